@@ -2,6 +2,7 @@
 
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/AppIcon.h"
 #include "Vorlenk/AttachmentFilePicker.h"
@@ -11,6 +12,7 @@
 #include "Vorlenk/SyncLock.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/ClientProfileAPI.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkIntents/IntentHost.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -70,6 +72,12 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
         DisplayAccessibility::setCurrent(settings);
         appearance_->setDesktopPrefersDark(desktop.prefersDark);
     });
+    // The widgets read the stored appearance themselves; a running widget host is woken to read it again.
+    connect(preferences_.appearance.get(), &AppearanceStore::appearanceChanged, this, [this] {
+        if (const std::optional<QString>& group = services_->groupContainer())
+            CrossProcessSignal::post(*group,
+                                     WidgetSnapshotFile::reloadSignalName(services_->groupIdentifier()));
+    });
     // A workspace record that cannot be read counts as local: the leader then stays on this machine.
     auto isSignedIn = [database = services_->database()] {
         try {
@@ -111,6 +119,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     remindersBridge_ = std::make_unique<ReminderImportBridge>(services_->reminderImport());
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults(), makeSettingsPanes());
+    settings_->setMainWindowFrame([this]() -> std::optional<QRect> {
+        const QWindow* main = window_ ? window_->window() : nullptr;
+        return main && main->isVisible() ? std::optional(main->frameGeometry()) : std::nullopt;
+    });
     tray_ = std::make_unique<TrayIcon>(
         TrayMenu(*stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
                             [this] { return quickEntryShortcut(hotKey_->spec()); },

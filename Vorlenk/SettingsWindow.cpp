@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QVariantMap>
 #include <stdexcept>
 
@@ -108,10 +109,23 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
             if (visible)
                 paneOnScreen();
         });
+        placeFirst();
     }
     window_->show();
     window_->raise();
     window_->requestActivate();
+}
+
+void SettingsWindow::placeFirst() {
+    const std::optional<QRect> over = mainWindowFrame_ ? mainWindowFrame_() : std::nullopt;
+    QScreen* screen = over ? QGuiApplication::screenAt(over->center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window_->setScreen(screen);
+    window_->setPosition(
+        SettingsWindowPlacement::firstTopLeft(window_->size(), over, screen->availableGeometry()));
 }
 
 void SettingsWindow::paneOnScreen() {

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRect>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 namespace vorlenk {
 
@@ -56,8 +59,14 @@ public:
     // The index of the chosen tab among those offered.
     int selectedTab() const override;
     void selectTab(int index) override;
-    // Opens the window, on the tab with that value when given (written first, as a menu would).
+    // Opens the window, on the tab with that value when given (written first, as a menu would). Made on
+    // the first show, centred over the main window (else on the screen) and kept clear of the desktop's
+    // panels; shown again where it was left.
     void show(const std::optional<QString>& tab = std::nullopt);
+    // The main window's frame while it is on screen; none otherwise.
+    void setMainWindowFrame(std::function<std::optional<QRect>()> frame) {
+        mainWindowFrame_ = std::move(frame);
+    }
     QQuickWindow* window() const { return window_; }
 
     QString hotKeyLabel() const override;
@@ -86,6 +95,7 @@ private:
     // The chosen pane came on screen: the window opened or reopened on it, or its tab was chosen while
     // the window shows. A pane that reads the desktop's state reads it again then.
     void paneOnScreen();
+    void placeFirst();
 
     GlobalHotKey& hotKey_;
     std::shared_ptr<UserDefaults> defaults_;
@@ -93,6 +103,7 @@ private:
     Panes panes_;
     QQmlEngine engine_;
     QPointer<QQuickWindow> window_;
+    std::function<std::optional<QRect>()> mainWindowFrame_;
 };
 
 } // namespace vorlenk

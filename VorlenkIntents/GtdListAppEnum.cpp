@@ -1,34 +1,31 @@
 #include "VorlenkIntents/GtdListAppEnum.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QCoreApplication>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<GtdListAppEnum, 7> gtdListAppEnumTexts{{
+    {GtdListAppEnum::inbox, u"inbox"},
+    {GtdListAppEnum::today, u"today"},
+    {GtdListAppEnum::upcoming, u"upcoming"},
+    {GtdListAppEnum::anytime, u"anytime"},
+    {GtdListAppEnum::someday, u"someday"},
+    {GtdListAppEnum::waiting, u"waiting"},
+    {GtdListAppEnum::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(GtdListAppEnum list) {
-    switch (list) {
-    case GtdListAppEnum::inbox:
-        return QStringLiteral("inbox");
-    case GtdListAppEnum::today:
-        return QStringLiteral("today");
-    case GtdListAppEnum::upcoming:
-        return QStringLiteral("upcoming");
-    case GtdListAppEnum::anytime:
-        return QStringLiteral("anytime");
-    case GtdListAppEnum::someday:
-        return QStringLiteral("someday");
-    case GtdListAppEnum::waiting:
-        return QStringLiteral("waiting");
-    case GtdListAppEnum::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(gtdListAppEnumTexts, list);
 }
 
 std::optional<GtdListAppEnum> gtdListAppEnumFromRaw(const QString& raw) {
-    for (const GtdListAppEnum list : allGtdListAppEnums)
-        if (toRaw(list) == raw)
-            return list;
-    return std::nullopt;
+    return fromRawOf(gtdListAppEnumTexts, raw);
 }
 
 QString displayName(GtdListAppEnum list) {

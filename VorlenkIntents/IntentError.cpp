@@ -1,16 +1,11 @@
 #include "VorlenkIntents/IntentError.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QCoreApplication>
 #include <array>
 
 namespace vorlenk {
-
-namespace {
-
-constexpr std::array allCases{IntentError::Case::workspaceUnavailable, IntentError::Case::nothingToAdd,
-                              IntentError::Case::taskVanished};
-
-} // namespace
 
 IntentError::IntentError(Case which) : std::runtime_error(text(which).toStdString()), case_(which) {}
 
@@ -27,23 +22,22 @@ QString IntentError::text(Case which) {
     return {};
 }
 
+namespace {
+
+constexpr RawTable<IntentError::Case, 3> caseTexts{{
+    {IntentError::Case::workspaceUnavailable, u"workspaceUnavailable"},
+    {IntentError::Case::nothingToAdd, u"nothingToAdd"},
+    {IntentError::Case::taskVanished, u"taskVanished"},
+}};
+
+} // namespace
+
 QString IntentError::toRaw(Case which) {
-    switch (which) {
-    case Case::workspaceUnavailable:
-        return QStringLiteral("workspaceUnavailable");
-    case Case::nothingToAdd:
-        return QStringLiteral("nothingToAdd");
-    case Case::taskVanished:
-        return QStringLiteral("taskVanished");
-    }
-    return {};
+    return rawOf(caseTexts, which);
 }
 
 std::optional<IntentError::Case> IntentError::fromRaw(const QString& raw) {
-    for (const Case which : allCases)
-        if (toRaw(which) == raw)
-            return which;
-    return std::nullopt;
+    return fromRawOf(caseTexts, raw);
 }
 
 } // namespace vorlenk

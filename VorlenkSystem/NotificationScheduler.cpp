@@ -49,8 +49,7 @@ void NotificationScheduler::requestReconcile() {
 }
 
 NotificationPlan::Inputs NotificationScheduler::inputs() const {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
-    return {snapshot.tasks, snapshot.projects, snapshot.reminders};
+    return NotificationPlan::inputsFrom(store_.snapshot(), DayDate::fromInstant(clock_->now(), calendar_));
 }
 
 NotificationScheduler::Summary NotificationScheduler::reconcile() {
@@ -74,7 +73,7 @@ void NotificationScheduler::reconcileInBackground() {
                        settings = settings_.settings(), environment = environment_, now = clock_->now(),
                        calendar = calendar_] {
         auto in = std::make_shared<const NotificationPlan::Inputs>(
-            NotificationPlan::Inputs{snapshot->tasks, snapshot->projects, snapshot->reminders});
+            NotificationPlan::inputsFrom(*snapshot, DayDate::fromInstant(now, calendar)));
         std::vector<PlannedNotification> plan;
         {
             const SignpostInterval interval(QStringLiteral("notifications.plan"));

@@ -61,7 +61,8 @@ bool WidgetSnapshotWriter::writeNow() {
     {
         const SignpostInterval interval(QStringLiteral("widget.build"));
         snapshot = WidgetSnapshotBuilder::make(
-            store_.indexes(), SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_));
+            store_.indexes(), SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_),
+            store_.listMembers().get());
     }
     snapshot.events = events_ ? events_->events(now, calendar_) : std::vector<WidgetEvent>{};
     return write(std::move(snapshot));
@@ -78,12 +79,13 @@ void WidgetSnapshotWriter::buildInBackground() {
     const QDateTime now = clock_->now();
     std::vector<WidgetEvent> events = events_ ? events_->events(now, calendar_) : std::vector<WidgetEvent>{};
     const SnapshotContext context = SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_);
-    background_.start([self = QPointer(this), indexes = store_.sharedIndexes(), context,
-                       events = std::move(events)]() mutable {
+    // The members of the lists are those of these indexes, which they point into: both go together.
+    background_.start([self = QPointer(this), indexes = store_.sharedIndexes(),
+                       members = store_.listMembers(), context, events = std::move(events)]() mutable {
         WidgetSnapshot snapshot;
         {
             const SignpostInterval interval(QStringLiteral("widget.build"));
-            snapshot = WidgetSnapshotBuilder::make(*indexes, context);
+            snapshot = WidgetSnapshotBuilder::make(*indexes, context, members.get());
         }
         snapshot.events = std::move(events);
         QCoreApplication* app = QCoreApplication::instance();

@@ -1,27 +1,26 @@
 #include "VorlenkWidgets/WidgetFamily.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<WidgetFamily, 4> widgetFamilyTexts{{
+    {WidgetFamily::small, u"small"},
+    {WidgetFamily::medium, u"medium"},
+    {WidgetFamily::large, u"large"},
+    {WidgetFamily::extraLarge, u"extraLarge"},
+}};
+
+} // namespace
+
 QString toRaw(WidgetFamily family) {
-    switch (family) {
-    case WidgetFamily::small:
-        return QStringLiteral("small");
-    case WidgetFamily::medium:
-        return QStringLiteral("medium");
-    case WidgetFamily::large:
-        return QStringLiteral("large");
-    case WidgetFamily::extraLarge:
-        return QStringLiteral("extraLarge");
-    }
-    return {};
+    return rawOf(widgetFamilyTexts, family);
 }
 
 std::optional<WidgetFamily> widgetFamilyFromRaw(const QString& raw) {
-    for (const WidgetFamily family :
-         {WidgetFamily::small, WidgetFamily::medium, WidgetFamily::large, WidgetFamily::extraLarge})
-        if (toRaw(family) == raw)
-            return family;
-    return std::nullopt;
+    return fromRawOf(widgetFamilyTexts, raw);
 }
 
 QSizeF widgetSize(WidgetFamily family) {

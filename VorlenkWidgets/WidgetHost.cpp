@@ -4,6 +4,7 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkUI/Design/ViewModules.h"
+#include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
 #include "VorlenkWidgets/SharedFolder/CompleteFromWidget.h"
 
 #include <QDesktopServices>
@@ -121,8 +122,9 @@ QQuickWindow* WidgetHost::window(WidgetKind kind) const {
 void WidgetHost::openWindow(WidgetView& view) {
     QQmlComponent component(engine_.get(),
                             QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Widgets/WidgetWindow.qml")));
-    QObject* root =
-        component.createWithInitialProperties({{QStringLiteral("widget"), QVariant::fromValue(&view)}});
+    QObject* root = component.createWithInitialProperties(
+        {{QStringLiteral("widget"), QVariant::fromValue(&view)},
+         {QStringLiteral("look"), QVariant::fromValue<QObject*>(&look_)}});
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (!window) {
         qCWarning(lcWidgets, "Could not make the %s widget: %s", qUtf8Printable(view.kind()),
@@ -131,6 +133,8 @@ void WidgetHost::openWindow(WidgetView& view) {
         windows_.push_back(nullptr);
         return;
     }
+    // A widget lives on the desktop, not among the windows to switch to.
+    DesktopWindowHints::keepOffTaskbar(window);
     windows_.emplace_back(window);
 }
 

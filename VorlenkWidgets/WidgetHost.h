@@ -3,6 +3,7 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "VorlenkWidgets/SharedFolder/SnapshotProvider.h"
+#include "VorlenkWidgets/WidgetLook.h"
 #include "VorlenkWidgets/WidgetView.h"
 
 #include <QObject>
@@ -44,6 +45,8 @@ public:
     WidgetView* view(WidgetKind kind) const;
     QQuickWindow* window(WidgetKind kind) const;
     const SnapshotEntry& entry() const { return entry_; }
+    // How every widget window is drawn; rounded over a compositor until told otherwise.
+    WidgetLook& look() { return look_; }
     bool isLive() const { return live_; }
     // When the widgets redraw next without being told: the next event end or the next day.
     std::optional<QDateTime> nextChange() const { return nextChange_; }
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     Opener opener_;
     SnapshotProvider provider_;
+    WidgetLook look_{true};
     std::unique_ptr<QQmlEngine> engine_;
     std::vector<std::unique_ptr<WidgetView>> views_;
     std::vector<std::unique_ptr<QQuickWindow>> windows_;

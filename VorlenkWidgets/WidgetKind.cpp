@@ -1,5 +1,6 @@
 #include "VorlenkWidgets/WidgetKind.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include <QCoreApplication>
@@ -15,25 +16,23 @@ QString tr(const char* text, const char* comment) {
 
 } // namespace
 
+namespace {
+
+constexpr RawTable<WidgetKind, 4> widgetKindTexts{{
+    {WidgetKind::today, u"today"},
+    {WidgetKind::inbox, u"inbox"},
+    {WidgetKind::forecast, u"forecast"},
+    {WidgetKind::summary, u"summary"},
+}};
+
+} // namespace
+
 QString WidgetKindInfo::toRaw(WidgetKind kind) {
-    switch (kind) {
-    case WidgetKind::today:
-        return QStringLiteral("today");
-    case WidgetKind::inbox:
-        return QStringLiteral("inbox");
-    case WidgetKind::forecast:
-        return QStringLiteral("forecast");
-    case WidgetKind::summary:
-        return QStringLiteral("summary");
-    }
-    return {};
+    return rawOf(widgetKindTexts, kind);
 }
 
 std::optional<WidgetKind> WidgetKindInfo::fromRaw(const QString& raw) {
-    for (const WidgetKind kind : allWidgetKinds)
-        if (toRaw(kind) == raw)
-            return kind;
-    return std::nullopt;
+    return fromRawOf(widgetKindTexts, raw);
 }
 
 WidgetKindInfo WidgetKindInfo::of(WidgetKind kind) {

@@ -9,21 +9,22 @@ Window {
     id: window
 
     required property var widget
+    // How every widget is drawn: the appearance's card and inks, and its corners.
+    required property var look
     readonly property var content: widget.content
     readonly property var metrics: widget.metrics
 
-    SystemPalette { id: system }
-    readonly property bool dark: system.window.hslLightness < 0.5
-    readonly property color ink: dark ? "#F2F2F4" : "#1D1D1F"
-    readonly property color card: dark ? "#2A2A2D" : "#F4F4F6"
-    readonly property color accent: "#007AFF"
+    readonly property bool dark: look.dark
+    readonly property color ink: look.ink
+    readonly property color card: look.card
+    readonly property color accent: look.accent
 
     width: widget.size.width
     height: widget.size.height
     x: widget.position.x
     y: widget.position.y
     flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
-    color: "transparent"
+    color: window.look.windowColor
     title: widget.displayName
     visible: widget.shown
 
@@ -40,7 +41,7 @@ Window {
         id: surface
         objectName: "widget-surface"
         anchors.fill: parent
-        radius: 18
+        radius: window.look.cornerRadius
         color: window.card
         border.color: Qt.rgba(window.ink.r, window.ink.g, window.ink.b, 0.08)
         activeFocusOnTab: true

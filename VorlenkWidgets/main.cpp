@@ -5,6 +5,8 @@
 #include "Platform/Process/SingleInstance.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
+#include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
+#include "VorlenkWidgets/WidgetAppearance.h"
 #include "VorlenkWidgets/WidgetHost.h"
 
 #include <QCommandLineParser>
@@ -87,10 +89,15 @@ int main(int argc, char** argv) {
                                         QStringLiteral("/Vorlenk/widgets.conf"),
                                     QSettings::IniFormat);
     const auto clock = std::make_shared<SystemClock>();
+    // Light or dark as the application is: its stored choice, the desktop's preference under System.
+    WidgetAppearance appearance(UserDefaults::standard(), std::make_unique<DesktopDisplaySettings>());
     WidgetHost host(container, WidgetSnapshotFile::groupIdentifier(std::nullopt), clock,
                     Calendar::gregorian(clock->timeZone()), std::move(settings),
                     &WidgetHost::openInApplication);
+    // The application wakes the widgets when it changes its appearance, as when it writes a snapshot.
+    QObject::connect(&host, &WidgetHost::reloaded, &appearance, &WidgetAppearance::refresh);
     QObject::connect(&host, &WidgetHost::quitRequested, &application, &QGuiApplication::quit);
+    host.look().setComposited(DesktopWindowHints::isComposited());
     host.start();
     if (options.showAll)
         host.showAll();

@@ -138,7 +138,7 @@ void BM_NextUp(benchmark::State& state) {
     std::vector<NextUpRecommender::Candidate> candidates;
     std::vector<ID<TaskItem>> todayOrder;
     for (const auto& task : c.tasks) {
-        candidates.push_back({*task, task->isInToday});
+        candidates.push_back({&*task, task->isInToday});
         if (task->isInToday)
             todayOrder.push_back(task->id);
     }

@@ -9,8 +9,10 @@
 // list model and the list view's item model, the sidebar counts and the frame itself.
 //
 // CPU per commit on the same workspace and page: the CPU time of the whole process, every thread, from
-// one such change to the moment all the work it caused has settled.
+// one such change to the moment all the work it caused has settled; and the resident memory the process
+// gains over a thousand of them.
 #include "Platform/Memory/HeapTuning.h"
+#include "Platform/Undo/UndoManager.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -38,10 +40,12 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -656,6 +660,87 @@ void BM_CommitCpu(benchmark::State& state) {
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_CommitCpu)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
+// The process's resident memory once the allocator has handed back every free page it holds.
+double trimmedResidentMegabytes() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
+// Memory over a working session: 1,000 changes made as the window makes them, on the everyday workspace of
+// 50,000 tasks with the Today page shown, by turns a new task, a completion, a move to another project, a
+// title edit and the undo of the change before; each waits for its snapshot, then 50 ms. The resident
+// memory of the whole process is read at rest before the first change and after the last (counters
+// "beforeMB", "afterMB" and "growthMB"), each time after the allocator has handed back the free space it
+// holds, so that neither reading counts what the cases before left free; the time is the whole run's.
+void BM_CommitsGrowth(benchmark::State& state) {
+    constexpr int commits = 1000;
+    RunningApp& app = runningApp();
+    if (!app.failure.isEmpty()) {
+        cannotMeasure(state, app.failure.toStdString());
+        return;
+    }
+    if (!app.showList(GtdList::today)) {
+        cannotMeasure(state, "the Today page showed no list");
+        return;
+    }
+    UndoManager* undo = app.environment->stores().actions().handler().undoManager();
+    if (!undo) {
+        cannotMeasure(state, "the window has no undo history");
+        return;
+    }
+    double before = -1;
+    double after = -1;
+    for (auto _ : state) {
+        if (CpuWatch::settle() < 0 || (before = trimmedResidentMegabytes()) < 0) {
+            cannotMeasure(state, "the program did not come to rest before the changes");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < commits; ++i) {
+            const qint64 version = app.store().snapshotVersion();
+            if (i % 5 == 4) {
+                if (!undo->canUndo()) {
+                    cannotMeasure(state, "there was no change to undo");
+                    return;
+                }
+                undo->undo();
+            } else {
+                const auto kind = std::array{ClickCase::newTask, ClickCase::complete,
+                                             ClickCase::moveToProject, ClickCase::titleEdit}[size_t(i % 5)];
+                const std::optional<ChangeTarget> target =
+                    ChangeTarget::of(app, i, kind == ClickCase::complete);
+                if (!target) {
+                    cannotMeasure(state, "the Today page has too few task rows");
+                    return;
+                }
+                makeChange(app, kind, *target, i);
+            }
+            runLoop(30000, [&] { return app.store().snapshotVersion() != version; });
+            if (app.store().snapshotVersion() == version) {
+                cannotMeasure(state, "change " + std::to_string(i) + " published no snapshot");
+                return;
+            }
+            runLoop(50);
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (CpuWatch::settle() < 0 || (after = trimmedResidentMegabytes()) < 0) {
+            cannotMeasure(state, "the program did not come to rest after the changes");
+            return;
+        }
+    }
+    // What of the growth the window's undo history holds, which keeps every step of the session.
+    undo->removeAllActions();
+    runLoop(100);
+    state.counters["undoHistoryMB"] = after - trimmedResidentMegabytes();
+    state.counters["beforeMB"] = before;
+    state.counters["afterMB"] = after;
+    state.counters["growthMB"] = after - before;
+    state.counters["commits"] = commits;
+    state.counters["tasks"] = clickTaskCount;
+}
+BENCHMARK(BM_CommitsGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

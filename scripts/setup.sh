@@ -17,8 +17,9 @@ packages=(
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
   # The manual pages are made from the programs' --help; the package test validates the launchers.
   help2man desktop-file-utils
-  # The tray journey's desktop: a window manager and a panel with a tray.
-  openbox tint2
+  # The panel journeys' desktop: a window manager and a panel with a taskbar and a tray, and xprop to
+  # read what the windows tell the window manager.
+  openbox tint2 x11-utils
   # The Wayland journey: a compositor nested in the journeys' X server, and Qt's Wayland platform.
   weston qt6-wayland
   googletest libgtest-dev libgmock-dev libbenchmark-dev

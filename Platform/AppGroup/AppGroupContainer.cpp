@@ -1,16 +1,15 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorlenk {
 
@@ -50,38 +49,23 @@ void AppGroupContainer::makeFolder(const QString& path) {
         throw SharedFileError(path, systemReason());
 }
 
-void AppGroupContainer::publish(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    // A hard link fails when the target exists, so a file already published is never replaced; the
-    // source name is dropped only once the target holds the file.
-    if (::link(source.constData(), target.constData()) != 0) {
-        // Folders take no hard links: one is moved under a name that must not exist yet.
-        const int linkError = errno;
-        const QFileInfo entry(from);
-        if (linkError != EPERM || !entry.isDir() || entry.isSymLink()) {
-            errno = linkError;
-            throw SharedFileError(to, systemReason());
-        }
-        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0)
-            throw SharedFileError(to, systemReason());
-        return;
-    }
-    if (::unlink(source.constData()) != 0)
-        throw SharedFileError(from, systemReason());
-}
-
-void AppGroupContainer::replace(const QString& from, const QString& to) {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw SharedFileError(to, systemReason());
-}
-
 void AppGroupContainer::remove(const QString& path) {
     const QFileInfo info(path);
     const bool removed =
         info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed)
         throw SharedFileError(path, QStringLiteral("could not be deleted"));
+}
+
+void AppGroupContainer::setAside(const QString& path, const QString& folder) {
+    makeFolder(folder);
+    const QDir into(folder);
+    const QString name = QFileInfo(path).fileName();
+    QString destination = into.filePath(name);
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        destination = into.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
+                                    QLatin1Char('-') + name);
+    AtomicFile::moveNew(path, destination);
 }
 
 } // namespace vorlenk

@@ -7,9 +7,9 @@
 namespace vorlenk {
 
 // The folder the application shares with its widget process: a private "group" folder (owner only,
-// 0700) beside the data folder. The two processes take no locks; instead every file is published whole,
-// by an atomic replacement (AtomicFile) or by a rename that never overwrites, so a reader sees a complete
-// file or none.
+// 0700) beside the data folder. The two processes take no locks; instead every file is written and moved
+// whole by AtomicFile, by an atomic replacement or by a link that never overwrites, so a reader sees a
+// complete file or none.
 struct AppGroupContainer {
     // "group" in the data root.
     static QString pathIn(const QString& dataRoot);
@@ -19,13 +19,12 @@ struct AppGroupContainer {
 
     // A folder with any missing folders above it, owner only. Throws SharedFileError.
     static void makeFolder(const QString& path);
-    // Moves `from` to `to` in one step, refusing when `to` exists: nothing is ever overwritten. Throws
-    // SharedFileError.
-    static void publish(const QString& from, const QString& to);
-    // Moves `from` to `to`, replacing a file there. Throws SharedFileError.
-    static void replace(const QString& from, const QString& to);
     // Throws SharedFileError when the file exists and cannot be deleted, or does not exist.
     static void remove(const QString& path);
+    // Moves the entry `path` into `folder` (made when missing) under its own name, or under that name with
+    // a fresh prefix when the name is taken there: nothing in the folder is ever replaced. Throws
+    // SharedFileError.
+    static void setAside(const QString& path, const QString& folder);
 };
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "Platform/Calendar/IcalSupport.h"
 #include "Platform/Log/LogCategories.h"
+#include "Platform/Util/RawTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +19,14 @@ namespace {
 
 const QString displayNameFile = QStringLiteral("displayname");
 
+constexpr RawTable<TodoFolder::Error::Kind, 3> kindTexts{{
+    {TodoFolder::Error::Kind::listNotFound, u"no such to-do list"},
+    {TodoFolder::Error::Kind::itemNotFound, u"no such to-do"},
+    {TodoFolder::Error::Kind::unwritable, u"could not write"},
+}};
+
 QString kindText(TodoFolder::Error::Kind kind) {
-    switch (kind) {
-    case TodoFolder::Error::Kind::listNotFound:
-        return QStringLiteral("no such to-do list");
-    case TodoFolder::Error::Kind::itemNotFound:
-        return QStringLiteral("no such to-do");
-    case TodoFolder::Error::Kind::unwritable:
-        return QStringLiteral("could not write");
-    }
-    return {};
+    return rawOf(kindTexts, kind);
 }
 
 // A list folder's or file's name as it may appear in an identifier: one plain path component.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,16 @@ QString temporaryName(const QString& path) {
     const QString suffix = QString::number(QRandomGenerator::system()->generate64(), 16);
     return target.dir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('-') + suffix +
                                  QStringLiteral(".tmp"));
+}
+
+// Gives `from` the further name `to`, which fails when the name is taken, by anything, a dangling symlink
+// included.
+bool linkNew(const QString& from, const QString& to) {
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool renameOver(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -82,7 +93,7 @@ void AtomicFile::finishWriting() {
 
 void AtomicFile::commit() {
     finishWriting();
-    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0) {
+    if (!renameOver(temporary_, path_)) {
         const int error = errno;
         discard();
         throw SharedFileError(path_, systemReason(error));
@@ -92,8 +103,7 @@ void AtomicFile::commit() {
 
 void AtomicFile::commitNew() {
     finishWriting();
-    // A link fails when the name is taken, by anything, a dangling symlink included.
-    if (::link(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0) {
+    if (!linkNew(temporary_, path_)) {
         const int error = errno;
         discard();
         throw SharedFileError(path_, systemReason(error));
@@ -122,6 +132,28 @@ void AtomicFile::publish(const QString& path, QByteArrayView bytes, Flush flush)
     AtomicFile file(path, flush);
     file.write(bytes);
     file.commitNew();
+}
+
+void AtomicFile::move(const QString& from, const QString& to) {
+    if (!renameOver(from, to))
+        throw SharedFileError(to, systemReason(errno));
+}
+
+void AtomicFile::moveNew(const QString& from, const QString& to) {
+    // The source name is dropped only once the target holds the file.
+    if (linkNew(from, to)) {
+        if (::unlink(QFile::encodeName(from).constData()) != 0)
+            throw SharedFileError(from, systemReason(errno));
+        return;
+    }
+    // Folders take no hard links: one is moved under a name that must not exist yet.
+    const int linkError = errno;
+    const QFileInfo entry(from);
+    if (linkError != EPERM || !entry.isDir() || entry.isSymLink())
+        throw SharedFileError(to, systemReason(linkError));
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                    QFile::encodeName(to).constData(), RENAME_NOREPLACE) != 0)
+        throw SharedFileError(to, systemReason(errno));
 }
 
 } // namespace vorlenk

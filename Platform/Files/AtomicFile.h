@@ -9,8 +9,9 @@ namespace vorlenk {
 // folder, the queues, the files beside the workspace): the bytes go into a fresh hidden temporary file
 // beside the name, made with O_EXCL so that nothing planted there is opened, and only a complete file
 // takes the name, by a rename that replaces whatever entry holds it (a symlink in its place is replaced,
-// never followed) or by a link that replaces nothing. A file never taken is deleted. Errors throw
-// SharedFileError naming the path and the system's reason.
+// never followed) or by a link that replaces nothing. A file never taken is deleted. A file already
+// whole (a queue entry claimed, done or set aside) moves between the folders by the same two steps.
+// Errors throw SharedFileError naming the path and the system's reason.
 class AtomicFile {
 public:
     enum class Flush {
@@ -36,6 +37,12 @@ public:
     static void replace(const QString& path, QByteArrayView bytes, Flush flush = Flush::toDisk);
     // A new file under a name that must not exist yet.
     static void publish(const QString& path, QByteArrayView bytes, Flush flush = Flush::toDisk);
+
+    // Moves the entry `from` to `to` in one step, replacing what holds `to`.
+    static void move(const QString& from, const QString& to);
+    // Moves `from` to `to` in one step, refused when any entry holds `to`: nothing is ever replaced. A
+    // folder moves too.
+    static void moveNew(const QString& from, const QString& to);
 
 private:
     void finishWriting();

@@ -29,7 +29,7 @@ public:
     std::vector<RecordedInterval> intervalsNamed(const QString& name) const;
     void clear();
 
-    static constexpr std::size_t capacity = 20000;
+    static constexpr std::size_t capacity = 4096;
 
 private:
     mutable std::mutex mutex_;

@@ -9,7 +9,8 @@ namespace vorlenk {
 bool HeapTuning::apply() {
 #if defined(__GLIBC__)
     // Setting either limit also turns off the allocator's raising of both as blocks are freed.
-    return mallopt(M_MMAP_THRESHOLD, int(largeBlock)) == 1 && mallopt(M_TRIM_THRESHOLD, int(largeBlock)) == 1;
+    return mallopt(M_MMAP_THRESHOLD, int(largeBlock)) == 1 &&
+           mallopt(M_TRIM_THRESHOLD, int(largeBlock)) == 1 && mallopt(M_ARENA_MAX, heaps) == 1;
 #else
     return false;
 #endif

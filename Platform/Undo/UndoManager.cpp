@@ -1,5 +1,6 @@
 #include "Platform/Undo/UndoManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlenk {
@@ -59,6 +60,11 @@ void UndoManager::endUndoGrouping() {
         building_->pop_back();
     building_ = nullptr;
     emit changed();
+}
+
+bool UndoManager::holdsUndoStep(quint64 serial) const {
+    return serial != 0 &&
+           std::ranges::any_of(undoStack_, [serial](const Group& step) { return step.serial == serial; });
 }
 
 void UndoManager::undo() {

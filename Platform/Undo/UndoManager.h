@@ -34,6 +34,9 @@ public:
     // Names the newest undo step for as long as it stays the newest: every step, a redone one included,
     // gets a number of its own. 0 when there is nothing to undo.
     quint64 undoStepSerial() const { return undoStack_.empty() ? 0 : undoStack_.back().serial; }
+    // Whether the step of that number is still in the undo history, newest or not: false once it was
+    // undone (its redo is a step of another number) or cleared.
+    bool holdsUndoStep(quint64 serial) const;
     bool isUndoing() const { return state_ == State::Undoing; }
     bool isRedoing() const { return state_ == State::Redoing; }
 

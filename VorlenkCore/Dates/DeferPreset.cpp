@@ -1,34 +1,30 @@
 #include "VorlenkCore/Dates/DeferPreset.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <algorithm>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<DeferPreset, 6> deferPresetTexts{{
+    {DeferPreset::today, u"today"},
+    {DeferPreset::tomorrow, u"tomorrow"},
+    {DeferPreset::nextWeek, u"nextWeek"},
+    {DeferPreset::nextMonth, u"nextMonth"},
+    {DeferPreset::random, u"random"},
+    {DeferPreset::pickDate, u"pickDate"},
+}};
+
+} // namespace
+
 QString toRaw(DeferPreset preset) {
-    switch (preset) {
-    case DeferPreset::today:
-        return QStringLiteral("today");
-    case DeferPreset::tomorrow:
-        return QStringLiteral("tomorrow");
-    case DeferPreset::nextWeek:
-        return QStringLiteral("nextWeek");
-    case DeferPreset::nextMonth:
-        return QStringLiteral("nextMonth");
-    case DeferPreset::random:
-        return QStringLiteral("random");
-    case DeferPreset::pickDate:
-        return QStringLiteral("pickDate");
-    }
-    return {};
+    return rawOf(deferPresetTexts, preset);
 }
 
 std::optional<DeferPreset> deferPresetFromRaw(QStringView raw) {
-    for (const DeferPreset preset : allDeferPresets) {
-        if (raw == toRaw(preset)) {
-            return preset;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(deferPresetTexts, raw);
 }
 
 std::optional<DayDate> resolve(DeferPreset preset, const DayDate& today, const Calendar& calendar,

@@ -1,28 +1,27 @@
 #include "VorlenkCore/Gtd/StatusGroupID.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<StatusGroupID, 3> statusGroupIDTexts{{
+    {StatusGroupID::active, u"active"},
+    {StatusGroupID::upcoming, u"upcoming"},
+    {StatusGroupID::someday, u"someday"},
+}};
+
+} // namespace
+
 QString toRaw(StatusGroupID group) {
-    switch (group) {
-    case StatusGroupID::active:
-        return QStringLiteral("active");
-    case StatusGroupID::upcoming:
-        return QStringLiteral("upcoming");
-    case StatusGroupID::someday:
-        return QStringLiteral("someday");
-    }
-    return {};
+    return rawOf(statusGroupIDTexts, group);
 }
 
 std::optional<StatusGroupID> statusGroupIDFromRaw(QStringView raw) {
-    for (const StatusGroupID group : allStatusGroupIDs) {
-        if (raw == toRaw(group)) {
-            return group;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(statusGroupIDTexts, raw);
 }
 
 size_t qHash(StatusGroupID group, size_t seed) {

@@ -92,14 +92,7 @@ void CaptureQueue::remove(const QString& path) const {
 }
 
 void CaptureQueue::setAside(const QString& path) const {
-    const QDir failed(failedDirectory());
-    AppGroupContainer::makeFolder(failed.path());
-    const QString name = QFileInfo(path).fileName();
-    QString destination = failed.filePath(name);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
-                                      QLatin1Char('-') + name);
-    AppGroupContainer::publish(path, destination);
+    AppGroupContainer::setAside(path, failedDirectory());
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Integration/SpotlightEntry.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Records/RowID.h"
 
 namespace vorlenk {
@@ -15,16 +16,21 @@ std::optional<SpotlightEntry::Parsed> SpotlightEntry::parse(const QString& uniqu
     return std::nullopt;
 }
 
+namespace {
+
+constexpr RawTable<SpotlightEntry::Kind, 2> kindTexts{{
+    {SpotlightEntry::Kind::task, u"task"},
+    {SpotlightEntry::Kind::project, u"project"},
+}};
+
+} // namespace
+
 QString toRaw(SpotlightEntry::Kind kind) {
-    return kind == SpotlightEntry::Kind::task ? QStringLiteral("task") : QStringLiteral("project");
+    return rawOf(kindTexts, kind);
 }
 
 std::optional<SpotlightEntry::Kind> spotlightKindFromRaw(QStringView raw) {
-    if (raw == u"task")
-        return SpotlightEntry::Kind::task;
-    if (raw == u"project")
-        return SpotlightEntry::Kind::project;
-    return std::nullopt;
+    return fromRawOf(kindTexts, raw);
 }
 
 size_t qHash(const SpotlightEntry& entry, size_t seed) {

@@ -22,7 +22,7 @@ qint64 daysFrom(const DayDate& today, const DayDate& day) {
 }
 
 std::optional<NextUpReason> reasonFor(const Candidate& candidate, const DayDate& today, qint64 dueSoonDays) {
-    const TaskItem& task = candidate.task;
+    const TaskItem& task = *candidate.task;
     if (task.dueDate) {
         const qint64 days = daysFrom(today, *task.dueDate);
         if (days < 0)
@@ -58,7 +58,7 @@ std::vector<Pick> recommend(const std::vector<Candidate>& candidates,
     std::vector<Ranked> ranked;
     for (const Candidate& candidate : candidates) {
         if (std::optional<NextUpReason> reason = reasonFor(candidate, today, dueSoonDays))
-            ranked.push_back({&candidate.task, *reason});
+            ranked.push_back({candidate.task, *reason});
     }
     const auto position = [&positions](const TaskItem& task) {
         return positions.value(task.id, std::numeric_limits<qint64>::max());

@@ -13,8 +13,9 @@ namespace vorlenk::NextUpRecommender {
 // How many the summary widgets show.
 inline constexpr qint64 limit = 2;
 
+// The task is the caller's, which outlives the call: a widget weighs thousands of candidates for two picks.
 struct Candidate {
-    TaskItem task;
+    const TaskItem* task = nullptr;
     bool isInToday = false;
 };
 

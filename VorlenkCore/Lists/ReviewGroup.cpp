@@ -1,31 +1,29 @@
 #include "VorlenkCore/Lists/ReviewGroup.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ReviewGroup, 5> reviewGroupTexts{{
+    {ReviewGroup::neverReviewed, u"neverReviewed"},
+    {ReviewGroup::overdue, u"overdue"},
+    {ReviewGroup::dueSoon, u"dueSoon"},
+    {ReviewGroup::thisWeek, u"thisWeek"},
+    {ReviewGroup::upcoming, u"upcoming"},
+}};
+
+} // namespace
+
 QString toRaw(ReviewGroup group) {
-    switch (group) {
-    case ReviewGroup::neverReviewed:
-        return QStringLiteral("neverReviewed");
-    case ReviewGroup::overdue:
-        return QStringLiteral("overdue");
-    case ReviewGroup::dueSoon:
-        return QStringLiteral("dueSoon");
-    case ReviewGroup::thisWeek:
-        return QStringLiteral("thisWeek");
-    case ReviewGroup::upcoming:
-        return QStringLiteral("upcoming");
-    }
-    return {};
+    return rawOf(reviewGroupTexts, group);
 }
 
 std::optional<ReviewGroup> reviewGroupFromRaw(QStringView raw) {
-    for (const ReviewGroup group : allReviewGroups) {
-        if (raw == toRaw(group))
-            return group;
-    }
-    return std::nullopt;
+    return fromRawOf(reviewGroupTexts, raw);
 }
 
 size_t qHash(ReviewGroup group, size_t seed) {

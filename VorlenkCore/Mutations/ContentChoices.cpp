@@ -1,41 +1,58 @@
 #include "VorlenkCore/Mutations/ContentChoices.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RemainingTasks, 2> remainingTasksTexts{{
+    {RemainingTasks::complete, u"complete"},
+    {RemainingTasks::remove, u"delete"},
+}};
+
+} // namespace
+
 QString toRaw(RemainingTasks value) {
-    return value == RemainingTasks::complete ? QStringLiteral("complete") : QStringLiteral("delete");
+    return rawOf(remainingTasksTexts, value);
 }
 
 std::optional<RemainingTasks> remainingTasksFromRaw(QStringView raw) {
-    if (raw == u"complete")
-        return RemainingTasks::complete;
-    if (raw == u"delete")
-        return RemainingTasks::remove;
-    return std::nullopt;
+    return fromRawOf(remainingTasksTexts, raw);
 }
 
+namespace {
+
+constexpr RawTable<DeleteContents, 2> deleteContentsTexts{{
+    {DeleteContents::keep, u"keep"},
+    {DeleteContents::remove, u"delete"},
+}};
+
+} // namespace
+
 QString toRaw(DeleteContents value) {
-    return value == DeleteContents::keep ? QStringLiteral("keep") : QStringLiteral("delete");
+    return rawOf(deleteContentsTexts, value);
 }
 
 std::optional<DeleteContents> deleteContentsFromRaw(QStringView raw) {
-    if (raw == u"keep")
-        return DeleteContents::keep;
-    if (raw == u"delete")
-        return DeleteContents::remove;
-    return std::nullopt;
+    return fromRawOf(deleteContentsTexts, raw);
 }
 
+namespace {
+
+constexpr RawTable<TrashContents, 2> trashContentsTexts{{
+    {TrashContents::trash, u"trash"},
+    {TrashContents::keep, u"keep"},
+}};
+
+} // namespace
+
 QString toRaw(TrashContents value) {
-    return value == TrashContents::trash ? QStringLiteral("trash") : QStringLiteral("keep");
+    return rawOf(trashContentsTexts, value);
 }
 
 std::optional<TrashContents> trashContentsFromRaw(QStringView raw) {
-    if (raw == u"trash")
-        return TrashContents::trash;
-    if (raw == u"keep")
-        return TrashContents::keep;
-    return std::nullopt;
+    return fromRawOf(trashContentsTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,21 +1,23 @@
 #include "VorlenkCore/Mutations/ConversionRefusal.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ConversionRefusal, 5> conversionRefusalDescriptions{{
+    {ConversionRefusal::missing, u"That row no longer exists"},
+    {ConversionRefusal::multiple, u"Convert one row at a time"},
+    {ConversionRefusal::header, u"Headers can't be converted"},
+    {ConversionRefusal::recurring, u"Recurring tasks can't be converted"},
+    {ConversionRefusal::inactive, u"Completed, logged and trashed rows can't be converted"},
+}};
+
+} // namespace
+
 QString description(ConversionRefusal refusal) {
-    switch (refusal) {
-    case ConversionRefusal::missing:
-        return QStringLiteral("That row no longer exists");
-    case ConversionRefusal::multiple:
-        return QStringLiteral("Convert one row at a time");
-    case ConversionRefusal::header:
-        return QStringLiteral("Headers can't be converted");
-    case ConversionRefusal::recurring:
-        return QStringLiteral("Recurring tasks can't be converted");
-    case ConversionRefusal::inactive:
-        return QStringLiteral("Completed, logged and trashed rows can't be converted");
-    }
-    return {};
+    return rawOf(conversionRefusalDescriptions, refusal);
 }
 
 } // namespace vorlenk

@@ -1,31 +1,25 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "Platform/Util/RawTable.h"
 
 namespace vorlenk {
 
 namespace {
 
+constexpr RawTable<NestingRefusal, 8> nestingCaseNames{{
+    {NestingRefusal::targetIsSubtask, u"targetIsSubtask"},
+    {NestingRefusal::targetIsHeader, u"targetIsHeader"},
+    {NestingRefusal::targetIsCompleted, u"targetIsCompleted"},
+    {NestingRefusal::targetIsSelf, u"targetIsSelf"},
+    {NestingRefusal::targetIsRecurring, u"targetIsRecurring"},
+    {NestingRefusal::payloadHasChildren, u"payloadHasChildren"},
+    {NestingRefusal::payloadIsTemplate, u"payloadIsTemplate"},
+    {NestingRefusal::payloadIsHeader, u"payloadIsHeader"},
+}};
+
 QString nestingCaseName(NestingRefusal refusal) {
-    switch (refusal) {
-    case NestingRefusal::targetIsSubtask:
-        return QStringLiteral("targetIsSubtask");
-    case NestingRefusal::targetIsHeader:
-        return QStringLiteral("targetIsHeader");
-    case NestingRefusal::targetIsCompleted:
-        return QStringLiteral("targetIsCompleted");
-    case NestingRefusal::targetIsSelf:
-        return QStringLiteral("targetIsSelf");
-    case NestingRefusal::targetIsRecurring:
-        return QStringLiteral("targetIsRecurring");
-    case NestingRefusal::payloadHasChildren:
-        return QStringLiteral("payloadHasChildren");
-    case NestingRefusal::payloadIsTemplate:
-        return QStringLiteral("payloadIsTemplate");
-    case NestingRefusal::payloadIsHeader:
-        return QStringLiteral("payloadIsHeader");
-    }
-    return {};
+    return rawOf(nestingCaseNames, refusal);
 }
 
 QString missing(const char* kind, const QString& id) {

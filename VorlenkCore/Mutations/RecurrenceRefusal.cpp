@@ -1,31 +1,28 @@
 #include "VorlenkCore/Mutations/RecurrenceRefusal.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RecurrenceRefusal, 10> caseNames{{
+    {RecurrenceRefusal::isSubtask, u"isSubtask"},
+    {RecurrenceRefusal::hasSubtasks, u"hasSubtasks"},
+    {RecurrenceRefusal::isHeader, u"isHeader"},
+    {RecurrenceRefusal::isCompleted, u"isCompleted"},
+    {RecurrenceRefusal::isTrashed, u"isTrashed"},
+    {RecurrenceRefusal::slotHasRow, u"slotHasRow"},
+    {RecurrenceRefusal::notAFixedSeries, u"notAFixedSeries"},
+    {RecurrenceRefusal::notASlot, u"notASlot"},
+    {RecurrenceRefusal::seriesPending, u"seriesPending"},
+    {RecurrenceRefusal::noAnchorDate, u"noAnchorDate"},
+}};
+
+} // namespace
+
 QString caseName(RecurrenceRefusal refusal) {
-    switch (refusal) {
-    case RecurrenceRefusal::isSubtask:
-        return QStringLiteral("isSubtask");
-    case RecurrenceRefusal::hasSubtasks:
-        return QStringLiteral("hasSubtasks");
-    case RecurrenceRefusal::isHeader:
-        return QStringLiteral("isHeader");
-    case RecurrenceRefusal::isCompleted:
-        return QStringLiteral("isCompleted");
-    case RecurrenceRefusal::isTrashed:
-        return QStringLiteral("isTrashed");
-    case RecurrenceRefusal::slotHasRow:
-        return QStringLiteral("slotHasRow");
-    case RecurrenceRefusal::notAFixedSeries:
-        return QStringLiteral("notAFixedSeries");
-    case RecurrenceRefusal::notASlot:
-        return QStringLiteral("notASlot");
-    case RecurrenceRefusal::seriesPending:
-        return QStringLiteral("seriesPending");
-    case RecurrenceRefusal::noAnchorDate:
-        return QStringLiteral("noAnchorDate");
-    }
-    return {};
+    return rawOf(caseNames, refusal);
 }
 
 } // namespace vorlenk

@@ -1,27 +1,25 @@
 #include "VorlenkCore/Notes/NoteTable.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<NoteTable::Alignment, 3> alignmentTexts{{
+    {NoteTable::Alignment::leading, u"l"},
+    {NoteTable::Alignment::center, u"c"},
+    {NoteTable::Alignment::trailing, u"r"},
+}};
+
+} // namespace
+
 QString toRaw(NoteTable::Alignment alignment) {
-    switch (alignment) {
-    case NoteTable::Alignment::leading:
-        return QStringLiteral("l");
-    case NoteTable::Alignment::center:
-        return QStringLiteral("c");
-    case NoteTable::Alignment::trailing:
-        return QStringLiteral("r");
-    }
-    return {};
+    return rawOf(alignmentTexts, alignment);
 }
 
 std::optional<NoteTable::Alignment> noteAlignmentFromRaw(QStringView raw) {
-    for (const auto alignment :
-         {NoteTable::Alignment::leading, NoteTable::Alignment::center, NoteTable::Alignment::trailing}) {
-        if (raw == toRaw(alignment)) {
-            return alignment;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(alignmentTexts, raw);
 }
 
 size_t qHash(const NoteTable& table, size_t seed) {

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Ranks/RankError.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
@@ -11,26 +13,23 @@ QString RankError::description() const {
     return toRaw(code) + QStringLiteral(": ") + message;
 }
 
+namespace {
+
+constexpr RawTable<RankError::Code, 4> codeTexts{{
+    {RankError::Code::invalidRank, u"invalidRank"},
+    {RankError::Code::emptyGap, u"emptyGap"},
+    {RankError::Code::bucketMismatch, u"bucketMismatch"},
+    {RankError::Code::unknownRow, u"unknownRow"},
+}};
+
+} // namespace
+
 QString RankError::toRaw(Code code) {
-    switch (code) {
-    case Code::invalidRank:
-        return QStringLiteral("invalidRank");
-    case Code::emptyGap:
-        return QStringLiteral("emptyGap");
-    case Code::bucketMismatch:
-        return QStringLiteral("bucketMismatch");
-    case Code::unknownRow:
-        return QStringLiteral("unknownRow");
-    }
-    return {};
+    return rawOf(codeTexts, code);
 }
 
 std::optional<RankError::Code> RankError::codeFromRaw(QStringView raw) {
-    for (Code code : {Code::invalidRank, Code::emptyGap, Code::bucketMismatch, Code::unknownRow}) {
-        if (raw == toRaw(code))
-            return code;
-    }
-    return std::nullopt;
+    return fromRawOf(codeTexts, raw);
 }
 
 size_t qHash(const RankError& error, size_t seed) {

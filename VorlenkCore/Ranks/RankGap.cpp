@@ -1,27 +1,26 @@
 #include "VorlenkCore/Ranks/RankGap.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RankGap, 4> rankGapTexts{{
+    {RankGap::closed, u"closed"},
+    {RankGap::tail, u"tail"},
+    {RankGap::head, u"head"},
+    {RankGap::empty, u"empty"},
+}};
+
+} // namespace
+
 QString toRaw(RankGap gap) {
-    switch (gap) {
-    case RankGap::closed:
-        return QStringLiteral("closed");
-    case RankGap::tail:
-        return QStringLiteral("tail");
-    case RankGap::head:
-        return QStringLiteral("head");
-    case RankGap::empty:
-        return QStringLiteral("empty");
-    }
-    return {};
+    return rawOf(rankGapTexts, gap);
 }
 
 std::optional<RankGap> rankGapFromRaw(QStringView raw) {
-    for (RankGap gap : {RankGap::closed, RankGap::tail, RankGap::head, RankGap::empty}) {
-        if (raw == toRaw(gap))
-            return gap;
-    }
-    return std::nullopt;
+    return fromRawOf(rankGapTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #include "VorlenkCore/ReadModel/TrashBand.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
@@ -45,30 +47,25 @@ struct BandStarts {
 
 } // namespace
 
+namespace {
+
+constexpr RawTable<TrashBand, 6> trashBandTexts{{
+    {TrashBand::lastHour, u"last_hour"},
+    {TrashBand::today, u"today"},
+    {TrashBand::thisWeek, u"this_week"},
+    {TrashBand::thisMonth, u"this_month"},
+    {TrashBand::older, u"older"},
+    {TrashBand::all, u"all"},
+}};
+
+} // namespace
+
 QString toRaw(TrashBand band) {
-    switch (band) {
-    case TrashBand::lastHour:
-        return QStringLiteral("last_hour");
-    case TrashBand::today:
-        return QStringLiteral("today");
-    case TrashBand::thisWeek:
-        return QStringLiteral("this_week");
-    case TrashBand::thisMonth:
-        return QStringLiteral("this_month");
-    case TrashBand::older:
-        return QStringLiteral("older");
-    case TrashBand::all:
-        return QStringLiteral("all");
-    }
-    return {};
+    return rawOf(trashBandTexts, band);
 }
 
 std::optional<TrashBand> trashBandFromRaw(QStringView raw) {
-    for (TrashBand band : allTrashBands) {
-        if (toRaw(band) == raw)
-            return band;
-    }
-    return std::nullopt;
+    return fromRawOf(trashBandTexts, raw);
 }
 
 size_t qHash(TrashBand band, size_t seed) {

@@ -139,6 +139,10 @@ void WorkspaceStore::start() {
             upgrades(startDate, calendar);
         if (materialiser)
             materialiser(startDate, calendar);
+        // The upkeep reads across the task table on the writer's connection, whose page cache would
+        // otherwise keep what it read for as long as the program runs.
+        database->writer().writeWithoutTransaction(
+            [](Connection& db) { db.execute(QStringLiteral("PRAGMA shrink_memory")); });
     });
     beginObserving(std::move(ready));
 }

@@ -1,19 +1,24 @@
 #include "VorlenkCore/Records/AreaType.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<AreaType, 2> areaTypeTexts{{
+    {AreaType::normal, u"normal"},
+    {AreaType::trash, u"trash"},
+}};
+
+} // namespace
+
 QString toRaw(AreaType type) {
-    return type == AreaType::normal ? QStringLiteral("normal") : QStringLiteral("trash");
+    return rawOf(areaTypeTexts, type);
 }
 
 std::optional<AreaType> areaTypeFromRaw(QStringView raw) {
-    if (raw == QLatin1String("normal")) {
-        return AreaType::normal;
-    }
-    if (raw == QLatin1String("trash")) {
-        return AreaType::trash;
-    }
-    return std::nullopt;
+    return fromRawOf(areaTypeTexts, raw);
 }
 
 AreaType JsonCodec<AreaType>::decode(const JsonValue& json, const QString& path) {

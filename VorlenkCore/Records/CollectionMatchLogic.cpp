@@ -1,17 +1,24 @@
 #include "VorlenkCore/Records/CollectionMatchLogic.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<CollectionMatchLogic, 2> collectionMatchLogicTexts{{
+    {CollectionMatchLogic::all, u"all"},
+    {CollectionMatchLogic::any, u"any"},
+}};
+
+} // namespace
+
 QString toRaw(CollectionMatchLogic logic) {
-    return logic == CollectionMatchLogic::all ? QStringLiteral("all") : QStringLiteral("any");
+    return rawOf(collectionMatchLogicTexts, logic);
 }
 
 std::optional<CollectionMatchLogic> collectionMatchLogicFromRaw(QStringView raw) {
-    if (raw == u"all")
-        return CollectionMatchLogic::all;
-    if (raw == u"any")
-        return CollectionMatchLogic::any;
-    return std::nullopt;
+    return fromRawOf(collectionMatchLogicTexts, raw);
 }
 
 CollectionMatchLogic JsonCodec<CollectionMatchLogic>::decode(const JsonValue& json, const QString& path) {

@@ -1,40 +1,32 @@
 #include "VorlenkCore/Records/RowKind.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RowKind, 10> rowKindTexts{{
+    {RowKind::task, u"task"},
+    {RowKind::project, u"project"},
+    {RowKind::area, u"area"},
+    {RowKind::tag, u"tag"},
+    {RowKind::view, u"view"},
+    {RowKind::list, u"list"},
+    {RowKind::logged, u"logged"},
+    {RowKind::trashed, u"trashed"},
+    {RowKind::collection, u"collection"},
+    {RowKind::trashedProject, u"trashed-project"},
+}};
+
+} // namespace
+
 QString toRaw(RowKind kind) {
-    switch (kind) {
-    case RowKind::task:
-        return QStringLiteral("task");
-    case RowKind::project:
-        return QStringLiteral("project");
-    case RowKind::area:
-        return QStringLiteral("area");
-    case RowKind::tag:
-        return QStringLiteral("tag");
-    case RowKind::view:
-        return QStringLiteral("view");
-    case RowKind::list:
-        return QStringLiteral("list");
-    case RowKind::logged:
-        return QStringLiteral("logged");
-    case RowKind::trashed:
-        return QStringLiteral("trashed");
-    case RowKind::collection:
-        return QStringLiteral("collection");
-    case RowKind::trashedProject:
-        return QStringLiteral("trashed-project");
-    }
-    return {};
+    return rawOf(rowKindTexts, kind);
 }
 
 std::optional<RowKind> rowKindFromRaw(QStringView raw) {
-    for (const RowKind kind : allRowKinds) {
-        if (raw == toRaw(kind)) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(rowKindTexts, raw);
 }
 
 } // namespace vorlenk

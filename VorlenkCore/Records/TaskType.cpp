@@ -1,19 +1,24 @@
 #include "VorlenkCore/Records/TaskType.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<TaskType, 2> taskTypeTexts{{
+    {TaskType::task, u"task"},
+    {TaskType::header, u"header"},
+}};
+
+} // namespace
+
 QString toRaw(TaskType type) {
-    return type == TaskType::task ? QStringLiteral("task") : QStringLiteral("header");
+    return rawOf(taskTypeTexts, type);
 }
 
 std::optional<TaskType> taskTypeFromRaw(QStringView raw) {
-    if (raw == QLatin1String("task")) {
-        return TaskType::task;
-    }
-    if (raw == QLatin1String("header")) {
-        return TaskType::header;
-    }
-    return std::nullopt;
+    return fromRawOf(taskTypeTexts, raw);
 }
 
 TaskType JsonCodec<TaskType>::decode(const JsonValue& json, const QString& path) {

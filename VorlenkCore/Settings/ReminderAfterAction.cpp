@@ -1,26 +1,25 @@
 #include "VorlenkCore/Settings/ReminderAfterAction.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ReminderAfterAction, 3> reminderAfterActionTexts{{
+    {ReminderAfterAction::remove, u"delete"},
+    {ReminderAfterAction::complete, u"complete"},
+    {ReminderAfterAction::leave, u"leave"},
+}};
+
+} // namespace
+
 QString toRaw(ReminderAfterAction action) {
-    switch (action) {
-    case ReminderAfterAction::remove:
-        return QStringLiteral("delete");
-    case ReminderAfterAction::complete:
-        return QStringLiteral("complete");
-    case ReminderAfterAction::leave:
-        return QStringLiteral("leave");
-    }
-    Q_UNREACHABLE();
+    return rawOf(reminderAfterActionTexts, action);
 }
 
 std::optional<ReminderAfterAction> reminderAfterActionFromRaw(QStringView raw) {
-    for (auto action :
-         {ReminderAfterAction::remove, ReminderAfterAction::complete, ReminderAfterAction::leave}) {
-        if (raw == toRaw(action))
-            return action;
-    }
-    return std::nullopt;
+    return fromRawOf(reminderAfterActionTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,36 +1,31 @@
 #include "VorlenkCore/Values/GtdList.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<GtdList, 7> gtdListTexts{{
+    {GtdList::inbox, u"inbox"},
+    {GtdList::today, u"today"},
+    {GtdList::upcoming, u"scheduled"},
+    {GtdList::anytime, u"anytime"},
+    {GtdList::someday, u"someday_maybe"},
+    {GtdList::waitingFor, u"waiting_for"},
+    {GtdList::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(GtdList list) {
-    switch (list) {
-    case GtdList::inbox:
-        return QStringLiteral("inbox");
-    case GtdList::today:
-        return QStringLiteral("today");
-    case GtdList::upcoming:
-        return QStringLiteral("scheduled");
-    case GtdList::anytime:
-        return QStringLiteral("anytime");
-    case GtdList::someday:
-        return QStringLiteral("someday_maybe");
-    case GtdList::waitingFor:
-        return QStringLiteral("waiting_for");
-    case GtdList::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(gtdListTexts, list);
 }
 
 std::optional<GtdList> gtdListFromRaw(QStringView raw) {
-    for (const GtdList list : allGtdLists) {
-        if (raw == toRaw(list)) {
-            return list;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(gtdListTexts, raw);
 }
 
 std::optional<GtdStatus> statusOf(GtdList list) {

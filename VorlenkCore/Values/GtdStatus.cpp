@@ -1,34 +1,30 @@
 #include "VorlenkCore/Values/GtdStatus.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<GtdStatus, 6> gtdStatusTexts{{
+    {GtdStatus::inbox, u"inbox"},
+    {GtdStatus::today, u"today"},
+    {GtdStatus::anytime, u"anytime"},
+    {GtdStatus::somedayMaybe, u"someday_maybe"},
+    {GtdStatus::waitingFor, u"waiting_for"},
+    {GtdStatus::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(GtdStatus status) {
-    switch (status) {
-    case GtdStatus::inbox:
-        return QStringLiteral("inbox");
-    case GtdStatus::today:
-        return QStringLiteral("today");
-    case GtdStatus::anytime:
-        return QStringLiteral("anytime");
-    case GtdStatus::somedayMaybe:
-        return QStringLiteral("someday_maybe");
-    case GtdStatus::waitingFor:
-        return QStringLiteral("waiting_for");
-    case GtdStatus::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(gtdStatusTexts, status);
 }
 
 std::optional<GtdStatus> gtdStatusFromRaw(QStringView raw) {
-    for (const GtdStatus status : allGtdStatuses) {
-        if (raw == toRaw(status)) {
-            return status;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(gtdStatusTexts, raw);
 }
 
 size_t qHash(GtdStatus status, size_t seed) {

@@ -1,29 +1,26 @@
 #include "VorlenkCore/Values/RankBucket.h"
 
 #include "Platform/Text/TextBlanks.h"
+#include "Platform/Util/RawTable.h"
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RankBucket, 3> rankBucketTexts{{
+    {RankBucket::zero, u"0"},
+    {RankBucket::one, u"1"},
+    {RankBucket::two, u"2"},
+}};
+
+} // namespace
+
 QString toRaw(RankBucket bucket) {
-    switch (bucket) {
-    case RankBucket::zero:
-        return QStringLiteral("0");
-    case RankBucket::one:
-        return QStringLiteral("1");
-    case RankBucket::two:
-        return QStringLiteral("2");
-    }
-    return {};
+    return rawOf(rankBucketTexts, bucket);
 }
 
 std::optional<RankBucket> rankBucketFromRaw(QStringView raw) {
-    if (raw == u"0")
-        return RankBucket::zero;
-    if (raw == u"1")
-        return RankBucket::one;
-    if (raw == u"2")
-        return RankBucket::two;
-    return std::nullopt;
+    return fromRawOf(rankBucketTexts, raw);
 }
 
 std::optional<RankBucket> rankBucketFromHeader(const std::optional<QString>& header) {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 
 #include "Platform/Text/RelativeTimeText.h"
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
@@ -56,18 +57,19 @@ SyncStatusPresentation own(const SyncStatus& status) {
 
 } // namespace
 
+namespace {
+
+constexpr RawTable<SyncStatusPresentation::Tint, 4> tintNames{{
+    {SyncStatusPresentation::Tint::green, u"green"},
+    {SyncStatusPresentation::Tint::orange, u"orange"},
+    {SyncStatusPresentation::Tint::accent, u"accent"},
+    {SyncStatusPresentation::Tint::secondary, u"secondary"},
+}};
+
+} // namespace
+
 QString SyncStatusPresentation::tintName(Tint tint) {
-    switch (tint) {
-    case Tint::green:
-        return QStringLiteral("green");
-    case Tint::orange:
-        return QStringLiteral("orange");
-    case Tint::accent:
-        return QStringLiteral("accent");
-    case Tint::secondary:
-        break;
-    }
-    return QStringLiteral("secondary");
+    return rawOf(tintNames, tint);
 }
 
 SyncStatusPresentation SyncStatusPresentation::of(const SyncStatus& status, qint64 failedRows) {

@@ -7,8 +7,6 @@
 #include "VorlenkUI/Collections/TagsValuePicker.h"
 #include "VorlenkUI/Model/UiText.h"
 
-#include <QSet>
-
 namespace vorlenk {
 
 namespace {
@@ -34,7 +32,7 @@ std::vector<FilterValueEditor::Choice> idChoices(const FilterRule& rule, const W
 
 CollectionRuleRows::CollectionRuleRows(CollectionEditorModel& model, const WorkspaceStore& store,
                                        QObject* parent)
-    : QAbstractListModel(parent), model_(model), store_(store) {
+    : KeyedListModel(parent), model_(model), store_(store) {
     connect(&model_, &CollectionEditorModel::rowsChanged, this, &CollectionRuleRows::sync);
     // Names of tags, projects and areas follow the workspace while the editor is open.
     connect(&store_, &WorkspaceStore::snapshotChanged, this, [this] {
@@ -323,44 +321,8 @@ void CollectionRuleRows::deleteRow(int row) {
 }
 
 void CollectionRuleRows::sync() {
-    const std::vector<CollectionEditorModel::Row>& rows = model_.rows();
     const int before = count();
-    QSet<QUuid> wanted;
-    for (const CollectionEditorModel::Row& row : rows)
-        wanted.insert(row.id);
-    for (int at = count() - 1; at >= 0; --at) {
-        if (wanted.contains(shown_[size_t(at)].id))
-            continue;
-        beginRemoveRows({}, at, at);
-        shown_.erase(shown_.begin() + at);
-        endRemoveRows();
-    }
-    for (int target = 0; target < int(rows.size()); ++target) {
-        const CollectionEditorModel::Row& next = rows[size_t(target)];
-        int found = -1;
-        for (int other = target; other < count(); ++other)
-            if (shown_[size_t(other)].id == next.id) {
-                found = other;
-                break;
-            }
-        if (found < 0) {
-            beginInsertRows({}, target, target);
-            shown_.insert(shown_.begin() + target, next);
-            endInsertRows();
-            continue;
-        }
-        if (found != target) {
-            beginMoveRows({}, found, found, {}, target);
-            const CollectionEditorModel::Row moved = shown_[size_t(found)];
-            shown_.erase(shown_.begin() + found);
-            shown_.insert(shown_.begin() + target, moved);
-            endMoveRows();
-        }
-        if (!(shown_[size_t(target)] == next)) {
-            shown_[size_t(target)] = next;
-            emit dataChanged(index(target), index(target));
-        }
-    }
+    applyKeyed(shown_, model_.rows());
     // The stripes follow the positions.
     if (!shown_.empty())
         emit dataChanged(index(0), index(count() - 1), {alternateRole});

@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionEditorModel.h"
+#include "VorlenkUI/Model/KeyedListModel.h"
 
-#include <QAbstractListModel>
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +15,7 @@ namespace vorlenk {
 // model, in order, keeping its identity across edits (inserts, removes and moves, never a reset), with
 // everything its pickers and value editor show and the summary line of the reduced editor. Every choice
 // goes back to the editor model, addressed by the row's id; nothing is changed here. Main thread only.
-class CollectionRuleRows : public QAbstractListModel {
+class CollectionRuleRows : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its sheet")

@@ -3,13 +3,11 @@
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Model/UiText.h"
 
-#include <QSet>
-
 namespace vorlenk {
 
 CollectionsSidebar::CollectionsSidebar(WorkspaceActions& actions, NavigationStore& navigation,
                                        QObject* parent)
-    : QAbstractListModel(parent), actions_(actions), navigation_(navigation) {
+    : KeyedListModel(parent), actions_(actions), navigation_(navigation) {
     focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this,
                                     &CollectionsSidebar::keyboardFocusedChanged);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, &CollectionsSidebar::refresh);
@@ -97,44 +95,8 @@ std::vector<CollectionsSidebar::Row> CollectionsSidebar::buildRows() const {
 }
 
 void CollectionsSidebar::refresh() {
-    std::vector<Row> rows = buildRows();
     const int before = count();
-    QSet<QString> wanted;
-    for (const Row& row : rows)
-        wanted.insert(row.id);
-    for (int at = count() - 1; at >= 0; --at) {
-        if (wanted.contains(rows_[size_t(at)].id))
-            continue;
-        beginRemoveRows({}, at, at);
-        rows_.erase(rows_.begin() + at);
-        endRemoveRows();
-    }
-    for (int target = 0; target < int(rows.size()); ++target) {
-        Row& next = rows[size_t(target)];
-        int found = -1;
-        for (int other = target; other < count(); ++other)
-            if (rows_[size_t(other)].id == next.id) {
-                found = other;
-                break;
-            }
-        if (found < 0) {
-            beginInsertRows({}, target, target);
-            rows_.insert(rows_.begin() + target, next);
-            endInsertRows();
-            continue;
-        }
-        if (found != target) {
-            beginMoveRows({}, found, found, {}, target);
-            Row moved = rows_[size_t(found)];
-            rows_.erase(rows_.begin() + found);
-            rows_.insert(rows_.begin() + target, moved);
-            endMoveRows();
-        }
-        if (!(rows_[size_t(target)] == next)) {
-            rows_[size_t(target)] = next;
-            emit dataChanged(index(target), index(target));
-        }
-    }
+    applyKeyed(rows_, buildRows());
     if (count() != before)
         emit countChanged();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace vorlenk {
 // onto another reorders the collections through the command layer; Delete and the row menu's "Delete
 // Collection…" ask to confirm; the menu's "Edit Collection…" opens the editor. With no collection, an
 // empty state offers "New Collection". Nothing is written here. Main thread only.
-class CollectionsSidebar : public QAbstractListModel {
+class CollectionsSidebar : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(CollectionsSidebarModel)
     QML_UNCREATABLE("Made by the window")

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Collections/FilterValueEditor.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QDate>
@@ -62,28 +63,24 @@ FilterValueEditor::Kind FilterValueEditor::kind(const FilterRule& rule) {
         rule.value.value);
 }
 
+namespace {
+
+constexpr RawTable<FilterValueEditor::Kind, 9> kindNames{{
+    {FilterValueEditor::Kind::nothing, u"nothing"},
+    {FilterValueEditor::Kind::tags, u"tags"},
+    {FilterValueEditor::Kind::project, u"project"},
+    {FilterValueEditor::Kind::area, u"area"},
+    {FilterValueEditor::Kind::relative, u"relative"},
+    {FilterValueEditor::Kind::date, u"date"},
+    {FilterValueEditor::Kind::range, u"range"},
+    {FilterValueEditor::Kind::keyword, u"keyword"},
+    {FilterValueEditor::Kind::percent, u"percent"},
+}};
+
+} // namespace
+
 QString FilterValueEditor::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::nothing:
-        return QStringLiteral("nothing");
-    case Kind::tags:
-        return QStringLiteral("tags");
-    case Kind::project:
-        return QStringLiteral("project");
-    case Kind::area:
-        return QStringLiteral("area");
-    case Kind::relative:
-        return QStringLiteral("relative");
-    case Kind::date:
-        return QStringLiteral("date");
-    case Kind::range:
-        return QStringLiteral("range");
-    case Kind::keyword:
-        return QStringLiteral("keyword");
-    case Kind::percent:
-        return QStringLiteral("percent");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 std::vector<FilterValueEditor::Choice>

@@ -1,30 +1,28 @@
 #include "VorlenkUI/Commands/BulkAction.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<BulkAction, 6> bulkActionTexts{{
+    {BulkAction::complete, u"complete"},
+    {BulkAction::when, u"when"},
+    {BulkAction::move, u"move"},
+    {BulkAction::tags, u"tags"},
+    {BulkAction::flag, u"flag"},
+    {BulkAction::trash, u"trash"},
+}};
+
+} // namespace
+
 QString toRaw(BulkAction action) {
-    switch (action) {
-    case BulkAction::complete:
-        return QStringLiteral("complete");
-    case BulkAction::when:
-        return QStringLiteral("when");
-    case BulkAction::move:
-        return QStringLiteral("move");
-    case BulkAction::tags:
-        return QStringLiteral("tags");
-    case BulkAction::flag:
-        return QStringLiteral("flag");
-    case BulkAction::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
+    return rawOf(bulkActionTexts, action);
 }
 
 std::optional<BulkAction> bulkActionFromRaw(const QString& raw) {
-    for (const BulkAction action : allBulkActions)
-        if (toRaw(action) == raw)
-            return action;
-    return std::nullopt;
+    return fromRawOf(bulkActionTexts, raw);
 }
 
 } // namespace vorlenk

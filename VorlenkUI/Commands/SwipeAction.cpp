@@ -1,30 +1,28 @@
 #include "VorlenkUI/Commands/SwipeAction.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<SwipeAction, 6> swipeActionTexts{{
+    {SwipeAction::flag, u"flag"},
+    {SwipeAction::move, u"move"},
+    {SwipeAction::open, u"open"},
+    {SwipeAction::dates, u"dates"},
+    {SwipeAction::tags, u"tags"},
+    {SwipeAction::trash, u"trash"},
+}};
+
+} // namespace
+
 QString toRaw(SwipeAction action) {
-    switch (action) {
-    case SwipeAction::flag:
-        return QStringLiteral("flag");
-    case SwipeAction::move:
-        return QStringLiteral("move");
-    case SwipeAction::open:
-        return QStringLiteral("open");
-    case SwipeAction::dates:
-        return QStringLiteral("dates");
-    case SwipeAction::tags:
-        return QStringLiteral("tags");
-    case SwipeAction::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
+    return rawOf(swipeActionTexts, action);
 }
 
 std::optional<SwipeAction> swipeActionFromRaw(const QString& raw) {
-    for (const SwipeAction action : allSwipeActions)
-        if (toRaw(action) == raw)
-            return action;
-    return std::nullopt;
+    return fromRawOf(swipeActionTexts, raw);
 }
 
 } // namespace vorlenk

@@ -58,7 +58,7 @@ ScrollView {
             anchors.leftMargin: 6
             anchors.rightMargin: 6
             spacing: 8
-            SidebarIcon {
+            PaintedIcon {
                 visible: rowItem.hasSymbol
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16

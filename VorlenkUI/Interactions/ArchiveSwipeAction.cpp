@@ -1,26 +1,26 @@
 #include "VorlenkUI/Interactions/ArchiveSwipeAction.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ArchiveSwipeAction, 4> archiveSwipeActionTexts{{
+    {ArchiveSwipeAction::putBack, u"putBack"},
+    {ArchiveSwipeAction::moveToTrash, u"moveToTrash"},
+    {ArchiveSwipeAction::restore, u"restore"},
+    {ArchiveSwipeAction::deletePermanently, u"deletePermanently"},
+}};
+
+} // namespace
+
 QString toRaw(ArchiveSwipeAction action) {
-    switch (action) {
-    case ArchiveSwipeAction::putBack:
-        return QStringLiteral("putBack");
-    case ArchiveSwipeAction::moveToTrash:
-        return QStringLiteral("moveToTrash");
-    case ArchiveSwipeAction::restore:
-        return QStringLiteral("restore");
-    case ArchiveSwipeAction::deletePermanently:
-        return QStringLiteral("deletePermanently");
-    }
-    return {};
+    return rawOf(archiveSwipeActionTexts, action);
 }
 
 std::optional<ArchiveSwipeAction> archiveSwipeActionFromRaw(const QString& raw) {
-    for (const ArchiveSwipeAction action : allArchiveSwipeActions)
-        if (toRaw(action) == raw)
-            return action;
-    return std::nullopt;
+    return fromRawOf(archiveSwipeActionTexts, raw);
 }
 
 namespace ArchiveSwipeActions {

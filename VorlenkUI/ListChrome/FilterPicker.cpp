@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListChrome/FilterPicker.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
@@ -28,23 +29,22 @@ void FilterPicker::pick(FilterPickerKind kind, PresentationStore& presentation,
         apply();
 }
 
+namespace {
+
+constexpr RawTable<FilterPickerKind, 3> filterPickerKindNames{{
+    {FilterPickerKind::view, u"view"},
+    {FilterPickerKind::tag, u"tag"},
+    {FilterPickerKind::container, u"container"},
+}};
+
+} // namespace
+
 QString FilterPicker::name(FilterPickerKind kind) {
-    switch (kind) {
-    case FilterPickerKind::view:
-        return QStringLiteral("view");
-    case FilterPickerKind::tag:
-        return QStringLiteral("tag");
-    case FilterPickerKind::container:
-        return QStringLiteral("container");
-    }
-    return {};
+    return rawOf(filterPickerKindNames, kind);
 }
 
 std::optional<FilterPickerKind> FilterPicker::fromName(const QString& name) {
-    for (FilterPickerKind kind : {FilterPickerKind::view, FilterPickerKind::tag, FilterPickerKind::container})
-        if (FilterPicker::name(kind) == name)
-            return kind;
-    return std::nullopt;
+    return fromRawOf(filterPickerKindNames, name);
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListChrome/GroupHeader.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
@@ -102,22 +103,21 @@ GroupHeader GroupHeader::make(const ListModel::Section& section, bool isLeading,
     return header;
 }
 
+namespace {
+
+constexpr RawTable<GroupHeader::Kind, 6> kindNames{{
+    {GroupHeader::Kind::none, u"none"},
+    {GroupHeader::Kind::project, u"project"},
+    {GroupHeader::Kind::area, u"area"},
+    {GroupHeader::Kind::status, u"status"},
+    {GroupHeader::Kind::title, u"title"},
+    {GroupHeader::Kind::logged, u"logged"},
+}};
+
+} // namespace
+
 QString GroupHeader::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::none:
-        return QStringLiteral("none");
-    case Kind::project:
-        return QStringLiteral("project");
-    case Kind::area:
-        return QStringLiteral("area");
-    case Kind::status:
-        return QStringLiteral("status");
-    case Kind::title:
-        return QStringLiteral("title");
-    case Kind::logged:
-        return QStringLiteral("logged");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 QVariantMap GroupHeader::toVariant() const {

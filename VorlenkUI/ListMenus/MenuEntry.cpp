@@ -1,5 +1,7 @@
 #include "VorlenkUI/ListMenus/MenuEntry.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QVariantMap>
 
 namespace vorlenk {
@@ -79,18 +81,15 @@ void outlineInto(const std::vector<MenuEntry>& entries, const QString& indent, Q
     }
 }
 
+constexpr RawTable<MenuEntry::Kind, 4> kindNames{{
+    {MenuEntry::Kind::button, u"button"},
+    {MenuEntry::Kind::divider, u"divider"},
+    {MenuEntry::Kind::submenu, u"submenu"},
+    {MenuEntry::Kind::section, u"section"},
+}};
+
 QString kindName(MenuEntry::Kind kind) {
-    switch (kind) {
-    case MenuEntry::Kind::button:
-        return QStringLiteral("button");
-    case MenuEntry::Kind::divider:
-        return QStringLiteral("divider");
-    case MenuEntry::Kind::submenu:
-        return QStringLiteral("submenu");
-    case MenuEntry::Kind::section:
-        return QStringLiteral("section");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 } // namespace

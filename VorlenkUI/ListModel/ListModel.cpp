@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
 
 #include <QHashFunctions>
@@ -37,6 +38,21 @@ std::vector<TaskItem> ListModel::Section::tasks() const {
         if (const TaskItem* task = row.taskItem())
             result.push_back(*task);
     return result;
+}
+
+ListModel::Context ListModel::context(const std::optional<SidebarItem>& page, const WorkspaceStore& store) {
+    if (!page)
+        return {{GtdList::inbox, std::nullopt, std::nullopt}};
+    if (const GtdList* list = page->get<GtdList>())
+        return {{*list, std::nullopt, std::nullopt}};
+    if (const auto* id = page->get<ID<Project>>()) {
+        const std::optional<Project> project = store.project(*id);
+        const std::optional<ID<Area>> areaId = project ? project->areaId : std::nullopt;
+        return {{std::nullopt, *id, areaId}, *id, areaId};
+    }
+    if (const auto* id = page->get<ID<Area>>())
+        return {{std::nullopt, std::nullopt, *id}, std::nullopt, *id};
+    return {};
 }
 
 std::vector<ListRow> ListModel::Section::visibleRows() const {

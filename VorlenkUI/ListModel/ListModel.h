@@ -134,6 +134,17 @@ struct ListModel {
     std::optional<ID<Project>> projectId{};
     std::optional<ID<Area>> areaId{};
 
+    // Where a page's rows go (the context a new task there starts from, the project and the area), as
+    // make gives them, read off the page's item without building the page.
+    struct Context {
+        GtdTransitions::ViewContext createContext{};
+        std::optional<ID<Project>> projectId{};
+        std::optional<ID<Area>> areaId{};
+
+        bool operator==(const Context&) const = default;
+    };
+    static Context context(const std::optional<SidebarItem>& page, const WorkspaceStore& store);
+
     // Builds the page (no page: the Inbox) inside the "listModel.make" interval.
     static ListModel make(const std::optional<SidebarItem>& page, const ViewState& state,
                           const WorkspaceStore& store);

@@ -9,7 +9,6 @@ import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.LogbookReview
 import Vorlenk.RowParts
-import Vorlenk.Sidebar
 
 FocusScope {
     id: pageView
@@ -180,7 +179,7 @@ FocusScope {
                                 spacing: 6
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: modelData.title
-                                SidebarIcon {
+                                PaintedIcon {
                                     Layout.preferredWidth: 10
                                     Layout.preferredHeight: 10
                                     glyph: "symbol:checkmark"
@@ -222,7 +221,7 @@ FocusScope {
         spacing: 6
         Accessible.role: Accessible.StaticText
         Accessible.name: pageView.page.emptyTitle + ", " + pageView.page.emptyHint
-        SidebarIcon {
+        PaintedIcon {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36

@@ -60,7 +60,7 @@ ListView {
             anchors.leftMargin: 16
             anchors.rightMargin: 16
             spacing: 8
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 glyph: entry.line.glyph

@@ -1,5 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -42,24 +43,22 @@ QString LogbookTexts::title(LogbookDateFilter filter) {
     return {};
 }
 
+namespace {
+
+constexpr RawTable<LogbookDateFilter, 7> logbookDateFilterSymbols{{
+    {LogbookDateFilter::all, u"archivebox"},
+    {LogbookDateFilter::thisWeek, u"calendar"},
+    {LogbookDateFilter::thisMonth, u"calendar.day.timeline.left"},
+    {LogbookDateFilter::lastMonth, u"calendar.badge.clock"},
+    {LogbookDateFilter::yearSoFar, u"calendar.badge.plus"},
+    {LogbookDateFilter::lastYear, u"calendar.badge.minus"},
+    {LogbookDateFilter::older, u"clock.arrow.circlepath"},
+}};
+
+} // namespace
+
 QString LogbookTexts::symbol(LogbookDateFilter filter) {
-    switch (filter) {
-    case LogbookDateFilter::all:
-        return QStringLiteral("archivebox");
-    case LogbookDateFilter::thisWeek:
-        return QStringLiteral("calendar");
-    case LogbookDateFilter::thisMonth:
-        return QStringLiteral("calendar.day.timeline.left");
-    case LogbookDateFilter::lastMonth:
-        return QStringLiteral("calendar.badge.clock");
-    case LogbookDateFilter::yearSoFar:
-        return QStringLiteral("calendar.badge.plus");
-    case LogbookDateFilter::lastYear:
-        return QStringLiteral("calendar.badge.minus");
-    case LogbookDateFilter::older:
-        return QStringLiteral("clock.arrow.circlepath");
-    }
-    return {};
+    return rawOf(logbookDateFilterSymbols, filter);
 }
 
 } // namespace vorlenk

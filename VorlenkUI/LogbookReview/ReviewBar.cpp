@@ -44,10 +44,12 @@ void ReviewBar::refresh() {
     }
     const bool previous = review_.canStep(-1);
     const bool next = review_.canStep(1);
-    if (shown == shown_ && text == lastReviewedText_ && tint == tint_ && previous == canSelectPrevious_ &&
-        next == canSelectNext_)
+    const bool contentEmpty = !shown && !review_.isEmpty();
+    if (shown == shown_ && contentEmpty == contentEmptyShown_ && text == lastReviewedText_ && tint == tint_ &&
+        previous == canSelectPrevious_ && next == canSelectNext_)
         return;
     shown_ = shown;
+    contentEmptyShown_ = contentEmpty;
     lastReviewedText_ = text;
     tint_ = tint;
     canSelectPrevious_ = previous;

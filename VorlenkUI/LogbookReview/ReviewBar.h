@@ -11,12 +11,14 @@ namespace vorlenk {
 // The bar above the Review page's project: when the project was last reviewed, the previous and next
 // project buttons (off past either end of the queue) and Mark as Reviewed, on the tint of the project's
 // group. Drawn only while the selected project is in the queue; otherwise the page shows that there is
-// nothing to review. Main thread only.
+// nothing to review, unless the queue itself is empty: its sidebar then says all is up to date, and one
+// empty state is enough. Main thread only.
 class ReviewBar : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewBarModel)
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool contentEmptyShown READ contentEmptyShown NOTIFY changed)
     Q_PROPERTY(QString lastReviewedText READ lastReviewedText NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(bool canSelectPrevious READ canSelectPrevious NOTIFY changed)
@@ -31,6 +33,8 @@ public:
     explicit ReviewBar(ReviewStore& review, QObject* parent = nullptr);
 
     bool shown() const { return shown_; }
+    // The content column's "Nothing to Review": no project of the queue shown, while the queue has some.
+    bool contentEmptyShown() const { return contentEmptyShown_; }
     const QString& lastReviewedText() const { return lastReviewedText_; }
     // The group's tint at 14 %; clear when the project has no line in the queue.
     const QColor& tint() const { return tint_; }
@@ -54,6 +58,7 @@ signals:
 private:
     ReviewStore& review_;
     bool shown_ = false;
+    bool contentEmptyShown_ = false;
     QString lastReviewedText_;
     QColor tint_ = Qt::transparent;
     bool canSelectPrevious_ = false;

@@ -6,7 +6,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.LogbookReview
-import Vorlenk.Sidebar
 
 Rectangle {
     id: reviewBar
@@ -29,7 +28,7 @@ Rectangle {
         anchors.bottomMargin: 6
         spacing: 8
 
-        SidebarIcon {
+        PaintedIcon {
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             glyph: "symbol:eye"

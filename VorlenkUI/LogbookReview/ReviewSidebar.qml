@@ -46,7 +46,7 @@ FocusScope {
             spacing: 8
             Accessible.role: Accessible.StaticText
             Accessible.name: column.sidebar.upToDateTitle + ", " + column.sidebar.upToDateHint
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 18
                 Layout.preferredHeight: 18
                 glyph: "symbol:checkmark.circle.fill"
@@ -129,7 +129,7 @@ FocusScope {
                     height: parent.height - entry.line.gap
                     spacing: entry.isHeader ? 8 : 6
 
-                    SidebarIcon {
+                    PaintedIcon {
                         visible: !entry.isHeader
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 18
@@ -232,7 +232,7 @@ FocusScope {
         spacing: 6
         Accessible.role: Accessible.StaticText
         Accessible.name: column.sidebar.upToDateTitle + ", " + column.sidebar.upToDateHint
-        SidebarIcon {
+        PaintedIcon {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32

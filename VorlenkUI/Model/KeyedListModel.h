@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QSet>
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -9,7 +10,8 @@
 
 namespace vorlenk {
 
-// A list model whose rows are records with an `id`, kept by the subclass in a vector. A new set of rows
+// A list model whose rows are records with a key of their own (an `id`, or another member), kept by the
+// subclass in a vector. A new set of rows
 // is applied as removals, moves, insertions and changes of single rows, never as a reset, so every row
 // that stays keeps its delegate and its place in the view. Main thread only.
 class KeyedListModel : public QAbstractListModel {
@@ -31,28 +33,38 @@ protected:
     // Brings `rows` to `next`, whose ids must be unique.
     template <class Row>
     void applyKeyed(std::vector<Row>& rows, std::vector<Row> next, const KeyedSteps<Row>& steps = {}) {
-        using Key = std::decay_t<decltype(next.front().id)>;
+        applyKeyed(rows, std::move(next), &Row::id, steps);
+    }
+
+    // The same for rows known by another key: `key` gives a row's key (a member, or a function of the
+    // row), unique among `next`.
+    template <class Row, class KeyOf>
+    requires std::invocable<const KeyOf&, const Row&>
+    void applyKeyed(std::vector<Row>& rows, std::vector<Row> next, const KeyOf& key,
+                    const KeyedSteps<Row>& steps = {}) {
+        using Key = std::decay_t<std::invoke_result_t<const KeyOf&, const Row&>>;
+        const auto keyOf = [&key](const Row& row) -> decltype(auto) { return std::invoke(key, row); };
         QSet<Key> wanted;
         for (const Row& row : next)
-            wanted.insert(row.id);
-        // Rows that go, from the bottom so the positions above stay valid.
-        for (int i = int(rows.size()) - 1; i >= 0; --i) {
-            if (wanted.contains(rows[size_t(i)].id))
+            wanted.insert(keyOf(row));
+        // Rows that go, a run of neighbours at a time, from the bottom so the positions above stay valid.
+        for (int last = int(rows.size()) - 1; last >= 0; --last) {
+            if (wanted.contains(keyOf(rows[size_t(last)])))
                 continue;
-            beginRemoveRows(QModelIndex(), i, i);
-            if (steps.leaving)
-                steps.leaving(rows[size_t(i)]);
-            rows.erase(rows.begin() + i);
-            endRemoveRows();
+            int first = last;
+            while (first > 0 && !wanted.contains(keyOf(rows[size_t(first - 1)])))
+                --first;
+            removeKeyed(rows, first, last, steps);
+            last = first;
         }
         // Walk the wanted order; rows before `i` are final. A row already here moves up into place, a new
         // one is inserted, and a row that stays changes only when its value did.
         for (int i = 0; i < int(next.size()); ++i) {
             Row& target = next[size_t(i)];
-            if (i >= int(rows.size()) || !(rows[size_t(i)].id == target.id)) {
+            if (i >= int(rows.size()) || !(keyOf(rows[size_t(i)]) == keyOf(target))) {
                 int found = -1;
                 for (int j = i + 1; j < int(rows.size()); ++j) {
-                    if (rows[size_t(j)].id == target.id) {
+                    if (keyOf(rows[size_t(j)]) == keyOf(target)) {
                         found = j;
                         break;
                     }
@@ -78,6 +90,20 @@ protected:
                 steps.changed(old, rows[size_t(i)]);
             emit dataChanged(index(i), index(i));
         }
+        // Rows beyond the wanted ones can only be second copies of a key placed above.
+        if (rows.size() > next.size())
+            removeKeyed(rows, int(next.size()), int(rows.size()) - 1, steps);
+    }
+
+private:
+    template <class Row>
+    void removeKeyed(std::vector<Row>& rows, int first, int last, const KeyedSteps<Row>& steps) {
+        beginRemoveRows(QModelIndex(), first, last);
+        if (steps.leaving)
+            for (int i = last; i >= first; --i)
+                steps.leaving(rows[size_t(i)]);
+        rows.erase(rows.begin() + first, rows.begin() + last + 1);
+        endRemoveRows();
     }
 };
 

@@ -1,32 +1,29 @@
 #include "VorlenkUI/Navigation/AppView.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<AppView, 7> appViewTexts{{
+    {AppView::lists, u"lists"},
+    {AppView::tags, u"tags"},
+    {AppView::forecast, u"forecast"},
+    {AppView::review, u"review"},
+    {AppView::collections, u"collections"},
+    {AppView::logbook, u"logbook"},
+    {AppView::trash, u"trash"},
+}};
+
+} // namespace
+
 QString toRaw(AppView view) {
-    switch (view) {
-    case AppView::lists:
-        return QStringLiteral("lists");
-    case AppView::tags:
-        return QStringLiteral("tags");
-    case AppView::forecast:
-        return QStringLiteral("forecast");
-    case AppView::review:
-        return QStringLiteral("review");
-    case AppView::collections:
-        return QStringLiteral("collections");
-    case AppView::logbook:
-        return QStringLiteral("logbook");
-    case AppView::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
+    return rawOf(appViewTexts, view);
 }
 
 std::optional<AppView> appViewFromRaw(const QString& raw) {
-    for (AppView view : allAppViews)
-        if (toRaw(view) == raw)
-            return view;
-    return std::nullopt;
+    return fromRawOf(appViewTexts, raw);
 }
 
 } // namespace vorlenk

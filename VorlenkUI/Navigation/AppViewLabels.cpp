@@ -1,5 +1,6 @@
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
@@ -26,24 +27,22 @@ QString AppViewLabels::title(AppView view) {
     return {};
 }
 
+namespace {
+
+constexpr RawTable<AppView, 7> appViewGlyphs{{
+    {AppView::lists, u"list.bullet.rectangle"},
+    {AppView::tags, u"tag"},
+    {AppView::forecast, u"calendar.badge.clock"},
+    {AppView::review, u"cup.and.saucer"},
+    {AppView::collections, u"folder.badge.gearshape"},
+    {AppView::logbook, u"book"},
+    {AppView::trash, u"trash"},
+}};
+
+} // namespace
+
 QString AppViewLabels::glyph(AppView view) {
-    switch (view) {
-    case AppView::lists:
-        return QStringLiteral("list.bullet.rectangle");
-    case AppView::tags:
-        return QStringLiteral("tag");
-    case AppView::forecast:
-        return QStringLiteral("calendar.badge.clock");
-    case AppView::review:
-        return QStringLiteral("cup.and.saucer");
-    case AppView::collections:
-        return QStringLiteral("folder.badge.gearshape");
-    case AppView::logbook:
-        return QStringLiteral("book");
-    case AppView::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
+    return rawOf(appViewGlyphs, view);
 }
 
 std::optional<LucideIcon> AppViewLabels::switcherIcon(AppView view) {

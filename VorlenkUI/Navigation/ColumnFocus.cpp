@@ -14,6 +14,12 @@ ColumnFocus::ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> pa
       lastExpanded_(navigation.expandedTaskId()) {
     refocus_.setSingleShot(true);
     connect(&refocus_, &QTimer::timeout, this, [this] {
+        // An editor opened meanwhile holds the keyboard: taking it back would move a quick typist's
+        // next letters from the new title to the list.
+        if (editing_ || navigation_.expandedTaskId()) {
+            refocusReturning_ = false;
+            return;
+        }
         if (!refocusReturning_) {
             setFocused(false);
             refocusReturning_ = true;
@@ -66,6 +72,8 @@ void ColumnFocus::setFocused(bool focused) {
 void ColumnFocus::setEditing(bool editing) {
     const bool ended = editing_ && !editing;
     editing_ = editing;
+    if (editing)
+        refocus_.stop();
     // Whether the page is on screen is not asked here: the form may have covered any page.
     if (ended && mayTakeFocusBack()) {
         refocusReturning_ = false;

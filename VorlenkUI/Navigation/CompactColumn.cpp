@@ -1,17 +1,24 @@
 #include "VorlenkUI/Navigation/CompactColumn.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<CompactColumn, 2> compactColumnTexts{{
+    {CompactColumn::sidebar, u"sidebar"},
+    {CompactColumn::content, u"content"},
+}};
+
+} // namespace
+
 QString toRaw(CompactColumn column) {
-    return column == CompactColumn::sidebar ? QStringLiteral("sidebar") : QStringLiteral("content");
+    return rawOf(compactColumnTexts, column);
 }
 
 std::optional<CompactColumn> compactColumnFromRaw(QStringView raw) {
-    if (raw == u"sidebar")
-        return CompactColumn::sidebar;
-    if (raw == u"content")
-        return CompactColumn::content;
-    return std::nullopt;
+    return fromRawOf(compactColumnTexts, raw);
 }
 
 CompactColumn JsonCodec<CompactColumn>::decode(const JsonValue& json, const QString& path) {

@@ -7,7 +7,7 @@
 namespace vorlenk {
 
 QuickFindPanel::QuickFindPanel(QuickFindStore& store, QObject* parent)
-    : QAbstractListModel(parent), store_(store) {
+    : KeyedListModel(parent), store_(store) {
     connect(&store_, &QuickFindStore::presentedChanged, this, &QuickFindPanel::presentedChanged);
     connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanel::queryChanged);
     connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanel::refresh);
@@ -152,59 +152,7 @@ void QuickFindPanel::refresh() {
 }
 
 void QuickFindPanel::update(std::vector<Line> lines) {
-    QSet<QString> wanted;
-    for (const Line& line : lines)
-        wanted.insert(line.id);
-    // Gone lines first, from the bottom so the positions above stay valid.
-    for (int row = count() - 1; row >= 0; --row) {
-        if (wanted.contains(lines_[size_t(row)].id))
-            continue;
-        int first = row;
-        while (first > 0 && !wanted.contains(lines_[size_t(first - 1)].id))
-            --first;
-        beginRemoveRows({}, first, row);
-        lines_.erase(lines_.begin() + first, lines_.begin() + row + 1);
-        endRemoveRows();
-        row = first;
-    }
-    // Then the wanted order: a line in place is refreshed, one further down moved up, a new one inserted.
-    for (int target = 0; target < int(lines.size()); ++target) {
-        Line& next = lines[size_t(target)];
-        if (target < count() && lines_[size_t(target)].id == next.id) {
-            if (!(lines_[size_t(target)] == next)) {
-                lines_[size_t(target)] = std::move(next);
-                emit dataChanged(index(target), index(target));
-            }
-            continue;
-        }
-        int found = -1;
-        for (int other = target + 1; other < count(); ++other)
-            if (lines_[size_t(other)].id == next.id) {
-                found = other;
-                break;
-            }
-        if (found >= 0) {
-            beginMoveRows({}, found, found, {}, target);
-            Line moved = std::move(lines_[size_t(found)]);
-            lines_.erase(lines_.begin() + found);
-            lines_.insert(lines_.begin() + target, std::move(moved));
-            endMoveRows();
-            if (!(lines_[size_t(target)] == next)) {
-                lines_[size_t(target)] = std::move(next);
-                emit dataChanged(index(target), index(target));
-            }
-            continue;
-        }
-        beginInsertRows({}, target, target);
-        lines_.insert(lines_.begin() + target, std::move(next));
-        endInsertRows();
-    }
-    // Lines beyond the wanted ones can only be duplicates of ids already placed.
-    if (count() > int(lines.size())) {
-        beginRemoveRows({}, int(lines.size()), count() - 1);
-        lines_.erase(lines_.begin() + qsizetype(lines.size()), lines_.end());
-        endRemoveRows();
-    }
+    applyKeyed(lines_, std::move(lines));
 }
 
 } // namespace vorlenk

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/QuickFind/QuickFindStore.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace vorlenk {
 // list model whose rows keep their identity as the results change (removed, inserted, moved, never
 // reset), each a heading or a hit with its glyph, title, context line, pill, highlight and spoken label.
 // Every key and click of the panel goes through here into the store. Main thread only.
-class QuickFindPanel : public QAbstractListModel {
+class QuickFindPanel : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(QuickFindPanelModel)
     QML_UNCREATABLE("Made by the window")

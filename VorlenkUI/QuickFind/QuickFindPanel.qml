@@ -6,7 +6,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.QuickFind
-import Vorlenk.Sidebar
 
 Item {
     id: root
@@ -110,7 +109,7 @@ Item {
                 Layout.bottomMargin: 12
                 spacing: 8
 
-                SidebarIcon {
+                PaintedIcon {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                     glyph: "symbol:magnifyingglass"

@@ -4,9 +4,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.QuickFind
 import Vorlenk.RowParts
-import Vorlenk.Sidebar
 
 Item {
     id: line
@@ -65,7 +65,7 @@ Item {
             width: parent.width - 28
             spacing: 10
 
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 18
                 Layout.preferredHeight: 16
                 glyph: line.glyph

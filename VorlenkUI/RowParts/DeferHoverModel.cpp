@@ -1,5 +1,7 @@
 #include "VorlenkUI/RowParts/DeferHoverModel.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
 DeferHoverModel::DeferHoverModel(HoverTimer::Start timers, QObject* parent)
@@ -106,18 +108,19 @@ void DeferHoverModel::rowHoverEnded() {
     scheduleHide();
 }
 
+namespace {
+
+constexpr RawTable<DeferHoverModel::State, 4> stateTexts{{
+    {DeferHoverModel::State::hidden, u"hidden"},
+    {DeferHoverModel::State::arming, u"arming"},
+    {DeferHoverModel::State::shown, u"shown"},
+    {DeferHoverModel::State::disarming, u"disarming"},
+}};
+
+} // namespace
+
 QString toRaw(DeferHoverModel::State state) {
-    switch (state) {
-    case DeferHoverModel::State::hidden:
-        return QStringLiteral("hidden");
-    case DeferHoverModel::State::arming:
-        return QStringLiteral("arming");
-    case DeferHoverModel::State::shown:
-        return QStringLiteral("shown");
-    case DeferHoverModel::State::disarming:
-        return QStringLiteral("disarming");
-    }
-    return {};
+    return rawOf(stateTexts, state);
 }
 
 } // namespace vorlenk

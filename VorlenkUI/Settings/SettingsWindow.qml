@@ -17,13 +17,18 @@ ApplicationWindow {
     width: shownWidth
     minimumWidth: shownWidth
     maximumWidth: shownWidth
-    height: layout.implicitHeight
+    // One height for every tab; a pane taller than its room scrolls.
+    readonly property int shownHeight: window.settings.windowHeight(Math.ceil(tabs.implicitHeight),
+                                                                    Screen.desktopAvailableHeight)
+    height: shownHeight
+    minimumHeight: shownHeight
+    maximumHeight: shownHeight
     visible: false
     onVisibleChanged: if (!visible) window.settings.paneHidden()
 
     ColumnLayout {
         id: layout
-        width: parent.width
+        anchors.fill: parent
         spacing: 0
 
         TabBar {
@@ -49,114 +54,126 @@ ApplicationWindow {
             }
         }
 
-        Loader {
-            id: paneLoader
+        // The chosen pane, scrolled when it is taller than the window's room for it.
+        ScrollView {
+            id: scroller
+            objectName: "settings-pane-scroller"
             Layout.fillWidth: true
-            active: window.settings.selectedTabValue !== "quickEntry"
-            visible: active
-            // The chosen pane's view, made from its file and handed its model: a loader of Qt 6.4 cannot
-            // make a component bound to this file.
-            readonly property string view: {
-                switch (window.settings.selectedTabValue) {
-                case "general": return "GeneralSettingsPane.qml"
-                case "account": return "AccountSettingsPane.qml"
-                case "notifications": return "NotificationSettingsPane.qml"
-                case "remindersImport": return "RemindersImportPane.qml"
-                case "attachments": return "AttachmentsPane.qml"
-                case "calendar": return "CalendarPane.qml"
-                }
-                return ""
-            }
-            function show() {
-                const panes = {
-                    "GeneralSettingsPane.qml": window.settings.generalPane,
-                    "AccountSettingsPane.qml": window.settings.accountPane,
-                    "NotificationSettingsPane.qml": window.settings.notificationsPane,
-                    "RemindersImportPane.qml": window.settings.remindersImportPane,
-                    "AttachmentsPane.qml": window.settings.attachmentsPane,
-                    "CalendarPane.qml": window.settings.calendarPane
-                }
-                if (view !== "")
-                    setSource(view, { pane: panes[view] })
-                else
-                    source = ""
-            }
-            onViewChanged: show()
-            Component.onCompleted: show()
-        }
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            contentHeight: paneLoader.active ? paneLoader.implicitHeight : quickEntryPane.implicitHeight
+            clip: true
 
-        Pane {
-            objectName: "settings-quick-entry"
-            Layout.fillWidth: true
-            padding: 16
-            visible: window.settings.selectedTabValue === "quickEntry"
-
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: 10
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    Label {
-                        text: window.settings.hotKeyLabel
-                        Layout.fillWidth: true
+            Loader {
+                id: paneLoader
+                width: scroller.availableWidth
+                active: window.settings.selectedTabValue !== "quickEntry"
+                visible: active
+                // The chosen pane's view, made from its file and handed its model: a loader of Qt 6.4 cannot
+                // make a component bound to this file.
+                readonly property string view: {
+                    switch (window.settings.selectedTabValue) {
+                    case "general": return "GeneralSettingsPane.qml"
+                    case "account": return "AccountSettingsPane.qml"
+                    case "notifications": return "NotificationSettingsPane.qml"
+                    case "remindersImport": return "RemindersImportPane.qml"
+                    case "attachments": return "AttachmentsPane.qml"
+                    case "calendar": return "CalendarPane.qml"
                     }
-                    Button {
-                        id: recorder
-                        objectName: "settings-hotkey-recorder"
-                        Layout.minimumWidth: 120
-                        text: window.settings.recorderLabel
-                        enabled: window.settings.hotKeyAvailable
-                        checkable: false
-                        highlighted: window.settings.recording
-                        Accessible.name: window.settings.hotKeyLabel
-                        Accessible.description: text
-                        onClicked: window.settings.toggleRecording()
-                        Keys.onPressed: (event) => {
-                            event.accepted = window.settings.recordKey(event.key, event.modifiers, event.text)
+                    return ""
+                }
+                function show() {
+                    const panes = {
+                        "GeneralSettingsPane.qml": window.settings.generalPane,
+                        "AccountSettingsPane.qml": window.settings.accountPane,
+                        "NotificationSettingsPane.qml": window.settings.notificationsPane,
+                        "RemindersImportPane.qml": window.settings.remindersImportPane,
+                        "AttachmentsPane.qml": window.settings.attachmentsPane,
+                        "CalendarPane.qml": window.settings.calendarPane
+                    }
+                    if (view !== "")
+                        setSource(view, { pane: panes[view] })
+                    else
+                        source = ""
+                }
+                onViewChanged: show()
+                Component.onCompleted: show()
+            }
+
+            Pane {
+                id: quickEntryPane
+                objectName: "settings-quick-entry"
+                width: scroller.availableWidth
+                padding: 16
+                visible: window.settings.selectedTabValue === "quickEntry"
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 10
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Label {
+                            text: window.settings.hotKeyLabel
+                            Layout.fillWidth: true
+                        }
+                        Button {
+                            id: recorder
+                            objectName: "settings-hotkey-recorder"
+                            Layout.minimumWidth: 120
+                            text: window.settings.recorderLabel
+                            enabled: window.settings.hotKeyAvailable
+                            checkable: false
+                            highlighted: window.settings.recording
+                            Accessible.name: window.settings.hotKeyLabel
+                            Accessible.description: text
+                            onClicked: window.settings.toggleRecording()
+                            Keys.onPressed: (event) => {
+                                event.accepted = window.settings.recordKey(event.key, event.modifiers, event.text)
+                            }
+                        }
+                        Button {
+                            objectName: "settings-hotkey-clear"
+                            visible: window.settings.offersClear
+                            text: "\u2715"
+                            flat: true
+                            Accessible.name: window.settings.clearLabel
+                            ToolTip.visible: hovered
+                            ToolTip.text: window.settings.clearLabel
+                            onClicked: window.settings.clearHotKey()
                         }
                     }
-                    Button {
-                        objectName: "settings-hotkey-clear"
-                        visible: window.settings.offersClear
-                        text: "\u2715"
-                        flat: true
-                        Accessible.name: window.settings.clearLabel
-                        ToolTip.visible: hovered
-                        ToolTip.text: window.settings.clearLabel
-                        onClicked: window.settings.clearHotKey()
+                    Label {
+                        objectName: "settings-hotkey-error"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        text: window.settings.hotKeyError
+                        color: "#c62828"
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
                     }
-                }
-                Label {
-                    objectName: "settings-hotkey-error"
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: window.settings.hotKeyError
-                    color: "#c62828"
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
-                }
-                Label {
-                    objectName: "settings-hotkey-note"
-                    Layout.fillWidth: true
-                    text: window.settings.hotKeyNote
-                    wrapMode: Text.Wrap
-                    font.pointSize: Application.font.pointSize * 0.9
-                    opacity: 0.7
-                }
-                MenuSeparator {
-                    Layout.fillWidth: true
-                }
-                Switch {
-                    objectName: "settings-menubar-toggle"
-                    Layout.fillWidth: true
-                    text: window.settings.menuBarExtraLabel
-                    checked: window.settings.showMenuBarExtra
-                    onToggled: window.settings.showMenuBarExtra = checked
-                    Accessible.name: text
+                    Label {
+                        objectName: "settings-hotkey-note"
+                        Layout.fillWidth: true
+                        text: window.settings.hotKeyNote
+                        wrapMode: Text.Wrap
+                        font.pointSize: Application.font.pointSize * 0.9
+                        opacity: 0.7
+                    }
+                    MenuSeparator {
+                        Layout.fillWidth: true
+                    }
+                    Switch {
+                        objectName: "settings-menubar-toggle"
+                        Layout.fillWidth: true
+                        text: window.settings.menuBarExtraLabel
+                        checked: window.settings.showMenuBarExtra
+                        onToggled: window.settings.showMenuBarExtra = checked
+                        Accessible.name: text
+                    }
                 }
             }
         }

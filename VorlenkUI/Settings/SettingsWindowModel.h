@@ -6,6 +6,7 @@
 #include "VorlenkUI/Settings/GeneralSettingsPane.h"
 #include "VorlenkUI/Settings/NotificationSettingsPane.h"
 #include "VorlenkUI/Settings/RemindersImportPane.h"
+#include "VorlenkUI/Settings/SettingsWindowPlacement.h"
 
 #include <QObject>
 #include <QString>
@@ -73,6 +74,12 @@ public:
     virtual QString menuBarExtraLabel() const = 0;
     virtual bool showMenuBarExtra() const = 0;
     virtual void setShowMenuBarExtra(bool shows) = 0;
+
+    // The window's one height for every tab, under a tab bar of that height on a screen whose available
+    // area is that tall.
+    Q_INVOKABLE int windowHeight(int tabBar, int availableHeight) const {
+        return SettingsWindowPlacement::height(SettingsWindowPlacement::paneHeight, tabBar, availableHeight);
+    }
 
     // The recorder button: starts recording, or stops it.
     Q_INVOKABLE virtual void toggleRecording() = 0;

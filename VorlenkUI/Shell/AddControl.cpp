@@ -32,6 +32,23 @@ void AddControl::setShowQuickEntry(std::function<void()> show) {
 }
 
 void AddControl::refresh() {
+    if (!onScreen_) {
+        stale_ = true;
+        return;
+    }
+    follow();
+}
+
+void AddControl::setOnScreen(bool onScreen) {
+    if (onScreen_ == onScreen)
+        return;
+    onScreen_ = onScreen;
+    if (onScreen_ && stale_)
+        follow();
+}
+
+void AddControl::follow() {
+    stale_ = false;
     std::optional<AddControlPlan> plan = stores_.actions().addControlPlan();
     if (plan == plan_)
         return;
@@ -83,13 +100,13 @@ QVariantList AddControl::entries() const {
 }
 
 void AddControl::tap() {
-    refresh();
+    follow();
     if (plan_)
         runCommand(plan_->tap);
 }
 
 bool AddControl::run(const QString& raw) {
-    refresh();
+    follow();
     const std::optional<AddCommand> command = addCommandFromRaw(raw);
     const std::vector<AddCommand> offered = menuCommands();
     if (!command || std::ranges::find(offered, *command) == offered.end())

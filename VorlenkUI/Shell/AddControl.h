@@ -15,7 +15,8 @@ namespace vorlenk {
 // the window is on, what a click does (its title is the button's spoken name), and the menu's entries,
 // each running its command through the command layer. Inbox Task opens the quick-entry panel, and is
 // left out of the menu while the window has no panel to open. Announces a change only when something
-// shown differs. Main thread only.
+// shown differs. It reads only the page's place, never the page's rows, and while the window is off
+// screen it reads nothing until the window comes back. Main thread only.
 class AddControl : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -53,8 +54,11 @@ public:
     Q_INVOKABLE void tap();
     // A menu entry by its command's raw text; false for a command the menu does not offer now.
     Q_INVOKABLE bool run(const QString& command);
-    // Reads the screen afresh.
+    // Reads the screen afresh; off screen, once the window is back.
     void refresh();
+    // Whether the window is on screen (hidden, minimised and never shown are not).
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return onScreen_; }
 
 signals:
     void changed();
@@ -62,10 +66,13 @@ signals:
 
 private:
     void runCommand(AddCommand command);
+    void follow();
 
     AppStores& stores_;
     std::function<void()> showQuickEntry_;
     std::optional<AddControlPlan> plan_;
+    bool onScreen_ = true;
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

@@ -7,7 +7,6 @@ import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.ListMenus
 import Vorlenk.Shell
-import Vorlenk.Sidebar
 
 ToolBar {
     id: toolbar
@@ -60,7 +59,7 @@ ToolBar {
             ToolTip.visible: hovered
             ToolTip.text: toolbar.shell.viewActions.title
             Accessible.name: toolbar.shell.viewActions.title
-            contentItem: SidebarIcon {
+            contentItem: PaintedIcon {
                 implicitWidth: 18
                 implicitHeight: 18
                 glyph: toolbar.shell.viewActions.glyph

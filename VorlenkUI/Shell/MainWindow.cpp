@@ -67,14 +67,20 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
             connect(window_.data(), signal, &frameWrite_, qOverload<>(&QTimer::start));
     }
     // A hidden or minimised window is in the background: calendar events are not fetched for it, and its
-    // page follows the workspace only once it is back (a start by the session bus never shows it).
+    // page, its menus and its add control follow the workspace only once it is back (a start by the
+    // session bus never shows it).
     const QPointer<PageStores> pages(&stores.actions().ensurePageStores());
-    pages->setOnScreen(window_->isVisible() && window_->visibility() != QWindow::Minimized);
+    const bool onScreen = window_->isVisible() && window_->visibility() != QWindow::Minimized;
+    pages->setOnScreen(onScreen);
+    model_.menuBar().setOnScreen(onScreen);
+    model_.addControl().setOnScreen(onScreen);
     connect(window_.data(), &QWindow::visibilityChanged, this, [this, pages](QWindow::Visibility visibility) {
         const bool inBackground = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
         model_.calendarDriver().setInBackground(inBackground);
         if (pages)
             pages->setOnScreen(!inBackground);
+        model_.menuBar().setOnScreen(!inBackground);
+        model_.addControl().setOnScreen(!inBackground);
     });
 }
 

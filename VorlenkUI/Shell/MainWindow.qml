@@ -336,12 +336,13 @@ ApplicationWindow {
                         // qmllint enable unqualified
                     }
 
-                    // With no project chosen in the queue, the Review page says so over its empty list.
+                    // With no project chosen in the queue, the Review page says so over its empty list; with
+                    // an empty queue the sidebar alone says that all is up to date.
                     ColumnLayout {
                         objectName: "review-content-empty"
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 48, 360)
-                        visible: root.shell.shownView === "review" && !root.shell.reviewBar.shown
+                        visible: root.shell.shownView === "review" && root.shell.reviewBar.contentEmptyShown
                         spacing: 6
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
@@ -501,9 +502,7 @@ ApplicationWindow {
                     // pointer. The model decides the place; this only draws it.
                     property Item placeLine: null
                     function shownPage() {
-                        // The Forecast, Logbook and Trash draw their own rows over the deck.
-                        if (root.shell.shownView === "forecast" || root.shell.shownView === "logbook"
-                                || root.shell.shownView === "trash")
+                        if (root.shell.shownViewCoversDeck)
                             return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)

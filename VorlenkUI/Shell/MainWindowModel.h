@@ -32,6 +32,7 @@
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/Menus/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
+#include "VorlenkUI/Shell/Pages/DeckCover.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/Shell/Pages/PageTitles.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
@@ -92,6 +93,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::ForecastSidebar* forecastSidebar READ forecastSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
+    // The shown view draws its own rows over its page of the deck.
+    Q_PROPERTY(bool shownViewCoversDeck READ shownViewCoversDeck NOTIFY contentChanged)
     Q_PROPERTY(vorlenk::TagsSidebar* tagsSidebar READ tagsSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::TagOutlineDrops* tagDrops READ tagDropsObject CONSTANT)
     Q_PROPERTY(vorlenk::AddPlaceDrag* addPlaceDrag READ addPlaceDragObject CONSTANT)
@@ -200,6 +203,7 @@ public:
     ReviewBar* reviewBarObject() { return &reviewBar_; }
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
+    bool shownViewCoversDeck() const { return coversDeck(stores_.navigation().shownView()); }
     WorkspaceDialogs* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
     AppMenuBar* menuBarObject() { return &menuBar_; }

@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Shell
-import Vorlenk.Sidebar
 
 Rectangle {
     id: switcher
@@ -55,7 +54,7 @@ Rectangle {
                     implicitWidth: 20
                     implicitHeight: 20
 
-                    SidebarIcon {
+                    PaintedIcon {
                         anchors.centerIn: parent
                         width: 20
                         height: 20

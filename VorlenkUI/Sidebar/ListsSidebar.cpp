@@ -132,6 +132,16 @@ void ListsSidebar::commitRename(const QString& key, const QString& text) {
     actions_.renameSidebarItem(*row->item, text);
 }
 
+void ListsSidebar::submitRename(const QString& key, const QString& text) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->item || navigation_.renamingItem() != row->item)
+        return;
+    const SidebarItem item = *row->item;
+    actions_.renameSidebarItem(item, text);
+    if (navigation_.shownView() == AppView::lists && navigation_.shownItem() == item)
+        navigation_.setFocusedColumn(KeyboardColumn::content);
+}
+
 void ListsSidebar::cancelRename() {
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
         actions_.renameSidebarItem(*item, QString());

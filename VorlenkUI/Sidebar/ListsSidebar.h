@@ -79,8 +79,11 @@ public:
     // Double-click: Today and the plan in the Today slot trade places; projects and areas start renaming;
     // other lists do nothing.
     Q_INVOKABLE void activate(const QString& key);
-    // Return in the rename field, or the field losing focus while its row is still being renamed.
+    // The rename field losing focus while its row is still being renamed.
     Q_INVOKABLE void commitRename(const QString& key, const QString& text);
+    // Return in the rename field: the name is kept, and when the row is the page on show (a project just
+    // made by New Project, say) the keyboard goes on to that page, where Space adds its first task.
+    Q_INVOKABLE void submitRename(const QString& key, const QString& text);
     // Escape in the rename field: the stored name stays (an untitled one gets its placeholder).
     Q_INVOKABLE void cancelRename();
     // The disclosure chevron; with `allAreas` (Alt held) all areas fold or unfold together.

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 
 #include <QLocale>
@@ -13,16 +14,14 @@ QString spokenTasks(qint64 count) {
     return ActionName::counted("sidebar.count", "%lld tasks", count);
 }
 
+constexpr RawTable<SidebarCountPill::Segment::Kind, 3> segmentKindNames{{
+    {SidebarCountPill::Segment::Kind::overdue, u"overdue"},
+    {SidebarCountPill::Segment::Kind::highlight, u"highlight"},
+    {SidebarCountPill::Segment::Kind::total, u"total"},
+}};
+
 QString kindName(SidebarCountPill::Segment::Kind kind) {
-    switch (kind) {
-    case SidebarCountPill::Segment::Kind::overdue:
-        return QStringLiteral("overdue");
-    case SidebarCountPill::Segment::Kind::highlight:
-        return QStringLiteral("highlight");
-    case SidebarCountPill::Segment::Kind::total:
-        break;
-    }
-    return QStringLiteral("total");
+    return rawOf(segmentKindNames, kind);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ Item {
         // The icon says what it does beside it: a lone symbol in the band read as nothing in particular.
         contentItem: RowLayout {
             spacing: 6
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 glyph: "symbol:line.3.horizontal.decrease"
@@ -51,7 +51,7 @@ Item {
         visible: root.filter.isOpen
         spacing: 6
 
-        SidebarIcon {
+        PaintedIcon {
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             glyph: "symbol:line.3.horizontal.decrease"
@@ -87,7 +87,7 @@ Item {
             focusPolicy: Qt.NoFocus
             Accessible.name: root.filter.clearTitle
             background: Item {}
-            contentItem: SidebarIcon {
+            contentItem: PaintedIcon {
                 glyph: "symbol:xmark.circle.fill"
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
             }

@@ -1,8 +1,8 @@
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Motion.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace vorlenk {
@@ -11,24 +11,22 @@ int SidebarListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
+namespace {
+
+constexpr RawTable<SidebarRow::Kind, 7> kindNames{{
+    {SidebarRow::Kind::list, u"list"},
+    {SidebarRow::Kind::gap, u"gap"},
+    {SidebarRow::Kind::band, u"band"},
+    {SidebarRow::Kind::project, u"project"},
+    {SidebarRow::Kind::area, u"area"},
+    {SidebarRow::Kind::focusHeading, u"focusHeading"},
+    {SidebarRow::Kind::promoteGap, u"promoteGap"},
+}};
+
+} // namespace
+
 QString SidebarListModel::kindName(SidebarRow::Kind kind) {
-    switch (kind) {
-    case SidebarRow::Kind::list:
-        return QStringLiteral("list");
-    case SidebarRow::Kind::gap:
-        return QStringLiteral("gap");
-    case SidebarRow::Kind::band:
-        return QStringLiteral("band");
-    case SidebarRow::Kind::project:
-        return QStringLiteral("project");
-    case SidebarRow::Kind::area:
-        return QStringLiteral("area");
-    case SidebarRow::Kind::focusHeading:
-        return QStringLiteral("focusHeading");
-    case SidebarRow::Kind::promoteGap:
-        break;
-    }
-    return QStringLiteral("promoteGap");
+    return rawOf(kindNames, kind);
 }
 
 QString SidebarListModel::glyphName(const std::optional<Glyph>& glyph) {
@@ -132,54 +130,7 @@ const SidebarRow* SidebarListModel::row(const QString& key) const {
 
 void SidebarListModel::update(std::vector<SidebarRow> rows) {
     const int before = count();
-    QSet<QString> wanted;
-    for (const SidebarRow& row : rows)
-        wanted.insert(row.key);
-    // Gone rows first, from the bottom so the positions above stay valid.
-    for (int index = count() - 1; index >= 0; --index) {
-        if (wanted.contains(rows_[size_t(index)].key))
-            continue;
-        int first = index;
-        while (first > 0 && !wanted.contains(rows_[size_t(first - 1)].key))
-            --first;
-        beginRemoveRows({}, first, index);
-        rows_.erase(rows_.begin() + first, rows_.begin() + index + 1);
-        endRemoveRows();
-        index = first;
-    }
-    // Then walk the wanted order: a row in place is refreshed, a row further down is moved up, a new
-    // one is inserted.
-    for (int target = 0; target < int(rows.size()); ++target) {
-        SidebarRow& next = rows[size_t(target)];
-        if (target < count() && rows_[size_t(target)].key == next.key) {
-            if (!(rows_[size_t(target)] == next)) {
-                rows_[size_t(target)] = std::move(next);
-                emit dataChanged(index(target), index(target));
-            }
-            continue;
-        }
-        int found = -1;
-        for (int other = target + 1; other < count(); ++other)
-            if (rows_[size_t(other)].key == next.key) {
-                found = other;
-                break;
-            }
-        if (found >= 0) {
-            beginMoveRows({}, found, found, {}, target);
-            SidebarRow moved = std::move(rows_[size_t(found)]);
-            rows_.erase(rows_.begin() + found);
-            rows_.insert(rows_.begin() + target, std::move(moved));
-            endMoveRows();
-            if (!(rows_[size_t(target)] == next)) {
-                rows_[size_t(target)] = std::move(next);
-                emit dataChanged(index(target), index(target));
-            }
-            continue;
-        }
-        beginInsertRows({}, target, target);
-        rows_.insert(rows_.begin() + target, std::move(next));
-        endInsertRows();
-    }
+    applyKeyed(rows_, std::move(rows), &SidebarRow::key);
     if (count() != before)
         emit countChanged();
     const auto selected = std::ranges::find_if(rows_, &SidebarRow::selected);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Sidebar/SidebarRow.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace vorlenk {
 // The sidebar's rows for the view. An update never resets the model: rows whose key is gone are
 // removed, new keys inserted, rows that moved are moved, and a row that stays but shows something new
 // reports only a data change, so the view keeps its delegates (and an open rename field) in place.
-class SidebarListModel : public QAbstractListModel {
+class SidebarListModel : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
@@ -46,7 +46,7 @@ public:
         foldOffsetRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -287,7 +287,7 @@ Item {
                 Accessible.name: row.texts.focusExit
                 ToolTip.visible: hovered
                 ToolTip.text: row.texts.focusExit
-                contentItem: SidebarIcon {
+                contentItem: PaintedIcon {
                     glyph: "symbol:eye"
                     ink: row.cue !== "" ? row.cue : row.secondaryInk
                 }
@@ -299,7 +299,7 @@ Item {
             Layout.fillWidth: true
         }
 
-        SidebarIcon {
+        PaintedIcon {
             visible: row.kind === "list" || row.isProject || row.isArea
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
@@ -344,7 +344,7 @@ Item {
                     // qmllint disable
                     Qt.callLater(renameField.forceActiveFocus)
                 }
-                onAccepted: row.sidebar.commitRename(row.rowKey, text)
+                onAccepted: row.sidebar.submitRename(row.rowKey, text)
                 Keys.onEscapePressed: (event) => {
                     event.accepted = true
                     row.sidebar.cancelRename()
@@ -368,7 +368,7 @@ Item {
                 Accessible.name: row.texts.focusClear
                 ToolTip.visible: hovered
                 ToolTip.text: row.texts.focusClear
-                contentItem: SidebarIcon {
+                contentItem: PaintedIcon {
                     glyph: "symbol:xmark"
                     ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
                 }
@@ -394,7 +394,7 @@ Item {
                 background: Item {}
                 Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
                 Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll
-                contentItem: SidebarIcon {
+                contentItem: PaintedIcon {
                     glyph: "symbol:chevron.right"
                     rotation: row.collapsed ? 0 : 90
                     ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Tags/TagTreeRow.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -52,16 +53,18 @@ QString TagTreeRow::swatchLabel() const {
     return uiText("tags.setColour", "Set colour of ") + name;
 }
 
+namespace {
+
+constexpr RawTable<TagTreeRow::Kind, 3> kindNames{{
+    {TagTreeRow::Kind::mirror, u"mirror"},
+    {TagTreeRow::Kind::echo, u"echo"},
+    {TagTreeRow::Kind::real, u"real"},
+}};
+
+} // namespace
+
 QString TagTreeRow::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::mirror:
-        return QStringLiteral("mirror");
-    case Kind::echo:
-        return QStringLiteral("echo");
-    case Kind::real:
-        break;
-    }
-    return QStringLiteral("real");
+    return rawOf(kindNames, kind);
 }
 
 } // namespace vorlenk

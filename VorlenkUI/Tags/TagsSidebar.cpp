@@ -11,7 +11,7 @@ namespace vorlenk {
 
 TagsSidebar::TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
                          QObject* parent)
-    : QAbstractListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
+    : KeyedListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
     focus_ =
         ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this, &TagsSidebar::keyboardFocusedChanged);
     NavigationStore& navigation = tags_.navigation();
@@ -182,46 +182,7 @@ void TagsSidebar::refresh() {
 
 void TagsSidebar::update(std::vector<TagTreeRow> rows) {
     const int before = count();
-    QSet<QString> wanted;
-    for (const TagTreeRow& row : rows)
-        wanted.insert(row.key);
-    for (int index = count() - 1; index >= 0; --index) {
-        if (wanted.contains(rows_[size_t(index)].key))
-            continue;
-        int first = index;
-        while (first > 0 && !wanted.contains(rows_[size_t(first - 1)].key))
-            --first;
-        beginRemoveRows({}, first, index);
-        rows_.erase(rows_.begin() + first, rows_.begin() + index + 1);
-        endRemoveRows();
-        index = first;
-    }
-    for (int target = 0; target < int(rows.size()); ++target) {
-        TagTreeRow& next = rows[size_t(target)];
-        int found = -1;
-        for (int other = target; other < count(); ++other)
-            if (rows_[size_t(other)].key == next.key) {
-                found = other;
-                break;
-            }
-        if (found < 0) {
-            beginInsertRows({}, target, target);
-            rows_.insert(rows_.begin() + target, std::move(next));
-            endInsertRows();
-            continue;
-        }
-        if (found != target) {
-            beginMoveRows({}, found, found, {}, target);
-            TagTreeRow moved = std::move(rows_[size_t(found)]);
-            rows_.erase(rows_.begin() + found);
-            rows_.insert(rows_.begin() + target, std::move(moved));
-            endMoveRows();
-        }
-        if (!(rows_[size_t(target)] == next)) {
-            rows_[size_t(target)] = std::move(next);
-            emit dataChanged(index(target), index(target));
-        }
-    }
+    applyKeyed(rows_, std::move(rows), &TagTreeRow::key);
     if (count() != before)
         emit countChanged();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 #include "VorlenkUI/Tags/TagTreeRow.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
-#include <QAbstractListModel>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -22,7 +22,7 @@ namespace vorlenk {
 // tag for the page (an echo row selects nothing); Up, Down, Left and Right go to the tags store; Return
 // renames the selected tag; Delete asks to delete it. A real row has the tag's context menu; mirror and echo
 // rows have none. Main thread only.
-class TagsSidebar : public QAbstractListModel {
+class TagsSidebar : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(TagsSidebarModel)
     QML_UNCREATABLE("Made by the window")

@@ -7,7 +7,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
-import Vorlenk.Sidebar
 import Vorlenk.TaskList
 import Vorlenk.TaskRow
 
@@ -147,7 +146,7 @@ Item {
         id: statusTitle
         RowLayout {
             spacing: 6
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 13
                 Layout.preferredHeight: 13
                 glyph: section.group.glyph

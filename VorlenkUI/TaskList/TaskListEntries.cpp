@@ -223,9 +223,10 @@ struct Builder {
         }
         if (item)
             addEvents(*item);
-        const std::vector<ListRow> rows = section.visibleRows();
-        for (qsizetype index = 0; index < qsizetype(rows.size()); ++index)
-            addRow(section, rows[size_t(index)], index);
+        if (section.isCollapsed)
+            return;
+        for (qsizetype index = 0; index < qsizetype(section.rows.size()); ++index)
+            addRow(section, section.rows[size_t(index)], index);
     }
 
     void addRow(const ListModel::Section& section, const ListRow& row, qsizetype index) {

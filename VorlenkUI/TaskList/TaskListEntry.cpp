@@ -1,33 +1,29 @@
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<TaskListEntry::Kind, 10> kindNames{{
+    {TaskListEntry::Kind::section, u"section"},
+    {TaskListEntry::Kind::task, u"task"},
+    {TaskListEntry::Kind::header, u"header"},
+    {TaskListEntry::Kind::project, u"project"},
+    {TaskListEntry::Kind::contextParent, u"contextParent"},
+    {TaskListEntry::Kind::logged, u"logged"},
+    {TaskListEntry::Kind::ghost, u"ghost"},
+    {TaskListEntry::Kind::editor, u"editor"},
+    {TaskListEntry::Kind::headerEditor, u"headerEditor"},
+    {TaskListEntry::Kind::event, u"event"},
+}};
+
+} // namespace
+
 QString TaskListEntry::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::section:
-        return QStringLiteral("section");
-    case Kind::task:
-        return QStringLiteral("task");
-    case Kind::header:
-        return QStringLiteral("header");
-    case Kind::project:
-        return QStringLiteral("project");
-    case Kind::contextParent:
-        return QStringLiteral("contextParent");
-    case Kind::logged:
-        return QStringLiteral("logged");
-    case Kind::ghost:
-        return QStringLiteral("ghost");
-    case Kind::editor:
-        return QStringLiteral("editor");
-    case Kind::headerEditor:
-        return QStringLiteral("headerEditor");
-    case Kind::event:
-        return QStringLiteral("event");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 QString TaskListEntry::rowIdentifier(Kind kind) {

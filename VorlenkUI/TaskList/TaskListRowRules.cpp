@@ -7,14 +7,16 @@ namespace vorlenk {
 
 namespace {
 
-std::optional<TaskItem> taskAt(const std::vector<ListRow>& rows, qsizetype index) {
-    if (index < 0 || index >= qsizetype(rows.size()))
-        return std::nullopt;
-    return rows[size_t(index)].taskItemValue();
+// The task of the visible row at `index`; none past either end, in a collapsed section or for a row
+// without a task. Read in place: a section can hold thousands of rows, and each of them asks.
+const TaskItem* taskAt(const ListModel::Section& section, qsizetype index) {
+    if (section.isCollapsed || index < 0 || index >= qsizetype(section.rows.size()))
+        return nullptr;
+    return section.rows[size_t(index)].taskItem();
 }
 
-std::optional<ID<TaskItem>> idAt(const std::vector<ListRow>& rows, qsizetype index) {
-    if (const std::optional<TaskItem> task = taskAt(rows, index))
+std::optional<ID<TaskItem>> idAt(const ListModel::Section& section, qsizetype index) {
+    if (const TaskItem* task = taskAt(section, index))
         return task->id;
     return std::nullopt;
 }
@@ -24,16 +26,16 @@ std::optional<ID<TaskItem>> idAt(const std::vector<ListRow>& rows, qsizetype ind
 std::optional<ID<TaskItem>> TaskListRowRules::rowAbove(const ListModel::Section& section, qsizetype index) {
     if (index <= 0)
         return std::nullopt;
-    return idAt(section.visibleRows(), index - 1);
+    return idAt(section, index - 1);
 }
 
 std::optional<ID<TaskItem>> TaskListRowRules::rowBelow(const ListModel::Section& section, qsizetype index) {
-    return idAt(section.visibleRows(), index + 1);
+    return idAt(section, index + 1);
 }
 
 BlockDropRule::Row TaskListRowRules::blockRow(const ListModel::Section& section, const TaskItem& task,
                                               qsizetype index, bool isSubtask) {
-    const std::optional<TaskItem> next = taskAt(section.visibleRows(), index + 1);
+    const TaskItem* next = taskAt(section, index + 1);
     BlockDropRule::Row row;
     if (isSubtask && task.parentId) {
         row.parent = task.parentId;

@@ -5,7 +5,6 @@ import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 import Vorlenk.TaskEditor
-import Vorlenk.Sidebar
 import Vorlenk.TaskList
 
 TaskListHost {
@@ -391,7 +390,7 @@ TaskListHost {
             id: emptyColumn
             anchors.centerIn: parent
             spacing: 6
-            SidebarIcon {
+            PaintedIcon {
                 objectName: "task-list-empty-icon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 44

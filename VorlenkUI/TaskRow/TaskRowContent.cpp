@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskRow/TaskRowContent.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -75,32 +76,34 @@ bool TaskRowContent::contextFitsBesideBadges(double available, double contextWid
     return contextWidth + 6 + 8 + 6 + badgesWidth <= available;
 }
 
+namespace {
+
+constexpr RawTable<TaskRowContent::Layout, 3> layoutTexts{{
+    {TaskRowContent::Layout::singleLine, u"singleLine"},
+    {TaskRowContent::Layout::twoLine, u"twoLine"},
+    {TaskRowContent::Layout::accessibility, u"accessibility"},
+}};
+
+} // namespace
+
 QString TaskRowContent::toRaw(Layout layout) {
-    switch (layout) {
-    case Layout::singleLine:
-        return QStringLiteral("singleLine");
-    case Layout::twoLine:
-        return QStringLiteral("twoLine");
-    case Layout::accessibility:
-        return QStringLiteral("accessibility");
-    }
-    return {};
+    return rawOf(layoutTexts, layout);
 }
 
+namespace {
+
+constexpr RawTable<TaskRowContent::SecondLine, 5> secondLineTexts{{
+    {TaskRowContent::SecondLine::none, u"none"},
+    {TaskRowContent::SecondLine::contextWithBadges, u"contextWithBadges"},
+    {TaskRowContent::SecondLine::context, u"context"},
+    {TaskRowContent::SecondLine::contextThenChips, u"contextThenChips"},
+    {TaskRowContent::SecondLine::chips, u"chips"},
+}};
+
+} // namespace
+
 QString TaskRowContent::toRaw(SecondLine line) {
-    switch (line) {
-    case SecondLine::none:
-        return QStringLiteral("none");
-    case SecondLine::contextWithBadges:
-        return QStringLiteral("contextWithBadges");
-    case SecondLine::context:
-        return QStringLiteral("context");
-    case SecondLine::contextThenChips:
-        return QStringLiteral("contextThenChips");
-    case SecondLine::chips:
-        return QStringLiteral("chips");
-    }
-    return {};
+    return rawOf(secondLineTexts, line);
 }
 
 } // namespace vorlenk

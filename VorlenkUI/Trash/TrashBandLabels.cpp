@@ -1,5 +1,6 @@
 #include "VorlenkUI/Trash/TrashBandLabels.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -22,22 +23,21 @@ QString TrashBandLabels::title(TrashBand band) {
     return {};
 }
 
+namespace {
+
+constexpr RawTable<TrashBand, 6> trashBandSymbols{{
+    {TrashBand::lastHour, u"clock"},
+    {TrashBand::today, u"calendar.badge.checkmark"},
+    {TrashBand::thisWeek, u"calendar.day.timeline.left"},
+    {TrashBand::thisMonth, u"calendar.badge.clock"},
+    {TrashBand::older, u"archivebox"},
+    {TrashBand::all, u"calendar"},
+}};
+
+} // namespace
+
 QString TrashBandLabels::symbol(TrashBand band) {
-    switch (band) {
-    case TrashBand::lastHour:
-        return QStringLiteral("clock");
-    case TrashBand::today:
-        return QStringLiteral("calendar.badge.checkmark");
-    case TrashBand::thisWeek:
-        return QStringLiteral("calendar.day.timeline.left");
-    case TrashBand::thisMonth:
-        return QStringLiteral("calendar.badge.clock");
-    case TrashBand::older:
-        return QStringLiteral("archivebox");
-    case TrashBand::all:
-        return QStringLiteral("calendar");
-    }
-    return {};
+    return rawOf(trashBandSymbols, band);
 }
 
 QString TrashBandLabels::identifier(TrashBand band) {

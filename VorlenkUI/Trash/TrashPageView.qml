@@ -9,7 +9,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.RowParts
-import Vorlenk.Sidebar
 import Vorlenk.Trash
 
 FocusScope {
@@ -256,7 +255,7 @@ FocusScope {
         spacing: 6
         Accessible.role: Accessible.StaticText
         Accessible.name: pageView.page.emptyTitle + ", " + pageView.page.emptyDescription
-        SidebarIcon {
+        PaintedIcon {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36

@@ -30,7 +30,7 @@ ColumnLayout {
         spacing: 6
         RowLayout {
             spacing: 6
-            SidebarIcon {
+            PaintedIcon {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 glyph: column.sidebar.glyph
@@ -108,7 +108,7 @@ ColumnLayout {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 spacing: 8
-                SidebarIcon {
+                PaintedIcon {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                     glyph: entry.line.glyph

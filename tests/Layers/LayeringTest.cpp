@@ -1,4 +1,5 @@
 #include "LayerCheck.h"
+#include "ModuleMap.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -126,6 +127,84 @@ TEST(LayeringTest, TheTableNamesOnlyAreasAboveEachLine) {
     EXPECT_TRUE(table.allows(QStringLiteral("C"), QStringLiteral("A")));
     EXPECT_FALSE(table.allows(QStringLiteral("A"), QStringLiteral("C")));
     EXPECT_FALSE(table.allows(QStringLiteral("D"), QStringLiteral("B")));
+}
+
+TEST(LayeringTest, TheReadmeMapsEveryAreaOfTheLayerTable) {
+    const LayerTable table = LayerTable::read(sourceRoot() + QStringLiteral("/cmake/Layers.txt"));
+    const ModuleMap map = ModuleMap::read(sourceRoot() + QStringLiteral("/README.md"));
+    for (const QString& problem : map.problems(table, sourceRoot()))
+        ADD_FAILURE() << "README.md " << problem.toStdString();
+}
+
+// A small map over the fixture table, in a tree that has tests for Core/Low and Core/Mid only; each case
+// puts other rows under the "Layout" heading.
+const char* const fixtureMapHead = R"(# Fixture
+
+## Layout
+
+| Area | What it holds | Tests |
+|------|---------------|-------|
+)";
+
+const char* const fixtureMapRows = R"(| `Platform` | the layer under the rest | `tests/Platform` |
+| `Core/Low` | the lowest part | `tests/Core/Low` |
+| `Core/Mid` | the middle part | `tests/Core/Mid`, window: `tests/Core/Mid/WindowTest.cpp` |
+| `Core/Side` | beside it | `tests/Core/Low` |
+| `Core/Nest/Top` | the top | none yet |
+)";
+
+struct MapCase {
+    const char* name;
+    std::string markdown;
+    QStringList problems;
+};
+
+TEST(LayeringTest, TheMapCheckRefusesWhatTheTableAndTheTreeDoNotHold) {
+    const LayerTable table = LayerTable::parse(QString::fromUtf8(fixtureTable));
+    TempDir dir;
+    for (const char* folder : {"tests/Platform", "tests/Core/Low", "tests/Core/Mid"})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8(folder)));
+    QFile window(dir.file(QStringLiteral("tests/Core/Mid/WindowTest.cpp")));
+    ASSERT_TRUE(window.open(QIODevice::WriteOnly));
+    window.close();
+
+    const std::string head = fixtureMapHead;
+    const std::string rows = fixtureMapRows;
+    const auto without = [&](const std::string& line) {
+        std::string text = rows;
+        text.erase(text.find(line), line.size());
+        return head + text;
+    };
+    const MapCase cases[] = {
+        {"every area once", head + rows, {}},
+        {"an area left out",
+         without("| `Core/Side` | beside it | `tests/Core/Low` |\n"),
+         {QStringLiteral("the map leaves out Core/Side")}},
+        {"an area the table does not have",
+         head + rows + "| `Core/Gone` | removed | `tests/Core/Low` |\n",
+         {QStringLiteral("line 12: Core/Gone is no area of the layer table")}},
+        {"an area twice",
+         head + rows + "| `Core/Low` | again | |\n",
+         {QStringLiteral("line 12: Core/Low has a row already")}},
+        {"a tests folder that is not there",
+         head + rows + "| `Core/Extra` | | `tests/Core/Extra` |\n",
+         {QStringLiteral("line 12: Core/Extra is no area of the layer table"),
+          QStringLiteral("line 12: tests/Core/Extra does not exist")}},
+        {"a tests file that is not there",
+         without("| `Core/Nest/Top` | the top | none yet |\n") +
+             "| `Core/Nest/Top` | the top | `tests/Core/Mid/TopTest.cpp` |\n",
+         {QStringLiteral("line 11: tests/Core/Mid/TopTest.cpp does not exist")}},
+        {"the table under another heading",
+         "# Fixture\n\n## Other\n\n" + rows,
+         {QStringLiteral("the map leaves out Platform"), QStringLiteral("the map leaves out Core/Low"),
+          QStringLiteral("the map leaves out Core/Mid"), QStringLiteral("the map leaves out Core/Side"),
+          QStringLiteral("the map leaves out Core/Nest/Top")}},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ModuleMap::parse(QString::fromStdString(c.markdown)).problems(table, dir.path()),
+                  c.problems);
+    }
 }
 
 } // namespace

@@ -1149,9 +1149,9 @@ TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
     EXPECT_NE(item(QStringLiteral("shortcut-redo")), nullptr);
 }
 
-// The Review and Collections pages with nothing chosen say so once: the page's note, not the list's empty
-// hint under it as well. The Review queue chooses its first project by itself, so nothing is left to
-// review.
+// The Review and Collections pages with nothing chosen say so once: one note, not the list's empty hint
+// under it as well. The Review queue chooses its first project by itself, so nothing is left to review:
+// the queue's "All Up to Date" says so, and the content column adds no "Nothing to Review" beside it.
 TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
     published([&] {
         for (const ID<Project>& id : {garden, kitchen}) {
@@ -1174,14 +1174,18 @@ TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
         walk(window->window()->contentItem());
         return count;
     };
-    for (const auto& [view, note] :
-         {std::pair{AppView::review, QStringLiteral("review-content-empty")},
-          std::pair{AppView::collections, QStringLiteral("collection-content-empty")}}) {
+    for (const auto& [view, note, other] :
+         {std::tuple{AppView::review, QStringLiteral("review-queue-empty"),
+                     QStringLiteral("review-content-empty")},
+          std::tuple{AppView::collections, QStringLiteral("collection-content-empty"), QString()}}) {
         SCOPED_TRACE(note.toStdString());
         stores->navigation().show(view);
         ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
         settle(100);
         EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
+        if (!other.isEmpty()) {
+            EXPECT_EQ(visibleNamed(other), 0);
+        }
         // Nothing chosen lists nothing: no other page's tasks under the note, and no filters for them.
         EXPECT_EQ(visibleNamed(QStringLiteral("line-*")), 0);
         EXPECT_EQ(visibleNamed(QStringLiteral("filter-flagged")), 0);

@@ -10,6 +10,7 @@
 #include "support/WindowDriver.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 namespace vorlenk::test {
@@ -127,6 +128,39 @@ TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryThird)
     }
     EXPECT_LE(right, window()->width() + 0.5);
     screen("settings-tabs");
+}
+
+// The window keeps one height whatever the tab, and every pane at the standard text size fits it whole;
+// it opens the first time centred over the main window, clear of the desktop's panels.
+TEST_F(SettingsPanesWindowTest, EveryTabKeepsOneHeightAndTheWindowOpensOverTheMainWindow) {
+    make(makeStore());
+    const QRect mainFrame(40, 30, 700, 500);
+    settings->setMainWindowFrame([&] { return std::optional(mainFrame); });
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    const QRect available = window()->screen()->availableGeometry();
+    EXPECT_EQ(window()->position(),
+              SettingsWindowPlacement::firstTopLeft(window()->size(), mainFrame, available));
+    EXPECT_TRUE(available.contains(window()->geometry())) << "partly off the screen";
+    const int height = window()->height();
+    QQuickItem* scroller = item("settings-pane-scroller");
+    ASSERT_NE(scroller, nullptr);
+    for (const QString& tab : settings->offeredTabs()) {
+        SCOPED_TRACE(tab.toStdString());
+        click(QStringLiteral("settings-tab-%1").arg(tab).toLatin1().constData());
+        ASSERT_TRUE(waitUntil([&] { return settings->selectedTabValue() == tab; }));
+        settle(100);
+        EXPECT_EQ(window()->height(), height);
+        // The pane is whole, with nothing to scroll to.
+        EXPECT_LE(scroller->property("contentHeight").toDouble(), scroller->height() + 0.5);
+        WindowDriver::screens(window(), QStringLiteral("46-settings-height-") + tab);
+    }
+    // Moved and shown again, it stays where it was left.
+    settings->window()->hide();
+    settings->window()->setPosition(120, 90);
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    EXPECT_EQ(window()->position(), QPoint(120, 90));
 }
 
 TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStoresFromTheWindow) {

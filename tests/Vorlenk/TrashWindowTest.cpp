@@ -164,5 +164,33 @@ TEST_F(TrashWindowTest, TheUndoToastUndoesItsOwnStepAndHidesOnceItIsNoLongerNewe
     EXPECT_TRUE(inboxHas(QStringLiteral("Buy bread")));
 }
 
+// A project sent to the Trash, and put back from it, says so in the toast; Ctrl+Z takes the change back
+// and the toast with it.
+TEST_F(TrashWindowTest, TrashingAndRestoringAProjectSayWhereItWentAndUndoTakesTheToastAway) {
+    QQuickItem* toast = item(QStringLiteral("undo-toast"));
+    ASSERT_NE(toast, nullptr);
+    published([&] { stores->actions().deleteSidebarItem(SidebarItem::project(kitchen)); });
+    ASSERT_TRUE(shown(QStringLiteral("undo-toast")));
+    EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Moved Kitchen to Trash"));
+    EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 1; }));
+    screens(QStringLiteral("undo-toast-project-trashed"));
+    WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    EXPECT_TRUE(waitUntil([&] { return store.project(kitchen).has_value(); }));
+    EXPECT_FALSE(stores->actions().undoToast());
+    EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 0; }));
+
+    published([&] { stores->actions().deleteSidebarItem(SidebarItem::project(kitchen)); });
+    chooseFromMenu("trash", "showTrash");
+    const QString kitchenRow = QStringLiteral("project:") + kitchen.rawValue;
+    ASSERT_TRUE(shown(QStringLiteral("trash-row-") + kitchenRow));
+    stores->navigation().setSelectedTrashRowIds({kitchenRow});
+    chooseFromMenu("trash", "restoreFromTrash");
+    ASSERT_TRUE(waitUntil([&] { return store.project(kitchen).has_value(); }));
+    ASSERT_TRUE(shown(QStringLiteral("undo-toast")));
+    EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Restored Kitchen from Trash"));
+    EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 1; }));
+    screens(QStringLiteral("undo-toast-project-restored"));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,6 +1,7 @@
 #include "VorlenkWidgets/WidgetHost.h"
 
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
+#include "VorlenkWidgets/WidgetAppearance.h"
 #include "VorlenkWidgets/WidgetSymbolItem.h"
 #include "WidgetFixtures.h"
 #include "support/EventLoop.h"
@@ -132,6 +133,55 @@ TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
     EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
                                                                    QSettings::IniFormat))[1]
                     .shown);
+}
+
+// The widgets take the application's appearance from its preferences, and read it again when woken; over
+// a compositor they are rounded cards on a clear window, without one square cards that fill it.
+TEST_F(WidgetHostTest, TheWidgetsFollowTheApplicationsAppearanceAndAreSquareWithoutACompositor) {
+    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    const QString preferences = dir.file(QStringLiteral("defaults.json"));
+    const auto choose = [&](const char* appearance) {
+        UserDefaults::atPath(preferences)->set(QStringLiteral("appearance"), QString::fromLatin1(appearance));
+    };
+    choose("dark");
+    WidgetAppearance appearance(UserDefaults::atPath(preferences), nullptr);
+    struct Case {
+        const char* name;
+        const char* appearance;
+        bool composited;
+    };
+    for (const Case& c : {Case{"dark-square", "dark", false}, Case{"light-square", "light", false},
+                          Case{"dark-rounded", "dark", true}, Case{"light-rounded", "light", true}}) {
+        SCOPED_TRACE(c.name);
+        choose(c.appearance);
+        // What a wake-up from the application does.
+        appearance.refresh();
+        const bool dark = std::string_view(c.appearance) == "dark";
+        auto settings =
+            std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
+        WidgetHost widgets(container, WidgetSnapshotFile::fallbackGroupIdentifier(), clock, berlin,
+                           std::move(settings), [](const QUrl&) {});
+        widgets.look().setComposited(c.composited);
+        widgets.start();
+        EXPECT_EQ(widgets.look().dark(), dark);
+        QQuickWindow* window = widgets.window(WidgetKind::today);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->color(), c.composited ? QColor(Qt::transparent) : WidgetLook::card(dark));
+        settle(50);
+        const QImage image = WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR),
+                                                QStringLiteral("widget-appearance-%1").arg(c.name));
+        ASSERT_FALSE(image.isNull());
+        const QColor corner = image.pixelColor(1, 1);
+        const QColor middle = image.pixelColor(image.width() / 2, 3);
+        if (c.composited) {
+            // The picture has no alpha: a clear pixel outside the rounding comes out unlike the card.
+            EXPECT_NE(corner.rgb(), middle.rgb()) << "no rounding";
+        } else {
+            EXPECT_EQ(corner.rgba(), middle.rgba()) << "the card reaches the corner";
+        }
+        EXPECT_EQ(middle.rgb(), WidgetLook::card(dark).rgb());
+    }
 }
 
 // The menu's entries as it lists them: each size, a separator ("-"), then removing the widget and quitting.

@@ -15,10 +15,18 @@ AppProcess::AppProcess() {
 }
 
 AppProcess::~AppProcess() {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(10000);
+    for (QProcess* running : {&widgets_, &process_}) {
+        if (running->state() != QProcess::NotRunning) {
+            running->kill();
+            running->waitForFinished(10000);
+        }
     }
+}
+
+bool AppProcess::startWidgets() {
+    widgets_.setProcessEnvironment(environment());
+    widgets_.start(QStringLiteral(VORLENK_WIDGETS_EXECUTABLE), {});
+    return widgets_.waitForStarted(30000);
 }
 
 QProcessEnvironment AppProcess::environment() const {
@@ -33,8 +41,12 @@ QProcessEnvironment AppProcess::environment() const {
     environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    // No session bus and no keyring: a new user's first run on a bare desktop.
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // No session bus and no keyring: a new user's first run on a bare desktop. The bus is looked for
+    // where a desktop's own would listen, in the runtime folder, and nothing does; left unset, the bus
+    // library would try to start one through the display instead, which desktops no longer do and which
+    // leaves that library's read buffer behind at exit.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("run/bus")));
     environment.remove(QStringLiteral("VORLENK_ENV"));
     return environment;
 }

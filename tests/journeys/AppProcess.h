@@ -23,6 +23,8 @@ public:
     int startAgain(const QStringList& arguments, QString& output);
     // Quits as the desktop asks a program to (SIGTERM) and waits; true when it ended cleanly.
     bool quit();
+    // Starts the widget host beside it, in the same home; false when it did not start. It ends with this.
+    bool startWidgets();
     // Waits for the program to end by itself; true when it ended cleanly within the time.
     bool waitForExit(int timeoutMs = 60000);
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
@@ -42,6 +44,7 @@ private:
 
     QTemporaryDir home_;
     QProcess process_;
+    QProcess widgets_;
     QString window_;
     QString errors_;
 };

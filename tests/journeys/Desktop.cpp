@@ -148,6 +148,18 @@ QRect Desktop::geometry(const QString& window) {
     return rect;
 }
 
+QString Desktop::property(const QString& window, const QString& name) {
+    QProcess process;
+    process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "xprop did not finish";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 void Desktop::focus(const QString& window) {
     const QRect rect = geometry(window);
     run({QStringLiteral("mousemove"), QString::number(rect.center().x()), QString::number(rect.top() + 8)});

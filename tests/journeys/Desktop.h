@@ -33,6 +33,8 @@ public:
     static void minimize(const QString& window);
     static void activate(const QString& window);
     static QRect geometry(const QString& window);
+    // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").
+    static QString property(const QString& window, const QString& name);
     // Gives the window the keyboard: without a window manager, X gives keys to the window under the
     // pointer, so the pointer moves over it first.
     static void focus(const QString& window);

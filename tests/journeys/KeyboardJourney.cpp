@@ -112,5 +112,41 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
 }
 
+// A quick typist adds tasks one after another without waiting for the window: Return ends one title and
+// Ctrl+N opens the next while the list is still settling from the last edit. Every letter lands in its title.
+TEST(KeyboardJourney, TitlesTypedOneAfterAnotherWithoutAPauseKeepEveryLetter) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    Desktop::focus(app.window());
+    ASSERT_TRUE(app.waitAtRest());
+
+    QStringList added;
+    for (const QString& title :
+         {QStringLiteral("Renew the passport"), QStringLiteral("Send the invoice"),
+          QStringLiteral("Sharpen the knives"), QStringLiteral("Fix the bike light")}) {
+        Desktop::key(QStringLiteral("ctrl+n"));
+        Desktop::type(title);
+        Desktop::key(QStringLiteral("Return"));
+        added << title;
+    }
+    added.sort();
+    EXPECT_EQ(workspace.waitFor(titles, added), added);
+
+    // A new project named with Return leaves the keyboard on its page: Space adds its first task there.
+    Desktop::key(QStringLiteral("ctrl+shift+n"));
+    Desktop::type(QStringLiteral("Kitchen"));
+    Desktop::key({QStringLiteral("Return"), QStringLiteral("space")});
+    Desktop::type(QStringLiteral("Measure the walls"));
+    Desktop::key(QStringLiteral("Return"));
+    const QString inProjects =
+        QStringLiteral("SELECT p.name || ': ' || t.title FROM task t JOIN project p ON p.id = t.projectId");
+    EXPECT_EQ(workspace.waitFor(inProjects, {QStringLiteral("Kitchen: Measure the walls")}),
+              QStringList{QStringLiteral("Kitchen: Measure the walls")});
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::picture(QStringLiteral("keyboard-quick-typist"));
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
 } // namespace
 } // namespace vorlenk::journey

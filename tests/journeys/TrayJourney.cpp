@@ -1,50 +1,16 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/PanelDesktop.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
 namespace {
 
-// A desktop with a window manager (openbox) and a panel whose tray holds the items (tint2), for this
-// journey alone: the others run on the bare display.
-class TrayDesktop {
-public:
-    TrayDesktop() {
-        QFile config(folder_.filePath(QStringLiteral("tint2rc")));
-        if (config.open(QIODevice::WriteOnly))
-            config.write("panel_items = S\npanel_position = bottom center horizontal\npanel_size = 100% 32\n"
-                         "systray_padding = 4 4 4\nsystray_icon_size = 24\n");
-        config.close();
-        windowManager_.start(QStringLiteral("openbox"), {});
-        // The tray is offered once the panel is up; the program asks at its start.
-        panel_.start(QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()});
-        ready_ = windowManager_.waitForStarted() && panel_.waitForStarted() &&
-                 !Desktop::windowOf(QStringLiteral("tint2"), {}, 30000).isEmpty();
-    }
-    ~TrayDesktop() {
-        for (QProcess* process : {&panel_, &windowManager_}) {
-            process->terminate();
-            if (!process->waitForFinished(10000))
-                process->kill();
-        }
-    }
-    bool isReady() const { return ready_; }
-
-private:
-    QTemporaryDir folder_;
-    QProcess windowManager_;
-    QProcess panel_;
-    bool ready_ = false;
-};
-
 // The tray item shows the program's icon; a click on it, or "Show Vorlenk" in its menu, brings a
 // minimised window back; closing the window leaves the program in the tray, and its Quit ends it.
 TEST(TrayJourney, TheTrayItemBringsTheWindowBackAndKeepsTheProgramUntilQuit) {
-    TrayDesktop desktop;
+    PanelDesktop desktop;
     ASSERT_TRUE(desktop.isReady()) << "openbox and tint2 are needed (scripts/setup.sh installs them)";
     AppProcess app;
     const QString window = app.start();

@@ -1,8 +1,8 @@
 #include "journeys/VirtualDisplay.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace vorlenk::journey {
 
@@ -20,42 +20,37 @@ QString VirtualDisplay::start(QString& error) {
         error = QStringLiteral("Xvfb is not installed (scripts/setup.sh installs it)");
         return {};
     }
-    // Xvfb takes its display's lock file itself, so two suites racing for one number leave one of them
-    // to try the next.
-    for (int number = 90; number < 190; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        const QString display = QStringLiteral(":%1").arg(number);
-        server_.setProgram(program);
-        server_.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start();
-        if (!server_.waitForStarted(10000))
-            continue;
-        // The display is ours once its socket is up and its lock names our server: a suite that lost the
-        // race for this number sees the winner's socket, and its own server has already given up.
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        const auto ours = [&] {
-            QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
-            return QFile::exists(socket) && lock.open(QIODevice::ReadOnly) &&
-                   lock.readAll().trimmed().toLongLong() == server_.processId();
-        };
-        const QDeadlineTimer deadline(30000);
-        bool exited = false;
-        while (!deadline.hasExpired() && !ours())
-            if ((exited = server_.waitForFinished(20)))
-                break;
-        if (!exited && ours()) {
-            name_ = display;
-            return name_;
-        }
-        server_.kill();
-        server_.waitForFinished(5000);
+    // The server picks the first display number free at that moment and writes it to its output once
+    // it takes connections: taking the number and holding it are one step of the server's own, so two
+    // suites starting at once never race for a number.
+    server_.setProgram(program);
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.start();
+    if (!server_.waitForStarted(30000)) {
+        error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+        return {};
     }
-    error = QStringLiteral("no free display number for Xvfb");
-    return {};
+    QByteArray said;
+    const QDeadlineTimer deadline(60000);
+    while (!said.contains('\n')) {
+        if (server_.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            error = QStringLiteral("Xvfb named no display");
+            return {};
+        }
+        server_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+        said += server_.readAllStandardOutput();
+    }
+    bool isNumber = false;
+    const int number = said.trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        error = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(said.trimmed());
+        return {};
+    }
+    name_ = QStringLiteral(":%1").arg(number);
+    return name_;
 }
 
 } // namespace vorlenk::journey

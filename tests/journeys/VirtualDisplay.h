@@ -5,7 +5,7 @@
 
 namespace vorlenk::journey {
 
-// A virtual X server of the journeys' own (Xvfb), on the first display number nobody holds. Every
+// A virtual X server of the journeys' own (Xvfb), on a display number it takes itself. Every
 // program a journey starts, the test process itself included, draws on it and takes its input from it.
 class VirtualDisplay {
 public:

@@ -74,7 +74,7 @@ struct WindowDriver {
         const QMetaObject::Connection connection =
             QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
         window->update();
-        const bool came = waitUntil([&] { return drawn.load(); }, 30000);
+        const bool came = waitUntil([&] { return drawn.load(); });
         QObject::disconnect(connection);
         return came;
     }

@@ -1,5 +1,7 @@
 #include "VorlenkCore/API/Errors/APIErrorCode.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <array>
 #include <utility>
 
@@ -7,36 +9,26 @@ namespace vorlenk {
 
 namespace {
 
-constexpr std::array<std::pair<APIErrorCode, const char*>, 9> rawValues{{
-    {APIErrorCode::noCredentials, "no_credentials"},
-    {APIErrorCode::csrfHeaderRequired, "csrf_header_required"},
-    {APIErrorCode::sinceTooOld, "since_too_old"},
-    {APIErrorCode::alreadyCancelled, "already_cancelled"},
-    {APIErrorCode::userNotConfirmed, "UserNotConfirmedException"},
-    {APIErrorCode::codeMismatch, "CodeMismatchException"},
-    {APIErrorCode::expiredCode, "ExpiredCodeException"},
-    {APIErrorCode::invalidPassword, "InvalidPasswordException"},
-    {APIErrorCode::unknown, "unknown"},
+constexpr RawTable<APIErrorCode, 9> apiErrorCodeTexts{{
+    {APIErrorCode::noCredentials, u"no_credentials"},
+    {APIErrorCode::csrfHeaderRequired, u"csrf_header_required"},
+    {APIErrorCode::sinceTooOld, u"since_too_old"},
+    {APIErrorCode::alreadyCancelled, u"already_cancelled"},
+    {APIErrorCode::userNotConfirmed, u"UserNotConfirmedException"},
+    {APIErrorCode::codeMismatch, u"CodeMismatchException"},
+    {APIErrorCode::expiredCode, u"ExpiredCodeException"},
+    {APIErrorCode::invalidPassword, u"InvalidPasswordException"},
+    {APIErrorCode::unknown, u"unknown"},
 }};
 
 } // namespace
 
 QString toRaw(APIErrorCode code) {
-    for (const auto& [value, raw] : rawValues) {
-        if (value == code) {
-            return QString::fromLatin1(raw);
-        }
-    }
-    return QStringLiteral("unknown");
+    return rawOf(apiErrorCodeTexts, code);
 }
 
 std::optional<APIErrorCode> apiErrorCodeFromRaw(const QString& raw) {
-    for (const auto& [value, text] : rawValues) {
-        if (raw == QLatin1String(text)) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(apiErrorCodeTexts, raw);
 }
 
 APIErrorCode apiErrorCodeFromWire(const std::optional<QString>& wire) {

@@ -1,24 +1,30 @@
 #include "VorlenkCore/API/Requests/HTTPMethod.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <array>
 
 namespace vorlenk {
 
 namespace {
-constexpr std::array<const char*, 6> rawMethods{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
-}
+
+constexpr RawTable<HTTPMethod, 6> httpMethodTexts{{
+    {HTTPMethod::get, u"GET"},
+    {HTTPMethod::head, u"HEAD"},
+    {HTTPMethod::post, u"POST"},
+    {HTTPMethod::put, u"PUT"},
+    {HTTPMethod::patch, u"PATCH"},
+    {HTTPMethod::delete_, u"DELETE"},
+}};
+
+} // namespace
 
 QString toRaw(HTTPMethod method) {
-    return QString::fromLatin1(rawMethods[static_cast<size_t>(method)]);
+    return rawOf(httpMethodTexts, method);
 }
 
 std::optional<HTTPMethod> httpMethodFromRaw(const QString& raw) {
-    for (size_t i = 0; i < rawMethods.size(); ++i) {
-        if (raw == QLatin1String(rawMethods[i])) {
-            return static_cast<HTTPMethod>(i);
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(httpMethodTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,30 +1,27 @@
 #include "VorlenkCore/Capture/Grammar/CaptureBox.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<CaptureBox, 5> captureBoxTexts{{
+    {CaptureBox::today, u"today"},
+    {CaptureBox::anytime, u"anytime"},
+    {CaptureBox::someday, u"someday"},
+    {CaptureBox::waiting, u"waiting"},
+    {CaptureBox::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(CaptureBox box) {
-    switch (box) {
-    case CaptureBox::today:
-        return QStringLiteral("today");
-    case CaptureBox::anytime:
-        return QStringLiteral("anytime");
-    case CaptureBox::someday:
-        return QStringLiteral("someday");
-    case CaptureBox::waiting:
-        return QStringLiteral("waiting");
-    case CaptureBox::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(captureBoxTexts, box);
 }
 
 std::optional<CaptureBox> captureBoxFromRaw(QStringView raw) {
-    for (const CaptureBox box : allCaptureBoxes) {
-        if (raw == toRaw(box)) {
-            return box;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(captureBoxTexts, raw);
 }
 
 GtdStatus status(CaptureBox box) {

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 #include "VorlenkCore/Capture/Text/CaptureLines.h"
 #include "VorlenkCore/Values/InstantText.h"
@@ -13,7 +14,7 @@ namespace vorlenk {
 
 namespace {
 
-constexpr std::array<std::pair<CaptureRequest::Source, const char16_t*>, 5> sourceNames{{
+constexpr RawTable<CaptureRequest::Source, 5> sourceTexts{{
     {CaptureRequest::Source::share, u"share"},
     {CaptureRequest::Source::control, u"control"},
     {CaptureRequest::Source::watch, u"watch"},
@@ -66,19 +67,11 @@ CaptureOverrides overridesFrom(const JsonObject& object) {
 } // namespace
 
 QString toRaw(CaptureRequest::Source source) {
-    for (const auto& [value, name] : sourceNames) {
-        if (value == source)
-            return QString::fromUtf16(name);
-    }
-    return {};
+    return rawOf(sourceTexts, source);
 }
 
 std::optional<CaptureRequest::Source> captureRequestSourceFromRaw(QStringView raw) {
-    for (const auto& [value, name] : sourceNames) {
-        if (raw == QStringView(name))
-            return value;
-    }
-    return std::nullopt;
+    return fromRawOf(sourceTexts, raw);
 }
 
 QByteArray CaptureRequest::encoded() const {

@@ -1,26 +1,25 @@
 #include "VorlenkCore/Database/Attachments/AttachmentThumbnailSize.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<AttachmentThumbnailSize, 3> attachmentThumbnailSizeTexts{{
+    {AttachmentThumbnailSize::small, u"64x64"},
+    {AttachmentThumbnailSize::medium, u"128x128"},
+    {AttachmentThumbnailSize::large, u"256x256"},
+}};
+
+} // namespace
+
 QString toRaw(AttachmentThumbnailSize size) {
-    switch (size) {
-    case AttachmentThumbnailSize::small:
-        return QStringLiteral("64x64");
-    case AttachmentThumbnailSize::medium:
-        return QStringLiteral("128x128");
-    case AttachmentThumbnailSize::large:
-        return QStringLiteral("256x256");
-    }
-    return {};
+    return rawOf(attachmentThumbnailSizeTexts, size);
 }
 
 std::optional<AttachmentThumbnailSize> attachmentThumbnailSizeFromRaw(const QString& raw) {
-    for (const AttachmentThumbnailSize size : allAttachmentThumbnailSizes) {
-        if (toRaw(size) == raw) {
-            return size;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(attachmentThumbnailSizeTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,29 +1,28 @@
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<APIEnvironment, 3> aPIEnvironmentTexts{{
+    {APIEnvironment::prod, u"prod"},
+    {APIEnvironment::qa, u"qa"},
+    {APIEnvironment::dev, u"dev"},
+}};
+
+} // namespace
+
 QString toRaw(APIEnvironment environment) {
-    switch (environment) {
-    case APIEnvironment::prod:
-        return QStringLiteral("prod");
-    case APIEnvironment::qa:
-        return QStringLiteral("qa");
-    case APIEnvironment::dev:
-        return QStringLiteral("dev");
-    }
-    Q_UNREACHABLE();
-    return {};
+    return rawOf(aPIEnvironmentTexts, environment);
 }
 
 std::optional<APIEnvironment> apiEnvironmentFromRaw(QStringView raw) {
-    for (const auto environment : allAPIEnvironments) {
-        if (raw == toRaw(environment))
-            return environment;
-    }
-    return std::nullopt;
+    return fromRawOf(aPIEnvironmentTexts, raw);
 }
 
 namespace {

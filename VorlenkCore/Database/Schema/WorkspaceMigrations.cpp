@@ -277,6 +277,15 @@ void v31(Connection& db) {
         QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "task_on_areaId_order" ON "task"("areaId", "order"))"));
 }
 
+// The account's state reads the task rows that failed to push after every commit, and a workspace never
+// synced holds every row unsynced: the failure count beside the state lets that read seek the few failed
+// rows instead of visiting every unsynced one. The index by state alone is the new one's prefix.
+void v32(Connection& db) {
+    db.execute(QStringLiteral(
+        R"(CREATE INDEX IF NOT EXISTS "task_on_syncState_failureCount" ON "task"("syncState", "failureCount"))"));
+    db.execute(QStringLiteral(R"(DROP INDEX IF EXISTS "index_task_on_syncState")"));
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -311,6 +320,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v29-task-rank-index"), v29},
         {QStringLiteral("v30-project-area-rank-index"), v30},
         {QStringLiteral("v31-task-container-rank-index"), v31},
+        {QStringLiteral("v32-task-sync-failure-index"), v32},
     };
     return migrations;
 }

@@ -1,17 +1,24 @@
 #include "VorlenkCore/Database/Schema/WorkspaceMode.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<WorkspaceMode, 2> workspaceModeTexts{{
+    {WorkspaceMode::local, u"local"},
+    {WorkspaceMode::account, u"account"},
+}};
+
+} // namespace
+
 QString toRaw(WorkspaceMode mode) {
-    return mode == WorkspaceMode::account ? QStringLiteral("account") : QStringLiteral("local");
+    return rawOf(workspaceModeTexts, mode);
 }
 
 std::optional<WorkspaceMode> workspaceModeFromRaw(QStringView raw) {
-    if (raw == u"local")
-        return WorkspaceMode::local;
-    if (raw == u"account")
-        return WorkspaceMode::account;
-    return std::nullopt;
+    return fromRawOf(workspaceModeTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,32 +1,29 @@
 #include "VorlenkCore/Database/SyncState/SyncState.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<SyncState, 5> syncStateTexts{{
+    {SyncState::synced, u"synced"},
+    {SyncState::created, u"new"},
+    {SyncState::updated, u"updated"},
+    {SyncState::deleted, u"deleted"},
+    {SyncState::inflight, u"inflight"},
+}};
+
+} // namespace
+
 QString toRaw(SyncState state) {
-    switch (state) {
-    case SyncState::synced:
-        return QStringLiteral("synced");
-    case SyncState::created:
-        return QStringLiteral("new");
-    case SyncState::updated:
-        return QStringLiteral("updated");
-    case SyncState::deleted:
-        return QStringLiteral("deleted");
-    case SyncState::inflight:
-        return QStringLiteral("inflight");
-    }
-    return {};
+    return rawOf(syncStateTexts, state);
 }
 
 std::optional<SyncState> syncStateFromRaw(QStringView raw) {
-    for (const SyncState state : allSyncStates) {
-        if (raw == toRaw(state)) {
-            return state;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(syncStateTexts, raw);
 }
 
 size_t qHash(SyncState state, size_t seed) {

@@ -1,28 +1,28 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <cmath>
 #include <vector>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<DropZone, 3> dropZoneTexts{{
+    {DropZone::before, u"before"},
+    {DropZone::nest, u"nest"},
+    {DropZone::after, u"after"},
+}};
+
+} // namespace
+
 QString toRaw(DropZone zone) {
-    switch (zone) {
-    case DropZone::before:
-        return QStringLiteral("before");
-    case DropZone::nest:
-        return QStringLiteral("nest");
-    case DropZone::after:
-        return QStringLiteral("after");
-    }
-    Q_UNREACHABLE();
+    return rawOf(dropZoneTexts, zone);
 }
 
 std::optional<DropZone> dropZoneFromRaw(QStringView raw) {
-    for (DropZone zone : {DropZone::before, DropZone::nest, DropZone::after}) {
-        if (raw == toRaw(zone))
-            return zone;
-    }
-    return std::nullopt;
+    return fromRawOf(dropZoneTexts, raw);
 }
 
 DropZone DropZones::resolve(double ratio, bool nestable) {

@@ -1,31 +1,28 @@
 #include "VorlenkCore/Gtd/FollowUps/FollowUpGtd.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<FollowUpGtd, 6> followUpGtdTexts{{
+    {FollowUpGtd::inbox, u"inbox"},
+    {FollowUpGtd::anytime, u"anytime"},
+    {FollowUpGtd::today, u"today"},
+    {FollowUpGtd::someday, u"someday"},
+    {FollowUpGtd::waitingFor, u"waitingFor"},
+    {FollowUpGtd::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(FollowUpGtd gtd) {
-    switch (gtd) {
-    case FollowUpGtd::inbox:
-        return QStringLiteral("inbox");
-    case FollowUpGtd::anytime:
-        return QStringLiteral("anytime");
-    case FollowUpGtd::today:
-        return QStringLiteral("today");
-    case FollowUpGtd::someday:
-        return QStringLiteral("someday");
-    case FollowUpGtd::waitingFor:
-        return QStringLiteral("waitingFor");
-    case FollowUpGtd::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(followUpGtdTexts, gtd);
 }
 
 std::optional<FollowUpGtd> followUpGtdFromRaw(QStringView raw) {
-    for (FollowUpGtd gtd : allFollowUpGtds) {
-        if (raw == toRaw(gtd))
-            return gtd;
-    }
-    return std::nullopt;
+    return fromRawOf(followUpGtdTexts, raw);
 }
 
 GtdStatus statusOf(FollowUpGtd gtd) {

@@ -1,28 +1,27 @@
 #include "VorlenkCore/Gtd/Ring/RingBadge.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RingBadge, 3> ringBadgeTexts{{
+    {RingBadge::today, u"today"},
+    {RingBadge::waiting, u"waiting"},
+    {RingBadge::delegated, u"delegated"},
+}};
+
+} // namespace
+
 QString toRaw(RingBadge badge) {
-    switch (badge) {
-    case RingBadge::today:
-        return QStringLiteral("today");
-    case RingBadge::waiting:
-        return QStringLiteral("waiting");
-    case RingBadge::delegated:
-        return QStringLiteral("delegated");
-    }
-    return {};
+    return rawOf(ringBadgeTexts, badge);
 }
 
 std::optional<RingBadge> ringBadgeFromRaw(QStringView raw) {
-    for (const RingBadge badge : allRingBadges) {
-        if (raw == toRaw(badge)) {
-            return badge;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(ringBadgeTexts, raw);
 }
 
 size_t qHash(RingBadge badge, size_t seed) {

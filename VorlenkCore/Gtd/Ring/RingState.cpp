@@ -1,30 +1,28 @@
 #include "VorlenkCore/Gtd/Ring/RingState.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RingState, 4> ringStateTexts{{
+    {RingState::done, u"done"},
+    {RingState::overdue, u"overdue"},
+    {RingState::dueSoon, u"dueSoon"},
+    {RingState::plain, u"plain"},
+}};
+
+} // namespace
+
 QString toRaw(RingState state) {
-    switch (state) {
-    case RingState::done:
-        return QStringLiteral("done");
-    case RingState::overdue:
-        return QStringLiteral("overdue");
-    case RingState::dueSoon:
-        return QStringLiteral("dueSoon");
-    case RingState::plain:
-        return QStringLiteral("plain");
-    }
-    return {};
+    return rawOf(ringStateTexts, state);
 }
 
 std::optional<RingState> ringStateFromRaw(QStringView raw) {
-    for (const RingState state : allRingStates) {
-        if (raw == toRaw(state)) {
-            return state;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(ringStateTexts, raw);
 }
 
 size_t qHash(RingState state, size_t seed) {

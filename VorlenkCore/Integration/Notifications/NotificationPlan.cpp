@@ -54,10 +54,26 @@ PlannedNotification reminderNotification(const Reminder& reminder, const TaskIte
 } // namespace
 
 QString titlesText(const QStringList& titles) {
-    QString text = titles.mid(0, titlesInBody).join(QStringLiteral(", "));
-    if (titles.size() > titlesInBody)
-        text += QStringLiteral(" and %1 more").arg(titles.size() - titlesInBody);
+    return titlesText(titles, titles.size());
+}
+
+QString titlesText(const QStringList& first, qsizetype count) {
+    QString text = first.mid(0, titlesInBody).join(QStringLiteral(", "));
+    if (count > titlesInBody)
+        text += QStringLiteral(" and %1 more").arg(count - titlesInBody);
     return text;
+}
+
+Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
+    QSet<ID<TaskItem>> reminded;
+    for (const Reminder& reminder : snapshot.reminders)
+        reminded.insert(reminder.taskId);
+    std::vector<TaskRows::Row> named;
+    for (const TaskRows::Row& row : snapshot.tasks.rows()) {
+        if ((row->dueDate && *row->dueDate >= today) || reminded.contains(row->id))
+            named.push_back(row);
+    }
+    return {TaskRows(std::move(named)), snapshot.projects, snapshot.reminders};
 }
 
 QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {
@@ -78,17 +94,26 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
 
     std::vector<PlannedNotification> result;
     if (settings.dueAlertsEnabled) {
-        std::map<DayDate, QStringList> days;
+        // A body names only the first few titles of its day: those and the day's count are kept.
+        struct Due {
+            QStringList first;
+            qsizetype count = 0;
+        };
+        std::map<DayDate, Due> days;
         for (const TaskItem* task : open) {
-            if (task->dueDate && *task->dueDate >= today)
-                days[*task->dueDate].append(task->title);
+            if (task->dueDate && *task->dueDate >= today) {
+                Due& due = days[*task->dueDate];
+                if (due.first.size() < titlesInBody)
+                    due.first.append(task->title);
+                ++due.count;
+            }
         }
-        for (const auto& [day, titles] : days) {
+        for (const auto& [day, due] : days) {
             const QDateTime fireAt = alertTime(settings, day, calendar);
             if (fireAt <= now)
                 continue;
             result.push_back({dueDayId(environment, day), fireAt, QStringLiteral("Due today"),
-                              titlesText(titles), OpenRequest::list(GtdList::today)});
+                              titlesText(due.first, due.count), OpenRequest::list(GtdList::today)});
         }
     }
 

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Integration/Notifications/PlannedNotification.h"
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/TaskItem.h"
@@ -31,6 +32,11 @@ struct Inputs {
     std::vector<Reminder> reminders;
 };
 
+// The rows of a snapshot a plan can name, without copying the rest: the tasks due on `today` or later
+// and the tasks its reminders name, in snapshot order, with every project and reminder. A plan of them
+// at a moment of that day, and the reminders named from them, equal those of the whole snapshot.
+Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today);
+
 // Sorted by time, then identifier; at most `limit` entries.
 std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSettings& settings,
                                       const QString& environment, const QDateTime& now,
@@ -58,6 +64,8 @@ QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, co
 
 // The first `titlesInBody` titles joined by ", ", then " and N more" when there are others.
 QString titlesText(const QStringList& titles);
+// The same of `count` titles of which `first` are the first ones (at least `titlesInBody` of them, or all).
+QString titlesText(const QStringList& first, qsizetype count);
 
 } // namespace NotificationPlan
 

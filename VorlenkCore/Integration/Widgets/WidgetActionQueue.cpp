@@ -92,14 +92,14 @@ QString WidgetActionQueue::claim(const QString& path) const {
     const QDir claimed(claimedDirectory());
     AppGroupContainer::makeFolder(claimed.path());
     const QString destination = claimed.filePath(QFileInfo(path).fileName());
-    AppGroupContainer::publish(path, destination);
+    AtomicFile::moveNew(path, destination);
     return destination;
 }
 
 void WidgetActionQueue::unclaim(const QString& path) const {
     const QDir queue(queueDirectory());
     AppGroupContainer::makeFolder(queue.path());
-    AppGroupContainer::publish(path, queue.filePath(QFileInfo(path).fileName()));
+    AtomicFile::moveNew(path, queue.filePath(QFileInfo(path).fileName()));
 }
 
 std::vector<WidgetActionQueue::Item> WidgetActionQueue::loadFolder(const QString& folder) const {
@@ -160,7 +160,7 @@ void WidgetActionQueue::markDone(const QString& path) const {
     const QString destination = done.filePath(QFileInfo(path).fileName());
     if (QFileInfo(destination).isDir())
         AppGroupContainer::remove(destination);
-    AppGroupContainer::replace(path, destination);
+    AtomicFile::move(path, destination);
 }
 
 void WidgetActionQueue::pruneDone(const QDateTime& before) const {
@@ -182,14 +182,7 @@ void WidgetActionQueue::remove(const QString& path) const {
 }
 
 void WidgetActionQueue::moveToFailed(const QString& path) const {
-    const QDir failed(failedDirectory());
-    AppGroupContainer::makeFolder(failed.path());
-    const QString name = QFileInfo(path).fileName();
-    QString destination = failed.filePath(name);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
-                                      QLatin1Char('-') + name);
-    AppGroupContainer::publish(path, destination);
+    AppGroupContainer::setAside(path, failedDirectory());
 }
 
 } // namespace vorlenk

@@ -47,16 +47,18 @@ struct Pass {
         return DayDate::fromInstant(instant, calendar) == today;
     }
 
-    std::vector<TaskItem> upcomingTasks(const std::vector<OpenTask>& open) const {
-        const DayDate first = today.addingDays(1);
-        const DayDate last = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
+    // Whether an open task starts within the Upcoming window.
+    bool startsInUpcomingWindow(const TaskItem& task) const {
+        return task.startDate && today.addingDays(1) <= *task.startDate &&
+               *task.startDate <= today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
+    }
+
+    // The listed tasks (open, in Upcoming, starting within its window) by start day, then rank.
+    static std::vector<TaskItem> upcomingTasks(const std::vector<const TaskItem*>& listed) {
         std::vector<TaskItem> kept;
-        for (const OpenTask& entry : open) {
-            const TaskItem* task = entry.task;
-            if (task->startDate && first <= *task->startDate && *task->startDate <= last &&
-                contains(entry, GtdList::upcoming))
-                kept.push_back(*task);
-        }
+        kept.reserve(listed.size());
+        for (const TaskItem* task : listed)
+            kept.push_back(*task);
         std::sort(kept.begin(), kept.end(), [](const TaskItem& a, const TaskItem& b) {
             if (*a.startDate != *b.startDate)
                 return *a.startDate < *b.startDate;
@@ -67,11 +69,18 @@ struct Pass {
 
     ForecastModel::Input forecastInput() const {
         ForecastModel::Input input;
-        input.tasks = snapshot.tasks;
+        input.placement = ForecastPlacement::due;
+        // Only open tasks with a day to be placed on count, and few tasks have one: only their rows are
+        // shared with the input.
+        std::vector<TaskRows::Row> dated;
+        for (const TaskRows::Row& row : snapshot.tasks.rows()) {
+            if (row->isOpen() && placementDate(input.placement, *row))
+                dated.push_back(row);
+        }
+        input.tasks = TaskRows(std::move(dated));
         input.projects = snapshot.projects;
         input.filters = ListFilters::none();
         input.projectAreas = ProjectAreas(snapshot.projects);
-        input.placement = ForecastPlacement::due;
         input.today = today;
         input.calendar = calendar;
         return input;
@@ -149,7 +158,7 @@ struct Pass {
 
     std::vector<NextUpRecommender::Pick> nextUp(const std::vector<const TaskItem*>& todaySorted,
                                                 const std::vector<const TaskItem*>& inbox,
-                                                const std::vector<OpenTask>& open,
+                                                const std::vector<const TaskItem*>& anytimeFlagged,
                                                 const std::vector<ID<TaskItem>>& todayOrder) const {
         QSet<ID<TaskItem>> inToday;
         for (const TaskItem* task : todaySorted)
@@ -157,20 +166,64 @@ struct Pass {
         std::vector<NextUpRecommender::Candidate> candidates;
         candidates.reserve(todaySorted.size());
         for (const TaskItem* task : todaySorted)
-            candidates.push_back({*task, true});
+            candidates.push_back({task, true});
         const auto consider = [&](const TaskItem& task) {
             if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
-                candidates.push_back({task, false});
+                candidates.push_back({&task, false});
         };
         for (const TaskItem* task : inbox)
             consider(*task);
-        for (const OpenTask& entry : open) {
-            // Only a flagged task is considered, so the list is asked of those alone.
-            if (entry.task->isFlagged && contains(entry, GtdList::anytime))
-                consider(*entry.task);
-        }
+        for (const TaskItem* task : anytimeFlagged)
+            consider(*task);
         return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays,
                                             NextUpRecommender::limit);
+    }
+};
+
+// The open tasks each list of the widgets draws from, in snapshot order.
+struct Listed {
+    std::vector<const TaskItem*> today;
+    std::vector<const TaskItem*> inbox;
+    // Those starting within the Upcoming window.
+    std::vector<const TaskItem*> upcoming;
+    // Only the flagged ones: next up considers no others from Anytime.
+    std::vector<const TaskItem*> anytimeFlagged;
+
+    // Every open row of the snapshot tested against the lists.
+    static Listed scanned(const Pass& pass) {
+        Listed listed;
+        for (const TaskItem& task : pass.snapshot.tasks) {
+            if (task.isCompleted)
+                continue;
+            const OpenTask open{&task, task.parentId ? pass.indexes.parent(task) : nullptr};
+            if (pass.contains(open, GtdList::today))
+                listed.today.push_back(&task);
+            if (pass.contains(open, GtdList::inbox))
+                listed.inbox.push_back(&task);
+            if (pass.startsInUpcomingWindow(task) && pass.contains(open, GtdList::upcoming))
+                listed.upcoming.push_back(&task);
+            if (task.isFlagged && pass.contains(open, GtdList::anytime))
+                listed.anytimeFlagged.push_back(&task);
+        }
+        return listed;
+    }
+
+    // The same read off the members of the lists, which already hold each list's live rows.
+    static Listed fromMembers(const Pass& pass, const ListMembers& members) {
+        Listed listed;
+        const auto open = [&](GtdList list, std::vector<const TaskItem*>& into, const auto& wanted) {
+            for (const TaskItem* task : members.of(list)) {
+                if (!task->isCompleted && wanted(*task))
+                    into.push_back(task);
+            }
+        };
+        const auto any = [](const TaskItem&) { return true; };
+        open(GtdList::today, listed.today, any);
+        open(GtdList::inbox, listed.inbox, any);
+        open(GtdList::upcoming, listed.upcoming,
+             [&](const TaskItem& task) { return pass.startsInUpcomingWindow(task); });
+        open(GtdList::anytime, listed.anytimeFlagged, [](const TaskItem& task) { return task.isFlagged; });
+        return listed;
     }
 };
 
@@ -181,7 +234,8 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const std::shared_ptr<const Workspace
     return make(WorkspaceIndexes(snapshot), context);
 }
 
-WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, const SnapshotContext& context) {
+WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, const SnapshotContext& context,
+                                           const ListMembers* members) {
     const WorkspaceSnapshot& snapshot = *indexes.snapshot;
     Pass pass{snapshot, indexes, context.today, context.calendar, context.dueSoonDays};
     pass.todayStart = context.calendar.startOfDay(context.today.year, context.today.month, context.today.day);
@@ -189,23 +243,14 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     pass.tomorrowStart = context.calendar.startOfDay(tomorrow.year, tomorrow.month, tomorrow.day);
 
     // The open rows of the snapshot itself: only the few a list of the widgets shows are copied.
-    std::vector<OpenTask> open;
-    open.reserve(snapshot.tasks.size());
-    for (const TaskItem& task : snapshot.tasks) {
-        if (!task.isCompleted)
-            open.push_back({&task, task.parentId ? indexes.parent(task) : nullptr});
-    }
+    const bool membersFit =
+        members && members->today() == context.today && members->dueSoonDays() == context.dueSoonDays;
+    const Listed listed = membersFit ? Listed::fromMembers(pass, *members) : Listed::scanned(pass);
 
     // Today and the Inbox may hold thousands: they are sorted by their rows, and only those the widget
     // lists are copied.
-    std::vector<const TaskItem*> todaySorted;
-    std::vector<const TaskItem*> inbox;
-    for (const OpenTask& entry : open) {
-        if (pass.contains(entry, GtdList::today))
-            todaySorted.push_back(entry.task);
-        if (pass.contains(entry, GtdList::inbox))
-            inbox.push_back(entry.task);
-    }
+    std::vector<const TaskItem*> todaySorted = listed.today;
+    std::vector<const TaskItem*> inbox = listed.inbox;
     const auto byRank = [](const TaskItem* a, const TaskItem* b) {
         return WorkspaceSnapshot::rankPrecedes(*a, *b);
     };
@@ -228,7 +273,7 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     for (const TaskItem* task : display)
         todayOrder.push_back(task->id);
 
-    const std::vector<TaskItem> upcoming = pass.upcomingTasks(open);
+    const std::vector<TaskItem> upcoming = Pass::upcomingTasks(listed.upcoming);
     const ForecastModel::Input forecastInput = pass.forecastInput();
 
     WidgetSnapshot result;
@@ -246,7 +291,8 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     result.todayCompletedCount =
         qint64(std::count_if(snapshot.tasks.begin(), snapshot.tasks.end(),
                              [&](const TaskItem& task) { return pass.isCompletedToday(task); }));
-    for (const NextUpRecommender::Pick& pick : pass.nextUp(todaySorted, inbox, open, todayOrder))
+    for (const NextUpRecommender::Pick& pick :
+         pass.nextUp(todaySorted, inbox, listed.anytimeFlagged, todayOrder))
         result.nextUp.push_back({pick.reason, pass.widgetTask(pick.task)});
     return result;
 }

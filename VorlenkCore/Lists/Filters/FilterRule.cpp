@@ -1,6 +1,7 @@
 #include "VorlenkCore/Lists/Filters/FilterRule.h"
 
 #include "Platform/Json/JsonError.h"
+#include "Platform/Util/RawTable.h"
 
 #include <array>
 #include <utility>
@@ -8,8 +9,6 @@
 namespace vorlenk {
 
 namespace {
-
-template <class Enum, size_t N> using RawTable = std::array<std::pair<Enum, QStringView>, N>;
 
 constexpr RawTable<FilterField, 14> fieldNames{{
     {FilterField::tags, u"tags"},
@@ -53,30 +52,6 @@ constexpr RawTable<RelativeUnit, 4> unitNames{{
     {RelativeUnit::months, u"months"},
     {RelativeUnit::years, u"years"},
 }};
-
-template <class Enum, size_t N> std::vector<Enum> casesOf(const RawTable<Enum, N>& table) {
-    std::vector<Enum> cases;
-    for (const auto& [value, raw] : table)
-        cases.push_back(value);
-    return cases;
-}
-
-template <class Enum, size_t N> QString rawOf(const RawTable<Enum, N>& table, Enum value) {
-    for (const auto& [candidate, raw] : table) {
-        if (candidate == value)
-            return raw.toString();
-    }
-    return {};
-}
-
-template <class Enum, size_t N>
-std::optional<Enum> fromRawOf(const RawTable<Enum, N>& table, QStringView raw) {
-    for (const auto& [candidate, name] : table) {
-        if (name == raw)
-            return candidate;
-    }
-    return std::nullopt;
-}
 
 template <class Enum, size_t N>
 Enum decodeRaw(const RawTable<Enum, N>& table, const JsonValue& json, const QString& path, const char* what) {

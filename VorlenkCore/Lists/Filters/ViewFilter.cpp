@@ -1,30 +1,27 @@
 #include "VorlenkCore/Lists/Filters/ViewFilter.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ViewFilter, 5> viewFilterTexts{{
+    {ViewFilter::all, u"all"},
+    {ViewFilter::available, u"available"},
+    {ViewFilter::remaining, u"remaining"},
+    {ViewFilter::otherPeople, u"otherPeople"},
+    {ViewFilter::completed, u"completed"},
+}};
+
+} // namespace
+
 QString toRaw(ViewFilter filter) {
-    switch (filter) {
-    case ViewFilter::all:
-        return QStringLiteral("all");
-    case ViewFilter::available:
-        return QStringLiteral("available");
-    case ViewFilter::remaining:
-        return QStringLiteral("remaining");
-    case ViewFilter::otherPeople:
-        return QStringLiteral("otherPeople");
-    case ViewFilter::completed:
-        return QStringLiteral("completed");
-    }
-    return {};
+    return rawOf(viewFilterTexts, filter);
 }
 
 std::optional<ViewFilter> viewFilterFromRaw(QStringView raw) {
-    for (const ViewFilter filter : allViewFilters) {
-        if (raw == toRaw(filter)) {
-            return filter;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(viewFilterTexts, raw);
 }
 
 ViewFilter JsonCodec<ViewFilter>::decode(const JsonValue& json, const QString& path) {

@@ -1,54 +1,47 @@
 #include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ForecastInterval, 7> forecastIntervalTexts{{
+    {ForecastInterval::next14, u"next14"},
+    {ForecastInterval::next30, u"next30"},
+    {ForecastInterval::thisWeek, u"thisWeek"},
+    {ForecastInterval::nextWeek, u"nextWeek"},
+    {ForecastInterval::thisMonth, u"thisMonth"},
+    {ForecastInterval::nextMonth, u"nextMonth"},
+    {ForecastInterval::toEndOfYear, u"toEndOfYear"},
+}};
+
+} // namespace
+
 QString toRaw(ForecastInterval interval) {
-    switch (interval) {
-    case ForecastInterval::next14:
-        return QStringLiteral("next14");
-    case ForecastInterval::next30:
-        return QStringLiteral("next30");
-    case ForecastInterval::thisWeek:
-        return QStringLiteral("thisWeek");
-    case ForecastInterval::nextWeek:
-        return QStringLiteral("nextWeek");
-    case ForecastInterval::thisMonth:
-        return QStringLiteral("thisMonth");
-    case ForecastInterval::nextMonth:
-        return QStringLiteral("nextMonth");
-    case ForecastInterval::toEndOfYear:
-        return QStringLiteral("toEndOfYear");
-    }
-    return {};
+    return rawOf(forecastIntervalTexts, interval);
 }
 
 std::optional<ForecastInterval> forecastIntervalFromRaw(QStringView raw) {
-    for (const ForecastInterval interval : allForecastIntervals) {
-        if (raw == toRaw(interval)) {
-            return interval;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(forecastIntervalTexts, raw);
 }
 
+namespace {
+
+constexpr RawTable<ForecastInterval, 7> forecastIntervalLabels{{
+    {ForecastInterval::next14, u"Next 14 Days"},
+    {ForecastInterval::next30, u"Next 30 Days"},
+    {ForecastInterval::thisWeek, u"This Week"},
+    {ForecastInterval::nextWeek, u"Next Week"},
+    {ForecastInterval::thisMonth, u"This Month"},
+    {ForecastInterval::nextMonth, u"Next Month"},
+    {ForecastInterval::toEndOfYear, u"To End of Year"},
+}};
+
+} // namespace
+
 QString ForecastIntervals::label(ForecastInterval interval) {
-    switch (interval) {
-    case ForecastInterval::next14:
-        return QStringLiteral("Next 14 Days");
-    case ForecastInterval::next30:
-        return QStringLiteral("Next 30 Days");
-    case ForecastInterval::thisWeek:
-        return QStringLiteral("This Week");
-    case ForecastInterval::nextWeek:
-        return QStringLiteral("Next Week");
-    case ForecastInterval::thisMonth:
-        return QStringLiteral("This Month");
-    case ForecastInterval::nextMonth:
-        return QStringLiteral("Next Month");
-    case ForecastInterval::toEndOfYear:
-        return QStringLiteral("To End of Year");
-    }
-    return {};
+    return rawOf(forecastIntervalLabels, interval);
 }
 
 DayDate ForecastIntervals::mondayOfWeek(const DayDate& day, const Calendar& calendar) {

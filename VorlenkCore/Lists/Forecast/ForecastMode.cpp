@@ -1,26 +1,25 @@
 #include "VorlenkCore/Lists/Forecast/ForecastMode.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<ForecastMode, 3> forecastModeTexts{{
+    {ForecastMode::window, u"window"},
+    {ForecastMode::past, u"past"},
+    {ForecastMode::future, u"future"},
+}};
+
+} // namespace
+
 QString toRaw(ForecastMode mode) {
-    switch (mode) {
-    case ForecastMode::window:
-        return QStringLiteral("window");
-    case ForecastMode::past:
-        return QStringLiteral("past");
-    case ForecastMode::future:
-        return QStringLiteral("future");
-    }
-    return {};
+    return rawOf(forecastModeTexts, mode);
 }
 
 std::optional<ForecastMode> forecastModeFromRaw(QStringView raw) {
-    for (const ForecastMode mode : allForecastModes) {
-        if (raw == toRaw(mode)) {
-            return mode;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(forecastModeTexts, raw);
 }
 
 ForecastMode JsonCodec<ForecastMode>::decode(const JsonValue& json, const QString& path) {

@@ -53,6 +53,12 @@ std::vector<TaskItem> ForecastModel::pastTasks(const Input& input) {
     return tasks;
 }
 
+qint64 ForecastModel::pastCount(const Input& input) {
+    return std::count_if(input.tasks.cbegin(), input.tasks.cend(), [&](const TaskItem& task) {
+        return task.dueDate && *task.dueDate < input.today && isShownTask(input, task);
+    });
+}
+
 DayDate ForecastModel::futureStart(const Input& input) {
     return input.today.firstOfNextMonth(input.calendar).lastOfMonth(input.calendar).addingDays(1);
 }

@@ -41,7 +41,8 @@ struct ForecastModel {
 
     // Candidates due strictly before today, earliest due first, equal days in input order.
     static std::vector<TaskItem> pastTasks(const Input& input);
-    static qint64 pastCount(const Input& input) { return qint64(pastTasks(input).size()); }
+    // As many as pastTasks gives, counted without copying them.
+    static qint64 pastCount(const Input& input);
     // The first day of the month after next.
     static DayDate futureStart(const Input& input);
     // Candidates placed on or after futureStart; projects are not counted.

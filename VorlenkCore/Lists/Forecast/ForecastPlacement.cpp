@@ -1,5 +1,6 @@
 #include "VorlenkCore/Lists/Forecast/ForecastPlacement.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
@@ -18,18 +19,21 @@ std::optional<DayDate> placed(ForecastPlacement placement, const std::optional<D
 
 } // namespace
 
+namespace {
+
+constexpr RawTable<ForecastPlacement, 2> forecastPlacementTexts{{
+    {ForecastPlacement::due, u"due"},
+    {ForecastPlacement::startOrDue, u"startOrDue"},
+}};
+
+} // namespace
+
 QString toRaw(ForecastPlacement placement) {
-    return placement == ForecastPlacement::due ? QStringLiteral("due") : QStringLiteral("startOrDue");
+    return rawOf(forecastPlacementTexts, placement);
 }
 
 std::optional<ForecastPlacement> forecastPlacementFromRaw(QStringView raw) {
-    if (raw == QLatin1String("due")) {
-        return ForecastPlacement::due;
-    }
-    if (raw == QLatin1String("startOrDue")) {
-        return ForecastPlacement::startOrDue;
-    }
-    return std::nullopt;
+    return fromRawOf(forecastPlacementTexts, raw);
 }
 
 std::optional<DayDate> placementDate(ForecastPlacement placement, const TaskItem& task) {

@@ -1,33 +1,30 @@
 #include "VorlenkCore/Lists/Logbook/LogbookBucket.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<LogbookBucket, 6> logbookBucketTexts{{
+    {LogbookBucket::today, u"today"},
+    {LogbookBucket::yesterday, u"yesterday"},
+    {LogbookBucket::thisWeek, u"thisWeek"},
+    {LogbookBucket::thisMonth, u"thisMonth"},
+    {LogbookBucket::lastMonth, u"lastMonth"},
+    {LogbookBucket::older, u"older"},
+}};
+
+} // namespace
+
 QString toRaw(LogbookBucket bucket) {
-    switch (bucket) {
-    case LogbookBucket::today:
-        return QStringLiteral("today");
-    case LogbookBucket::yesterday:
-        return QStringLiteral("yesterday");
-    case LogbookBucket::thisWeek:
-        return QStringLiteral("thisWeek");
-    case LogbookBucket::thisMonth:
-        return QStringLiteral("thisMonth");
-    case LogbookBucket::lastMonth:
-        return QStringLiteral("lastMonth");
-    case LogbookBucket::older:
-        return QStringLiteral("older");
-    }
-    return {};
+    return rawOf(logbookBucketTexts, bucket);
 }
 
 std::optional<LogbookBucket> logbookBucketFromRaw(QStringView raw) {
-    for (const LogbookBucket bucket : allLogbookBuckets) {
-        if (raw == toRaw(bucket))
-            return bucket;
-    }
-    return std::nullopt;
+    return fromRawOf(logbookBucketTexts, raw);
 }
 
 size_t qHash(LogbookBucket bucket, size_t seed) {

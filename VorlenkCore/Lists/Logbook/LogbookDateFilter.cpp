@@ -1,35 +1,31 @@
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<LogbookDateFilter, 7> logbookDateFilterTexts{{
+    {LogbookDateFilter::all, u"all"},
+    {LogbookDateFilter::thisWeek, u"thisWeek"},
+    {LogbookDateFilter::thisMonth, u"thisMonth"},
+    {LogbookDateFilter::lastMonth, u"lastMonth"},
+    {LogbookDateFilter::yearSoFar, u"yearSoFar"},
+    {LogbookDateFilter::lastYear, u"lastYear"},
+    {LogbookDateFilter::older, u"older"},
+}};
+
+} // namespace
+
 QString toRaw(LogbookDateFilter filter) {
-    switch (filter) {
-    case LogbookDateFilter::all:
-        return QStringLiteral("all");
-    case LogbookDateFilter::thisWeek:
-        return QStringLiteral("thisWeek");
-    case LogbookDateFilter::thisMonth:
-        return QStringLiteral("thisMonth");
-    case LogbookDateFilter::lastMonth:
-        return QStringLiteral("lastMonth");
-    case LogbookDateFilter::yearSoFar:
-        return QStringLiteral("yearSoFar");
-    case LogbookDateFilter::lastYear:
-        return QStringLiteral("lastYear");
-    case LogbookDateFilter::older:
-        return QStringLiteral("older");
-    }
-    return {};
+    return rawOf(logbookDateFilterTexts, filter);
 }
 
 std::optional<LogbookDateFilter> logbookDateFilterFromRaw(QStringView raw) {
-    for (const LogbookDateFilter filter : allLogbookDateFilters) {
-        if (raw == toRaw(filter))
-            return filter;
-    }
-    return std::nullopt;
+    return fromRawOf(logbookDateFilterTexts, raw);
 }
 
 size_t qHash(LogbookDateFilter filter, size_t seed) {

@@ -1,40 +1,34 @@
 #include "VorlenkCore/Mutations/Watch/WatchCommandOutcome.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
 namespace {
 
 using Skip = WatchCommandOutcome::Skip;
 
-constexpr std::array<std::pair<Skip, const char*>, 10> names{{
-    {Skip::missing, "missing"},
-    {Skip::trashed, "trashed"},
-    {Skip::changedSince, "changedSince"},
-    {Skip::unchanged, "unchanged"},
-    {Skip::notATask, "notATask"},
-    {Skip::notAdjustable, "notAdjustable"},
-    {Skip::notMovable, "notMovable"},
-    {Skip::anchorsChanged, "anchorsChanged"},
-    {Skip::ranksFrozen, "ranksFrozen"},
-    {Skip::checkboxChanged, "checkboxChanged"},
+constexpr RawTable<Skip, 10> skipTexts{{
+    {Skip::missing, u"missing"},
+    {Skip::trashed, u"trashed"},
+    {Skip::changedSince, u"changedSince"},
+    {Skip::unchanged, u"unchanged"},
+    {Skip::notATask, u"notATask"},
+    {Skip::notAdjustable, u"notAdjustable"},
+    {Skip::notMovable, u"notMovable"},
+    {Skip::anchorsChanged, u"anchorsChanged"},
+    {Skip::ranksFrozen, u"ranksFrozen"},
+    {Skip::checkboxChanged, u"checkboxChanged"},
 }};
 
 } // namespace
 
 QString toRaw(Skip skip) {
-    for (const auto& [value, name] : names) {
-        if (value == skip)
-            return QString::fromLatin1(name);
-    }
-    return {};
+    return rawOf(skipTexts, skip);
 }
 
 std::optional<Skip> watchCommandSkipFromRaw(QStringView raw) {
-    for (const auto& [value, name] : names) {
-        if (raw == QLatin1String(name))
-            return value;
-    }
-    return std::nullopt;
+    return fromRawOf(skipTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
@@ -35,18 +37,21 @@ QString AttachmentCopySource::id() const {
     return colon < 0 ? rawValue : rawValue.sliced(colon + 1);
 }
 
+namespace {
+
+constexpr RawTable<AttachmentCopySource::Kind, 2> kindTexts{{
+    {AttachmentCopySource::Kind::task, u"task"},
+    {AttachmentCopySource::Kind::project, u"project"},
+}};
+
+} // namespace
+
 QString toRaw(AttachmentCopySource::Kind kind) {
-    return kind == AttachmentCopySource::Kind::task ? QStringLiteral("task") : QStringLiteral("project");
+    return rawOf(kindTexts, kind);
 }
 
 std::optional<AttachmentCopySource::Kind> attachmentCopySourceKindFromRaw(QStringView raw) {
-    if (raw == QLatin1String("task")) {
-        return AttachmentCopySource::Kind::task;
-    }
-    if (raw == QLatin1String("project")) {
-        return AttachmentCopySource::Kind::project;
-    }
-    return std::nullopt;
+    return fromRawOf(kindTexts, raw);
 }
 
 size_t qHash(const AttachmentCopySource& source, size_t seed) {

@@ -1,20 +1,24 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceDateAnchor.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RecurrenceDateAnchor, 2> recurrenceDateAnchorTexts{{
+    {RecurrenceDateAnchor::dueDate, u"due_date"},
+    {RecurrenceDateAnchor::startDate, u"start_date"},
+}};
+
+} // namespace
+
 QString toRaw(RecurrenceDateAnchor anchor) {
-    return anchor == RecurrenceDateAnchor::startDate ? QStringLiteral("start_date")
-                                                     : QStringLiteral("due_date");
+    return rawOf(recurrenceDateAnchorTexts, anchor);
 }
 
 std::optional<RecurrenceDateAnchor> recurrenceDateAnchorFromRaw(QStringView raw) {
-    if (raw == QLatin1String("due_date")) {
-        return RecurrenceDateAnchor::dueDate;
-    }
-    if (raw == QLatin1String("start_date")) {
-        return RecurrenceDateAnchor::startDate;
-    }
-    return std::nullopt;
+    return fromRawOf(recurrenceDateAnchorTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,28 +1,26 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceFreq.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RecurrenceFreq, 4> recurrenceFreqTexts{{
+    {RecurrenceFreq::daily, u"DAILY"},
+    {RecurrenceFreq::weekly, u"WEEKLY"},
+    {RecurrenceFreq::monthly, u"MONTHLY"},
+    {RecurrenceFreq::yearly, u"YEARLY"},
+}};
+
+} // namespace
+
 QString toRaw(RecurrenceFreq freq) {
-    switch (freq) {
-    case RecurrenceFreq::daily:
-        return QStringLiteral("DAILY");
-    case RecurrenceFreq::weekly:
-        return QStringLiteral("WEEKLY");
-    case RecurrenceFreq::monthly:
-        return QStringLiteral("MONTHLY");
-    case RecurrenceFreq::yearly:
-        return QStringLiteral("YEARLY");
-    }
-    return {};
+    return rawOf(recurrenceFreqTexts, freq);
 }
 
 std::optional<RecurrenceFreq> recurrenceFreqFromRaw(QStringView raw) {
-    for (const RecurrenceFreq freq : allRecurrenceFreqs) {
-        if (raw == toRaw(freq)) {
-            return freq;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(recurrenceFreqTexts, raw);
 }
 
 } // namespace vorlenk

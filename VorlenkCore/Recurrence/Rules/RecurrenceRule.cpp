@@ -1,5 +1,6 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Values/InstantText.h"
 
 #include <algorithm>
@@ -138,34 +139,38 @@ RecurrenceRule RecurrenceRule::fromJson(const JsonObject& object, const QString&
     return rule;
 }
 
+namespace {
+
+constexpr RawTable<RecurrenceRule::RepeatMode, 2> repeatModeTexts{{
+    {RecurrenceRule::RepeatMode::schedule, u"schedule"},
+    {RecurrenceRule::RepeatMode::onCompletion, u"on_completion"},
+}};
+
+} // namespace
+
 QString toRaw(RecurrenceRule::RepeatMode mode) {
-    return mode == RecurrenceRule::RepeatMode::schedule ? QStringLiteral("schedule")
-                                                        : QStringLiteral("on_completion");
+    return rawOf(repeatModeTexts, mode);
 }
 
 std::optional<RecurrenceRule::RepeatMode> repeatModeFromRaw(QStringView raw) {
-    if (raw == QLatin1String("schedule")) {
-        return RecurrenceRule::RepeatMode::schedule;
-    }
-    if (raw == QLatin1String("on_completion")) {
-        return RecurrenceRule::RepeatMode::onCompletion;
-    }
-    return std::nullopt;
+    return fromRawOf(repeatModeTexts, raw);
 }
 
+namespace {
+
+constexpr RawTable<RecurrenceRule::DateAnchor, 2> dateAnchorTexts{{
+    {RecurrenceRule::DateAnchor::dueDate, u"due_date"},
+    {RecurrenceRule::DateAnchor::startDate, u"start_date"},
+}};
+
+} // namespace
+
 QString toRaw(RecurrenceRule::DateAnchor anchor) {
-    return anchor == RecurrenceRule::DateAnchor::dueDate ? QStringLiteral("due_date")
-                                                         : QStringLiteral("start_date");
+    return rawOf(dateAnchorTexts, anchor);
 }
 
 std::optional<RecurrenceRule::DateAnchor> dateAnchorFromRaw(QStringView raw) {
-    if (raw == QLatin1String("due_date")) {
-        return RecurrenceRule::DateAnchor::dueDate;
-    }
-    if (raw == QLatin1String("start_date")) {
-        return RecurrenceRule::DateAnchor::startDate;
-    }
-    return std::nullopt;
+    return fromRawOf(dateAnchorTexts, raw);
 }
 
 } // namespace vorlenk

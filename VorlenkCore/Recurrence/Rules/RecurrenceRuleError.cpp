@@ -1,5 +1,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
@@ -7,36 +9,28 @@ namespace vorlenk {
 RecurrenceRuleError::RecurrenceRuleError(Code code, QString detail)
     : code(code), detail(std::move(detail)), m_what(errorDescription().toUtf8()) {}
 
+namespace {
+
+constexpr RawTable<RecurrenceRuleError::Code, 13> codeTexts{{
+    {RecurrenceRuleError::Code::invalidDate, u"invalidDate"},
+    {RecurrenceRuleError::Code::invalidArgument, u"invalidArgument"},
+    {RecurrenceRuleError::Code::invalidUuid, u"invalidUuid"},
+    {RecurrenceRuleError::Code::malformed, u"malformed"},
+    {RecurrenceRuleError::Code::missingFreq, u"missingFreq"},
+    {RecurrenceRuleError::Code::unsupportedFreq, u"unsupportedFreq"},
+    {RecurrenceRuleError::Code::unsupportedPart, u"unsupportedPart"},
+    {RecurrenceRuleError::Code::partNotAllowed, u"partNotAllowed"},
+    {RecurrenceRuleError::Code::duplicatePart, u"duplicatePart"},
+    {RecurrenceRuleError::Code::invalidValue, u"invalidValue"},
+    {RecurrenceRuleError::Code::invalidCombination, u"invalidCombination"},
+    {RecurrenceRuleError::Code::unbounded, u"unbounded"},
+    {RecurrenceRuleError::Code::iterationLimit, u"iterationLimit"},
+}};
+
+} // namespace
+
 QString RecurrenceRuleError::toRaw(Code code) {
-    switch (code) {
-    case Code::invalidDate:
-        return QStringLiteral("invalidDate");
-    case Code::invalidArgument:
-        return QStringLiteral("invalidArgument");
-    case Code::invalidUuid:
-        return QStringLiteral("invalidUuid");
-    case Code::malformed:
-        return QStringLiteral("malformed");
-    case Code::missingFreq:
-        return QStringLiteral("missingFreq");
-    case Code::unsupportedFreq:
-        return QStringLiteral("unsupportedFreq");
-    case Code::unsupportedPart:
-        return QStringLiteral("unsupportedPart");
-    case Code::partNotAllowed:
-        return QStringLiteral("partNotAllowed");
-    case Code::duplicatePart:
-        return QStringLiteral("duplicatePart");
-    case Code::invalidValue:
-        return QStringLiteral("invalidValue");
-    case Code::invalidCombination:
-        return QStringLiteral("invalidCombination");
-    case Code::unbounded:
-        return QStringLiteral("unbounded");
-    case Code::iterationLimit:
-        return QStringLiteral("iterationLimit");
-    }
-    return {};
+    return rawOf(codeTexts, code);
 }
 
 QString RecurrenceRuleError::errorDescription() const {

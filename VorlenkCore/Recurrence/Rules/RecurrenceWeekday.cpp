@@ -1,34 +1,29 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceWeekday.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<RecurrenceWeekday, 7> recurrenceWeekdayTexts{{
+    {RecurrenceWeekday::mo, u"MO"},
+    {RecurrenceWeekday::tu, u"TU"},
+    {RecurrenceWeekday::we, u"WE"},
+    {RecurrenceWeekday::th, u"TH"},
+    {RecurrenceWeekday::fr, u"FR"},
+    {RecurrenceWeekday::sa, u"SA"},
+    {RecurrenceWeekday::su, u"SU"},
+}};
+
+} // namespace
+
 QString toRaw(RecurrenceWeekday day) {
-    switch (day) {
-    case RecurrenceWeekday::mo:
-        return QStringLiteral("MO");
-    case RecurrenceWeekday::tu:
-        return QStringLiteral("TU");
-    case RecurrenceWeekday::we:
-        return QStringLiteral("WE");
-    case RecurrenceWeekday::th:
-        return QStringLiteral("TH");
-    case RecurrenceWeekday::fr:
-        return QStringLiteral("FR");
-    case RecurrenceWeekday::sa:
-        return QStringLiteral("SA");
-    case RecurrenceWeekday::su:
-        return QStringLiteral("SU");
-    }
-    return {};
+    return rawOf(recurrenceWeekdayTexts, day);
 }
 
 std::optional<RecurrenceWeekday> recurrenceWeekdayFromRaw(QStringView raw) {
-    for (const RecurrenceWeekday day : allRecurrenceWeekdays) {
-        if (raw == toRaw(day)) {
-            return day;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(recurrenceWeekdayTexts, raw);
 }
 
 } // namespace vorlenk

@@ -1,27 +1,26 @@
 #include "VorlenkCore/Sync/Account/DataDeletionTiming.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<DataDeletionTiming, 4> dataDeletionTimingTexts{{
+    {DataDeletionTiming::billingPeriodEndPlus7Days, u"billing_period_end_plus_7d"},
+    {DataDeletionTiming::billingPeriodEndPlus1Month, u"billing_period_end_plus_1m"},
+    {DataDeletionTiming::billingPeriodEnd, u"billing_period_end"},
+    {DataDeletionTiming::immediate, u"immediate"},
+}};
+
+} // namespace
+
 QString toRaw(DataDeletionTiming timing) {
-    switch (timing) {
-    case DataDeletionTiming::billingPeriodEndPlus7Days:
-        return QStringLiteral("billing_period_end_plus_7d");
-    case DataDeletionTiming::billingPeriodEndPlus1Month:
-        return QStringLiteral("billing_period_end_plus_1m");
-    case DataDeletionTiming::billingPeriodEnd:
-        return QStringLiteral("billing_period_end");
-    case DataDeletionTiming::immediate:
-        return QStringLiteral("immediate");
-    }
-    Q_UNREACHABLE();
+    return rawOf(dataDeletionTimingTexts, timing);
 }
 
 std::optional<DataDeletionTiming> dataDeletionTimingFromRaw(QStringView raw) {
-    for (DataDeletionTiming timing : allDataDeletionTimings) {
-        if (raw == toRaw(timing))
-            return timing;
-    }
-    return std::nullopt;
+    return fromRawOf(dataDeletionTimingTexts, raw);
 }
 
 DataDeletionTiming JsonCodec<DataDeletionTiming>::decode(const JsonValue& json, const QString& path) {

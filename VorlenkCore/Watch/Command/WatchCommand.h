@@ -1,5 +1,9 @@
 #pragma once
 
+// No desktop program runs the watch companion's areas: there is no watch to pair with. The mutation
+// handler can apply a watch command, and only tests make one: tests/VorlenkCore/Watch/Protocol (the
+// commands and their JSON) and tests/VorlenkCore/Mutations/Watch (applying them).
+
 #include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/ID.h"

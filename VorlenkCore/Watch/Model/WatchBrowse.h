@@ -1,5 +1,8 @@
 #pragma once
 
+// No desktop program runs the watch companion's areas: there is no watch to pair with. This one is
+// exercised by tests/VorlenkCore/Watch/Model.
+
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Integration/WatchCommandFacts.h"

@@ -1,25 +1,25 @@
 #include "VorlenkCore/Watch/Model/WatchLayoutGroup.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<WatchLayoutGroup, 3> watchLayoutGroupTexts{{
+    {WatchLayoutGroup::primary, u"primary"},
+    {WatchLayoutGroup::secondary, u"secondary"},
+    {WatchLayoutGroup::unused, u"unused"},
+}};
+
+} // namespace
+
 QString toRaw(WatchLayoutGroup group) {
-    switch (group) {
-    case WatchLayoutGroup::primary:
-        return QStringLiteral("primary");
-    case WatchLayoutGroup::secondary:
-        return QStringLiteral("secondary");
-    case WatchLayoutGroup::unused:
-        return QStringLiteral("unused");
-    }
-    return {};
+    return rawOf(watchLayoutGroupTexts, group);
 }
 
 std::optional<WatchLayoutGroup> watchLayoutGroupFromRaw(QStringView raw) {
-    for (const WatchLayoutGroup group : allWatchLayoutGroups) {
-        if (raw == toRaw(group))
-            return group;
-    }
-    return std::nullopt;
+    return fromRawOf(watchLayoutGroupTexts, raw);
 }
 
 } // namespace vorlenk

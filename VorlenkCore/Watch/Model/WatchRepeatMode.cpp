@@ -1,5 +1,6 @@
 #include "VorlenkCore/Watch/Model/WatchRepeatMode.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
@@ -113,24 +114,22 @@ WatchRepeatMode WatchRepeatMode::of(const RecurrenceRule& rule) {
     return {Custom{text}};
 }
 
+namespace {
+
+constexpr RawTable<WatchRepeatMode::Unit, 3> unitTexts{{
+    {WatchRepeatMode::Unit::days, u"days"},
+    {WatchRepeatMode::Unit::weeks, u"weeks"},
+    {WatchRepeatMode::Unit::months, u"months"},
+}};
+
+} // namespace
+
 QString toRaw(WatchRepeatMode::Unit unit) {
-    switch (unit) {
-    case WatchRepeatMode::Unit::days:
-        return QStringLiteral("days");
-    case WatchRepeatMode::Unit::weeks:
-        return QStringLiteral("weeks");
-    case WatchRepeatMode::Unit::months:
-        break;
-    }
-    return QStringLiteral("months");
+    return rawOf(unitTexts, unit);
 }
 
 std::optional<WatchRepeatMode::Unit> watchRepeatUnitFromRaw(QStringView raw) {
-    for (const WatchRepeatMode::Unit unit : allWatchRepeatUnits) {
-        if (raw == toRaw(unit))
-            return unit;
-    }
-    return std::nullopt;
+    return fromRawOf(unitTexts, raw);
 }
 
 qint64 lengthInDays(WatchRepeatMode::Unit unit) {

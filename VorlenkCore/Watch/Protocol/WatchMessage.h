@@ -1,5 +1,8 @@
 #pragma once
 
+// No desktop program runs the watch companion's areas: there is no watch to pair with. This one is
+// exercised by tests/VorlenkCore/Watch/Protocol and the WatchMessageFuzz reader.
+
 #include <QByteArray>
 #include <QString>
 #include <map>

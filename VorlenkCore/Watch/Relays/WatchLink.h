@@ -1,5 +1,9 @@
 #pragma once
 
+// No desktop program runs the watch companion's areas: there is no watch to pair with, and no program
+// implements this link. The relays are exercised by tests/VorlenkCore/Watch/Relays, over a link of the
+// test's own.
+
 #include "VorlenkCore/Watch/Protocol/WatchCredential.h"
 #include "VorlenkCore/Watch/Protocol/WatchMessage.h"
 

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Watch/Workspace/WatchDetailReply.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
 WatchDetailReply WatchDetailReply::answer(const ID<TaskItem>& taskId, const QString& environment,
@@ -13,25 +15,22 @@ WatchDetailReply WatchDetailReply::answer(const ID<TaskItem>& taskId, const QStr
     return {Status::found, std::move(payload)};
 }
 
+namespace {
+
+constexpr RawTable<WatchDetailReply::Status, 3> statusTexts{{
+    {WatchDetailReply::Status::found, u"found"},
+    {WatchDetailReply::Status::notFound, u"notFound"},
+    {WatchDetailReply::Status::wrongEnvironment, u"wrongEnvironment"},
+}};
+
+} // namespace
+
 QString toRaw(WatchDetailReply::Status status) {
-    switch (status) {
-    case WatchDetailReply::Status::found:
-        return QStringLiteral("found");
-    case WatchDetailReply::Status::notFound:
-        return QStringLiteral("notFound");
-    case WatchDetailReply::Status::wrongEnvironment:
-        return QStringLiteral("wrongEnvironment");
-    }
-    return {};
+    return rawOf(statusTexts, status);
 }
 
 std::optional<WatchDetailReply::Status> watchDetailStatusFromRaw(const QString& raw) {
-    for (const auto status : {WatchDetailReply::Status::found, WatchDetailReply::Status::notFound,
-                              WatchDetailReply::Status::wrongEnvironment}) {
-        if (toRaw(status) == raw)
-            return status;
-    }
-    return std::nullopt;
+    return fromRawOf(statusTexts, raw);
 }
 
 JsonValue JsonCodec<WatchDetailReply>::encode(const WatchDetailReply& reply) {

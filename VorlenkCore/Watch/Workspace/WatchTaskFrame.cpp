@@ -1,19 +1,25 @@
 #include "VorlenkCore/Watch/Workspace/WatchTaskFrame.h"
 
 #include "Platform/Json/CanonicalJson.h"
+#include "Platform/Util/RawTable.h"
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<WatchTaskFrame::Section, 2> sectionTexts{{
+    {WatchTaskFrame::Section::open, u"open"},
+    {WatchTaskFrame::Section::logged, u"logged"},
+}};
+
+} // namespace
+
 QString toRaw(WatchTaskFrame::Section section) {
-    return section == WatchTaskFrame::Section::open ? QStringLiteral("open") : QStringLiteral("logged");
+    return rawOf(sectionTexts, section);
 }
 
 std::optional<WatchTaskFrame::Section> watchTaskFrameSectionFromRaw(const QString& raw) {
-    if (raw == QLatin1String("open"))
-        return WatchTaskFrame::Section::open;
-    if (raw == QLatin1String("logged"))
-        return WatchTaskFrame::Section::logged;
-    return std::nullopt;
+    return fromRawOf(sectionTexts, raw);
 }
 
 JsonValue WatchTaskFrame::encode(Section section, std::span<const WatchTask> tasks) {

@@ -1,5 +1,9 @@
 #pragma once
 
+// No desktop program runs the watch companion's areas: there is no watch to pair with. This one is
+// exercised by tests/VorlenkCore/Watch/Workspace, the WatchWorkspaceFileFuzz reader and the
+// WatchWorkspaceBench benchmark.
+
 #include "VorlenkCore/Watch/Workspace/WatchTask.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceHeader.h"
 

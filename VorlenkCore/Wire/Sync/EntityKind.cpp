@@ -1,38 +1,32 @@
 #include "VorlenkCore/Wire/Sync/EntityKind.h"
 
+#include "Platform/Util/RawTable.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<EntityKind, 8> entityKindTexts{{
+    {EntityKind::areas, u"areas"},
+    {EntityKind::projects, u"projects"},
+    {EntityKind::tags, u"tags"},
+    {EntityKind::collections, u"collections"},
+    {EntityKind::tasks, u"tasks"},
+    {EntityKind::reminders, u"reminders"},
+    {EntityKind::recurrences, u"recurrences"},
+    {EntityKind::plans, u"plans"},
+}};
+
+} // namespace
+
 QString toRaw(EntityKind kind) {
-    switch (kind) {
-    case EntityKind::areas:
-        return QStringLiteral("areas");
-    case EntityKind::projects:
-        return QStringLiteral("projects");
-    case EntityKind::tags:
-        return QStringLiteral("tags");
-    case EntityKind::collections:
-        return QStringLiteral("collections");
-    case EntityKind::tasks:
-        return QStringLiteral("tasks");
-    case EntityKind::reminders:
-        return QStringLiteral("reminders");
-    case EntityKind::recurrences:
-        return QStringLiteral("recurrences");
-    case EntityKind::plans:
-        return QStringLiteral("plans");
-    }
-    return {};
+    return rawOf(entityKindTexts, kind);
 }
 
 std::optional<EntityKind> entityKindFromRaw(QStringView raw) {
-    for (const EntityKind kind : allEntityKinds) {
-        if (raw == toRaw(kind)) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    return fromRawOf(entityKindTexts, raw);
 }
 
 size_t qHash(EntityKind kind, size_t seed) {

@@ -1,17 +1,21 @@
 #include "VorlenkCore/Wire/Sync/SyncStop.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<SyncStop, 3> syncStopTexts{{
+    {SyncStop::pageBudget, u"pageBudget"},
+    {SyncStop::deadline, u"deadline"},
+    {SyncStop::cancelled, u"cancelled"},
+}};
+
+} // namespace
+
 QString toRaw(SyncStop stop) {
-    switch (stop) {
-    case SyncStop::pageBudget:
-        return QStringLiteral("pageBudget");
-    case SyncStop::deadline:
-        return QStringLiteral("deadline");
-    case SyncStop::cancelled:
-        return QStringLiteral("cancelled");
-    }
-    return {};
+    return rawOf(syncStopTexts, stop);
 }
 
 } // namespace vorlenk

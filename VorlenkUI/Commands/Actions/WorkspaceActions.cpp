@@ -149,6 +149,17 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     return model;
 }
 
+ListModel::Context WorkspaceActions::listContext() const {
+    const std::optional<SidebarItem> item = navigation_.item(std::nullopt);
+    const AppView view = navigation_.shownView();
+    // The views whose list model is empty without a chosen item, as listModel has it.
+    if ((view == AppView::collections && !(item && item->get<ID<TaskCollection>>())) ||
+        (view == AppView::tags && !(item && item->get<ID<Tag>>())) ||
+        (view == AppView::review && !(item && item->get<ID<Project>>())))
+        return {};
+    return ListModel::context(item, store_);
+}
+
 std::optional<FilterSummary> WorkspaceActions::filterSummary(const std::optional<ViewPage>& page) {
     if (!page || !pageStores_)
         return computeFilterSummary();
@@ -291,6 +302,21 @@ void WorkspaceActions::showUndoToast(const QString& actionName, quint64 stepBefo
     setUndoToast(std::move(toast));
 }
 
+void WorkspaceActions::showStatus(const QString& text, quint64 stepBefore) {
+    StatusToastMessage toast{QUuid::createUuid(), text};
+    UndoManager* manager = handler_.undoManager();
+    if (manager && manager->undoStepSerial() != 0 && manager->undoStepSerial() != stepBefore) {
+        followUndoManager(manager);
+        toast.undoStep = manager->undoStepSerial();
+    }
+    setStatusToast(std::move(toast));
+}
+
+void WorkspaceActions::confirmChange(const ChangeToast::Change& change, quint64 stepBefore) {
+    if (const std::optional<QString> text = ChangeToast::text(change))
+        showUndoToast(*text, stepBefore);
+}
+
 void WorkspaceActions::undoFromToast() {
     const std::optional<UndoToastMessage> toast = undoToast_;
     setUndoToast(std::nullopt);
@@ -310,14 +336,18 @@ void WorkspaceActions::followUndoManager(UndoManager* manager) {
     if (followedUndoManager_)
         disconnect(followedUndoManager_, nullptr, this, nullptr);
     followedUndoManager_ = manager;
-    connect(manager, &UndoManager::changed, this, &WorkspaceActions::dropStaleUndoToast);
+    connect(manager, &UndoManager::changed, this, &WorkspaceActions::dropStaleToasts);
 }
 
-void WorkspaceActions::dropStaleUndoToast() {
-    if (!undoToast_ || undoToast_->undoStep == 0 || !followedUndoManager_)
+void WorkspaceActions::dropStaleToasts() {
+    if (!followedUndoManager_)
         return;
-    if (followedUndoManager_->undoStepSerial() != undoToast_->undoStep)
+    if (undoToast_ && undoToast_->undoStep != 0 &&
+        followedUndoManager_->undoStepSerial() != undoToast_->undoStep)
         setUndoToast(std::nullopt);
+    if (statusToast_ && statusToast_->undoStep != 0 &&
+        !followedUndoManager_->holdsUndoStep(statusToast_->undoStep))
+        setStatusToast(std::nullopt);
 }
 
 void WorkspaceActions::addCompletionFeedback() {

@@ -30,6 +30,7 @@
 #include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Commands/ListKey.h"
 #include "VorlenkUI/Commands/LogbookSweepScope.h"
+#include "VorlenkUI/Commands/Messages/ChangeToast.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 #include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
 #include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
@@ -342,10 +343,9 @@ public:
     const std::vector<TaskItem>& sweepableTasks();
     void sweepCompleted(LogbookSweepScope scope);
     void restoreFromLogbook(const EntitySelection& selection);
-    // Logged rows to the Trash, one undo step.
+    // Logged rows to the Trash, one undo step, confirmed in a toast.
     void moveToTrash(const EntitySelection& selection);
-    // The Logbook's confirmed Move to Trash: warning feedback, then the move; under touch surfaces an undo
-    // toast follows once the move made its step.
+    // The Logbook's confirmed Move to Trash: warning feedback, then the move.
     void moveToTrashWithFeedback(const EntitySelection& selection);
     // The Logbook's put back, with completion feedback.
     void putBackWithFeedback(const EntitySelection& selection);
@@ -462,13 +462,11 @@ public:
                                 const RankPosition<ID<TaskItem>>& position);
     void dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item);
     void dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target);
+    // Each move is confirmed in a toast once applied (ChangeToast), whichever way it was asked for.
     // Upcoming has no status of its own: its When popover opens instead and nothing moves.
     bool moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list);
     bool assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId);
     bool assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId);
-    // A status notice, unless there is no name or the window uses touch surfaces.
-    void showMovedToast(qint64 count, const std::optional<QString>& destination);
-    static QString movedToastText(qint64 count, const QString& destination);
     bool canMoveTargets() { return !targetTasks().empty(); }
     void moveTargetsToList(GtdList list);
     void moveTargetsToProject(const ID<Project>& projectId);
@@ -607,6 +605,9 @@ public:
     // serves its last model unchanged until it is about to be shown again.
     // The list model of a page (none: the page on screen).
     ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
+    // Where the rows of the page on screen go, as its list model gives it, without building the page:
+    // what the menus and the add control read after every change.
+    ListModel::Context listContext() const;
     // The per-page state a page's model is built with.
     ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
     ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
@@ -654,6 +655,9 @@ public:
     void setStatusToast(std::optional<StatusToastMessage> toast);
     // A new notice; the window clears it after 2.5 s unless a newer one replaced it.
     void showStatus(const QString& text) { setStatusToast(StatusToastMessage{QUuid::createUuid(), text}); }
+    // A notice about the change made since `stepBefore` (see newestUndoStep): it goes as soon as that
+    // change is undone. Without a new step it is a plain notice.
+    void showStatus(const QString& text, quint64 stepBefore);
 
     const std::optional<UndoToastMessage>& undoToast() const { return undoToast_; }
     void setUndoToast(std::optional<UndoToastMessage> toast);
@@ -665,6 +669,9 @@ public:
     // shows no notice, so no Undo could take back an older, unrelated change. The notice goes away by
     // itself as soon as that step stops being the newest (undone from the menu, or another on top of it).
     void showUndoToast(const QString& actionName, quint64 stepBefore);
+    // Confirms a change that sent items elsewhere, in the words of ChangeToast, in the undo toast of the
+    // step the command made since `stepBefore`; nothing when it made none or the change has no words.
+    void confirmChange(const ChangeToast::Change& change, quint64 stepBefore);
     // The toast's Undo: clears the notice, then undoes its step while that step is still the newest;
     // otherwise it undoes nothing, so it never takes back an unrelated change.
     void undoFromToast();
@@ -702,7 +709,8 @@ private:
     // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
     void inUndoGroup(const QString& name, const std::function<void()>& body);
     void followUndoManager(UndoManager* manager);
-    void dropStaleUndoToast();
+    // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
+    void dropStaleToasts();
 
     WorkspaceStore& store_;
     WindowNavigation& navigation_;

@@ -33,7 +33,7 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const ListModel model = listModel();
+    const ListModel::Context model = listContext();
     const std::optional<SidebarItem> current = navigation_.currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{

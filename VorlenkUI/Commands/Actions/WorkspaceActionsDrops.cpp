@@ -71,6 +71,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
                 if (setsStart ? task->dueDate && *task->dueDate < day->day
                               : task->startDate && day->day < *task->startDate)
                     late.push_back(*task);
+        const quint64 before = newestUndoStep();
         const PerformOutcome outcome =
             setsStart ? perform(Mutation::SetDates{ids, FieldChange<DayDate>::set(day->day),
                                                    FieldChange<DayDate>::unchanged()},
@@ -79,7 +80,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
                                                    FieldChange<DayDate>::set(day->day)},
                                 uiText("action.setDeadline", "Set Deadline"));
         if (outcome == PerformOutcome::applied && !late.empty())
-            showStatus(startsAfterDeadlineText(late));
+            showStatus(startsAfterDeadlineText(late), before);
     }
 }
 
@@ -92,18 +93,11 @@ PerformOutcome WorkspaceActions::reorderTasks(const std::vector<ID<TaskItem>>& i
 
 void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item) {
     if (const GtdList* list = item.get<GtdList>()) {
-        if (moveTasksToList(ids, *list) && statusOf(*list))
-            showMovedToast(qint64(ids.size()), GtdListAppearance::title(*list));
+        moveTasksToList(ids, *list);
     } else if (const ID<Project>* project = item.get<ID<Project>>()) {
-        if (assignTasksToProject(ids, *project)) {
-            const std::optional<Project> found = store_.project(*project);
-            showMovedToast(qint64(ids.size()), found ? std::optional<QString>(found->name) : std::nullopt);
-        }
+        assignTasksToProject(ids, *project);
     } else if (const ID<Area>* area = item.get<ID<Area>>()) {
-        if (assignTasksToArea(ids, *area)) {
-            const std::optional<Area> found = store_.area(*area);
-            showMovedToast(qint64(ids.size()), found ? std::optional<QString>(found->name) : std::nullopt);
-        }
+        assignTasksToArea(ids, *area);
     } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
         std::vector<TaskItem> tasks;
         for (const ID<TaskItem>& id : ids)
@@ -126,35 +120,34 @@ bool WorkspaceActions::moveTasksToList(const std::vector<ID<TaskItem>>& ids, Gtd
                 EditorPopover{EditorPopover::Kind::when, ids.front(), ids});
         return false;
     }
-    return perform(Mutation::SetStatus{ids, *status}, ActionName::moveTo(GtdListAppearance::title(list))) ==
-           PerformOutcome::applied;
+    const QString title = GtdListAppearance::title(list);
+    const quint64 before = newestUndoStep();
+    if (perform(Mutation::SetStatus{ids, *status}, ActionName::moveTo(title)) == PerformOutcome::failed)
+        return false;
+    confirmChange(ChangeToast::Moved{qint64(ids.size()), title}, before);
+    return true;
 }
 
 bool WorkspaceActions::assignTasksToProject(const std::vector<ID<TaskItem>>& ids,
                                             const ID<Project>& projectId) {
     const std::optional<Project> project = store_.project(projectId);
-    return perform(Mutation::AssignToProject{ids, projectId},
-                   ActionName::moveTo(project ? project->name : QString())) == PerformOutcome::applied;
+    const QString name = project ? project->name : QString();
+    const quint64 before = newestUndoStep();
+    if (perform(Mutation::AssignToProject{ids, projectId}, ActionName::moveTo(name)) ==
+        PerformOutcome::failed)
+        return false;
+    confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
+    return true;
 }
 
 bool WorkspaceActions::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId) {
     const std::optional<Area> area = store_.area(areaId);
-    return perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(area ? area->name : QString())) ==
-           PerformOutcome::applied;
-}
-
-void WorkspaceActions::showMovedToast(qint64 count, const std::optional<QString>& destination) {
-    if (!destination || destination->isEmpty() || usesTouchSurfaces_)
-        return;
-    showStatus(movedToastText(count, *destination));
-}
-
-QString WorkspaceActions::movedToastText(qint64 count, const QString& destination) {
-    if (count == 1)
-        return ActionName::named("toast.movedOne", "Moved task to %@", destination);
-    return uiText("toast.moved", "Moved %1$lld tasks to %2$@")
-        .replace(QStringLiteral("%1$lld"), QString::number(count))
-        .replace(QStringLiteral("%2$@"), destination);
+    const QString name = area ? area->name : QString();
+    const quint64 before = newestUndoStep();
+    if (perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(name)) == PerformOutcome::failed)
+        return false;
+    confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
+    return true;
 }
 
 void WorkspaceActions::moveTargetsToList(GtdList list) {

@@ -52,6 +52,9 @@ std::optional<QString> WorkspaceActions::createdFollowUpsText(const std::vector<
 
 void WorkspaceActions::reconcileFollowUps(const ChangeSet& changes,
                                           const std::vector<ID<TaskItem>>& reopened) {
+    // Runs right after the completion change was applied, which is the newest step: the notice goes
+    // when that change is undone.
+    const auto announce = [this](const QString& text) { showStatus(text, 0); };
     QHash<ID<TaskItem>, std::optional<TaskItem>> before;
     for (const TaskSnapshot& snapshot : changes.before)
         if (!before.contains(snapshot.id))
@@ -75,16 +78,16 @@ void WorkspaceActions::reconcileFollowUps(const ChangeSet& changes,
             trashed.insert(task.id);
     }
     if (const std::optional<QString> text = createdFollowUpsText(created)) {
-        showStatus(*text);
+        announce(*text);
         return;
     }
     if (reopened.empty())
         return;
     if (!trashed.isEmpty()) {
-        showStatus(trashed.size() == 1
-                       ? uiText("taskOptions.followUpRemoved", "Follow-up task moved to Trash")
-                       : ActionName::counted("taskOptions.followUpRemovedMany",
-                                             "%lld follow-up tasks moved to Trash", trashed.size()));
+        announce(trashed.size() == 1
+                     ? uiText("taskOptions.followUpRemoved", "Follow-up task moved to Trash")
+                     : ActionName::counted("taskOptions.followUpRemovedMany",
+                                           "%lld follow-up tasks moved to Trash", trashed.size()));
         return;
     }
     const QSet<ID<TaskItem>> reopenedIds(reopened.begin(), reopened.end());
@@ -98,9 +101,9 @@ void WorkspaceActions::reconcileFollowUps(const ChangeSet& changes,
     }
     if (kept == 0)
         return;
-    showStatus(kept == 1 ? uiText("taskOptions.followUpKept", "Edited follow-up task kept")
-                         : ActionName::counted("taskOptions.followUpKeptMany",
-                                               "%lld edited follow-up tasks kept", kept));
+    announce(kept == 1 ? uiText("taskOptions.followUpKept", "Edited follow-up task kept")
+                       : ActionName::counted("taskOptions.followUpKeptMany",
+                                             "%lld edited follow-up tasks kept", kept));
 }
 
 } // namespace vorlenk

@@ -6,6 +6,18 @@
 
 namespace vorlenk {
 
+namespace {
+
+// The name a toast gives the one project of a selection; empty unless it holds exactly one.
+QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>& projects) {
+    if (projects.size() != 1)
+        return {};
+    const std::optional<Project> project = store.project(projects.front());
+    return project ? project->name : QString();
+}
+
+} // namespace
+
 const std::vector<TaskItem>& WorkspaceActions::sweepableTasks() {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
     const SweepableKey key{store_.snapshotVersion(), &snapshot};
@@ -113,12 +125,17 @@ void WorkspaceActions::moveToTrash(const EntitySelection& selection) {
     if (selection.count() == 0)
         return;
     const QString name = uiText("command.moveToTrash", "Move to Trash");
+    const quint64 before = newestUndoStep();
     inUndoGroup(name, [&] {
         if (!selection.tasks.empty())
             perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt}, name);
         for (const ID<Project>& project : selection.projects)
             perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
     });
+    // A failed or empty move made no step and so offers nothing to undo.
+    confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()), qint64(selection.projects.size()),
+                                       projectName(store_, selection.projects)},
+                  before);
 }
 
 } // namespace vorlenk

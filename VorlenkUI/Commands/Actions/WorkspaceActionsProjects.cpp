@@ -99,9 +99,12 @@ void WorkspaceActions::trashProject(const ID<Project>& id, TrashContents content
     navigation_.presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
     const std::optional<Project> project = store_.project(id);
-    if (perform(Mutation::TrashProject{id, contents, std::nullopt},
-                ActionName::trashProject(project ? project->name : QString())) == PerformOutcome::failed)
+    const QString name = project ? project->name : QString();
+    const quint64 before = newestUndoStep();
+    if (perform(Mutation::TrashProject{id, contents, std::nullopt}, ActionName::trashProject(name)) ==
+        PerformOutcome::failed)
         return;
+    confirmChange(ChangeToast::Trashed{0, 1, name}, before);
     navigation_.forgetProject(id);
     if (navigation_.currentItem() == SidebarItem::project(id))
         navigation_.select(SidebarItem::list(GtdList::inbox));

@@ -1,5 +1,4 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
-#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
@@ -52,10 +51,7 @@ void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashSco
     if (perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
                 uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
         return;
-    // Every deletion offers its Undo, on the desktop too: the rows leave the page at once.
-    showUndoToast(ids.size() == 1 ? uiText("command.moveToTrash", "Move to Trash")
-                                  : ActionName::trashTasks(qint64(ids.size())),
-                  before);
+    confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
     if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
         navigation_.setFocusedSubtaskId(std::nullopt);

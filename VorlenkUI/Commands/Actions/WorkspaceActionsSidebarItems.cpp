@@ -20,7 +20,7 @@ QString newProjectName() {
 } // namespace
 
 bool WorkspaceActions::canAddHeader() {
-    const ListModel model = listModel();
+    const ListModel::Context model = listContext();
     return model.projectId || model.areaId;
 }
 

@@ -121,7 +121,7 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
     const bool upcoming = list && *list == GtdList::upcoming;
-    const quint64 before = newestUndoStep();
+    // Each move confirms itself, on touch surfaces too.
     std::visit(Overloaded{
                    [&](GtdList target) {
                        moveTasksToList(ids, target);
@@ -132,8 +132,6 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
                    [&](const ID<Project>& project) { assignTasksToProject(ids, project); },
                },
                destination);
-    if (ids.size() > 1 && !upcoming && usesTouchSurfaces_)
-        showUndoToast(ActionName::moveTasks(qint64(ids.size())), before);
     if (navigation_.isSelecting() && !upcoming)
         navigation_.setSelecting(false);
 }

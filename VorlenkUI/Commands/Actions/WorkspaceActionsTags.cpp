@@ -200,10 +200,11 @@ void WorkspaceActions::toggleTag(const ID<Tag>& tagId) {
     if (eligible.empty())
         return;
     const bool removing = lacking.empty();
+    const quint64 before = newestUndoStep();
     const bool written = removing ? removeTag(tagId, eligible) : addTag(tagId, lacking);
-    // The notice reports a change only once it is in the workspace.
+    // The notice reports a change only once it is in the workspace, and goes when it is undone.
     if (written)
-        showStatus(tagToggleToastText(removing, qint64(eligible.size()), tag->name));
+        showStatus(tagToggleToastText(removing, qint64(eligible.size()), tag->name), before);
 }
 
 void WorkspaceActions::showTagPicker() {

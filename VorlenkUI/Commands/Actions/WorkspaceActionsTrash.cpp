@@ -14,6 +14,16 @@ QString deletePermanentlyName() {
     return uiText("command.deletePermanently", "Delete Permanently\u2026");
 }
 
+// The name a toast gives the one project restored; empty unless exactly one is.
+QString restoredProjectName(const WorkspaceStore& store, const std::vector<ID<Project>>& projects) {
+    if (projects.size() != 1)
+        return {};
+    for (const Project& project : store.visibleTrashedProjects())
+        if (project.id == projects.front())
+            return project.name;
+    return {};
+}
+
 } // namespace
 
 std::optional<QString> WorkspaceActions::rowAfterRemovingSelection(const QSet<QString>& selected,
@@ -77,9 +87,15 @@ void WorkspaceActions::restoreFromTrash() {
     if (selection.count() == 0)
         return;
     const std::optional<QString> next = nextTrashRowId();
+    const QString name = restoredProjectName(store_, selection.projects);
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore")) ==
-        PerformOutcome::applied)
-        selectTrashRow(next);
+        PerformOutcome::failed)
+        return;
+    selectTrashRow(next);
+    confirmChange(
+        ChangeToast::Restored{qint64(selection.tasks.size()), qint64(selection.projects.size()), name},
+        before);
 }
 
 void WorkspaceActions::confirmDeletePermanently() {

@@ -1,38 +1,32 @@
 #include "VorlenkUI/Commands/Add/AddCommand.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<AddCommand, 9> addCommandTexts{{
+    {AddCommand::newTask, u"newTask"},
+    {AddCommand::inboxTask, u"inboxTask"},
+    {AddCommand::newProject, u"newProject"},
+    {AddCommand::newArea, u"newArea"},
+    {AddCommand::newHeader, u"newHeader"},
+    {AddCommand::newTag, u"newTag"},
+    {AddCommand::newCollection, u"newCollection"},
+    {AddCommand::newPlan, u"newPlan"},
+    {AddCommand::newSubtask, u"newSubtask"},
+}};
+
+} // namespace
+
 QString toRaw(AddCommand command) {
-    switch (command) {
-    case AddCommand::newTask:
-        return QStringLiteral("newTask");
-    case AddCommand::inboxTask:
-        return QStringLiteral("inboxTask");
-    case AddCommand::newProject:
-        return QStringLiteral("newProject");
-    case AddCommand::newArea:
-        return QStringLiteral("newArea");
-    case AddCommand::newHeader:
-        return QStringLiteral("newHeader");
-    case AddCommand::newTag:
-        return QStringLiteral("newTag");
-    case AddCommand::newCollection:
-        return QStringLiteral("newCollection");
-    case AddCommand::newPlan:
-        return QStringLiteral("newPlan");
-    case AddCommand::newSubtask:
-        return QStringLiteral("newSubtask");
-    }
-    return {};
+    return rawOf(addCommandTexts, command);
 }
 
 std::optional<AddCommand> addCommandFromRaw(const QString& raw) {
-    for (const AddCommand command : allAddCommands)
-        if (toRaw(command) == raw)
-            return command;
-    return std::nullopt;
+    return fromRawOf(addCommandTexts, raw);
 }
 
 QString addCommandTitle(AddCommand command) {
@@ -65,28 +59,24 @@ std::optional<QString> addCommandSubtitle(AddCommand command) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr RawTable<AddCommand, 9> addCommandSymbols{{
+    {AddCommand::newTask, u"plus.circle"},
+    {AddCommand::inboxTask, u"tray.and.arrow.down"},
+    {AddCommand::newProject, u"circle.dashed"},
+    {AddCommand::newArea, u"square.stack"},
+    {AddCommand::newHeader, u"minus"},
+    {AddCommand::newTag, u"tag"},
+    {AddCommand::newCollection, u"square.stack.3d.up"},
+    {AddCommand::newPlan, u"list.star"},
+    {AddCommand::newSubtask, u"checklist"},
+}};
+
+} // namespace
+
 QString addCommandSymbol(AddCommand command) {
-    switch (command) {
-    case AddCommand::newTask:
-        return QStringLiteral("plus.circle");
-    case AddCommand::inboxTask:
-        return QStringLiteral("tray.and.arrow.down");
-    case AddCommand::newProject:
-        return QStringLiteral("circle.dashed");
-    case AddCommand::newArea:
-        return QStringLiteral("square.stack");
-    case AddCommand::newHeader:
-        return QStringLiteral("minus");
-    case AddCommand::newTag:
-        return QStringLiteral("tag");
-    case AddCommand::newCollection:
-        return QStringLiteral("square.stack.3d.up");
-    case AddCommand::newPlan:
-        return QStringLiteral("list.star");
-    case AddCommand::newSubtask:
-        return QStringLiteral("checklist");
-    }
-    return {};
+    return rawOf(addCommandSymbols, command);
 }
 
 QString addCommandAccessibilityIdentifier(AddCommand command) {

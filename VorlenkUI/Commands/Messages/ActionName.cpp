@@ -34,20 +34,12 @@ QString ActionName::flagTasks(qint64 count) {
     return counted("action.flagTasks", "Flag %lld Tasks", count);
 }
 
-QString ActionName::moveTasks(qint64 count) {
-    return counted("action.moveTasks", "Move %lld Tasks", count);
-}
-
 QString ActionName::moveTo(const QString& name) {
     return named("action.moveTo", "Move to %@", name);
 }
 
 QString ActionName::trashProject(const QString& name) {
     return named("action.trashProject", "Move %@ to Trash", name);
-}
-
-QString ActionName::trashTasks(qint64 count) {
-    return counted("action.trashTasks", "Move %lld Tasks to Trash", count);
 }
 
 } // namespace vorlenk

@@ -11,10 +11,8 @@ struct ActionName {
     static QString deleteArea(const QString& name);
     static QString deleteCollection(const QString& name);
     static QString flagTasks(qint64 count);
-    static QString moveTasks(qint64 count);
     static QString moveTo(const QString& name);
     static QString trashProject(const QString& name);
-    static QString trashTasks(qint64 count);
 
     // A looked-up text with "%lld" replaced by the count.
     static QString counted(const char* key, const char* englishDefault, qint64 count);

@@ -1,27 +1,26 @@
 #include "VorlenkUI/Design/Appearance/AppAppearance.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<AppAppearance, 3> appAppearanceTexts{{
+    {AppAppearance::system, u"system"},
+    {AppAppearance::light, u"light"},
+    {AppAppearance::dark, u"dark"},
+}};
+
+} // namespace
+
 QString toRaw(AppAppearance appearance) {
-    switch (appearance) {
-    case AppAppearance::system:
-        return QStringLiteral("system");
-    case AppAppearance::light:
-        return QStringLiteral("light");
-    case AppAppearance::dark:
-        return QStringLiteral("dark");
-    }
-    return {};
+    return rawOf(appAppearanceTexts, appearance);
 }
 
 std::optional<AppAppearance> appAppearanceFromRaw(QStringView raw) {
-    for (const AppAppearance appearance : allAppAppearances) {
-        if (raw == toRaw(appearance))
-            return appearance;
-    }
-    return std::nullopt;
+    return fromRawOf(appAppearanceTexts, raw);
 }
 
 QString title(AppAppearance appearance) {

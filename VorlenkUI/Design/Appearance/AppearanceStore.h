@@ -20,6 +20,9 @@ public:
 
     AppAppearance appearance() const { return appearance_; }
     void setAppearance(AppAppearance appearance);
+    // Reads the stored value again, as another process (the widget host) does after the application
+    // changed it; writes nothing, and notifies only when it changed.
+    void reload();
 
     // The position in the Settings picker, for bindings.
     int appearanceIndex() const { return int(appearance_); }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -8,19 +9,22 @@
 namespace vorlenk {
 
 namespace {
+
 ReadingFont current = ReadingFont::system;
-}
+
+constexpr RawTable<ReadingFont, 2> readingFontTexts{{
+    {ReadingFont::system, u"system"},
+    {ReadingFont::openDyslexic, u"openDyslexic"},
+}};
+
+} // namespace
 
 QString toRaw(ReadingFont font) {
-    return font == ReadingFont::openDyslexic ? QStringLiteral("openDyslexic") : QStringLiteral("system");
+    return rawOf(readingFontTexts, font);
 }
 
 std::optional<ReadingFont> readingFontFromRaw(QStringView raw) {
-    for (const ReadingFont font : allReadingFonts) {
-        if (raw == toRaw(font))
-            return font;
-    }
-    return std::nullopt;
+    return fromRawOf(readingFontTexts, raw);
 }
 
 QString title(ReadingFont font) {

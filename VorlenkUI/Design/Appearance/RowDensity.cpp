@@ -1,23 +1,27 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 
 namespace vorlenk {
 
 namespace {
+
 RowDensity current = RowDensity::normal;
-}
+
+constexpr RawTable<RowDensity, 2> rowDensityTexts{{
+    {RowDensity::normal, u"normal"},
+    {RowDensity::compact, u"compact"},
+}};
+
+} // namespace
 
 QString toRaw(RowDensity density) {
-    return density == RowDensity::compact ? QStringLiteral("compact") : QStringLiteral("normal");
+    return rawOf(rowDensityTexts, density);
 }
 
 std::optional<RowDensity> rowDensityFromRaw(QStringView raw) {
-    for (const RowDensity density : allRowDensities) {
-        if (raw == toRaw(density))
-            return density;
-    }
-    return std::nullopt;
+    return fromRawOf(rowDensityTexts, raw);
 }
 
 RowDensity currentRowDensity() {

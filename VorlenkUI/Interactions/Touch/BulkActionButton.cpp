@@ -1,5 +1,6 @@
 #include "VorlenkUI/Interactions/Touch/BulkActionButton.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -33,22 +34,21 @@ QString BulkActionButton::title(BulkAction action) {
     return {};
 }
 
+namespace {
+
+constexpr RawTable<BulkAction, 6> symbolNames{{
+    {BulkAction::complete, u"checkmark.circle"},
+    {BulkAction::when, u"calendar"},
+    {BulkAction::move, u"folder"},
+    {BulkAction::tags, u"tag"},
+    {BulkAction::flag, u"flag"},
+    {BulkAction::trash, u"trash"},
+}};
+
+} // namespace
+
 QString BulkActionButton::symbolName(BulkAction action) {
-    switch (action) {
-    case BulkAction::complete:
-        return QStringLiteral("checkmark.circle");
-    case BulkAction::when:
-        return QStringLiteral("calendar");
-    case BulkAction::move:
-        return QStringLiteral("folder");
-    case BulkAction::tags:
-        return QStringLiteral("tag");
-    case BulkAction::flag:
-        return QStringLiteral("flag");
-    case BulkAction::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
+    return rawOf(symbolNames, action);
 }
 
 QString BulkActionButton::identifier(BulkAction action) {

@@ -1,16 +1,24 @@
 #include "VorlenkUI/Navigation/Keys/KeyboardScheme.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<KeyboardScheme, 2> keyboardSchemeTexts{{
+    {KeyboardScheme::mac, u"mac"},
+    {KeyboardScheme::vim, u"vim"},
+}};
+
+} // namespace
+
 QString toRaw(KeyboardScheme scheme) {
-    return scheme == KeyboardScheme::vim ? QStringLiteral("vim") : QStringLiteral("mac");
+    return rawOf(keyboardSchemeTexts, scheme);
 }
 
 std::optional<KeyboardScheme> keyboardSchemeFromRaw(QStringView raw) {
-    for (KeyboardScheme scheme : allKeyboardSchemes)
-        if (toRaw(scheme) == raw)
-            return scheme;
-    return std::nullopt;
+    return fromRawOf(keyboardSchemeTexts, raw);
 }
 
 KeyboardScheme JsonCodec<KeyboardScheme>::decode(const JsonValue& json, const QString& path) {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Util/RawTable.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -77,22 +78,21 @@ QString RowsBelowShift::phaseName() const {
     return phaseName(phase_);
 }
 
+namespace {
+
+constexpr RawTable<RowsBelowShift::Phase, 6> phaseNames{{
+    {RowsBelowShift::Phase::idle, u"idle"},
+    {RowsBelowShift::Phase::held, u"held"},
+    {RowsBelowShift::Phase::opening, u"opening"},
+    {RowsBelowShift::Phase::open, u"open"},
+    {RowsBelowShift::Phase::closing, u"closing"},
+    {RowsBelowShift::Phase::finished, u"finished"},
+}};
+
+} // namespace
+
 QString RowsBelowShift::phaseName(Phase phase) {
-    switch (phase) {
-    case Phase::idle:
-        return QStringLiteral("idle");
-    case Phase::held:
-        return QStringLiteral("held");
-    case Phase::opening:
-        return QStringLiteral("opening");
-    case Phase::open:
-        return QStringLiteral("open");
-    case Phase::closing:
-        return QStringLiteral("closing");
-    case Phase::finished:
-        return QStringLiteral("finished");
-    }
-    return {};
+    return rawOf(phaseNames, phase);
 }
 
 void RowsBelowShift::setAnchor(QObject* anchor, RowsBelowTable* table) {

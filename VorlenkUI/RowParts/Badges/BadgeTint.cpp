@@ -1,19 +1,22 @@
 #include "VorlenkUI/RowParts/Badges/BadgeTint.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<BadgeTint, 4> badgeTintTexts{{
+    {BadgeTint::secondary, u"secondary"},
+    {BadgeTint::red, u"red"},
+    {BadgeTint::green, u"green"},
+    {BadgeTint::accent, u"accent"},
+}};
+
+} // namespace
+
 QString toRaw(BadgeTint tint) {
-    switch (tint) {
-    case BadgeTint::secondary:
-        return QStringLiteral("secondary");
-    case BadgeTint::red:
-        return QStringLiteral("red");
-    case BadgeTint::green:
-        return QStringLiteral("green");
-    case BadgeTint::accent:
-        return QStringLiteral("accent");
-    }
-    return QStringLiteral("secondary");
+    return rawOf(badgeTintTexts, tint);
 }
 
 } // namespace vorlenk

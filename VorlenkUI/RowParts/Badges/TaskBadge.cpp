@@ -1,21 +1,23 @@
 #include "VorlenkUI/RowParts/Badges/TaskBadge.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<TaskBadge::Kind, 5> kindTexts{{
+    {TaskBadge::Kind::defer, u"defer"},
+    {TaskBadge::Kind::due, u"due"},
+    {TaskBadge::Kind::repeat, u"repeat"},
+    {TaskBadge::Kind::notes, u"notes"},
+    {TaskBadge::Kind::attachments, u"attachments"},
+}};
+
+} // namespace
+
 QString toRaw(TaskBadge::Kind kind) {
-    switch (kind) {
-    case TaskBadge::Kind::defer:
-        return QStringLiteral("defer");
-    case TaskBadge::Kind::due:
-        return QStringLiteral("due");
-    case TaskBadge::Kind::repeat:
-        return QStringLiteral("repeat");
-    case TaskBadge::Kind::notes:
-        return QStringLiteral("notes");
-    case TaskBadge::Kind::attachments:
-        return QStringLiteral("attachments");
-    }
-    return {};
+    return rawOf(kindTexts, kind);
 }
 
 QVariantMap TaskBadge::toVariant() const {

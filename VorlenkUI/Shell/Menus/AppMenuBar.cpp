@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
@@ -14,18 +15,15 @@
 namespace vorlenk {
 namespace {
 
+constexpr RawTable<AppMenuItem::Kind, 4> kindNames{{
+    {AppMenuItem::Kind::command, u"command"},
+    {AppMenuItem::Kind::toggle, u"toggle"},
+    {AppMenuItem::Kind::submenu, u"submenu"},
+    {AppMenuItem::Kind::separator, u"separator"},
+}};
+
 QString kindName(AppMenuItem::Kind kind) {
-    switch (kind) {
-    case AppMenuItem::Kind::command:
-        return QStringLiteral("command");
-    case AppMenuItem::Kind::toggle:
-        return QStringLiteral("toggle");
-    case AppMenuItem::Kind::submenu:
-        return QStringLiteral("submenu");
-    case AppMenuItem::Kind::separator:
-        return QStringLiteral("separator");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 QVariantList itemList(const std::vector<AppMenuItem>& items) {
@@ -80,11 +78,28 @@ void AppMenuBar::setHooks(CommandHooks hooks) {
 }
 
 void AppMenuBar::scheduleRefresh() {
+    if (!onScreen_) {
+        stale_ = true;
+        return;
+    }
     refreshTimer_.start();
+}
+
+void AppMenuBar::setOnScreen(bool onScreen) {
+    if (onScreen_ == onScreen)
+        return;
+    onScreen_ = onScreen;
+    if (!onScreen_ && refreshTimer_.isActive()) {
+        refreshTimer_.stop();
+        stale_ = true;
+    }
+    if (onScreen_ && stale_)
+        refresh();
 }
 
 void AppMenuBar::refresh() {
     refreshTimer_.stop();
+    stale_ = false;
     QVariantList menus;
     const std::vector<AppMenu> all = commands_.menus();
     QStringList titles;

@@ -14,7 +14,8 @@
 namespace vorlenk {
 
 // The menu bar as the window's view reads it: the menus of the application commands, rebuilt after the
-// stores they read change and announced only when something shown differs. Choosing an entry, or
+// stores they read change and announced only when something shown differs. While the window is off
+// screen nothing is rebuilt; it catches up as the window comes back. Choosing an entry, or
 // pressing its shortcut, looks it up afresh and runs it only while it is enabled. Main thread only.
 class AppMenuBar : public QObject {
     Q_OBJECT
@@ -59,6 +60,12 @@ public:
     Q_INVOKABLE void rest(QQuickItem* bar) const;
     // Rebuilds now rather than once the window has been still a moment; a menu about to open asks.
     Q_INVOKABLE void refresh();
+    // Whether the window is on screen (hidden, minimised and never shown are not); coming back rebuilds
+    // what changed meanwhile.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return onScreen_; }
+    // Whether a rebuild waits for its moment (the window's stillness, or its coming back).
+    bool isRefreshPending() const { return refreshTimer_.isActive() || stale_; }
 
     // The portable key sequence text of a key press ("Ctrl+Shift+N"), as the catalogue writes it.
     static QString keySequence(int key, int modifiers);
@@ -79,6 +86,9 @@ private:
     AppCommands commands_;
     QVariantList shown_;
     QTimer refreshTimer_;
+    bool onScreen_ = true;
+    // Something changed while off screen.
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

@@ -37,16 +37,12 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
             areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
         }
     }
-    // The Collections and Tags pages follow their view's selection: another collection or tag is another
-    // list and another title. Queued, since the page's selection is read from marks the store brings up
-    // to date after telling.
-    if (page_.view == AppView::collections || page_.view == AppView::tags)
+    // The Collections, Tags and Review pages follow their view's selection: another collection, tag or
+    // project is another list and another title. Queued, since the page's selection is read from marks
+    // the store brings up to date after telling.
+    if (page_.view == AppView::collections || page_.view == AppView::tags || page_.view == AppView::review)
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
             connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::workspaceChanged,
-                    Qt::QueuedConnection);
-    if (page_.view == AppView::review)
-        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
-            connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::followFilterBar,
                     Qt::QueuedConnection);
     // The list built itself as it was made.
     describe();
@@ -107,7 +103,8 @@ void KeptPage::describe() {
         if (areaDetails_)
             areaDetails_->refresh();
         const ListModel& model = list_->listModel();
-        title = page_.view == AppView::review ? AppViewLabels::title(page_.view) : model.title;
+        title = page_.view == AppView::review && !showsReviewProject() ? AppViewLabels::title(page_.view)
+                                                                       : model.title;
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())
                 rows << rowTitle(row);
@@ -124,8 +121,14 @@ void KeptPage::describe() {
     emit contentChanged();
 }
 
+bool KeptPage::showsReviewProject() const {
+    const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+    const ID<Project>* id = item ? item->get<ID<Project>>() : nullptr;
+    return id && actions_.store().project(*id).has_value();
+}
+
 WindowTitle KeptPage::makeWindowTitle() const {
-    if (!list_ || page_.view == AppView::review)
+    if (!list_ || (page_.view == AppView::review && !showsReviewProject()))
         return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     const ListModel& model = list_->listModel();
     WindowTitle title;

@@ -76,6 +76,8 @@ private:
     void describe();
     void followFilterBar();
     WindowTitle makeWindowTitle() const;
+    // The Review page shows a project that exists: it is then titled with the project's name.
+    bool showsReviewProject() const;
 
     ViewPage page_;
     WorkspaceActions& actions_;

@@ -1,45 +1,45 @@
 #include "VorlenkUI/Shell/QuickEntry/CaptureChip.h"
 
+#include "Platform/Util/RawTable.h"
+
 namespace vorlenk {
 
+namespace {
+
+constexpr RawTable<CaptureChip::Kind, 8> kindNames{{
+    {CaptureChip::Kind::destination, u"destination"},
+    {CaptureChip::Kind::tag, u"tag"},
+    {CaptureChip::Kind::when, u"when"},
+    {CaptureChip::Kind::deadline, u"deadline"},
+    {CaptureChip::Kind::notes, u"notes"},
+    {CaptureChip::Kind::outline, u"outline"},
+    {CaptureChip::Kind::split, u"split"},
+    {CaptureChip::Kind::hint, u"hint"},
+}};
+
+} // namespace
+
 QString CaptureChip::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::destination:
-        return QStringLiteral("destination");
-    case Kind::tag:
-        return QStringLiteral("tag");
-    case Kind::when:
-        return QStringLiteral("when");
-    case Kind::deadline:
-        return QStringLiteral("deadline");
-    case Kind::notes:
-        return QStringLiteral("notes");
-    case Kind::outline:
-        return QStringLiteral("outline");
-    case Kind::split:
-        return QStringLiteral("split");
-    case Kind::hint:
-        return QStringLiteral("hint");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
+namespace {
+
+constexpr RawTable<CaptureChip::Kind, 8> tintNames{{
+    {CaptureChip::Kind::destination, u"accent"},
+    {CaptureChip::Kind::outline, u"accent"},
+    {CaptureChip::Kind::split, u"accent"},
+    {CaptureChip::Kind::when, u"green"},
+    {CaptureChip::Kind::hint, u"orange"},
+    {CaptureChip::Kind::tag, u"secondary"},
+    {CaptureChip::Kind::deadline, u"secondary"},
+    {CaptureChip::Kind::notes, u"secondary"},
+}};
+
+} // namespace
+
 QString CaptureChip::tintName(Kind kind) {
-    switch (kind) {
-    case Kind::destination:
-    case Kind::outline:
-    case Kind::split:
-        return QStringLiteral("accent");
-    case Kind::when:
-        return QStringLiteral("green");
-    case Kind::hint:
-        return QStringLiteral("orange");
-    case Kind::tag:
-    case Kind::deadline:
-    case Kind::notes:
-        break;
-    }
-    return QStringLiteral("secondary");
+    return rawOf(tintNames, kind);
 }
 
 QVariantMap CaptureChip::toVariant() const {

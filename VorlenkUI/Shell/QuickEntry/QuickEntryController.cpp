@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/ViewModules.h"
+#include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
 #include <QCursor>
@@ -37,6 +38,8 @@ void QuickEntryController::makePanel() {
         throw std::runtime_error(component.errorString().toStdString());
     }
     AppliedAppearance::adopt(panel_);
+    // The panel belongs to the program; it is not a window of its own to switch to.
+    DesktopWindowHints::keepOffTaskbar(panel_);
     panel_->setWidth(QuickEntryPlacement::width);
     panel_->setHeight(QuickEntryPlacement::initialHeight);
     connect(panel_, &QWindow::visibleChanged, this, &QuickEntryController::visibleChanged);

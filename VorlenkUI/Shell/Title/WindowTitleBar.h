@@ -44,6 +44,7 @@ class WindowTitleBar : public QObject {
     Q_PROPERTY(int trailingPadding READ trailingPadding CONSTANT)
     Q_PROPERTY(int fontSize READ fontSize CONSTANT)
     Q_PROPERTY(int markFrame READ markFrame CONSTANT)
+    Q_PROPERTY(int markRing READ markRing CONSTANT)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
 
 public:
@@ -79,8 +80,10 @@ public:
     int leadingPadding() const { return 6; }
     int trailingPadding() const { return 12; }
     int fontSize() const { return 22; }
-    // The mark's square: a 24-point glyph, or a 22-point ring centred in it.
+    // The mark's square: a 24-point glyph in the semibold stroke, or a ring of `markRing` points centred
+    // in it.
     int markFrame() const { return 24; }
+    int markRing() const { return 22; }
     QString identifier() const { return QStringLiteral("view-title"); }
 
 signals:

@@ -44,15 +44,17 @@ Item {
         width: Math.max(0, bar.width - bar.model.leadingPadding - bar.model.trailingPadding)
         spacing: bar.model.spacing
 
-        WindowTitleMark {
+        PaintedIcon {
             objectName: "view-title-mark"
             Layout.preferredWidth: bar.model.markFrame
             Layout.preferredHeight: bar.model.markFrame
             Layout.alignment: Qt.AlignVCenter
             visible: bar.model.ring || bar.model.glyph !== ""
             glyph: bar.model.glyph
+            semibold: true
             ring: bar.model.ring
-            completion: bar.model.ringCompletion
+            ringSize: bar.model.markRing
+            fraction: bar.model.ringCompletion
             completed: bar.model.ringCompleted
             ink: bar.model.tinted ? bar.model.tint : bar.secondaryInk
             dark: palette.window.hslLightness < 0.5

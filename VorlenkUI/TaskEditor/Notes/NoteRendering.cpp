@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/Notes/NoteRendering.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Notes/NoteStyledText.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -19,16 +20,14 @@ QString escaped(QStringView text) {
     return text.toString().toHtmlEscaped().replace(u'\n', QStringLiteral("<br/>"));
 }
 
+constexpr RawTable<NoteTable::Alignment, 3> alignmentNames{{
+    {NoteTable::Alignment::center, u"center"},
+    {NoteTable::Alignment::trailing, u"right"},
+    {NoteTable::Alignment::leading, u"left"},
+}};
+
 QString alignmentName(NoteTable::Alignment alignment) {
-    switch (alignment) {
-    case NoteTable::Alignment::center:
-        return QStringLiteral("center");
-    case NoteTable::Alignment::trailing:
-        return QStringLiteral("right");
-    case NoteTable::Alignment::leading:
-        break;
-    }
-    return QStringLiteral("left");
+    return rawOf(alignmentNames, alignment);
 }
 
 std::vector<NoteRendering::Cell> cells(const std::vector<NoteInline>& row, const NoteTable& table,
@@ -43,22 +42,17 @@ std::vector<NoteRendering::Cell> cells(const std::vector<NoteInline>& row, const
     return result;
 }
 
+constexpr RawTable<NoteRendering::Kind, 6> kindNames{{
+    {NoteRendering::Kind::paragraph, u"paragraph"},
+    {NoteRendering::Kind::heading, u"heading"},
+    {NoteRendering::Kind::listItem, u"listItem"},
+    {NoteRendering::Kind::code, u"code"},
+    {NoteRendering::Kind::table, u"table"},
+    {NoteRendering::Kind::rule, u"rule"},
+}};
+
 QString kindName(NoteRendering::Kind kind) {
-    switch (kind) {
-    case NoteRendering::Kind::paragraph:
-        return QStringLiteral("paragraph");
-    case NoteRendering::Kind::heading:
-        return QStringLiteral("heading");
-    case NoteRendering::Kind::listItem:
-        return QStringLiteral("listItem");
-    case NoteRendering::Kind::code:
-        return QStringLiteral("code");
-    case NoteRendering::Kind::table:
-        return QStringLiteral("table");
-    case NoteRendering::Kind::rule:
-        return QStringLiteral("rule");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 QVariantList cellVariants(const std::vector<NoteRendering::Cell>& row) {

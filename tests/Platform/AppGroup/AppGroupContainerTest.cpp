@@ -15,11 +15,6 @@ using vorlenk::test::TempDir;
 
 namespace {
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 mode_t permissions(const QString& path) {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
@@ -49,37 +44,40 @@ TEST(AppGroupContainerTest, OpensAPrivateFolderBesideTheData) {
     EXPECT_FALSE(AppGroupContainer::open(dir.file(QStringLiteral("blocked"))));
 }
 
-TEST(AppGroupContainerTest, PublishNeverOverwrites) {
+TEST(AppGroupContainerTest, RemovesWhatIsThereAndSaysWhenNothingIs) {
     TempDir dir;
-    struct Case {
-        const char* label;
-        bool targetExists;
-        bool published;
-    };
-    const std::vector<Case> cases = {{"free name", false, true}, {"taken name", true, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QString from = dir.file(QStringLiteral(".new.tmp"));
-        const QString to = dir.file(QStringLiteral("final.json"));
-        QFile::remove(to);
-        AtomicFile::replace(from, "new");
-        if (c.targetExists)
-            AtomicFile::replace(to, "old");
-        if (c.published) {
-            AppGroupContainer::publish(from, to);
-            EXPECT_FALSE(QFileInfo::exists(from));
-            EXPECT_EQ(contents(to), QByteArray("new"));
-        } else {
-            EXPECT_THROW(AppGroupContainer::publish(from, to), SharedFileError);
-            EXPECT_EQ(contents(to), QByteArray("old"));
-            EXPECT_TRUE(QFileInfo::exists(from));
-            QFile::remove(from);
-        }
+    const QString file = dir.file(QStringLiteral("final.json"));
+    AtomicFile::replace(file, "moved");
+    const QString folder = dir.file(QStringLiteral("folder/inner"));
+    QDir().mkpath(folder);
+    AtomicFile::replace(dir.file(QStringLiteral("folder/inner/x.json")), "x");
+    for (const QString& path : {file, dir.file(QStringLiteral("folder"))}) {
+        SCOPED_TRACE(path.toStdString());
+        AppGroupContainer::remove(path);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_THROW(AppGroupContainer::remove(path), SharedFileError);
     }
-    const QString moved = dir.file(QStringLiteral("moved.json"));
-    AtomicFile::replace(moved, "moved");
-    AppGroupContainer::replace(moved, dir.file(QStringLiteral("final.json")));
-    EXPECT_EQ(contents(dir.file(QStringLiteral("final.json"))), QByteArray("moved"));
-    AppGroupContainer::remove(dir.file(QStringLiteral("final.json")));
-    EXPECT_THROW(AppGroupContainer::remove(dir.file(QStringLiteral("final.json"))), SharedFileError);
+}
+
+// An entry set aside keeps its name in the folder while the name is free there and takes a fresh prefix
+// once it is not; what the folder held stays as it was.
+TEST(AppGroupContainerTest, SetsAsideUnderAFreshNameWhenItsOwnIsTaken) {
+    TempDir dir;
+    const QString folder = dir.file(QStringLiteral("failed"));
+    for (const char* bytes : {"first", "second"}) {
+        SCOPED_TRACE(bytes);
+        const QString path = dir.file(QStringLiteral("request.json"));
+        AtomicFile::replace(path, bytes);
+        AppGroupContainer::setAside(path, folder);
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains(QStringLiteral("request.json")));
+    const QString fresh = names.at(names.indexOf(QStringLiteral("request.json")) == 0 ? 1 : 0);
+    EXPECT_TRUE(fresh.endsWith(QStringLiteral("-request.json"))) << fresh.toStdString();
+    QFile kept(QDir(folder).filePath(QStringLiteral("request.json")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("first"));
+    EXPECT_EQ(permissions(folder), mode_t(0700));
 }

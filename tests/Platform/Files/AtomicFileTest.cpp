@@ -115,3 +115,52 @@ TEST(AtomicFileTest, PublishingRefusesATakenNameWhateverTakesIt) {
                     .filter(".tmp")
                     .isEmpty());
 }
+
+// A whole file moves under a new name only when nothing holds it, a folder too; a move that may replace
+// does.
+TEST(AtomicFileTest, MovesWholeEntriesAndMoveNewNeverOverwrites) {
+    TempDir dir;
+    const struct {
+        const char* label;
+        bool folder;
+        bool targetExists;
+    } cases[] = {{"file to a free name", false, false},
+                 {"file to a taken name", false, true},
+                 {"folder to a free name", true, false},
+                 {"folder to a taken name", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString from = dir.file(QStringLiteral("claimed.json"));
+        const QString to = dir.file(QStringLiteral("done.json"));
+        if (c.folder) {
+            QDir().mkpath(from);
+            AtomicFile::replace(from + QStringLiteral("/inner"), "new");
+        } else {
+            AtomicFile::replace(from, "new");
+        }
+        if (c.targetExists)
+            AtomicFile::replace(to, "old");
+        if (!c.targetExists) {
+            AtomicFile::moveNew(from, to);
+            EXPECT_FALSE(QFileInfo::exists(from));
+            EXPECT_EQ(contents(c.folder ? to + QStringLiteral("/inner") : to), QByteArray("new"));
+        } else {
+            EXPECT_THROW(AtomicFile::moveNew(from, to), SharedFileError);
+            EXPECT_EQ(contents(to), QByteArray("old"));
+            EXPECT_TRUE(QFileInfo::exists(from));
+        }
+        QDir(from).removeRecursively();
+        QFile::remove(from);
+        QDir(to).removeRecursively();
+        QFile::remove(to);
+    }
+    const QString moved = dir.file(QStringLiteral("moved.json"));
+    const QString final = dir.file(QStringLiteral("final.json"));
+    AtomicFile::replace(moved, "moved");
+    AtomicFile::replace(final, "old");
+    AtomicFile::move(moved, final);
+    EXPECT_EQ(contents(final), QByteArray("moved"));
+    EXPECT_FALSE(QFileInfo::exists(moved));
+    EXPECT_THROW(AtomicFile::move(moved, final), SharedFileError);
+    EXPECT_EQ(contents(final), QByteArray("moved"));
+}

@@ -105,14 +105,24 @@ TEST(UndoManagerTest, EachStepHasItsOwnSerialWhileItIsTheNewest) {
     const quint64 group = undo.undoStepSerial();
     EXPECT_NE(one, 0u);
     EXPECT_NE(group, one);
+    // A step under a newer one is still held; nothing is held under 0.
+    EXPECT_TRUE(undo.holdsUndoStep(one));
+    EXPECT_TRUE(undo.holdsUndoStep(group));
+    EXPECT_FALSE(undo.holdsUndoStep(0));
 
     undo.undo();
     EXPECT_EQ(undo.undoStepSerial(), one);
+    EXPECT_FALSE(undo.holdsUndoStep(group));
+    EXPECT_TRUE(undo.holdsUndoStep(one));
     undo.redo();
     // The redone step is the same change, but a new step a toast of the old one must not undo.
     EXPECT_NE(undo.undoStepSerial(), group);
     EXPECT_NE(undo.undoStepSerial(), one);
+    EXPECT_FALSE(undo.holdsUndoStep(group));
     EXPECT_EQ(counter.value, 6);
+
+    undo.removeAllActions();
+    EXPECT_FALSE(undo.holdsUndoStep(one));
 }
 
 } // namespace

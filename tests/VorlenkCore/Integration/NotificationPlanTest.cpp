@@ -5,6 +5,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace vorlenk;
 using vorlenk::test::WorkspaceFixture;
@@ -241,4 +242,76 @@ TEST(NotificationPlanTest, PlansWhatAWorkspaceFileHolds) {
     // Titles in the order the workspace lists its tasks.
     EXPECT_EQ(plan[1].body, QStringLiteral("done, due"));
     EXPECT_EQ(plan[1].fireAt, local(2025, 3, 10, 9));
+}
+
+// The scheduler plans from the rows a plan can name rather than copy every task: over a workspace file
+// changed at random, step by step, that plan and the late reminders named from those rows equal the ones
+// of the whole snapshot, at moments around the day's alert and across midnight.
+TEST(NotificationPlanTest, PlansFromTheNamedRowsAsFromTheWholeWorkspace) {
+    WorkspaceFixture fixture;
+    std::mt19937 random(61);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    fixture.put(WorkspaceFixture::project("open"));
+    Project closed = WorkspaceFixture::project("closed");
+    closed.isLogged = true;
+    fixture.put(closed);
+    const std::vector<QDateTime> moments{local(2025, 3, 9, 8), local(2025, 3, 9, 9, 30),
+                                         local(2025, 3, 9, 23, 59), local(2025, 3, 10, 0, 1)};
+    std::vector<QByteArray> stored;
+    for (int step = 0; step < 120; ++step) {
+        SCOPED_TRACE(step);
+        const QByteArray id = QByteArray("t") + QByteArray::number(pick(40));
+        TaskItem item = task(id.constData());
+        if (pick(4) != 0)
+            item.dueDate = march9.addingDays(pick(9) - 3);
+        item.isCompleted = pick(6) == 0;
+        item.isTrashed = pick(10) == 0;
+        item.type = pick(12) == 0 ? TaskType::header : TaskType::task;
+        if (pick(3) == 0)
+            item.projectId = ID<Project>(pick(2) == 0 ? "open" : "closed");
+        item.title = QStringLiteral("Task %1 at step %2").arg(QString::fromLatin1(id)).arg(step);
+        fixture.put(item);
+        stored.push_back(id);
+        if (pick(3) == 0) {
+            // A reminder names a stored task.
+            Reminder added = reminder(qPrintable(QStringLiteral("r%1").arg(pick(15))),
+                                      stored[size_t(pick(int(stored.size())))].constData(),
+                                      local(2025, 3, 9, 6).addSecs(3600 * pick(30)), QStringLiteral("Call"));
+            added.isSent = pick(5) == 0;
+            fixture.put(added);
+        }
+        const WorkspaceSnapshot snapshot =
+            fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
+        const NotificationPlan::Inputs whole{snapshot.tasks, snapshot.projects, snapshot.reminders};
+        std::vector<ID<Reminder>> all;
+        for (const Reminder& each : snapshot.reminders)
+            all.push_back(each.id);
+        for (const QDateTime& moment : moments) {
+            const QDateTime now = moment.toUTC();
+            const NotificationPlan::Inputs named =
+                NotificationPlan::inputsFrom(snapshot, DayDate::fromInstant(now, berlin));
+            EXPECT_LE(named.tasks.size(), whole.tasks.size());
+            EXPECT_EQ(NotificationPlan::plan(named, enabled, QStringLiteral("prod"), now, berlin),
+                      NotificationPlan::plan(whole, enabled, QStringLiteral("prod"), now, berlin));
+            EXPECT_EQ(NotificationPlan::remindersNamed(named, all, QStringLiteral("prod")),
+                      NotificationPlan::remindersNamed(whole, all, QStringLiteral("prod")));
+        }
+    }
+}
+
+// A day's alert names its first titles and counts the rest, however many tasks fall due on it.
+TEST(NotificationPlanTest, ADayOfManyDueTasksNamesTheFirstAndCountsTheRest) {
+    NotificationPlan::Inputs inputs;
+    std::vector<TaskItem> tasks;
+    for (int i = 0; i < 250; ++i) {
+        tasks.push_back(task(qPrintable(QStringLiteral("t%1").arg(i, 3, 10, QLatin1Char('0'))), march10));
+        tasks.back().title = QStringLiteral("Task %1").arg(i);
+    }
+    inputs.tasks = std::move(tasks);
+    const auto plan = NotificationPlan::plan(inputs, enabled, QStringLiteral("prod"),
+                                             local(2025, 3, 9, 10).toUTC(), berlin);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].body, QStringLiteral("Task 0, Task 1, Task 2 and 247 more"));
+    EXPECT_EQ(NotificationPlan::titlesText({QStringLiteral("a"), QStringLiteral("b")}, 2),
+              QStringLiteral("a, b"));
 }

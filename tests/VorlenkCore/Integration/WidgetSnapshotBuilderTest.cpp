@@ -1,8 +1,12 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
 
 #include "../ReadModel/WorkspaceFixture.h"
+#include "Platform/Clock/Clock.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "support/StorePublished.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace vorlenk;
 using vorlenk::test::WorkspaceFixture;
@@ -264,5 +268,64 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
         if (c.recommended) {
             EXPECT_EQ(built.nextUp[0].reason, NextUpReason{NextUpReason::Flagged{}});
         }
+    }
+}
+
+// After every commit the snapshot writer reads the lists' open rows off the members the store carries from
+// commit to commit instead of testing every task: over random changes to a workspace file, what it builds
+// so equals what a test of every task builds, and what a build from the file read afresh gives.
+TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTask) {
+    WorkspaceFixture fixture;
+    std::mt19937 random(61);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    const auto day = [](int offset) { return today.addingDays(offset); };
+    fixture.put(WorkspaceFixture::project("p0"));
+    auto clock = std::make_shared<ManualClock>(buildMoment.toUTC());
+    WorkspaceStore store(fixture.database, berlin, clock);
+    store.start();
+    ASSERT_TRUE(test::waitUntil([&] { return store.snapshotVersion() >= 1; }));
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(step);
+        const int number = pick(30);
+        const QByteArray id = QByteArray("t") + QByteArray::number(number);
+        TaskItem task = WorkspaceFixture::task(id.constData());
+        task.title = QStringLiteral("Task %1 at step %2").arg(QString::fromLatin1(id)).arg(step);
+        task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(pick(50), 2, 10, QLatin1Char('0')));
+        // A parent has a lower number, so no task is ever its own ancestor.
+        if (number > 0 && pick(5) == 0)
+            task.parentId = ID<TaskItem>(QStringLiteral("t%1").arg(pick(number)));
+        else if (pick(3) == 0)
+            task.projectId = ID<Project>("p0");
+        switch (pick(5)) {
+        case 0:
+            task.isInInbox = !task.projectId && !task.parentId;
+            break;
+        case 1:
+            task.isInToday = true;
+            break;
+        case 2:
+            task.startDate = day(pick(10));
+            break;
+        case 3:
+            task.isInSomedayMaybe = true;
+            break;
+        default:
+            task.isAnytime = true;
+        }
+        if (pick(3) == 0)
+            task.dueDate = day(pick(10) - 4);
+        task.isFlagged = pick(3) == 0;
+        task.isCompleted = pick(6) == 0;
+        if (task.isCompleted)
+            task.completedAt = buildMoment.addSecs(-3600 * pick(30)).toUTC();
+        ASSERT_TRUE(test::storePublished(store, *fixture.database, [&] { fixture.put(task); }));
+        const SnapshotContext context =
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), berlin);
+        const WidgetSnapshot followed =
+            WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get());
+        EXPECT_EQ(followed, WidgetSnapshotBuilder::make(store.indexes(), context));
+        auto afresh = std::make_shared<const WorkspaceSnapshot>(
+            fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+        EXPECT_EQ(followed, WidgetSnapshotBuilder::make(afresh, context));
     }
 }

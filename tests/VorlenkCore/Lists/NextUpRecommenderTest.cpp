@@ -1,5 +1,6 @@
 #include "VorlenkCore/Lists/NextUpRecommender.h"
 
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@ namespace {
 using R = NextUpReason;
 const DayDate today{2024, 3, 31};
 
+// Candidates point at tasks their caller keeps: these are kept for the whole run, where they never move.
 NextUpRecommender::Candidate candidate(const char* id, const std::function<void(TaskItem&)>& edit,
                                        bool inToday = false) {
-    TaskItem t;
+    static std::deque<TaskItem> kept;
+    TaskItem& t = kept.emplace_back();
     t.id = ID<TaskItem>(id);
     edit(t);
-    return {t, inToday};
+    return {&t, inToday};
 }
 
 std::vector<std::pair<std::string, R>> picks(const std::vector<NextUpRecommender::Candidate>& candidates,

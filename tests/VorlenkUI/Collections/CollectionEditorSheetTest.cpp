@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 
 #include "VorlenkUI/Collections/CollectionsFixture.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -12,12 +13,17 @@ public:
     void SetUp() override {
         CollectionsFixture::SetUp();
         sheet = std::make_unique<CollectionEditorSheet>(stores->actions());
+        // Every editor's rule rows, from the moment the sheet hands them out.
+        const auto check = [this] { contract = sheet->rules() ? checkContract(sheet->rules()) : nullptr; };
+        QObject::connect(sheet.get(), &CollectionEditorSheet::editorChanged, check);
+        check();
     }
     PresentationStore& presentation() { return stores->navigation().presentation(); }
     QVariant role(int row, CollectionRuleRows::Role role) { return sheet->rules()->value(row, role); }
     QString rowId(int row) { return role(row, CollectionRuleRows::rowIdRole).toString(); }
 
     std::unique_ptr<CollectionEditorSheet> sheet;
+    std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
 TEST_F(CollectionEditorSheetTest, AFreshEditorFollowsEachTarget) {

@@ -2,6 +2,7 @@
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -25,6 +26,7 @@ public:
         ASSERT_TRUE(waitUntil([&] { return store.collections().size() == 4; }));
         content = std::make_unique<CollectionsContentView>(stores->actions(), stores->navigation());
         sidebar = std::make_unique<CollectionsSidebar>(stores->actions(), stores->navigation());
+        contract = checkContract(sidebar.get());
         stores->navigation().show(AppView::collections);
     }
     QStringList sidebarNames() const {
@@ -42,6 +44,7 @@ public:
 
     std::unique_ptr<CollectionsContentView> content;
     std::unique_ptr<CollectionsSidebar> sidebar;
+    std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
 TEST_F(CollectionsPagesTest, TheContentNoteFollowsTheSelectedCollection) {

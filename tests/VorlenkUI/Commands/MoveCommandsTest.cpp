@@ -43,6 +43,15 @@ public:
         ASSERT_TRUE(waitUntil(before));
     }
 
+    // The words of the toast shown, an undo toast's or a notice's; none when neither shows.
+    std::optional<QString> toastText() const {
+        if (actions.undoToast())
+            return actions.undoToast()->actionName;
+        if (actions.statusToast())
+            return actions.statusToast()->text;
+        return std::nullopt;
+    }
+
     bool planLists(const char* task) {
         const std::optional<Plan> plan = store.plan(ID<Plan>("pl"));
         return plan && plan->contains(ID<TaskItem>(task));
@@ -154,6 +163,7 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
         navigation.select(c.page);
         navigation.selected = {c.ids.front()};
         actions.setStatusToast(std::nullopt);
+        actions.setUndoToast(std::nullopt);
         actions.setLastError(QString());
         const TaskItem before = stored(c.ids.back().rawValue.toUtf8().constData());
         const quint64 step = undo.undoStepSerial();
@@ -161,12 +171,11 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
         if (!c.undoName) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             EXPECT_EQ(navigation.selected.size(), 1);
-            EXPECT_FALSE(actions.statusToast());
+            EXPECT_FALSE(toastText());
             continue;
         }
         EXPECT_EQ(navigation.selected.isEmpty(), c.clearsSelection);
-        EXPECT_EQ(actions.statusToast() ? std::optional<QString>(actions.statusToast()->text) : std::nullopt,
-                  c.toast);
+        EXPECT_EQ(toastText(), c.toast);
         if (!c.applied) {
             // Refused by the handler: reported, no step, no notice.
             EXPECT_EQ(undo.undoStepSerial(), step);
@@ -186,7 +195,7 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
     }
 }
 
-TEST_F(Moves, UpcomingAsksForADateAndTouchSurfacesShowNoNotice) {
+TEST_F(Moves, UpcomingAsksForADateAndMovesNothing) {
     navigation.selected = taskIdSet({"a"});
     EXPECT_FALSE(actions.moveTasksToList(taskIdList({"a"}), GtdList::upcoming));
     actions.dropTasks(taskIdList({"a"}),
@@ -194,26 +203,27 @@ TEST_F(Moves, UpcomingAsksForADateAndTouchSurfacesShowNoNotice) {
     EXPECT_EQ(navigation.presentationStore.activePopover(),
               std::optional<EditorPopover>(
                   EditorPopover{EditorPopover::Kind::when, ID<TaskItem>("a"), taskIdList({"a"})}));
-    EXPECT_FALSE(actions.statusToast());
+    EXPECT_FALSE(toastText());
 
+    // Touch surfaces confirm a move as the desktop does.
     actions.setUsesTouchSurfaces(true);
     actions.dropTasks(taskIdList({"a"}), DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
-    EXPECT_FALSE(actions.statusToast());
-    EXPECT_EQ(WorkspaceActions::movedToastText(1, QStringLiteral("%@ and %2$@")),
-              QStringLiteral("Moved task to %@ and %2$@"));
+    EXPECT_EQ(toastText(), QStringLiteral("Moved task to Today"));
 }
 
-TEST_F(Moves, TargetsMoveWithoutNotice) {
+TEST_F(Moves, TargetsMoveAndSayWhere) {
     navigation.selected = taskIdSet({"a", "b"});
     EXPECT_TRUE(actions.canMoveTargets());
     actions.moveTargetsToList(GtdList::today);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
+    EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Today"));
     actions.moveTargetsToProject(ID<Project>("pw"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Work"));
+    EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Work"));
     actions.moveTargetsToArea(ID<Area>("home"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Home"));
-    EXPECT_FALSE(actions.statusToast());
+    EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Home"));
     EXPECT_EQ(navigation.selected.size(), 2);
     ASSERT_TRUE(waitUntil([&] { return stored("b").areaId == ID<Area>("home"); }));
     navigation.selected.clear();

@@ -149,11 +149,13 @@ TEST_F(Touch, MovingFromTheSheet) {
     const std::vector<MoveCase> cases{
         {"two to Upcoming ask for a date", taskIdList({"a", "c"}), GtdList::upcoming, std::nullopt, true,
          true},
-        {"two to Anytime", taskIdList({"a", "c"}), GtdList::anytime, QStringLiteral("Move 2 Tasks"), false,
-         false},
-        {"one to a project", taskIdList({"a"}), ID<Project>("ph"), std::nullopt, false, false},
-        {"two to an area", taskIdList({"a", "c"}), ID<Area>("home"), QStringLiteral("Move 2 Tasks"), false,
-         false},
+        // The sheet's moves are confirmed as every other way of moving is.
+        {"two to Anytime", taskIdList({"a", "c"}), GtdList::anytime,
+         QStringLiteral("Moved 2 tasks to Anytime"), false, false},
+        {"one to a project", taskIdList({"a"}), ID<Project>("ph"), QStringLiteral("Moved task to House"),
+         false, false},
+        {"two to an area", taskIdList({"a", "c"}), ID<Area>("home"), QStringLiteral("Moved 2 tasks to Home"),
+         false, false},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);

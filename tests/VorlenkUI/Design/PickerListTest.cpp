@@ -1,5 +1,6 @@
 #include "VorlenkUI/Design/Picker/PickerList.h"
 
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ TEST(PickerList, FiltersByTitleIgnoringCaseAndDiacriticsAndFlattens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         PickerList list(QStringLiteral("Project"), nine(), QStringLiteral("home"), 240);
+        const auto contract = test::checkContract(&list);
         list.setQuery(QString::fromUtf8(c.query));
         EXPECT_EQ(titles(list), c.titles);
         const bool querying =
@@ -82,6 +84,7 @@ TEST(PickerList, FiltersByTitleIgnoringCaseAndDiacriticsAndFlattens) {
 
 TEST(PickerList, AQueryOfBlanksKeepsIndentsDotsAndSeparators) {
     PickerList list(QStringLiteral("Project"), nine(), QStringLiteral("home"), 240);
+    const auto contract = test::checkContract(&list);
     list.setQuery(QStringLiteral("   "));
     EXPECT_EQ(list.filtered(), nine());
     EXPECT_FALSE(list.data(list.index(0), PickerList::SeparatorAboveRole).toBool());
@@ -104,6 +107,7 @@ TEST(PickerList, TheFilterFieldComesWithNineEntries) {
 
 TEST(PickerList, TypingHighlightsTheFirstMatchAndReturnPicksIt) {
     PickerList list(QStringLiteral("Project"), nine(), QStringLiteral("home"), 240);
+    const auto contract = test::checkContract(&list);
     Picks picked(list);
     EXPECT_FALSE(list.highlighted());
     list.setQuery(QStringLiteral("re"));
@@ -136,6 +140,7 @@ TEST(PickerList, ArrowsStartAtTheSelectionAndWrap) {
     };
     for (const Case& c : cases) {
         PickerList list(QString(), nine(), QString::fromUtf8(c.selection), 240);
+        const auto contract = test::checkContract(&list);
         for (size_t i = 0; i < c.steps.size(); ++i) {
             list.move(c.steps[i]);
             EXPECT_EQ(list.highlighted(), c.highlights[i]) << c.selection << " step " << i;
@@ -145,6 +150,7 @@ TEST(PickerList, ArrowsStartAtTheSelectionAndWrap) {
 
 TEST(PickerList, ReturnPicksTheOnlyEntryLeftWithoutAHighlightAndEscapeAsksToClose) {
     PickerList list(QString(), nine(), QVariant(), 240);
+    const auto contract = test::checkContract(&list);
     Picks picked(list);
     test::SignalCount closed(&list, &PickerList::closeRequested);
     list.accept();
@@ -162,6 +168,7 @@ TEST(PickerList, ReturnPicksTheOnlyEntryLeftWithoutAHighlightAndEscapeAsksToClos
 
 TEST(PickerList, RowFillHighlightBeatsHoverAndHoverSurvivesCrossing) {
     PickerList list(QString(), nine(), QVariant(), 240);
+    const auto contract = test::checkContract(&list);
     const auto fill = [&](int row) { return list.data(list.index(row), PickerList::FillRole).toInt(); };
     list.hoverEnter(2);
     list.hoverEnter(3);
@@ -181,6 +188,7 @@ TEST(PickerList, RowFillHighlightBeatsHoverAndHoverSurvivesCrossing) {
 
 TEST(PickerList, ClicksPickTheirRow) {
     PickerList list(QString(), nine(), QVariant(), 240);
+    const auto contract = test::checkContract(&list);
     Picks picked(list);
     list.pick(5);
     list.pick(42);
@@ -203,6 +211,7 @@ TEST(PickerListTest, HeadingsAreShownButNeverChosen) {
     kitchen.symbol = QStringLiteral("folder");
     PickerListEntry garden{QStringLiteral("garden"), QStringLiteral("Garden")};
     PickerList list(QStringLiteral("Destination"), {garden, heading, kitchen}, QVariant(), 200);
+    const auto contract = test::checkContract(&list);
     std::vector<QVariant> picked;
     QObject::connect(&list, &PickerList::picked, [&](const QVariant& value) { picked.push_back(value); });
 

@@ -48,21 +48,20 @@ public:
     }
 };
 
-TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndoOnlyOnTouchSurfaces) {
+TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndo) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch" : "desktop");
         actions.setUsesTouchSurfaces(touch);
         const char* id = touch ? "lb" : "la";
         const qint64 warnings = actions.warningFeedback();
+        actions.setUndoToast(std::nullopt);
         published([&] { actions.moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}}); });
         EXPECT_TRUE(inTrash(id));
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
-        EXPECT_EQ(actions.undoToast().has_value(), touch);
-        if (touch) {
-            EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Move to Trash"));
-            EXPECT_TRUE(actions.undoToast()->showsUndo);
-        }
+        ASSERT_TRUE(actions.undoToast());
+        EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Moved task to Trash"));
+        EXPECT_TRUE(actions.undoToast()->showsUndo);
     }
     // Nothing moved, nothing to undo: no toast, even on touch surfaces.
     actions.setUndoToast(std::nullopt);

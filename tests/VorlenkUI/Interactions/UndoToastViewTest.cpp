@@ -149,7 +149,7 @@ TEST_F(UndoToastView, ATouchCommandThatMadeNoStepShowsNoToast) {
     // The same command with tasks it can move does show one.
     actions.move({ID<TaskItem>("a"), ID<TaskItem>("c")}, GtdList::anytime);
     ASSERT_TRUE(toast.shown());
-    EXPECT_EQ(toast.title(), QStringLiteral("Move 2 Tasks"));
+    EXPECT_EQ(toast.title(), QStringLiteral("Moved 2 tasks to Anytime"));
 }
 
 TEST_F(UndoToastView, AChangedOccurrenceOffersApplyToFutureWithoutUndo) {

@@ -336,6 +336,8 @@ TEST_F(ReviewStoreTest, TheBarTellsTheLastReviewAndStepsThroughTheQueue) {
         SCOPED_TRACE(c.selected ? c.selected : "nothing");
         select(c.selected);
         EXPECT_EQ(bar.shown(), c.shown);
+        // The queue holds projects: without one shown, the content column says there is nothing to review.
+        EXPECT_EQ(bar.contentEmptyShown(), !c.shown);
         EXPECT_EQ(bar.lastReviewedText(), QString::fromUtf8(c.text));
         EXPECT_EQ(bar.tint(), c.tint);
         EXPECT_EQ(bar.canSelectPrevious(), c.previous);

@@ -1,6 +1,7 @@
 #include "VorlenkUI/LogbookReview/ReviewBlockPlace.h"
 #include "VorlenkUI/LogbookReview/ReviewTexts.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +108,9 @@ TEST(ReviewTextsTest, GroupsAndDatesReadAsTheyShould) {
         EXPECT_EQ(ReviewTexts::lastReviewed(l.days), QString::fromUtf8(l.text));
 }
 
-// The lines of a list keep their identity: a change comes as removals, moves, insertions and single-line
-// changes, never as a reset, and the model ends with exactly the wanted lines.
+// The lines of a list keep their identity: a change comes as removals (a run of neighbours at once),
+// moves, insertions and single-line changes, never as a reset, and the model ends with exactly the wanted
+// lines.
 TEST(KeyedRowsTest, NewLinesArriveAsMovesInsertsAndRemovalsNeverAReset) {
     const auto lines = [](const QStringList& ids, int version = 0) {
         std::vector<KeyedRows::Line> out;
@@ -126,11 +128,12 @@ TEST(KeyedRowsTest, NewLinesArriveAsMovesInsertsAndRemovalsNeverAReset) {
         {"one moved up", {"a", "b", "c", "d"}, {"d", "a", "b", "c"}, 0, 0, 1},
         {"insert and remove", {"a", "b", "c"}, {"x", "a", "c"}, 1, 1, 0},
         {"all new", {"a"}, {"x", "y"}, 1, 2, 0},
-        {"emptied", {"a", "b"}, {}, 2, 0, 0},
+        {"emptied", {"a", "b"}, {}, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyedRows rows;
+        const auto contract = checkContract(&rows);
         rows.apply(lines(c.from));
         SignalCount resets(&rows, &QAbstractItemModel::modelReset);
         SignalCount removes(&rows, &QAbstractItemModel::rowsRemoved);
@@ -144,6 +147,7 @@ TEST(KeyedRowsTest, NewLinesArriveAsMovesInsertsAndRemovalsNeverAReset) {
         EXPECT_LE(moves.count(), c.moves);
     }
     KeyedRows rows;
+    const auto contract = checkContract(&rows);
     rows.apply(lines({"a", "b"}));
     SignalCount changes(&rows, &QAbstractItemModel::dataChanged);
     rows.apply(lines({"a", "b"}, 1));

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Model/KeyedListModel.h"
 
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(rows.size());
     }
-    QVariant data(const QModelIndex& index, int) const override { return rows[size_t(index.row())].id; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(rows[size_t(index.row())].id) : QVariant();
+    }
 
     void apply(const std::vector<std::pair<const char*, int>>& next) {
         std::vector<Row> wanted;
@@ -64,6 +67,7 @@ TEST(KeyedListModelTest, EveryStepTellsTheSubclassOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Recording model;
+        const auto contract = checkContract(&model);
         model.apply(c.from);
         model.told.clear();
         SignalCount resets(&model, &QAbstractItemModel::modelReset);
@@ -83,6 +87,7 @@ TEST(KeyedListModelTest, EveryStepTellsTheSubclassOnce) {
 // keeps beside it already there.
 TEST(KeyedListModelTest, AnArrivingRowIsInPlaceBeforeTheViewHearsOfIt) {
     Recording model;
+    const auto contract = checkContract(&model);
     QStringList seen;
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int) {
         seen << model.data(model.index(first), Qt::DisplayRole).toString() << model.told.last();

@@ -66,6 +66,29 @@ TEST_F(ColumnFocusTest, AfterEditingFocusLeavesAndComesBack) {
     EXPECT_FALSE(content.isRefocusPending());
 }
 
+// Return ends one new task's edit and Ctrl+N opens the next within the refocus pauses: the list must not
+// take the keyboard from the new title, or the letters typed then are lost.
+TEST_F(ColumnFocusTest, AnEditorOpenedBeforeTheRefocusKeepsTheKeyboard) {
+    for (const bool editingAgain : {true, false}) {
+        SCOPED_TRACE(editingAgain ? "editing again" : "an editor expanded");
+        nav().setExpandedTaskId(std::nullopt);
+        ColumnFocus content(nav(), window, today, KeyboardColumn::content);
+        content.setFocused(true);
+        content.setEditing(true);
+        content.setEditing(false);
+        ASSERT_TRUE(content.isRefocusPending());
+        content.setFocused(false);
+        nav().setExpandedTaskId(ID<TaskItem>("next"));
+        if (editingAgain)
+            content.setEditing(true);
+        int changes = 0;
+        QObject::connect(&content, &ColumnFocus::isFocusedChanged, [&] { ++changes; });
+        ASSERT_TRUE(test::waitUntil([&] { return !content.isRefocusPending(); }));
+        EXPECT_EQ(changes, 0);
+        EXPECT_FALSE(content.isFocused());
+    }
+}
+
 TEST_F(ColumnFocusTest, ARevealFocusesTheContentListOnTheNextTurn) {
     ColumnFocus content(nav(), window, std::nullopt, KeyboardColumn::content);
     ColumnFocus sidebar(nav(), window, std::nullopt, KeyboardColumn::sidebar);

@@ -1,6 +1,7 @@
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 
 #include "VorlenkUI/QuickFind/QuickFindFixture.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -9,12 +10,15 @@ namespace {
 class QuickFindPanelTest : public QuickFindFixture {
 public:
     std::unique_ptr<QuickFindPanel> panel;
+    std::unique_ptr<QAbstractItemModelTester> contract;
 
     void SetUp() override {
         QuickFindFixture::SetUp();
         panel = std::make_unique<QuickFindPanel>(*quickFind);
+        contract = checkContract(panel.get());
     }
     void TearDown() override {
+        contract.reset();
         panel.reset();
         QuickFindFixture::TearDown();
     }

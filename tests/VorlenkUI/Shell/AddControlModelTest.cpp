@@ -83,5 +83,61 @@ TEST_F(AddControlModelTest, EntriesRunOnlyWhatTheMenuOffersAndInboxTaskOpensQuic
     EXPECT_TRUE(stores->navigation().expandedTaskId().has_value());
 }
 
+// What the button reads of the page after every change is the place of the page's rows, read off its item:
+// on every kind of page it is what the page's list model says.
+TEST_F(AddControlModelTest, ThePlaceOfThePagesRowsIsTheListModels) {
+    NavigationStore& navigation = stores->navigation();
+    WorkspaceActions& actions = stores->actions();
+    const std::vector<std::pair<const char*, std::function<void()>>> pages{
+        {"the Inbox", [&] { navigation.select(SidebarItem::list(GtdList::inbox)); }},
+        {"Today", [&] { navigation.select(SidebarItem::list(GtdList::today)); }},
+        {"Upcoming", [&] { navigation.select(SidebarItem::list(GtdList::upcoming)); }},
+        {"Someday", [&] { navigation.select(SidebarItem::list(GtdList::someday)); }},
+        {"a project in no area", [&] { navigation.select(SidebarItem::project(garden)); }},
+        {"a project in an area", [&] { navigation.select(SidebarItem::project(kitchen)); }},
+        {"a project no longer there", [&] { navigation.select(SidebarItem::project(ID<Project>("gone"))); }},
+        {"an area", [&] { navigation.select(SidebarItem::area(home)); }},
+        {"an area grouped by status",
+         [&] {
+             navigation.select(SidebarItem::area(home));
+             navigation.setGtdStatusGrouped(true);
+         }},
+        {"Tags without a tag", [&] { navigation.showView(AppView::tags); }},
+        {"Collections without one", [&] { navigation.showView(AppView::collections); }},
+        {"Review without a project", [&] { navigation.showView(AppView::review); }},
+        {"Forecast", [&] { navigation.showView(AppView::forecast); }},
+    };
+    for (const auto& [name, show] : pages) {
+        SCOPED_TRACE(name);
+        navigation.showView(AppView::lists);
+        navigation.setGtdStatusGrouped(false);
+        show();
+        const ListModel model = actions.listModel();
+        const ListModel::Context context = actions.listContext();
+        EXPECT_EQ(context.createContext, model.createContext);
+        EXPECT_EQ(context.projectId, model.projectId);
+        EXPECT_EQ(context.areaId, model.areaId);
+    }
+}
+
+// While the window is off screen the button reads nothing; coming back shows the screen as it is then.
+TEST_F(AddControlModelTest, OffScreenTheButtonWaitsForTheWindowToComeBack) {
+    NavigationStore& navigation = stores->navigation();
+    navigation.select(SidebarItem::list(GtdList::inbox));
+    ASSERT_TRUE(control->shown());
+    int changes = 0;
+    QObject::connect(control.get(), &AddControl::changed, [&] { ++changes; });
+    control->setOnScreen(false);
+    navigation.showView(AppView::logbook);
+    EXPECT_TRUE(control->shown());
+    EXPECT_EQ(changes, 0);
+    control->setOnScreen(true);
+    EXPECT_FALSE(control->shown());
+    EXPECT_EQ(changes, 1);
+    // Back on screen it follows at once again.
+    navigation.showView(AppView::lists);
+    EXPECT_TRUE(control->shown());
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -777,6 +777,44 @@ TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) 
 
 // Each menu title marks the letter Alt opens it by: its first letter no earlier menu took, else its next
 // one; titles with none left stay unmarked.
+// While the window is off screen a change rebuilds no menu; coming back rebuilds once, to the menus of
+// the screen as it is then, and on screen a change waits for the window's stillness again.
+TEST_F(AppCommandsTest, TheMenuBarRebuildsNothingOffScreenAndCatchesUpWhenBack) {
+    AppMenuBar bar(*stores);
+    const auto detailsTitle = [&] {
+        for (const QVariant& menu : bar.menus())
+            for (const QVariant& item : menu.toMap().value(QStringLiteral("items")).toList())
+                if (item.toMap().value(QStringLiteral("id")) == QStringLiteral("details"))
+                    return item.toMap().value(QStringLiteral("title")).toString();
+        return QString();
+    };
+    NavigationStore& navigation = stores->navigation();
+    navigation.select(SidebarItem::project(garden));
+    bar.refresh();
+    const QString project = detailsTitle();
+    int rebuilt = 0;
+    QObject::connect(&bar, &AppMenuBar::menusChanged, [&] { ++rebuilt; });
+
+    bar.setOnScreen(false);
+    navigation.select(SidebarItem::area(home));
+    EXPECT_TRUE(bar.isRefreshPending());
+    EXPECT_EQ(detailsTitle(), project);
+    EXPECT_EQ(rebuilt, 0);
+    bar.setOnScreen(true);
+    EXPECT_FALSE(bar.isRefreshPending());
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(detailsTitle(), QStringLiteral("Area Details"));
+
+    navigation.select(SidebarItem::project(garden));
+    EXPECT_TRUE(bar.isRefreshPending());
+    // Going off screen while a rebuild waits keeps it for the window's return.
+    bar.setOnScreen(false);
+    EXPECT_TRUE(bar.isRefreshPending());
+    EXPECT_EQ(detailsTitle(), QStringLiteral("Area Details"));
+    bar.setOnScreen(true);
+    EXPECT_EQ(detailsTitle(), project);
+}
+
 TEST(AppMenuBarMnemonics, EachMenuTakesALetterNoEarlierMenuTook) {
     EXPECT_EQ(AppMenuBar::mnemonicTitles({"File", "Edit", "View", "Task", "Tag", "Collection", "Review",
                                           "Logbook", "Trash", "Help"}),

@@ -5,6 +5,8 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "support/SignalCount.h"
 
+#include <set>
+
 namespace vorlenk::test {
 namespace {
 
@@ -92,6 +94,17 @@ TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
     EXPECT_TRUE(markedSwitcherViews().empty());
     model->selectView(7);
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
+}
+
+// The Forecast, Logbook and Trash draw their own rows over their page of the deck, so the add button's
+// drag must not read the deck's lines under them; the window asks the model, view by view.
+TEST_F(MainWindowModelTest, OnlyTheViewsWithRowsOfTheirOwnCoverTheDeck) {
+    const std::set<AppView> covering{AppView::forecast, AppView::logbook, AppView::trash};
+    for (const AppView view : allAppViews) {
+        stores->navigation().show(view);
+        EXPECT_EQ(model->property("shownViewCoversDeck").toBool(), covering.contains(view))
+            << toRaw(view).toStdString();
+    }
 }
 
 TEST_F(MainWindowModelTest, OnlyARealSwitchFadesTheContent) {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 
 #include "ShellFixture.h"
+#include "support/ModelContract.h"
 
 namespace vorlenk::test {
 namespace {
@@ -51,6 +52,7 @@ public:
 
 TEST_F(PageDeckTest, ShowingKeepsEveryBuiltPageAndMarksOnlyTheWantedOne) {
     const auto pages = deck({true, 12, false});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(listPage(GtdList::inbox));
     pages->show(viewPage(AppView::forecast));
     pages->show(listPage(GtdList::inbox));
@@ -65,6 +67,7 @@ TEST_F(PageDeckTest, ShowingKeepsEveryBuiltPageAndMarksOnlyTheWantedOne) {
 
 TEST_F(PageDeckTest, ListPagesBeyondTheLimitAreEvictedInIdleTimeLeastRecentFirst) {
     const auto pages = deck({true, 2, false});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(viewPage(AppView::tags));
     pages->show(listPage(GtdList::inbox));
     pages->show(listPage(GtdList::today));
@@ -83,6 +86,7 @@ TEST_F(PageDeckTest, ListPagesBeyondTheLimitAreEvictedInIdleTimeLeastRecentFirst
 
 TEST_F(PageDeckTest, WithALimitOfZeroOnlyTheShownListPageStays) {
     const auto pages = deck({true, 0, false});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(listPage(GtdList::inbox));
     pages->show(listPage(GtdList::today));
     runQueue();
@@ -92,6 +96,7 @@ TEST_F(PageDeckTest, WithALimitOfZeroOnlyTheShownListPageStays) {
 
 TEST_F(PageDeckTest, PagesAreBuiltAheadOnceAndEnterAtTheLeastRecentEnd) {
     const auto pages = deck({true, 2, true});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(listPage(GtdList::upcoming));
     EXPECT_EQ(queue.pendingJobs(), qsizetype(ahead.size()));
     pages->show(viewPage(AppView::tags));
@@ -108,6 +113,7 @@ TEST_F(PageDeckTest, PagesAreBuiltAheadOnceAndEnterAtTheLeastRecentEnd) {
 
 TEST_F(PageDeckTest, WithoutKeepingOnlyThePageOnScreenExists) {
     const auto pages = deck({false, 12, true});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(listPage(GtdList::inbox));
     pages->show(viewPage(AppView::forecast));
     pages->show(listPage(GtdList::inbox));
@@ -118,6 +124,7 @@ TEST_F(PageDeckTest, WithoutKeepingOnlyThePageOnScreenExists) {
 
 TEST_F(PageDeckTest, AHiddenPageCatchesUpWhenItIsShownAgain) {
     const auto pages = deck({true, 12, false});
+    const auto contract = checkContract(pages->pageModel());
     pages->show(listPage(GtdList::inbox));
     pages->show(listPage(GtdList::today));
     auto* inbox = static_cast<KeptPage*>(pages->pageObjects().front());

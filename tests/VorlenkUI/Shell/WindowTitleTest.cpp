@@ -76,7 +76,6 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
         {"Tags", AppView::tags, {}, "Tags", "symbol:tag", {}, {}, false},
         // The Forecast page names its window of days: the remembered preset at first.
         {"Forecast", AppView::forecast, {}, "Next 14 Days", "symbol:calendar", {}, {}, false},
-        {"Review", AppView::review, {}, "Review", "symbol:cup.and.saucer", {}, {}, false},
         {"Collections",
          AppView::collections,
          {},
@@ -109,6 +108,22 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
             EXPECT_FALSE(bar().current().scope);
             EXPECT_TRUE(bar().accessory().isEmpty());
             EXPECT_FALSE(bar().hasAccessory());
+        }
+        // The Review page is titled with the project it shows, as that project's page is, and with the
+        // view's own title while it shows none. It follows the queue's selection a moment later.
+        show(AppView::review, std::nullopt);
+        for (const std::optional<ID<Project>>& chosen :
+             {std::optional(garden), std::optional<ID<Project>>()}) {
+            SCOPED_TRACE(std::string(chosen ? "Review of Garden" : "Review of nothing") +
+                         (keep ? " kept" : " not kept"));
+            stores->navigation().selectReviewProject(chosen);
+            const QString title = chosen ? QStringLiteral("Garden") : QStringLiteral("Review");
+            EXPECT_TRUE(waitUntil([&] { return bar().title() == title; })) << bar().title().toStdString();
+            EXPECT_EQ(model->windowTitle(), title);
+            EXPECT_EQ(bar().ring(), chosen.has_value());
+            if (!chosen) {
+                EXPECT_EQ(bar().glyph(), QStringLiteral("symbol:cup.and.saucer"));
+            }
         }
     }
 }
@@ -148,6 +163,7 @@ TEST_F(WindowTitleTest, TheBarIsLaidOutAsOneRowWithTheTitleFont) {
     EXPECT_EQ(bar().trailingPadding(), 12);
     EXPECT_EQ(bar().fontSize(), 22);
     EXPECT_EQ(bar().markFrame(), 24);
+    EXPECT_EQ(bar().markRing(), 22);
     EXPECT_EQ(bar().identifier(), QStringLiteral("view-title"));
 }
 

@@ -107,6 +107,46 @@ TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
     }
 }
 
+// The Move to Trash dialog counts the project's top-level tasks, completed ones and headers among them:
+// what Relocate Tasks First takes out of the project. The sidebar counts the open tasks, subtasks among
+// them. Garden holds "Dig the beds" with its open subtask, "Rake leaves", the completed "Order compost"
+// and the header "Autumn": the sidebar says 3, the dialog 4.
+TEST_F(WorkspaceDialogsTest, TheTrashDialogCountsWhatRelocatingTakesOutOfTheProject) {
+    const ID<TaskItem> rake("6b0f4c1e-0000-4000-8000-000000000020");
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000021");
+    const ID<TaskItem> autumn("6b0f4c1e-0000-4000-8000-000000000022");
+    published([&] {
+        for (const auto& [id, title] : {std::pair{rake, "Rake leaves"}, std::pair{compost, "Order compost"},
+                                        std::pair{autumn, "Autumn"}}) {
+            TaskItem added = task(id.rawValue.toUtf8().constData());
+            added.title = QString::fromUtf8(title);
+            added.isAnytime = true;
+            added.projectId = garden;
+            if (id == compost) {
+                added.isCompleted = true;
+                added.completion = 1;
+                added.completedAt = at(2024, 5, 31);
+            }
+            if (id == autumn) {
+                added.type = TaskType::header;
+            }
+            put(added);
+        }
+    });
+    const ProjectTaskTally tally = store.projectTally(garden);
+    EXPECT_EQ(tally.total - tally.completed, qint64(3)) << "the sidebar's count";
+    EXPECT_EQ(WorkspaceDialogs::message(PendingDialog{PendingDialog::DeleteProject{garden}}, store, calendar),
+              QStringLiteral("Relocate its 4 tasks to the Inbox first, or move everything to Trash."));
+
+    // Relocating takes those four out of the project, the subtask with its parent.
+    published([&] { stores->actions().trashProject(garden, TrashContents::keep); });
+    for (const ID<TaskItem>& id : {dig, rake, compost, autumn}) {
+        const std::optional<TaskItem> relocated = store.task(id);
+        ASSERT_TRUE(relocated) << id.rawValue.toStdString();
+        EXPECT_FALSE(relocated->projectId) << id.rawValue.toStdString();
+    }
+}
+
 TEST_F(WorkspaceDialogsTest, DeletingATagTellsWhatItIsOnAndWhatHangsBelowIt) {
     const ID<Tag> chores("6b0f4c1e-0000-4000-8000-000000000040");
     const ID<Tag> shop("6b0f4c1e-0000-4000-8000-000000000041");

@@ -152,6 +152,29 @@ TEST_F(ListsSidebarActions, RenamesCommitOnceTrimmedAndEscapeKeepsTheName) {
     EXPECT_EQ(store.project(garden)->name, QStringLiteral("Allotment"));
 }
 
+// Return names the row; on the page that row shows (a project just made by New Project) the keyboard goes
+// on to the page's list, where Space adds a task. A row renamed beside another page keeps the sidebar.
+TEST_F(ListsSidebarActions, ReturnOnTheShownPagesNameTakesTheKeyboardToThePage) {
+    const QString key = projectKey(garden);
+    const struct {
+        const char* name;
+        SidebarItem shown;
+        KeyboardColumn after;
+    } cases[] = {
+        {"On its own page", SidebarItem::project(garden), KeyboardColumn::content},
+        {"Beside the Inbox", SidebarItem::list(GtdList::inbox), KeyboardColumn::sidebar},
+    };
+    for (const auto& c : cases) {
+        navigation().select(c.shown);
+        navigation().setFocusedColumn(KeyboardColumn::sidebar);
+        sidebar->activate(key);
+        published([&] { sidebar->submitRename(key, QString::fromUtf8(c.name)); });
+        EXPECT_EQ(store.project(garden)->name, QString::fromUtf8(c.name));
+        EXPECT_FALSE(navigation().renamingItem()) << c.name;
+        EXPECT_EQ(navigation().focusedColumn(), c.after) << c.name;
+    }
+}
+
 TEST_F(ListsSidebarActions, ClicksSelectPagesExceptWhileProjectsArePicked) {
     const struct {
         QString key;

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
+#include "support/ModelContract.h"
 
 #include <memory>
 
@@ -14,12 +15,17 @@ namespace vorlenk::test {
 class SidebarFixture : public ShellFixture {
 public:
     std::unique_ptr<ListsSidebar> sidebar;
+    std::unique_ptr<QAbstractItemModelTester> contract;
 
     void SetUp() override {
         ShellFixture::SetUp();
         sidebar = std::make_unique<ListsSidebar>(store, stores->navigation(), stores->actions());
+        contract = checkContract(&sidebar->rows());
     }
-    void TearDown() override { sidebar.reset(); }
+    void TearDown() override {
+        contract.reset();
+        sidebar.reset();
+    }
 
     using ShellFixture::published;
     // Several writes, then waits until the store shows what `arrived` looks for.

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -37,6 +38,7 @@ TEST(SidebarListModel, UpdatesMoveInsertAndRemoveRowsWithoutAReset) {
     };
     for (const auto& c : cases) {
         SidebarListModel model;
+        const auto contract = checkContract(&model);
         std::vector<SidebarRow> before;
         for (const char* key : c.before)
             before.push_back(keyed(key));
@@ -62,6 +64,7 @@ TEST(SidebarListModel, UpdatesMoveInsertAndRemoveRowsWithoutAReset) {
 
 TEST(SidebarListModel, AChangedRowReportsOnlyItsOwnData) {
     SidebarListModel model;
+    const auto contract = checkContract(&model);
     model.update({keyed("a", "A"), keyed("b", "B")});
     std::vector<int> changed;
     QObject::connect(&model, &QAbstractItemModel::dataChanged,
@@ -100,6 +103,7 @@ TEST(SidebarListModel, TellsWhenAnotherRowIsTheSelectedOneOrItMoved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SidebarListModel model;
+        const auto contract = checkContract(&model);
         model.update(rows({"a", "b", "c"}, "b"));
         ASSERT_EQ(model.selectedIndex(), 1);
         int told = 0;

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -54,6 +55,7 @@ public:
                    store.countsForTag(homeTag).selfCount == 1;
         }));
         sidebar = std::make_unique<TagsSidebar>(stores->actions(), stores->tags(), &stores->tagShortcuts());
+        contract = checkContract(sidebar.get());
     }
     QStringList keys() const {
         QStringList out;
@@ -66,6 +68,7 @@ public:
     }
 
     std::unique_ptr<TagsSidebar> sidebar;
+    std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
 TEST_F(TagsSidebarTest, RowsFollowUnfoldingMirrorsAndTheFilter) {

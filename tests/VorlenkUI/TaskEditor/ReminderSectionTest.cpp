@@ -1,4 +1,5 @@
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
+#include "support/ModelContract.h"
 
 namespace vorlenk::test {
 namespace {
@@ -40,6 +41,7 @@ public:
 TEST_F(ReminderSectionTest, RowsInTimeOrderTiesByIdentifier) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
     EXPECT_TRUE(section.isShown());
     EXPECT_EQ(ids(section), (QStringList{"r0", "r1", "r2"}));
     EXPECT_EQ(section.data(section.index(1), ReminderSection::StateLabelRole).toString(), "Sent");
@@ -84,6 +86,7 @@ TEST_F(ReminderSectionTest, AddingUsesTheDefaultAlertTime) {
 TEST_F(ReminderSectionTest, ANewTimeIsStoredAtOnceWithTheStoredMessage) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
     section.setMessage(QStringLiteral("r1"), QStringLiteral("still typing"));
     const QDateTime later = at(2024, 6, 9, 8);
     publishedTo(*editor, [&] { section.setDate(QStringLiteral("r1"), later); });
@@ -105,6 +108,7 @@ TEST_F(ReminderSectionTest, ANewTimeIsStoredAtOnceWithTheStoredMessage) {
 TEST_F(ReminderSectionTest, TheMessageIsStoredOnReturnAndWhenTheFocusLeavesIt) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
     // Return on an unchanged message makes no step.
     const quint64 serial = undo.undoStepSerial();
     section.submitMessage(QStringLiteral("r0"));
@@ -129,6 +133,7 @@ TEST_F(ReminderSectionTest, TheMessageIsStoredOnReturnAndWhenTheFocusLeavesIt) {
 TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditingEnds) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
     const auto shown = [&](const char* id) {
         return section
             .data(section.index(int(ids(section).indexOf(QString::fromUtf8(id)))),
@@ -179,6 +184,7 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
 TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStoredOnEscape) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
     editor->setField(messageOf("r2"));
     section.setMessage(QStringLiteral("r2"), QStringLiteral("call before noon"));
     // Its own new time, then a change made elsewhere: the typed text stays in the field.

@@ -1,4 +1,5 @@
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
+#include "support/ModelContract.h"
 
 namespace vorlenk::test {
 namespace {
@@ -34,6 +35,7 @@ public:
 TEST_F(SubtaskChecklistTest, ListsTheSubtasksInTheStoresOrder) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     EXPECT_EQ(ids(list), (QStringList{"e1", "e2", "e3", "e4"}));
     EXPECT_EQ(list.draft(ID<TaskItem>("e1")), "One");
     // Completed ones stay in place; a flagged overdue subtask shows only the overdue ring.
@@ -45,6 +47,7 @@ TEST_F(SubtaskChecklistTest, ListsTheSubtasksInTheStoresOrder) {
 TEST_F(SubtaskChecklistTest, ReturnAddsAnEmptySubtaskRightBelowAndFocusesIt) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     editor->setField(row("e1"));
     list.setDraft(QStringLiteral("e1"), QStringLiteral("One more"));
     published([&] { list.submit(QStringLiteral("e1")); });
@@ -60,6 +63,7 @@ TEST_F(SubtaskChecklistTest, ReturnAddsAnEmptySubtaskRightBelowAndFocusesIt) {
 TEST_F(SubtaskChecklistTest, ReturnInABlankRowAddsNothing) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     list.setDraft(QStringLiteral("e2"), QStringLiteral("  \t"));
     const quint64 serial = undo.undoStepSerial();
     list.submit(QStringLiteral("e2"));
@@ -76,6 +80,7 @@ TEST_F(SubtaskChecklistTest, ReturnInABlankRowAddsNothing) {
 TEST_F(SubtaskChecklistTest, LeavingARowCommitsIt) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     // An erased title is kept; a typed one is stored trimmed.
     editor->setField(row("e1"));
     list.setDraft(QStringLiteral("e1"), QString());
@@ -96,6 +101,7 @@ TEST_F(SubtaskChecklistTest, LeavingARowCommitsIt) {
 TEST_F(SubtaskChecklistTest, DeleteInAnEmptyRowTrashesItAndMovesTheFocusUp) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     editor->setField(row("e2"));
     EXPECT_FALSE(list.deleteBackward(QStringLiteral("e2")));
     list.setDraft(QStringLiteral("e2"), QString());
@@ -123,6 +129,7 @@ TEST_F(SubtaskChecklistTest, DeleteInAnEmptyRowTrashesItAndMovesTheFocusUp) {
 TEST_F(SubtaskChecklistTest, CommandReturnCommitsTheRowThenEndsTheEdit) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     editor->setField(row("e1"));
     editor->typeTitle(QStringLiteral("Parent"));
     list.setDraft(QStringLiteral("e1"), QStringLiteral("Typed"));
@@ -136,6 +143,7 @@ TEST_F(SubtaskChecklistTest, CommandReturnCommitsTheRowThenEndsTheEdit) {
 TEST_F(SubtaskChecklistTest, AStoredTitleReplacesTheDraftExceptWhileTyping) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     editor->setField(row("e1"));
     list.setDraft(QStringLiteral("e1"), QStringLiteral("typing"));
     publishedTo(*editor, [&] {
@@ -163,6 +171,7 @@ TEST_F(SubtaskChecklistTest, TheFocusedSubtaskFromTheStoreTakesTheFocusOnlyWhenL
 TEST_F(SubtaskChecklistTest, RingsCompleteAndDragsReorder) {
     const auto editor = editorOf("ed");
     SubtaskChecklist& list = editor->checklist();
+    const auto contract = checkContract(&list);
     publishedTo(*editor, [&] { list.toggleComplete(QStringLiteral("e3")); });
     EXPECT_FALSE(stored("e3").isCompleted);
     publishedTo(*editor, [&] { list.dropRow(QStringLiteral("e2"), QStringLiteral("e1"), true); });

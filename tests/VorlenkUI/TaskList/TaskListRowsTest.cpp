@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
+#include "support/ModelContract.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TaskListRows rows;
+        const auto contract = checkContract(&rows);
         rows.apply(lines(c.before));
         Recorder recorder(rows);
         int counted = 0;
@@ -99,6 +101,7 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
 
 TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
     TaskListRows rows;
+    const auto contract = checkContract(&rows);
     rows.apply(lines({"a", "b", "c"}));
     Recorder recorder(rows);
     std::vector<int> changed;
@@ -117,6 +120,7 @@ TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
 
 TEST(TaskListRowsTest, AMovedLineThatAlsoChangedIsMovedThenUpdated) {
     TaskListRows rows;
+    const auto contract = checkContract(&rows);
     rows.apply(lines({"a", "b", "c"}));
     Recorder recorder(rows);
     std::vector<TaskListEntry> next = lines({"b", "c", "a"});
@@ -132,6 +136,7 @@ TEST(TaskListRowsTest, AMovedLineThatAlsoChangedIsMovedThenUpdated) {
 
 TEST(TaskListRowsTest, RolesNameTheLineItsKindAndItsEntry) {
     TaskListRows rows;
+    const auto contract = checkContract(&rows);
     std::vector<TaskListEntry> next = lines({"section:main", "a"});
     next[0].kind = TaskListEntry::Kind::section;
     next[0].sectionTitle = QStringLiteral("Garden");

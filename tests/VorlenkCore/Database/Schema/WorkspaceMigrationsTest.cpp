@@ -2,6 +2,7 @@
 
 #include "Platform/Database/DatabasePool.h"
 #include "SchemaDump.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ const QStringList allNames{"v1",
                            "v28-attachment-expiry",
                            "v29-task-rank-index",
                            "v30-project-area-rank-index",
-                           "v31-task-container-rank-index"};
+                           "v31-task-container-rank-index",
+                           "v32-task-sync-failure-index"};
 
 const QString syncColumns =
     "syncState TEXT notNull default=new, lastSyncedAt DATETIME, locallyModifiedAt DATETIME, "
@@ -116,8 +118,8 @@ const std::map<QString, QStringList> expectedIndexes{
      {"index_project_on_syncState", "project_on_areaId", "project_on_order", "project_on_trashedAt"}},
     {"tag", {"index_tag_on_syncState", "tag_on_parentId"}},
     {"task",
-     {"index_task_on_syncState", "task_on_areaId", "task_on_areaId_order", "task_on_dueDate", "task_on_order",
-      "task_on_parentId", "task_on_projectId", "task_on_projectId_order", "task_on_startDate",
+     {"task_on_areaId", "task_on_areaId_order", "task_on_dueDate", "task_on_order", "task_on_parentId",
+      "task_on_projectId", "task_on_projectId_order", "task_on_startDate", "task_on_syncState_failureCount",
       "task_on_templateId", "task_on_trashedAt", "task_ruleDirty"}},
     {"task_tags", {"index_task_tags_on_tagId"}},
     {"collection", {"index_collection_on_syncState"}},
@@ -382,6 +384,42 @@ TEST(WorkspaceMigrationsTest, AFailingMigrationRollsBackAndTheNextOpenRetriesFro
     auto pool = openAt(dir);
     makeWorkspaceMigrator().migrate(*pool);
     EXPECT_EQ(applied(*pool), allNames);
+}
+
+// A file from before the failure index keeps its rows, and afterwards the account's read of the rows
+// that failed to push seeks them through the index instead of visiting every unsynced row.
+TEST(WorkspaceMigrationsTest, TheSyncFailureIndexKeepsTheRowsAndServesTheFailedRowsRead) {
+    test::TempDir dir;
+    const QString now = QStringLiteral("2024-03-05 10:00:00.000");
+    {
+        auto pool = openAt(dir);
+        makeWorkspaceMigrator().migrate(*pool, QStringLiteral("v31-task-container-rank-index"));
+        pool->write([&](Connection& db) {
+            for (int i = 0; i < 40; ++i)
+                db.execute(QStringLiteral("INSERT INTO task (id, title, createdAt, updatedAt, syncState, "
+                                          "failureCount) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("t%1").arg(i), QStringLiteral("Task"), now, now,
+                            toRaw(i % 2 == 1 ? SyncState::created : SyncState::synced), i % 5 == 0 ? 5 : 0});
+        });
+    }
+    auto pool = openAt(dir);
+    makeWorkspaceMigrator().migrate(*pool);
+    EXPECT_EQ(applied(*pool), allNames);
+    pool->read([](Connection& db) {
+        EXPECT_EQ(db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")), DatabaseValue(40));
+        const QString failed = QStringLiteral(R"(SELECT "id" FROM "task" WHERE "syncState" IN (?, ?, ?, ?) )"
+                                              R"(AND "failureCount" >= ? ORDER BY "rowid")");
+        const StatementArguments arguments{toRaw(SyncState::created), toRaw(SyncState::updated),
+                                           toRaw(SyncState::deleted), toRaw(SyncState::inflight), 5};
+        QStringList ids;
+        db.forEach(failed, arguments, [&](const Row& row) { ids.append(row.get<QString>(0)); });
+        EXPECT_EQ(ids, QStringList({"t5", "t15", "t25", "t35"}));
+        QStringList plan;
+        db.forEach(QStringLiteral("EXPLAIN QUERY PLAN ") + failed, arguments,
+                   [&](const Row& row) { plan.append(row.get<QString>(3)); });
+        EXPECT_TRUE(plan.join(u'\n').contains(QStringLiteral("task_on_syncState_failureCount")))
+            << plan.join(u'\n').toStdString();
+    });
 }
 
 class MigratedSchemaTest : public ::testing::Test {

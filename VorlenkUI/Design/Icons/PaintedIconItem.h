@@ -7,20 +7,25 @@
 
 namespace vorlenk {
 
-// Paints a sidebar row's icon in the view: a glyph named as the sidebar model names it ("symbol:tray",
-// "drawn:3") in the given ink, or, with `ring` on, a project's progress ring. Hidden from accessibility.
-class SidebarIconItem : public QQuickPaintedItem {
+// Paints one small icon in the view: a glyph named as the models name it ("symbol:tray", "drawn:3") as
+// large as the item's smaller side, stroked at the regular weight or, with `semibold` on, the semibold
+// one; or, with `ring` on, a project's progress ring, as large as the item or `ringSize` points when
+// that is set. The sidebar rows, the page title's mark and the other sidebars' icons all show it.
+// Hidden from accessibility: a label beside it says what it stands for.
+class PaintedIconItem : public QQuickPaintedItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(SidebarIcon)
+    QML_NAMED_ELEMENT(PaintedIcon)
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
+    Q_PROPERTY(bool semibold READ semibold WRITE setSemibold NOTIFY changed)
     Q_PROPERTY(bool ring READ ring WRITE setRing NOTIFY changed)
+    Q_PROPERTY(double ringSize READ ringSize WRITE setRingSize NOTIFY changed)
     Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY changed)
     Q_PROPERTY(bool completed READ completed WRITE setCompleted NOTIFY changed)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
 
 public:
-    explicit SidebarIconItem(QQuickItem* parent = nullptr);
+    explicit PaintedIconItem(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
 
@@ -28,8 +33,13 @@ public:
     void setGlyph(const QString& glyph);
     QColor ink() const { return ink_; }
     void setInk(const QColor& ink);
+    bool semibold() const { return semibold_; }
+    void setSemibold(bool semibold);
     bool ring() const { return ring_; }
     void setRing(bool ring);
+    // The ring's diameter in points; 0, the default, for the item's smaller side.
+    double ringSize() const { return ringSize_; }
+    void setRingSize(double ringSize);
     double fraction() const { return fraction_; }
     void setFraction(double fraction);
     bool completed() const { return completed_; }
@@ -43,7 +53,9 @@ signals:
 private:
     QString glyph_;
     QColor ink_ = Qt::black;
+    bool semibold_ = false;
     bool ring_ = false;
+    double ringSize_ = 0;
     double fraction_ = 0;
     bool completed_ = false;
     bool dark_ = false;

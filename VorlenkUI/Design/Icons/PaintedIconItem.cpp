@@ -1,30 +1,29 @@
-#include "VorlenkUI/Shell/Title/WindowTitleMarkItem.h"
+#include "VorlenkUI/Design/Icons/PaintedIconItem.h"
 
-#include "VorlenkUI/Design/Icons/LucideIcons.h"
 #include "VorlenkUI/Design/Icons/PaintedIcon.h"
 
 #include <QPainter>
-#include <QQmlEngine>
+#include <algorithm>
 
 namespace vorlenk {
 
-WindowTitleMarkItem::WindowTitleMarkItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PaintedIconItem::PaintedIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
-    connect(this, &WindowTitleMarkItem::changed, this, [this] { update(); });
+    connect(this, &PaintedIconItem::changed, this, [this] { update(); });
 }
 
-void WindowTitleMarkItem::paint(QPainter* painter) {
+void PaintedIconItem::paint(QPainter* painter) {
+    const double size = std::min(width(), height());
     PaintedIcon icon{std::monostate{}, ink_, dark_};
     if (ring_)
-        icon.shape = ProjectProgressRing{completion_, completed_, false, 22};
+        icon.shape = ProjectProgressRing{fraction_, completed_, false, ringSize_ > 0 ? ringSize_ : size};
     else if (const std::optional<Glyph> glyph = Glyph::named(glyph_))
-        icon.shape =
-            GlyphImage{*glyph, 24, LucideIcons::strokeWidth(FontWeight::semibold), FontWeight::semibold};
+        icon.shape = GlyphImage::make(*glyph, size, semibold_ ? FontWeight::semibold : FontWeight::regular);
     icon.paint(*painter, QRectF(0, 0, width(), height()));
 }
 
 #define VORLENK_SETTER(Name, field, Type)                                                                    \
-    void WindowTitleMarkItem::Name(Type value) {                                                             \
+    void PaintedIconItem::Name(Type value) {                                                                 \
         if (field == value)                                                                                  \
             return;                                                                                          \
         field = value;                                                                                       \
@@ -32,8 +31,10 @@ void WindowTitleMarkItem::paint(QPainter* painter) {
     }
 VORLENK_SETTER(setGlyph, glyph_, const QString&)
 VORLENK_SETTER(setInk, ink_, const QColor&)
+VORLENK_SETTER(setSemibold, semibold_, bool)
 VORLENK_SETTER(setRing, ring_, bool)
-VORLENK_SETTER(setCompletion, completion_, double)
+VORLENK_SETTER(setRingSize, ringSize_, double)
+VORLENK_SETTER(setFraction, fraction_, double)
 VORLENK_SETTER(setCompleted, completed_, bool)
 VORLENK_SETTER(setDark, dark_, bool)
 #undef VORLENK_SETTER

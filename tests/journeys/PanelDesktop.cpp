@@ -1,0 +1,32 @@
+#include "journeys/PanelDesktop.h"
+
+#include "journeys/Desktop.h"
+
+#include <QFile>
+
+namespace vorlenk::journey {
+
+PanelDesktop::PanelDesktop() {
+    QFile config(folder_.filePath(QStringLiteral("tint2rc")));
+    if (config.open(QIODevice::WriteOnly))
+        config.write("panel_items = TS\npanel_position = bottom center horizontal\npanel_size = 100% " +
+                     QByteArray::number(panelHeight) +
+                     "\nstrut_policy = follow_size\nsystray_padding = 4 4 4\nsystray_icon_size = 24\n"
+                     "taskbar_name = 0\ntask_text = 1\ntask_icon = 1\ntask_maximum_size = 160 32\n");
+    config.close();
+    windowManager_.start(QStringLiteral("openbox"), {});
+    // The tray is offered once the panel is up; the program asks at its start.
+    panel_.start(QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()});
+    ready_ = windowManager_.waitForStarted() && panel_.waitForStarted() &&
+             !Desktop::windowOf(QStringLiteral("tint2"), {}, 30000).isEmpty();
+}
+
+PanelDesktop::~PanelDesktop() {
+    for (QProcess* process : {&panel_, &windowManager_}) {
+        process->terminate();
+        if (!process->waitForFinished(10000))
+            process->kill();
+    }
+}
+
+} // namespace vorlenk::journey
