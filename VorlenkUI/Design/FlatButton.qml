@@ -38,12 +38,12 @@ AbstractButton {
         id: titleMetrics
         font: control.font
     }
+    // The row is reached as the item's child: an id inside a deferred content item would build it at once.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        implicitWidth: children[0].implicitWidth
         implicitHeight: control.titleRoom === 0 && control.text !== ""
-                        ? Math.max(row.implicitHeight, Math.ceil(titleMetrics.height)) : row.implicitHeight
+                        ? Math.max(children[0].implicitHeight, Math.ceil(titleMetrics.height)) : children[0].implicitHeight
         Row {
-            id: row
             anchors.verticalCenter: parent.verticalCenter
             spacing: Chrome.flatGlyphSpacing
             SymbolIcon {

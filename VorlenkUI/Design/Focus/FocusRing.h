@@ -23,7 +23,7 @@ namespace vorlenk {
 class FocusRing : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(FocusRingAttached)
+    QML_ATTACHED(vorlenk::FocusRingAttached)
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     // The item the ring is drawn around; none while no ring shows.
     Q_PROPERTY(QQuickItem* target READ target NOTIFY changed)
