@@ -47,6 +47,8 @@ Item {
             height: 44
             anchors.horizontalCenter: parent.horizontalCenter
             activeFocusOnTab: true
+            // The tile's own outline shows the keyboard.
+            FocusRing.enabled: false
             Accessible.role: Accessible.Button
             Accessible.name: tile.line.description
             Accessible.onPressAction: tile.opened()

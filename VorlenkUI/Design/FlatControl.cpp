@@ -1,6 +1,30 @@
 #include "VorlenkUI/Design/FlatControl.h"
 
+#include "VorlenkUI/Design/Type/ChromeType.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
 namespace vorlenk {
+
+QFont FlatControl::titleFont() {
+    return ChromeType::control().toPixelFont();
+}
+
+double FlatControl::glyphSize() {
+    return titleFont().pixelSize();
+}
+
+double FlatControl::titleWidth(const QString& title) {
+    return title.isEmpty() ? 0 : std::ceil(QFontMetricsF(titleFont()).horizontalAdvance(title));
+}
+
+double FlatControl::naturalWidth(const QString& title, bool glyph) {
+    const double drawn = glyph && !title.isEmpty() ? glyphSize() + glyphSpacing + titleWidth(title)
+                         : glyph                   ? glyphSize()
+                                                   : titleWidth(title);
+    return 2 * horizontalPadding + drawn;
+}
 
 FlatControl::Appearance FlatControl::appearance(Role role, bool isOn, bool isPressed, bool isHovered,
                                                 bool isEnabled) {

@@ -3,7 +3,9 @@
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
+#include <QString>
 #include <optional>
 
 namespace vorlenk {
@@ -37,6 +39,17 @@ struct FlatControl {
     static constexpr double horizontalPadding = 7;
     static constexpr double verticalPadding = 3;
     static constexpr double cornerRadius = 6;
+    // Between the glyph and the title.
+    static constexpr double glyphSpacing = 4;
+
+    // The title's font (the chrome's control font, in the views' points) and the glyph's side, which is
+    // the font's size.
+    static QFont titleFont();
+    static double glyphSize();
+    // How wide the title is drawn, rounded up to a whole point.
+    static double titleWidth(const QString& title);
+    // The whole control with its padding: the glyph when `glyph`, then the title unless it is empty.
+    static double naturalWidth(const QString& title, bool glyph);
 
     // Disabled wins over everything, then on; pressed wins over hovered.
     static Appearance appearance(Role role, bool isOn, bool isPressed, bool isHovered, bool isEnabled);

@@ -16,6 +16,7 @@ ForecastTimelineStrip::ForecastTimelineStrip(ForecastStore& forecast, CalendarSt
     : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
       follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
     connect(&forecast_, &ForecastStore::changed, this, &ForecastTimelineStrip::changed);
+    connect(&forecast_, &ForecastStore::stripDayCountChanged, this, &ForecastTimelineStrip::followViewport);
     connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
@@ -109,7 +110,38 @@ QVariantList ForecastTimelineStrip::cells() const {
 }
 
 void ForecastTimelineStrip::setWidth(double width) {
+    width_ = width;
     forecast_.setStripDayCount(dayCount(width));
+    followViewport();
+}
+
+QString ForecastTimelineStrip::earlierLabel() {
+    return uiText("forecast.strip.earlier", "Earlier Days");
+}
+
+QString ForecastTimelineStrip::laterLabel() {
+    return uiText("forecast.strip.later", "Later Days");
+}
+
+ForecastStripViewport ForecastTimelineStrip::viewport() const {
+    return ForecastStripViewport::of(width_, std::max(forecast_.stripDayCount(), minimumDays));
+}
+
+void ForecastTimelineStrip::followViewport() {
+    const ForecastStripViewport now = viewport();
+    if (now == viewport_)
+        return;
+    viewport_ = now;
+    emit viewportChanged();
+}
+
+double ForecastTimelineStrip::keyboardOffset(double offset) const {
+    if (!keyboardDay_)
+        return viewport().snapped(offset);
+    const std::vector<DayDate> shown = days();
+    const auto found = std::ranges::find(shown, *keyboardDay_);
+    return found == shown.end() ? viewport().snapped(offset)
+                                : viewport().showing(qint64(found - shown.begin()), offset);
 }
 
 void ForecastTimelineStrip::activateDay(const DayDate& day, bool shift) {

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
+#include "VorlenkUI/Forecast/ForecastStripViewport.h"
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
@@ -22,8 +23,9 @@ namespace vorlenk {
 // extends the pick instead), and Left, Right and Return move a keyboard cursor and pick its day. Only in
 // window mode does the strip take input. Tasks of the page's list dragged onto a cell take its day as
 // their start or due date, as the forecast plots them, and the cell under such a drag is highlighted.
-// Off screen it ignores workspace changes and reads them once the Forecast is shown again. Main thread
-// only.
+// Off screen it ignores workspace changes and reads them once the Forecast is shown again. A strip too
+// narrow for its days scrolls by whole cells between two arrows (ForecastStripViewport), and keeps the
+// keyboard's day in view. Main thread only.
 class ForecastTimelineStrip : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ForecastTimelineStripModel)
@@ -37,11 +39,19 @@ class ForecastTimelineStrip : public QObject {
     Q_PROPERTY(double rowPadding READ paddingValue CONSTANT)
     // The cell under a drag of tasks, for its drop highlight; −1 for none.
     Q_PROPERTY(int dropIndex READ dropIndex NOTIFY dropIndexChanged)
+    // The window of whole cells the strip shows: whether it scrolls between its arrows, where the window
+    // starts along the strip and how wide it is.
+    Q_PROPERTY(bool scrolls READ scrolls NOTIFY viewportChanged)
+    Q_PROPERTY(double viewportX READ viewportX NOTIFY viewportChanged)
+    Q_PROPERTY(double viewportWidth READ viewportWidth NOTIFY viewportChanged)
+    Q_PROPERTY(double arrowWidth READ arrowWidthValue CONSTANT)
+    Q_PROPERTY(QString earlierLabel READ earlierLabel CONSTANT)
+    Q_PROPERTY(QString laterLabel READ laterLabel CONSTANT)
 
 public:
-    static constexpr double cellWidth = 42;
-    static constexpr double spacing = 3;
-    static constexpr double padding = 12;
+    static constexpr double cellWidth = ForecastStripViewport::cellWidth;
+    static constexpr double spacing = ForecastStripViewport::spacing;
+    static constexpr double padding = ForecastStripViewport::padding;
     static constexpr qint64 minimumDays = 17;
 
     // A drag from where it began: the day there, and the forecast's days when Shift was held.
@@ -75,6 +85,25 @@ public:
 
     // The strip's width: the store learns the day count when it changed.
     Q_INVOKABLE void setWidth(double width);
+    ForecastStripViewport viewport() const;
+    bool scrolls() const { return viewport().scrolls; }
+    double viewportX() const { return viewport().x; }
+    double viewportWidth() const { return viewport().width; }
+    double arrowWidthValue() const { return ForecastStripViewport::arrowWidth; }
+    // The arrows' accessible names.
+    static QString earlierLabel();
+    static QString laterLabel();
+    // Offsets of the row within the window of cells, always whole cells: the one nearest `offset`, one
+    // window on or back (`direction` 1 or −1), with today near the middle, and with the keyboard's day in
+    // view.
+    Q_INVOKABLE double snappedOffset(double offset) const { return viewport().snapped(offset); }
+    Q_INVOKABLE double pagedOffset(double offset, int direction) const {
+        return viewport().paged(offset, direction);
+    }
+    Q_INVOKABLE double todayOffset() const { return viewport().centred(todayIndex()); }
+    Q_INVOKABLE double keyboardOffset(double offset) const;
+    // Whether an arrow has more of the row to show that way (`direction` 1 or −1).
+    Q_INVOKABLE bool canPage(double offset, int direction) const { return viewport().pages(offset, direction); }
     // A click on the cell at that index; Shift extends the forecast's days.
     Q_INVOKABLE void activate(int index, bool shift);
     // A click at that position along the row: the cell under it.
@@ -103,6 +132,7 @@ public:
 signals:
     void changed();
     void dropIndexChanged();
+    void viewportChanged();
 
 private:
     void activateDay(const DayDate& day, bool shift);
@@ -115,6 +145,9 @@ private:
     std::optional<DayDate> keyboardDay_;
     std::optional<RangeDrag> drag_;
     std::optional<DayDate> dropDay_;
+    double width_ = 0;
+    ForecastStripViewport viewport_;
+    void followViewport();
 };
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 // The Forecast page's day strip: one cell per day with its weekday or month, number and marks; clicks,
-// drags and the arrow keys pick days. Layout and bindings only: the strip model decides every text, mark
-// and pick.
+// drags and the arrow keys pick days. Too narrow for its days, it shows a window of whole cells between
+// two arrows that page it. Layout and bindings only: the strip model decides every text, mark, pick and
+// offset.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -28,6 +29,20 @@ ListDropPlace {
         scroller.centreToday()
     }
     onVisibleChanged: if (visible) scroller.centreToday()
+    // Once the strip knows its width it starts with today in view; after that a new width keeps the
+    // first day shown.
+    property bool placed: false
+    Connections {
+        target: strip.strip
+        function onViewportChanged() {
+            if (!strip.placed && strip.width > 0) {
+                strip.placed = true
+                scroller.centreToday()
+            } else {
+                scroller.contentX = strip.strip.snappedOffset(scroller.contentX)
+            }
+        }
+    }
 
     // Task rows dragged from the page's list: the pointer in window coordinates.
     function over(scenePoint: point): bool {
@@ -42,8 +57,14 @@ ListDropPlace {
     }
     function leave() { strip.strip.leaveTasks() }
 
-    Keys.onLeftPressed: (event) => { event.accepted = strip.strip.moveKeyboard(-1) }
-    Keys.onRightPressed: (event) => { event.accepted = strip.strip.moveKeyboard(1) }
+    Keys.onLeftPressed: (event) => {
+        event.accepted = strip.strip.moveKeyboard(-1)
+        scroller.contentX = strip.strip.keyboardOffset(scroller.contentX)
+    }
+    Keys.onRightPressed: (event) => {
+        event.accepted = strip.strip.moveKeyboard(1)
+        scroller.contentX = strip.strip.keyboardOffset(scroller.contentX)
+    }
     Keys.onReturnPressed: (event) => {
         event.accepted = strip.strip.activateKeyboard((event.modifiers & Qt.ShiftModifier) !== 0)
     }
@@ -53,28 +74,56 @@ ListDropPlace {
         color: palette.window
     }
 
+    // The arrows page a strip that scrolls; the keyboard's own path is the arrow keys on the strip.
+    component PageArrow: FlatButton {
+        property int direction: 1
+        y: Math.round((strip.height - height) / 2)
+        width: strip.strip.arrowWidth
+        leftPadding: (width - Chrome.control.pixelSize) / 2
+        rightPadding: leftPadding
+        visible: strip.strip.scrolls
+        enabled: strip.strip.canPage(scroller.contentX, direction)
+        focusPolicy: Qt.NoFocus
+        symbol: direction < 0 ? "chevron.left" : "chevron.right"
+        onClicked: scroller.contentX = strip.strip.pagedOffset(scroller.contentX, direction)
+    }
+    PageArrow {
+        objectName: "forecast-timeline-earlier"
+        x: 0
+        direction: -1
+        Accessible.name: strip.strip.earlierLabel
+    }
+    PageArrow {
+        objectName: "forecast-timeline-later"
+        x: strip.width - width
+        direction: 1
+        Accessible.name: strip.strip.laterLabel
+    }
+
     Flickable {
         id: scroller
-        anchors.fill: parent
+        objectName: "forecast-timeline-window"
+        x: strip.strip.viewportX
+        width: strip.strip.viewportWidth
+        height: parent.height
         contentWidth: row.width
         contentHeight: height
         clip: true
-        // Pointer drags pick days; the scroll bar and the wheel move the strip.
+        // Pointer drags pick days; the arrows and the wheel move the strip, a cell at a time.
         interactive: false
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
         WheelHandler {
             onWheel: (event) => {
                 const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
-                scroller.contentX = Math.max(0, Math.min(scroller.contentX - delta,
-                                                         scroller.contentWidth - scroller.width))
+                if (delta !== 0)
+                    scroller.contentX = strip.strip.snappedOffset(scroller.contentX
+                                                                  - (delta > 0 ? strip.cellWidth + strip.cellSpacing
+                                                                               : -(strip.cellWidth + strip.cellSpacing)))
             }
         }
 
         function centreToday() {
-            const centre = strip.rowPadding + strip.strip.todayIndex * (strip.cellWidth + strip.cellSpacing)
-                           + strip.cellWidth / 2
-            contentX = Math.max(0, Math.min(centre - width / 2, contentWidth - width))
+            contentX = strip.strip.todayOffset()
         }
 
         Row {

@@ -213,6 +213,34 @@ Column {
         }
     }
 
+    // A copy of the row that reports its natural width under the content it was built for. New content
+    // is laid out over the window's next frames, a copy just shown over more than one: its width is the
+    // new content's once two frames in a row have laid it out alike.
+    component MeasuringCopy: Strip {
+        id: measured
+        copy: true
+        readonly property int key: model ? model.measureKey : 0
+        property bool reportDue: true
+        property real laidOut: -1
+        onKeyChanged: {
+            reportDue = true
+            laidOut = -1
+        }
+        onImplicitWidthChanged: laidOut = -1
+        Connections {
+            target: measured.model && measured.reportDue && measured.visible ? measured.Window.window : null
+            function onAfterAnimating() {
+                if (measured.laidOut !== measured.implicitWidth) {
+                    measured.laidOut = measured.implicitWidth
+                    measured.Window.window.update()
+                    return
+                }
+                measured.reportDue = false
+                measured.model.recordWidth(measured.key, measured.glyphsOnly, measured.implicitWidth + 40)
+            }
+        }
+    }
+
     Item {
         id: stripSection
         width: root.width
@@ -229,31 +257,13 @@ Column {
             enabled: false
             visible: root.bar.measuring
             Accessible.ignored: true
-            Strip {
-                id: fullCopy
+            MeasuringCopy {
                 model: root.bar
-                copy: true
                 glyphsOnly: false
-                readonly property int key: root.bar.measureKey
-                onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, false, implicitWidth + 40)
-                Component.onCompleted: root.bar.recordWidth(key, false, implicitWidth + 40)
-                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
-                // qmllint disable
-                onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, false, implicitWidth + 40))
-                // qmllint enable
             }
-            Strip {
-                id: glyphCopy
+            MeasuringCopy {
                 model: root.bar
-                copy: true
                 glyphsOnly: true
-                readonly property int key: root.bar.measureKey
-                onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, true, implicitWidth + 40)
-                Component.onCompleted: root.bar.recordWidth(key, true, implicitWidth + 40)
-                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
-                // qmllint disable
-                onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, true, implicitWidth + 40))
-                // qmllint enable
             }
         }
 

@@ -1,5 +1,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
+
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
@@ -79,6 +81,10 @@ void EditorPopoverHost::followEditor() {
         return;
     inEditor_ = inEditor;
     emit inEditorChanged();
+}
+
+QRectF EditorPopoverHost::layerFrame(QSizeF size, QSizeF area) const {
+    return PickerPlacement::centred(size, QRectF(QPointF(0, 0), area), layerTop).value_or(QRectF());
 }
 
 void EditorPopoverHost::dismissed() {

@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -54,6 +56,10 @@ public:
 
     // The window took the popover down.
     Q_INVOKABLE void dismissed();
+    // Where the window's own layer shows a popover of that size in an area of that size: centred, 56
+    // points below the top, moved up and cut as the area needs (PickerPlacement::centred).
+    static constexpr double layerTop = 56;
+    Q_INVOKABLE QRectF layerFrame(QSizeF size, QSizeF area) const;
 
 signals:
     void contentChanged();

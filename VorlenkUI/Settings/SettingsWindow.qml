@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Settings
 
 ApplicationWindow {
@@ -185,4 +186,6 @@ ApplicationWindow {
             }
         }
     }
+
+    FocusRingLayer {}
 }

@@ -54,4 +54,6 @@ ApplicationWindow {
             Accessible.name: text
         }
     }
+
+    FocusRingLayer {}
 }

@@ -875,4 +875,6 @@ ApplicationWindow {
         }
         // qmllint enable unqualified
     }
+
+    FocusRingLayer {}
 }

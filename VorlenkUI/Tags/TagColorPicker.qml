@@ -59,6 +59,8 @@ PickerSurface {
                     width: 22
                     height: 20
                     focusPolicy: Qt.StrongFocus
+                    // The swatch's own outline turns into the ring.
+                    FocusRing.enabled: false
                     Accessible.name: modelData.hex
                     Accessible.role: Accessible.Button
                     Accessible.checked: modelData.selected

@@ -3,8 +3,10 @@
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
+#include "VorlenkUI/TaskEditor/EditorBarFit.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
 #include <QLocale>
@@ -30,6 +32,7 @@ constexpr std::array<std::pair<Kind, const char*>, 5> kindNames{{
 EditorBar::EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent)
     : QObject(parent), actions_(actions), task_(std::move(task)) {
     presentationChanged();
+    refit();
 }
 
 QString EditorBar::kindName(Kind kind) {
@@ -51,6 +54,7 @@ void EditorBar::setTask(const TaskItem& task) {
         return;
     task_ = task;
     emit changed();
+    refit();
 }
 
 QString EditorBar::dayTitle(const DayDate& day) const {
@@ -82,15 +86,19 @@ QString EditorBar::attachLabel() {
 
 std::vector<EditorBar::Button> EditorBar::buttonList() const {
     using F = EditorField::Kind;
+    const std::optional<QString> repeat =
+        RepeatEditorHost::repeatSummary(actions_, task_.id, actions_.calendar());
     std::vector<Button> list{
         {Kind::when, whenTitle(), QStringLiteral("sunrise"), uiText("editor.when", "When"),
-         QStringLiteral("editor-when"), EditorField::of(F::when).token()},
+         QStringLiteral("editor-when"), EditorField::of(F::when).token(),
+         task_.startDate.has_value() || task_.isInSomedayMaybe},
         {Kind::deadline, deadlineTitle(), QStringLiteral("target"), uiText("editor.deadline", "Deadline"),
-         QStringLiteral("editor-deadline"), EditorField::of(F::deadline).token()},
+         QStringLiteral("editor-deadline"), EditorField::of(F::deadline).token(), task_.dueDate.has_value()},
         {Kind::tags, uiText("editor.tags", "Tags"), QStringLiteral("tag"), uiText("editor.tags", "Tags"),
          QStringLiteral("editor-tags"), EditorField::of(F::tags).token()},
-        {Kind::recurrence, repeatTitle(), QStringLiteral("repeat"), uiText("editor.repeat", "Repeat"),
-         QStringLiteral("editor-repeat"), EditorField::of(F::recurrence).token()},
+        {Kind::recurrence, repeat.value_or(uiText("editor.repeat", "Repeat")), QStringLiteral("repeat"),
+         uiText("editor.repeat", "Repeat"), QStringLiteral("editor-repeat"), EditorField::of(F::recurrence).token(),
+         repeat.has_value()},
     };
     if (task_.type == TaskType::task)
         list.push_back(
@@ -169,8 +177,45 @@ void EditorBar::presentationChanged() {
 
 void EditorBar::storeChanged() {
     emit changed();
+    refit();
     if (tagPicker_)
         tagPicker_->storeChanged();
+}
+
+void EditorBar::setWidth(double width) {
+    if (width == width_)
+        return;
+    width_ = width;
+    refit();
+}
+
+QVariantList EditorBar::titleRooms() const {
+    QVariantList list;
+    for (const double room : rooms_)
+        list.append(room);
+    return list;
+}
+
+void EditorBar::refit() {
+    const std::vector<Button> shown = buttonList();
+    std::vector<double> rooms(shown.size(), -1);
+    if (width_ > 0) {
+        std::vector<EditorBarFit::Button> fitted;
+        for (const Button& button : shown)
+            fitted.push_back({FlatControl::naturalWidth({}, true), FlatControl::titleWidth(button.title),
+                              button.tellsValue});
+        const double fixed = leadingInset + trailingInset + spacing * double(shown.size()) +
+                             FlatControl::naturalWidth({}, true);
+        const std::vector<double> fit =
+            EditorBarFit::titleRooms(fitted, FlatControl::glyphSpacing, fixed, width_);
+        // A whole title is left to the view's own measure.
+        for (size_t i = 0; i < shown.size(); ++i)
+            rooms[i] = fit[i] >= fitted[i].titleWidth ? -1 : fit[i];
+    }
+    if (rooms == rooms_)
+        return;
+    rooms_ = std::move(rooms);
+    emit fitChanged();
 }
 
 } // namespace vorlenk

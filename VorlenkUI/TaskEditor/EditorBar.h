@@ -20,8 +20,9 @@ class WorkspaceActions;
 // window's one editor popover, anchored at this task; a button's surface shows while the window's popover
 // is of its kind and anchored at the task open in the editor, and holds that popover's own content (the
 // tag picker here, the date popover, repeat editor and task options from the window's popover host). The
-// bar keeps no state but the tag picker of the surface shown. After the buttons comes the attach control,
-// which asks the task's attachments for a file. Main thread only.
+// bar keeps no state but the tag picker of the surface shown and the width it was given. After the
+// buttons comes the attach control, which asks the task's attachments for a file. Short of room, the
+// buttons' titles are cut or give way to their glyphs (EditorBarFit). Main thread only.
 class EditorBar : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,10 @@ class EditorBar : public QObject {
     // The attach control after the buttons, which asks the editor's attachments for the file picker.
     Q_PROPERTY(QString attachLabel READ attachLabel CONSTANT)
     Q_PROPERTY(QString attachSymbol READ attachSymbol CONSTANT)
+    // Per button, the room its title gets: negative for its whole title, 0 for its glyph alone.
+    Q_PROPERTY(QVariantList titleRooms READ titleRooms NOTIFY fitChanged)
+    Q_PROPERTY(double leadingInset READ leadingInsetValue CONSTANT)
+    Q_PROPERTY(double spacing READ spacingValue CONSTANT)
 
 public:
     struct Button {
@@ -42,8 +47,15 @@ public:
         QString label;
         QString identifier;
         QString field;
+        // The title tells the task's value (its day, its repeat) rather than naming the button.
+        bool tellsValue = false;
         bool operator==(const Button&) const = default;
     };
+
+    // Before the first button, between the controls, and kept clear after the attach control.
+    static constexpr double leadingInset = 21;
+    static constexpr double spacing = 14;
+    static constexpr double trailingInset = 8;
 
     EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent = nullptr);
 
@@ -59,6 +71,14 @@ public:
     QString repeatTitle() const;
     static QString attachLabel();
     static QString attachSymbol() { return QStringLiteral("paperclip"); }
+    double leadingInsetValue() const { return leadingInset; }
+    double spacingValue() const { return spacing; }
+
+    // The bar's whole width as laid out; the titles are fitted to it.
+    Q_INVOKABLE void setWidth(double width);
+    // One room per button of `buttonList`; whole titles throughout while the width is unknown.
+    const std::vector<double>& rooms() const { return rooms_; }
+    QVariantList titleRooms() const;
 
     // Whether the surface of that kind shows.
     bool presented(EditorPopover::Kind kind) const;
@@ -80,13 +100,18 @@ public:
 
 signals:
     void changed();
+    void fitChanged();
     void presentedChanged();
     // A button asked for its popover; presenters of the window's popover follow the popover itself.
     void popoverRequested(const QString& kind);
 
 private:
+    void refit();
+
     WorkspaceActions& actions_;
     TaskItem task_;
+    double width_ = 0;
+    std::vector<double> rooms_;
     QString shownKind_;
     std::optional<EditorPopover> shownPopover_;
     QPointer<TagPicker> tagPicker_;

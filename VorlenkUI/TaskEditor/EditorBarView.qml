@@ -1,8 +1,9 @@
 // The editor's bar: When, Deadline, Tags, Repeat and Options (EditorBar), each a flat button that opens
 // the window's popover of its kind, shown in a surface under the button while the window's popover is
 // that kind for this editor's task; the surface holds that popover's content, so a click in it stays in
-// it. The attach control comes last and asks the editor's attachments for the file picker. Layout and
-// bindings only.
+// it. The attach control comes last and asks the editor's attachments for the file picker. Short of room
+// a button's title is cut or left out as the bar decides, and its whole title shows as its tooltip.
+// Layout and bindings only.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -21,18 +22,24 @@ Row {
     property AttachmentStrip attachments: null
 
     objectName: "editor-bar"
-    leftPadding: 21
-    spacing: 14
+    leftPadding: root.bar ? root.bar.leadingInset : 0
+    spacing: root.bar ? root.bar.spacing : 0
+    onWidthChanged: if (root.bar) root.bar.setWidth(width)
+    onBarChanged: if (root.bar) root.bar.setWidth(width)
 
     Repeater {
         model: root.bar ? root.bar.buttons : []
         delegate: FlatButton {
             id: button
             required property var modelData
+            required property int index
             objectName: button.modelData.identifier
             symbol: button.modelData.symbol
             text: button.modelData.title
+            titleRoom: root.bar && button.index < root.bar.titleRooms.length ? root.bar.titleRooms[button.index] : -1
             isOn: surface.wanted
+            ToolTip.visible: hovered && titleRoom >= 0
+            ToolTip.text: button.modelData.title
             Accessible.name: button.modelData.label
             onClicked: root.bar.open(button.modelData.kind)
             Keys.onSpacePressed: root.bar.open(button.modelData.kind)
@@ -54,11 +61,13 @@ Row {
                 Component.onCompleted: if (wanted) open()
                 padding: 12
                 onClosed: if (root.bar && root.bar.presentedKind === button.modelData.kind) root.bar.dismiss()
-                contentItem: EditorPopoverContent {
-                    bar: root.bar
-                    kind: button.modelData.kind
-                    presented: surface.wanted
-                    popovers: root.popovers
+                contentItem: PickerScroll {
+                    EditorPopoverContent {
+                        bar: root.bar
+                        kind: button.modelData.kind
+                        presented: surface.wanted
+                        popovers: root.popovers
+                    }
                 }
             }
         }
@@ -73,5 +82,6 @@ Row {
         ToolTip.text: Accessible.name
         onClicked: root.attachments.requestAttach()
         Keys.onSpacePressed: root.attachments.requestAttach()
+        onActiveFocusChanged: activeFocus ? root.editor.focusGained("attach") : root.editor.focusLost("attach")
     }
 }

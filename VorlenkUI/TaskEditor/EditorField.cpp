@@ -10,7 +10,7 @@ namespace {
 
 using Kind = EditorField::Kind;
 
-constexpr std::array<std::pair<Kind, const char*>, 13> names{{
+constexpr std::array<std::pair<Kind, const char*>, 16> names{{
     {Kind::title, "title"},
     {Kind::notesPreview, "notesPreview"},
     {Kind::notes, "notes"},
@@ -24,6 +24,9 @@ constexpr std::array<std::pair<Kind, const char*>, 13> names{{
     {Kind::reminderDate, "reminderDate"},
     {Kind::reminderMessage, "reminderMessage"},
     {Kind::addReminder, "addReminder"},
+    {Kind::seriesStrip, "seriesStrip"},
+    {Kind::attachments, "attachments"},
+    {Kind::attach, "attach"},
 }};
 
 } // namespace

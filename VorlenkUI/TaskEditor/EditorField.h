@@ -23,6 +23,10 @@ struct EditorField {
         reminderDate,
         reminderMessage,
         addReminder,
+        // Any chip of the series strip, any tile or button of the attachments, the bar's attach control.
+        seriesStrip,
+        attachments,
+        attach,
     };
 
     Kind kind = Kind::title;

@@ -6,6 +6,7 @@
 // view entirely.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
 import Vorlenk.TaskEditor
@@ -16,8 +17,13 @@ Popup {
     required property WindowTagPicker tags
     readonly property bool tagging: tags !== null && tags.picker !== null
     objectName: "editor-popover"
-    x: Math.round((parent.width - width) / 2)
-    y: 56
+    // Centred near the top, and never past the window: what does not fit scrolls.
+    readonly property rect frame: host.layerFrame(Qt.size(implicitWidth, implicitHeight),
+                                                  Qt.size(parent ? parent.width : 0, parent ? parent.height : 0))
+    x: frame.x
+    y: frame.y
+    width: frame.width > 0 ? frame.width : implicitWidth
+    height: frame.height > 0 ? frame.height : implicitHeight
     padding: 10
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -39,40 +45,44 @@ Popup {
     Component.onCompleted: follow()
     onWantedChanged: follow()
 
-    contentItem: Item {
-        implicitWidth: root.tagging ? 268 : root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
-        implicitHeight: childrenRect.height
-        // One view per content: a popover opened anew gets a new view with an empty field or form.
-        Repeater {
-            model: root.tagging ? [root.tags.picker] : []
-            delegate: TagPickerView {
-                required property TagPicker modelData
-                width: 268
-                picker: modelData
+    contentItem: PickerScroll {
+        Item {
+            implicitWidth: root.tagging ? 268 : root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
+            implicitHeight: childrenRect.height
+            width: implicitWidth
+            height: implicitHeight
+            // One view per content: a popover opened anew gets a new view with an empty field or form.
+            Repeater {
+                model: root.tagging ? [root.tags.picker] : []
+                delegate: TagPickerView {
+                    required property TagPicker modelData
+                    width: 268
+                    picker: modelData
+                }
             }
-        }
-        Repeater {
-            model: root.wanted && !root.tagging && root.host.kind === "date" && root.host.content ? [root.host.dateContent] : []
-            delegate: DateFieldPopover {
-                required property DateFieldContent modelData
-                width: 268
-                content: modelData
+            Repeater {
+                model: root.wanted && !root.tagging && root.host.kind === "date" && root.host.content ? [root.host.dateContent] : []
+                delegate: DateFieldPopover {
+                    required property DateFieldContent modelData
+                    width: 268
+                    content: modelData
+                }
             }
-        }
-        Repeater {
-            model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.optionsPane] : []
-            delegate: TaskOptionsPane {
-                required property TaskOptionsPaneModel modelData
-                width: 320
-                pane: modelData
+            Repeater {
+                model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.optionsPane] : []
+                delegate: TaskOptionsPane {
+                    required property TaskOptionsPaneModel modelData
+                    width: 320
+                    pane: modelData
+                }
             }
-        }
-        Repeater {
-            model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.repeatPane] : []
-            delegate: RepeatPane {
-                required property RepeatPaneForm modelData
-                width: 332
-                pane: modelData
+            Repeater {
+                model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.repeatPane] : []
+                delegate: RepeatPane {
+                    required property RepeatPaneForm modelData
+                    width: 332
+                    pane: modelData
+                }
             }
         }
     }

@@ -279,18 +279,33 @@ FocusScope {
             editor: view.editor
         }
 
-        SeriesStripView {
+        // The strips' chips and tiles are the editor's fields too: Tab through them keeps the editor open.
+        FocusScope {
             Layout.fillWidth: true
             Layout.leftMargin: 28
+            visible: series.strip !== null && !series.strip.isEmpty
+            implicitHeight: series.implicitHeight
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            strip: view.editor ? view.editor.seriesStrip : null
+            onActiveFocusChanged: activeFocus ? view.editor.focusGained("seriesStrip") : view.editor.focusLost("seriesStrip")
+            SeriesStripView {
+                id: series
+                width: parent.width
+                strip: view.editor ? view.editor.seriesStrip : null
+            }
         }
 
-        AttachmentStripView {
+        FocusScope {
             Layout.fillWidth: true
             Layout.leftMargin: 28
+            visible: view.attachments !== null && view.attachments.visible
+            implicitHeight: attachmentStrip.implicitHeight
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            strip: view.attachments
+            onActiveFocusChanged: activeFocus ? view.editor.focusGained("attachments") : view.editor.focusLost("attachments")
+            AttachmentStripView {
+                id: attachmentStrip
+                width: parent.width
+                strip: view.attachments
+            }
         }
 
         Flow {

@@ -366,6 +366,8 @@ TaskListHost {
             }
         }
         activeFocusOnTab: true
+        // It draws its own ring, whatever brought the keyboard.
+        FocusRing.enabled: false
         Accessible.role: Accessible.StaticText
         Accessible.name: taskList.list ? taskList.list.title + ". " + taskList.list.emptyHint : ""
         Keys.onPressed: (event) => {

@@ -3,6 +3,10 @@
 #include "journeys/WorkspaceFile.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
@@ -10,10 +14,26 @@ namespace {
 
 const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title");
 
+// How many points of a picture are drawn in the desktop's accent, as the focus ring is.
+qsizetype accentPoints(const QString& picture) {
+    const QImage image(picture);
+    const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            count += std::abs(seen.red() - accent.red()) + std::abs(seen.green() - accent.green()) +
+                         std::abs(seen.blue() - accent.blue()) <
+                     40;
+        }
+    return count;
+}
+
 // A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
 // the arrows, one task scheduled and another completed through the selection, a menu opened from F10 and
-// a fourth task added through its entry. The program keeps stderr quiet all the while: its timings and
-// debug lines are a developer's, behind a logging rule.
+// a fourth task added through its entry, then Tab to the next control, which shows its focus ring. The
+// program keeps stderr quiet all the while: its timings and debug lines are a developer's, behind a
+// logging rule.
 TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
@@ -81,7 +101,13 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     added.sort();
     EXPECT_EQ(workspace.waitFor(titles, added), added);
     rest();
-    Desktop::picture(QStringLiteral("keyboard-7-added-from-the-menu"));
+    const QString added7 = Desktop::picture(QStringLiteral("keyboard-7-added-from-the-menu"));
+
+    // Tab moves the keyboard on to the next control, which shows its ring in the accent.
+    Desktop::key(QStringLiteral("Tab"));
+    rest();
+    const QString tabbed = Desktop::picture(QStringLiteral("keyboard-8-tab-rings-the-next-control"));
+    EXPECT_GE(accentPoints(tabbed) - accentPoints(added7), 60);
 
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/Appearance/ChromeInk.h"
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/FlatControl.h"
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
 #include "VorlenkUI/Design/Type/ChromeType.h"
 
 #include <QGuiApplication>
@@ -12,11 +13,8 @@ namespace vorlenk {
 
 namespace {
 
-// The views lay out in points drawn one pixel each, so a token's size is its pixel size.
 QFont pixelFont(const FontSpec& spec) {
-    QFont font = spec.toFont();
-    font.setPixelSize(qRound(spec.pointSize));
-    return font;
+    return spec.toPixelFont();
 }
 
 QColor ink(SystemInk ink) {
@@ -120,6 +118,14 @@ double ChromeTokens::flatPaddingV() const {
 }
 double ChromeTokens::flatRadius() const {
     return FlatControl::cornerRadius;
+}
+double ChromeTokens::flatGlyphSpacing() const {
+    return FlatControl::glyphSpacing;
+}
+
+double ChromeTokens::revealedOffset(double offset, double viewport, double content, double spanTop,
+                                    double spanBottom) const {
+    return PickerPlacement::revealed(offset, viewport, content, spanTop, spanBottom);
 }
 
 QVariantMap ChromeTokens::flat(int role, bool isOn, bool isPressed, bool isHovered, bool isEnabled) const {

@@ -40,6 +40,7 @@ class ChromeTokens : public QObject {
     Q_PROPERTY(double flatPaddingH READ flatPaddingH CONSTANT)
     Q_PROPERTY(double flatPaddingV READ flatPaddingV CONSTANT)
     Q_PROPERTY(double flatRadius READ flatRadius CONSTANT)
+    Q_PROPERTY(double flatGlyphSpacing READ flatGlyphSpacing CONSTANT)
 
 public:
     enum FlatRole { Ghost, Select, Action };
@@ -73,9 +74,13 @@ public:
     double flatPaddingH() const;
     double flatPaddingV() const;
     double flatRadius() const;
+    double flatGlyphSpacing() const;
 
     // A flat control's look in one state: "foreground" and "surface" colours and "opacity".
     Q_INVOKABLE QVariantMap flat(int role, bool isOn, bool isPressed, bool isHovered, bool isEnabled) const;
+    // A popover's scroll offset moved as little as shows a span of what it holds (PickerPlacement).
+    Q_INVOKABLE double revealedOffset(double offset, double viewport, double content, double spanTop,
+                                      double spanBottom) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

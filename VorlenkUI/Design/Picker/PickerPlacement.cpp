@@ -1,6 +1,7 @@
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorlenk {
 
@@ -10,12 +11,36 @@ double clamp(double origin, double low, double high, double length) {
 }
 } // namespace
 
+QSizeF PickerPlacement::fitted(QSizeF size, const QRectF& visible) {
+    return visible.isValid() ? size.boundedTo(visible.size()) : size;
+}
+
+std::optional<QRectF> PickerPlacement::centred(QSizeF size, const QRectF& visible, double top) {
+    if (!(size.width() > 0) || !(size.height() > 0))
+        return std::nullopt;
+    const QSizeF cut = fitted(size, visible);
+    const double x = visible.left() + std::round((visible.width() - cut.width()) / 2);
+    const double y = clamp(visible.top() + top, visible.top(), visible.bottom(), cut.height());
+    return QRectF(QPointF(x, y), cut);
+}
+
+double PickerPlacement::revealed(double offset, double viewport, double content, double spanTop,
+                                 double spanBottom) {
+    double moved = offset;
+    if (spanBottom - spanTop > viewport || spanTop < offset)
+        moved = spanTop;
+    else if (spanBottom > offset + viewport)
+        moved = spanBottom - viewport;
+    return std::clamp(moved, 0.0, std::max(content - viewport, 0.0));
+}
+
 std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, QSizeF size,
                                                const QRectF& visible) {
-    const double w = size.width();
-    const double h = size.height();
-    if (!(w > 0) || !(h > 0))
+    if (!(size.width() > 0) || !(size.height() > 0))
         return std::nullopt;
+    const QSizeF cut = fitted(size, visible);
+    const double w = cut.width();
+    const double h = cut.height();
     const double below = anchor.bottom() + gap;
     const double above = anchor.top() - gap - h;
     const bool belowFits = below + h <= visible.bottom();

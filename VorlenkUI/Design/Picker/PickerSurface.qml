@@ -1,6 +1,7 @@
 // The one floating surface every picker opens in: a dark rounded frame placed beside the control that
 // opened it (`anchorItem`), always in the dark scheme, faded in (not out). The host decides where it
-// sits and when it ends; Escape closes it here. Layout and bindings only.
+// sits and when it ends; Escape closes it here. It is never larger than the window: content that may be
+// taller scrolls in a PickerScroll. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -15,6 +16,8 @@ Popup {
     parent: Overlay.overlay
     x: host.origin.x
     y: host.origin.y
+    width: host.maximumSize.width > 0 ? Math.min(implicitWidth, host.maximumSize.width) : implicitWidth
+    height: host.maximumSize.height > 0 ? Math.min(implicitHeight, host.maximumSize.height) : implicitHeight
     padding: 0
     modal: false
     focus: true

@@ -32,6 +32,8 @@ class PickerSurfaceHost : public QObject {
     Q_PROPERTY(bool staysWithWindow MEMBER staysWithWindow_ NOTIFY staysWithWindowChanged)
     Q_PROPERTY(QSizeF contentSize READ contentSize WRITE setContentSize NOTIFY contentSizeChanged)
     Q_PROPERTY(QPointF origin READ origin NOTIFY originChanged)
+    // The largest the surface may be, the window's size while it is shown; empty before.
+    Q_PROPERTY(QSizeF maximumSize READ maximumSize NOTIFY shownChanged)
     Q_PROPERTY(bool opaque READ opaque NOTIFY shownChanged)
     Q_PROPERTY(QColor material READ material NOTIFY shownChanged)
     Q_PROPERTY(QColor background READ background NOTIFY shownChanged)
@@ -61,6 +63,7 @@ public:
     void setContentSize(QSizeF size);
     // Top-left corner in the window's coordinates.
     QPointF origin() const { return controller_.origin(); }
+    QSizeF maximumSize() const { return windowRect().size(); }
     bool opaque() const;
     // The ground under the translucent tint; clear when the surface is opaque.
     QColor material() const;

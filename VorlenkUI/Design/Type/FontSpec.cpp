@@ -22,4 +22,10 @@ QFont FontSpec::toFont() const {
     return font;
 }
 
+QFont FontSpec::toPixelFont() const {
+    QFont font = toFont();
+    font.setPixelSize(qRound(pointSize));
+    return font;
+}
+
 } // namespace vorlenk

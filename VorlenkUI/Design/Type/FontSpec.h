@@ -31,6 +31,9 @@ struct FontSpec {
     // The Qt font: the application's font family, or the face's family and weight ("OpenDyslexic-Bold"
     // is the family "OpenDyslexic" in bold).
     QFont toFont() const;
+    // The same font sized for the views, which lay out in points drawn one pixel each: its size is its
+    // pixel size.
+    QFont toPixelFont() const;
 
     bool operator==(const FontSpec&) const = default;
 };

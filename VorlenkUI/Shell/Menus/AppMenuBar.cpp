@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QSet>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace vorlenk {
 namespace {
@@ -114,6 +115,12 @@ void AppMenuBar::refresh() {
         return;
     shown_ = std::move(menus);
     emit menusChanged();
+}
+
+QRectF AppMenuBar::menuArea(double barBottom, QSizeF window) {
+    const double top = std::max(barBottom, 0.0);
+    const double bottom = std::max(window.height() - menuBottomMargin, top + shortestMenu);
+    return QRectF(0, top, std::max(window.width(), 0.0), bottom - top);
 }
 
 QString AppMenuBar::accessibleName() const {

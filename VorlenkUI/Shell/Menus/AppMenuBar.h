@@ -3,6 +3,8 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariantList>
@@ -38,6 +40,12 @@ public:
 
     // Wide enough for the longest title beside its shortcut.
     int menuWidth() const { return 320; }
+    // Where the bar's menus may open in a window of that size: below the bar (whose lower edge is
+    // `barBottom`), never over it, down to 4 points above the window's lower edge. A menu taller than
+    // that is cut to it and scrolls; a window too short for even one entry still gets its entry's room.
+    static constexpr double menuBottomMargin = 4;
+    static constexpr double shortestMenu = 32;
+    Q_INVOKABLE static QRectF menuArea(double barBottom, QSizeF window);
     // The key that opens the first menu, from where the arrow keys walk the menus.
     QString openKey() const { return QStringLiteral("F10"); }
     QString accessibleName() const;

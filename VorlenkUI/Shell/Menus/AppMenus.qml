@@ -17,6 +17,8 @@ MenuBar {
     readonly property var shownMenus: bar.model.menus
     // An int changes only when the number of menus does, so the menus are not remade on every change.
     readonly property int menuCount: bar.shownMenus.length
+    // Menus open below the bar and never over it: one taller than the room below scrolls.
+    readonly property rect menuArea: bar.model.menuArea(bar.height, Qt.size(bar.Window.width, bar.Window.height))
 
     // Every menu of the bar has closed: the bar goes back to rest (see AppMenuBar::rest) and says so,
     // so the window can give the keyboard back to where it was before the menu took it.
@@ -56,6 +58,8 @@ MenuBar {
             title: menuData ? menuData.label : ""
             objectName: "menu-" + (menuData ? menuData.id : index)
             width: bar.model.menuWidth
+            topMargin: bar.menuArea.y
+            bottomMargin: bar.Window.height - bar.menuArea.y - bar.menuArea.height
             owner: bar
             separatorEntry: separatorItem
             subMenuEntry: subMenu
@@ -155,6 +159,8 @@ MenuBar {
             title: entry.title || ""
             enabled: entry.enabled === true
             width: bar.model.menuWidth
+            topMargin: bar.menuArea.y
+            bottomMargin: bar.Window.height - bar.menuArea.y - bar.menuArea.height
             owner: bar
             separatorEntry: separatorItem
             subMenuEntry: subMenu

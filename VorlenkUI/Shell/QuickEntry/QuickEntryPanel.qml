@@ -171,4 +171,6 @@ Window {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: panel.controller.announcement
     }
+
+    FocusRingLayer {}
 }

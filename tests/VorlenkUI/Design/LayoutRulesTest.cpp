@@ -156,6 +156,50 @@ TEST(PickerPlacement, BesideTheControlFlippedAndClamped) {
     EXPECT_FALSE(PickerPlacement::origin(Edge::bottom, {0, 0, 10, 10}, {20, 0}, window));
 }
 
+TEST(PickerPlacement, ASurfaceLargerThanTheWindowIsCutToItAndScrollsToWhatTakesTheKeyboard) {
+    const QRectF window(0, 0, 800, 600);
+    EXPECT_EQ(PickerPlacement::fitted({1000, 150}, window), QSizeF(800, 150));
+    EXPECT_EQ(PickerPlacement::fitted({200, 700}, window), QSizeF(200, 600));
+    EXPECT_EQ(PickerPlacement::fitted({200, 150}, window), QSizeF(200, 150));
+    // Cut to the window's height, it opens beside the control and reaches from the top to the bottom.
+    EXPECT_EQ(PickerPlacement::origin(Edge::bottom, {100, 100, 80, 20}, {200, 700}, window), QPointF(186, 0));
+
+    const QRectF area(0, 0, 720, 400);
+    struct Centred {
+        const char* name;
+        QSizeF size;
+        std::optional<QRectF> frame;
+    };
+    const Centred centred[] = {
+        {"with room below", {332, 200}, QRectF(194, 56, 332, 200)},
+        {"moved up to end inside", {332, 380}, QRectF(194, 20, 332, 380)},
+        {"taller than the area: cut to it", {332, 500}, QRectF(194, 0, 332, 400)},
+        {"wider than the area: cut to it", {900, 100}, QRectF(0, 56, 720, 100)},
+        {"of no size", {0, 100}, std::nullopt},
+    };
+    for (const Centred& c : centred)
+        EXPECT_EQ(PickerPlacement::centred(c.size, area, 56), c.frame) << c.name;
+
+    struct Reveal {
+        const char* name;
+        double offset;
+        double top;
+        double bottom;
+        double revealed;
+    };
+    // A view 100 high over content 300 high.
+    const Reveal reveals[] = {
+        {"below the view: scrolled up to its bottom", 0, 150, 170, 70},
+        {"above the view: scrolled down to its top", 100, 50, 70, 50},
+        {"in view: left where it is", 40, 60, 90, 40},
+        {"taller than the view: its top", 0, 120, 260, 120},
+        {"near the end: no further than the content", 0, 280, 300, 200},
+    };
+    for (const Reveal& c : reveals)
+        EXPECT_DOUBLE_EQ(PickerPlacement::revealed(c.offset, 100, 300, c.top, c.bottom), c.revealed) << c.name;
+    EXPECT_DOUBLE_EQ(PickerPlacement::revealed(50, 100, 80, 0, 10), 0) << "content shorter than the view";
+}
+
 TEST(PickerSurfaceStyle, OpaqueWhenTheDesktopAsksForLessTransparencyOrMoreContrast) {
     const std::pair<DisplayAccessibility, bool> cases[] = {
         {{}, false},

@@ -1,0 +1,212 @@
+#include "VorlenkUI/Design/Focus/FocusRing.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
+#include "Vorlenk/DesktopGrabber.h"
+#include "Vorlenk/SettingsWindow.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+#include <cstdlib>
+
+namespace vorlenk::test {
+namespace {
+
+// One press of Tab: where the keyboard went and whether the window ringed it.
+struct TabStop {
+    QString name;
+    bool rings = false;
+};
+
+FocusRing* ringOf(QQuickWindow* window) {
+    FocusRing* ring = nullptr;
+    waitUntil([&] { return (ring = window->findChild<FocusRing*>(QStringLiteral("focus-ring"))) != nullptr; });
+    return ring;
+}
+
+// The ring's line is drawn in its ink, whole: the middle of its left and of its right edge.
+void expectDrawn(QQuickWindow* window, const FocusRing& ring, const QString& where) {
+    ASSERT_TRUE(WindowDriver::nextFrame(window));
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const QRectF frame = ring.frame();
+    const QColor ink = ring.color();
+    for (const QPointF point : {QPointF(frame.left() + 1, frame.center().y()),
+                                QPointF(frame.right() - 1, frame.center().y())}) {
+        const QColor seen = image.pixelColor((point * image.devicePixelRatio()).toPoint());
+        const int distance = std::abs(seen.red() - ink.red()) + std::abs(seen.green() - ink.green()) +
+                             std::abs(seen.blue() - ink.blue());
+        EXPECT_LT(distance, 60) << where.toStdString() << " at " << point.x() << "," << point.y() << ": "
+                                << seen.name().toStdString() << " for " << ink.name().toStdString();
+    }
+}
+
+// Presses Tab `count` times in `window`. After each press the control the keyboard landed on shows the
+// window's ring when it is one that takes the keyboard (lists, menus and items that draw their own
+// focus mark it themselves and show none): the ring goes round it, inside the window, drawn in the
+// accent. Each stop leaves a picture, `picture`-<n>.
+std::vector<TabStop> tabThrough(QQuickWindow* window, int count, const QString& picture) {
+    std::vector<TabStop> stops;
+    FocusRing* ring = ringOf(window);
+    EXPECT_NE(ring, nullptr);
+    if (!ring)
+        return stops;
+    for (int i = 0; i < count; ++i) {
+        WindowDriver::key(window, Qt::Key_Tab);
+        EXPECT_TRUE(WindowDriver::nextFrame(window));
+        QQuickItem* holder = FocusRing::holderOf(window->activeFocusItem());
+        TabStop stop{holder ? holder->objectName() : QString()};
+        const QString where = picture + u'-' + QString::number(i) + u' ' + stop.name;
+        if (holder && FocusRingStyle::rings(FocusRing::describe(holder), true)) {
+            stop.rings = waitUntil([&] { return ring->shown() && ring->target() == holder; });
+            EXPECT_TRUE(stop.rings) << where.toStdString();
+            const QRectF control = holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+            EXPECT_TRUE(ring->frame().contains(control.center())) << where.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), window->size()).contains(ring->frame())) << where.toStdString();
+            EXPECT_EQ(ring->color(), QGuiApplication::palette().color(QPalette::Highlight));
+            expectDrawn(window, *ring, where);
+        } else {
+            EXPECT_FALSE(ring->shown()) << where.toStdString() << " marks its own focus";
+        }
+        WindowDriver::screen(window, picture + u'-' + QString::number(i), 0);
+        stops.push_back(stop);
+    }
+    return stops;
+}
+
+bool ringedAt(const std::vector<TabStop>& stops, const QString& name) {
+    return std::ranges::any_of(stops, [&](const TabStop& stop) { return stop.name == name && stop.rings; });
+}
+
+// The stops in order, for a failure's message.
+std::string walk(const std::vector<TabStop>& stops) {
+    QStringList names;
+    for (const TabStop& stop : stops)
+        names << stop.name + (stop.rings ? QStringLiteral(" (ringed)") : QString());
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+// The real main window over the fixture workspace on the offscreen platform, driven by Tab.
+class FocusRingWindow : public MainWindowFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+
+    void TearDown() override {
+        window.reset();
+        QGuiApplication::setPalette(QPalette());
+        ShellFixture::TearDown();
+    }
+    QQuickWindow* shown() const { return window->window(); }
+    QQuickItem* item(const QString& name) { return WindowDriver::waitAtRest(shown(), name); }
+};
+
+// An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
+// control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
+// without a ring, and the next Tab brings the ring back.
+TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
+    published([&] {
+        for (const char* id : {"6b0f4c1e-0000-4000-8000-000000000006", "6b0f4c1e-0000-4000-8000-000000000007"}) {
+            TaskItem moved = *store.task(ID<TaskItem>(id));
+            moved.isInInbox = false;
+            moved.isAnytime = true;
+            put(moved);
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list-empty")), nullptr);
+
+    const std::vector<TabStop> stops = tabThrough(shown(), 20, QStringLiteral("focus-ring-inbox"));
+    for (const char* name : {"view-switcher-lists", "view-switcher-tags", "filter-view", "filter-flagged",
+                             "filter-overdue", "filter-tag", "filter-container", "add-button"})
+        EXPECT_TRUE(ringedAt(stops, QString::fromLatin1(name))) << name << " in " << walk(stops);
+    EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 8);
+    // The empty page draws its own ring; the window's is not drawn over it.
+    EXPECT_TRUE(std::ranges::any_of(stops, [](const TabStop& s) { return s.name == "task-list-empty" && !s.rings; }));
+
+    // In the dark the ring takes the dark accent.
+    FocusRing* ring = ringOf(shown());
+    QGuiApplication::setPalette(WindowDriver::darkPalette());
+    const std::vector<TabStop> dark = tabThrough(shown(), 3, QStringLiteral("focus-ring-inbox-dark"));
+    EXPECT_TRUE(std::ranges::any_of(dark, [](const TabStop& stop) { return stop.rings; }));
+    EXPECT_EQ(ring->color(), WindowDriver::darkPalette().color(QPalette::Highlight));
+    QGuiApplication::setPalette(QPalette());
+
+    // A click gives the toggle the keyboard and shows no ring; the click after puts the filter back.
+    QQuickItem* overdue = item(QStringLiteral("filter-overdue"));
+    ASSERT_NE(overdue, nullptr);
+    WindowDriver::click(shown(), overdue);
+    ASSERT_TRUE(waitUntil([&] { return overdue->hasActiveFocus(); }));
+    EXPECT_TRUE(WindowDriver::nextFrame(shown()));
+    EXPECT_FALSE(ring->shown());
+    WindowDriver::screen(shown(), QStringLiteral("focus-ring-inbox-clicked"), 0);
+    WindowDriver::click(shown(), overdue);
+    WindowDriver::key(shown(), Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() != overdue; }));
+}
+
+// The inline editor: Tab goes from field to field and through the bar's buttons, each ringed, and the
+// editor stays open all the way.
+TEST_F(FocusRingWindow, TabRingsTheEditorsFieldsAndBarButtonsAndKeepsItOpen) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}));
+    QQuickItem* row = item(QStringLiteral("line-") + bank.rawValue);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseDClick(shown(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    QQuickItem* editor = item(QStringLiteral("task-editor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+
+    const std::vector<TabStop> stops = tabThrough(shown(), 8, QStringLiteral("focus-ring-editor"));
+    for (const char* name : {"task-notes", "editor-when", "editor-deadline", "editor-tags", "editor-repeat",
+                             "editor-options", "editor-attach"})
+        EXPECT_TRUE(ringedAt(stops, QString::fromLatin1(name))) << name << " in " << walk(stops);
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank) << walk(stops);
+}
+
+// A dialog's button takes the keyboard from Tab and shows its ring above the dialog.
+TEST_F(FocusRingWindow, TabRingsADialogsButton) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->actions().setLastError(QStringLiteral("The sync could not reach the server."));
+    QObject* alert = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        alert = shown()->findChild<QObject*>(QStringLiteral("errorAlert"));
+        return alert && alert->property("opened").toBool();
+    }));
+    std::vector<TabStop> stops;
+    for (int i = 0; i < 3 && !ringedAt(stops, QStringLiteral("errorAlert-ok")); ++i)
+        for (const TabStop& stop : tabThrough(shown(), 1, QStringLiteral("focus-ring-dialog-") + QString::number(i)))
+            stops.push_back(stop);
+    EXPECT_TRUE(ringedAt(stops, QStringLiteral("errorAlert-ok")));
+}
+
+// Quick Entry: Tab rings the panel's field and controls in its own window.
+TEST_F(FocusRingWindow, TabRingsTheQuickEntryPanelsControls) {
+    QuickEntryController controller(stores->actions(), defaults);
+    controller.isApplicationActive = [] { return true; };
+    controller.show();
+    ASSERT_TRUE(waitUntil([&] { return controller.isVisible() && controller.panel()->isExposed(); }));
+    controller.model().setText(QStringLiteral("Call the plumber"));
+    const std::vector<TabStop> stops = tabThrough(controller.panel(), 4, QStringLiteral("focus-ring-quick-entry"));
+    EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 2);
+}
+
+// Settings: Tab rings its controls in its own window.
+TEST(FocusRingSettingsWindow, TabRingsTheSettingsControls) {
+    TempDir dir;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    DesktopGrabber::State desktop;
+    GlobalHotKey hotKey(defaults, std::make_unique<DesktopGrabber>(desktop));
+    hotKey.registerHotKey();
+    SettingsWindow settings(hotKey, defaults);
+    settings.show();
+    ASSERT_TRUE(waitUntil([&] { return settings.window()->isExposed(); }));
+    const std::vector<TabStop> stops = tabThrough(settings.window(), 6, QStringLiteral("focus-ring-settings"));
+    EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 3);
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,259 @@
+#include "VorlenkUI/Design/FlatControl.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <cmath>
+
+namespace vorlenk::test {
+namespace {
+
+const QSize smallest(720, 440);
+const QSize standard(960, 640);
+
+// The real main window on the offscreen platform at its smallest size (and its standard size where
+// that matters): popovers, bars, the day strip, the filter bar and the menus stay inside the window and
+// inside what holds them. Pictures go to screens.
+class WindowEdgeWindow : public MainWindowFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+    }
+    QQuickWindow* shown() const { return window->window(); }
+    QRectF windowRect() const { return QRectF(QPointF(0, 0), shown()->size()); }
+    QQuickItem* root() const {
+        QQuickItem* content = shown()->contentItem();
+        return content->parentItem() ? content->parentItem() : content;
+    }
+    static QQuickItem* findVisible(QQuickItem* item, const QString& name) {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    // The shown item of that name anywhere in the window, popups included, once it stands still.
+    QQuickItem* visible(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        if (found)
+            WindowDriver::waitAtRest(found);
+        return findVisible(root(), name);
+    }
+    static QRectF sceneRect(const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // Whole points: a rectangle laid out on half points is inside when it is inside on rounding.
+    static bool inside(const QRectF& outer, const QRectF& inner) {
+        return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(shown(), target);
+    }
+    void screen(const QString& name) { WindowDriver::screen(shown(), name); }
+    void openEditor() {
+        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseDClick(shown(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+        QQuickItem* editor = visible(QStringLiteral("task-editor"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+    }
+    void repeatBank() {
+        RecurrenceRule weekdays;
+        weekdays.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+        weekdays.dtstart = DayDate{2024, 6, 1};
+        published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, weekdays)); });
+    }
+};
+
+// With a repeat set the editor's bar shortens the repeat's sentence and the buttons' words rather than
+// running past the editor: every button and the attach control stay inside it, and the Options popover
+// with its follow-up form stays inside the window.
+TEST_F(WindowEdgeWindow, TheEditorBarAndItsOptionsPopoverStayInsideTheSmallestWindow) {
+    repeatBank();
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}, smallest));
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    QQuickItem* editor = visible(QStringLiteral("task-editor"));
+    const QRectF card = sceneRect(editor);
+    for (const char* name :
+         {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options", "editor-attach"}) {
+        QQuickItem* control = visible(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(inside(card, sceneRect(control))) << name;
+    }
+    QQuickItem* repeat = visible(QStringLiteral("editor-repeat"));
+    EXPECT_GE(repeat->property("titleRoom").toDouble(), 0) << "the sentence is shortened";
+    screen(QStringLiteral("edge-editor-bar"));
+
+    click(visible(QStringLiteral("editor-options")));
+    click(visible(QStringLiteral("options-follow-up")));
+    QQuickItem* options = visible(QStringLiteral("task-options"));
+    ASSERT_NE(options, nullptr);
+    QQuickItem* surface = visible(QStringLiteral("picker-surface"));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(inside(windowRect(), sceneRect(surface)));
+    // Its buttons can be reached: the form scrolls to what takes the keyboard.
+    QQuickItem* ok = visible(QStringLiteral("options-ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitUntil([&] { return inside(sceneRect(surface), sceneRect(ok)); }));
+    screen(QStringLiteral("edge-options-popover"));
+}
+
+// The bar fits its buttons by the widths the flat control's rules give, which are the widths the view
+// lays out: with room for every title, each button is as wide as the rules say.
+TEST_F(WindowEdgeWindow, TheEditorBarsButtonsAreAsWideAsItsRulesSay) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}, standard));
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    for (const char* name : {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options"}) {
+        QQuickItem* button = visible(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_LT(button->property("titleRoom").toDouble(), 0) << name << " keeps its whole title";
+        EXPECT_NEAR(button->implicitWidth(), FlatControl::naturalWidth(button->property("text").toString(), true), 1)
+            << name;
+    }
+    QQuickItem* attach = visible(QStringLiteral("editor-attach"));
+    ASSERT_NE(attach, nullptr);
+    EXPECT_NEAR(attach->implicitWidth(), FlatControl::naturalWidth({}, true), 1);
+    EXPECT_DOUBLE_EQ(FlatControl::titleWidth({}), 0);
+}
+
+// The repeat editor opened from the Task menu, with no editor open, shows in the window's own popover:
+// at the smallest size it is cut to the window and scrolls, and Tab brings its Save button into view.
+TEST_F(WindowEdgeWindow, TheWindowsRepeatPopoverStaysInsideTheSmallestWindowAndScrollsToItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, smallest));
+    stores->navigation().showList(GtdList::inbox);
+    stores->navigation().setSelectedTaskIds({bank});
+    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("repeatTask")));
+    QQuickItem* pane = visible(QStringLiteral("recurrence-editor"));
+    ASSERT_NE(pane, nullptr);
+    QObject* popover = shown()->findChild<QObject*>(QStringLiteral("editor-popover"));
+    ASSERT_NE(popover, nullptr);
+    auto* frame = popover->property("background").value<QQuickItem*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(inside(windowRect(), sceneRect(frame)));
+    QQuickItem* save = visible(QStringLiteral("repeat-save"));
+    ASSERT_NE(save, nullptr);
+    save->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitUntil([&] { return inside(sceneRect(frame), sceneRect(save)); }));
+    screen(QStringLiteral("edge-repeat-popover"));
+}
+
+// The Forecast's day strip shows whole cells between its arrows at both sizes; the arrows page it by
+// whole cells, and no cell is ever cut at the strip's ends.
+TEST_F(WindowEdgeWindow, TheForecastDayStripShowsOnlyWholeCellsAndItsArrowsPageIt) {
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        stores->navigation().showView(AppView::forecast);
+        QQuickItem* cells = visible(QStringLiteral("forecast-timeline-window"));
+        ASSERT_NE(cells, nullptr);
+        QQuickItem* later = visible(QStringLiteral("forecast-timeline-later"));
+        QQuickItem* earlier = visible(QStringLiteral("forecast-timeline-earlier"));
+        ASSERT_NE(later, nullptr);
+        ASSERT_NE(earlier, nullptr);
+        EXPECT_FALSE(earlier->isEnabled());
+        const auto wholeCells = [&] {
+            const QRectF shownCells = sceneRect(cells);
+            int whole = 0;
+            for (QQuickItem* cell : visible(QStringLiteral("forecast-timeline-content"))->childItems()) {
+                if (!cell->objectName().startsWith(QStringLiteral("forecast-timeline-day-")))
+                    continue;
+                const QRectF rect = sceneRect(cell);
+                if (!rect.intersects(shownCells))
+                    continue;
+                EXPECT_TRUE(inside(shownCells, rect)) << cell->objectName().toStdString() << " is cut";
+                ++whole;
+            }
+            EXPECT_TRUE(inside(windowRect(), shownCells));
+            return whole;
+        };
+        const int first = wholeCells();
+        EXPECT_GE(first, 5);
+        screen(QStringLiteral("edge-forecast-strip-") + QString::number(size.width()));
+        click(later);
+        EXPECT_TRUE(waitUntil([&] { return earlier->isEnabled(); }));
+        EXPECT_EQ(wholeCells(), first);
+        screen(QStringLiteral("edge-forecast-strip-paged-") + QString::number(size.width()));
+        window.reset();
+    }
+}
+
+// With a filter on, the filter bar's toggles drop their titles before Clear Filters runs off the
+// window, on a list page and on the Forecast.
+TEST_F(WindowEdgeWindow, ClearFiltersStaysInsideTheSmallestWindow) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, smallest));
+    ListFilters flagged;
+    flagged.flaggedOnly = true;
+    stores->navigation().setFilters(flagged);
+    for (const AppView view : {AppView::lists, AppView::forecast}) {
+        stores->navigation().showView(view);
+        QQuickItem* page = visible(view == AppView::forecast ? QStringLiteral("forecast-content")
+                                                             : QStringLiteral("page-") +
+                                                                   stores->navigation().pages().untrackedPage.description());
+        ASSERT_NE(page, nullptr);
+        QQuickItem* bar = nullptr;
+        QQuickItem* clear = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            bar = WindowDriver::find(page, QStringLiteral("filters-toolbar"));
+            clear = bar ? WindowDriver::find(bar, QStringLiteral("filter-clear")) : nullptr;
+            return clear && clear->isVisible() &&
+                   bar->property("model").value<QObject*>()->property("glyphsOnly").toBool();
+        }));
+        EXPECT_TRUE(waitUntil([&] {
+            return inside(sceneRect(bar), sceneRect(clear)) && inside(windowRect(), sceneRect(clear));
+        }));
+        screen(QStringLiteral("edge-clear-filters-") + QString::number(int(view)));
+    }
+}
+
+// The View menu opens below its title in the menu bar and never over the bar, at the standard size and
+// the smallest; taller than the room below, it scrolls, and the keyboard reaches its last entry.
+TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        QQuickItem* bar = visible(QStringLiteral("menuBar"));
+        ASSERT_NE(bar, nullptr);
+        QObject* menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = shown()->findChild<QObject*>(QStringLiteral("menu-view"))); }));
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        auto* frame = menu->property("background").value<QQuickItem*>();
+        ASSERT_NE(frame, nullptr);
+        WindowDriver::waitAtRest(frame);
+        const QRectF menuRect = sceneRect(frame);
+        EXPECT_GE(menuRect.top(), sceneRect(bar).bottom() - 0.5);
+        EXPECT_TRUE(inside(windowRect(), menuRect));
+        screen(QStringLiteral("edge-view-menu-") + QString::number(size.width()));
+        // Down walks to the last entry, which comes into view.
+        const int count = menu->property("count").toInt();
+        QQuickItem* last = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
+        ASSERT_NE(last, nullptr);
+        for (int i = 0; i < count && menu->property("currentIndex").toInt() != count - 1; ++i) {
+            WindowDriver::key(shown(), Qt::Key_Down);
+            WindowDriver::nextFrame(shown());
+        }
+        EXPECT_EQ(menu->property("currentIndex").toInt(), count - 1);
+        EXPECT_TRUE(waitUntil([&] { return inside(sceneRect(frame), sceneRect(last)); }));
+        screen(QStringLiteral("edge-view-menu-last-") + QString::number(size.width()));
+        WindowDriver::key(shown(), Qt::Key_Escape);
+        window.reset();
+    }
+}
+
+} // namespace
+} // namespace vorlenk::test
