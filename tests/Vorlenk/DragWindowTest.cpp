@@ -1,3 +1,4 @@
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "support/MainWindowFixture.h"
@@ -348,9 +349,16 @@ TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
     }));
     EXPECT_TRUE(waitUntil([&] { return !session.hasRowsInMotion(); }));
     EXPECT_TRUE(waitUntil([&] { return spoken(soil) == QStringLiteral("subtask"); }));
-    EXPECT_EQ(spoken(bank), QStringLiteral("subtask"));
+    // The end of the drag speaks of the rows at once; the moved row is a subtask once the list has it
+    // under its parent.
+    EXPECT_TRUE(waitUntil([&] { return spoken(bank) == QStringLiteral("subtask"); }))
+        << spoken(bank).toStdString();
 
-    // The fold: the subtask rows fade as they go, and fade in as they come back.
+    // The fold, on a frozen media clock stepped by hand: half-way through, the subtask rows are fading as
+    // they go, and as they come back.
+    const auto now = std::make_shared<double>(100);
+    RowMotionStore& motion = stores->navigation().motion();
+    motion.setMediaTime([now] { return *now; });
     const auto contentOf = [&](const ID<TaskItem>& id) -> QQuickItem* {
         QQuickItem* found = WindowDriver::find(quick()->contentItem(), QStringLiteral("line-") + id.rawValue);
         return found ? WindowDriver::find(found, QStringLiteral("task-list-line-content")) : nullptr;
@@ -358,23 +366,30 @@ TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
     QQuickItem* toggle = WindowDriver::find(line(plants), QStringLiteral("subtask-toggle"));
     ASSERT_NE(toggle, nullptr);
     WindowDriver::click(quick(), toggle);
+    ASSERT_TRUE(waitUntil([&] { return motion.taskFold().has_value(); }));
+    *now += RowMotionStore::foldDuration / 2;
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* fading = contentOf(soil);
         return fading && fading->opacity() < 1 && fading->opacity() > 0;
     }));
+    *now += RowMotionStore::foldDuration;
     EXPECT_TRUE(waitUntil([&] { return contentOf(soil) == nullptr; }));
     EXPECT_TRUE(stores->navigation().collapsedTaskIds().contains(plants));
     toggle = WindowDriver::find(line(plants), QStringLiteral("subtask-toggle"));
     ASSERT_NE(toggle, nullptr);
     WindowDriver::click(quick(), toggle);
+    ASSERT_TRUE(waitUntil([&] { return motion.taskFold().has_value(); }));
+    *now += RowMotionStore::foldDuration / 2;
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* arriving = contentOf(soil);
-        return arriving && arriving->opacity() < 1;
+        return arriving && arriving->opacity() < 1 && arriving->opacity() > 0;
     }));
+    *now += RowMotionStore::foldDuration;
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* arrived = contentOf(soil);
         return arrived && arrived->opacity() == 1;
     }));
+    EXPECT_FALSE(motion.taskFold().has_value());
 }
 
 // A project dragged from the Lists sidebar onto the Inbox's list becomes a task there: let go on the

@@ -2,12 +2,14 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -44,17 +46,21 @@ public:
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
+    // Waits while the program runs until `done` holds; false when it ended or the time ran out first. A
+    // start on a loaded machine can take minutes.
+    static bool waitWhileRunning(QProcess& process, const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(300000);
+        while (!done()) {
+            if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+                return false;
+            process.waitForReadyRead(100);
+        }
+        return true;
+    }
     // The running instance answers on its socket once its window is up.
     bool listening(const QString& key, QProcess& process) const {
         const QString path = runtime + u'/' + key + QStringLiteral(".socket");
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            if (process.state() == QProcess::NotRunning)
-                return false;
-            if (QFile::exists(path))
-                return true;
-            process.waitForReadyRead(100);
-        }
-        return false;
+        return waitWhileRunning(process, [&] { return QFile::exists(path); });
     }
 };
 
@@ -87,9 +93,7 @@ TEST_F(ExecutableTest, AnOrdinaryRunKeepsItsWorkspaceInTheDataFolder) {
     start(app, {});
     ASSERT_TRUE(listening(QStringLiteral("vorlenk-prod"), app)) << app.readAllStandardError().toStdString();
     const QString workspace = dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"));
-    for (int attempt = 0; attempt < 300 && !QFile::exists(workspace); ++attempt)
-        app.waitForReadyRead(100);
-    EXPECT_TRUE(QFile::exists(workspace));
+    EXPECT_TRUE(waitWhileRunning(app, [&] { return QFile::exists(workspace); }));
     app.terminate();
     ASSERT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);

@@ -5,9 +5,11 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -64,12 +66,13 @@ public:
         EXPECT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
         return app;
     }
-    // Runs the whole script at once; the lines it logged.
+    // Runs the whole script at once; the lines it logged. The script builds every view for the first
+    // time, which a loaded machine can stretch to minutes: the wait allows for that.
     QStringList drive(AppEnvironment& app) {
         LogCapture log;
         PerfDrive drive(app, 0);
         drive.start();
-        EXPECT_TRUE(waitUntil([&] { return drive.isFinished(); }));
+        EXPECT_TRUE(waitUntil([&] { return drive.isFinished(); }, 300000));
         return progressLines(log.captured());
     }
 };
@@ -161,11 +164,12 @@ TEST(PerfDriveExecutable, ARunWithTheDriveLogsItsLinesAndKeepsRunning) {
                QStringLiteral("vorlenk://add?title=Buy%20bread")});
     ASSERT_TRUE(app.waitForStarted(10000));
     QString errors;
-    // The script's waits come to 38.5 s; the run is given room beyond them on a loaded machine.
-    for (int attempt = 0; attempt < 1200 && !errors.contains(QStringLiteral("perf drive: done")); ++attempt) {
-        if (app.state() == QProcess::NotRunning)
-            break;
-        app.waitForReadyRead(100);
+    // The script's waits come to 38.5 s, and a loaded machine stretches the start and every view's first
+    // build far beyond them: the run is given minutes of room.
+    const QDeadlineTimer deadline(PerfDrive::totalMilliseconds + 300000);
+    while (!errors.contains(QStringLiteral("perf drive: done")) && app.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        app.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
         errors += QString::fromUtf8(app.readAllStandardError());
     }
     const QStringList lines = progressLines(errors.split(u'\n'));

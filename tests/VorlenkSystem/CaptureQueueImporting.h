@@ -6,6 +6,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/CaptureQueueImport.h"
 #include "support/EventLoop.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
@@ -41,8 +42,9 @@ public:
         return environment;
     }
 
+    // The titles of the tasks the store holds once it has published every write made so far.
     QStringList titles() {
-        settle(50);
+        EXPECT_TRUE(storeCaughtUp(store, *database));
         QStringList result;
         for (const TaskItem& task : store.snapshot().tasks)
             result << task.title;

@@ -80,7 +80,7 @@ QPoint AppProcess::point(int x, int y) const {
 }
 
 bool AppProcess::waitAtRest() const {
-    return Desktop::waitAtRest(Desktop::geometry(window_));
+    return Desktop::waitAtRest(Desktop::geometry(window_), process_.processId());
 }
 
 int AppProcess::startAgain(const QStringList& arguments, QString& output) {

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -166,7 +167,27 @@ void Desktop::focus(const QString& window) {
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }
 
+bool Desktop::isAsleep(qint64 program) {
+    const QDir threads(QStringLiteral("/proc/%1/task").arg(program));
+    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(threads.filePath(thread + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The state follows the command's name, which is in parentheses and may hold any character.
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const char state = close >= 0 && close + 2 < line.size() ? line.at(close + 2) : '?';
+        if (state == 'R' || state == 'D')
+            return false;
+    }
+    return true;
+}
+
 bool Desktop::waitAtRest(const QRect& area, int timeoutMs) {
+    return waitAtRest(area, 0, timeoutMs);
+}
+
+bool Desktop::waitAtRest(const QRect& area, qint64 program, int timeoutMs) {
     const auto look = [&] {
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
@@ -185,7 +206,7 @@ bool Desktop::waitAtRest(const QRect& area, int timeoutMs) {
     int same = 0;
     while (!deadline.hasExpired()) {
         const QImage now = look();
-        if (now.isNull() || blank(now)) {
+        if (now.isNull() || blank(now) || (program > 0 && !isAsleep(program))) {
             same = 0;
         } else if (now == last) {
             if (++same == 3)

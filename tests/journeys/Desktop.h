@@ -42,6 +42,11 @@ public:
     // Waits until the area shows something and then stays the same over several looks: drawn, with
     // its motion over (a caret's blink does not hold it up for long). False when that never came.
     static bool waitAtRest(const QRect& area, int timeoutMs = 60000);
+    // The same, and the program's process sleeps at each of those looks: a program that waits for the
+    // processor or the disk has not yet drawn what it was sent, however still its window looks.
+    static bool waitAtRest(const QRect& area, qint64 program, int timeoutMs = 60000);
+    // Whether no thread of the process runs or waits to run, nor waits on the disk.
+    static bool isAsleep(qint64 program);
 
     // The whole screen as a PNG in the build tree's screens/journeys/; returns the file written.
     static QString picture(const QString& name);

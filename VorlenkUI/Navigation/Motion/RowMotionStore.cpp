@@ -27,6 +27,12 @@ QHash<const RowMotionStore*, std::vector<std::shared_ptr<RowsBelowShift>>>& reti
     return retired;
 }
 
+// A fold ends on the media clock that draws it, not on the wall clock of its timer: a late or frozen
+// media clock keeps the rows where it draws them until it has passed the fold's duration.
+template <class Subject> bool isOver(const RowFold<Subject>& fold, double now) {
+    return now >= fold.started + RowMotionStore::foldDuration;
+}
+
 } // namespace
 
 RowMotionStore::RowMotionStore(QObject* parent) : QObject(parent) {}
@@ -71,7 +77,7 @@ void RowMotionStore::foldArea(const ID<Area>& areaId, bool folding) {
     stop(areaFoldTimer_);
     const double d = duration(foldDuration);
     areaFoldTimer_ = schedule(areaFoldGeneration_, d, [this](qint64 generation) {
-        if (areaFold_ && areaFold_->generation == generation)
+        if (areaFold_ && areaFold_->generation == generation && isOver(*areaFold_, mediaTime()))
             setAreaFold(std::nullopt);
     });
     if (areaFoldTimer_) {
@@ -87,7 +93,7 @@ void RowMotionStore::foldTask(const ID<TaskItem>& taskId, bool folding) {
     stop(taskFoldTimer_);
     const double d = duration(foldDuration);
     taskFoldTimer_ = schedule(taskFoldGeneration_, d, [this](qint64 generation) {
-        if (taskFold_ && taskFold_->generation == generation)
+        if (taskFold_ && taskFold_->generation == generation && isOver(*taskFold_, mediaTime()))
             setTaskFold(std::nullopt);
     });
     if (taskFoldTimer_) {
@@ -110,7 +116,13 @@ void RowMotionStore::startFoldTicker(double seconds) {
     connect(ticker, &QTimer::timeout, this, [this, ticker, deadline] {
         ++foldFrame_;
         emit foldFrameChanged();
-        if (mediaTime() > deadline && foldTicker_ == ticker)
+        // A fold its timer found unfinished on the media clock ends at the first tick after it is.
+        const double now = mediaTime();
+        if (areaFold_ && isOver(*areaFold_, now))
+            setAreaFold(std::nullopt);
+        if (taskFold_ && isOver(*taskFold_, now))
+            setTaskFold(std::nullopt);
+        if (now > deadline && !areaFold_ && !taskFold_ && foldTicker_ == ticker)
             stop(foldTicker_);
     });
     ticker->start();

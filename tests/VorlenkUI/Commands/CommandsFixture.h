@@ -11,6 +11,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/TestNavigation.h"
 #include "support/EventLoop.h"
+#include "support/StoreCaughtUp.h"
 #include "support/StorePublished.h"
 
 #include <QStringList>
@@ -112,8 +113,8 @@ public:
         }
         return count;
     }
-    // Lets any pending publication arrive.
-    void pump() { settle(100); }
+    // Waits until the store has published every write made so far (see storeCaughtUp).
+    void pump() { ASSERT_TRUE(storeCaughtUp(store, *database)); }
 
     TaskItem stored(const char* id) {
         std::optional<TaskItem> found = store.task(ID<TaskItem>(id));
