@@ -48,7 +48,7 @@ void addFamily(const ID<TaskItem>& id, const WorkspaceIndexes& indexes, QSet<ID<
 }
 
 bool isParentRow(const ListRow& row) {
-    return row.is<ListRow::GhostParent>() || row.is<ListRow::ContextParent>();
+    return row.is<ListRow::AbsentParent>() || row.is<ListRow::ContextParent>();
 }
 
 // The task a row is known by on these pages; null for rows they never hold.
@@ -248,7 +248,7 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
         allArriving[at] = end == rows.end();
         rows.erase(end, rows.end());
     }
-    model->insertGhostParents(store);
+    model->insertAbsentParents(store);
     model->expandSubtasks(state.collapsedTasks, store);
 
     // Every other row stays as the page had it.
