@@ -129,7 +129,7 @@ std::optional<Block> blockOf(const AgendaSectionItem& item, qsizetype first, qsi
     return block;
 }
 
-// The drop rule's reading of a row as its line stores it: only task, ghost-parent and subtask rows have one.
+// The drop rule's reading of a row as its line stores it: only task, absent-parent and subtask rows have one.
 BlockDropRule::Row blockRowOf(const Section& section, qsizetype index) {
     const ListRow& row = section.rows[size_t(index)];
     if (!(row.is<ListRow::Task>() || row.is<ListRow::AbsentParent>() || row.is<ListRow::Subtask>()))
