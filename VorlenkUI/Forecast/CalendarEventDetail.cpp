@@ -1,7 +1,7 @@
 #include "VorlenkUI/Forecast/CalendarEventDetail.h"
 
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/TaskList/CalendarEventRows.h"
+#include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 
 #include <QRegularExpression>
 

@@ -8,7 +8,7 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/Model/Glyph.h"
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>

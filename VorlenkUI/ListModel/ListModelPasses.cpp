@@ -137,7 +137,8 @@ template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>&
         }
 }
 
-template <class Keys> void insertAbsentParentsBy(std::vector<ListModel::Section>& sections, const Keys& keys) {
+template <class Keys>
+void insertAbsentParentsBy(std::vector<ListModel::Section>& sections, const Keys& keys) {
     using Key = typename Keys::Key;
     // The task rows with a parent, by section, with their parent's key. Only the parents of these rows are
     // ever looked up, and only these rows are looked into again, so each row's task is read once here: on a
@@ -313,8 +314,9 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
                 subtask && foldedParent && subtask->task().parentId == foldedParent)
                 continue;
             const auto* absent = row.get<ListRow::AbsentParent>();
-            foldedParent = absent && isCollapsed(absent->task()) ? std::optional<ID<TaskItem>>(absent->task().id)
-                                                               : std::nullopt;
+            foldedParent = absent && isCollapsed(absent->task())
+                               ? std::optional<ID<TaskItem>>(absent->task().id)
+                               : std::nullopt;
             // The parent's task is shared, so it stays where it is when the row moves.
             const TaskItem* parent = nullptr;
             const TaskRows* children = nullptr;

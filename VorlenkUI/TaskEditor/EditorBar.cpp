@@ -97,8 +97,8 @@ std::vector<EditorBar::Button> EditorBar::buttonList() const {
         {Kind::tags, uiText("editor.tags", "Tags"), QStringLiteral("tag"), uiText("editor.tags", "Tags"),
          QStringLiteral("editor-tags"), EditorField::of(F::tags).token()},
         {Kind::recurrence, repeat.value_or(uiText("editor.repeat", "Repeat")), QStringLiteral("repeat"),
-         uiText("editor.repeat", "Repeat"), QStringLiteral("editor-repeat"), EditorField::of(F::recurrence).token(),
-         repeat.has_value()},
+         uiText("editor.repeat", "Repeat"), QStringLiteral("editor-repeat"),
+         EditorField::of(F::recurrence).token(), repeat.has_value()},
     };
     if (task_.type == TaskType::task)
         list.push_back(

@@ -70,9 +70,8 @@ std::vector<double> EditorBarFit::titleRooms(const std::vector<Button>& buttons,
             return std::nullopt;
         return capped(buttons, rooms, cap);
     };
-    const size_t plain = size_t(std::count_if(buttons.begin(), buttons.end(), [](const Button& b) {
-        return !b.tellsValue;
-    }));
+    const size_t plain =
+        size_t(std::count_if(buttons.begin(), buttons.end(), [](const Button& b) { return !b.tellsValue; }));
     const size_t told = buttons.size() - plain;
     if (const auto rooms = fitted(leaving(buttons, 0, 0), comfortableTitle))
         return *rooms;

@@ -10,11 +10,11 @@
 #include "VorlenkUI/RowParts/RepeatChips.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
-#include "VorlenkUI/TaskList/CalendarEventRows.h"
+#include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
-#include "VorlenkUI/TaskList/TaskListRowRules.h"
-#include "VorlenkUI/TaskList/TaskListSectionRules.h"
-#include "VorlenkUI/TaskList/TaskListSectionTitle.h"
+#include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionTitle.h"
 #include "VorlenkUI/TaskRow/CompletionRingText.h"
 
 #include <QColor>

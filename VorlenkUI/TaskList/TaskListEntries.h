@@ -4,7 +4,7 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Type/TaskRowLayout.h"
 #include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
 #include <QLocale>

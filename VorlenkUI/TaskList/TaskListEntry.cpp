@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
 #include "Platform/Util/RawTable.h"
-#include "VorlenkUI/TaskList/SoftSelection.h"
+#include "VorlenkUI/TaskList/Rules/SoftSelection.h"
 
 namespace vorlenk {
 

@@ -4,8 +4,8 @@
 #include "VorlenkCore/ReadModel/SnapshotChanges.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/ListModel/RowAddressSet.h"
-#include "VorlenkUI/TaskList/TaskListRowRules.h"
-#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
 
 #include <QHash>
 #include <QLocale>

@@ -18,13 +18,13 @@
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/TaskDragCard.h"
+#include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
-#include "VorlenkUI/TaskList/ListDropHandling.h"
-#include "VorlenkUI/TaskList/RowShiftEasing.h"
-#include "VorlenkUI/TaskList/SoftSelection.h"
+#include "VorlenkUI/TaskList/Rules/RowShiftEasing.h"
+#include "VorlenkUI/TaskList/Rules/SoftSelection.h"
+#include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
-#include "VorlenkUI/TaskList/TaskListRowRules.h"
 
 #include <QClipboard>
 #include <QDrag>

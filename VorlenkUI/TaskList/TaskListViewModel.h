@@ -7,7 +7,7 @@
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/RowSchedules.h"

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 

@@ -1,8 +1,8 @@
+#include "Vorlenk/DesktopGrabber.h"
+#include "Vorlenk/SettingsWindow.h"
 #include "VorlenkUI/Design/Focus/FocusRing.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
-#include "Vorlenk/DesktopGrabber.h"
-#include "Vorlenk/SettingsWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -23,7 +23,8 @@ struct TabStop {
 
 FocusRing* ringOf(QQuickWindow* window) {
     FocusRing* ring = nullptr;
-    waitUntil([&] { return (ring = window->findChild<FocusRing*>(QStringLiteral("focus-ring"))) != nullptr; });
+    waitUntil(
+        [&] { return (ring = window->findChild<FocusRing*>(QStringLiteral("focus-ring"))) != nullptr; });
     return ring;
 }
 
@@ -34,8 +35,8 @@ void expectDrawn(QQuickWindow* window, const FocusRing& ring, const QString& whe
     ASSERT_FALSE(image.isNull());
     const QRectF frame = ring.frame();
     const QColor ink = ring.color();
-    for (const QPointF point : {QPointF(frame.left() + 1, frame.center().y()),
-                                QPointF(frame.right() - 1, frame.center().y())}) {
+    for (const QPointF point :
+         {QPointF(frame.left() + 1, frame.center().y()), QPointF(frame.right() - 1, frame.center().y())}) {
         const QColor seen = image.pixelColor((point * image.devicePixelRatio()).toPoint());
         const int distance = std::abs(seen.red() - ink.red()) + std::abs(seen.green() - ink.green()) +
                              std::abs(seen.blue() - ink.blue());
@@ -108,7 +109,8 @@ public:
 // without a ring, and the next Tab brings the ring back.
 TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
     published([&] {
-        for (const char* id : {"6b0f4c1e-0000-4000-8000-000000000006", "6b0f4c1e-0000-4000-8000-000000000007"}) {
+        for (const char* id :
+             {"6b0f4c1e-0000-4000-8000-000000000006", "6b0f4c1e-0000-4000-8000-000000000007"}) {
             TaskItem moved = *store.task(ID<TaskItem>(id));
             moved.isInInbox = false;
             moved.isAnytime = true;
@@ -125,7 +127,8 @@ TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
         EXPECT_TRUE(ringedAt(stops, QString::fromLatin1(name))) << name << " in " << walk(stops);
     EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 8);
     // The empty page draws its own ring; the window's is not drawn over it.
-    EXPECT_TRUE(std::ranges::any_of(stops, [](const TabStop& s) { return s.name == "task-list-empty" && !s.rings; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(stops, [](const TabStop& s) { return s.name == "task-list-empty" && !s.rings; }));
 
     // In the dark the ring takes the dark accent.
     FocusRing* ring = ringOf(shown());
@@ -178,7 +181,8 @@ TEST_F(FocusRingWindow, TabRingsADialogsButton) {
     }));
     std::vector<TabStop> stops;
     for (int i = 0; i < 3 && !ringedAt(stops, QStringLiteral("errorAlert-ok")); ++i)
-        for (const TabStop& stop : tabThrough(shown(), 1, QStringLiteral("focus-ring-dialog-") + QString::number(i)))
+        for (const TabStop& stop :
+             tabThrough(shown(), 1, QStringLiteral("focus-ring-dialog-") + QString::number(i)))
             stops.push_back(stop);
     EXPECT_TRUE(ringedAt(stops, QStringLiteral("errorAlert-ok")));
 }
@@ -190,7 +194,8 @@ TEST_F(FocusRingWindow, TabRingsTheQuickEntryPanelsControls) {
     controller.show();
     ASSERT_TRUE(waitUntil([&] { return controller.isVisible() && controller.panel()->isExposed(); }));
     controller.model().setText(QStringLiteral("Call the plumber"));
-    const std::vector<TabStop> stops = tabThrough(controller.panel(), 4, QStringLiteral("focus-ring-quick-entry"));
+    const std::vector<TabStop> stops =
+        tabThrough(controller.panel(), 4, QStringLiteral("focus-ring-quick-entry"));
     EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 2);
 }
 
@@ -204,7 +209,8 @@ TEST(FocusRingSettingsWindow, TabRingsTheSettingsControls) {
     SettingsWindow settings(hotKey, defaults);
     settings.show();
     ASSERT_TRUE(waitUntil([&] { return settings.window()->isExposed(); }));
-    const std::vector<TabStop> stops = tabThrough(settings.window(), 6, QStringLiteral("focus-ring-settings"));
+    const std::vector<TabStop> stops =
+        tabThrough(settings.window(), 6, QStringLiteral("focus-ring-settings"));
     EXPECT_GE(std::ranges::count_if(stops, [](const TabStop& stop) { return stop.rings; }), 3);
 }
 

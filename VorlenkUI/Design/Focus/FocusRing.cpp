@@ -12,8 +12,8 @@ namespace {
 
 // Lists, menus and popups mark their own current row or are only the frame around what has the keyboard.
 bool marksItsOwnFocus(const QQuickItem* item) {
-    for (const char* type : {"QQuickFlickable", "QQuickPopupItem", "QQuickMenuItem", "QQuickMenuBarItem",
-                             "QQuickMenuBar"})
+    for (const char* type :
+         {"QQuickFlickable", "QQuickPopupItem", "QQuickMenuItem", "QQuickMenuBarItem", "QQuickMenuBar"})
         if (item->inherits(type))
             return true;
     const auto* attached =
@@ -31,7 +31,8 @@ double shownOpacity(const QQuickItem* item) {
 // The rounding of the control's own background, else of the item itself.
 double cornerRadius(const QQuickItem* item) {
     const auto* background = item->property("background").value<QQuickItem*>();
-    for (const QObject* drawn : {static_cast<const QObject*>(background), static_cast<const QObject*>(item)}) {
+    for (const QObject* drawn :
+         {static_cast<const QObject*>(background), static_cast<const QObject*>(item)}) {
         if (!drawn)
             continue;
         bool ok = false;

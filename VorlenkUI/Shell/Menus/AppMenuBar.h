@@ -3,9 +3,9 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
-#include <QQuickItem>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>

@@ -196,7 +196,8 @@ TEST(PickerPlacement, ASurfaceLargerThanTheWindowIsCutToItAndScrollsToWhatTakesT
         {"near the end: no further than the content", 0, 280, 300, 200},
     };
     for (const Reveal& c : reveals)
-        EXPECT_DOUBLE_EQ(PickerPlacement::revealed(c.offset, 100, 300, c.top, c.bottom), c.revealed) << c.name;
+        EXPECT_DOUBLE_EQ(PickerPlacement::revealed(c.offset, 100, 300, c.top, c.bottom), c.revealed)
+            << c.name;
     EXPECT_DOUBLE_EQ(PickerPlacement::revealed(50, 100, 80, 0, 10), 0) << "content shorter than the view";
 }
 

@@ -46,7 +46,12 @@ TEST(ForecastStripViewport, ItsOffsetsAreWholeCellsThatPageAndKeepADayInView) {
     const struct {
         double offset;
         double snapped;
-    } snaps[] = {{0, 12}, {20, 12}, {40, 57}, {57, 57}, {-10, 12}, {1000, 102},
+    } snaps[] = {{0, 12},
+                 {20, 12},
+                 {40, 57},
+                 {57, 57},
+                 {-10, 12},
+                 {1000, 102},
                  {std::numeric_limits<double>::quiet_NaN(), 12}};
     for (const auto& c : snaps)
         EXPECT_DOUBLE_EQ(viewport.snapped(c.offset), c.snapped) << c.offset;

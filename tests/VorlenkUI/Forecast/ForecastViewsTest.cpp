@@ -9,7 +9,7 @@
 #include "VorlenkUI/Forecast/ForecastSidebarModel.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
-#include "VorlenkUI/TaskList/CalendarEventRows.h"
+#include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "support/SignalCount.h"
 

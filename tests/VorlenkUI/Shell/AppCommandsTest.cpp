@@ -841,7 +841,8 @@ TEST_F(AppCommandsTest, ShortcutsMatchAsKeySequencesAndShiftedSymbolsAsTheirKeys
 TEST(AppMenuBarArea, MenusOpenBelowTheBarAndNoFurtherThanTheWindowLets) {
     EXPECT_EQ(AppMenuBar::menuArea(26, {960, 640}), QRectF(0, 26, 960, 610));
     EXPECT_EQ(AppMenuBar::menuArea(26, {720, 440}), QRectF(0, 26, 720, 410));
-    EXPECT_EQ(AppMenuBar::menuArea(26, {720, 40}), QRectF(0, 26, 720, 32)) << "a window too short keeps one entry";
+    EXPECT_EQ(AppMenuBar::menuArea(26, {720, 40}), QRectF(0, 26, 720, 32))
+        << "a window too short keeps one entry";
     EXPECT_EQ(AppMenuBar::menuArea(-5, {720, 440}), QRectF(0, 0, 720, 436));
 }
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 

@@ -1,6 +1,6 @@
-#include "VorlenkUI/TaskList/SoftSelection.h"
-#include "VorlenkUI/TaskList/TaskListRowRules.h"
-#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/Rules/SoftSelection.h"
+#include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
 
 #include <gtest/gtest.h>
 

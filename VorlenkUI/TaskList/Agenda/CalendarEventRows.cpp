@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/CalendarEventRows.h"
+#include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 
 #include "VorlenkCore/Lists/Agenda/CalendarEvent.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"

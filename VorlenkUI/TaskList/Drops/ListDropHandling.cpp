@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 

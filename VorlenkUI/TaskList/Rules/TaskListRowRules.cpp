@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
 
 #include "VorlenkCore/Gtd/GtdPlacement.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 
 #include "VorlenkCore/Lists/Agenda/AgendaMerge.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
-#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/SoftSelection.h"
+#include "VorlenkUI/TaskList/Rules/SoftSelection.h"
 
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
 

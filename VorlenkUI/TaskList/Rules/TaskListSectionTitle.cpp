@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/TaskListSectionTitle.h"
+#include "VorlenkUI/TaskList/Rules/TaskListSectionTitle.h"
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
