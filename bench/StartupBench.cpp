@@ -531,7 +531,7 @@ void BM_ClickToFrame(benchmark::State& state) {
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {
-        const std::optional<ChangeTarget> target = ChangeTarget::of(app, i);
+        const std::optional<ChangeTarget> target = ChangeTarget::of(app, i, kind == ClickCase::complete);
         if (!target) {
             cannotMeasure(state, "the page has too few task rows");
             return;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <ranges>
+#include <type_traits>
 #include <vector>
 
 // Assigns ranks to tasks, projects and areas as they are created, reordered, nested and moved. Keeps no
@@ -51,6 +52,53 @@ template <class T> RankSlot<RankIdOf<T>> rootSlotInSorted(qsizetype index, const
     return RankSlot<RankIdOf<T>>::root(beforeId, afterId);
 }
 
+// The slot a position names among the ranked records (already without the excluded ones), in their
+// order as a stable sort by rank would leave them: the rank order, then their place in the list. Found in
+// one pass for each neighbour rather than by sorting, which a page of tens of thousands of tasks would
+// pay on every new task.
+template <class T>
+RankSlot<RankIdOf<T>> rootSlotAmong(const RankPosition<RankIdOf<T>>& position,
+                                    const std::vector<const T*>& ranked) {
+    using Slot = RankSlot<RankIdOf<T>>;
+    using Position = RankPosition<RankIdOf<T>>;
+    const qsizetype n = qsizetype(ranked.size());
+    const auto listedBefore = [&](qsizetype a, qsizetype b) {
+        const int order = RankOrder::compare(*ranked[std::size_t(a)], *ranked[std::size_t(b)]);
+        return order != 0 ? order < 0 : a < b;
+    };
+    // The first or last record of those `within` accepts, in list order; -1 when none.
+    const auto extreme = [&](bool last, const auto& within) {
+        qsizetype found = -1;
+        for (qsizetype at = 0; at < n; ++at)
+            if (within(at) && (found < 0 || (last ? listedBefore(found, at) : listedBefore(at, found))))
+                found = at;
+        return found;
+    };
+    const auto idAt = [&](qsizetype at) -> std::optional<RankIdOf<T>> {
+        if (at < 0)
+            return std::nullopt;
+        return ranked[std::size_t(at)]->id;
+    };
+    const auto any = [](qsizetype) { return true; };
+    const auto end = [&] { return Slot::root(idAt(extreme(true, any)), std::nullopt); };
+    if (std::holds_alternative<typename Position::Start>(position.value))
+        return Slot::root(std::nullopt, idAt(extreme(false, any)));
+    const auto* before = std::get_if<typename Position::Before>(&position.value);
+    const auto* after = std::get_if<typename Position::After>(&position.value);
+    if (!before && !after)
+        return end();
+    // The anchor is the first record listed with the id, as a search of the sorted list finds it.
+    const RankIdOf<T>& id = before ? before->id : after->id;
+    const qsizetype anchor = extreme(false, [&](qsizetype at) { return ranked[std::size_t(at)]->id == id; });
+    if (anchor < 0)
+        return end();
+    if (before)
+        return Slot::root(idAt(extreme(true, [&](qsizetype at) { return listedBefore(at, anchor); })),
+                          idAt(anchor));
+    return Slot::root(idAt(anchor),
+                      idAt(extreme(false, [&](qsizetype at) { return listedBefore(anchor, at); })));
+}
+
 template <class T> std::vector<RankIdOf<T>> idsOf(const std::vector<T>& records) {
     std::vector<RankIdOf<T>> ids;
     ids.reserve(records.size());
@@ -69,13 +117,32 @@ requires RankedEntity<T> RankSlot<RankIdOf<T>> rootSlot(qsizetype index, const R
     return detail::rootSlotInSorted(index, RankOrder::rankedSorted(siblings, excluding));
 }
 
+// A top-level slot at the position among the ranked, non-excluded records, which the caller holds.
+template <RankedEntity T>
+RankSlot<RankIdOf<T>> rootSlot(const RankPosition<RankIdOf<T>>& position,
+                               const std::vector<const T*>& siblings, const QSet<RankIdOf<T>>& excluding) {
+    std::vector<const T*> ranked;
+    ranked.reserve(siblings.size());
+    for (const T* record : siblings)
+        if (record->order && !excluding.contains(record->id))
+            ranked.push_back(record);
+    return detail::rootSlotAmong(position, ranked);
+}
+
 // A top-level slot at the position among the ranked, non-excluded records.
 template <std::ranges::input_range Range, class T = std::ranges::range_value_t<Range>>
 requires RankedEntity<T> RankSlot<RankIdOf<T>> rootSlot(const RankPosition<RankIdOf<T>>& position,
                                                         const Range& siblings,
                                                         const QSet<RankIdOf<T>>& excluding) {
-    const std::vector<T> ranked = RankOrder::rankedSorted(siblings, excluding);
-    return detail::rootSlotInSorted(position.index(detail::idsOf(ranked)), ranked);
+    if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Range>>) {
+        std::vector<const T*> records;
+        for (const T& record : siblings)
+            records.push_back(&record);
+        return rootSlot(position, records, excluding);
+    } else {
+        const std::vector<T> ranked = RankOrder::rankedSorted(siblings, excluding);
+        return detail::rootSlotInSorted(position.index(detail::idsOf(ranked)), ranked);
+    }
 }
 
 // A slot among the parent's subtasks; with no ranked subtask, after the parent's last child.

@@ -128,13 +128,74 @@ void TaskListRows::patch(std::vector<Next> next) {
         end = start - 1;
     }
 
+    // The kept lines stay where the longest run of them already in the wanted order stands (the longest
+    // increasing sequence of their places), and every other kept line moves once, in runs of neighbours
+    // that travel together, to just behind the kept line it follows: the fewest moves that give the order.
+    // A view pays for each move in proportion to the changes it has pending, so a few lines pushed
+    // behind a long section must not move the long section instead.
+    std::vector<int> keptOrder;
+    keptOrder.reserve(next.size());
+    for (const Next& line : next)
+        if (line.current >= 0)
+            keptOrder.push_back(line.current);
+    std::vector<bool> stays(static_cast<size_t>(before), false);
+    {
+        // Patience sorting: tails[k] is the index in keptOrder of the smallest end of a run of length k + 1.
+        std::vector<int> tails;
+        std::vector<int> previous(keptOrder.size(), -1);
+        for (int at = 0; at < int(keptOrder.size()); ++at) {
+            const auto place =
+                std::lower_bound(tails.begin(), tails.end(), keptOrder[size_t(at)],
+                                 [&](int tail, int value) { return keptOrder[size_t(tail)] < value; });
+            if (place != tails.begin())
+                previous[size_t(at)] = *(place - 1);
+            if (place == tails.end())
+                tails.push_back(at);
+            else
+                *place = at;
+        }
+        for (int at = tails.empty() ? -1 : tails.back(); at >= 0; at = previous[size_t(at)])
+            stays[size_t(keptOrder[size_t(at)])] = true;
+    }
+    const auto placeOf = [&](int current) {
+        return int(std::find(origin.begin(), origin.end(), current) - origin.begin());
+    };
+    for (size_t at = 0; at < keptOrder.size();) {
+        if (stays[size_t(keptOrder[at])]) {
+            ++at;
+            continue;
+        }
+        // The run of lines to move: wanted one after another and standing one after another now.
+        const int from = placeOf(keptOrder[at]);
+        size_t runEnd = at + 1;
+        while (runEnd < keptOrder.size() && !stays[size_t(keptOrder[runEnd])] &&
+               from + int(runEnd - at) < int(origin.size()) &&
+               origin[size_t(from) + (runEnd - at)] == keptOrder[runEnd])
+            ++runEnd;
+        const int length = int(runEnd - at);
+        // Every kept line wanted before the run is in its place by now: the run goes right behind the last.
+        const int to = at == 0 ? 0 : placeOf(keptOrder[at - 1]) + 1;
+        if (to < from || to > from + length) {
+            beginMoveRows(QModelIndex(), from, from + length - 1, QModelIndex(), to);
+            if (to < from) {
+                std::rotate(lines.begin() + to, lines.begin() + from, lines.begin() + from + length);
+                std::rotate(origin.begin() + to, origin.begin() + from, origin.begin() + from + length);
+            } else {
+                std::rotate(lines.begin() + from, lines.begin() + from + length, lines.begin() + to);
+                std::rotate(origin.begin() + from, origin.begin() + from + length, origin.begin() + to);
+            }
+            endMoveRows();
+        }
+        for (size_t moved = at; moved < runEnd; ++moved)
+            stays[size_t(keptOrder[moved])] = true;
+        at = runEnd;
+    }
+
     lines.reserve(next.size());
     origin.reserve(next.size());
     std::vector<TaskListLines::Line> replaced;
-    // Walk the wanted order; lines before `i` are final, and every line from `i` on is a kept one. A
-    // kept line moves into place and a new one is inserted. When the line in the way is the one that
-    // moved down (the wanted line is right behind it), that line moves instead, so one line moved
-    // anywhere costs one move.
+    // The kept lines stand in the wanted order: the new ones go in between, and kept ones given other
+    // content are told changed.
     for (int i = 0; i < int(next.size());) {
         Next& target = next[size_t(i)];
         if (target.current < 0) {
@@ -156,37 +217,13 @@ void TaskListRows::patch(std::vector<Next> next) {
             i = end;
             continue;
         }
-        if (origin[size_t(i)] == target.current) {
-            if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
-                left(*lines[size_t(i)]);
-                arrived(*target.fresh);
-                replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
-                emit dataChanged(index(i), index(i));
-            }
-            ++i;
-            continue;
+        if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
+            left(*lines[size_t(i)]);
+            arrived(*target.fresh);
+            replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
+            emit dataChanged(index(i), index(i));
         }
-        const auto found =
-            int(std::find(origin.begin() + i + 1, origin.end(), target.current) - origin.begin());
-        const int last = int(lines.size()) - 1;
-        const int occupantWanted = std::min(wantedAt[size_t(origin[size_t(i)])], last);
-        const auto moveLine = [&](int from, int to) {
-            TaskListLines::Line moved = std::move(lines[size_t(from)]);
-            const int movedOrigin = origin[size_t(from)];
-            lines.erase(lines.begin() + from);
-            origin.erase(origin.begin() + from);
-            lines.insert(lines.begin() + to, std::move(moved));
-            origin.insert(origin.begin() + to, movedOrigin);
-        };
-        if (found == i + 1 && occupantWanted > found) {
-            beginMoveRows(QModelIndex(), i, i, QModelIndex(), occupantWanted + 1);
-            moveLine(i, occupantWanted);
-            endMoveRows();
-            continue;
-        }
-        beginMoveRows(QModelIndex(), found, found, QModelIndex(), i);
-        moveLine(found, i);
-        endMoveRows();
+        ++i;
     }
     // The lines replaced, and what is left of the wanted ones, may be the last holds of large lines.
     releaseInBackground(std::move(replaced));

@@ -126,7 +126,8 @@ public:
     std::optional<TaskItem> anchorTask(const ID<TaskItem>& after);
     // The anchor of the one selected task; none unless exactly one is selected.
     std::optional<TaskItem> selectionAnchorTask();
-    static std::optional<std::vector<TaskItem>> sectionTasks(const ContainerKey& key, const ListModel& model);
+    static std::optional<std::vector<const TaskItem*>> sectionTasks(const ContainerKey& key,
+                                                                    const ListModel& model);
     // The container the task's row belongs to: its parent's subtasks, else the section that shows it.
     std::optional<ContainerKey> containerKey(const ID<TaskItem>& id);
     // Where a directly created task is ranked on the page on screen.

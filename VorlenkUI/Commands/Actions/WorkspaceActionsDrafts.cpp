@@ -53,11 +53,16 @@ std::optional<TaskItem> WorkspaceActions::selectionAnchorTask() {
     return anchorTask(*selected.begin());
 }
 
-std::optional<std::vector<TaskItem>> WorkspaceActions::sectionTasks(const ContainerKey& key,
-                                                                    const ListModel& model) {
+std::optional<std::vector<const TaskItem*>> WorkspaceActions::sectionTasks(const ContainerKey& key,
+                                                                           const ListModel& model) {
     for (const ListModel::Section& section : model.sections)
-        if (section.containerKey == key)
-            return section.tasks();
+        if (section.containerKey == key) {
+            std::vector<const TaskItem*> tasks;
+            for (const ListRow& row : section.rows)
+                if (const TaskItem* task = row.taskItem())
+                    tasks.push_back(task);
+            return tasks;
+        }
     return std::nullopt;
 }
 
@@ -86,12 +91,19 @@ RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const NewTaskPlacement& placem
         position = RankPosition<ID<TaskItem>>::after(anchor->id);
     const std::shared_ptr<const ListModel> modelShared = sharedListModel();
     const ListModel& model = *modelShared;
-    std::optional<std::vector<TaskItem>> section;
+    // The page's own tasks, which it keeps while this runs: a long page is not copied for one slot.
+    std::optional<std::vector<const TaskItem*>> section;
     if (anchor)
         if (const std::optional<ContainerKey> key = containerKey(anchor->id))
             section = sectionTasks(*key, model);
-    const std::vector<TaskItem> siblings = section ? std::move(*section) : model.tasks();
-    return RankResolver::rootSlot(position, siblings, QSet<ID<TaskItem>>{});
+    if (!section) {
+        section.emplace();
+        for (const ListModel::Section& each : model.sections)
+            for (const ListRow& row : each.rows)
+                if (const TaskItem* task = row.taskItem())
+                    section->push_back(task);
+    }
+    return RankResolver::rootSlot(position, *section, QSet<ID<TaskItem>>{});
 }
 
 RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const RankPosition<ID<TaskItem>>& anchor) const {

@@ -7,6 +7,7 @@
 
 #include <QMutex>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace vorlenk {
@@ -98,6 +99,44 @@ TEST(RankResolverTest, RootSlotsFromPositionsAndIndexes) {
     EXPECT_EQ(RankResolver::rootSlot(Position::start(), std::vector<Task>{task("u", nullptr)}, none),
               TaskSlot::tail());
     EXPECT_EQ(RankResolver::rootSlot(1, siblings, QSet<ID<Task>>{"a", "b", "c"}), TaskSlot::tail());
+}
+
+// The slot of a position is found without sorting the siblings; it must be the one the sorted list
+// names, ties in rank and creation (kept in list order), repeated ids, unranked and excluded rows included.
+TEST(RankResolverTest, RootSlotsAtPositionsMatchTheSortedSiblings) {
+    using Position = RankPosition<ID<Task>>;
+    std::mt19937 random(61);
+    const auto pick = [&](int count) {
+        return int(std::uniform_int_distribution<int>(0, count - 1)(random));
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Task> siblings;
+        const int count = pick(12);
+        for (int i = 0; i < count; ++i) {
+            const QString rank = QStringLiteral("0|%1").arg(QChar(u'a' + pick(4)));
+            Task sibling{ID<Task>(QStringLiteral("t%1").arg(pick(8))),
+                         pick(6) == 0 ? std::nullopt : std::optional(LexoRank::fromRaw(rank)),
+                         t0.addSecs(pick(2)), std::nullopt};
+            siblings.push_back(std::move(sibling));
+        }
+        QSet<ID<Task>> excluded;
+        if (pick(3) == 0)
+            excluded.insert(ID<Task>(QStringLiteral("t%1").arg(pick(8))));
+        const ID<Task> id(QStringLiteral("t%1").arg(pick(9)));
+        for (const Position& position :
+             {Position::start(), Position::end(), Position::before(id), Position::after(id)}) {
+            const std::vector<Task> sorted = RankOrder::rankedSorted(siblings, excluded);
+            std::vector<ID<Task>> ids;
+            for (const Task& each : sorted)
+                ids.push_back(each.id);
+            const qsizetype k = position.index(ids);
+            const RankSlot<ID<Task>> expected = RankSlot<ID<Task>>::root(
+                k >= 1 ? std::optional(sorted[size_t(k - 1)].id) : std::nullopt,
+                k < qsizetype(sorted.size()) ? std::optional(sorted[size_t(k)].id) : std::nullopt);
+            EXPECT_EQ(RankResolver::rootSlot(position, siblings, excluded), expected)
+                << "round " << round << ", position " << position.value.index();
+        }
+    }
 }
 
 TEST(RankResolverTest, NestSlots) {

@@ -4,6 +4,7 @@
 #include "support/ModelContract.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace vorlenk::test {
 namespace {
@@ -48,8 +49,11 @@ struct Recorder {
         QObject::connect(
             &rows, &QAbstractItemModel::rowsMoved,
             [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
-                const QString id = shadow.takeAt(first);
-                shadow.insert(destination > first ? destination - 1 : destination, id);
+                const QStringList run = shadow.mid(first, last - first + 1);
+                shadow.remove(first, run.size());
+                const int at = destination > first ? destination - int(run.size()) : destination;
+                for (int i = 0; i < run.size(); ++i)
+                    shadow.insert(at + i, run[i]);
                 moved += last - first + 1;
             });
         QObject::connect(&rows, &QAbstractItemModel::dataChanged, [this] { ++changed; });
@@ -78,6 +82,24 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
         {"everything", {"a", "b", "c", "d"}, {"d", "x", "b", "a"}, 1, 1, 2},
         {"emptied", {"a", "b"}, {}, 0, 2, 0},
         {"reversed", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}, 0, 0, 3},
+        {"a short run behind a long one",
+         {"a", "b", "c", "d", "e", "f"},
+         {"c", "d", "e", "f", "a", "b"},
+         0,
+         0,
+         2},
+        {"a long run behind a short one",
+         {"a", "b", "c", "d", "e", "f"},
+         {"f", "a", "b", "c", "d", "e"},
+         0,
+         0,
+         1},
+        {"two lines trade places far apart",
+         {"a", "b", "c", "d", "e", "f"},
+         {"a", "e", "c", "d", "b", "f"},
+         0,
+         0,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +118,59 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
         EXPECT_EQ(recorder.moved, c.moved);
         EXPECT_EQ(recorder.changed, 0);
         EXPECT_EQ(counted, c.before.size() == c.after.size() ? 0 : 1);
+    }
+}
+
+// Random changes of order, with lines arriving and leaving: the model ends in the wanted order, tells its
+// views each step truly, and moves no more lines than those outside the longest run already in order.
+TEST(TaskListRowsTest, AnyNewOrderIsReachedWithTheFewestMoves) {
+    std::mt19937 random(61);
+    const auto pick = [&](int count) {
+        return int(std::uniform_int_distribution<int>(0, count - 1)(random));
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        QStringList before;
+        for (int i = 0, count = pick(30); i < count; ++i)
+            before << QStringLiteral("l%1").arg(i);
+        QStringList after;
+        for (const QString& id : before)
+            if (pick(5) != 0)
+                after << id;
+        // A few lines taken out and put back elsewhere, sometimes as a run.
+        for (int shuffle = pick(4); shuffle > 0 && !after.isEmpty(); --shuffle) {
+            const int from = pick(int(after.size()));
+            const int length = std::min(int(after.size()) - from, 1 + pick(4));
+            const QStringList run = after.mid(from, length);
+            after.remove(from, length);
+            const int to = pick(int(after.size()) + 1);
+            for (int i = 0; i < run.size(); ++i)
+                after.insert(to + i, run[i]);
+        }
+        for (int fresh = pick(3); fresh > 0; --fresh)
+            after.insert(pick(int(after.size()) + 1), QStringLiteral("n%1").arg(fresh));
+        // The longest run of kept lines already in their old order, by a plain quadratic count.
+        std::vector<int> places;
+        for (const QString& id : after)
+            if (before.contains(id))
+                places.push_back(int(before.indexOf(id)));
+        std::vector<int> longest(places.size(), 1);
+        int inOrder = 0;
+        for (size_t i = 0; i < places.size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                if (places[j] < places[i])
+                    longest[i] = std::max(longest[i], longest[j] + 1);
+            inOrder = std::max(inOrder, longest[i]);
+        }
+        TaskListRows rows;
+        const auto contract = checkContract(&rows);
+        rows.apply(lines(before));
+        Recorder recorder(rows);
+        rows.apply(lines(after));
+        EXPECT_EQ(idsOf(rows), after);
+        EXPECT_EQ(recorder.shadow, after);
+        EXPECT_EQ(recorder.moved, int(places.size()) - inOrder);
+        EXPECT_EQ(recorder.changed, 0);
     }
 }
 
