@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
@@ -140,7 +141,7 @@ QString WorkspaceDialogs::message(const PendingDialog& dialog, const WorkspaceSt
                                      open);
             },
             [&](const PendingDialog::DeleteTag& d) {
-                const WorkspaceActions::TagUsage usage = WorkspaceActions::tagUsage(store, d.id);
+                const TagCommands::TagUsage usage = TagCommands::tagUsage(store, d.id);
                 QString text = uiText("dialog.deleteTag.message",
                                       "%lld tasks lose the tag and %lld child tags move to the top level.");
                 // The tasks, then the child tags; a text without the marks stays as it is.
@@ -341,7 +342,7 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteTag& d) {
                 if (choice != Choice::deleteTag)
                     return false;
-                actions_.deleteTag(d.id);
+                actions_.tags().deleteTag(d.id);
                 return true;
             },
             [&](const PendingDialog::DeleteCollection& d) {

@@ -5,20 +5,20 @@
 namespace vorlenk {
 
 void WorkspaceActions::newCollection() {
-    if (navigation_.shownView() != AppView::collections)
-        navigation_.showView(AppView::collections);
-    navigation_.presentation().setCollectionEditor(CollectionEditorTarget::makeNew());
+    if (navigation().shownView() != AppView::collections)
+        navigation().showView(AppView::collections);
+    navigation().presentation().setCollectionEditor(CollectionEditorTarget::makeNew());
 }
 
 void WorkspaceActions::editCollection(const ID<TaskCollection>& id) {
-    if (store_.collection(id))
-        navigation_.presentation().setCollectionEditor(CollectionEditorTarget::edit(id));
+    if (store().collection(id))
+        navigation().presentation().setCollectionEditor(CollectionEditorTarget::edit(id));
 }
 
 std::optional<ID<TaskCollection>> WorkspaceActions::selectedCollectionId() const {
-    if (navigation_.shownView() != AppView::collections)
+    if (navigation().shownView() != AppView::collections)
         return std::nullopt;
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = navigation().currentItem();
     const ID<TaskCollection>* id = item ? item->get<ID<TaskCollection>>() : nullptr;
     return id ? std::optional<ID<TaskCollection>>(*id) : std::nullopt;
 }
@@ -27,7 +27,7 @@ bool WorkspaceActions::saveCollectionEditor(CollectionEditorCommitting& editor) 
     const std::optional<Mutation> mutation = editor.commit(now());
     if (!mutation) {
         // Nothing to save: the sheet just closes.
-        navigation_.presentation().setCollectionEditor(std::nullopt);
+        navigation().presentation().setCollectionEditor(std::nullopt);
         return true;
     }
     const QString name = editor.target().isNew() ? uiText("action.newCollection", "New Collection")
@@ -35,16 +35,16 @@ bool WorkspaceActions::saveCollectionEditor(CollectionEditorCommitting& editor) 
     // A save that failed keeps the sheet open with what was typed.
     if (perform(*mutation, name) == PerformOutcome::failed)
         return false;
-    navigation_.presentation().setCollectionEditor(std::nullopt);
+    navigation().presentation().setCollectionEditor(std::nullopt);
     if (const auto* created = std::get_if<Mutation::CreateCollection>(&mutation->value))
-        navigation_.select(SidebarItem::collection(created->collection.id));
+        navigation().select(SidebarItem::collection(created->collection.id));
     return true;
 }
 
 void WorkspaceActions::renameCollection(const ID<TaskCollection>& id, const QString& name) {
-    navigation_.setRenamingItem(std::nullopt);
+    navigation().setRenamingItem(std::nullopt);
     const QString trimmed = name.trimmed();
-    const std::optional<TaskCollection> collection = store_.collection(id);
+    const std::optional<TaskCollection> collection = store().collection(id);
     if (!collection || trimmed.isEmpty() || trimmed == collection->name)
         return;
     CollectionPatch patch;
@@ -54,7 +54,7 @@ void WorkspaceActions::renameCollection(const ID<TaskCollection>& id, const QStr
 
 void WorkspaceActions::moveCollections(const QList<qsizetype>& offsets, qsizetype destination) {
     std::vector<ID<TaskCollection>> ids;
-    for (const TaskCollection& collection : store_.collections())
+    for (const TaskCollection& collection : store().collections())
         ids.push_back(collection.id);
     std::vector<ID<TaskCollection>> moved;
     std::vector<ID<TaskCollection>> kept;
@@ -78,17 +78,17 @@ void WorkspaceActions::moveCollections(const QList<qsizetype>& offsets, qsizetyp
 }
 
 void WorkspaceActions::confirmDeleteCollection(const ID<TaskCollection>& id) {
-    navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{id}});
+    navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{id}});
 }
 
 void WorkspaceActions::deleteCollection(const ID<TaskCollection>& id) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
-    const std::optional<TaskCollection> collection = store_.collection(id);
+    const std::optional<TaskCollection> collection = store().collection(id);
     if (perform(Mutation::DeleteCollection{id},
                 ActionName::deleteCollection(collection ? collection->name : QString())) ==
         PerformOutcome::applied)
-        navigation_.forgetCollection(id);
+        navigation().forgetCollection(id);
 }
 
 } // namespace vorlenk

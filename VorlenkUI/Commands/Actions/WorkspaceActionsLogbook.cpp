@@ -18,16 +18,8 @@ QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>&
 
 } // namespace
 
-const std::vector<TaskItem>& WorkspaceActions::sweepableTasks() {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
-    const SweepableKey key{store_.snapshotVersion(), &snapshot};
-    if (!sweepable_ || sweepable_->first != key)
-        sweepable_.emplace(key, LogbookQuery::sweepableTasks(snapshot.tasks));
-    return sweepable_->second;
-}
-
 EntitySelection WorkspaceActions::sweepSelection(LogbookSweepScope scope) {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    const WorkspaceSnapshot& snapshot = store().snapshot();
     switch (scope) {
     case LogbookSweepScope::all:
         return LogbookQuery::sweepAll(sweepableTasks(), snapshot.projects);
@@ -44,13 +36,13 @@ bool WorkspaceActions::canSweep(LogbookSweepScope scope) {
 }
 
 EntitySelection WorkspaceActions::currentViewSweepSelection() {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    const WorkspaceSnapshot& snapshot = store().snapshot();
     const std::vector<TaskItem>& sweepable = sweepableTasks();
     std::vector<Project> completed;
     for (const Project& project : snapshot.projects)
         if (project.isCompleted && !project.isLogged && !project.isTrashed)
             completed.push_back(project);
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = navigation().currentItem();
     std::function<bool(const TaskItem&)> takesTask = [](const TaskItem&) { return true; };
     std::function<bool(const Project&)> takesProject = [](const Project&) { return false; };
     if (!item) {
@@ -88,10 +80,10 @@ EntitySelection WorkspaceActions::currentViewSweepSelection() {
                 if (std::find(task.tagIds.begin(), task.tagIds.end(), *tag) != task.tagIds.end())
                     shown.insert(task.id);
         } else if (const ID<TaskCollection>* collection = item->get<ID<TaskCollection>>()) {
-            for (const TaskItem& task : store_.tasksInCollection(*collection))
+            for (const TaskItem& task : store().tasksInCollection(*collection))
                 shown.insert(task.id);
         } else if (const ID<Plan>* plan = item->get<ID<Plan>>()) {
-            for (const TaskItem& task : store_.tasksInPlan(*plan))
+            for (const TaskItem& task : store().tasksInPlan(*plan))
                 shown.insert(task.id);
         }
         takesTask = [shown](const TaskItem& t) { return shown.contains(t.id); };
@@ -134,7 +126,7 @@ void WorkspaceActions::moveToTrash(const EntitySelection& selection) {
     });
     // A failed or empty move made no step and so offers nothing to undo.
     confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()), qint64(selection.projects.size()),
-                                       projectName(store_, selection.projects)},
+                                       projectName(store(), selection.projects)},
                   before);
 }
 

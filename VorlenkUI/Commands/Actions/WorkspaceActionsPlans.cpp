@@ -16,52 +16,52 @@ QString slotName() {
 } // namespace
 
 SidebarItem WorkspaceActions::todaySlotItem() const {
-    if (const std::optional<Plan> plan = store_.activePlan())
+    if (const std::optional<Plan> plan = store().activePlan())
         return SidebarItem::plan(plan->id);
     return SidebarItem::list(GtdList::today);
 }
 
 void WorkspaceActions::setTodaySlot(const std::optional<ID<Plan>>& planId) {
     if (planId)
-        navigation_.setLastSlotPlanId(planId);
-    else if (const std::optional<Plan> active = store_.activePlan())
-        navigation_.setLastSlotPlanId(active->id);
+        navigation().setLastSlotPlanId(planId);
+    else if (const std::optional<Plan> active = store().activePlan())
+        navigation().setLastSlotPlanId(active->id);
     if (perform(Mutation::SetActivePlan{planId}, slotName()) == PerformOutcome::failed)
         return;
-    navigation_.select(planId ? SidebarItem::plan(*planId) : SidebarItem::list(GtdList::today));
+    navigation().select(planId ? SidebarItem::plan(*planId) : SidebarItem::list(GtdList::today));
 }
 
 void WorkspaceActions::toggleTodaySlot() {
-    if (store_.activePlan()) {
+    if (store().activePlan()) {
         setTodaySlot(std::nullopt);
         return;
     }
-    const std::optional<ID<Plan>> remembered = navigation_.lastSlotPlanId();
+    const std::optional<ID<Plan>> remembered = navigation().lastSlotPlanId();
     if (!remembered)
         return;
-    if (store_.plan(*remembered)) {
+    if (store().plan(*remembered)) {
         setTodaySlot(remembered);
         return;
     }
-    if (navigation_.lastSlotPlanId() == remembered)
-        navigation_.setLastSlotPlanId(std::nullopt);
+    if (navigation().lastSlotPlanId() == remembered)
+        navigation().setLastSlotPlanId(std::nullopt);
 }
 
 void WorkspaceActions::newPlan() {
-    navigation_.presentation().setPlanEditor(PlanEditorTarget::create());
+    navigation().presentation().setPlanEditor(PlanEditorTarget::create());
 }
 
 void WorkspaceActions::editPlan(const ID<Plan>& id) {
-    navigation_.presentation().setPlanEditor(PlanEditorTarget::edit(id));
+    navigation().presentation().setPlanEditor(PlanEditorTarget::edit(id));
 }
 
 void WorkspaceActions::dismissPlanEditor() {
-    navigation_.presentation().setPlanEditor(std::nullopt);
+    navigation().presentation().setPlanEditor(std::nullopt);
 }
 
 bool WorkspaceActions::createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue) {
     // Copies: closing the editor lets the holdings go.
-    const PlanHoldings& held = PlanHoldings::of(navigation_.presentation());
+    const PlanHoldings& held = PlanHoldings::of(navigation().presentation());
     const std::vector<ID<TaskItem>> heldTasks = held.taskIds();
     const std::vector<ID<Project>> heldProjects = held.projectIds();
     Plan plan;
@@ -84,11 +84,11 @@ bool WorkspaceActions::createPlan(const QString& name, const std::optional<QStri
         // What has gone since the menu was opened is left out without a word.
         std::vector<ID<TaskItem>> tasks;
         for (const ID<TaskItem>& id : heldTasks)
-            if (const std::optional<TaskItem> task = store_.task(id); task && task->type != TaskType::header)
+            if (const std::optional<TaskItem> task = store().task(id); task && task->type != TaskType::header)
                 tasks.push_back(id);
         std::vector<ID<Project>> projects;
         for (const ID<Project>& id : heldProjects)
-            if (store_.project(id))
+            if (store().project(id))
                 projects.push_back(id);
         if (created && (!tasks.empty() || !projects.empty()))
             perform(Mutation::AddToPlan{plan.id, tasks, projects}, actionName);
@@ -100,8 +100,8 @@ bool WorkspaceActions::createPlan(const QString& name, const std::optional<QStri
     dismissPlanEditor();
     if (!takesSlot)
         return true;
-    navigation_.setLastSlotPlanId(plan.id);
-    navigation_.select(SidebarItem::plan(plan.id));
+    navigation().setLastSlotPlanId(plan.id);
+    navigation().select(SidebarItem::plan(plan.id));
     return true;
 }
 
@@ -116,20 +116,20 @@ bool WorkspaceActions::updatePlan(const ID<Plan>& id, const std::optional<QStrin
 }
 
 void WorkspaceActions::confirmDeletePlan(const ID<Plan>& id) {
-    navigation_.presentation().setPlanPendingDeletion(id);
+    navigation().presentation().setPlanPendingDeletion(id);
 }
 
 void WorkspaceActions::deletePlan(const ID<Plan>& id) {
-    navigation_.presentation().setPlanPendingDeletion(std::nullopt);
+    navigation().presentation().setPlanPendingDeletion(std::nullopt);
     addWarningFeedback();
-    const bool shown = navigation_.currentItem() == SidebarItem::plan(id);
+    const bool shown = navigation().currentItem() == SidebarItem::plan(id);
     if (perform(Mutation::DeletePlan{id}, uiText("plan.action.delete", "Delete Plan")) ==
         PerformOutcome::failed)
         return;
-    if (navigation_.lastSlotPlanId() == id)
-        navigation_.setLastSlotPlanId(std::nullopt);
+    if (navigation().lastSlotPlanId() == id)
+        navigation().setLastSlotPlanId(std::nullopt);
     if (shown)
-        navigation_.select(SidebarItem::list(GtdList::today));
+        navigation().select(SidebarItem::list(GtdList::today));
 }
 
 void WorkspaceActions::clearPlan(const ID<Plan>& id) {
@@ -137,7 +137,7 @@ void WorkspaceActions::clearPlan(const ID<Plan>& id) {
 }
 
 QString WorkspaceActions::addToPlanActionName(const ID<Plan>& planId, qint64 count) const {
-    const std::optional<Plan> plan = store_.plan(planId);
+    const std::optional<Plan> plan = store().plan(planId);
     const QString name = plan ? plan->name : QString();
     if (count == 1)
         return ActionName::named("plan.action.addOne", "Add to %@", name);
@@ -162,7 +162,7 @@ void WorkspaceActions::addProjectToPlan(const ID<Project>& projectId, const ID<P
 }
 
 void WorkspaceActions::removeTargetsFromPlan(const ID<Plan>& planId) {
-    const std::optional<Plan> plan = store_.plan(planId);
+    const std::optional<Plan> plan = store().plan(planId);
     if (!plan)
         return;
     std::vector<ID<TaskItem>> ids;

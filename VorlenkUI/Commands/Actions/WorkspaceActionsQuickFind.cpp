@@ -26,14 +26,14 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
                           [&](const QuickFindHit::View& view) -> std::optional<QString> {
                               for (const AppView candidate : allAppViews) {
                                   if (QString::number(int(candidate)) == view.entry.id) {
-                                      navigation_.showView(candidate);
+                                      navigation().showView(candidate);
                                       break;
                                   }
                               }
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::List& list) -> std::optional<QString> {
-                              navigation_.showList(list.entry.list);
+                              navigation().showList(list.entry.list);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::Task& found) -> std::optional<QString> {
@@ -44,33 +44,33 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
                           [&](const QuickFindHit::ProjectHit& found) -> std::optional<QString> {
                               if (!found.project)
                                   return std::nullopt;
-                              navigation_.showView(AppView::lists);
+                              navigation().showView(AppView::lists);
                               if (found.project->areaId)
-                                  navigation_.expandArea(*found.project->areaId);
-                              navigation_.select(SidebarItem::project(found.project->id));
+                                  navigation().expandArea(*found.project->areaId);
+                              navigation().select(SidebarItem::project(found.project->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::AreaHit& found) -> std::optional<QString> {
                               if (!found.area)
                                   return std::nullopt;
-                              navigation_.showView(AppView::lists);
-                              navigation_.select(SidebarItem::area(found.area->id));
+                              navigation().showView(AppView::lists);
+                              navigation().select(SidebarItem::area(found.area->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::TagHit& found) -> std::optional<QString> {
                               if (!found.tag)
                                   return std::nullopt;
-                              navigation_.showView(AppView::tags);
+                              navigation().showView(AppView::tags);
                               for (const ID<Tag>& ancestor : found.ancestorIds)
-                                  navigation_.expandTag(ancestor);
-                              navigation_.selectTag(found.tag->id);
+                                  navigation().expandTag(ancestor);
+                              navigation().selectTag(found.tag->id);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::CollectionHit& found) -> std::optional<QString> {
                               if (!found.collection)
                                   return std::nullopt;
-                              navigation_.showView(AppView::collections);
-                              navigation_.select(SidebarItem::collection(found.collection->id));
+                              navigation().showView(AppView::collections);
+                              navigation().select(SidebarItem::collection(found.collection->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::LoggedTask& found) -> std::optional<QString> {
@@ -81,12 +81,12 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
                           [&](const QuickFindHit::TrashedTask& found) -> std::optional<QString> {
                               // The row of a trashed task is its own, whatever subtasks went with it.
                               if (found.task)
-                                  selectInTrash(navigation_, TrashRow::task(*found.task));
+                                  selectInTrash(navigation(), TrashRow::task(*found.task));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::TrashedProject& found) -> std::optional<QString> {
                               if (found.project)
-                                  selectInTrash(navigation_, TrashRow::project(*found.project));
+                                  selectInTrash(navigation(), TrashRow::project(*found.project));
                               return std::nullopt;
                           },
                       },
@@ -94,7 +94,7 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
 }
 
 void WorkspaceActions::revealTask(const TaskItem& task) {
-    const RevealDestination destination = QuickFindReveal::destination(task, store_.snapshot().projects);
+    const RevealDestination destination = QuickFindReveal::destination(task, store().snapshot().projects);
     if (std::holds_alternative<RevealDestination::Logbook>(destination.value)) {
         revealInLogbook(task);
         return;
@@ -102,13 +102,13 @@ void WorkspaceActions::revealTask(const TaskItem& task) {
     clearFiltersHiding(task);
     std::visit(Overloaded{
                    [&](const RevealDestination::InProject& project) {
-                       navigation_.reveal(task.id, SidebarItem::project(project.projectId), project.areaId);
+                       navigation().reveal(task.id, SidebarItem::project(project.projectId), project.areaId);
                    },
                    [&](const RevealDestination::InArea& area) {
-                       navigation_.reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
+                       navigation().reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
                    },
                    [&](const RevealDestination::InList& list) {
-                       navigation_.reveal(task.id, SidebarItem::list(list.list), std::nullopt);
+                       navigation().reveal(task.id, SidebarItem::list(list.list), std::nullopt);
                    },
                    [](const RevealDestination::Logbook&) {},
                },
@@ -116,33 +116,33 @@ void WorkspaceActions::revealTask(const TaskItem& task) {
 }
 
 QString WorkspaceActions::revealInLogbook(const TaskItem& task) {
-    navigation_.showView(AppView::logbook);
+    navigation().showView(AppView::logbook);
     if (task.completedAt) {
-        const LogbookDateContext context(clock_->now(), calendar_);
-        if (!LogbookQuery::matches(*task.completedAt, navigation_.logbookDateFilter(), context, calendar_))
-            navigation_.setLogbookDateFilter(LogbookDateFilter::all);
+        const LogbookDateContext context(now(), calendar());
+        if (!LogbookQuery::matches(*task.completedAt, navigation().logbookDateFilter(), context, calendar()))
+            navigation().setLogbookDateFilter(LogbookDateFilter::all);
     }
     return LogbookRow::task(task).id();
 }
 
 void WorkspaceActions::clearFiltersHiding(const TaskItem& task) {
-    const ListFilters filters = navigation_.filters();
+    const ListFilters filters = navigation().filters();
     if (!filters.isActive())
         return;
-    if (filters.matches(task, store_.today(), ProjectAreas(store_.snapshot().projects)))
+    if (filters.matches(task, store().today(), ProjectAreas(store().snapshot().projects)))
         return;
-    navigation_.setFilters(ListFilters::none());
+    navigation().setFilters(ListFilters::none());
 }
 
 std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
     return std::visit(
         Overloaded{
             [&](const OpenRequest::Task& wanted) -> std::optional<QString> {
-                if (const std::optional<TaskItem> task = store_.task(wanted.id)) {
+                if (const std::optional<TaskItem> task = store().task(wanted.id)) {
                     auto shared = std::make_shared<const TaskItem>(*task);
                     return openQuickFindHit(QuickFindHit{QuickFindHit::Task{std::move(shared), {}}});
                 }
-                const TaskRows& logged = store_.snapshot().loggedTasks;
+                const TaskRows& logged = store().snapshot().loggedTasks;
                 const auto found =
                     std::ranges::find_if(logged, [&](const TaskItem& task) { return task.id == wanted.id; });
                 if (found != logged.end()) {
@@ -154,7 +154,7 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::ProjectPlace& wanted) -> std::optional<QString> {
-                if (const std::optional<Project> project = store_.project(wanted.id)) {
+                if (const std::optional<Project> project = store().project(wanted.id)) {
                     auto shared = std::make_shared<const Project>(*project);
                     openQuickFindHit(QuickFindHit{QuickFindHit::ProjectHit{std::move(shared), {}}});
                 } else {
@@ -164,7 +164,7 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::AreaPlace& wanted) -> std::optional<QString> {
-                if (const std::optional<Area> area = store_.area(wanted.id)) {
+                if (const std::optional<Area> area = store().area(wanted.id)) {
                     auto shared = std::make_shared<const Area>(*area);
                     openQuickFindHit(QuickFindHit{QuickFindHit::AreaHit{std::move(shared)}});
                 } else {
@@ -174,15 +174,15 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::List& list) -> std::optional<QString> {
-                navigation_.showList(list.list);
+                navigation().showList(list.list);
                 return std::nullopt;
             },
             [&](const OpenRequest::Logbook&) -> std::optional<QString> {
-                navigation_.showView(AppView::logbook);
+                navigation().showView(AppView::logbook);
                 return std::nullopt;
             },
             [&](const OpenRequest::Forecast&) -> std::optional<QString> {
-                navigation_.showView(AppView::forecast);
+                navigation().showView(AppView::forecast);
                 return std::nullopt;
             },
         },

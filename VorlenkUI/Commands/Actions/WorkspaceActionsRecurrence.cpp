@@ -24,7 +24,7 @@ std::optional<TaskItem> taskOrTemplate(const WorkspaceStore& store, const ID<Tas
 
 std::optional<std::pair<TaskItem, RecurrenceRule>>
 WorkspaceActions::editableSeries(const TaskItem& task) const {
-    const std::optional<TaskItem> seriesTemplate = store_.seriesTemplate(task);
+    const std::optional<TaskItem> seriesTemplate = store().seriesTemplate(task);
     if (!seriesTemplate || !seriesTemplate->recurrence)
         return std::nullopt;
     if (!task.isTemplate && seriesTemplate->recurrence->stoppedAt)
@@ -33,7 +33,7 @@ WorkspaceActions::editableSeries(const TaskItem& task) const {
 }
 
 Mutation WorkspaceActions::repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const {
-    if (const std::optional<TaskItem> task = taskOrTemplate(store_, id))
+    if (const std::optional<TaskItem> task = taskOrTemplate(store(), id))
         if (const auto series = editableSeries(*task))
             return Mutation{Mutation::EditRule{series->first.id, rule}};
     return Mutation{Mutation::MakeRepeat{id, rule}};
@@ -42,13 +42,13 @@ Mutation WorkspaceActions::repeatMutation(const ID<TaskItem>& id, const Recurren
 bool WorkspaceActions::setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rule) {
     if (perform(repeatMutation(id, rule), uiText("command.repeat", "Repeat\u2026")) == PerformOutcome::failed)
         return false;
-    navigation_.presentation().setActivePopover(std::nullopt);
+    navigation().presentation().setActivePopover(std::nullopt);
     return true;
 }
 
 ID<TaskItem> WorkspaceActions::seriesId(const ID<TaskItem>& id) const {
-    if (const std::optional<TaskItem> task = taskOrTemplate(store_, id))
-        if (const std::optional<TaskItem> seriesTemplate = store_.seriesTemplate(*task))
+    if (const std::optional<TaskItem> task = taskOrTemplate(store(), id))
+        if (const std::optional<TaskItem> seriesTemplate = store().seriesTemplate(*task))
             return seriesTemplate->id;
     return id;
 }
@@ -58,7 +58,7 @@ bool WorkspaceActions::stopRepeating(const ID<TaskItem>& id) {
     if (perform(Mutation::StopSeries{seriesId(id)}, uiText("editor.stopRepeating", "Stop Repeating")) ==
         PerformOutcome::failed)
         return false;
-    navigation_.presentation().setActivePopover(std::nullopt);
+    navigation().presentation().setActivePopover(std::nullopt);
     showUndoToast(uiText("series.stopped", "Stopped repeating"), before);
     return true;
 }
@@ -68,7 +68,7 @@ bool WorkspaceActions::deleteSeries(const ID<TaskItem>& id) {
     if (perform(Mutation::DeleteSeries{seriesId(id), std::nullopt},
                 uiText("repeatPane.deleteAction", "Delete series")) == PerformOutcome::failed)
         return false;
-    navigation_.presentation().setActivePopover(std::nullopt);
+    navigation().presentation().setActivePopover(std::nullopt);
     showUndoToast(uiText("series.deleted", "Series deleted"), before);
     return true;
 }
@@ -90,7 +90,7 @@ void WorkspaceActions::moveOccurrence(const SeriesGhost& ghost, const DayDate& d
 }
 
 void WorkspaceActions::skipSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
-    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
+    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar(), QLocale());
     const QString name = ActionName::named("series.skipped", "Skipped %@", day);
     const quint64 before = newestUndoStep();
     if (perform(Mutation::SkipSlot{templateId, slot}, name) == PerformOutcome::applied)
@@ -98,7 +98,7 @@ void WorkspaceActions::skipSlot(const ID<TaskItem>& templateId, const DayDate& s
 }
 
 void WorkspaceActions::restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
-    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
+    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar(), QLocale());
     const QString name = ActionName::named("series.restored", "Restored %@", day);
     const quint64 before = newestUndoStep();
     if (perform(Mutation::RestoreSlot{templateId, slot}, name) == PerformOutcome::applied)
@@ -110,10 +110,10 @@ std::optional<DateScopeEdit> WorkspaceActions::dateScopeEdit(const std::vector<I
                                                              const FieldChange<DayDate>& due) const {
     if (ids.size() != 1)
         return std::nullopt;
-    const std::optional<TaskItem> task = store_.task(ids.front());
+    const std::optional<TaskItem> task = store().task(ids.front());
     if (!task)
         return std::nullopt;
-    const std::optional<TaskItem> seriesTemplate = store_.activeSeriesTemplate(*task);
+    const std::optional<TaskItem> seriesTemplate = store().activeSeriesTemplate(*task);
     if (!seriesTemplate)
         return std::nullopt;
     const std::optional<DayDate> shiftDay = OccurrenceEdit::shiftTarget(*task, *seriesTemplate, start, due);
@@ -129,7 +129,7 @@ void WorkspaceActions::setDate(const std::optional<DayDate>& day, bool isWhen,
     const FieldChange<DayDate> due =
         isWhen ? FieldChange<DayDate>::unchanged() : FieldChange<DayDate>::set(day);
     if (std::optional<DateScopeEdit> edit = dateScopeEdit(ids, start, due)) {
-        navigation_.presentation().setPendingDialog(
+        navigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::MoveRepeat{std::move(*edit)}});
         return;
     }
@@ -140,7 +140,7 @@ void WorkspaceActions::setDate(const std::optional<DayDate>& day, bool isWhen,
 }
 
 void WorkspaceActions::resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     if (moveSchedule)
         perform(Mutation::ShiftSchedule{edit.taskId, edit.shiftDay},
                 uiText("series.shifted", "Schedule moved"));
@@ -151,8 +151,8 @@ void WorkspaceActions::resolveMoveRepeat(const DateScopeEdit& edit, bool moveSch
 
 void WorkspaceActions::offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
                                           const std::optional<QString>& notes) {
-    const std::optional<TaskItem> current = store_.task(baseline.id);
-    const std::optional<TaskItem> series = current ? store_.activeSeriesTemplate(*current) : std::nullopt;
+    const std::optional<TaskItem> current = store().task(baseline.id);
+    const std::optional<TaskItem> series = current ? store().activeSeriesTemplate(*current) : std::nullopt;
     if (!series)
         return;
     // A series made while the editor was open (the task repeated only once its editor had it) began from
@@ -173,7 +173,7 @@ void WorkspaceActions::offerApplyToFuture(const TaskItem& baseline, const std::o
         inUndoGroup(name, [&] {
             perform(Mutation::ApplyToFuture{baseline.id, fields}, name);
             // Occurrences already written from the series carry what it began with; they take the same.
-            for (const TaskItem& task : store_.snapshot().tasks) {
+            for (const TaskItem& task : store().snapshot().tasks) {
                 if (task.templateId != series->id || task.id == baseline.id || task.isCompleted ||
                     task.isLogged || task.isTrashed || task.title != series->title)
                     continue;
@@ -196,7 +196,7 @@ void WorkspaceActions::offerApplyToFuture(const TaskItem& baseline, const std::o
 }
 
 void WorkspaceActions::offerApplyToFuture(const TaskItem& before, const TaskItem& after) {
-    if (!store_.activeSeriesTemplate(after))
+    if (!store().activeSeriesTemplate(after))
         return;
     std::vector<SeriesFutureField> fields = OccurrenceEdit::changedFields(before, after);
     if (fields.empty())

@@ -11,7 +11,7 @@ std::optional<ID<Reminder>> WorkspaceActions::addReminder(const ID<TaskItem>& ta
                                                           const std::optional<QDateTime>& at,
                                                           const std::optional<QString>& message,
                                                           const NotificationSettings& settings) {
-    const std::optional<TaskItem> task = store_.task(taskId);
+    const std::optional<TaskItem> task = store().task(taskId);
     if (!task)
         return std::nullopt;
     Reminder reminder;
@@ -30,7 +30,7 @@ std::optional<ID<Reminder>> WorkspaceActions::addReminder(const ID<TaskItem>& ta
 
 QDateTime WorkspaceActions::defaultReminderDate(const TaskItem& task, qint64 minutes) const {
     const auto onDay = [&](const DayDate& day) {
-        return WallClock::at(day, minutes, calendar_).value_or(day.date(calendar_));
+        return WallClock::at(day, minutes, calendar()).value_or(day.date(calendar()));
     };
     const QDateTime current = now();
     if (task.dueDate) {
@@ -38,12 +38,12 @@ QDateTime WorkspaceActions::defaultReminderDate(const TaskItem& task, qint64 min
         if (due > current)
             return due;
     }
-    return onDay(DayDate::fromInstant(current, calendar_).addingDays(1));
+    return onDay(DayDate::fromInstant(current, calendar()).addingDays(1));
 }
 
 void WorkspaceActions::updateReminder(const ID<Reminder>& id, const QDateTime& at,
                                       const std::optional<QString>& message) {
-    const std::vector<Reminder>& reminders = store_.snapshot().reminders;
+    const std::vector<Reminder>& reminders = store().snapshot().reminders;
     const auto found = std::find_if(reminders.begin(), reminders.end(),
                                     [&](const Reminder& reminder) { return reminder.id == id; });
     if (found == reminders.end())
@@ -63,14 +63,6 @@ void WorkspaceActions::removeReminder(const ID<Reminder>& id) {
 void WorkspaceActions::markReminderSent(const ID<Reminder>& id) {
     performOffTheRecord(Mutation::MarkReminderSent{id},
                         uiText("action.reminderDelivered", "Reminder Delivered"));
-}
-
-PerformOutcome WorkspaceActions::performOffTheRecord(const Mutation& mutation, const QString& actionName) {
-    const QPointer<UndoManager> manager = handler_.undoManager();
-    handler_.setUndoManager(nullptr);
-    const PerformOutcome outcome = perform(mutation, actionName);
-    handler_.setUndoManager(manager);
-    return outcome;
 }
 
 } // namespace vorlenk

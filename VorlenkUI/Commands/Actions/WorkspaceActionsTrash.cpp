@@ -47,19 +47,19 @@ std::optional<QString> WorkspaceActions::rowAfterRemovingSelection(const QSet<QS
 }
 
 std::vector<TrashRow> WorkspaceActions::trashRows() const {
-    return store_.trashRows(navigation_.trashBand());
+    return store().trashRows(navigation().trashBand());
 }
 
 EntitySelection WorkspaceActions::selectedTrashEntities() const {
-    return TrashRow::selection(navigation_.selectedTrashRowIds(), trashRows());
+    return TrashRow::selection(navigation().selectedTrashRowIds(), trashRows());
 }
 
 bool WorkspaceActions::hasTrashSelection() const {
-    return !navigation_.selectedTrashRowIds().isEmpty();
+    return !navigation().selectedTrashRowIds().isEmpty();
 }
 
 EntitySelection WorkspaceActions::trashSelection() const {
-    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    const QSet<QString> selected = navigation().selectedTrashRowIds();
     QStringList tasks;
     QStringList projects;
     for (const TrashRow& row : trashRows()) {
@@ -67,19 +67,19 @@ EntitySelection WorkspaceActions::trashSelection() const {
             continue;
         (std::holds_alternative<TrashRow::Task>(row.value) ? tasks : projects) << row.entityId();
     }
-    return MutationWriter::expandActionSet(tasks + projects, store_.visibleTrashedTasks(),
-                                           store_.visibleTrashedProjects());
+    return MutationWriter::expandActionSet(tasks + projects, store().visibleTrashedTasks(),
+                                           store().visibleTrashedProjects());
 }
 
 std::optional<QString> WorkspaceActions::nextTrashRowId() const {
     std::vector<QString> ids;
     for (const TrashRow& row : trashRows())
         ids.push_back(row.id());
-    return rowAfterRemovingSelection(navigation_.selectedTrashRowIds(), ids);
+    return rowAfterRemovingSelection(navigation().selectedTrashRowIds(), ids);
 }
 
 void WorkspaceActions::selectTrashRow(const std::optional<QString>& id) {
-    navigation_.setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
+    navigation().setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
 }
 
 void WorkspaceActions::restoreFromTrash() {
@@ -87,7 +87,7 @@ void WorkspaceActions::restoreFromTrash() {
     if (selection.count() == 0)
         return;
     const std::optional<QString> next = nextTrashRowId();
-    const QString name = restoredProjectName(store_, selection.projects);
+    const QString name = restoredProjectName(store(), selection.projects);
     const quint64 before = newestUndoStep();
     if (perform(Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore")) ==
         PerformOutcome::failed)
@@ -101,11 +101,11 @@ void WorkspaceActions::restoreFromTrash() {
 void WorkspaceActions::confirmDeletePermanently() {
     const qsizetype count = trashSelection().count();
     if (count > 0)
-        navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::DeletePermanently{count}});
+        navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::DeletePermanently{count}});
 }
 
 void WorkspaceActions::deletePermanently() {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
     const EntitySelection selection = trashSelection();
     const std::optional<QString> next = nextTrashRowId();
@@ -120,15 +120,15 @@ void WorkspaceActions::deletePermanently() {
 }
 
 void WorkspaceActions::confirmEmptyTrash() {
-    const qint64 count = store_.trashCount();
+    const qint64 count = store().trashCount();
     if (count > 0)
-        navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::EmptyTrash{count}});
+        navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::EmptyTrash{count}});
 }
 
 void WorkspaceActions::emptyTrash() {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
-    navigation_.setSelectedTrashRowIds({});
+    navigation().setSelectedTrashRowIds({});
     QPointer<WorkspaceActions> self(this);
     [](QPointer<WorkspaceActions> self, TrashEmptying& trash) -> QCoro::Task<void> {
         try {
@@ -146,12 +146,12 @@ void WorkspaceActions::emptyTrash() {
             if (self)
                 self->reportActionError(error);
         }
-    }(self, trash_);
+    }(self, trash());
 }
 
 void WorkspaceActions::endTrashSelection() {
-    navigation_.setSelectedTrashRowIds({});
-    navigation_.setSelecting(false);
+    navigation().setSelectedTrashRowIds({});
+    navigation().setSelecting(false);
 }
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -219,7 +220,7 @@ AppMenu AppCommands::fileMenu() const {
         command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.newArea(); }),
         command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
-        command(CommandID::newTag, true, [&actions] { actions.newTag(); }),
+        command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.newCollection(); }),
     };
     if (hooks_.newWindow) {
@@ -394,13 +395,14 @@ AppMenu AppCommands::tagMenu() const {
         "tag", "menu.tag", "Tag",
         {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),
          AppMenuItem::separator(),
-         command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
+         command(CommandID::newChildTag, tag.has_value(),
+                 [&actions, tag] { actions.tags().newChildTag(*tag); }),
          command(CommandID::renameTag, tag.has_value(),
                  [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
          moveTagToParent(tag),
          command(CommandID::setTagColour, tag.has_value(), [&tags, tag] { tags.setColourPickerTagId(tag); }),
          AppMenuItem::separator(), command(CommandID::deleteTag, tag.has_value(), [&actions, tag] {
-             actions.confirmDeleteTag(*tag);
+             actions.tags().confirmDeleteTag(*tag);
          })});
 }
 
@@ -428,7 +430,7 @@ AppMenuItem AppCommands::moveTagToParent(const std::optional<ID<Tag>>& tag) cons
         const ID<Tag> moved = *tag;
         const std::optional<ID<Tag>> parent = entry.parentId;
         AppMenuItem item = plain("", entry.title, {}, {}, entry.enabled,
-                                 [&actions, moved, parent] { actions.setTagParent(moved, parent); });
+                                 [&actions, moved, parent] { actions.tags().setTagParent(moved, parent); });
         item.id = id;
         submenu.children.push_back(std::move(item));
     }

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
@@ -202,7 +203,7 @@ namespace {
 
 TEST_F(CollectionsPagesTest, ACollectionsListTakesTasksOnlyOnItsProjectAndAreaHeaders) {
     // "Dig the beds" (project Garden) joins the Work collection beside "Pay rent".
-    published([&] { stores->actions().addTag(work, {dig}); });
+    published([&] { stores->actions().tags().addTag(work, {dig}); });
     ASSERT_TRUE(waitUntil([&] { return store.task(dig)->tagIds.size() == 1; }));
     stores->navigation().push(SidebarItem::collection(workCollection));
     settle(50);

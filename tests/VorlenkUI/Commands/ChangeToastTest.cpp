@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
@@ -307,7 +308,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice about a change stays while other changes land on top of it, and goes once its own is undone.
     navigation.selected = taskIdSet({"b"});
-    published([&] { actions.toggleTag(ID<Tag>("tg")); });
+    published([&] { actions.tags().toggleTag(ID<Tag>("tg")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;
