@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
 
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -108,21 +109,21 @@ void CollectionsSidebar::select(const QString& collectionId) {
 }
 
 void CollectionsSidebar::newCollection() {
-    actions_.newCollection();
+    actions_.collections().newCollection();
 }
 
 void CollectionsSidebar::editCollection(const QString& collectionId) {
-    actions_.editCollection(ID<TaskCollection>(collectionId));
+    actions_.collections().editCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebar::requestDelete(const QString& collectionId) {
-    actions_.confirmDeleteCollection(ID<TaskCollection>(collectionId));
+    actions_.collections().confirmDeleteCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebar::dropRow(int from, int onto) {
     if (from < 0 || onto < 0 || from >= count() || onto >= count() || from == onto)
         return;
-    actions_.moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
+    actions_.collections().moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
 }
 
 bool CollectionsSidebar::handleKey(int key) {
@@ -132,7 +133,7 @@ bool CollectionsSidebar::handleKey(int key) {
     case Qt::Key_Backspace:
         if (!selected)
             return false;
-        actions_.confirmDeleteCollection(*selected);
+        actions_.collections().confirmDeleteCollection(*selected);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {

@@ -1,7 +1,10 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
@@ -308,13 +311,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeletePermanently&) {
                 if (choice != Choice::deletePermanently)
                     return false;
-                actions_.deletePermanently();
+                actions_.trash().deletePermanently();
                 return true;
             },
             [&](const PendingDialog::EmptyTrash&) {
                 if (choice != Choice::emptyTrash)
                     return false;
-                actions_.emptyTrash();
+                actions_.trash().emptyTrash();
                 return true;
             },
             [&](const PendingDialog::CompleteProject& d) {
@@ -348,13 +351,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteCollection& d) {
                 if (choice != Choice::deleteCollection)
                     return false;
-                actions_.deleteCollection(d.id);
+                actions_.collections().deleteCollection(d.id);
                 return true;
             },
             [&](const PendingDialog::MoveRepeat& d) {
                 if (choice != Choice::shiftSchedule && choice != Choice::justThisOne)
                     return false;
-                actions_.resolveMoveRepeat(d.edit, choice == Choice::shiftSchedule);
+                actions_.series().resolveMoveRepeat(d.edit, choice == Choice::shiftSchedule);
                 return true;
             },
         },

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/MainWindowFixture.h"
@@ -74,7 +75,7 @@ public:
         RecurrenceRule weekdays;
         weekdays.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
         weekdays.dtstart = DayDate{2024, 6, 1};
-        published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, weekdays)); });
+        published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, weekdays)); });
     }
 };
 
@@ -87,8 +88,8 @@ TEST_F(WindowEdgeWindow, TheEditorBarAndItsOptionsPopoverStayInsideTheSmallestWi
     ASSERT_NO_FATAL_FAILURE(openEditor());
     QQuickItem* editor = visible(QStringLiteral("task-editor"));
     const QRectF card = sceneRect(editor);
-    for (const char* name :
-         {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options", "editor-attach"}) {
+    for (const char* name : {"editor-when", "editor-deadline", "editor-tags", "editor-repeat",
+                             "editor-options", "editor-attach"}) {
         QQuickItem* control = visible(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(inside(card, sceneRect(control))) << name;
@@ -117,11 +118,13 @@ TEST_F(WindowEdgeWindow, TheEditorBarAndItsOptionsPopoverStayInsideTheSmallestWi
 TEST_F(WindowEdgeWindow, TheEditorBarsButtonsAreAsWideAsItsRulesSay) {
     ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}, standard));
     ASSERT_NO_FATAL_FAILURE(openEditor());
-    for (const char* name : {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options"}) {
+    for (const char* name :
+         {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options"}) {
         QQuickItem* button = visible(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_LT(button->property("titleRoom").toDouble(), 0) << name << " keeps its whole title";
-        EXPECT_NEAR(button->implicitWidth(), FlatControl::naturalWidth(button->property("text").toString(), true), 1)
+        EXPECT_NEAR(button->implicitWidth(),
+                    FlatControl::naturalWidth(button->property("text").toString(), true), 1)
             << name;
     }
     QQuickItem* attach = visible(QStringLiteral("editor-attach"));
@@ -200,9 +203,10 @@ TEST_F(WindowEdgeWindow, ClearFiltersStaysInsideTheSmallestWindow) {
     stores->navigation().setFilters(flagged);
     for (const AppView view : {AppView::lists, AppView::forecast}) {
         stores->navigation().showView(view);
-        QQuickItem* page = visible(view == AppView::forecast ? QStringLiteral("forecast-content")
-                                                             : QStringLiteral("page-") +
-                                                                   stores->navigation().pages().untrackedPage.description());
+        QQuickItem* page =
+            visible(view == AppView::forecast
+                        ? QStringLiteral("forecast-content")
+                        : QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description());
         ASSERT_NE(page, nullptr);
         QQuickItem* bar = nullptr;
         QQuickItem* clear = nullptr;
@@ -228,7 +232,8 @@ TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
         QQuickItem* bar = visible(QStringLiteral("menuBar"));
         ASSERT_NE(bar, nullptr);
         QObject* menu = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (menu = shown()->findChild<QObject*>(QStringLiteral("menu-view"))); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return (menu = shown()->findChild<QObject*>(QStringLiteral("menu-view"))); }));
         QMetaObject::invokeMethod(menu, "open");
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
         auto* frame = menu->property("background").value<QQuickItem*>();

@@ -57,7 +57,7 @@ public:
     WorkspaceStore& store() const { return store_; }
     WindowNavigation& navigation() const { return navigation_; }
     MutationHandling& handler() const { return handler_; }
-    TrashEmptying& trash() const { return trash_; }
+    TrashEmptying& trashEmptying() const { return trash_; }
     const Calendar& calendar() const { return calendar_; }
     QDateTime now() const { return clock_->now(); }
 

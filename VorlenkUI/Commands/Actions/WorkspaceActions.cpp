@@ -1,6 +1,12 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
 namespace vorlenk {
 
@@ -8,7 +14,10 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
                                    MutationHandling& handler, TrashEmptying& trash, Calendar calendar,
                                    std::shared_ptr<const Clock> clock, QObject* parent)
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
-      tags_(std::make_unique<TagCommands>(*this)) {}
+      collections_(std::make_unique<CollectionCommands>(*this)),
+      logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
+      reminders_(std::make_unique<ReminderCommands>(*this)), series_(std::make_unique<SeriesCommands>(*this)),
+      tags_(std::make_unique<TagCommands>(*this)), trashCommands_(std::make_unique<TrashCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

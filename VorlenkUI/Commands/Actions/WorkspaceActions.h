@@ -56,7 +56,13 @@
 
 namespace vorlenk {
 
+class CollectionCommands;
+class LogbookCommands;
+class PlanCommands;
+class ReminderCommands;
+class SeriesCommands;
 class TagCommands;
+class TrashCommands;
 
 // The command layer of one window: every change a user makes to the workspace from the window goes
 // through here. A command reads the store and the window's navigation state, decides which items it
@@ -73,7 +79,13 @@ public:
     ~WorkspaceActions() override;
 
     // The commands by topic; each holds this window's context.
+    CollectionCommands& collections() const { return *collections_; }
+    LogbookCommands& logbook() const { return *logbook_; }
+    PlanCommands& plans() const { return *plans_; }
+    ReminderCommands& reminders() const { return *reminders_; }
+    SeriesCommands& series() const { return *series_; }
     TagCommands& tags() const { return *tags_; }
+    TrashCommands& trash() const { return *trashCommands_; }
 
     // Completion. Completing asks first (the window's completeTasks dialog) when one of the tasks has
     // an open direct subtask; reopening never asks.
@@ -152,64 +164,6 @@ public:
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
     void openEditor(const ID<TaskItem>& id);
 
-    // Repeating tasks. A series is a hidden template with the rule and the occurrences made from it.
-    // The template and rule a repeat edit of the task changes: its own series when the task is a
-    // template or its series still runs.
-    std::optional<std::pair<TaskItem, RecurrenceRule>> editableSeries(const TaskItem& task) const;
-    // Changes the rule of the task's editable series, else starts a new series from the task.
-    Mutation repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const;
-    // Whether the rule was applied; the repeat popover closes only then.
-    bool setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rule);
-    // The template of the task's series, else the id itself.
-    ID<TaskItem> seriesId(const ID<TaskItem>& id) const;
-    bool stopRepeating(const ID<TaskItem>& id);
-    bool deleteSeries(const ID<TaskItem>& id);
-    void addOccurrenceNow(const SeriesGhost& ghost);
-    void skipSlot(const ID<TaskItem>& templateId, const DayDate& slot);
-    void moveOccurrence(const SeriesGhost& ghost, const DayDate& day);
-    void restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot);
-    // The question to ask before a date edit of one occurrence moves its running schedule's anchor day.
-    std::optional<DateScopeEdit> dateScopeEdit(const std::vector<ID<TaskItem>>& ids,
-                                               const FieldChange<DayDate>& start,
-                                               const FieldChange<DayDate>& due) const;
-    // The date popover's commit: asks first when the edit would move a schedule.
-    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
-    void resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule);
-    // After an editor save: offers to carry what changed since the editor opened to the future
-    // occurrences, applying the saved title and notes itself since the store does not show them yet.
-    void offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
-                            const std::optional<QString>& notes);
-    void offerApplyToFuture(const TaskItem& before, const TaskItem& after);
-    void applyToFuture(const ID<TaskItem>& occurrence, const std::vector<SeriesFutureField>& fields);
-
-    // Reminders.
-    // At the given time, else the default time; none when the task is gone or the writer refused.
-    std::optional<ID<Reminder>> addReminder(const ID<TaskItem>& taskId, const std::optional<QDateTime>& at,
-                                            const std::optional<QString>& message,
-                                            const NotificationSettings& settings);
-    // The due-alert time on the due day while that is ahead, else on the day after today; read off the
-    // wall clock, so a daylight-saving change does not shift it.
-    QDateTime defaultReminderDate(const TaskItem& task, qint64 minutes) const;
-    // Nothing when neither the time nor the trimmed message changes.
-    void updateReminder(const ID<Reminder>& id, const QDateTime& at, const std::optional<QString>& message);
-    void removeReminder(const ID<Reminder>& id);
-    // The system's own record of a delivered notification: not a step of the user's undo history.
-    void markReminderSent(const ID<Reminder>& id);
-
-    // Collections.
-    // Opens an empty editor on the Collections view; nothing exists until it is saved.
-    void newCollection();
-    void editCollection(const ID<TaskCollection>& id);
-    std::optional<ID<TaskCollection>> selectedCollectionId() const;
-    // Closes the editor once its change was saved (or when there is nothing to save); a failed save keeps
-    // it open with what was typed. A new collection is selected.
-    bool saveCollectionEditor(CollectionEditorCommitting& editor);
-    void renameCollection(const ID<TaskCollection>& id, const QString& name);
-    // Moves the collections at the offsets before the destination offset, counted before the move.
-    void moveCollections(const QList<qsizetype>& offsets, qsizetype destination);
-    void confirmDeleteCollection(const ID<TaskCollection>& id);
-    void deleteCollection(const ID<TaskCollection>& id);
-
     // Sidebar items: headers, projects, areas, and renaming them.
     // Headers live on project and area pages only.
     bool canAddHeader();
@@ -274,40 +228,6 @@ public:
     // One project dropped on the task list becomes a task where it was dropped.
     void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
 
-    // Logbook and trash.
-    EntitySelection sweepSelection(LogbookSweepScope scope);
-    bool canSweep(LogbookSweepScope scope);
-    bool canSweepCompleted() { return canSweep(LogbookSweepScope::all); }
-    // The completed items the page on screen shows.
-    EntitySelection currentViewSweepSelection();
-    void sweepCompleted(LogbookSweepScope scope);
-    void restoreFromLogbook(const EntitySelection& selection);
-    // Logged rows to the Trash, one undo step, confirmed in a toast.
-    void moveToTrash(const EntitySelection& selection);
-    // The Logbook's confirmed Move to Trash: warning feedback, then the move.
-    void moveToTrashWithFeedback(const EntitySelection& selection);
-    // The Logbook's put back, with completion feedback.
-    void putBackWithFeedback(const EntitySelection& selection);
-    std::vector<TrashRow> trashRows() const;
-    // The selected Trash rows as they are.
-    EntitySelection selectedTrashEntities() const;
-    bool hasTrashSelection() const;
-    // The selected rows with everything a restore or deletion of them takes along.
-    EntitySelection trashSelection() const;
-    // The row selected once the selected rows have left the Trash page.
-    std::optional<QString> nextTrashRowId() const;
-    static std::optional<QString> rowAfterRemovingSelection(const QSet<QString>& selected,
-                                                            const std::vector<QString>& rows);
-    void restoreFromTrash();
-    void confirmDeletePermanently();
-    // Projects first; the first failure stops it.
-    void deletePermanently();
-    void confirmEmptyTrash();
-    bool canEmptyTrash() const { return store().trashCount() > 0; }
-    // Finishes later; without the server an account's Trash stays as it was.
-    void emptyTrash();
-    void endTrashSelection();
-
     // Sidebar order. Projects dropped on a project join its area, above or below it.
     void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
     // Where areas moved to the destination offset of the shown list land; none when that place is one of
@@ -368,6 +288,8 @@ public:
     void discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId);
     // Removes an untitled task from its plans and deletes it, one undo step.
     void deleteEmptyTask(const ID<TaskItem>& taskId);
+    // The date popover's commit: asks first when the edit would move a repeating task's schedule.
+    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
     void setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
     void setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
     void applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids);
@@ -423,33 +345,6 @@ public:
                                                const std::vector<ListModel::Section>& sections,
                                                const QSet<ID<TaskItem>>& moved);
     static QString statusGroupTitle(StatusGroupID group);
-
-    // Plans. At most one plan is active; it takes the Today slot.
-    const std::vector<Plan>& plans() const { return store().plans(); }
-    std::optional<Plan> activePlan() const { return store().activePlan(); }
-    SidebarItem todaySlotItem() const;
-    void setTodaySlot(const std::optional<ID<Plan>>& planId);
-    // Today and the plan last in the slot take turns.
-    void toggleTodaySlot();
-    void newPlan();
-    void editPlan(const ID<Plan>& id);
-    void dismissPlanEditor();
-    // The new plan becomes active and is selected; one undo step. On failure the editor stays open with
-    // what was typed, and nothing is remembered or selected.
-    bool createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue);
-    // The editor closes only when the change was saved.
-    bool updatePlan(const ID<Plan>& id, const std::optional<QString>& name, const FieldChange<QString>& glyph,
-                    bool includeDue);
-    void confirmDeletePlan(const ID<Plan>& id);
-    void deletePlan(const ID<Plan>& id);
-    void clearPlan(const ID<Plan>& id);
-    // Headers are left out.
-    void addTasksToPlan(const std::vector<TaskItem>& tasks, const ID<Plan>& planId);
-    void addProjectToPlan(const ID<Project>& projectId, const ID<Plan>& planId);
-    QString addToPlanActionName(const ID<Plan>& planId, qint64 count) const;
-    void removeTargetsFromPlan(const ID<Plan>& planId);
-    void removeTaskFromPlan(const ID<TaskItem>& taskId, const ID<Plan>& planId);
-    void removeProjectFromPlan(const ID<Project>& projectId, const ID<Plan>& planId);
 
     // Quick find and opening by identifier.
     // Switches to the view that shows the hit, makes it visible and selects it. A found logged task
@@ -542,7 +437,6 @@ signals:
     void newTaskFormSeedChanged();
 
 private:
-    void selectTrashRow(const std::optional<QString>& id);
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
     // The rows the conversion rules look at: open tasks, then logged ones.
     std::vector<TaskItem> conversionRows() const;
@@ -556,7 +450,13 @@ private:
     RandomDayPicker randomDayPicker_;
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
+    std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<LogbookCommands> logbook_;
+    std::unique_ptr<PlanCommands> plans_;
+    std::unique_ptr<ReminderCommands> reminders_;
+    std::unique_ptr<SeriesCommands> series_;
     std::unique_ptr<TagCommands> tags_;
+    std::unique_ptr<TrashCommands> trashCommands_;
 };
 
 } // namespace vorlenk

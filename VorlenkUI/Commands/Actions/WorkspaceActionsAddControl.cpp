@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -75,10 +77,10 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         tags_->newTag();
         return true;
     case AddCommand::newCollection:
-        newCollection();
+        collections_->newCollection();
         return true;
     case AddCommand::newPlan:
-        newPlan();
+        plans_->newPlan();
         return true;
     case AddCommand::newSubtask:
         navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());

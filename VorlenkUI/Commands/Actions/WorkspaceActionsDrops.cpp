@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
@@ -103,7 +104,7 @@ void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& i
         for (const ID<TaskItem>& id : ids)
             if (std::optional<TaskItem> task = store().task(id))
                 tasks.push_back(std::move(*task));
-        addTasksToPlan(tasks, *plan);
+        plans_->addTasksToPlan(tasks, *plan);
     } else {
         // Tags and collections take no tasks.
         return;
@@ -175,7 +176,7 @@ void WorkspaceActions::dropProjectsOnSidebar(const std::vector<ID<Project>>& ids
     } else if (const ID<Plan>* plan = sidebar->item.get<ID<Plan>>()) {
         // One step per project, so each can be taken back alone.
         for (const ID<Project>& id : ids)
-            addProjectToPlan(id, *plan);
+            plans_->addProjectToPlan(id, *plan);
     }
 }
 

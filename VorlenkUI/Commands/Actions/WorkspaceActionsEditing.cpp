@@ -1,4 +1,5 @@
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -119,6 +120,23 @@ void WorkspaceActions::deleteEmptyTask(const ID<TaskItem>& taskId) {
     });
     if (navigation().selectedTaskIds() == QSet<ID<TaskItem>>{taskId})
         navigation().setSelectedTaskIds({});
+}
+
+void WorkspaceActions::setDate(const std::optional<DayDate>& day, bool isWhen,
+                               const std::vector<ID<TaskItem>>& ids) {
+    const FieldChange<DayDate> start =
+        isWhen ? FieldChange<DayDate>::set(day) : FieldChange<DayDate>::unchanged();
+    const FieldChange<DayDate> due =
+        isWhen ? FieldChange<DayDate>::unchanged() : FieldChange<DayDate>::set(day);
+    if (std::optional<DateScopeEdit> edit = series_->dateScopeEdit(ids, start, due)) {
+        navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::MoveRepeat{std::move(*edit)}});
+        return;
+    }
+    if (isWhen)
+        setDeferDate(day, ids);
+    else
+        setDeadline(day, ids);
 }
 
 void WorkspaceActions::setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids) {

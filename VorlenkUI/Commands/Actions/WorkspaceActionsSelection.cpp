@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -24,7 +25,7 @@ void WorkspaceActions::flagSelection() {
 
 void WorkspaceActions::deleteSelection() {
     if (navigation().shownView() == AppView::trash) {
-        confirmDeletePermanently();
+        trashCommands_->confirmDeletePermanently();
         return;
     }
     const std::vector<TaskItem> targets = targetTasks();
@@ -96,7 +97,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::selectionAfterRemoving(const std::
     std::vector<QString> rows;
     for (const TaskItem& task : listModel().tasks())
         rows.push_back(task.id.rawValue);
-    const std::optional<QString> next = rowAfterRemovingSelection(removed, rows);
+    const std::optional<QString> next = TrashCommands::rowAfterRemovingSelection(removed, rows);
     return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -145,7 +146,7 @@ void WorkspaceActions::renameSidebarItem(const SidebarItem& item, const QString&
     } else if (const ID<Tag>* id = item.get<ID<Tag>>()) {
         tags_->renameTag(*id, trimmed);
     } else if (const ID<TaskCollection>* id = item.get<ID<TaskCollection>>()) {
-        renameCollection(*id, trimmed);
+        collections_->renameCollection(*id, trimmed);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
@@ -162,7 +163,7 @@ TEST_F(CollectionsPagesTest, DeletingAsksFirstAndTheMenuEditsOnlyWhatExists) {
 
     // Confirming deletes it and forgets the selection of it.
     sidebar->select(oddCollection.rawValue);
-    published([&] { stores->actions().deleteCollection(oddCollection); });
+    published([&] { stores->actions().collections().deleteCollection(oddCollection); });
     ASSERT_TRUE(waitUntil([&] { return sidebar->count() == 3; }));
     EXPECT_EQ(selected(), std::nullopt);
     EXPECT_EQ(content->emptyState(), QStringLiteral("noSelection"));
