@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -16,8 +17,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
-      reminders_(std::make_unique<ReminderCommands>(*this)), series_(std::make_unique<SeriesCommands>(*this)),
-      tags_(std::make_unique<TagCommands>(*this)), trashCommands_(std::make_unique<TrashCommands>(*this)) {}
+      reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
+      series_(std::make_unique<SeriesCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
+      trashCommands_(std::make_unique<TrashCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

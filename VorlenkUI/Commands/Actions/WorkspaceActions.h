@@ -6,17 +6,13 @@
 #include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DeferPreset.h"
-#include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Integration/IntentPerforming.h"
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
-#include "VorlenkCore/Lists/Find/QuickFindHit.h"
 #include "VorlenkCore/Mutations/CaptureOutcome.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/TrashScope.h"
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
-#include "VorlenkCore/Settings/NotificationSettings.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Add/AddCommand.h"
 #include "VorlenkUI/Commands/Add/AddControlPlan.h"
@@ -24,12 +20,10 @@
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/Add/TaskDraft.h"
 #include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Commands/GroupDropResolution.h"
 #include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Commands/ListKey.h"
-#include "VorlenkUI/Commands/LogbookSweepScope.h"
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 #include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
@@ -60,6 +54,7 @@ class CollectionCommands;
 class LogbookCommands;
 class PlanCommands;
 class ReminderCommands;
+class RevealCommands;
 class SeriesCommands;
 class TagCommands;
 class TrashCommands;
@@ -83,6 +78,7 @@ public:
     LogbookCommands& logbook() const { return *logbook_; }
     PlanCommands& plans() const { return *plans_; }
     ReminderCommands& reminders() const { return *reminders_; }
+    RevealCommands& reveal() const { return *reveal_; }
     SeriesCommands& series() const { return *series_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
@@ -346,20 +342,6 @@ public:
                                                const QSet<ID<TaskItem>>& moved);
     static QString statusGroupTitle(StatusGroupID group);
 
-    // Quick find and opening by identifier.
-    // Switches to the view that shows the hit, makes it visible and selects it. A found logged task
-    // answers its Logbook row, which the caller selects on the Logbook page; every other hit none.
-    std::optional<QString> openQuickFindHit(const QuickFindHit& hit);
-    // Shows the task on the page it lives on (the Logbook for a logged one), clearing filters that hide it.
-    void revealTask(const TaskItem& task);
-    // Shows the Logbook, widening its period when the task's completion falls outside it; the task's row.
-    QString revealInLogbook(const TaskItem& task);
-    // The window's list filters go when they hide the task; filters it passes stay.
-    void clearFiltersHiding(const TaskItem& task);
-    // A deep link or another outside request. An item that no longer exists is only logged. A task since
-    // logged opens in the Logbook and its row is answered.
-    std::optional<QString> open(const OpenRequest& request);
-
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
     void performVimAction(const VimAction& action, KeyboardStores& stores);
@@ -454,6 +436,7 @@ private:
     std::unique_ptr<LogbookCommands> logbook_;
     std::unique_ptr<PlanCommands> plans_;
     std::unique_ptr<ReminderCommands> reminders_;
+    std::unique_ptr<RevealCommands> reveal_;
     std::unique_ptr<SeriesCommands> series_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 
+#include "VorlenkCore/Settings/NotificationSettings.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
