@@ -135,7 +135,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
-    about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
+    about_ = std::make_unique<AboutPanelModel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
     window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
     // The attachment strips' add control opens the desktop's file picker.
@@ -269,35 +269,36 @@ void AppEnvironment::startCaptureImport() {
 
 SettingsWindow::Panes AppEnvironment::makeSettingsPanes() {
     SettingsWindow::Panes panes;
-    panes.general = std::make_unique<GeneralSettingsPane>(
+    panes.general = std::make_unique<GeneralSettingsPaneModel>(
         services_->environment(), stores_->keyboardScheme(), preferences_.density.get(),
         preferences_.readingFont.get(), preferences_.appearance.get(), &stores_->tagShortcuts());
     if (AccountStore* account = stores_->account())
         panes.account =
-            std::make_unique<AccountSettingsPane>(*account, [this] { presenter_.presentMainWindow(); });
+            std::make_unique<AccountSettingsPaneModel>(*account, [this] { presenter_.presentMainWindow(); });
     // Linux desktops share no addresses of their settings pages, so no pane offers to open them.
     const bool showsNotifications = services_->notificationCenter() != nullptr;
-    panes.notifications = std::make_unique<NotificationSettingsPane>(
+    panes.notifications = std::make_unique<NotificationSettingsPaneModel>(
         services_->notifications(), NotificationPermission::read(showsNotifications),
         [this, showsNotifications]() -> QCoro::Task<> {
-            if (NotificationSettingsPane* pane = settings_ ? settings_->notificationsPane() : nullptr)
+            if (NotificationSettingsPaneModel* pane = settings_ ? settings_->notificationsPane() : nullptr)
                 pane->setAuthorization(NotificationPermission::read(showsNotifications));
             co_return;
         },
         std::function<void()>{});
-    panes.remindersImport = std::make_unique<RemindersImportPane>(services_->remindersImportSettings(),
-                                                                  *remindersBridge_, std::function<void()>{});
-    panes.calendar = std::make_unique<CalendarPane>(stores_->calendar(), std::function<void()>{});
+    panes.remindersImport = std::make_unique<RemindersImportPaneModel>(
+        services_->remindersImportSettings(), *remindersBridge_, std::function<void()>{});
+    panes.calendar = std::make_unique<CalendarPaneModel>(stores_->calendar(), std::function<void()>{});
     AccountStore* account = stores_->account();
     auto canDownload = [account] { return account && account->isAccountWorkspace(); };
     if (AttachmentsStore* attachments = stores_->attachments()) {
-        panes.attachments = std::make_unique<AttachmentsPane>(*attachments, canDownload);
+        panes.attachments = std::make_unique<AttachmentsPaneModel>(*attachments, canDownload);
     } else {
         attachmentCache_ = std::make_unique<AttachmentCacheSettingsStore>(services_->defaults());
-        panes.attachments = std::make_unique<AttachmentsPane>(*attachmentCache_, canDownload);
+        panes.attachments = std::make_unique<AttachmentsPaneModel>(*attachmentCache_, canDownload);
     }
     if (account)
-        connect(account, &AccountStore::workspaceChanged, panes.attachments.get(), &AttachmentsPane::refresh);
+        connect(account, &AccountStore::workspaceChanged, panes.attachments.get(),
+                &AttachmentsPaneModel::refresh);
     return panes;
 }
 

@@ -17,7 +17,7 @@
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/InterfacePreferences.h"
-#include "VorlenkUI/Shell/AboutPanel.h"
+#include "VorlenkUI/Shell/AboutPanelModel.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
@@ -55,7 +55,7 @@ public:
     InterfacePreferences& preferences() { return preferences_; }
     AppliedAppearance& appearance() { return *appearance_; }
     TrayIcon& tray() { return *tray_; }
-    AboutPanel& about() { return *about_; }
+    AboutPanelModel& about() { return *about_; }
     CheckForUpdatesModel& updates() { return *updates_; }
     const MainWindowPresenter& presenter() const { return presenter_; }
     const ServicesProvider& servicesProvider() const { return servicesProvider_; }
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<AttachmentCacheSettingsStore> attachmentCache_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<TrayIcon> tray_;
-    std::unique_ptr<AboutPanel> about_;
+    std::unique_ptr<AboutPanelModel> about_;
     // Neither is offered by a Linux desktop; both say so once at start.
     SelfUpdater updater_;
     HandoffService handoff_;

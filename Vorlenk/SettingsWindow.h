@@ -31,12 +31,12 @@ public:
 
     // The panes beside Quick Entry; a pane not given has no tab.
     struct Panes {
-        std::unique_ptr<GeneralSettingsPane> general;
-        std::unique_ptr<AccountSettingsPane> account;
-        std::unique_ptr<NotificationSettingsPane> notifications;
-        std::unique_ptr<RemindersImportPane> remindersImport;
-        std::unique_ptr<AttachmentsPane> attachments;
-        std::unique_ptr<CalendarPane> calendar;
+        std::unique_ptr<GeneralSettingsPaneModel> general;
+        std::unique_ptr<AccountSettingsPaneModel> account;
+        std::unique_ptr<NotificationSettingsPaneModel> notifications;
+        std::unique_ptr<RemindersImportPaneModel> remindersImport;
+        std::unique_ptr<AttachmentsPaneModel> attachments;
+        std::unique_ptr<CalendarPaneModel> calendar;
     };
 
     SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, Panes panes = {},
@@ -46,12 +46,12 @@ public:
     // The values of the tabs offered, in order.
     QStringList offeredTabs() const;
     QString selectedTabValue() const override { return offeredTabs().value(selectedTab()); }
-    GeneralSettingsPane* generalPane() const override { return panes_.general.get(); }
-    AccountSettingsPane* accountPane() const override { return panes_.account.get(); }
-    NotificationSettingsPane* notificationsPane() const override { return panes_.notifications.get(); }
-    RemindersImportPane* remindersImportPane() const override { return panes_.remindersImport.get(); }
-    AttachmentsPane* attachmentsPane() const override { return panes_.attachments.get(); }
-    CalendarPane* calendarPane() const override { return panes_.calendar.get(); }
+    GeneralSettingsPaneModel* generalPane() const override { return panes_.general.get(); }
+    AccountSettingsPaneModel* accountPane() const override { return panes_.account.get(); }
+    NotificationSettingsPaneModel* notificationsPane() const override { return panes_.notifications.get(); }
+    RemindersImportPaneModel* remindersImportPane() const override { return panes_.remindersImport.get(); }
+    AttachmentsPaneModel* attachmentsPane() const override { return panes_.attachments.get(); }
+    CalendarPaneModel* calendarPane() const override { return panes_.calendar.get(); }
 
     QString title() const override;
     int width() const override { return 460; }

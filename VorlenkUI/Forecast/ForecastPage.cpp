@@ -42,7 +42,7 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
     if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
         filterBar_ =
-            new FiltersToolbar(ViewPage{AppView::forecast, std::nullopt}, actions_, *navigation, this);
+            new FiltersToolbarModel(ViewPage{AppView::forecast, std::nullopt}, actions_, *navigation, this);
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastPage::follow);
     }
     refresh();

@@ -2,11 +2,11 @@
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
-#include "VorlenkUI/Forecast/CalendarEventSheet.h"
+#include "VorlenkUI/Forecast/CalendarEventSheetModel.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
-#include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
-#include "VorlenkUI/ListChrome/FiltersToolbar.h"
+#include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
+#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/Model/Glyph.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -32,10 +32,10 @@ class ForecastPage : public QObject {
     Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
     Q_PROPERTY(bool showsStrip READ showsStrip NOTIFY changed)
-    Q_PROPERTY(vorlenk::ForecastTimelineStrip* strip READ stripObject CONSTANT)
-    Q_PROPERTY(vorlenk::CalendarEventSheet* eventSheet READ eventSheetObject CONSTANT)
+    Q_PROPERTY(vorlenk::ForecastTimelineStripModel* strip READ stripObject CONSTANT)
+    Q_PROPERTY(vorlenk::CalendarEventSheetModel* eventSheet READ eventSheetObject CONSTANT)
     // None without the window's navigation store.
-    Q_PROPERTY(vorlenk::FiltersToolbar* filterBar READ filterBar CONSTANT)
+    Q_PROPERTY(vorlenk::FiltersToolbarModel* filterBar READ filterBar CONSTANT)
 
 public:
     ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
@@ -44,12 +44,12 @@ public:
     TaskListViewModel& list() { return *list_; }
     TaskListViewModel* listObject() { return list_; }
     QString title() const { return title_; }
-    ForecastTimelineStrip& strip() { return strip_; }
-    ForecastTimelineStrip* stripObject() { return &strip_; }
+    ForecastTimelineStripModel& strip() { return strip_; }
+    ForecastTimelineStripModel* stripObject() { return &strip_; }
     // The detail sheet of the event row last clicked, until it is dismissed.
-    CalendarEventSheet& eventSheet() { return eventSheet_; }
-    CalendarEventSheet* eventSheetObject() { return &eventSheet_; }
-    FiltersToolbar* filterBar() const { return filterBar_; }
+    CalendarEventSheetModel& eventSheet() { return eventSheet_; }
+    CalendarEventSheetModel* eventSheetObject() { return &eventSheet_; }
+    FiltersToolbarModel* filterBar() const { return filterBar_; }
     // Shows the sheet of the event behind a list row ("event:" and the agenda row's id); other rows and
     // events gone from the page do nothing.
     void openEvent(const QString& rowId);
@@ -91,9 +91,9 @@ private:
     CalendarStore& calendarStore_;
     WorkspaceActions& actions_;
     TaskListViewModel* list_ = nullptr;
-    ForecastTimelineStrip strip_;
-    CalendarEventSheet eventSheet_;
-    FiltersToolbar* filterBar_ = nullptr;
+    ForecastTimelineStripModel strip_;
+    CalendarEventSheetModel eventSheet_;
+    FiltersToolbarModel* filterBar_ = nullptr;
     std::vector<AgendaSectionItem> items_;
     QString title_;
     bool emptyShown_ = true;

@@ -1,8 +1,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
-#include "VorlenkUI/Design/Picker/PickerPlacement.h"
-
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
@@ -55,7 +54,7 @@ void EditorPopoverHost::follow() {
         content_ = DateFieldPopover::make(actions_, *active).release();
     } else if (active && active->kind == EditorPopover::Kind::recurrence) {
         // A task that is gone has no form: nothing is shown.
-        if (std::unique_ptr<RepeatPane> pane = RepeatEditorHost::editor(actions_, *active)) {
+        if (std::unique_ptr<RepeatPaneForm> pane = RepeatEditorHost::editor(actions_, *active)) {
             shown_ = active;
             content_ = pane.release();
         }
@@ -63,7 +62,7 @@ void EditorPopoverHost::follow() {
         if (const std::optional<TaskItem> task = actions_.store().task(active->anchorTaskId)) {
             shown_ = active;
             WorkspaceActions* commands = &actions_;
-            content_ = new TaskOptionsPane(
+            content_ = new TaskOptionsPaneModel(
                 actions_, *task,
                 [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
                 templates_);

@@ -2,8 +2,8 @@
 
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
-#include "VorlenkUI/Popovers/TaskOptionsPane.h"
-#include "VorlenkUI/RepeatEditor/RepeatPane.h"
+#include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
+#include "VorlenkUI/RepeatEditor/RepeatPaneForm.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,8 +34,8 @@ class EditorPopoverHost : public QObject {
     // The content as what it is: the date popover's, the repeat editor's or the task options'; none while
     // the content is another.
     Q_PROPERTY(vorlenk::DateFieldContent* dateContent READ dateContent NOTIFY contentChanged)
-    Q_PROPERTY(vorlenk::RepeatPane* repeatPane READ repeatPane NOTIFY contentChanged)
-    Q_PROPERTY(vorlenk::TaskOptionsPane* optionsPane READ optionsPane NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::RepeatPaneForm* repeatPane READ repeatPane NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::TaskOptionsPaneModel* optionsPane READ optionsPane NOTIFY contentChanged)
     // The content belongs to the editor's bar: its popover is anchored at the task open in the editor.
     Q_PROPERTY(bool inEditor READ inEditor NOTIFY inEditorChanged)
 
@@ -49,8 +49,8 @@ public:
     QString kind() const;
     QObject* content() const { return content_; }
     DateFieldContent* dateContent() const { return qobject_cast<DateFieldContent*>(content_); }
-    RepeatPane* repeatPane() const { return qobject_cast<RepeatPane*>(content_); }
-    TaskOptionsPane* optionsPane() const { return qobject_cast<TaskOptionsPane*>(content_); }
+    RepeatPaneForm* repeatPane() const { return qobject_cast<RepeatPaneForm*>(content_); }
+    TaskOptionsPaneModel* optionsPane() const { return qobject_cast<TaskOptionsPaneModel*>(content_); }
     const std::optional<EditorPopover>& shown() const { return shown_; }
     bool inEditor() const { return inEditor_; }
 

@@ -45,12 +45,12 @@ std::optional<QString> RepeatEditorHost::repeatSummary(const WorkspaceActions& a
     return RepeatSummary::summary(model->summaryInputs(), calendar);
 }
 
-std::unique_ptr<RepeatPane> RepeatEditorHost::host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
-                                                   Answers answers, QObject* parent) {
+std::unique_ptr<RepeatPaneForm> RepeatEditorHost::host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                                       Answers answers, QObject* parent) {
     std::optional<RepeatPaneModel> model = paneModel(actions, taskId);
     if (!model)
         return nullptr;
-    RepeatPane::Context context{
+    RepeatPaneForm::Context context{
         actions.store().today(),
         actions.calendar(),
         openCount(actions, taskId),
@@ -62,11 +62,11 @@ std::unique_ptr<RepeatPane> RepeatEditorHost::host(WorkspaceActions& actions, co
         std::move(answers.remove),
         std::move(answers.cancel),
     };
-    return std::make_unique<RepeatPane>(std::move(*model), std::move(context), parent);
+    return std::make_unique<RepeatPaneForm>(std::move(*model), std::move(context), parent);
 }
 
-std::unique_ptr<RepeatPane> RepeatEditorHost::editor(WorkspaceActions& actions,
-                                                     const EditorPopover& popover) {
+std::unique_ptr<RepeatPaneForm> RepeatEditorHost::editor(WorkspaceActions& actions,
+                                                         const EditorPopover& popover) {
     const ID<TaskItem> taskId = popover.anchorTaskId;
     WorkspaceActions* commands = &actions;
     return host(

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
-#include "VorlenkUI/RepeatEditor/RepeatPane.h"
+#include "VorlenkUI/RepeatEditor/RepeatPaneForm.h"
 
 #include <QString>
 #include <functional>
@@ -38,10 +38,10 @@ struct RepeatEditorHost {
         std::function<void()> cancel;
     };
     // A repeat editor of the task whose answers go to `answers`; none when the task is gone.
-    static std::unique_ptr<RepeatPane> host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
-                                            Answers answers, QObject* parent = nullptr);
+    static std::unique_ptr<RepeatPaneForm> host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                                Answers answers, QObject* parent = nullptr);
     // The repeat editor of the window's popover; none when the task is gone.
-    static std::unique_ptr<RepeatPane> editor(WorkspaceActions& actions, const EditorPopover& popover);
+    static std::unique_ptr<RepeatPaneForm> editor(WorkspaceActions& actions, const EditorPopover& popover);
 };
 
 } // namespace vorlenk

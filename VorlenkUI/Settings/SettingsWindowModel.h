@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VorlenkUI/Settings/AccountSettingsPane.h"
-#include "VorlenkUI/Settings/AttachmentsPane.h"
-#include "VorlenkUI/Settings/CalendarPane.h"
-#include "VorlenkUI/Settings/GeneralSettingsPane.h"
-#include "VorlenkUI/Settings/NotificationSettingsPane.h"
-#include "VorlenkUI/Settings/RemindersImportPane.h"
+#include "VorlenkUI/Settings/AccountSettingsPaneModel.h"
+#include "VorlenkUI/Settings/AttachmentsPaneModel.h"
+#include "VorlenkUI/Settings/CalendarPaneModel.h"
+#include "VorlenkUI/Settings/GeneralSettingsPaneModel.h"
+#include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
+#include "VorlenkUI/Settings/RemindersImportPaneModel.h"
 #include "VorlenkUI/Settings/SettingsWindowPlacement.h"
 
 #include <QKeySequence>
@@ -30,12 +30,12 @@ class SettingsWindowModel : public QObject {
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
     Q_PROPERTY(QString selectedTabValue READ selectedTabValue NOTIFY selectedTabChanged)
-    Q_PROPERTY(vorlenk::GeneralSettingsPane* generalPane READ generalPane CONSTANT)
-    Q_PROPERTY(vorlenk::AccountSettingsPane* accountPane READ accountPane CONSTANT)
-    Q_PROPERTY(vorlenk::NotificationSettingsPane* notificationsPane READ notificationsPane CONSTANT)
-    Q_PROPERTY(vorlenk::RemindersImportPane* remindersImportPane READ remindersImportPane CONSTANT)
-    Q_PROPERTY(vorlenk::AttachmentsPane* attachmentsPane READ attachmentsPane CONSTANT)
-    Q_PROPERTY(vorlenk::CalendarPane* calendarPane READ calendarPane CONSTANT)
+    Q_PROPERTY(vorlenk::GeneralSettingsPaneModel* generalPane READ generalPane CONSTANT)
+    Q_PROPERTY(vorlenk::AccountSettingsPaneModel* accountPane READ accountPane CONSTANT)
+    Q_PROPERTY(vorlenk::NotificationSettingsPaneModel* notificationsPane READ notificationsPane CONSTANT)
+    Q_PROPERTY(vorlenk::RemindersImportPaneModel* remindersImportPane READ remindersImportPane CONSTANT)
+    Q_PROPERTY(vorlenk::AttachmentsPaneModel* attachmentsPane READ attachmentsPane CONSTANT)
+    Q_PROPERTY(vorlenk::CalendarPaneModel* calendarPane READ calendarPane CONSTANT)
     Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
     Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
@@ -58,12 +58,12 @@ public:
     virtual int selectedTab() const = 0;
     virtual void selectTab(int index) = 0;
     virtual QString selectedTabValue() const = 0;
-    virtual GeneralSettingsPane* generalPane() const = 0;
-    virtual AccountSettingsPane* accountPane() const = 0;
-    virtual NotificationSettingsPane* notificationsPane() const = 0;
-    virtual RemindersImportPane* remindersImportPane() const = 0;
-    virtual AttachmentsPane* attachmentsPane() const = 0;
-    virtual CalendarPane* calendarPane() const = 0;
+    virtual GeneralSettingsPaneModel* generalPane() const = 0;
+    virtual AccountSettingsPaneModel* accountPane() const = 0;
+    virtual NotificationSettingsPaneModel* notificationsPane() const = 0;
+    virtual RemindersImportPaneModel* remindersImportPane() const = 0;
+    virtual AttachmentsPaneModel* attachmentsPane() const = 0;
+    virtual CalendarPaneModel* calendarPane() const = 0;
 
     virtual QString hotKeyLabel() const = 0;
     virtual QString recorderLabel() const = 0;

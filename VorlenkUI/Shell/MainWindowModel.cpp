@@ -88,11 +88,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 open();
         });
         accountDialogs_ = std::make_unique<AccountDialogs>(*account);
-        sidebarFooter_ = std::make_unique<SidebarFooter>(*account);
-        updateBanner_ = std::make_unique<UpdateRequiredBanner>(*account);
+        sidebarFooter_ = std::make_unique<SidebarFooterModel>(*account);
+        updateBanner_ = std::make_unique<UpdateRequiredBannerModel>(*account);
         syncStatusPopover_ = std::make_unique<SyncStatusPopover>(
             *account, stores_.actions(), [clock = stores_.clock()] { return clock->now(); });
-        welcome_ = std::make_unique<WelcomeView>(*account);
+        welcome_ = std::make_unique<WelcomeViewModel>(*account);
         // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
         connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
             if (account->isSignInPresented() && !signIn_) {

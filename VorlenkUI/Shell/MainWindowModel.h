@@ -2,30 +2,30 @@
 
 #include "VorlenkUI/Account/AccountDialogs.h"
 #include "VorlenkUI/Account/AccountMenuModel.h"
-#include "VorlenkUI/Account/SidebarFooter.h"
+#include "VorlenkUI/Account/SidebarFooterModel.h"
 #include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPopover.h"
-#include "VorlenkUI/Account/UpdateRequiredBanner.h"
-#include "VorlenkUI/Account/WelcomeView.h"
-#include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
+#include "VorlenkUI/Account/UpdateRequiredBannerModel.h"
+#include "VorlenkUI/Account/WelcomeViewModel.h"
+#include "VorlenkUI/Attachments/AttachmentTransferSheetModel.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
-#include "VorlenkUI/Collections/CollectionEditorSheet.h"
+#include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
-#include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Collections/CollectionsSidebarModel.h"
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 #include "VorlenkUI/Forecast/CalendarEventsDriver.h"
 #include "VorlenkUI/Forecast/ForecastPage.h"
-#include "VorlenkUI/Forecast/ForecastSidebar.h"
-#include "VorlenkUI/Interactions/UndoToast.h"
+#include "VorlenkUI/Forecast/ForecastSidebarModel.h"
+#include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
-#include "VorlenkUI/LogbookReview/LogbookSidebar.h"
-#include "VorlenkUI/LogbookReview/ReviewBar.h"
-#include "VorlenkUI/LogbookReview/ReviewSidebar.h"
+#include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
+#include "VorlenkUI/LogbookReview/ReviewBarModel.h"
+#include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardShell.h"
-#include "VorlenkUI/QuickFind/QuickFindPanel.h"
+#include "VorlenkUI/QuickFind/QuickFindPanelModel.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -36,18 +36,18 @@
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/Shell/Pages/PageTitles.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
-#include "VorlenkUI/Shell/Title/WindowTitleBar.h"
+#include "VorlenkUI/Shell/Title/WindowTitleBarModel.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
-#include "VorlenkUI/Sidebar/ListsSidebar.h"
-#include "VorlenkUI/Tags/TagColorPicker.h"
+#include "VorlenkUI/Sidebar/ListsSidebarModel.h"
+#include "VorlenkUI/Tags/TagColorPickerModel.h"
 #include "VorlenkUI/Tags/TagOutlineDrops.h"
 #include "VorlenkUI/Tags/TagShortcutField.h"
 #include "VorlenkUI/Tags/TagsContentView.h"
-#include "VorlenkUI/Tags/TagsSidebar.h"
+#include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 #include "VorlenkUI/TaskEditor/WindowTagPicker.h"
 #include "VorlenkUI/Trash/TrashPage.h"
-#include "VorlenkUI/Trash/TrashSidebar.h"
+#include "VorlenkUI/Trash/TrashSidebarModel.h"
 
 #include <QColor>
 #include <QObject>
@@ -81,21 +81,21 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
     Q_PROPERTY(vorlenk::PageDeck* deck READ deckObject CONSTANT)
     // The toolbar's title bar of the page on screen.
-    Q_PROPERTY(vorlenk::WindowTitleBar* titleBar READ titleBarObject CONSTANT)
-    Q_PROPERTY(vorlenk::ListsSidebar* listsSidebar READ listsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::WindowTitleBarModel* titleBar READ titleBarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ListsSidebarModel* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
     // The Review and Logbook pages' sidebar columns and the Logbook's content, shown with their view.
-    Q_PROPERTY(vorlenk::ReviewSidebar* reviewSidebar READ reviewSidebarObject CONSTANT)
-    Q_PROPERTY(vorlenk::LogbookSidebar* logbookSidebar READ logbookSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ReviewSidebarModel* reviewSidebar READ reviewSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::LogbookSidebarModel* logbookSidebar READ logbookSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::LogbookPage* logbookPage READ logbookPageObject CONSTANT)
-    Q_PROPERTY(vorlenk::ReviewBar* reviewBar READ reviewBarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ReviewBarModel* reviewBar READ reviewBarObject CONSTANT)
     // The Forecast page's sidebar column and content.
-    Q_PROPERTY(vorlenk::ForecastSidebar* forecastSidebar READ forecastSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ForecastSidebarModel* forecastSidebar READ forecastSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     // The shown view draws its own rows over its page of the deck.
     Q_PROPERTY(bool shownViewCoversDeck READ shownViewCoversDeck NOTIFY contentChanged)
-    Q_PROPERTY(vorlenk::TagsSidebar* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagsSidebarModel* tagsSidebar READ tagsSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::TagOutlineDrops* tagDrops READ tagDropsObject CONSTANT)
     Q_PROPERTY(vorlenk::AddPlaceDrag* addPlaceDrag READ addPlaceDragObject CONSTANT)
     Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
@@ -110,7 +110,7 @@ class MainWindowModel : public QObject {
     // The "+" button over the page and its menu.
     Q_PROPERTY(vorlenk::AddControl* addControl READ addControlObject CONSTANT)
     // The quick-find panel over the whole window while its store presents it.
-    Q_PROPERTY(vorlenk::QuickFindPanel* quickFind READ quickFindObject CONSTANT)
+    Q_PROPERTY(vorlenk::QuickFindPanelModel* quickFind READ quickFindObject CONSTANT)
     // The account menu; none without an account store.
     Q_PROPERTY(vorlenk::AccountMenuModel* accountMenu READ accountMenu CONSTANT)
     // The account questions and failures; none without an account store.
@@ -118,28 +118,28 @@ class MainWindowModel : public QObject {
     // The sign-in form while the account store asks for the sign-in sheet; a new one each time.
     Q_PROPERTY(vorlenk::SignInModel* signIn READ signIn NOTIFY signInChanged)
     // The lists sidebar's account footer and the content of its popovers; none without an account store.
-    Q_PROPERTY(vorlenk::SidebarFooter* sidebarFooter READ sidebarFooter CONSTANT)
+    Q_PROPERTY(vorlenk::SidebarFooterModel* sidebarFooter READ sidebarFooter CONSTANT)
     Q_PROPERTY(vorlenk::SyncStatusPopover* syncStatusPopover READ syncStatusPopover CONSTANT)
     // The strip over the content column while the server asks for a newer version; none without an
     // account store.
-    Q_PROPERTY(vorlenk::UpdateRequiredBanner* updateBanner READ updateBanner CONSTANT)
+    Q_PROPERTY(vorlenk::UpdateRequiredBannerModel* updateBanner READ updateBanner CONSTANT)
     // The welcome card the window shows instead of the workspace while the account gate is closed.
-    Q_PROPERTY(vorlenk::WelcomeView* welcome READ welcome CONSTANT)
+    Q_PROPERTY(vorlenk::WelcomeViewModel* welcome READ welcome CONSTANT)
     // The colour popover of the tag the Tags page's store names.
-    Q_PROPERTY(vorlenk::TagColorPicker* tagColorPicker READ tagColorPickerObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagColorPickerModel* tagColorPicker READ tagColorPickerObject CONSTANT)
     // The shortcut key editor under the colour popover's colours.
     Q_PROPERTY(vorlenk::TagShortcutField* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     // The Tags view's empty states over its content column.
     Q_PROPERTY(vorlenk::TagsContentView* tagsContent READ tagsContentObject CONSTANT)
     // The Collections view's sidebar, the notes over its content column and the collection editor sheet.
-    Q_PROPERTY(vorlenk::CollectionsSidebar* collectionsSidebar READ collectionsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::CollectionsSidebarModel* collectionsSidebar READ collectionsSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::CollectionsContentView* collectionsContent READ collectionsContentObject CONSTANT)
-    Q_PROPERTY(vorlenk::CollectionEditorSheet* collectionEditor READ collectionEditorObject CONSTANT)
+    Q_PROPERTY(vorlenk::CollectionEditorSheetModel* collectionEditor READ collectionEditorObject CONSTANT)
     // The Trash view's sidebar column and content, shown with their view.
-    Q_PROPERTY(vorlenk::TrashSidebar* trashSidebar READ trashSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::TrashSidebarModel* trashSidebar READ trashSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::TrashPage* trashPage READ trashPageObject CONSTANT)
     // The undo toast over the bottom of the window.
-    Q_PROPERTY(vorlenk::UndoToast* undoToast READ undoToastObject CONSTANT)
+    Q_PROPERTY(vorlenk::UndoToastModel* undoToast READ undoToastObject CONSTANT)
     // The page's View Options menu in the toolbar.
     Q_PROPERTY(vorlenk::ViewActionsMenu* viewActions READ viewActionsObject CONSTANT)
     // The open editor popover's content (date popover, repeat editor).
@@ -148,7 +148,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::WindowTagPicker* windowTagPicker READ windowTagPickerObject CONSTANT)
     // The process's attachments store (none without one) and the sheet of its download runs.
     Q_PROPERTY(vorlenk::AttachmentsStore* attachments READ attachmentsObject CONSTANT)
-    Q_PROPERTY(vorlenk::AttachmentTransferSheet* attachmentTransfer READ attachmentTransferObject CONSTANT)
+    Q_PROPERTY(
+        vorlenk::AttachmentTransferSheetModel* attachmentTransfer READ attachmentTransferObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -175,32 +176,32 @@ public:
     std::vector<ViewPage> aheadPages() const;
     PageDeck& deck() { return deck_; }
     PageTitles& pageTitles() { return titles_; }
-    WindowTitleBar& titleBar() { return titleBar_; }
-    WindowTitleBar* titleBarObject() { return &titleBar_; }
+    WindowTitleBarModel& titleBar() { return titleBar_; }
+    WindowTitleBarModel* titleBarObject() { return &titleBar_; }
     // The title bar's title of the page on screen: with kept pages, the title that page routed, else its
     // fallback; without, the page's own.
     WindowTitle shownWindowTitle();
     PageDeck* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
-    ListsSidebar& listsSidebar() { return listsSidebar_; }
-    ListsSidebar* listsSidebarObject() { return &listsSidebar_; }
+    ListsSidebarModel& listsSidebar() { return listsSidebar_; }
+    ListsSidebarModel* listsSidebarObject() { return &listsSidebar_; }
     // The Lists and Tags views show their own sidebars; the other views keep the plain rows until theirs
     // arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
-    ReviewSidebar& reviewSidebar() { return reviewSidebar_; }
-    ReviewSidebar* reviewSidebarObject() { return &reviewSidebar_; }
-    LogbookSidebar& logbookSidebar() { return logbookSidebar_; }
-    LogbookSidebar* logbookSidebarObject() { return &logbookSidebar_; }
+    ReviewSidebarModel& reviewSidebar() { return reviewSidebar_; }
+    ReviewSidebarModel* reviewSidebarObject() { return &reviewSidebar_; }
+    LogbookSidebarModel& logbookSidebar() { return logbookSidebar_; }
+    LogbookSidebarModel* logbookSidebarObject() { return &logbookSidebar_; }
     LogbookPage& logbookPage() { return logbookPage_; }
     LogbookPage* logbookPageObject() { return &logbookPage_; }
-    ForecastSidebar& forecastSidebar() { return forecastSidebar_; }
-    ForecastSidebar* forecastSidebarObject() { return &forecastSidebar_; }
+    ForecastSidebarModel& forecastSidebar() { return forecastSidebar_; }
+    ForecastSidebarModel* forecastSidebarObject() { return &forecastSidebar_; }
     ForecastPage& forecastPage() { return forecastPage_; }
     ForecastPage* forecastPageObject() { return &forecastPage_; }
     // What this window tells the process's calendar store.
     CalendarEventsDriver& calendarDriver() { return calendarDriver_; }
-    ReviewBar& reviewBar() { return reviewBar_; }
-    ReviewBar* reviewBarObject() { return &reviewBar_; }
+    ReviewBarModel& reviewBar() { return reviewBar_; }
+    ReviewBarModel* reviewBarObject() { return &reviewBar_; }
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
     bool shownViewCoversDeck() const { return coversDeck(stores_.navigation().shownView()); }
@@ -219,43 +220,43 @@ public:
     KeyboardShortcutsSheet* shortcutsSheetObject() { return &shortcutsSheet_; }
     AddControl& addControl() { return addControl_; }
     AddControl* addControlObject() { return &addControl_; }
-    QuickFindPanel& quickFind() { return quickFind_; }
-    QuickFindPanel* quickFindObject() { return &quickFind_; }
+    QuickFindPanelModel& quickFind() { return quickFind_; }
+    QuickFindPanelModel* quickFindObject() { return &quickFind_; }
     AccountMenuModel* accountMenu() { return accountMenu_.get(); }
     AccountDialogs* accountDialogs() { return accountDialogs_.get(); }
     SignInModel* signIn() const { return signIn_; }
-    SidebarFooter* sidebarFooter() const { return sidebarFooter_.get(); }
-    UpdateRequiredBanner* updateBanner() const { return updateBanner_.get(); }
+    SidebarFooterModel* sidebarFooter() const { return sidebarFooter_.get(); }
+    UpdateRequiredBannerModel* updateBanner() const { return updateBanner_.get(); }
     SyncStatusPopover* syncStatusPopover() const { return syncStatusPopover_.get(); }
-    WelcomeView* welcome() const { return welcome_.get(); }
+    WelcomeViewModel* welcome() const { return welcome_.get(); }
     AttachmentsStore* attachmentsObject() const { return stores_.attachments(); }
-    AttachmentTransferSheet& attachmentTransfer() { return *attachmentTransfer_; }
-    AttachmentTransferSheet* attachmentTransferObject() const { return attachmentTransfer_.get(); }
-    TagColorPicker& tagColorPicker() { return tagColorPicker_; }
-    TagsSidebar& tagsSidebar() { return tagsSidebar_; }
+    AttachmentTransferSheetModel& attachmentTransfer() { return *attachmentTransfer_; }
+    AttachmentTransferSheetModel* attachmentTransferObject() const { return attachmentTransfer_.get(); }
+    TagColorPickerModel& tagColorPicker() { return tagColorPicker_; }
+    TagsSidebarModel& tagsSidebar() { return tagsSidebar_; }
     TagShortcutField& tagShortcutField() { return tagShortcutField_; }
     TagShortcutField* tagShortcutFieldObject() { return &tagShortcutField_; }
     TagsContentView& tagsContent() { return tagsContent_; }
     TagsContentView* tagsContentObject() { return &tagsContent_; }
-    TagsSidebar* tagsSidebarObject() { return &tagsSidebar_; }
+    TagsSidebarModel* tagsSidebarObject() { return &tagsSidebar_; }
     TagOutlineDrops& tagDrops() { return tagDrops_; }
     TagOutlineDrops* tagDropsObject() { return &tagDrops_; }
     AddPlaceDrag& addPlaceDrag() { return addPlaceDrag_; }
     AddPlaceDrag* addPlaceDragObject() { return &addPlaceDrag_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
-    TagColorPicker* tagColorPickerObject() { return &tagColorPicker_; }
-    CollectionsSidebar& collectionsSidebar() { return collectionsSidebar_; }
-    CollectionsSidebar* collectionsSidebarObject() { return &collectionsSidebar_; }
+    TagColorPickerModel* tagColorPickerObject() { return &tagColorPicker_; }
+    CollectionsSidebarModel& collectionsSidebar() { return collectionsSidebar_; }
+    CollectionsSidebarModel* collectionsSidebarObject() { return &collectionsSidebar_; }
     CollectionsContentView& collectionsContent() { return collectionsContent_; }
     CollectionsContentView* collectionsContentObject() { return &collectionsContent_; }
-    CollectionEditorSheet& collectionEditor() { return collectionEditor_; }
-    CollectionEditorSheet* collectionEditorObject() { return &collectionEditor_; }
-    TrashSidebar& trashSidebar() { return trashSidebar_; }
-    TrashSidebar* trashSidebarObject() { return &trashSidebar_; }
+    CollectionEditorSheetModel& collectionEditor() { return collectionEditor_; }
+    CollectionEditorSheetModel* collectionEditorObject() { return &collectionEditor_; }
+    TrashSidebarModel& trashSidebar() { return trashSidebar_; }
+    TrashSidebarModel* trashSidebarObject() { return &trashSidebar_; }
     TrashPage& trashPage() { return trashPage_; }
     TrashPage* trashPageObject() { return &trashPage_; }
-    UndoToast& undoToast() { return undoToast_; }
-    UndoToast* undoToastObject() { return &undoToast_; }
+    UndoToastModel& undoToast() { return undoToast_; }
+    UndoToastModel* undoToastObject() { return &undoToast_; }
     ViewActionsMenu& viewActions() { return viewActions_; }
     ViewActionsMenu* viewActionsObject() { return &viewActions_; }
     EditorPopoverHost& editorPopovers() { return *editorPopovers_; }
@@ -351,7 +352,7 @@ private:
     bool keepPages_ = true;
     // Before the deck: its pages route their titles here until the deck is gone.
     PageTitles titles_;
-    WindowTitleBar titleBar_;
+    WindowTitleBarModel titleBar_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
     // Before the deck: the editors its lists show are handed back before the deck goes.
@@ -361,41 +362,41 @@ private:
     PlanDialogs planDialogs_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
-    ListsSidebar listsSidebar_;
-    ReviewSidebar reviewSidebar_;
-    LogbookSidebar logbookSidebar_;
+    ListsSidebarModel listsSidebar_;
+    ReviewSidebarModel reviewSidebar_;
+    LogbookSidebarModel logbookSidebar_;
     LogbookPage logbookPage_;
-    ReviewBar reviewBar_;
+    ReviewBarModel reviewBar_;
     WindowKeyCommands keyCommands_;
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
-    QuickFindPanel quickFind_;
-    TagColorPicker tagColorPicker_;
-    TagsSidebar tagsSidebar_;
+    QuickFindPanelModel quickFind_;
+    TagColorPickerModel tagColorPicker_;
+    TagsSidebarModel tagsSidebar_;
     // Tag drags share the window's drag session with the lists sidebar.
     TagOutlineDrops tagDrops_;
     // The add button dragged onto the list shares the window's drag session too.
     AddPlaceDrag addPlaceDrag_;
     TagShortcutField tagShortcutField_;
     TagsContentView tagsContent_;
-    CollectionsSidebar collectionsSidebar_;
+    CollectionsSidebarModel collectionsSidebar_;
     CollectionsContentView collectionsContent_;
-    CollectionEditorSheet collectionEditor_;
-    TrashSidebar trashSidebar_;
+    CollectionEditorSheetModel collectionEditor_;
+    TrashSidebarModel trashSidebar_;
     TrashPage trashPage_;
-    UndoToast undoToast_;
+    UndoToastModel undoToast_;
     ViewActionsMenu viewActions_;
-    ForecastSidebar forecastSidebar_;
+    ForecastSidebarModel forecastSidebar_;
     ForecastPage forecastPage_;
     CalendarEventsDriver calendarDriver_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
-    std::unique_ptr<SidebarFooter> sidebarFooter_;
-    std::unique_ptr<UpdateRequiredBanner> updateBanner_;
+    std::unique_ptr<SidebarFooterModel> sidebarFooter_;
+    std::unique_ptr<UpdateRequiredBannerModel> updateBanner_;
     std::unique_ptr<SyncStatusPopover> syncStatusPopover_;
-    std::unique_ptr<WelcomeView> welcome_;
+    std::unique_ptr<WelcomeViewModel> welcome_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
@@ -406,8 +407,8 @@ private:
             return account ? account->followUpTemplateService() : std::nullopt;
         });
     WindowTagPicker windowTagPicker_{stores_.actions()};
-    std::unique_ptr<AttachmentTransferSheet> attachmentTransfer_ =
-        std::make_unique<AttachmentTransferSheet>(stores_.attachments());
+    std::unique_ptr<AttachmentTransferSheetModel> attachmentTransfer_ =
+        std::make_unique<AttachmentTransferSheetModel>(stores_.attachments());
 };
 
 } // namespace vorlenk

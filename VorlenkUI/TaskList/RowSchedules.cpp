@@ -20,24 +20,24 @@ RowSchedules::~RowSchedules() {
     delete content_.data();
 }
 
-TaskRowPopovers* RowSchedules::forTask(const QString& taskId) {
+TaskRowPopoversModel* RowSchedules::forTask(const QString& taskId) {
     if (taskId.isEmpty())
         return nullptr;
-    QPointer<TaskRowPopovers>& row = rows_[taskId];
+    QPointer<TaskRowPopoversModel>& row = rows_[taskId];
     if (!row) {
-        row = new TaskRowPopovers(ID<TaskItem>(taskId), actions_.navigation().presentation(), page_.data(),
-                                  HoverTimer::eventLoop(), this);
+        row = new TaskRowPopoversModel(ID<TaskItem>(taskId), actions_.navigation().presentation(),
+                                       page_.data(), HoverTimer::eventLoop(), this);
         row->setDragging(dragging_);
     }
     return row.data();
 }
 
 double RowSchedules::gutterOffset(bool compact) {
-    return TaskRowPopovers::gutterOffset(compact ? RowDensity::compact : RowDensity::normal);
+    return TaskRowPopoversModel::gutterOffset(compact ? RowDensity::compact : RowDensity::normal);
 }
 
 double RowSchedules::buttonHeight(bool compact) {
-    return TaskRowPopovers::buttonHeight(compact ? RowDensity::compact : RowDensity::normal);
+    return TaskRowPopoversModel::buttonHeight(compact ? RowDensity::compact : RowDensity::normal);
 }
 
 void RowSchedules::setDragging(bool dragging) {

@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
-#include "VorlenkUI/RowParts/TaskRowPopovers.h"
+#include "VorlenkUI/RowParts/TaskRowPopoversModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,7 +31,7 @@ public:
     ~RowSchedules() override;
 
     // The row part of the task's row; none for an empty id.
-    Q_INVOKABLE vorlenk::TaskRowPopovers* forTask(const QString& taskId);
+    Q_INVOKABLE vorlenk::TaskRowPopoversModel* forTask(const QString& taskId);
     // How far left of its row a button sits, and its height, at the list's density.
     Q_INVOKABLE static double gutterOffset(bool compact);
     Q_INVOKABLE static double buttonHeight(bool compact);
@@ -52,7 +52,7 @@ private:
 
     WorkspaceActions& actions_;
     QPointer<PageTransient> page_;
-    std::map<QString, QPointer<TaskRowPopovers>> rows_;
+    std::map<QString, QPointer<TaskRowPopoversModel>> rows_;
     QPointer<DateFieldContent> content_;
     std::optional<EditorPopover> shown_;
     bool dragging_ = false;

@@ -300,17 +300,17 @@ void TaskRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 
 void TaskRowItem::followSchedule() {
     const QString taskId = entry_.taskId();
-    TaskRowPopovers* schedule = !editing_ && entry_.enabled() && !taskId.isEmpty() && list_
-                                    ? list_->schedules()->forTask(taskId)
-                                    : nullptr;
+    TaskRowPopoversModel* schedule = !editing_ && entry_.enabled() && !taskId.isEmpty() && list_
+                                         ? list_->schedules()->forTask(taskId)
+                                         : nullptr;
     if (schedule == schedule_)
         return;
     if (schedule_)
         disconnect(schedule_, nullptr, this, nullptr);
     schedule_ = schedule;
     if (schedule_) {
-        connect(schedule_, &TaskRowPopovers::popoverChanged, this, &TaskRowItem::wantSchedule);
-        connect(schedule_, &TaskRowPopovers::buttonVisibleChanged, this, &TaskRowItem::wantSchedule);
+        connect(schedule_, &TaskRowPopoversModel::popoverChanged, this, &TaskRowItem::wantSchedule);
+        connect(schedule_, &TaskRowPopoversModel::buttonVisibleChanged, this, &TaskRowItem::wantSchedule);
     }
     emit scheduleChanged();
     wantSchedule();

@@ -53,7 +53,7 @@ class TaskRowItem : public QQuickItem {
     // The row's schedule button and start-date popover, on rows that take gestures and are not open; and
     // whether their part is made: from the first time the pointer comes over the row or the popover is
     // opened otherwise, then kept.
-    Q_PROPERTY(vorlenk::TaskRowPopovers* schedule READ schedule NOTIFY scheduleChanged FINAL)
+    Q_PROPERTY(vorlenk::TaskRowPopoversModel* schedule READ schedule NOTIFY scheduleChanged FINAL)
     Q_PROPERTY(bool scheduleMade READ scheduleMade NOTIFY scheduleMadeChanged FINAL)
 
 public:
@@ -91,7 +91,7 @@ public:
     bool largeText() const;
     double decorationsOpacity() const { return decorationsOpacity_; }
     QColor secondary() const;
-    TaskRowPopovers* schedule() const { return schedule_; }
+    TaskRowPopoversModel* schedule() const { return schedule_; }
     bool scheduleMade() const { return scheduleMade_; }
 
     // Whether the row shows the part, from its entry and whether it is open.
@@ -144,7 +144,7 @@ private:
     bool fading_ = false;
     double decorationsOpacity_ = 1;
     QVariantAnimation* fade_ = nullptr;
-    QPointer<TaskRowPopovers> schedule_;
+    QPointer<TaskRowPopoversModel> schedule_;
     bool scheduleMade_ = false;
     bool pointerOver_ = false;
     std::array<QPointer<QQuickItem>, partCount> parts_{};

@@ -75,7 +75,7 @@ public:
         hotKey = std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
         SettingsWindow::Panes panes;
         AccountStore* account = stores->account();
-        panes.attachments = std::make_unique<AttachmentsPane>(
+        panes.attachments = std::make_unique<AttachmentsPaneModel>(
             *stores->attachments(), [account] { return account && account->isAccountWorkspace(); });
         settings = std::make_unique<SettingsWindow>(*hotKey, defaults, std::move(panes));
         settings->show(QStringLiteral("attachments"));
@@ -92,7 +92,7 @@ public:
     }
 
     AttachmentsStore& attachments() { return *stores->attachments(); }
-    AttachmentsPane& pane() { return *settings->attachmentsPane(); }
+    AttachmentsPaneModel& pane() { return *settings->attachmentsPane(); }
     QQuickItem* inSettings(const char* name) {
         return WindowDriver::waitFor(settings->window(), QString::fromLatin1(name));
     }

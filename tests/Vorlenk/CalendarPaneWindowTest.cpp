@@ -66,7 +66,7 @@ public:
                                                     std::chrono::milliseconds(0));
         hotKey = std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
         SettingsWindow::Panes panes;
-        panes.calendar = std::make_unique<CalendarPane>(*calendars, std::function<void()>{});
+        panes.calendar = std::make_unique<CalendarPaneModel>(*calendars, std::function<void()>{});
         settings = std::make_unique<SettingsWindow>(*hotKey, defaults, std::move(panes));
         settings->show(QStringLiteral("calendar"));
         ASSERT_TRUE(waitUntil([&] { return settings->window()->isExposed(); }));

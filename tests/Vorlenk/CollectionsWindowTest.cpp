@@ -92,7 +92,7 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     screen(QStringLiteral("collections-editor-new"));
 
     // The rule becomes "Project is not set": all tasks without a project.
-    CollectionEditorSheet& sheet = window->model().collectionEditor();
+    CollectionEditorSheetModel& sheet = window->model().collectionEditor();
     ASSERT_NE(sheet.rules(), nullptr);
     const QString rowId = sheet.rules()->value(0, CollectionRuleRows::rowIdRole).toString();
     sheet.rules()->chooseField(rowId, 1);
@@ -152,7 +152,7 @@ TEST_F(CollectionsWindowTest, ACollectionWithoutRulesOffersItsEditorFromItsNote)
     EXPECT_TRUE(waitUntil(
         [&] { return window->model().collectionsContent().emptyState() == QStringLiteral("noRules"); }));
 
-    CollectionEditorSheet& sheet = window->model().collectionEditor();
+    CollectionEditorSheetModel& sheet = window->model().collectionEditor();
     ASSERT_TRUE(waitUntil([&] { return !sheet.presented(); }));
     QQuickItem* edit = item(QStringLiteral("collection-content-edit"));
     ASSERT_NE(edit, nullptr);

@@ -35,7 +35,7 @@ public:
     }
 
     QQuickWindow* quick() { return window->window(); }
-    ListsSidebar& sidebar() { return window->model().listsSidebar(); }
+    ListsSidebarModel& sidebar() { return window->model().listsSidebar(); }
     QQuickItem* at(const QString& name) { return WindowDriver::waitAtRest(quick(), name); }
     // An item of the page on screen (kept pages stay built, hidden), waited for.
     QQuickItem* onPage(const QString& name) {

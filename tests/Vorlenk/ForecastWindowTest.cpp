@@ -219,7 +219,7 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
             settle(5);
         }
         // The day under the pointer is highlighted while the row is over it.
-        ForecastTimelineStrip& strip = window->model().forecastPage().strip();
+        ForecastTimelineStripModel& strip = window->model().forecastPage().strip();
         EXPECT_TRUE(waitUntil([&] { return strip.dropIndex() >= 0; }));
         EXPECT_EQ(strip.days()[size_t(std::max(strip.dropIndex(), 0))], drop.day);
         screens(QStringLiteral("forecast-strip-drop-") + toRaw(drop.placement));
@@ -244,7 +244,7 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
     click(QStringLiteral("view-switcher-forecast"));
     ForecastPage& page = window->model().forecastPage();
     ASSERT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
-    CalendarEventSheet& sheet = page.eventSheet();
+    CalendarEventSheetModel& sheet = page.eventSheet();
     click(QStringLiteral("calendar-event-lunch"));
     ASSERT_TRUE(waitUntil([&] { return sheet.shown(); }));
     EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Team lunch"));
@@ -297,7 +297,7 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
         EXPECT_EQ(luminance(doneGround) < 0.2, dark) << doneGround.name().toStdString();
         for (const char* expected : {"Event", "Done", "Team lunch", "Family", "Canteen"})
             EXPECT_TRUE(read.filter(QString::fromUtf8(expected)).size() > 0) << expected;
-        const QColor link = CalendarEventSheet::linkColor(QGuiApplication::palette());
+        const QColor link = CalendarEventSheetModel::linkColor(QGuiApplication::palette());
         EXPECT_TRUE(notes->property("text").toString().contains(link.name())) << link.name().toStdString();
         EXPECT_GE(contrast(link, sheetColor), 3.0);
     }

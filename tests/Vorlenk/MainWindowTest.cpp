@@ -4,7 +4,7 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
-#include "VorlenkUI/Sidebar/ListsSidebar.h"
+#include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
@@ -870,7 +870,7 @@ TEST_F(MainWindowTest, TheSelectedRowsWashFollowsTheKeyboardAndTheContrast) {
 }
 
 TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
-    ListsSidebar& sidebar = window->model().listsSidebar();
+    ListsSidebarModel& sidebar = window->model().listsSidebar();
     const QString areaRow = QStringLiteral("sidebar-area-") + home.rawValue;
     QTest::mouseClick(window->window(), Qt::RightButton, Qt::NoModifier, centre(areaRow).toPoint());
     QQuickItem* focusItem = item(QStringLiteral("menu-focus"));

@@ -106,7 +106,7 @@ TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
     expectOpen();
     // "an" finds views, lists and tasks alike.
     type(QStringLiteral("an"));
-    QuickFindPanel& panel = window->model().quickFind();
+    QuickFindPanelModel& panel = window->model().quickFind();
     ASSERT_GT(quickFind().hits().size(), 2u);
     const int first = panel.selectedRow();
     press(Qt::Key_Down);
@@ -253,7 +253,7 @@ TEST_F(QuickFindWindowTest, ALongListScrollsAndTheSelectionIsBroughtIntoView) {
     }));
     QQuickItem* results = item(QStringLiteral("quick-find-results"));
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return results->height() == QuickFindPanel::resultsMaxHeight(); }));
+    EXPECT_TRUE(waitUntil([&] { return results->height() == QuickFindPanelModel::resultsMaxHeight(); }));
     // Whether the line of that hit lies wholly inside the list's visible part.
     const auto inView = [&](int hit) {
         QQuickItem* line = WindowDriver::find(results, QStringLiteral("quick-find-row-") +

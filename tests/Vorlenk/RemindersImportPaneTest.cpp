@@ -1,11 +1,10 @@
-#include "VorlenkUI/Settings/RemindersImportPane.h"
-
 #include "Vorlenk/ReminderImportBridge.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/FolderReminderSource.h"
+#include "VorlenkUI/Settings/RemindersImportPaneModel.h"
 #include "support/EventLoop.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
@@ -36,7 +35,7 @@ protected:
             },
             clock, berlin, std::chrono::milliseconds(30));
         bridge = std::make_unique<ReminderImportBridge>(*coordinator);
-        pane = std::make_unique<RemindersImportPane>(*settings, *bridge, std::function<void()>{});
+        pane = std::make_unique<RemindersImportPaneModel>(*settings, *bridge, std::function<void()>{});
     }
     void TearDown() override {
         pane.reset();
@@ -79,7 +78,7 @@ protected:
     std::shared_ptr<FolderReminderSource> source;
     std::unique_ptr<ReminderImportCoordinator> coordinator;
     std::unique_ptr<ReminderImportBridge> bridge;
-    std::unique_ptr<RemindersImportPane> pane;
+    std::unique_ptr<RemindersImportPaneModel> pane;
 };
 
 TEST_F(RemindersImportPaneTest, OffAtFirstOnlyTheSwitchShowsAndNothingIsRead) {

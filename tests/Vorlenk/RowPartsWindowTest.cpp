@@ -4,7 +4,7 @@
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
-#include "VorlenkUI/RowParts/TaskRowPopovers.h"
+#include "VorlenkUI/RowParts/TaskRowPopoversModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -108,7 +108,8 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
         SCOPED_TRACE(dark ? "dark" : "light");
         ManualHoverTimers timers;
         PresentationStore presentation;
-        TaskRowPopovers popovers(ID<TaskItem>(QStringLiteral("t1")), presentation, nullptr, timers.start());
+        TaskRowPopoversModel popovers(ID<TaskItem>(QStringLiteral("t1")), presentation, nullptr,
+                                      timers.start());
         const QString body = QStringLiteral(R"(
             required property QtObject popovers
             Rectangle {

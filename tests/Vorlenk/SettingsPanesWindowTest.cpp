@@ -64,14 +64,14 @@ public:
         bridge = std::make_unique<ReminderImportBridge>(*coordinator);
         hotKey = std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
         SettingsWindow::Panes panes;
-        panes.general = std::make_unique<GeneralSettingsPane>(APIEnvironment::dev, keyboard, &density,
-                                                              &readingFont, &appearance, shortcuts.get());
-        panes.account = std::make_unique<AccountSettingsPane>(account, [this] { ++mainWindowShown; });
-        panes.notifications = std::make_unique<NotificationSettingsPane>(
-            notifications, NotificationAuthorization::denied, NotificationSettingsPane::Refresh{},
+        panes.general = std::make_unique<GeneralSettingsPaneModel>(
+            APIEnvironment::dev, keyboard, &density, &readingFont, &appearance, shortcuts.get());
+        panes.account = std::make_unique<AccountSettingsPaneModel>(account, [this] { ++mainWindowShown; });
+        panes.notifications = std::make_unique<NotificationSettingsPaneModel>(
+            notifications, NotificationAuthorization::denied, NotificationSettingsPaneModel::Refresh{},
             std::function<void()>{});
         panes.remindersImport =
-            std::make_unique<RemindersImportPane>(reminders, *bridge, std::function<void()>{});
+            std::make_unique<RemindersImportPaneModel>(reminders, *bridge, std::function<void()>{});
         settings = std::make_unique<SettingsWindow>(*hotKey, defaults, std::move(panes));
     }
     void TearDown() override {

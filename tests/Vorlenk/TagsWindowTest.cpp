@@ -1,6 +1,6 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Tags/TagsSidebar.h"
+#include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/SignalCount.h"
@@ -206,7 +206,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     EXPECT_EQ(store.tag(garden)->parentId, home);
     // Its new parent is unfolded so it stays in sight, one level in.
     EXPECT_TRUE(stores->navigation().expandedTags().contains(home));
-    const TagsSidebar& outline = window->model().tagsSidebar();
+    const TagsSidebarModel& outline = window->model().tagsSidebar();
     EXPECT_TRUE(
         waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
@@ -226,7 +226,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
 }
 
 TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopLevelTag) {
-    const TagsSidebar& outline = window->model().tagsSidebar();
+    const TagsSidebarModel& outline = window->model().tagsSidebar();
     ASSERT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) >= 0; }));
     const QPointF gardenRow = rowCentre(garden);
     const QPointF homeRow = rowCentre(home);

@@ -1,6 +1,6 @@
 #include "Vorlenk/PartWindow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Shell/AboutPanel.h"
+#include "VorlenkUI/Shell/AboutPanelModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
@@ -256,7 +256,7 @@ TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
 TEST(AboutPanelWindow, ThePanelShowsTheNameAndVersionLine) {
     QVariantMap info{{QStringLiteral("CFBundleVersion"), QStringLiteral("42")},
                      {QStringLiteral("VorlenkBuildCommit"), QStringLiteral("3f2a9c1")}};
-    AboutPanel panel(QStringLiteral("0.1.0"), BuildInfo::fromInfo(info));
+    AboutPanelModel panel(QStringLiteral("0.1.0"), BuildInfo::fromInfo(info));
     const QPalette before = QGuiApplication::palette();
     for (const bool dark : {false, true}) {
         QGuiApplication::setPalette(PartWindow::palette(dark));

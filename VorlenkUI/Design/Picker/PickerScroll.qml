@@ -10,10 +10,13 @@ Flickable {
     objectName: "picker-scroll"
     readonly property bool cut: contentHeight > height
 
-    implicitWidth: contentItem.childrenRect.width
-    implicitHeight: contentItem.childrenRect.height
+    // The one item it holds, measured by its own size: the content item's childrenRect would follow the
+    // content height it sets, a binding loop.
+    readonly property Item held: contentItem.children.length > 0 ? contentItem.children[0] : null
+    implicitWidth: held ? held.width : 0
+    implicitHeight: held ? held.height : 0
     contentWidth: width
-    contentHeight: contentItem.childrenRect.height
+    contentHeight: held ? held.height : 0
     clip: cut
     interactive: cut
     boundsBehavior: Flickable.StopAtBounds

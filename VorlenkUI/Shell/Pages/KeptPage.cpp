@@ -34,7 +34,7 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-            filterBar_ = new FiltersToolbar(page_, actions_, *navigation, this);
+            filterBar_ = new FiltersToolbarModel(page_, actions_, *navigation, this);
             areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
         }
     }

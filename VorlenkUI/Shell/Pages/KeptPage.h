@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
-#include "VorlenkUI/ListChrome/FiltersToolbar.h"
+#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Shell/Pages/PageValues.h"
 #include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
@@ -32,7 +32,7 @@ class KeptPage : public QObject {
     // The task list of a list page; none for the other views.
     Q_PROPERTY(vorlenk::TaskListViewModel* list READ list CONSTANT)
     // A list page's filter bar and area details panel; none for the other views.
-    Q_PROPERTY(vorlenk::FiltersToolbar* filterBar READ filterBar CONSTANT)
+    Q_PROPERTY(vorlenk::FiltersToolbarModel* filterBar READ filterBar CONSTANT)
     Q_PROPERTY(vorlenk::AreaDetailsHeader* areaDetails READ areaDetails CONSTANT)
     // Whether the filter bar shows: not on the Review, Collections and Tags pages while nothing is chosen.
     Q_PROPERTY(bool showsFilterBar READ showsFilterBar NOTIFY showsFilterBarChanged)
@@ -51,7 +51,7 @@ public:
     QStringList rows() const;
     bool shown() const { return shown_; }
     TaskListViewModel* list() const { return list_; }
-    FiltersToolbar* filterBar() const { return filterBar_; }
+    FiltersToolbarModel* filterBar() const { return filterBar_; }
     bool showsFilterBar() const { return showsFilterBar_; }
     AreaDetailsHeader* areaDetails() const { return areaDetails_; }
     // For finding the page in the view: "page-" and the page's description.
@@ -88,7 +88,7 @@ private:
     bool shown_ = false;
     bool stale_ = false;
     TaskListViewModel* list_ = nullptr;
-    FiltersToolbar* filterBar_ = nullptr;
+    FiltersToolbarModel* filterBar_ = nullptr;
     bool showsFilterBar_ = false;
     AreaDetailsHeader* areaDetails_ = nullptr;
 };

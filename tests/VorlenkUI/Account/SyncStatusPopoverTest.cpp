@@ -3,7 +3,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
-#include "VorlenkUI/Account/SidebarFooter.h"
+#include "VorlenkUI/Account/SidebarFooterModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
@@ -22,7 +22,7 @@ public:
             database, engine, std::make_shared<ServiceAuthenticator>(ServiceAuthenticator::Source{}));
         popover =
             std::make_unique<SyncStatusPopover>(*account, stores->actions(), [this] { return clock->now(); });
-        footer = std::make_unique<SidebarFooter>(*account);
+        footer = std::make_unique<SidebarFooterModel>(*account);
     }
     void TearDown() override {
         footer.reset();
@@ -62,7 +62,7 @@ public:
     std::shared_ptr<SyncEngine> engine = SyncEngine::localOnly();
     std::unique_ptr<AccountStore> account;
     std::unique_ptr<SyncStatusPopover> popover;
-    std::unique_ptr<SidebarFooter> footer;
+    std::unique_ptr<SidebarFooterModel> footer;
 };
 
 TEST_F(SyncStatusPopoverTest, TheFooterShowsTheAccountsInitialOrTheLocalWorkspace) {

@@ -1,5 +1,4 @@
-#include "VorlenkUI/Account/WelcomeView.h"
-
+#include "VorlenkUI/Account/WelcomeViewModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -11,7 +10,7 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         account = std::make_unique<AccountStore>(database, engine, nullptr);
-        welcome = std::make_unique<WelcomeView>(*account);
+        welcome = std::make_unique<WelcomeViewModel>(*account);
     }
     void TearDown() override {
         welcome.reset();
@@ -20,7 +19,7 @@ public:
 
     std::shared_ptr<SyncEngine> engine = SyncEngine::localOnly();
     std::unique_ptr<AccountStore> account;
-    std::unique_ptr<WelcomeView> welcome;
+    std::unique_ptr<WelcomeViewModel> welcome;
 };
 
 TEST_F(WelcomeViewTest, TheGateStaysOpenForALocalOrAnAccountWorkspace) {

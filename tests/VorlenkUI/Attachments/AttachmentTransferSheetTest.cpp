@@ -1,6 +1,5 @@
-#include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
-
 #include "AttachmentsStoreFixture.h"
+#include "VorlenkUI/Attachments/AttachmentTransferSheetModel.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -14,13 +13,13 @@ TEST(AttachmentTransferSheetRules, TheBarNeverDividesByZeroAndTheCountKeepsTheRu
         const char* count;
     } cases[] = {{0, 0, 1.0, "0 of 0"}, {0, 1, 1.0, "0 of 1"}, {1, 1, 1.0, "1 of 1"}, {3, 7, 7.0, "3 of 7"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(AttachmentTransferSheet::barTotal(c.total), c.barTotal);
-        EXPECT_EQ(AttachmentTransferSheet::count(c.completed, c.total), QString::fromLatin1(c.count));
+        EXPECT_EQ(AttachmentTransferSheetModel::barTotal(c.total), c.barTotal);
+        EXPECT_EQ(AttachmentTransferSheetModel::count(c.completed, c.total), QString::fromLatin1(c.count));
     }
 }
 
 TEST(AttachmentTransferSheetRules, WithoutAStoreTheSheetNeverOpens) {
-    AttachmentTransferSheet sheet(nullptr);
+    AttachmentTransferSheetModel sheet(nullptr);
     EXPECT_FALSE(sheet.isPresented());
     EXPECT_EQ(sheet.progressTotal(), 1.0);
     EXPECT_TRUE(sheet.countText().isEmpty());
@@ -33,14 +32,14 @@ class AttachmentTransferSheetTest : public AttachmentsStoreFixture {};
 
 TEST_F(AttachmentTransferSheetTest, FollowsTheRunAndCancelLeavesItUpUntilTheRunEnds) {
     start();
-    AttachmentTransferSheet sheet(attachments.get());
+    AttachmentTransferSheetModel sheet(attachments.get());
     Attachment slow =
         attachment("slow", QStringLiteral("a-rather-long-name-of-a-slow-file.pdf"), QStringLiteral("r-slow"));
     serverHas(*slow.remoteId, "slow");
     published([&] { put(slow); });
     server.addFault("GET", "attachments/r-slow/download",
                     TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
-    SignalCount changes(&sheet, &AttachmentTransferSheet::changed);
+    SignalCount changes(&sheet, &AttachmentTransferSheetModel::changed);
 
     auto run = attachments->materialize({slow});
     EXPECT_TRUE(sheet.isPresented());

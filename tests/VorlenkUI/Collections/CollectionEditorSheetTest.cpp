@@ -1,5 +1,4 @@
-#include "VorlenkUI/Collections/CollectionEditorSheet.h"
-
+#include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "support/ModelContract.h"
@@ -13,17 +12,17 @@ class CollectionEditorSheetTest : public CollectionsFixture {
 public:
     void SetUp() override {
         CollectionsFixture::SetUp();
-        sheet = std::make_unique<CollectionEditorSheet>(stores->actions());
+        sheet = std::make_unique<CollectionEditorSheetModel>(stores->actions());
         // Every editor's rule rows, from the moment the sheet hands them out.
         const auto check = [this] { contract = sheet->rules() ? checkContract(sheet->rules()) : nullptr; };
-        QObject::connect(sheet.get(), &CollectionEditorSheet::editorChanged, check);
+        QObject::connect(sheet.get(), &CollectionEditorSheetModel::editorChanged, check);
         check();
     }
     PresentationStore& presentation() { return stores->navigation().presentation(); }
     QVariant role(int row, CollectionRuleRows::Role role) { return sheet->rules()->value(row, role); }
     QString rowId(int row) { return role(row, CollectionRuleRows::rowIdRole).toString(); }
 
-    std::unique_ptr<CollectionEditorSheet> sheet;
+    std::unique_ptr<CollectionEditorSheetModel> sheet;
     std::unique_ptr<QAbstractItemModelTester> contract;
 };
 

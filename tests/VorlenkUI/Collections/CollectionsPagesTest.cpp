@@ -1,6 +1,6 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
-#include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Collections/CollectionsSidebarModel.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -27,13 +27,13 @@ public:
         });
         ASSERT_TRUE(waitUntil([&] { return store.collections().size() == 4; }));
         content = std::make_unique<CollectionsContentView>(stores->actions(), stores->navigation());
-        sidebar = std::make_unique<CollectionsSidebar>(stores->actions(), stores->navigation());
+        sidebar = std::make_unique<CollectionsSidebarModel>(stores->actions(), stores->navigation());
         contract = checkContract(sidebar.get());
         stores->navigation().show(AppView::collections);
     }
     QStringList sidebarNames() const {
         QStringList names;
-        for (const CollectionsSidebar::Row& row : sidebar->rows())
+        for (const CollectionsSidebarModel::Row& row : sidebar->rows())
             names << row.name;
         return names;
     }
@@ -45,7 +45,7 @@ public:
     }
 
     std::unique_ptr<CollectionsContentView> content;
-    std::unique_ptr<CollectionsSidebar> sidebar;
+    std::unique_ptr<CollectionsSidebarModel> sidebar;
     std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
@@ -107,12 +107,12 @@ TEST_F(CollectionsPagesTest, TheNoRulesButtonOpensTheEditorOnThatCollection) {
 TEST_F(CollectionsPagesTest, TheSidebarListsTheCollectionsInOrderWithTheirIcons) {
     EXPECT_EQ(sidebarNames(), QStringList({"Work", "Empty", "Odd", "Nothing"}));
     QStringList symbols;
-    for (const CollectionsSidebar::Row& row : sidebar->rows())
+    for (const CollectionsSidebarModel::Row& row : sidebar->rows())
         symbols << row.symbol;
     // A missing icon and icons the table does not know ("house" is a symbol, not an identifier) show the
     // folder.
     EXPECT_EQ(symbols, QStringList({"bolt", "folder", "folder", "folder"}));
-    EXPECT_EQ(sidebar->data(sidebar->index(0), CollectionsSidebar::identifierRole).toString(),
+    EXPECT_EQ(sidebar->data(sidebar->index(0), CollectionsSidebarModel::identifierRole).toString(),
               QStringLiteral("collection-") + workCollection.rawValue);
     EXPECT_FALSE(sidebar->isEmpty());
 
@@ -132,7 +132,7 @@ TEST_F(CollectionsPagesTest, ChoosingARowSelectsItsCollectionAndMarksOnlyThatRow
     sidebar->select(emptyCollection.rawValue);
     EXPECT_EQ(selected(), SidebarItem::collection(emptyCollection));
     std::vector<bool> marks;
-    for (const CollectionsSidebar::Row& row : sidebar->rows())
+    for (const CollectionsSidebarModel::Row& row : sidebar->rows())
         marks.push_back(row.selected);
     EXPECT_EQ(marks, (std::vector<bool>{false, true, false, false}));
     EXPECT_TRUE(sidebar->handleKey(Qt::Key_Down));
@@ -170,8 +170,8 @@ TEST_F(CollectionsPagesTest, DeletingAsksFirstAndTheMenuEditsOnlyWhatExists) {
 }
 
 TEST_F(CollectionsPagesTest, DraggingReordersThroughTheCommandLayerOnlyWhenTheOrderChanges) {
-    EXPECT_EQ(CollectionsSidebar::dropDestination(0, 2), 3);
-    EXPECT_EQ(CollectionsSidebar::dropDestination(3, 1), 1);
+    EXPECT_EQ(CollectionsSidebarModel::dropDestination(0, 2), 3);
+    EXPECT_EQ(CollectionsSidebarModel::dropDestination(3, 1), 1);
     SignalCount moves(sidebar.get(), &QAbstractItemModel::rowsMoved);
     const qint64 before = store.snapshotVersion();
     sidebar->dropRow(1, 1);
@@ -188,8 +188,8 @@ TEST_F(CollectionsPagesTest, NewCollectionFromTheEmptyStateOpensTheEditorOnTheCo
     for (const ID<TaskCollection>& id : {workCollection, emptyCollection, oddCollection, none})
         published([&] { handler.apply(Mutation::DeleteCollection{id}); });
     ASSERT_TRUE(waitUntil([&] { return sidebar->isEmpty(); }));
-    EXPECT_EQ(CollectionsSidebar::emptyTitle(), QStringLiteral("No Collections"));
-    EXPECT_EQ(CollectionsSidebar::emptySymbol(), QStringLiteral("folder.badge.gearshape"));
+    EXPECT_EQ(CollectionsSidebarModel::emptyTitle(), QStringLiteral("No Collections"));
+    EXPECT_EQ(CollectionsSidebarModel::emptySymbol(), QStringLiteral("folder.badge.gearshape"));
     stores->navigation().show(AppView::tags);
     sidebar->newCollection();
     EXPECT_EQ(stores->navigation().shownView(), AppView::collections);

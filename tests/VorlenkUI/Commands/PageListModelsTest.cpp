@@ -9,8 +9,11 @@ namespace {
 
 class PageModels : public CommandsFixture {
 protected:
+    // How often a page's model was brought up to date: built afresh, or patched from the one before.
     static qsizetype builds() {
-        return qsizetype(IntervalRecorder::shared().intervalsNamed(QStringLiteral("listModel.make")).size());
+        const IntervalRecorder& recorder = IntervalRecorder::shared();
+        return qsizetype(recorder.intervalsNamed(QStringLiteral("listModel.make")).size() +
+                         recorder.intervalsNamed(QStringLiteral("listModel.follow")).size());
     }
     void SetUp() override {
         CommandsFixture::SetUp();
@@ -106,7 +109,7 @@ TEST_F(PageModels, AHiddenPageServesItsLastModelUntilItComesForward) {
     RefreshMark& mark = actions.pageMemo().refreshMark(inbox);
     test::SignalCount spy(&mark, &RefreshMark::countChanged);
 
-    // Coming forward raises its refresh mark once, and the next read rebuilds it.
+    // Coming forward raises its refresh mark once, and the next read brings it up to date once.
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
     EXPECT_EQ(mark.count(), 1);
     EXPECT_EQ(spy.count(), 1);

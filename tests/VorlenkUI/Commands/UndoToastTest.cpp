@@ -4,9 +4,9 @@
 namespace vorlenk::test {
 namespace {
 
-using UndoToast = CommandsFixture;
+using UndoToastModel = CommandsFixture;
 
-TEST_F(UndoToast, UndoTakesBackTheToastsOwnStep) {
+TEST_F(UndoToastModel, UndoTakesBackTheToastsOwnStep) {
     published([&] {
         const quint64 before = actions.newestUndoStep();
         actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
@@ -21,7 +21,7 @@ TEST_F(UndoToast, UndoTakesBackTheToastsOwnStep) {
     EXPECT_EQ(undo.redoActionName(), QStringLiteral("Flag"));
 }
 
-TEST_F(UndoToast, ANewerNoticeReplacesTheOlderAtOnce) {
+TEST_F(UndoToastModel, ANewerNoticeReplacesTheOlderAtOnce) {
     const quint64 before = actions.newestUndoStep();
     actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
     actions.showUndoToast(QStringLiteral("Flag"), before);
@@ -34,7 +34,7 @@ TEST_F(UndoToast, ANewerNoticeReplacesTheOlderAtOnce) {
 }
 
 // The toast's Undo must never take back a change it does not name.
-TEST_F(UndoToast, ItHidesOnceItsStepIsNoLongerTheNewest) {
+TEST_F(UndoToastModel, ItHidesOnceItsStepIsNoLongerTheNewest) {
     struct Case {
         const char* name;
         std::function<void(CommandsFixture&)> afterToast;
@@ -70,7 +70,7 @@ TEST_F(UndoToast, ItHidesOnceItsStepIsNoLongerTheNewest) {
 
 // A notice and its Undo exist only for a step that was recorded: without an undo manager, or after a
 // command that wrote nothing, none shows, and the older step on the stack stays where it is.
-TEST_F(UndoToast, NoStepRecordedShowsNoNotice) {
+TEST_F(UndoToastModel, NoStepRecordedShowsNoNotice) {
     actions.perform(Mutation::SetFlagged{{"c"}, true}, QStringLiteral("Flag"));
     const quint64 flagged = actions.newestUndoStep();
     ASSERT_NE(flagged, 0u);
@@ -86,7 +86,7 @@ TEST_F(UndoToast, NoStepRecordedShowsNoNotice) {
     EXPECT_FALSE(actions.undoToast());
 }
 
-TEST_F(UndoToast, AFollowUpNeedsItsTitleToShow) {
+TEST_F(UndoToastModel, AFollowUpNeedsItsTitleToShow) {
     UndoToastMessage toast;
     toast.followUp = ToastFollowUp::applyToFuture(ID<TaskItem>("a"), {});
     EXPECT_FALSE(toast.showsFollowUp());

@@ -1,14 +1,14 @@
 #include "ForecastFixture.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Forecast/CalendarEventDetail.h"
-#include "VorlenkUI/Forecast/CalendarEventSheet.h"
-#include "VorlenkUI/Forecast/ForecastCalendar.h"
+#include "VorlenkUI/Forecast/CalendarEventSheetModel.h"
+#include "VorlenkUI/Forecast/ForecastCalendarModel.h"
 #include "VorlenkUI/Forecast/ForecastPage.h"
 #include "VorlenkUI/Forecast/ForecastPresetItems.h"
 #include "VorlenkUI/Forecast/ForecastSections.h"
-#include "VorlenkUI/Forecast/ForecastSidebar.h"
+#include "VorlenkUI/Forecast/ForecastSidebarModel.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
-#include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
+#include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 #include "VorlenkUI/TaskList/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "support/SignalCount.h"
@@ -251,9 +251,9 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     useCalendarFiles();
     ForecastPage page(forecast, *calendarStore, actions);
     page.setShown(true);
-    CalendarEventSheet& sheet = page.eventSheet();
+    CalendarEventSheetModel& sheet = page.eventSheet();
     int changes = 0;
-    QObject::connect(&sheet, &CalendarEventSheet::changed, [&] { ++changes; });
+    QObject::connect(&sheet, &CalendarEventSheetModel::changed, [&] { ++changes; });
     const auto rowOf = [&](const QString& prefix, const QString& day) -> QString {
         for (const TaskListEntry& entry : page.list().rows().entries())
             if (entry.id.startsWith(QStringLiteral("event:") + prefix) && entry.id.endsWith(day))
@@ -319,7 +319,7 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     EXPECT_EQ(sheet.locationText(), QStringLiteral("Room 4"));
     EXPECT_EQ(sheet.notesText(),
               QStringLiteral("<style>a { color: %1; }</style>")
-                      .arg(CalendarEventSheet::linkColor(QPalette()).name()) +
+                      .arg(CalendarEventSheetModel::linkColor(QPalette()).name()) +
                   QStringLiteral(
                       "Agenda at <a "
                       "href=\"https://example.com/a?b=1&amp;c=2\">https://example.com/a?b=1&amp;c=2</a>. "
@@ -389,12 +389,12 @@ TEST(CalendarEventSheetLinks, TheLinkInkStandsOutFromTheSheetInEitherPalette) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CalendarEventSheet::linkColor(c.palette).name(), QString::fromLatin1(c.ink));
+        EXPECT_EQ(CalendarEventSheetModel::linkColor(c.palette).name(), QString::fromLatin1(c.ink));
     }
     const QPalette dark = cases[2].palette;
-    EXPECT_EQ(CalendarEventSheet::inkedLinks(QStringLiteral("Room 4"), dark), QStringLiteral("Room 4"))
+    EXPECT_EQ(CalendarEventSheetModel::inkedLinks(QStringLiteral("Room 4"), dark), QStringLiteral("Room 4"))
         << "text without links is left as it is";
-    EXPECT_EQ(CalendarEventSheet::inkedLinks(QStringLiteral("<a href=\"https://x.org\">x</a>"), dark),
+    EXPECT_EQ(CalendarEventSheetModel::inkedLinks(QStringLiteral("<a href=\"https://x.org\">x</a>"), dark),
               QStringLiteral("<style>a { color: #3b82f6; }</style><a href=\"https://x.org\">x</a>"));
 }
 
@@ -412,32 +412,32 @@ TEST_F(ForecastViewsTest, TheMonthGridStartsOnMondayAndHasSixWeeks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<DayDate> grid = ForecastCalendar::gridDays(
+        const std::vector<DayDate> grid = ForecastCalendarModel::gridDays(
             c.month, Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday));
         ASSERT_EQ(grid.size(), 42u);
         EXPECT_EQ(grid.front(), c.first);
         EXPECT_EQ(grid.back(), c.first.addingDays(41));
     }
     // Four weeks of February 2027, then two of March.
-    const std::vector<DayDate> feb = ForecastCalendar::gridDays(DayDate{2027, 2, 1}, calendar);
+    const std::vector<DayDate> feb = ForecastCalendarModel::gridDays(DayDate{2027, 2, 1}, calendar);
     EXPECT_EQ(feb[28], (DayDate{2027, 3, 1}));
-    EXPECT_EQ(ForecastCalendar::weekdaySymbols(QLocale(QLocale::English)),
+    EXPECT_EQ(ForecastCalendarModel::weekdaySymbols(QLocale(QLocale::English)),
               (QStringList{"M", "T", "W", "T", "F", "S", "S"}));
 }
 
 TEST_F(ForecastViewsTest, TheHighlightIsOneRoundedBandPerWeekRow) {
-    const std::vector<DayDate> grid = ForecastCalendar::gridDays(DayDate{2024, 6, 1}, calendar);
+    const std::vector<DayDate> grid = ForecastCalendarModel::gridDays(DayDate{2024, 6, 1}, calendar);
     // 27 May is the first cell; 3 to 10 June runs over the end of the second week row.
-    const std::vector<ForecastCalendar::Run> runs =
-        ForecastCalendar::runs(grid, DayRange{DayDate{2024, 6, 3}, DayDate{2024, 6, 10}});
-    using Run = ForecastCalendar::Run;
+    const std::vector<ForecastCalendarModel::Run> runs =
+        ForecastCalendarModel::runs(grid, DayRange{DayDate{2024, 6, 3}, DayDate{2024, 6, 10}});
+    using Run = ForecastCalendarModel::Run;
     EXPECT_EQ(runs[6], (Run{false, true, true}));
     EXPECT_EQ(runs[7], (Run{true, true, false}));
     EXPECT_EQ(runs[10], (Run{true, false, false}));
     EXPECT_EQ(runs[13], (Run{true, false, true}));
     EXPECT_EQ(runs[14], (Run{true, true, true}));
     EXPECT_EQ(runs[15], (Run{false, true, true}));
-    EXPECT_EQ(ForecastCalendar::runs(grid, std::nullopt)[7], (Run{false, true, true}));
+    EXPECT_EQ(ForecastCalendarModel::runs(grid, std::nullopt)[7], (Run{false, true, true}));
 }
 
 TEST_F(ForecastViewsTest, APointOnTheGridFindsItsDay) {
@@ -459,14 +459,14 @@ TEST_F(ForecastViewsTest, APointOnTheGridFindsItsDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ForecastCalendar::dayIndexAt(c.x, c.y, w, h, 42), c.index);
+        EXPECT_EQ(ForecastCalendarModel::dayIndexAt(c.x, c.y, w, h, 42), c.index);
     }
-    EXPECT_EQ(ForecastCalendar::dayIndexAt(5, 5, 0, 0, 42), std::nullopt);
+    EXPECT_EQ(ForecastCalendarModel::dayIndexAt(5, 5, 0, 0, 42), std::nullopt);
 }
 
 TEST_F(ForecastViewsTest, TheMonthCalendarPicksDaysAndTurnsMonthsWithoutTouchingTheForecast) {
     calendarStore = std::make_unique<CalendarStore>(calendarSettings, nullptr, std::chrono::milliseconds(0));
-    ForecastCalendar month(forecast, *calendarStore, store, calendar);
+    ForecastCalendarModel month(forecast, *calendarStore, store, calendar);
     EXPECT_EQ(month.monthTitle(), QStringLiteral("June 2024"));
     EXPECT_FALSE(month.clearShown());
     // 5 June is cell 9 (the grid starts on 27 May); Next 14 Days runs to 18 June.
@@ -524,7 +524,7 @@ TEST_F(ForecastViewsTest, TheStripFitsWholeCellsAndFindsTheDayUnderThePointer) {
         {std::nan(""), 17}};
     for (const auto& c : widths) {
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(ForecastTimelineStrip::dayCount(c.width), c.count);
+        EXPECT_EQ(ForecastTimelineStripModel::dayCount(c.width), c.count);
     }
     const struct {
         double x;
@@ -532,13 +532,13 @@ TEST_F(ForecastViewsTest, TheStripFitsWholeCellsAndFindsTheDayUnderThePointer) {
     } points[] = {{0, 0}, {56, 0}, {57, 1}, {5000, 16}, {std::nan(""), std::nullopt}};
     for (const auto& c : points) {
         SCOPED_TRACE(c.x);
-        EXPECT_EQ(ForecastTimelineStrip::dayIndexAt(c.x, 17), c.index);
+        EXPECT_EQ(ForecastTimelineStripModel::dayIndexAt(c.x, 17), c.index);
     }
-    EXPECT_EQ(ForecastTimelineStrip::dayIndexAt(10, 0), std::nullopt);
+    EXPECT_EQ(ForecastTimelineStripModel::dayIndexAt(10, 0), std::nullopt);
 }
 
 TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
-    ForecastTimelineStrip strip(forecast, *calendarStore, actions);
+    ForecastTimelineStripModel strip(forecast, *calendarStore, actions);
     const std::vector<DayDate> days = strip.days();
     ASSERT_EQ(days.size(), 17u);
     EXPECT_EQ(days.front(), (DayDate{2024, 6, 3}));
@@ -591,7 +591,7 @@ TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
 }
 
 TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
-    ForecastTimelineStrip strip(forecast, *calendarStore, actions);
+    ForecastTimelineStripModel strip(forecast, *calendarStore, actions);
     const auto x = [](int index) { return 12 + index * 45.0 + 20; };
     // Where a drop lands: the cell under the pointer, clamped to the ends, with the forecast's placement.
     const struct {
@@ -617,7 +617,7 @@ TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
     }
 
     // The highlight follows the drag and goes when it leaves.
-    SignalCount highlights(&strip, &ForecastTimelineStrip::dropIndexChanged);
+    SignalCount highlights(&strip, &ForecastTimelineStripModel::dropIndexChanged);
     EXPECT_EQ(strip.dropIndex(), -1);
     strip.hoverTasks(x(6));
     strip.hoverTasks(x(6) + 5);
@@ -651,7 +651,7 @@ TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
 }
 
 TEST_F(ForecastViewsTest, TheSidebarMarksOneChoiceAndCountsThePastAndFuture) {
-    ForecastSidebar sidebar(forecast, *calendarStore, actions);
+    ForecastSidebarModel sidebar(forecast, *calendarStore, actions);
     const auto selected = [&] {
         QStringList out;
         if (sidebar.past().value(QStringLiteral("selected")).toBool())

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Interactions/UndoToast.h"
+#include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
 #include "support/SignalCount.h"
 
@@ -16,7 +16,7 @@ public:
     static inline const char* templateId = "6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b";
 
     ManualHoverTimers timers;
-    UndoToast toast{actions, timers.start()};
+    UndoToastModel toast{actions, timers.start()};
 
     void seed() override {
         CommandsFixture::seed();
@@ -96,7 +96,7 @@ TEST_F(UndoToastView, StoringTheSameNoticeAgainKeepsItsWait) {
 
 TEST_F(UndoToastView, UndoClearsTheNoticeThenUndoesItsOwnStep) {
     flagWithToast();
-    test::SignalCount changes(&toast, &UndoToast::changed);
+    test::SignalCount changes(&toast, &UndoToastModel::changed);
     published([&] { toast.undo(); });
     EXPECT_FALSE(toast.shown());
     EXPECT_EQ(timers.running(), 0) << "clearing the notice ends its wait";

@@ -1,6 +1,6 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/ListChrome/FilterSummaryLine.h"
-#include "VorlenkUI/ListChrome/FiltersToolbar.h"
+#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 
 #include <gtest/gtest.h>
 
@@ -79,50 +79,50 @@ TEST(FiltersToolbarRulesTest, TogglesDropTheirTitlesOnlyWhenNeitherRowFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FiltersToolbar::showsGlyphsOnly(c.available, c.widths, c.grouping), c.glyphsOnly);
+        EXPECT_EQ(FiltersToolbarModel::showsGlyphsOnly(c.available, c.widths, c.grouping), c.glyphsOnly);
     }
 }
 
 TEST(FiltersToolbarRulesTest, GroupingPagesAndTheTagPickersSwitchOff) {
-    EXPECT_FALSE(FiltersToolbar::isGroupingPage(std::nullopt));
-    EXPECT_FALSE(FiltersToolbar::isGroupingPage(SidebarItem::list(GtdList::today)));
-    EXPECT_FALSE(FiltersToolbar::isGroupingPage(SidebarItem::plan(ID<Plan>("pl"))));
-    EXPECT_TRUE(FiltersToolbar::isGroupingPage(SidebarItem::project(ID<Project>("p"))));
-    EXPECT_TRUE(FiltersToolbar::isGroupingPage(SidebarItem::area(ID<Area>("a"))));
-    EXPECT_TRUE(FiltersToolbar::isGroupingPage(SidebarItem::tag(ID<Tag>("t"))));
-    EXPECT_TRUE(FiltersToolbar::isGroupingPage(SidebarItem::collection(ID<TaskCollection>("c"))));
+    EXPECT_FALSE(FiltersToolbarModel::isGroupingPage(std::nullopt));
+    EXPECT_FALSE(FiltersToolbarModel::isGroupingPage(SidebarItem::list(GtdList::today)));
+    EXPECT_FALSE(FiltersToolbarModel::isGroupingPage(SidebarItem::plan(ID<Plan>("pl"))));
+    EXPECT_TRUE(FiltersToolbarModel::isGroupingPage(SidebarItem::project(ID<Project>("p"))));
+    EXPECT_TRUE(FiltersToolbarModel::isGroupingPage(SidebarItem::area(ID<Area>("a"))));
+    EXPECT_TRUE(FiltersToolbarModel::isGroupingPage(SidebarItem::tag(ID<Tag>("t"))));
+    EXPECT_TRUE(FiltersToolbarModel::isGroupingPage(SidebarItem::collection(ID<TaskCollection>("c"))));
 
-    EXPECT_TRUE(FiltersToolbar::tagPickerDisabled(AppView::tags, ID<Tag>("t")));
-    EXPECT_FALSE(FiltersToolbar::tagPickerDisabled(AppView::tags, std::nullopt));
-    EXPECT_FALSE(FiltersToolbar::tagPickerDisabled(AppView::lists, ID<Tag>("t")));
+    EXPECT_TRUE(FiltersToolbarModel::tagPickerDisabled(AppView::tags, ID<Tag>("t")));
+    EXPECT_FALSE(FiltersToolbarModel::tagPickerDisabled(AppView::tags, std::nullopt));
+    EXPECT_FALSE(FiltersToolbarModel::tagPickerDisabled(AppView::lists, ID<Tag>("t")));
 }
 
 TEST(FiltersToolbarRulesTest, ViewTitlesAndContainerPicksWriteTheRightFields) {
-    EXPECT_EQ(FiltersToolbar::viewTitle(ViewFilter::all), QStringLiteral("All"));
-    EXPECT_EQ(FiltersToolbar::viewTitle(ViewFilter::available), QStringLiteral("Actionable"));
-    EXPECT_EQ(FiltersToolbar::viewTitle(ViewFilter::remaining), QStringLiteral("Remaining"));
-    EXPECT_EQ(FiltersToolbar::viewTitle(ViewFilter::otherPeople), QStringLiteral("Other People"));
-    EXPECT_EQ(FiltersToolbar::viewTitle(ViewFilter::completed), QStringLiteral("Completed"));
+    EXPECT_EQ(FiltersToolbarModel::viewTitle(ViewFilter::all), QStringLiteral("All"));
+    EXPECT_EQ(FiltersToolbarModel::viewTitle(ViewFilter::available), QStringLiteral("Actionable"));
+    EXPECT_EQ(FiltersToolbarModel::viewTitle(ViewFilter::remaining), QStringLiteral("Remaining"));
+    EXPECT_EQ(FiltersToolbarModel::viewTitle(ViewFilter::otherPeople), QStringLiteral("Other People"));
+    EXPECT_EQ(FiltersToolbarModel::viewTitle(ViewFilter::completed), QStringLiteral("Completed"));
 
     ListFilters both;
     both.flaggedOnly = true;
     both.areaId = ID<Area>("life");
     both.projectId = ID<Project>("garden");
     const ListFilters project =
-        FiltersToolbar::withContainer(both, ContainerFilter::project(ID<Project>("office")));
+        FiltersToolbarModel::withContainer(both, ContainerFilter::project(ID<Project>("office")));
     EXPECT_EQ(project.projectId, ID<Project>("office"));
     EXPECT_FALSE(project.areaId);
     EXPECT_TRUE(project.flaggedOnly);
-    const ListFilters area = FiltersToolbar::withContainer(both, ContainerFilter::area(ID<Area>("job")));
+    const ListFilters area = FiltersToolbarModel::withContainer(both, ContainerFilter::area(ID<Area>("job")));
     EXPECT_EQ(area.areaId, ID<Area>("job"));
     EXPECT_FALSE(area.projectId);
-    const ListFilters anywhere = FiltersToolbar::withContainer(both, std::nullopt);
+    const ListFilters anywhere = FiltersToolbarModel::withContainer(both, std::nullopt);
     EXPECT_FALSE(anywhere.areaId);
     EXPECT_FALSE(anywhere.projectId);
 
-    EXPECT_EQ(FiltersToolbar::containerSelection(both), ContainerFilter::project(ID<Project>("garden")));
-    EXPECT_EQ(FiltersToolbar::containerSelection(area), ContainerFilter::area(ID<Area>("job")));
-    EXPECT_FALSE(FiltersToolbar::containerSelection(anywhere));
+    EXPECT_EQ(FiltersToolbarModel::containerSelection(both), ContainerFilter::project(ID<Project>("garden")));
+    EXPECT_EQ(FiltersToolbarModel::containerSelection(area), ContainerFilter::area(ID<Area>("job")));
+    EXPECT_FALSE(FiltersToolbarModel::containerSelection(anywhere));
     // The picker list's values read back as the same choice; anything else is anywhere.
     for (const std::optional<ContainerFilter>& choice :
          {std::optional<ContainerFilter>(), std::optional(ContainerFilter::area(ID<Area>("job"))),

@@ -1,7 +1,6 @@
-#include "VorlenkUI/ListChrome/FiltersToolbar.h"
-
 #include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
+#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/ListChrome/ListChromeFixture.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
@@ -65,7 +64,7 @@ TEST_F(FiltersToolbarTest, ContainerChoicesOfferProjectsOnlyUnderTheirAllowedAre
 
 TEST_F(FiltersToolbarTest, OnePickerPerWindowAndAClosingPickerLeavesAnotherKindOpen) {
     showInbox();
-    FiltersToolbar bar(inbox, actions, navigation);
+    FiltersToolbarModel bar(inbox, actions, navigation);
     PresentationStore& presentation = navigation.presentation();
     bar.togglePicker(QStringLiteral("tag"));
     EXPECT_EQ(bar.openPickerName(), QStringLiteral("tag"));
@@ -91,8 +90,8 @@ TEST_F(FiltersToolbarTest, OnePickerPerWindowAndAClosingPickerLeavesAnotherKindO
 
 TEST_F(FiltersToolbarTest, APageOffScreenShowsItsPickersClosed) {
     showInbox();
-    FiltersToolbar onScreen(inbox, actions, navigation);
-    FiltersToolbar offScreen(garden, actions, navigation);
+    FiltersToolbarModel onScreen(inbox, actions, navigation);
+    FiltersToolbarModel offScreen(garden, actions, navigation);
     onScreen.togglePicker(QStringLiteral("container"));
     EXPECT_EQ(onScreen.openPickerName(), QStringLiteral("container"));
     EXPECT_EQ(offScreen.openPickerName(), QString());
@@ -101,7 +100,7 @@ TEST_F(FiltersToolbarTest, APageOffScreenShowsItsPickersClosed) {
 
 TEST_F(FiltersToolbarTest, APickClosesThePickerBeforeItIsApplied) {
     showInbox();
-    FiltersToolbar bar(inbox, actions, navigation);
+    FiltersToolbarModel bar(inbox, actions, navigation);
     std::optional<FilterPickerKind> openWhenApplied{FilterPickerKind::view};
     QObject::connect(&navigation, &NavigationStore::filtersChanged, &bar,
                      [&] { openWhenApplied = navigation.presentation().openFilterPicker(); });
@@ -116,7 +115,7 @@ TEST_F(FiltersToolbarTest, APickClosesThePickerBeforeItIsApplied) {
 
 TEST_F(FiltersToolbarTest, TagPickerOffersOnlyTagsThePagesTasksCarryAndKeepsTheChosenOne) {
     showInbox();
-    FiltersToolbar bar(inbox, actions, navigation);
+    FiltersToolbarModel bar(inbox, actions, navigation);
     bar.togglePicker(QStringLiteral("tag"));
     ASSERT_NE(bar.pickerList(), nullptr);
     // Store order (by name): Home, Work; Work shows its own colour.
@@ -147,7 +146,7 @@ TEST_F(FiltersToolbarTest, ContainerPicksReplaceEachOtherAndAGoneProjectShowsAny
     navigation.select(SidebarItem::list(GtdList::anytime));
     settle(0);
     const ViewPage anytime{AppView::lists, SidebarItem::list(GtdList::anytime)};
-    FiltersToolbar bar(anytime, actions, navigation);
+    FiltersToolbarModel bar(anytime, actions, navigation);
     bar.togglePicker(QStringLiteral("container"));
     ASSERT_NE(bar.pickerList(), nullptr);
     EXPECT_EQ(listTitles(bar.pickerList()), (QStringList{"Anywhere", "Life", "Garden", "Job", "Office"}));
@@ -177,7 +176,7 @@ TEST_F(FiltersToolbarTest, ContainerPicksReplaceEachOtherAndAGoneProjectShowsAny
 
 TEST_F(FiltersToolbarTest, SummaryCountsWhatTheFiltersHideAndClearFiltersBringsItBack) {
     showInbox();
-    FiltersToolbar bar(inbox, actions, navigation);
+    FiltersToolbarModel bar(inbox, actions, navigation);
     EXPECT_FALSE(bar.hasSummary());
     EXPECT_FALSE(bar.showsClear());
     bar.setFlagged(true);
@@ -204,7 +203,7 @@ TEST_F(FiltersToolbarTest, SummaryCountsWhatTheFiltersHideAndClearFiltersBringsI
 TEST_F(FiltersToolbarTest, TheKeyFollowsTheContentAndMeasuringStopsOnceAPairIsKnown) {
     navigation.select(SidebarItem::project(ID<Project>("garden")));
     settle(0);
-    FiltersToolbar bar(garden, actions, navigation);
+    FiltersToolbarModel bar(garden, actions, navigation);
     EXPECT_TRUE(bar.showsGrouping());
     EXPECT_EQ(bar.stripKey(), (FilterStripMetrics::Key{"All", "", "", true, false}));
     EXPECT_TRUE(bar.measuring());
@@ -228,15 +227,15 @@ TEST_F(FiltersToolbarTest, TheKeyFollowsTheContentAndMeasuringStopsOnceAPairIsKn
     EXPECT_FALSE(FilterStripMetrics::cache().contains(bar.stripKey()));
     // A new bar starts from the last width any bar reported, and finds the first key's pair.
     bar.setFlagged(false);
-    FiltersToolbar second(garden, actions, navigation);
+    FiltersToolbarModel second(garden, actions, navigation);
     EXPECT_EQ(second.availableWidth(), 408);
     EXPECT_FALSE(second.measuring());
 }
 
 TEST_F(FiltersToolbarTest, GroupByStatusIsOneSettingOfTheWindow) {
     showInbox();
-    FiltersToolbar list(inbox, actions, navigation);
-    FiltersToolbar project(garden, actions, navigation);
+    FiltersToolbarModel list(inbox, actions, navigation);
+    FiltersToolbarModel project(garden, actions, navigation);
     EXPECT_FALSE(list.showsGrouping());
     EXPECT_TRUE(project.showsGrouping());
     project.setGrouped(true);

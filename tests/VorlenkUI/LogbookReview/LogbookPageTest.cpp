@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
-#include "VorlenkUI/LogbookReview/LogbookSidebar.h"
+#include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -179,7 +179,7 @@ TEST_F(LogbookPageTest, AnEmptyPeriodSaysWhyItIsEmpty) {
 }
 
 TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
-    LogbookSidebar sidebar(logbook);
+    LogbookSidebarModel sidebar(logbook);
     const std::map<LogbookDateFilter, qint64>& counts = logbook.counts();
     QStringList ids;
     for (const KeyedRows::Line& l : sidebar.rows().lines()) {
@@ -215,7 +215,7 @@ TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
 // catches up, and while shown it follows each change.
 TEST_F(LogbookPageTest, TheSidebarCountsOnlyWhileTheLogbookIsShown) {
     navigation.show(AppView::logbook);
-    LogbookSidebar sidebar(logbook);
+    LogbookSidebarModel sidebar(logbook);
     const auto allTime = [&] { return sidebar.rows().lines()[0].values.value("accessibleName").toString(); };
     const QString before = allTime();
     navigation.show(AppView::lists);

@@ -1,6 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
-#include "VorlenkUI/LogbookReview/ReviewBar.h"
-#include "VorlenkUI/LogbookReview/ReviewSidebar.h"
+#include "VorlenkUI/LogbookReview/ReviewBarModel.h"
+#include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -245,7 +245,7 @@ TEST_F(ReviewStoreTest, ChangesOfTheQueueOrSelectionAreTold) {
 
 TEST_F(ReviewStoreTest, TheSidebarDrawsTheQueueAsTintedBlocks) {
     navigation.show(AppView::review);
-    ReviewSidebar sidebar(review);
+    ReviewSidebarModel sidebar(review);
     // Shown with nothing selected: the first project is.
     EXPECT_EQ(selected(), QStringLiteral("na"));
     const KeyedRows& rows = sidebar.rows();
@@ -313,7 +313,7 @@ TEST_F(ReviewStoreTest, TheSidebarDrawsTheQueueAsTintedBlocks) {
 }
 
 TEST_F(ReviewStoreTest, TheBarTellsTheLastReviewAndStepsThroughTheQueue) {
-    ReviewBar bar(review);
+    ReviewBarModel bar(review);
     const auto tinted = [](QColor colour) {
         colour.setAlphaF(0.14f);
         return colour;

@@ -1,7 +1,6 @@
-#include "VorlenkUI/Popovers/TaskOptionsPane.h"
-
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -29,8 +28,8 @@ protected:
     }
 
     int closes = 0;
-    std::unique_ptr<TaskOptionsPane> open(const char* id) {
-        return std::make_unique<TaskOptionsPane>(actions, stored(id), [this] { ++closes; });
+    std::unique_ptr<TaskOptionsPaneModel> open(const char* id) {
+        return std::make_unique<TaskOptionsPaneModel>(actions, stored(id), [this] { ++closes; });
     }
 };
 

@@ -1,6 +1,5 @@
-#include "VorlenkUI/QuickFind/QuickFindPanel.h"
-
 #include "VorlenkUI/QuickFind/QuickFindFixture.h"
+#include "VorlenkUI/QuickFind/QuickFindPanelModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
@@ -9,12 +8,12 @@ namespace {
 
 class QuickFindPanelTest : public QuickFindFixture {
 public:
-    std::unique_ptr<QuickFindPanel> panel;
+    std::unique_ptr<QuickFindPanelModel> panel;
     std::unique_ptr<QAbstractItemModelTester> contract;
 
     void SetUp() override {
         QuickFindFixture::SetUp();
-        panel = std::make_unique<QuickFindPanel>(*quickFind);
+        panel = std::make_unique<QuickFindPanelModel>(*quickFind);
         contract = checkContract(panel.get());
     }
     void TearDown() override {
@@ -25,7 +24,7 @@ public:
     QStringList lineIds() const {
         QStringList out;
         for (int row = 0; row < panel->rowCount(); ++row)
-            out << panel->data(panel->index(row), QuickFindPanel::idRole).toString();
+            out << panel->data(panel->index(row), QuickFindPanelModel::idRole).toString();
         return out;
     }
 };
@@ -53,8 +52,9 @@ TEST_F(QuickFindPanelTest, TheTextChoosesTheStartTheResultsOrNoResults) {
         EXPECT_EQ(panel->stateHint(), QString::fromUtf8(c.hint));
         EXPECT_EQ(panel->rowCount(), c.lines);
     }
-    EXPECT_EQ(QuickFindPanel::placeholder(), QStringLiteral("Search tasks, projects, areas, tags and lists"));
-    EXPECT_EQ(QuickFindPanel::fieldLabel(), QStringLiteral("Quick Find"));
+    EXPECT_EQ(QuickFindPanelModel::placeholder(),
+              QStringLiteral("Search tasks, projects, areas, tags and lists"));
+    EXPECT_EQ(QuickFindPanelModel::fieldLabel(), QStringLiteral("Quick Find"));
 }
 
 TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
@@ -85,16 +85,16 @@ TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.id.toStdString());
         const QModelIndex at = panel->index(row);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::idRole).toString(), c.id);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::isHeaderRole).toBool(), c.header);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::titleRole).toString(), c.title);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::subtitleRole).toString(), c.subtitle);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::glyphRole).toString(), c.glyph);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::struckRole).toBool(), c.struck);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::badgeRole).toString(), c.badge);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::selectedRole).toBool(), c.selected);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::accessibleNameRole).toString(), c.name);
-        EXPECT_EQ(panel->data(at, QuickFindPanel::identifierRole).toString(), c.identifier);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::idRole).toString(), c.id);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::isHeaderRole).toBool(), c.header);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::titleRole).toString(), c.title);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::subtitleRole).toString(), c.subtitle);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::glyphRole).toString(), c.glyph);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::struckRole).toBool(), c.struck);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::badgeRole).toString(), c.badge);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::selectedRole).toBool(), c.selected);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::accessibleNameRole).toString(), c.name);
+        EXPECT_EQ(panel->data(at, QuickFindPanelModel::identifierRole).toString(), c.identifier);
     }
     EXPECT_EQ(panel->selectedRow(), 1);
     panel->moveDown();
@@ -131,21 +131,21 @@ TEST_F(QuickFindPanelTest, LinesKeepTheirIdentityAsTheTextChanges) {
 
 TEST_F(QuickFindPanelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
     std::vector<int> moved;
-    QObject::connect(panel.get(), &QuickFindPanel::selectionMoved, panel.get(),
+    QObject::connect(panel.get(), &QuickFindPanelModel::selectionMoved, panel.get(),
                      [&](int row) { moved.push_back(row); });
     panel->setQuery(QStringLiteral("bank"));
     const struct {
         const char* name;
-        void (QuickFindPanel::*key)();
+        void (QuickFindPanelModel::*key)();
         int row;
         bool scrolls;
     } steps[] = {
-        {"down", &QuickFindPanel::moveDown, 3, true},
-        {"down", &QuickFindPanel::moveDown, 4, true},
-        {"down on the last hit", &QuickFindPanel::moveDown, 4, false},
-        {"up", &QuickFindPanel::moveUp, 3, true},
-        {"up", &QuickFindPanel::moveUp, 1, true},
-        {"up on the first hit", &QuickFindPanel::moveUp, 1, false},
+        {"down", &QuickFindPanelModel::moveDown, 3, true},
+        {"down", &QuickFindPanelModel::moveDown, 4, true},
+        {"down on the last hit", &QuickFindPanelModel::moveDown, 4, false},
+        {"up", &QuickFindPanelModel::moveUp, 3, true},
+        {"up", &QuickFindPanelModel::moveUp, 1, true},
+        {"up on the first hit", &QuickFindPanelModel::moveUp, 1, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

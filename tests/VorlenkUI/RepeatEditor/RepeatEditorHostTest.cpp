@@ -61,7 +61,7 @@ public:
     }
     void TearDown() override { QLocale::setDefault(previousLocale); }
 
-    std::unique_ptr<RepeatPane> open(const char* id) {
+    std::unique_ptr<RepeatPaneForm> open(const char* id) {
         const EditorPopover popover{EditorPopover::Kind::recurrence, ID<TaskItem>(id), taskIdList({id})};
         navigation.presentationStore.setActivePopover(popover);
         return RepeatEditorHost::editor(actions, popover);
@@ -237,14 +237,14 @@ TEST_F(RepeatEditor, ThePaneDecidesItsRowsLabelsAndSaveState) {
 
 TEST_F(RepeatEditor, SkippedDaysShowFiveThenAMoreButton) {
     RepeatPaneModel model(*store.task(ID<TaskItem>("a")), store.today());
-    RepeatPane::Context context{store.today(), calendar, 0, {}, {}, {}, {}};
+    RepeatPaneForm::Context context{store.today(), calendar, 0, {}, {}, {}, {}};
     for (const qint64 count : {5, 6}) {
         SCOPED_TRACE(count);
         std::vector<DayDate> days;
         for (qint64 i = 0; i < count; ++i)
             days.push_back(DayDate{2024, 6, 8}.addingDays(7 * i));
         model.setSkipped(days);
-        RepeatPane pane(model, context);
+        RepeatPaneForm pane(model, context);
         EXPECT_EQ(pane.skippedChips().size(), 5);
         EXPECT_EQ(pane.skippedMoreTitle(), count == 6 ? QStringLiteral("1 more") : QString());
         EXPECT_EQ(pane.skippedChips()[0].toMap().value(QStringLiteral("accessibleName")).toString(),

@@ -1,5 +1,5 @@
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
-#include "VorlenkUI/RowParts/TaskRowPopovers.h"
+#include "VorlenkUI/RowParts/TaskRowPopoversModel.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@ public:
     ManualHoverTimers timers;
     PresentationStore presentation;
     std::unique_ptr<PageTransient> page;
-    std::unique_ptr<TaskRowPopovers> row;
+    std::unique_ptr<TaskRowPopoversModel> row;
     const ID<TaskItem> task{QStringLiteral("t1")};
 
     void SetUp() override { make(nullptr); }
     void make(PageTransient* transient) {
-        row = std::make_unique<TaskRowPopovers>(task, presentation, transient, timers.start());
+        row = std::make_unique<TaskRowPopoversModel>(task, presentation, transient, timers.start());
         row->setRowWidth(400);
     }
     QString state() const { return toRaw(row->hover().state()); }
@@ -222,10 +222,10 @@ TEST_F(ScheduleHover, ARowOfAPageReadsThePagesPopoverNotTheWindows) {
 }
 
 TEST_F(ScheduleHover, TheButtonSitsInTheGutterByDensity) {
-    EXPECT_EQ(TaskRowPopovers::gutterOffset(RowDensity::compact), -28);
-    EXPECT_EQ(TaskRowPopovers::gutterOffset(RowDensity::normal), -32);
-    EXPECT_EQ(TaskRowPopovers::buttonHeight(RowDensity::compact), 18);
-    EXPECT_EQ(TaskRowPopovers::buttonHeight(RowDensity::normal), 20);
+    EXPECT_EQ(TaskRowPopoversModel::gutterOffset(RowDensity::compact), -28);
+    EXPECT_EQ(TaskRowPopoversModel::gutterOffset(RowDensity::normal), -32);
+    EXPECT_EQ(TaskRowPopoversModel::buttonHeight(RowDensity::compact), 18);
+    EXPECT_EQ(TaskRowPopoversModel::buttonHeight(RowDensity::normal), 20);
     EXPECT_EQ(row->scheduleLabel(), QStringLiteral("Schedule"));
 }
 

@@ -1,7 +1,6 @@
-#include "VorlenkUI/Settings/AccountSettingsPane.h"
-
 #include "VorlenkUI/Account/AccountFixture.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Settings/AccountSettingsPaneModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -11,7 +10,7 @@ using Limit = BackgroundSyncStatus::Limit;
 // The Account pane over the real account store of a "dev" workspace file and the test server.
 class AccountSettingsPaneTest : public AccountFixture {
 public:
-    static std::vector<QString> labels(const AccountSettingsPane& pane) {
+    static std::vector<QString> labels(const AccountSettingsPaneModel& pane) {
         std::vector<QString> list;
         for (const auto& row : pane.rows())
             list.push_back(row.label);
@@ -32,11 +31,11 @@ TEST_F(AccountSettingsPaneTest, ALocalWorkspaceShowsItsNameEnvironmentNoteAndSig
     std::vector<std::string> calls;
     QObject::connect(&account, &AccountStore::isSignInPresentedChanged,
                      [&] { calls.push_back("sign-in flag"); });
-    AccountSettingsPane pane(account, [&] { calls.push_back("main window"); });
-    const std::vector<AccountSettingsPane::Row> rows = pane.rows();
+    AccountSettingsPaneModel pane(account, [&] { calls.push_back("main window"); });
+    const std::vector<AccountSettingsPaneModel::Row> rows = pane.rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (AccountSettingsPane::Row{"Account", "Local workspace", {}}));
-    EXPECT_EQ(rows[1], (AccountSettingsPane::Row{"Environment", "dev", {}}));
+    EXPECT_EQ(rows[0], (AccountSettingsPaneModel::Row{"Account", "Local workspace", {}}));
+    EXPECT_EQ(rows[1], (AccountSettingsPaneModel::Row{"Environment", "dev", {}}));
     EXPECT_TRUE(pane.footer().startsWith(QStringLiteral("Your tasks are kept on this device only.")));
     EXPECT_EQ(pane.accountButtonTitle(), QStringLiteral("Sign In\u2026"));
     EXPECT_TRUE(pane.accountButtonEnabled());
@@ -84,7 +83,7 @@ TEST_F(AccountSettingsPaneTest, TheAccountRowDependsOnTheEMailAloneAndTheSyncRow
             record.accountEmail = c.email;
         });
         AccountStore& account = makeStore();
-        AccountSettingsPane pane(account, {});
+        AccountSettingsPaneModel pane(account, {});
         EXPECT_EQ(labels(pane), c.labels);
         EXPECT_EQ(pane.rows()[0].value, c.value);
         EXPECT_EQ(pane.footer().isEmpty(), c.account);
@@ -125,7 +124,7 @@ TEST_F(AccountSettingsPaneTest, BackgroundLimitsAndLastSyncedShowOnlyWithAHostsS
         std::optional<BackgroundSyncStatus> status;
         if (c.limits)
             status = BackgroundSyncStatus{*c.limits, [&] { ++opened; }};
-        AccountSettingsPane pane(account, {}, status);
+        AccountSettingsPaneModel pane(account, {}, status);
         std::vector<QString> symbols;
         for (const QVariant& entry : pane.limitEntries())
             symbols.push_back(entry.toMap().value(QStringLiteral("symbol")).toString());
@@ -137,20 +136,20 @@ TEST_F(AccountSettingsPaneTest, BackgroundLimitsAndLastSyncedShowOnlyWithAHostsS
         pane.openSystemSettings();
         EXPECT_EQ(opened, c.limits ? 1 : 0);
         // A local workspace shows neither, whatever the host says.
-        AccountSettingsPane localPane(reallyLocal, {}, status);
+        AccountSettingsPaneModel localPane(reallyLocal, {}, status);
         EXPECT_TRUE(localPane.limits().empty());
         EXPECT_EQ(labels(localPane), (std::vector<QString>{"Account", "Environment"}));
     }
     // Never synced: "Not yet", under its identifier.
-    AccountSettingsPane pane(account, {}, BackgroundSyncStatus{{}, {}});
+    AccountSettingsPaneModel pane(account, {}, BackgroundSyncStatus{{}, {}});
     const auto rows = pane.rows();
-    EXPECT_EQ(rows[2], (AccountSettingsPane::Row{"Last synced", "Not yet", "settings-last-synced"}));
+    EXPECT_EQ(rows[2], (AccountSettingsPaneModel::Row{"Last synced", "Not yet", "settings-last-synced"}));
 }
 
 TEST_F(AccountSettingsPaneTest, LastSyncedAgesWithTheClockAndSignOutAndDeleteWaitWhileBusy) {
     AccountStore& account = signedIn();
     ASSERT_TRUE(account.lastSuccessfulSync().has_value());
-    AccountSettingsPane pane(account, {}, BackgroundSyncStatus{{}, {}});
+    AccountSettingsPaneModel pane(account, {}, BackgroundSyncStatus{{}, {}});
     QDateTime now = *account.lastSuccessfulSync();
     pane.setNow([&] { return now; });
     EXPECT_EQ(pane.rows()[2].value, lastSyncedPhrase(*account.lastSuccessfulSync(), now));
@@ -162,7 +161,7 @@ TEST_F(AccountSettingsPaneTest, LastSyncedAgesWithTheClockAndSignOutAndDeleteWai
     // Delete Account… opens the sheet; a second press while it is up makes no other.
     EXPECT_TRUE(pane.deleteEnabled());
     pane.pressDelete();
-    DeleteAccountSheet* sheet = pane.deleteSheet();
+    DeleteAccountSheetModel* sheet = pane.deleteSheet();
     ASSERT_NE(sheet, nullptr);
     pane.pressDelete();
     EXPECT_EQ(pane.deleteSheet(), sheet);

@@ -1,7 +1,6 @@
-#include "VorlenkUI/Settings/AttachmentsPane.h"
-
 #include "VorlenkUI/Attachments/AttachmentsStoreFixture.h"
 #include "VorlenkUI/Model/ByteCountText.h"
+#include "VorlenkUI/Settings/AttachmentsPaneModel.h"
 #include "support/SignalCount.h"
 #include "support/TempDir.h"
 
@@ -41,7 +40,7 @@ public:
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
     AttachmentCacheSettingsStore settings{defaults};
     bool account = false;
-    AttachmentsPane pane{settings, [this] { return account; }};
+    AttachmentsPaneModel pane{settings, [this] { return account; }};
 };
 
 TEST_F(AttachmentsPaneTest, TheLimitPickerOffersFiveChoicesAndAStoredOtherValueSelectsNone) {
@@ -50,9 +49,9 @@ TEST_F(AttachmentsPaneTest, TheLimitPickerOffersFiveChoicesAndAStoredOtherValueS
     EXPECT_EQ(pane.selectedLimit(), 1);
     for (int option = 0; option < 5; ++option) {
         pane.chooseLimit(option);
-        EXPECT_EQ(settings.budgetBytes(), AttachmentsPane::limits[size_t(option)]);
+        EXPECT_EQ(settings.budgetBytes(), AttachmentsPaneModel::limits[size_t(option)]);
         EXPECT_EQ(defaults->integerValue(AttachmentCacheSettingsStore::budgetKey),
-                  AttachmentsPane::limits[size_t(option)]);
+                  AttachmentsPaneModel::limits[size_t(option)]);
         EXPECT_EQ(pane.selectedLimit(), option);
     }
     settings.setBudgetBytes(100'000'000);
@@ -94,7 +93,7 @@ namespace vorlenk::test {
 namespace {
 
 TEST(AttachmentsPaneRules, OverBudgetDownloadAllAndClearFollowTheirInputs) {
-    using Rules = AttachmentsPane::Rules;
+    using Rules = AttachmentsPaneModel::Rules;
     const auto usage = [](qint64 total, qint64 evictable, qint64 budget) {
         return std::optional<AttachmentCacheUsage>(AttachmentCacheUsage{total, evictable, 0, budget});
     };
@@ -141,7 +140,7 @@ class AttachmentsPaneStoreTest : public AttachmentsStoreFixture {
 protected:
     void SetUp() override {
         start();
-        pane = std::make_unique<AttachmentsPane>(*attachments, [this] { return account; });
+        pane = std::make_unique<AttachmentsPaneModel>(*attachments, [this] { return account; });
     }
     void TearDown() override { pane.reset(); }
     QString row(int index) const {
@@ -162,7 +161,7 @@ protected:
         std::vector<Turn> turns;
         bool duringCall = true;
         const QMetaObject::Connection following =
-            QObject::connect(pane.get(), &AttachmentsPane::changed, pane.get(), [&] {
+            QObject::connect(pane.get(), &AttachmentsPaneModel::changed, pane.get(), [&] {
                 const bool working = pane->isWorking();
                 if (turns.empty() ? working : turns.back().working != working)
                     turns.push_back({working, duringCall, state()});
@@ -185,7 +184,7 @@ protected:
     }
 
     bool account = true;
-    std::unique_ptr<AttachmentsPane> pane;
+    std::unique_ptr<AttachmentsPaneModel> pane;
 };
 
 TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheStore) {
@@ -197,7 +196,7 @@ TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheSto
 
     // Download All is pane work: the flag is up at once, which turns Download All off, and down when the
     // run has ended.
-    SignalCount changes(pane.get(), &AttachmentsPane::changed);
+    SignalCount changes(pane.get(), &AttachmentsPaneModel::changed);
     const auto downloading = [&] {
         return QString::fromLatin1(store.storedFilePath(a) ? "stored" : "not stored") +
                QString::fromLatin1(pane->downloadAllEnabled() ? ", Download All on" : ", Download All off");
@@ -209,7 +208,7 @@ TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheSto
     // Shown again, it measures without marking itself working.
     bool workedWhileMeasuring = false;
     const QMetaObject::Connection measuring =
-        QObject::connect(pane.get(), &AttachmentsPane::changed, pane.get(),
+        QObject::connect(pane.get(), &AttachmentsPaneModel::changed, pane.get(),
                          [&] { workedWhileMeasuring |= pane->isWorking(); });
     pane->appeared();
     EXPECT_FALSE(pane->isWorking());
@@ -226,9 +225,9 @@ TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheSto
         return QString::number(attachments->usage() ? attachments->usage()->budgetBytes : -1);
     };
     const QString budgetBefore = measuredBudget();
-    ASSERT_NE(budgetBefore, QString::number(AttachmentsPane::limits[0]));
+    ASSERT_NE(budgetBefore, QString::number(AttachmentsPaneModel::limits[0]));
     expectUpAtOnceAndDownAfterTheRun(work([&] { pane->chooseLimit(0); }, measuredBudget), budgetBefore,
-                                     QString::number(AttachmentsPane::limits[0]));
+                                     QString::number(AttachmentsPaneModel::limits[0]));
 
     const auto clearing = [&] {
         return QString::fromLatin1(store.storedFilePath(a) ? "stored" : "not stored") +

@@ -1,6 +1,5 @@
-#include "VorlenkUI/Settings/CalendarPane.h"
-
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
+#include "VorlenkUI/Settings/CalendarPaneModel.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
@@ -46,7 +45,7 @@ public:
                             QString::fromUtf8(source)};
     }
     // Each section as "Header: name, name".
-    static QStringList outline(const CalendarPane& pane) {
+    static QStringList outline(const CalendarPaneModel& pane) {
         QStringList lines;
         for (const QVariant& section : pane.sections()) {
             const QVariantMap map = section.toMap();
@@ -78,11 +77,11 @@ TEST_F(CalendarPaneTest, GroupsAreTheAccountTitlesOnceEachInTheirFirstOrder) {
          {QStringLiteral("office"), QStringLiteral("Office")}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CalendarPane::groupTitles(c.calendars), c.titles) << c.titles.join(u'|').toStdString();
+        EXPECT_EQ(CalendarPaneModel::groupTitles(c.calendars), c.titles) << c.titles.join(u'|').toStdString();
 }
 
 TEST_F(CalendarPaneTest, ADotIsTheCalendarsColourOrGrey) {
-    const QColor grey = CalendarPane::dotColor(QString());
+    const QColor grey = CalendarPaneModel::dotColor(QString());
     const struct {
         const char* hex;
         QColor color;
@@ -94,7 +93,7 @@ TEST_F(CalendarPaneTest, ADotIsTheCalendarsColourOrGrey) {
                  {"#1234567", grey},
                  {"#GG0000", grey}};
     for (const auto& c : cases)
-        EXPECT_EQ(CalendarPane::dotColor(QString::fromLatin1(c.hex)), c.color) << c.hex;
+        EXPECT_EQ(CalendarPaneModel::dotColor(QString::fromLatin1(c.hex)), c.color) << c.hex;
 }
 
 TEST_F(CalendarPaneTest, TheSwitchAndTheSectionsFollowTheSettingAndTheAccess) {
@@ -121,7 +120,7 @@ TEST_F(CalendarPaneTest, TheSwitchAndTheSectionsFollowTheSettingAndTheAccess) {
     for (const auto& c : cases) {
         settings.setEnabled(c.enabled);
         auto calendars = store(c.withSource);
-        CalendarPane pane(*calendars, {});
+        CalendarPaneModel pane(*calendars, {});
         if (c.loaded)
             pane.load();
         EXPECT_EQ(pane.toggleOn(), c.toggleOn) << c.name;
@@ -138,7 +137,7 @@ TEST_F(CalendarPaneTest, SwitchingOnWithAccessStoresItReloadsAndListsTheCalendar
     writeCalendar(QStringLiteral("home.ics"), QStringLiteral("Home"));
     writeCalendar(QStringLiteral("home-2.ics"), QStringLiteral("Home"));
     auto calendars = store(true);
-    CalendarPane pane(*calendars, {});
+    CalendarPaneModel pane(*calendars, {});
     pane.load();
     EXPECT_FALSE(pane.toggleOn());
     EXPECT_FALSE(pane.showsCalendars());
@@ -183,7 +182,7 @@ TEST_F(CalendarPaneTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
     settings.setEnabled(true);
     writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"));
     auto calendars = store(true);
-    CalendarPane pane(*calendars, {});
+    CalendarPaneModel pane(*calendars, {});
     pane.paneShown();
     EXPECT_EQ(outline(pane), QStringList{QStringLiteral("Other: settings-calendar-Work")});
     writeCalendar(QStringLiteral("home.ics"), QStringLiteral("Home"));
@@ -198,7 +197,7 @@ TEST_F(CalendarPaneTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
 TEST_F(CalendarPaneTest, SwitchingOnWithoutAccessWritesOffAndShowsTheNote) {
     auto calendars = store(false);
     int opened = 0;
-    CalendarPane pane(*calendars, [&] { ++opened; });
+    CalendarPaneModel pane(*calendars, [&] { ++opened; });
     pane.setToggleOn(true);
     ASSERT_TRUE(waitUntil([&] { return pane.access() == CalendarAccess::denied; }));
     EXPECT_FALSE(settings.isEnabled());
@@ -216,13 +215,13 @@ TEST_F(CalendarPaneTest, SwitchingOnWithoutAccessWritesOffAndShowsTheNote) {
 
 TEST_F(CalendarPaneTest, TextsAndTheOtherHeader) {
     auto calendars = store(true);
-    CalendarPane pane(*calendars, {});
+    CalendarPaneModel pane(*calendars, {});
     EXPECT_EQ(pane.toggleTitle(), QStringLiteral("Show Calendar Events"));
     EXPECT_EQ(pane.hint(),
               QStringLiteral("Events from your calendars appear in Today, Upcoming and Forecast. "
                              "They stay on this device and are never synced."));
-    EXPECT_EQ(CalendarPane::sectionTitle(QString()), QStringLiteral("Other"));
-    EXPECT_EQ(CalendarPane::sectionTitle(QStringLiteral("Family")), QStringLiteral("Family"));
+    EXPECT_EQ(CalendarPaneModel::sectionTitle(QString()), QStringLiteral("Other"));
+    EXPECT_EQ(CalendarPaneModel::sectionTitle(QStringLiteral("Family")), QStringLiteral("Family"));
 }
 
 } // namespace

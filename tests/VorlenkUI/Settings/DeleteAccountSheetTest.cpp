@@ -1,6 +1,5 @@
-#include "VorlenkUI/Settings/DeleteAccountSheet.h"
-
 #include "VorlenkUI/Account/AccountFixture.h"
+#include "VorlenkUI/Settings/DeleteAccountSheetModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -29,7 +28,7 @@ public:
 
 TEST_F(DeleteAccountSheetTest, OnlyTheExactWordEnablesDeleteAndTheTimingIsImmediate) {
     AccountStore& account = makeStore();
-    DeleteAccountSheet sheet(account);
+    DeleteAccountSheetModel sheet(account);
     EXPECT_EQ(sheet.timing(), DataDeletionTiming::immediate);
     EXPECT_EQ(sheet.timingOptions(), QStringList{QStringLiteral("Immediately")});
     const struct {
@@ -48,7 +47,7 @@ TEST_F(DeleteAccountSheetTest, OnlyTheExactWordEnablesDeleteAndTheTimingIsImmedi
 
 TEST_F(DeleteAccountSheetTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn) {
     AccountStore& account = makeStore();
-    DeleteAccountSheet sheet(account);
+    DeleteAccountSheetModel sheet(account);
     sheet.setFeedback(QStringLiteral("bye"));
     sheet.setConfirmText(QStringLiteral("DELETE"));
     runTask(sheet.submit());
@@ -62,7 +61,7 @@ TEST_F(DeleteAccountSheetTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn)
 
 TEST_F(DeleteAccountSheetTest, AFailureKeepsTheFormAndTheNextAttemptClearsItFirst) {
     AccountStore& account = signedIn();
-    DeleteAccountSheet sheet(account);
+    DeleteAccountSheetModel sheet(account);
     answerCancel(TestServer::Reply::error(400, QStringLiteral("nope"), QStringLiteral("Refused")));
     sheet.setFeedback(QStringLiteral("  Too many reminders \n\n"));
     sheet.setConfirmText(QStringLiteral("DELETE"));
@@ -119,7 +118,7 @@ TEST_F(DeleteAccountSheetTest, BlankFeedbackIsSentAsNoneAndAnEarlierDeletionShow
         runTask(engine->stopAndWait());
         store.reset();
         AccountStore& account = signedIn();
-        DeleteAccountSheet sheet(account);
+        DeleteAccountSheetModel sheet(account);
         answerCancel(c.reply);
         sheet.setFeedback(QStringLiteral(" \n\t "));
         sheet.setConfirmText(QStringLiteral("DELETE"));

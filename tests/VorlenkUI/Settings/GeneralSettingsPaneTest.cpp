@@ -1,13 +1,12 @@
-#include "VorlenkUI/Settings/GeneralSettingsPane.h"
-
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
+#include "VorlenkUI/Settings/GeneralSettingsPaneModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
 
-using Kind = GeneralSettingsPane::SectionKind;
+using Kind = GeneralSettingsPaneModel::SectionKind;
 
 // The General pane over the real preference stores, kept in a defaults file, and the tag shortcut store
 // of a real workspace.
@@ -30,10 +29,10 @@ public:
         density.setDensity(RowDensity::normal);
         readingFont.setFont(ReadingFont::system);
     }
-    GeneralSettingsPane full(APIEnvironment environment = APIEnvironment::prod) {
+    GeneralSettingsPaneModel full(APIEnvironment environment = APIEnvironment::prod) {
         return {environment, keyboard, &density, &readingFont, &appearance, shortcuts.get()};
     }
-    static std::vector<Kind> kinds(const GeneralSettingsPane& pane) {
+    static std::vector<Kind> kinds(const GeneralSettingsPaneModel& pane) {
         std::vector<Kind> list;
         for (const auto& section : pane.sections())
             list.push_back(section.kind);
@@ -42,19 +41,19 @@ public:
 };
 
 TEST_F(GeneralSettingsPaneTest, SectionsFollowTheStoresItWasGiven) {
-    GeneralSettingsPane bare(APIEnvironment::prod, keyboard, nullptr, nullptr, nullptr, nullptr);
+    GeneralSettingsPaneModel bare(APIEnvironment::prod, keyboard, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(kinds(bare), std::vector<Kind>{Kind::keyboard});
     EXPECT_EQ(bare.tagShortcutLeader(), nullptr);
     EXPECT_EQ(kinds(full()), (std::vector<Kind>{Kind::appearance, Kind::keyboard, Kind::tagShortcutLeader,
                                                 Kind::rowDensity, Kind::readingFont}));
     EXPECT_NE(full().tagShortcutLeader(), nullptr);
-    GeneralSettingsPane some(APIEnvironment::prod, keyboard, &density, nullptr, &appearance, nullptr);
+    GeneralSettingsPaneModel some(APIEnvironment::prod, keyboard, &density, nullptr, &appearance, nullptr);
     EXPECT_EQ(kinds(some), (std::vector<Kind>{Kind::appearance, Kind::keyboard, Kind::rowDensity}));
 }
 
 TEST_F(GeneralSettingsPaneTest, EachPickerHasItsLabelOptionsIdentifierAndFooter) {
-    const GeneralSettingsPane pane = full();
-    const std::vector<GeneralSettingsPane::Section> sections = pane.sections();
+    const GeneralSettingsPaneModel pane = full();
+    const std::vector<GeneralSettingsPaneModel::Section> sections = pane.sections();
     const struct {
         Kind kind;
         const char* label;
@@ -92,7 +91,7 @@ TEST_F(GeneralSettingsPaneTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
     for (const auto& [environment, raw] :
          {std::pair{APIEnvironment::prod, "prod"}, std::pair{APIEnvironment::qa, "qa"},
           std::pair{APIEnvironment::dev, "dev"}}) {
-        const GeneralSettingsPane pane = full(environment);
+        const GeneralSettingsPaneModel pane = full(environment);
         EXPECT_EQ(pane.environmentValue(), QString::fromLatin1(raw));
         EXPECT_EQ(pane.environmentLabel(), QStringLiteral("Environment"));
         // A user's build talks to the production server and has nothing to say about it.
@@ -101,8 +100,8 @@ TEST_F(GeneralSettingsPaneTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
 }
 
 TEST_F(GeneralSettingsPaneTest, ChoosingWritesTheStoreAtOnceAndChangesElsewhereShowInThePane) {
-    GeneralSettingsPane pane = full();
-    SignalCount changes(&pane, &GeneralSettingsPane::changed);
+    GeneralSettingsPaneModel pane = full();
+    SignalCount changes(&pane, &GeneralSettingsPaneModel::changed);
     // Positions of the full pane: appearance 0, keyboard 1, leader 2, density 3, reading font 4.
     EXPECT_TRUE(pane.choose(0, 2));
     EXPECT_EQ(appearance.appearance(), AppAppearance::dark);
@@ -117,7 +116,7 @@ TEST_F(GeneralSettingsPaneTest, ChoosingWritesTheStoreAtOnceAndChangesElsewhereS
     EXPECT_EQ(readingFont.font(), ReadingFont::openDyslexic);
     EXPECT_EQ(defaults->stringValue(QStringLiteral("readingFont")), QStringLiteral("openDyslexic"));
     EXPECT_EQ(changes.count(), 4);
-    const std::vector<GeneralSettingsPane::Section> sections = pane.sections();
+    const std::vector<GeneralSettingsPaneModel::Section> sections = pane.sections();
     EXPECT_EQ(sections[0].selected, 2);
     EXPECT_EQ(sections[1].selected, 1);
     EXPECT_EQ(sections[3].selected, 1);

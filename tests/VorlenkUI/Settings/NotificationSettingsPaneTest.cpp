@@ -1,5 +1,4 @@
-#include "VorlenkUI/Settings/NotificationSettingsPane.h"
-
+#include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 
@@ -17,7 +16,7 @@ public:
 };
 
 TEST_F(NotificationSettingsPaneTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
-    NotificationSettingsPane pane(settings, NotificationAuthorization::authorized, {}, {});
+    NotificationSettingsPaneModel pane(settings, NotificationAuthorization::authorized, {}, {});
     const struct {
         int hour;
         int minute;
@@ -35,7 +34,7 @@ TEST_F(NotificationSettingsPaneTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
 }
 
 TEST_F(NotificationSettingsPaneTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) {
-    NotificationSettingsPane pane(settings, NotificationAuthorization::authorized, {}, {});
+    NotificationSettingsPaneModel pane(settings, NotificationAuthorization::authorized, {}, {});
     settings.setDueAlertsEnabled(true);
     EXPECT_TRUE(pane.dueAlerts());
     pane.setDueAlerts(false);
@@ -59,8 +58,8 @@ TEST_F(NotificationSettingsPaneTest, ThePermissionRowNamesEachStatusAndOnlyARefu
                  {5, "Unknown", false},
                  {NotificationAuthorization::unknown, "Unknown", false}};
     bool opened = false;
-    NotificationSettingsPane withSettings(settings, 0, {}, [&] { opened = true; });
-    NotificationSettingsPane withoutSettings(settings, 0, {}, {});
+    NotificationSettingsPaneModel withSettings(settings, 0, {}, [&] { opened = true; });
+    NotificationSettingsPaneModel withoutSettings(settings, 0, {}, {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         withSettings.setAuthorization(c.status);
@@ -79,14 +78,14 @@ TEST_F(NotificationSettingsPaneTest, ThePermissionRowNamesEachStatusAndOnlyARefu
 
 TEST_F(NotificationSettingsPaneTest, EachShowingReadsThePermissionAgain) {
     int refreshes = 0;
-    NotificationSettingsPane* seen = nullptr;
-    NotificationSettingsPane pane(settings, NotificationAuthorization::notDetermined,
-                                  [&]() -> QCoro::Task<> {
-                                      ++refreshes;
-                                      seen->setAuthorization(NotificationAuthorization::denied);
-                                      co_return;
-                                  },
-                                  {});
+    NotificationSettingsPaneModel* seen = nullptr;
+    NotificationSettingsPaneModel pane(settings, NotificationAuthorization::notDetermined,
+                                       [&]() -> QCoro::Task<> {
+                                           ++refreshes;
+                                           seen->setAuthorization(NotificationAuthorization::denied);
+                                           co_return;
+                                       },
+                                       {});
     seen = &pane;
     runTask(pane.appeared());
     EXPECT_EQ(refreshes, 1);

@@ -1,12 +1,12 @@
 #include "ShellFixture.h"
-#include "VorlenkUI/Shell/AboutPanel.h"
+#include "VorlenkUI/Shell/AboutPanelModel.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 namespace vorlenk::test {
 namespace {
 
-TEST(AboutPanel, TheVersionLineCarriesTheBuildTextBesideTheVersion) {
+TEST(AboutPanelModel, TheVersionLineCarriesTheBuildTextBesideTheVersion) {
     const QVariantMap none;
     const struct {
         const char* name;
@@ -43,9 +43,9 @@ TEST(AboutPanel, TheVersionLineCarriesTheBuildTextBesideTheVersion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BuildInfo build = BuildInfo::fromInfo(c.info);
-        EXPECT_EQ(AboutPanel::buildText(build), c.buildText);
-        EXPECT_EQ(AboutPanel::versionLine(c.version, build), c.line);
-        const AboutPanel panel(c.version, build);
+        EXPECT_EQ(AboutPanelModel::buildText(build), c.buildText);
+        EXPECT_EQ(AboutPanelModel::versionLine(c.version, build), c.line);
+        const AboutPanelModel panel(c.version, build);
         EXPECT_EQ(panel.versionLine(), c.line);
         EXPECT_EQ(panel.title(), QStringLiteral("About Vorlenk"));
         EXPECT_EQ(panel.name(), QStringLiteral("Vorlenk"));

@@ -31,7 +31,7 @@ public:
         if (item)
             stores->navigation().select(*item);
     }
-    const WindowTitleBar& bar() { return model->titleBar(); }
+    const WindowTitleBarModel& bar() { return model->titleBar(); }
 };
 
 TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {

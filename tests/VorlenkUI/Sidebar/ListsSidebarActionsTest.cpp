@@ -1,46 +1,48 @@
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
-#include "VorlenkUI/Sidebar/SidebarFilterField.h"
+#include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
 
-TEST(SidebarFilterField, OpensClearsAndClosesAsItsStatesSay) {
+TEST(SidebarFilterFieldModel, OpensClearsAndClosesAsItsStatesSay) {
     const std::optional<QString> closed;
     const struct {
         const char* name;
         std::optional<QString> before;
-        std::function<void(SidebarFilterField&)> step;
+        std::function<void(SidebarFilterFieldModel&)> step;
         std::optional<QString> after;
         bool changes;
     } cases[] = {
-        {"the button opens an empty field", closed, &SidebarFilterField::open, QString(), true},
+        {"the button opens an empty field", closed, &SidebarFilterFieldModel::open, QString(), true},
         {"typing into a closed field does nothing", closed, [](auto& f) { f.edit(QStringLiteral("k")); },
          closed, false},
         {"typing sets the text", QString(), [](auto& f) { f.edit(QStringLiteral("k")); }, QStringLiteral("k"),
          true},
-        {"escape closes an empty field", QString(), &SidebarFilterField::escape, closed, true},
-        {"escape drops a filter at once", QStringLiteral("kit"), &SidebarFilterField::escape, closed, true},
-        {"clear empties a field with text", QStringLiteral("kit"), &SidebarFilterField::clear, QString(),
+        {"escape closes an empty field", QString(), &SidebarFilterFieldModel::escape, closed, true},
+        {"escape drops a filter at once", QStringLiteral("kit"), &SidebarFilterFieldModel::escape, closed,
          true},
-        {"clear closes an empty field", QString(), &SidebarFilterField::clear, closed, true},
-        {"leaving an empty field closes it", QString(), &SidebarFilterField::leave, closed, true},
-        {"leaving spaces closes the field", QStringLiteral("   "), &SidebarFilterField::leave, closed, true},
-        {"leaving a filter keeps it", QStringLiteral(" kit "), &SidebarFilterField::leave,
+        {"clear empties a field with text", QStringLiteral("kit"), &SidebarFilterFieldModel::clear, QString(),
+         true},
+        {"clear closes an empty field", QString(), &SidebarFilterFieldModel::clear, closed, true},
+        {"leaving an empty field closes it", QString(), &SidebarFilterFieldModel::leave, closed, true},
+        {"leaving spaces closes the field", QStringLiteral("   "), &SidebarFilterFieldModel::leave, closed,
+         true},
+        {"leaving a filter keeps it", QStringLiteral(" kit "), &SidebarFilterFieldModel::leave,
          QStringLiteral(" kit "), false},
     };
     for (const auto& c : cases) {
-        SidebarFilterField field;
+        SidebarFilterFieldModel field;
         field.setFilter(c.before);
-        SignalCount changed(&field, &SidebarFilterField::changed);
+        SignalCount changed(&field, &SidebarFilterFieldModel::changed);
         c.step(field);
         EXPECT_EQ(field.filter(), c.after) << c.name;
         EXPECT_EQ(field.isOpen(), c.after.has_value()) << c.name;
         EXPECT_EQ(changed.count() > 0, c.changes) << c.name;
     }
-    SidebarFilterField field;
+    SidebarFilterFieldModel field;
     field.open();
     field.edit(QStringLiteral("kit"));
     EXPECT_FALSE(field.clear()) << "a field with text stays open";

@@ -225,7 +225,7 @@ TEST_F(SidebarDropsTest, TasksDroppedOnAListRowGoThroughTheCommandLayer) {
 // sets, and the row left behind letting go of its target. A project row's bands reach beyond the row,
 // so its own height is widened by the overhang on both sides (normal density: 5 points).
 TEST_F(SidebarDropsTest, APageDragMarksTheRowUnderThePointerAndLeavesTheOneItLeft) {
-    SignalCount changes(sidebar.get(), &ListsSidebar::pageDragChanged);
+    SignalCount changes(sidebar.get(), &ListsSidebarModel::pageDragChanged);
     sidebar->beginPageDrag({bank.rawValue});
     EXPECT_TRUE(sidebar->drag().draggingTasks());
     const struct {

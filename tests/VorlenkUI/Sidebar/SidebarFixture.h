@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
-#include "VorlenkUI/Sidebar/ListsSidebar.h"
+#include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "support/ModelContract.h"
 
 #include <memory>
@@ -14,12 +14,12 @@ namespace vorlenk::test {
 // "Pay rent" in Today; Saturday 1 June 2024 in Berlin.
 class SidebarFixture : public ShellFixture {
 public:
-    std::unique_ptr<ListsSidebar> sidebar;
+    std::unique_ptr<ListsSidebarModel> sidebar;
     std::unique_ptr<QAbstractItemModelTester> contract;
 
     void SetUp() override {
         ShellFixture::SetUp();
-        sidebar = std::make_unique<ListsSidebar>(store, stores->navigation(), stores->actions());
+        sidebar = std::make_unique<ListsSidebarModel>(store, stores->navigation(), stores->actions());
         contract = checkContract(&sidebar->rows());
     }
     void TearDown() override {

@@ -1,8 +1,7 @@
-#include "VorlenkUI/Tags/TagColorPicker.h"
-
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Tags/TagColorPickerModel.h"
 #include "support/SignalCount.h"
 
 #include <QVariantMap>
@@ -23,13 +22,13 @@ public:
             t.createdAt = t.updatedAt = at(2024, 1, 1);
             put(t);
         });
-        picker = std::make_unique<TagColorPicker>(stores->actions(), stores->tags());
+        picker = std::make_unique<TagColorPickerModel>(stores->actions(), stores->tags());
     }
     Tag stored() { return *store.tag(errands); }
     // Runs a write of the picker and waits until the store has it.
     void written(const std::function<void()>& change) { published(change); }
 
-    std::unique_ptr<TagColorPicker> picker;
+    std::unique_ptr<TagColorPickerModel> picker;
 };
 
 TEST(TagColorPickerHexTest, ColoursBecomeUpperCaseSRGBHexOrNothing) {
@@ -49,7 +48,7 @@ TEST(TagColorPickerHexTest, ColoursBecomeUpperCaseSRGBHexOrNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TagColorPicker::hex(c.color), c.hex);
+        EXPECT_EQ(TagColorPickerModel::hex(c.color), c.hex);
     }
 }
 
@@ -68,16 +67,16 @@ TEST(TagColorPickerHexTest, AtMostOnePresetIsMarkedIgnoringCase) {
         {"unknown class", QStringLiteral("tag_colour_9"), std::nullopt, std::nullopt},
         {"no colour", std::nullopt, std::nullopt, std::nullopt},
     };
-    EXPECT_EQ(TagColorPicker::presets().size(), 15);
-    EXPECT_EQ(TagColorPicker::swatchIdentifier(QStringLiteral("#EF4444")),
+    EXPECT_EQ(TagColorPickerModel::presets().size(), 15);
+    EXPECT_EQ(TagColorPickerModel::swatchIdentifier(QStringLiteral("#EF4444")),
               QStringLiteral("tag-colour-EF4444"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Tag tag{
             .id = ID<Tag>("t"), .name = "T", .colorStyleClass = c.styleClass, .customColor = c.custom};
         std::optional<QString> marked;
-        for (const QString& preset : TagColorPicker::presets()) {
-            if (!TagColorPicker::isSelected(tag, preset))
+        for (const QString& preset : TagColorPickerModel::presets()) {
+            if (!TagColorPickerModel::isSelected(tag, preset))
                 continue;
             EXPECT_FALSE(marked) << "two marked";
             marked = preset;
@@ -89,7 +88,7 @@ TEST(TagColorPickerHexTest, AtMostOnePresetIsMarkedIgnoringCase) {
 TEST_F(TagColorPickerTest, OpensForTheTagTheStoreNamesAndShowsItsColour) {
     EXPECT_FALSE(picker->isOpen());
     EXPECT_EQ(picker->displayColor(), TagColors::defaultColor());
-    SignalCount changed(picker.get(), &TagColorPicker::changed);
+    SignalCount changed(picker.get(), &TagColorPickerModel::changed);
     stores->tags().setColourPickerTagId(errands);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(picker->isOpen());

@@ -1,10 +1,9 @@
-#include "VorlenkUI/Tags/TagsSidebar.h"
-
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
@@ -55,7 +54,8 @@ public:
             return store.tags().size() == 4 && store.countsForTag(shedTag).selfCount == 1 &&
                    store.countsForTag(homeTag).selfCount == 1;
         }));
-        sidebar = std::make_unique<TagsSidebar>(stores->actions(), stores->tags(), &stores->tagShortcuts());
+        sidebar =
+            std::make_unique<TagsSidebarModel>(stores->actions(), stores->tags(), &stores->tagShortcuts());
         contract = checkContract(sidebar.get());
     }
     QStringList keys() const {
@@ -68,7 +68,7 @@ public:
         return sidebar->rows()[size_t(sidebar->indexOf(key))];
     }
 
-    std::unique_ptr<TagsSidebar> sidebar;
+    std::unique_ptr<TagsSidebarModel> sidebar;
     std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
@@ -223,7 +223,7 @@ TEST_F(TagsSidebarTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
 }
 
 TEST_F(TagsSidebarTest, TheEmptyStateMakesATagAndOpensItsRename) {
-    SignalCount emptied(sidebar.get(), &TagsSidebar::emptyChanged);
+    SignalCount emptied(sidebar.get(), &TagsSidebarModel::emptyChanged);
     published([&] {
         for (const Tag& tag : std::vector<Tag>(store.tags()))
             put(tag, SyncState::deleted);

@@ -1,7 +1,6 @@
-#include "VorlenkUI/Trash/TrashSidebar.h"
-
 #include "VorlenkUI/Trash/TrashBandLabels.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
+#include "VorlenkUI/Trash/TrashSidebarModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 using TrashSidebarTest = TrashFixture;
 
 TEST_F(TrashSidebarTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
-    TrashSidebar sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation);
     const KeyedRows& rows = sidebar.rows();
     ASSERT_EQ(rows.ids(), QStringList({"last_hour", "today", "this_week", "this_month", "older", "all"}));
     const struct {
@@ -47,7 +46,7 @@ TEST_F(TrashSidebarTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
 }
 
 TEST_F(TrashSidebarTest, ChoosingABandShowsItAndClearsTheRowSelection) {
-    TrashSidebar sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation);
     navigation.setSelectedTrashRowIds({QStringLiteral("task:par")});
     sidebar.choose(QStringLiteral("older"));
     EXPECT_EQ(navigation.trashBand(), TrashBand::older);
@@ -77,7 +76,7 @@ TEST_F(TrashSidebarTest, ChoosingABandShowsItAndClearsTheRowSelection) {
 }
 
 TEST_F(TrashSidebarTest, TheHeaderFollowsTheTrash) {
-    TrashSidebar sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation);
     published([&] {
         actions.perform(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("old")}, {}}},
                         QStringLiteral("Restore"));
@@ -89,9 +88,9 @@ TEST_F(TrashSidebarTest, TheHeaderFollowsTheTrash) {
 }
 
 TEST(TrashSidebarTexts, CountTextsAndBandLabels) {
-    EXPECT_EQ(TrashSidebar::countText(0), QStringLiteral("0 items"));
-    EXPECT_EQ(TrashSidebar::countText(1), QStringLiteral("1 item"));
-    EXPECT_EQ(TrashSidebar::countText(2), QStringLiteral("2 items"));
+    EXPECT_EQ(TrashSidebarModel::countText(0), QStringLiteral("0 items"));
+    EXPECT_EQ(TrashSidebarModel::countText(1), QStringLiteral("1 item"));
+    EXPECT_EQ(TrashSidebarModel::countText(2), QStringLiteral("2 items"));
     for (const TrashBand band : allTrashBands)
         EXPECT_EQ(TrashBandLabels::identifier(band), QStringLiteral("trash-band-") + toRaw(band));
 }

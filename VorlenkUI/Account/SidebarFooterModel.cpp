@@ -1,0 +1,77 @@
+#include "VorlenkUI/Account/SidebarFooterModel.h"
+
+#include "VorlenkUI/Account/AccountMenuModel.h"
+#include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+SidebarFooterModel::SidebarFooterModel(AccountStore& account, QObject* parent)
+    : QObject(parent), account_(account) {
+    for (auto signal :
+         {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged})
+        connect(&account_, signal, this, &SidebarFooterModel::changed);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
+            &SidebarFooterModel::changed);
+}
+
+QString SidebarFooterModel::avatarLetter() const {
+    const QString address = email();
+    return address.isEmpty() ? QStringLiteral("?") : address.left(1).toUpper();
+}
+
+QString SidebarFooterModel::glyphSymbol() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).symbolName;
+}
+
+QColor SidebarFooterModel::glyphColor() const {
+    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(
+        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+}
+
+bool SidebarFooterModel::glyphSpins() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins &&
+           !InterfaceSettings::instance().reduceMotion();
+}
+
+QString SidebarFooterModel::glyphLabel() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+}
+
+QString SidebarFooterModel::accessibleLabel() const {
+    const QString status =
+        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+    // Filled in one pass, so an e-mail holding "%@" stays as typed.
+    QString label = uiText("account.footer.label", "Account %@, %@");
+    const qsizetype first = label.indexOf(QStringLiteral("%@"));
+    if (first < 0)
+        return label;
+    label.replace(first, 2, email());
+    const qsizetype second = label.indexOf(QStringLiteral("%@"), first + email().size());
+    if (second >= 0)
+        label.replace(second, 2, status);
+    return label;
+}
+
+QString SidebarFooterModel::accessibleHint() const {
+    return uiText("account.footer.hint", "Shows sync status and account actions");
+}
+
+QString SidebarFooterModel::localTitle() const {
+    return uiText("account.localWorkspace", "Local workspace");
+}
+
+QString SidebarFooterModel::localHint() const {
+    return uiText("account.localWorkspace.hint", "Shows the Trash and what a local workspace is");
+}
+
+QString SidebarFooterModel::signInTitle() const {
+    return uiText("account.signIn.button", "Sign In\u2026");
+}
+
+void SidebarFooterModel::signIn() {
+    account_.setSignInPresented(true);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,74 @@
+#include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+NotificationSettingsPaneModel::NotificationSettingsPaneModel(NotificationSettingsStore& settings,
+                                                             int authorization, Refresh refreshAuthorization,
+                                                             std::function<void()> openSystemSettings,
+                                                             QObject* parent)
+    : QObject(parent), settings_(settings), authorization_(authorization),
+      refreshAuthorization_(std::move(refreshAuthorization)),
+      openSystemSettings_(std::move(openSystemSettings)) {
+    connect(&settings_, &NotificationSettingsStore::settingsChanged, this,
+            &NotificationSettingsPaneModel::changed);
+}
+
+void NotificationSettingsPaneModel::setAlertTime(int hour, int minute) {
+    const qint64 h = hour < 0 ? 9 : hour;
+    const qint64 m = minute < 0 ? 0 : minute;
+    // The store keeps the value within the day.
+    settings_.setDueAlertMinutes(h * 60 + m);
+}
+
+void NotificationSettingsPaneModel::setAuthorization(int status) {
+    if (status == authorization_)
+        return;
+    authorization_ = status;
+    emit changed();
+}
+
+QString NotificationSettingsPaneModel::dueAlertsLabel() const {
+    return uiText("settings.notifications.dueAlerts", "Due date alerts");
+}
+
+QString NotificationSettingsPaneModel::alertTimeLabel() const {
+    return uiText("settings.notifications.alertTime", "Alert time");
+}
+
+QString NotificationSettingsPaneModel::hint() const {
+    return uiText(
+        "settings.notifications.hint",
+        "One notification per day with something due, at the alert time, plus each task's reminders at "
+        "their time. A new reminder defaults to the alert time.");
+}
+
+QString NotificationSettingsPaneModel::permissionLabel() const {
+    return uiText("settings.notifications.permission", "Permission");
+}
+
+QString NotificationSettingsPaneModel::deniedHint() const {
+    return uiText(
+        "settings.notifications.deniedHint",
+        "Turn on notifications for Vorlenk in your desktop's settings to receive due alerts and reminders.");
+}
+
+QString NotificationSettingsPaneModel::openSettingsTitle() const {
+    return uiText("settings.notifications.openSystemSettings", "Open System Settings\u2026");
+}
+
+QCoro::Task<> NotificationSettingsPaneModel::appeared() {
+    if (!refreshAuthorization_)
+        co_return;
+    Refresh refresh = refreshAuthorization_;
+    QCoro::Task<> running = refresh();
+    co_await std::move(running);
+}
+
+void NotificationSettingsPaneModel::openSystemSettings() {
+    if (openSystemSettings_)
+        openSystemSettings_();
+}
+
+} // namespace vorlenk

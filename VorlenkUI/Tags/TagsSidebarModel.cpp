@@ -1,0 +1,313 @@
+#include "VorlenkUI/Tags/TagsSidebarModel.h"
+
+#include "VorlenkCore/Lists/Filters/SidebarFilter.h"
+#include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Tags/TagMenuItems.h"
+
+#include <QSet>
+
+namespace vorlenk {
+
+TagsSidebarModel::TagsSidebarModel(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
+                                   QObject* parent)
+    : KeyedListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
+    focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this,
+                                    &TagsSidebarModel::keyboardFocusedChanged);
+    NavigationStore& navigation = tags_.navigation();
+    for (const auto signal :
+         {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
+          &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
+        connect(&navigation, signal, this, &TagsSidebarModel::refresh);
+    connect(&tags_, &TagsStore::workspaceChanged, this, &TagsSidebarModel::refresh);
+    connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
+    if (shortcuts_)
+        connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebarModel::refresh);
+    refresh();
+}
+
+int TagsSidebarModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant TagsSidebarModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const TagTreeRow& row = rows_[size_t(index.row())];
+    switch (role) {
+    case keyRole:
+        return row.key;
+    case tagIdRole:
+        return row.tagId.rawValue;
+    case nameRole:
+        return row.name;
+    case kindRole:
+        return TagTreeRow::kindName(row.kind);
+    case indentRole:
+        return row.indent();
+    case hasChildrenRole:
+        return row.hasChildren;
+    case expandedRole:
+        return row.expanded;
+    case mirroredRole:
+        return row.isMirrored;
+    case swatchColorRole:
+        return row.swatchColor;
+    case swatchEnabledRole:
+        return row.swatchEnabled;
+    case swatchLabelRole:
+        return row.swatchLabel();
+    case selectedRole:
+        return row.selected;
+    case renamingRole:
+        return row.renaming;
+    case shortcutKeyRole:
+        return row.shortcutKey.value_or(QString());
+    case shortcutInactiveRole:
+        return row.shortcutInactiveReason.value_or(QString());
+    case pillRole:
+        return row.pill.segmentList();
+    case pillTextRole:
+        return row.pill.accessibilityText;
+    case disclosureLabelRole:
+        return row.disclosureLabel();
+    case accessibleTextRole:
+        return row.accessibilityText;
+    case identifierRole:
+        return row.identifier();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TagsSidebarModel::roleNames() const {
+    return {
+        {keyRole, "rowKey"},
+        {tagIdRole, "tagId"},
+        {nameRole, "name"},
+        {kindRole, "kind"},
+        {indentRole, "indent"},
+        {hasChildrenRole, "hasChildren"},
+        {expandedRole, "expanded"},
+        {mirroredRole, "mirrored"},
+        {swatchColorRole, "swatchColor"},
+        {swatchEnabledRole, "swatchEnabled"},
+        {swatchLabelRole, "swatchLabel"},
+        {selectedRole, "selected"},
+        {renamingRole, "renaming"},
+        {shortcutKeyRole, "shortcutKey"},
+        {shortcutInactiveRole, "shortcutInactive"},
+        {pillRole, "pill"},
+        {pillTextRole, "pillText"},
+        {disclosureLabelRole, "disclosureLabel"},
+        {accessibleTextRole, "accessibleText"},
+        {identifierRole, "identifier"},
+    };
+}
+
+bool TagsSidebarModel::isEmpty() const {
+    return tags_.store().tagTree().isEmpty();
+}
+
+QString TagsSidebarModel::emptyTitle() const {
+    return uiText("tags.emptyTitle", "No Tags");
+}
+
+QString TagsSidebarModel::emptyHint() const {
+    return uiText("tags.emptyHint", "Press Ctrl+Super+N to add a tag.");
+}
+
+QString TagsSidebarModel::newTagTitle() const {
+    return uiText("tags.newTag", "New Tag");
+}
+
+QString TagsSidebarModel::topLevelTitle() const {
+    return uiText("tags.topLevel", "Top Level");
+}
+
+QString TagsSidebarModel::renamePlaceholder() const {
+    return uiText("tag.untitled", "New Tag");
+}
+
+QString TagsSidebarModel::mirrorLabel() const {
+    return uiText("tags.mirror", "Mirror");
+}
+
+QString TagsSidebarModel::accessibleName() const {
+    return uiText("view.tags", "Tags");
+}
+
+std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
+    const WorkspaceStore& store = tags_.store();
+    const NavigationStore& navigation = tags_.navigation();
+    const TagTree& tree = store.tagTree();
+    std::vector<TagDisplayRow> display;
+    if (const std::optional<QString> query = SidebarFilter::query(filter())) {
+        for (const TagRow& row : TagTreeSearch::filteredRows(tree, query))
+            display.push_back(TagDisplayRow::fromRow(row));
+    } else {
+        display = tree.displayRows(navigation.expandedTags(), navigation.expandedTagRowKeys());
+    }
+    TagTreeRow::Context context;
+    // Read from the selections themselves: they are written before the page marks that selectedTagId()
+    // follows, and this runs as soon as they change.
+    if (const auto shown = navigation.selections().constFind(AppView::tags);
+        shown != navigation.selections().constEnd())
+        if (const ID<Tag>* id = shown->get<ID<Tag>>())
+            context.shownTag = *id;
+    if (const std::optional<SidebarItem> renaming = navigation.renamingItem())
+        if (const ID<Tag>* id = renaming->get<ID<Tag>>())
+            context.renamingTag = *id;
+    context.showsShortcuts = shortcuts_ != nullptr;
+    std::vector<TagTreeRow> rows;
+    rows.reserve(display.size());
+    for (const TagDisplayRow& row : display) {
+        context.expanded = std::holds_alternative<TagDisplayRow::Real>(row.kind)
+                               ? navigation.expandedTags().contains(row.tag.id)
+                               : navigation.expandedTagRowKeys().contains(row.key);
+        context.inactiveReason =
+            shortcuts_ && row.tag.shortcutKey ? shortcuts_->inactiveReason(row.tag.id) : std::nullopt;
+        rows.push_back(TagTreeRow::make(row, store.countsForTag(row.tag.id), context));
+    }
+    return rows;
+}
+
+void TagsSidebarModel::refresh() {
+    update(buildRows());
+    if (const bool empty = isEmpty(); empty != empty_) {
+        empty_ = empty;
+        emit emptyChanged();
+    }
+}
+
+void TagsSidebarModel::update(std::vector<TagTreeRow> rows) {
+    const int before = count();
+    applyKeyed(rows_, std::move(rows), &TagTreeRow::key);
+    if (count() != before)
+        emit countChanged();
+}
+
+int TagsSidebarModel::indexOf(const QString& key) const {
+    for (size_t index = 0; index < rows_.size(); ++index)
+        if (rows_[index].key == key)
+            return int(index);
+    return -1;
+}
+
+const TagTreeRow* TagsSidebarModel::row(const QString& key) const {
+    const int index = indexOf(key);
+    return index < 0 ? nullptr : &rows_[size_t(index)];
+}
+
+void TagsSidebarModel::select(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || line->kind == TagTreeRow::Kind::echo)
+        return;
+    tags_.navigation().selectTag(line->tagId);
+}
+
+void TagsSidebarModel::toggle(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || !line->hasChildren)
+        return;
+    NavigationStore& navigation = tags_.navigation();
+    if (line->kind == TagTreeRow::Kind::real) {
+        navigation.toggleTagExpanded(line->tagId);
+        return;
+    }
+    QSet<QString> keys = navigation.expandedTagRowKeys();
+    if (!keys.remove(line->key))
+        keys.insert(line->key);
+    navigation.setExpandedTagRowKeys(std::move(keys));
+}
+
+void TagsSidebarModel::openColourPicker(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || !line->swatchEnabled)
+        return;
+    tags_.setColourPickerTagId(line->tagId);
+}
+
+void TagsSidebarModel::newTag() {
+    if (const std::optional<ID<Tag>> created = actions_.tags().newTag(QString(), std::nullopt))
+        tags_.navigation().setRenamingItem(SidebarItem::tag(*created));
+}
+
+void TagsSidebarModel::requestDelete() {
+    if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
+        actions_.tags().confirmDeleteTag(*selected);
+}
+
+QVariantList TagsSidebarModel::menu(const QString& key) const {
+    const TagTreeRow* line = row(key);
+    QVariantList list;
+    if (!line || line->kind != TagTreeRow::Kind::real)
+        return list;
+    for (const SidebarMenuEntry& entry : TagMenuItems::entries(tags_.store().tagTree(), line->tagId))
+        list << entry.toMap();
+    return list;
+}
+
+QString TagsSidebarModel::selectedKey() const {
+    const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId();
+    if (!selected)
+        return QString();
+    for (const TagTreeRow& line : rows_)
+        if (line.kind == TagTreeRow::Kind::real && line.tagId == *selected)
+            return line.key;
+    return QString();
+}
+
+void TagsSidebarModel::runMenu(const QString& key, const QString& command) {
+    const TagTreeRow* line = row(key);
+    if (!line || line->kind != TagTreeRow::Kind::real)
+        return;
+    TagMenuItems::run(command, line->tagId, actions_.tags(), tags_);
+}
+
+void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
+    const TagTreeRow* line = row(key);
+    // Once the rename has ended (Return, then the field losing focus), nothing more is written.
+    if (!line || tags_.navigation().renamingItem() != SidebarItem::tag(line->tagId))
+        return;
+    actions_.tags().renameTag(line->tagId, text);
+}
+
+void TagsSidebarModel::cancelRename() {
+    tags_.navigation().setRenamingItem(std::nullopt);
+}
+
+bool TagsSidebarModel::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        tags_.moveSelection(-1);
+        return true;
+    case Qt::Key_Down:
+        tags_.moveSelection(1);
+        return true;
+    case Qt::Key_Left:
+        tags_.collapseSelection();
+        return true;
+    case Qt::Key_Right:
+        tags_.expandSelection();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId()) {
+            tags_.navigation().setRenamingItem(SidebarItem::tag(*selected));
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!tags_.navigation().selectedTagId())
+            return false;
+        requestDelete();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vorlenk
