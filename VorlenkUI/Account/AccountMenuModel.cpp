@@ -1,6 +1,7 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QGuiApplication>
@@ -140,8 +141,8 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
 
     out.push_back(section({}));
     out.push_back(button("account-menu-sweep", uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
-                         "archivebox", actions_.canSweep(LogbookSweepScope::all),
-                         [actions] { actions->sweepCompleted(LogbookSweepScope::all); }));
+                         "archivebox", actions_.logbook().canSweep(LogbookSweepScope::all),
+                         [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::all); }));
     AccountMenuEntry options;
     options.kind = Kind::submenu;
     options.id = QStringLiteral("account-menu-sweep-options");
@@ -149,12 +150,12 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
     options.symbol = QStringLiteral("line.3.horizontal.decrease");
     options.children.push_back(
         button("sweep-current-view", uiText("sweep.currentView", "Current View"), "rectangle.stack",
-               actions_.canSweep(LogbookSweepScope::currentView),
-               [actions] { actions->sweepCompleted(LogbookSweepScope::currentView); }));
+               actions_.logbook().canSweep(LogbookSweepScope::currentView),
+               [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::currentView); }));
     options.children.push_back(
         button("sweep-older-than-week", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
-               "calendar.badge.clock", actions_.canSweep(LogbookSweepScope::olderThanWeek),
-               [actions] { actions->sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+               "calendar.badge.clock", actions_.logbook().canSweep(LogbookSweepScope::olderThanWeek),
+               [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::olderThanWeek); }));
     out.push_back(std::move(options));
 
     out.push_back(section({}));

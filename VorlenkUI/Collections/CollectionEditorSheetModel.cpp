@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Collections/RuleVocabulary.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -97,7 +98,7 @@ bool CollectionEditorSheetModel::commit() {
     if (!editor_)
         return false;
     // The command layer closes the editor once the save succeeded (or there was nothing to save).
-    return actions_.saveCollectionEditor(*editor_);
+    return actions_.collections().saveCollectionEditor(*editor_);
 }
 
 void CollectionEditorSheetModel::cancel() {

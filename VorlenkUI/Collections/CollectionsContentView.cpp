@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -125,7 +126,7 @@ QString CollectionsContentView::editTitle() {
 
 void CollectionsContentView::editShown() {
     if (const std::optional<TaskCollection> shownCollection = collection())
-        actions_.editCollection(shownCollection->id);
+        actions_.collections().editCollection(shownCollection->id);
 }
 
 } // namespace vorlenk

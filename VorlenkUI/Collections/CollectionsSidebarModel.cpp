@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsSidebarModel.h"
 
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -108,21 +109,21 @@ void CollectionsSidebarModel::select(const QString& collectionId) {
 }
 
 void CollectionsSidebarModel::newCollection() {
-    actions_.newCollection();
+    actions_.collections().newCollection();
 }
 
 void CollectionsSidebarModel::editCollection(const QString& collectionId) {
-    actions_.editCollection(ID<TaskCollection>(collectionId));
+    actions_.collections().editCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebarModel::requestDelete(const QString& collectionId) {
-    actions_.confirmDeleteCollection(ID<TaskCollection>(collectionId));
+    actions_.collections().confirmDeleteCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebarModel::dropRow(int from, int onto) {
     if (from < 0 || onto < 0 || from >= count() || onto >= count() || from == onto)
         return;
-    actions_.moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
+    actions_.collections().moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
 }
 
 bool CollectionsSidebarModel::handleKey(int key) {
@@ -132,7 +133,7 @@ bool CollectionsSidebarModel::handleKey(int key) {
     case Qt::Key_Backspace:
         if (!selected)
             return false;
-        actions_.confirmDeleteCollection(*selected);
+        actions_.collections().confirmDeleteCollection(*selected);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {

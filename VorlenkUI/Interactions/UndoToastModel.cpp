@@ -1,5 +1,6 @@
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -75,7 +76,7 @@ void UndoToastModel::followUp() {
     if (!message || !message->showsFollowUp())
         return;
     const ToastFollowUp::ApplyToFuture& apply = message->followUp->value;
-    actions_.applyToFuture(apply.occurrence, apply.fields);
+    actions_.series().applyToFuture(apply.occurrence, apply.fields);
 }
 
 void UndoToastModel::follow() {

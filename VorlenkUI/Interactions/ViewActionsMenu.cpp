@@ -1,5 +1,7 @@
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
 
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -15,7 +17,7 @@ std::optional<ID<Project>> pageProject(const NavigationStore& navigation, Worksp
 }
 
 bool sweeps(const NavigationStore& navigation, WorkspaceActions& actions) {
-    return ViewActionsMenu::offersSweep(navigation) && actions.canSweep(LogbookSweepScope::all);
+    return ViewActionsMenu::offersSweep(navigation) && actions.logbook().canSweep(LogbookSweepScope::all);
 }
 
 MenuEntry withId(MenuEntry entry, const char* id) {
@@ -56,26 +58,26 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
     std::vector<MenuEntry> out;
     WorkspaceActions* commands = &actions;
     if (sweeps(navigation, actions)) {
-        out.push_back(
-            withId(MenuEntry::button(uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
-                                     [commands] { commands->sweepCompleted(LogbookSweepScope::all); }),
-                   "view-sweep"));
+        out.push_back(withId(
+            MenuEntry::button(uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
+                              [commands] { commands->logbook().sweepCompleted(LogbookSweepScope::all); }),
+            "view-sweep"));
         out.push_back(MenuEntry::submenu(
             uiText("sweep.options", "Sweep Options"),
-            {withId(
-                 MenuEntry::button(uiText("sweep.currentView", "Current View"),
-                                   [commands] { commands->sweepCompleted(LogbookSweepScope::currentView); }),
-                 "sweep-current-view"),
+            {withId(MenuEntry::button(
+                        uiText("sweep.currentView", "Current View"),
+                        [commands] { commands->logbook().sweepCompleted(LogbookSweepScope::currentView); }),
+                    "sweep-current-view"),
              withId(MenuEntry::button(
                         uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
-                        [commands] { commands->sweepCompleted(LogbookSweepScope::olderThanWeek); }),
+                        [commands] { commands->logbook().sweepCompleted(LogbookSweepScope::olderThanWeek); }),
                     "sweep-older-than-week")},
             true, QStringLiteral("view-sweep-options")));
     }
     if (navigation.shownView() == AppView::trash) {
         // The count is read again when chosen: the dialog asks about what the Trash holds then.
         MenuEntry empty = withId(MenuEntry::button(uiText("command.emptyTrash", "Empty Trash\u2026"),
-                                                   [commands] { commands->confirmEmptyTrash(); }),
+                                                   [commands] { commands->trash().confirmEmptyTrash(); }),
                                  "view-empty-trash");
         empty.destructive = true;
         empty.enabled = actions.store().trashCount() >= 1;

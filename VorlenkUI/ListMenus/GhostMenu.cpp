@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QQmlEngine>
@@ -78,14 +79,14 @@ std::vector<MenuEntry> GhostMenu::entries() {
             addNowTitle(),
             [this] {
                 close();
-                actions_.addOccurrenceNow(ghost_);
+                actions_.series().addOccurrenceNow(ghost_);
             },
             QStringLiteral("ghost-add-now")),
         MenuEntry::button(
             skipTitle(),
             [this] {
                 close();
-                actions_.skipSlot(ghost_.templateId, ghost_.slot);
+                actions_.series().skipSlot(ghost_.templateId, ghost_.slot);
             },
             QStringLiteral("ghost-skip-occurrence")),
         MenuEntry::button(
@@ -144,25 +145,25 @@ void GhostMenu::pickDay(const QString& day) {
 
 void GhostMenu::pick(const DayDate& day) {
     close();
-    actions_.moveOccurrence(ghost_, day);
+    actions_.series().moveOccurrence(ghost_, day);
 }
 
 bool GhostMenu::save(const RecurrenceRule& rule) {
-    if (!actions_.setRepeat(ghost_.templateId, rule))
+    if (!actions_.series().setRepeat(ghost_.templateId, rule))
         return false;
     close();
     return true;
 }
 
 bool GhostMenu::stop() {
-    if (!actions_.stopRepeating(ghost_.templateId))
+    if (!actions_.series().stopRepeating(ghost_.templateId))
         return false;
     close();
     return true;
 }
 
 bool GhostMenu::remove() {
-    if (!actions_.deleteSeries(ghost_.templateId))
+    if (!actions_.series().deleteSeries(ghost_.templateId))
         return false;
     close();
     return true;
@@ -173,11 +174,11 @@ void GhostMenu::cancel() {
 }
 
 void GhostMenu::addNow() {
-    actions_.addOccurrenceNow(ghost_);
+    actions_.series().addOccurrenceNow(ghost_);
 }
 
 void GhostMenu::skip() {
-    actions_.skipSlot(ghost_.templateId, ghost_.slot);
+    actions_.series().skipSlot(ghost_.templateId, ghost_.slot);
 }
 
 } // namespace vorlenk

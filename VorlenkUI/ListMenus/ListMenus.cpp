@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
@@ -83,7 +84,7 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
     if (const std::optional<ID<Plan>> planId = containingPlanId(actions, taskId, page))
         entries.push_back(ruled(
             actions, taskId, uiText("plan.action.remove", "Remove from Plan"),
-            [planId = *planId](WorkspaceActions& a) { a.removeTargetsFromPlan(planId); },
+            [planId = *planId](WorkspaceActions& a) { a.plans().removeTargetsFromPlan(planId); },
             QStringLiteral("menu-remove-from-plan")));
     entries.push_back(ruled(
         actions, taskId, uiText("command.convertToProject", "Convert to Project"),
@@ -227,13 +228,14 @@ MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
         return tasks;
     };
     std::vector<MenuEntry> children = planEntries(
-        actions, [&actions, chosen](const ID<Plan>& planId) { actions.addTasksToPlan(chosen(), planId); },
+        actions,
+        [&actions, chosen](const ID<Plan>& planId) { actions.plans().addTasksToPlan(chosen(), planId); },
         [&actions, chosen] {
             std::vector<ID<TaskItem>> ids;
             for (const TaskItem& task : chosen())
                 ids.push_back(task.id);
             PlanHoldings::of(actions.navigation().presentation()).hold(std::move(ids), {});
-            actions.newPlan();
+            actions.plans().newPlan();
         });
     const size_t count = targets ? targets->size() : actions.editorTargetTasks().size();
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), count > 0,
@@ -243,10 +245,12 @@ MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
 MenuEntry ListMenus::addProjectToPlan(WorkspaceActions& actions, const ID<Project>& projectId) {
     std::vector<MenuEntry> children = planEntries(
         actions,
-        [&actions, projectId](const ID<Plan>& planId) { actions.addProjectToPlan(projectId, planId); },
+        [&actions, projectId](const ID<Plan>& planId) {
+            actions.plans().addProjectToPlan(projectId, planId);
+        },
         [&actions, projectId] {
             PlanHoldings::of(actions.navigation().presentation()).hold({}, {projectId});
-            actions.newPlan();
+            actions.plans().newPlan();
         });
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), true,
                               QStringLiteral("menu-add-project-to-plan"));

@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -74,7 +75,7 @@ void PlanDialogs::cancelEditor() {
 void PlanDialogs::confirmDelete() {
     const std::optional<ID<Plan>> pending = actions_.navigation().presentation().planPendingDeletion();
     if (pending)
-        actions_.deletePlan(*pending);
+        actions_.plans().deletePlan(*pending);
 }
 
 void PlanDialogs::cancelDelete() {

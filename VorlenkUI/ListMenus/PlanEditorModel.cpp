@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListMenus/PlanEditorModel.h"
 
 #include "VorlenkCore/Records/PlanOptions.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -65,14 +66,14 @@ bool PlanEditorModel::commit(WorkspaceActions& actions) const {
     if (!canCommit())
         return false;
     if (isNew())
-        return actions.createPlan(trimmedName(), glyph_, includeDue_);
+        return actions.plans().createPlan(trimmedName(), glyph_, includeDue_);
     // The update is issued even when nothing changed; an absent glyph removes the plan's.
-    return actions.updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_),
-                              includeDue_);
+    return actions.plans().updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_),
+                                      includeDue_);
 }
 
 void PlanEditorModel::cancel(WorkspaceActions& actions) {
-    actions.dismissPlanEditor();
+    actions.plans().dismissPlanEditor();
 }
 
 } // namespace vorlenk

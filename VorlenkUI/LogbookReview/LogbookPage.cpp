@@ -1,5 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Motion.h"
@@ -213,7 +214,7 @@ void LogbookPage::deleteSelection() {
         return;
     // The neighbour is read while the selected rows are still listed.
     const std::optional<QString> next = logbook_.neighbourRowId();
-    actions_.moveToTrashWithFeedback(selection);
+    actions_.logbook().moveToTrashWithFeedback(selection);
     logbook_.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
 }
 

@@ -1,6 +1,7 @@
 #include "VorlenkUI/QuickFind/QuickFindStore.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
@@ -191,7 +192,7 @@ void QuickFindStore::activate() {
 void QuickFindStore::activate(const QuickFindHit& hit) {
     // Held apart: closing replaces the cached hits the caller's hit may point into.
     const QuickFindHit chosen = hit;
-    const std::optional<QString> logbookRow = actions_.openQuickFindHit(chosen);
+    const std::optional<QString> logbookRow = actions_.reveal().openQuickFindHit(chosen);
     close();
     if (logbookRow && selectLogbookRows_)
         selectLogbookRows_({*logbookRow});

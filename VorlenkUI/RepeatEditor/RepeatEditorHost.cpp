@@ -1,5 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
 
@@ -20,7 +21,7 @@ std::optional<RepeatPaneModel> RepeatEditorHost::paneModel(const WorkspaceAction
     if (!task)
         return std::nullopt;
     const DayDate today = actions.store().today();
-    const auto series = actions.editableSeries(*task);
+    const auto series = actions.series().editableSeries(*task);
     if (!series)
         return RepeatPaneModel(*task, today);
     return RepeatPaneModel(series->second, actions.store().latestRealSlot(series->first.id), today);
@@ -30,7 +31,7 @@ qint64 RepeatEditorHost::openCount(const WorkspaceActions& actions, const ID<Tas
     const std::optional<TaskItem> task = taskOrTemplate(actions, id);
     if (!task)
         return 0;
-    const auto series = actions.editableSeries(*task);
+    const auto series = actions.series().editableSeries(*task);
     if (!series)
         return 0;
     return qint64(actions.store().indexes().openSeries.value(series->first.id).size());
@@ -68,13 +69,14 @@ std::unique_ptr<RepeatPaneForm> RepeatEditorHost::editor(WorkspaceActions& actio
                                                          const EditorPopover& popover) {
     const ID<TaskItem> taskId = popover.anchorTaskId;
     WorkspaceActions* commands = &actions;
-    return host(actions, taskId,
-                {
-                    [commands, taskId](const RecurrenceRule& rule) { commands->setRepeat(taskId, rule); },
-                    [commands, taskId] { commands->stopRepeating(taskId); },
-                    [commands, taskId] { commands->deleteSeries(taskId); },
-                    [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
-                });
+    return host(
+        actions, taskId,
+        {
+            [commands, taskId](const RecurrenceRule& rule) { commands->series().setRepeat(taskId, rule); },
+            [commands, taskId] { commands->series().stopRepeating(taskId); },
+            [commands, taskId] { commands->series().deleteSeries(taskId); },
+            [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
+        });
 }
 
 } // namespace vorlenk

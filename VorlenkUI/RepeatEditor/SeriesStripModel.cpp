@@ -1,6 +1,7 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -104,9 +105,9 @@ void SeriesStripModel::activate(const QString& entryId) {
             std::holds_alternative<SeriesStripKind::Open>(entry.kind.value)) {
             actions_.openEditor(*entry.kind.taskId());
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Projected>(entry.kind.value)) {
-            actions_.skipSlot(shown->templateId, *entry.slot);
+            actions_.series().skipSlot(shown->templateId, *entry.slot);
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Skipped>(entry.kind.value)) {
-            actions_.restoreSlot(shown->templateId, *entry.slot);
+            actions_.series().restoreSlot(shown->templateId, *entry.slot);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
@@ -153,7 +154,7 @@ AppStores::URLOutcome AppStores::handleURL(const QString& text, const CapturePre
 void AppStores::open(const OpenRequest& request) {
     // The command layer's opening by identifier: a task since logged opens in the Logbook, a missing
     // item is only logged.
-    actions_.open(request);
+    actions_.reveal().open(request);
 }
 
 void AppStores::purgeCaches() {

@@ -1,6 +1,10 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
@@ -140,7 +144,7 @@ QString WorkspaceDialogs::message(const PendingDialog& dialog, const WorkspaceSt
                                      open);
             },
             [&](const PendingDialog::DeleteTag& d) {
-                const WorkspaceActions::TagUsage usage = WorkspaceActions::tagUsage(store, d.id);
+                const TagCommands::TagUsage usage = TagCommands::tagUsage(store, d.id);
                 QString text = uiText("dialog.deleteTag.message",
                                       "%lld tasks lose the tag and %lld child tags move to the top level.");
                 // The tasks, then the child tags; a text without the marks stays as it is.
@@ -307,13 +311,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeletePermanently&) {
                 if (choice != Choice::deletePermanently)
                     return false;
-                actions_.deletePermanently();
+                actions_.trash().deletePermanently();
                 return true;
             },
             [&](const PendingDialog::EmptyTrash&) {
                 if (choice != Choice::emptyTrash)
                     return false;
-                actions_.emptyTrash();
+                actions_.trash().emptyTrash();
                 return true;
             },
             [&](const PendingDialog::CompleteProject& d) {
@@ -341,19 +345,19 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteTag& d) {
                 if (choice != Choice::deleteTag)
                     return false;
-                actions_.deleteTag(d.id);
+                actions_.tags().deleteTag(d.id);
                 return true;
             },
             [&](const PendingDialog::DeleteCollection& d) {
                 if (choice != Choice::deleteCollection)
                     return false;
-                actions_.deleteCollection(d.id);
+                actions_.collections().deleteCollection(d.id);
                 return true;
             },
             [&](const PendingDialog::MoveRepeat& d) {
                 if (choice != Choice::shiftSchedule && choice != Choice::justThisOne)
                     return false;
-                actions_.resolveMoveRepeat(d.edit, choice == Choice::shiftSchedule);
+                actions_.series().resolveMoveRepeat(d.edit, choice == Choice::shiftSchedule);
                 return true;
             },
         },

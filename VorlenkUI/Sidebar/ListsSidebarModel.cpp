@@ -5,6 +5,7 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
@@ -114,8 +115,8 @@ void ListsSidebarModel::activate(const QString& key) {
     if (!row || !row->item)
         return;
     const SidebarItem& item = *row->item;
-    if (item == SidebarItem::list(GtdList::today) || item == actions_.todaySlotItem()) {
-        actions_.toggleTodaySlot();
+    if (item == SidebarItem::list(GtdList::today) || item == actions_.plans().todaySlotItem()) {
+        actions_.plans().toggleTodaySlot();
         return;
     }
     if (item.get<GtdList>())

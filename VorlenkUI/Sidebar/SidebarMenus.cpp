@@ -1,6 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -140,10 +141,10 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         navigation.select(item);
         actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     } else if (command.startsWith(addToPlanPrefix)) {
-        actions.addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
+        actions.plans().addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {
         PlanHoldings::of(navigation.presentation()).hold({}, {project});
-        actions.newPlan();
+        actions.plans().newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());
         actions.moveProjects({project},
@@ -182,15 +183,15 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
 void SidebarMenus::runTodaySlot(const QString& command, WorkspaceActions& actions) {
     const std::optional<Plan> active = actions.store().activePlan();
     if (command == QStringLiteral("slotToday")) {
-        actions.setTodaySlot(std::nullopt);
+        actions.plans().setTodaySlot(std::nullopt);
     } else if (command.startsWith(slotPlanPrefix)) {
-        actions.setTodaySlot(ID<Plan>(command.mid(slotPlanPrefix.size())));
+        actions.plans().setTodaySlot(ID<Plan>(command.mid(slotPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {
-        actions.newPlan();
+        actions.plans().newPlan();
     } else if (active && command == QStringLiteral("editPlan")) {
-        actions.editPlan(active->id);
+        actions.plans().editPlan(active->id);
     } else if (active && command == QStringLiteral("clearPlan")) {
-        actions.clearPlan(active->id);
+        actions.plans().clearPlan(active->id);
     } else if (active && command == QStringLiteral("deletePlan")) {
         actions.deleteSidebarItem(SidebarItem::plan(active->id));
     }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Tags/TagColorPickerModel.h"
 
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -94,7 +95,7 @@ void TagColorPickerModel::pickPreset(const QString& preset) {
     const std::optional<Tag> shown = tag();
     if (!shown || !presets().contains(preset))
         return;
-    actions_.setTagColor(shown->id, TagColorChoice::customColor(preset));
+    actions_.tags().setTagColor(shown->id, TagColorChoice::customColor(preset));
     tags_.setColourPickerTagId(std::nullopt);
 }
 
@@ -103,7 +104,7 @@ void TagColorPickerModel::pickCustom(const QColor& color) {
     const std::optional<QString> text = hex(color);
     if (!shown || !text)
         return;
-    actions_.setTagColor(shown->id, TagColorChoice::customColor(*text));
+    actions_.tags().setTagColor(shown->id, TagColorChoice::customColor(*text));
 }
 
 void TagColorPickerModel::pickCustomText(const QString& text) {
@@ -113,7 +114,7 @@ void TagColorPickerModel::pickCustomText(const QString& text) {
 
 void TagColorPickerModel::clearColour() {
     if (const std::optional<Tag> shown = tag())
-        actions_.setTagColor(shown->id, TagColorChoice::none());
+        actions_.tags().setTagColor(shown->id, TagColorChoice::none());
 }
 
 void TagColorPickerModel::close() {

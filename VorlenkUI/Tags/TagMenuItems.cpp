@@ -1,6 +1,6 @@
 #include "VorlenkUI/Tags/TagMenuItems.h"
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 #include "VorlenkUI/Tags/TagsStore.h"
@@ -54,23 +54,22 @@ std::vector<SidebarMenuEntry> TagMenuItems::entries(const TagTree& tree, const I
             button(deleteCommand, uiText("command.deleteTag", "Delete Tag"), true)};
 }
 
-void TagMenuItems::run(const QString& command, const ID<Tag>& tagId, WorkspaceActions& actions,
-                       TagsStore& tags) {
+void TagMenuItems::run(const QString& command, const ID<Tag>& tagId, TagCommands& commands, TagsStore& tags) {
     if (command == newTagCommand) {
-        actions.newChildTag(tagId);
+        commands.newChildTag(tagId);
     } else if (command == renameCommand) {
         tags.navigation().setRenamingItem(SidebarItem::tag(tagId));
     } else if (command == colourCommand) {
         tags.setColourPickerTagId(tagId);
     } else if (command == deleteCommand) {
-        actions.confirmDeleteTag(tagId);
+        commands.confirmDeleteTag(tagId);
     } else if (command.startsWith(movePrefix)) {
         const QString parent = command.mid(movePrefix.size());
         std::optional<ID<Tag>> parentId;
         if (!parent.isEmpty())
             parentId = ID<Tag>(parent);
         // The command layer checks the move again: the tree may have changed since the menu opened.
-        actions.setTagParent(tagId, parentId);
+        commands.setTagParent(tagId, parentId);
     }
 }
 

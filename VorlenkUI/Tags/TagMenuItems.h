@@ -7,8 +7,8 @@
 
 namespace vorlenk {
 
+class TagCommands;
 class TagsStore;
-class WorkspaceActions;
 
 // The context menu of a tag's row in the outline: New Tag (a child of this tag, opened for renaming),
 // Rename, Set Colour, the Move to Parent submenu, Delete Tag. Every tag gets the same items; only "Top
@@ -18,7 +18,7 @@ class WorkspaceActions;
 struct TagMenuItems {
     static std::vector<SidebarMenuEntry> entries(const TagTree& tree, const ID<Tag>& tagId);
     // Runs a command of the menu for that tag; unknown commands do nothing.
-    static void run(const QString& command, const ID<Tag>& tagId, WorkspaceActions& actions, TagsStore& tags);
+    static void run(const QString& command, const ID<Tag>& tagId, TagCommands& commands, TagsStore& tags);
 };
 
 } // namespace vorlenk

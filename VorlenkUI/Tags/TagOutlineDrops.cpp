@@ -1,5 +1,6 @@
 #include "VorlenkUI/Tags/TagOutlineDrops.h"
 
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Tags/TagDropRules.h"
 
 namespace vorlenk {
@@ -54,7 +55,7 @@ bool TagOutlineDrops::drop(const QString& name) {
     const std::optional<TagDragPayload> payload = session_.tagPayload();
     const bool lands = payload && enabled(name) && session_.tagTarget() == target(name);
     if (lands)
-        actions_.setTagParent(payload->tagId, target(name).tag);
+        actions_.tags().setTagParent(payload->tagId, target(name).tag);
     session_.endDrag();
     return lands;
 }

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Tags/TagShortcutField.h"
 
 #include "Platform/Text/TextBlanks.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -63,7 +64,7 @@ void TagShortcutField::commit() {
     if (typed == current)
         return;
     if (typed.isEmpty()) {
-        actions_.setTagShortcut(*tagId_, std::nullopt);
+        actions_.tags().setTagShortcut(*tagId_, std::nullopt);
         return;
     }
     if (std::optional<QString> refused = shortcuts_.refusalForKey(typed, *tagId_)) {
@@ -71,7 +72,7 @@ void TagShortcutField::commit() {
         emit changed();
         return;
     }
-    actions_.setTagShortcut(*tagId_, typed);
+    actions_.tags().setTagShortcut(*tagId_, typed);
 }
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Tags/TagMenuItems.h"
 
@@ -229,13 +230,13 @@ void TagsSidebarModel::openColourPicker(const QString& key) {
 }
 
 void TagsSidebarModel::newTag() {
-    if (const std::optional<ID<Tag>> created = actions_.newTag(QString(), std::nullopt))
+    if (const std::optional<ID<Tag>> created = actions_.tags().newTag(QString(), std::nullopt))
         tags_.navigation().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagsSidebarModel::requestDelete() {
     if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
-        actions_.confirmDeleteTag(*selected);
+        actions_.tags().confirmDeleteTag(*selected);
 }
 
 QVariantList TagsSidebarModel::menu(const QString& key) const {
@@ -262,7 +263,7 @@ void TagsSidebarModel::runMenu(const QString& key, const QString& command) {
     const TagTreeRow* line = row(key);
     if (!line || line->kind != TagTreeRow::Kind::real)
         return;
-    TagMenuItems::run(command, line->tagId, actions_, tags_);
+    TagMenuItems::run(command, line->tagId, actions_.tags(), tags_);
 }
 
 void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
@@ -270,7 +271,7 @@ void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
     // Once the rename has ended (Return, then the field losing focus), nothing more is written.
     if (!line || tags_.navigation().renamingItem() != SidebarItem::tag(line->tagId))
         return;
-    actions_.renameTag(line->tagId, text);
+    actions_.tags().renameTag(line->tagId, text);
 }
 
 void TagsSidebarModel::cancelRename() {

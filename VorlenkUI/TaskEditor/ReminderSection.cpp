@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
+#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -74,8 +75,8 @@ void ReminderSection::refresh() {
 }
 
 void ReminderSection::add() {
-    actions_.addReminder(task_.id, std::nullopt, std::nullopt,
-                         settings_ ? settings_->settings() : NotificationSettings{});
+    actions_.reminders().addReminder(task_.id, std::nullopt, std::nullopt,
+                                     settings_ ? settings_->settings() : NotificationSettings{});
 }
 
 void ReminderSection::setDate(const QString& id, const QDateTime& date) {
@@ -90,7 +91,7 @@ void ReminderSection::setDate(const QString& id, const QDateTime& date) {
     const Reminder& stored = rows_[size_t(at)];
     // The stored message goes with the new time, not the text still being typed.
     if (date != stored.scheduledAt)
-        actions_.updateReminder(key, date, stored.message);
+        actions_.reminders().updateReminder(key, date, stored.message);
 }
 
 QString ReminderSection::dateFieldText(const ID<Reminder>& id) const {
@@ -138,7 +139,7 @@ void ReminderSection::commitMessage(const ID<Reminder>& id) {
         return;
     // Stored from here on: the buffer follows the stored text again (trimmed, as the command stores it).
     typing_.remove(id);
-    actions_.updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
+    actions_.reminders().updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
 }
 
 void ReminderSection::commitTyped() {
@@ -157,7 +158,7 @@ void ReminderSection::submitMessage(const QString& id) {
 
 void ReminderSection::remove(const QString& id) {
     if (indexOf(ID<Reminder>(id)) >= 0)
-        actions_.removeReminder(ID<Reminder>(id));
+        actions_.reminders().removeReminder(ID<Reminder>(id));
 }
 
 void ReminderSection::fieldChanged(const std::optional<EditorField>& old,

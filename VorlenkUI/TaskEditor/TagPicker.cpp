@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -140,7 +141,7 @@ void TagPicker::move(int step) {
 void TagPicker::submit() {
     const std::vector<Tag> found = candidates();
     if (highlighted_ >= 0 && highlighted_ < int(found.size())) {
-        actions_.addTag(found[size_t(highlighted_)].id, targetIds_);
+        actions_.tags().addTag(found[size_t(highlighted_)].id, targetIds_);
         setHighlighted(0);
         return;
     }
@@ -152,18 +153,18 @@ void TagPicker::pickCandidate(int index) {
     const std::vector<Tag> found = candidates();
     if (index < 0 || index >= int(found.size()))
         return;
-    actions_.addTag(found[size_t(index)].id, targetIds_);
+    actions_.tags().addTag(found[size_t(index)].id, targetIds_);
     setHighlighted(0);
 }
 
 void TagPicker::create() {
-    actions_.createTag(query_, targetIds_);
+    actions_.tags().createTag(query_, targetIds_);
     setQuery(QString());
     setHighlighted(0);
 }
 
 void TagPicker::removeShared(const QString& tagId) {
-    actions_.removeTag(ID<Tag>(tagId), targetIds_);
+    actions_.tags().removeTag(ID<Tag>(tagId), targetIds_);
 }
 
 void TagPicker::cancel() {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
@@ -235,7 +236,7 @@ void TaskEditor::toggleFlag() {
 }
 
 void TaskEditor::removeTag(const QString& tagId) {
-    actions_.removeTag(ID<Tag>(tagId), {task_.id});
+    actions_.tags().removeTag(ID<Tag>(tagId), {task_.id});
 }
 
 void TaskEditor::toggleNoteCheckbox(int index) {

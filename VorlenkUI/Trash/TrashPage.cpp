@@ -1,6 +1,7 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
 #include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
@@ -164,7 +165,7 @@ void TrashPage::refresh() {
     const qint64 retention = store.trashRetentionDays();
     const QSet<QString> selected = navigation_.selectedTrashRowIds();
     std::vector<KeyedRows::Line> lines;
-    for (const TrashRow& row : actions_.trashRows()) {
+    for (const TrashRow& row : actions_.trash().trashRows()) {
         QVariantList parts;
         if (const TrashRow::Task* task = std::get_if<TrashRow::Task>(&row.value)) {
             parts << taskLine(task->task, row.id(), false, retention, now);
@@ -232,7 +233,7 @@ void TrashPage::target(const QString& lineId) {
 
 void TrashPage::restoreRow(const QString& lineId) {
     target(lineId);
-    actions_.restoreFromTrash();
+    actions_.trash().restoreFromTrash();
 }
 
 void TrashPage::deleteRow(const QString& lineId) {
@@ -241,16 +242,16 @@ void TrashPage::deleteRow(const QString& lineId) {
 }
 
 void TrashPage::deleteSelection() {
-    actions_.confirmDeletePermanently();
+    actions_.trash().confirmDeletePermanently();
 }
 
 void TrashPage::restoreSelection() {
-    actions_.restoreFromTrash();
-    actions_.endTrashSelection();
+    actions_.trash().restoreFromTrash();
+    actions_.trash().endTrashSelection();
 }
 
 void TrashPage::cancelSelection() {
-    actions_.endTrashSelection();
+    actions_.trash().endTrashSelection();
 }
 
 } // namespace vorlenk

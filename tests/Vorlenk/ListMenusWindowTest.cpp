@@ -1,4 +1,5 @@
 #include "PartWindow.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
@@ -93,7 +94,7 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
         PartWindow part(body, {{QStringLiteral("dialogs"), QVariant::fromValue<QObject*>(&dialogs)}}, dark,
                         QSize(560, 420));
         ASSERT_TRUE(part.ok());
-        stores->actions().newPlan();
+        stores->actions().plans().newPlan();
         QQuickItem* ok = part.item(QStringLiteral("plan-editor-ok"));
         ASSERT_NE(ok, nullptr);
         EXPECT_FALSE(ok->isEnabled());
@@ -110,7 +111,7 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
         EXPECT_EQ(dialogs.editor(), nullptr);
 
         const ID<Plan> created = store.activePlan()->id;
-        stores->actions().confirmDeletePlan(created);
+        stores->actions().plans().confirmDeletePlan(created);
         ASSERT_NE(part.item(QStringLiteral("plan-delete-confirm")), nullptr);
         part.screen(QStringLiteral("listmenus-plan-delete") + suffix(dark));
         part.click(QStringLiteral("plan-delete-confirm"));
@@ -161,7 +162,7 @@ TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) 
     EXPECT_EQ(made.name, QStringLiteral("Trip"));
     EXPECT_TRUE(made.contains(bank));
     EXPECT_FALSE(store.activePlan().has_value());
-    EXPECT_EQ(stores->actions().todaySlotItem(), SidebarItem::list(GtdList::today));
+    EXPECT_EQ(stores->actions().plans().todaySlotItem(), SidebarItem::list(GtdList::today));
     EXPECT_EQ(stores->navigation().currentItem(), shown);
     // One undo takes the plan back, with the task in it.
     EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("New Plan"));

@@ -1,4 +1,5 @@
 #include "PartWindow.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -21,7 +22,7 @@ public:
         RecurrenceRule daily;
         daily.rruleString = QStringLiteral("FREQ=DAILY");
         daily.dtstart = DayDate{2024, 6, 1};
-        published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, daily)); });
+        published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, daily)); });
     }
     void TearDown() override { QLocale::setDefault(previousLocale); }
 };

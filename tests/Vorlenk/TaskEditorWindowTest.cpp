@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"
@@ -410,7 +411,7 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsTheSeriesStripWhoseChipsSkipAndRestor
     RecurrenceRule daily;
     daily.rruleString = QStringLiteral("FREQ=DAILY");
     daily.dtstart = DayDate{2024, 6, 1};
-    published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, daily)); });
+    published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, daily)); });
     openEditor();
     QQuickItem* strip = editorItem(QStringLiteral("series-strip"));
     ASSERT_NE(strip, nullptr);
@@ -450,7 +451,7 @@ TEST_F(TaskEditorWindowTest, TheRowsRepeatChipSaysWhatTheRepeatEditorSays) {
     RecurrenceRule weekly;
     weekly.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
     weekly.dtstart = DayDate{2024, 6, 1};
-    published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, weekly)); });
+    published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, weekly)); });
     const std::optional<QString> sentence =
         RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar());
     ASSERT_TRUE(sentence);

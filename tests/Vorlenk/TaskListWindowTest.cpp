@@ -1,6 +1,8 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
@@ -625,7 +627,7 @@ TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindo
     // Nothing shows the editor before it is asked for (it may not be made yet at all).
     const QObject* early = window->window()->findChild<QObject*>(QStringLiteral("plan-editor"));
     EXPECT_TRUE(early == nullptr || !early->property("visible").toBool());
-    stores->actions().newPlan();
+    stores->actions().plans().newPlan();
     QObject* editor = made("plan-editor");
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(waitUntil([&] { return editor->property("opened").toBool(); }));
@@ -638,7 +640,7 @@ TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindo
     EXPECT_TRUE(waitUntil([&] { return !editor->property("visible").toBool(); }));
 
     const ID<Plan> created = store.activePlan()->id;
-    stores->actions().confirmDeletePlan(created);
+    stores->actions().plans().confirmDeletePlan(created);
     QObject* deletion = made("plan-delete-dialog");
     ASSERT_NE(deletion, nullptr);
     EXPECT_TRUE(waitUntil([&] { return deletion->property("opened").toBool(); }));
@@ -1218,14 +1220,14 @@ TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsCo
 TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     const ID<TaskItem> mow("6b0f4c1e-0000-4000-8000-000000000015");
     WorkspaceActions& actions = stores->actions();
-    published([&] { actions.skipSlot(mow, DayDate{2024, 6, 10}); });
+    published([&] { actions.series().skipSlot(mow, DayDate{2024, 6, 10}); });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
     published([&] { actions.toggleFlag(bank); });
     ASSERT_TRUE(store.task(bank)->isFlagged);
     actions.setUndoToast(std::nullopt);
 
-    actions.skipSlot(mow, DayDate{2024, 6, 10});
+    actions.series().skipSlot(mow, DayDate{2024, 6, 10});
     EXPECT_FALSE(actions.undoToast());
     actions.undoFromToast();
     settle(100);

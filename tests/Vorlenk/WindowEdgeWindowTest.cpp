@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/MainWindowFixture.h"
@@ -74,7 +75,7 @@ public:
         RecurrenceRule weekdays;
         weekdays.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
         weekdays.dtstart = DayDate{2024, 6, 1};
-        published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, weekdays)); });
+        published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, weekdays)); });
     }
 };
 

@@ -1,35 +1,29 @@
 #pragma once
 
-#include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Capture/Grammar/CaptureParse.h"
 #include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 #include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DeferPreset.h"
-#include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Integration/IntentPerforming.h"
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
-#include "VorlenkCore/Lists/Find/QuickFindHit.h"
 #include "VorlenkCore/Mutations/CaptureOutcome.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/TrashScope.h"
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
-#include "VorlenkCore/Settings/NotificationSettings.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Add/AddCommand.h"
 #include "VorlenkUI/Commands/Add/AddControlPlan.h"
 #include "VorlenkUI/Commands/Add/AddScreen.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/Add/TaskDraft.h"
 #include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Commands/GroupDropResolution.h"
 #include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Commands/ListKey.h"
-#include "VorlenkUI/Commands/LogbookSweepScope.h"
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 #include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
@@ -56,20 +50,21 @@
 
 namespace vorlenk {
 
+class CollectionCommands;
+class LogbookCommands;
+class PlanCommands;
+class ReminderCommands;
+class RevealCommands;
+class SeriesCommands;
+class TagCommands;
+class TrashCommands;
+
 // The command layer of one window: every change a user makes to the workspace from the window goes
 // through here. A command reads the store and the window's navigation state, decides which items it
 // acts on, hands one mutation (or several, grouped into one undo step) with a localized undo name to the
-// mutation handler, and reports the outcome. It never edits a record in memory: the store publishes the
-// new snapshot once it has observed the commit, so during a command's own run the store still shows
-// the state from before it. Commands never throw. Main thread only.
-class WorkspaceActions : public QObject, public IntentPerforming {
+// mutation handler through the context's door, and reports the outcome.
+class WorkspaceActions : public CommandContext, public IntentPerforming {
     Q_OBJECT
-    Q_PROPERTY(QString lastError READ lastError WRITE setLastError NOTIFY lastErrorChanged)
-    Q_PROPERTY(bool usesTouchSurfaces READ usesTouchSurfaces WRITE setUsesTouchSurfaces NOTIFY
-                   usesTouchSurfacesChanged)
-    Q_PROPERTY(qint64 completionFeedback READ completionFeedback NOTIFY completionFeedbackChanged)
-    Q_PROPERTY(qint64 warningFeedback READ warningFeedback NOTIFY warningFeedbackChanged)
-    Q_PROPERTY(qint64 dropFeedback READ dropFeedback NOTIFY dropFeedbackChanged)
 
 public:
     // The store, the navigation state and the handler outlive this object.
@@ -78,26 +73,15 @@ public:
                      QObject* parent = nullptr);
     ~WorkspaceActions() override;
 
-    WorkspaceStore& store() const { return store_; }
-    WindowNavigation& navigation() const { return navigation_; }
-    MutationHandling& handler() const { return handler_; }
-    const Calendar& calendar() const { return calendar_; }
-    QDateTime now() const { return clock_->now(); }
-
-    // Applies the mutation under the undo name. A failure is logged and shown through lastError; a
-    // completion that was applied gives completion feedback and settles its follow-up tasks.
-    PerformOutcome perform(const Mutation& mutation, const QString& actionName);
-    // Logs the error under "actions" and shows its sentence in the window's alert.
-    void reportActionError(const std::exception& error);
-
-    // The tasks a command acts on: the explicit override, else the subtask focused in the inline editor,
-    // else the edited task while no row is selected, else the selected rows the current page shows, in
-    // page order.
-    std::vector<TaskItem> targetTasks();
-    // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is
-    // closing.
-    std::vector<TaskItem> editorTargetTasks();
-    bool hasTaskSelection() const { return !navigation_.selectedTaskIds().isEmpty(); }
+    // The commands by topic; each holds this window's context.
+    CollectionCommands& collections() const { return *collections_; }
+    LogbookCommands& logbook() const { return *logbook_; }
+    PlanCommands& plans() const { return *plans_; }
+    ReminderCommands& reminders() const { return *reminders_; }
+    RevealCommands& reveal() const { return *reveal_; }
+    SeriesCommands& series() const { return *series_; }
+    TagCommands& tags() const { return *tags_; }
+    TrashCommands& trash() const { return *trashCommands_; }
 
     // Completion. Completing asks first (the window's completeTasks dialog) when one of the tasks has
     // an open direct subtask; reopening never asks.
@@ -110,10 +94,6 @@ public:
 
     // Follow-ups.
     void setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options);
-    // After a completion change: announces the follow-ups the writer created, moved to the trash, or kept
-    // because they were edited, in that priority, in one status toast at most.
-    void reconcileFollowUps(const ChangeSet& changes, const std::vector<ID<TaskItem>>& reopened);
-    static std::optional<QString> createdFollowUpsText(const std::vector<TaskItem>& created);
 
     // New-task drafts and placement.
     const std::optional<TaskDraft>& newTaskFormSeed() const { return newTaskFormSeed_; }
@@ -156,7 +136,7 @@ public:
     // Existing tags by name (ignoring case), new ones made for the rest, each listed once.
     ResolvedTags resolveTagIds(const QStringList& names, const QString& actionName);
     CaptureDestination defaultCaptureDestination();
-    std::vector<CaptureTarget> captureTargets() const { return store_.captureTargets(); }
+    std::vector<CaptureTarget> captureTargets() const { return store().captureTargets(); }
     CaptureParse parseQuickEntry(const QString& text) const;
     std::optional<ID<TaskItem>> addTask(const QString& text, const CaptureDestination& destination,
                                         const std::optional<QString>& actionName = std::nullopt);
@@ -180,95 +160,6 @@ public:
                                               const RankPosition<ID<TaskItem>>& position);
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
     void openEditor(const ID<TaskItem>& id);
-
-    // Repeating tasks. A series is a hidden template with the rule and the occurrences made from it.
-    // The template and rule a repeat edit of the task changes: its own series when the task is a
-    // template or its series still runs.
-    std::optional<std::pair<TaskItem, RecurrenceRule>> editableSeries(const TaskItem& task) const;
-    // Changes the rule of the task's editable series, else starts a new series from the task.
-    Mutation repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const;
-    // Whether the rule was applied; the repeat popover closes only then.
-    bool setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rule);
-    // The template of the task's series, else the id itself.
-    ID<TaskItem> seriesId(const ID<TaskItem>& id) const;
-    bool stopRepeating(const ID<TaskItem>& id);
-    bool deleteSeries(const ID<TaskItem>& id);
-    void addOccurrenceNow(const SeriesGhost& ghost);
-    void skipSlot(const ID<TaskItem>& templateId, const DayDate& slot);
-    void moveOccurrence(const SeriesGhost& ghost, const DayDate& day);
-    void restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot);
-    // The question to ask before a date edit of one occurrence moves its running schedule's anchor day.
-    std::optional<DateScopeEdit> dateScopeEdit(const std::vector<ID<TaskItem>>& ids,
-                                               const FieldChange<DayDate>& start,
-                                               const FieldChange<DayDate>& due) const;
-    // The date popover's commit: asks first when the edit would move a schedule.
-    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
-    void resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule);
-    // After an editor save: offers to carry what changed since the editor opened to the future
-    // occurrences, applying the saved title and notes itself since the store does not show them yet.
-    void offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
-                            const std::optional<QString>& notes);
-    void offerApplyToFuture(const TaskItem& before, const TaskItem& after);
-    void applyToFuture(const ID<TaskItem>& occurrence, const std::vector<SeriesFutureField>& fields);
-
-    // Reminders.
-    // At the given time, else the default time; none when the task is gone or the writer refused.
-    std::optional<ID<Reminder>> addReminder(const ID<TaskItem>& taskId, const std::optional<QDateTime>& at,
-                                            const std::optional<QString>& message,
-                                            const NotificationSettings& settings);
-    // The due-alert time on the due day while that is ahead, else on the day after today; read off the
-    // wall clock, so a daylight-saving change does not shift it.
-    QDateTime defaultReminderDate(const TaskItem& task, qint64 minutes) const;
-    // Nothing when neither the time nor the trimmed message changes.
-    void updateReminder(const ID<Reminder>& id, const QDateTime& at, const std::optional<QString>& message);
-    void removeReminder(const ID<Reminder>& id);
-    // The system's own record of a delivered notification: not a step of the user's undo history.
-    void markReminderSent(const ID<Reminder>& id);
-
-    // Tags. Tag edits of several tasks are one undo step.
-    void newTag();
-    void newChildTag(const ID<Tag>& parentId);
-    // An existing tag of that name is selected instead of made; an empty name is numbered.
-    std::optional<ID<Tag>> newTag(const QString& name, const std::optional<ID<Tag>>& parentId);
-    QString untitledTagName() const;
-    // The tag picker's create row: an existing tag of the typed name is added instead of a second one.
-    std::optional<ID<Tag>> createTag(const QString& typedName, const std::vector<ID<TaskItem>>& taskIds);
-    // Whether every change was written.
-    bool addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
-    bool removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
-    void renameTag(const ID<Tag>& tagId, const QString& name);
-    void setTagColor(const ID<Tag>& tagId, const TagColorChoice& color);
-    void setTagParent(const ID<Tag>& tagId, const std::optional<ID<Tag>>& parentId);
-    void confirmDeleteTag(const ID<Tag>& tagId);
-    void deleteTag(const ID<Tag>& tagId);
-    struct TagUsage {
-        qint64 tasks = 0;
-        qint64 children = 0;
-        bool operator==(const TagUsage&) const = default;
-    };
-    // Open tasks that carry the tag, and its direct children: what the delete-tag dialog tells.
-    TagUsage tagUsage(const ID<Tag>& tagId) const { return tagUsage(store_, tagId); }
-    static TagUsage tagUsage(const WorkspaceStore& store, const ID<Tag>& tagId);
-    void setTagShortcut(const ID<Tag>& tagId, const std::optional<QString>& key);
-    // Adds the tag to the targets unless all carry it, then removes it from all; reports the change once
-    // it was written.
-    void toggleTag(const ID<Tag>& tagId);
-    void showTagPicker();
-    static QString tagToggleToastText(bool removed, qint64 count, const QString& tagName);
-
-    // Collections.
-    // Opens an empty editor on the Collections view; nothing exists until it is saved.
-    void newCollection();
-    void editCollection(const ID<TaskCollection>& id);
-    std::optional<ID<TaskCollection>> selectedCollectionId() const;
-    // Closes the editor once its change was saved (or when there is nothing to save); a failed save keeps
-    // it open with what was typed. A new collection is selected.
-    bool saveCollectionEditor(CollectionEditorCommitting& editor);
-    void renameCollection(const ID<TaskCollection>& id, const QString& name);
-    // Moves the collections at the offsets before the destination offset, counted before the move.
-    void moveCollections(const QList<qsizetype>& offsets, qsizetype destination);
-    void confirmDeleteCollection(const ID<TaskCollection>& id);
-    void deleteCollection(const ID<TaskCollection>& id);
 
     // Sidebar items: headers, projects, areas, and renaming them.
     // Headers live on project and area pages only.
@@ -334,42 +225,6 @@ public:
     // One project dropped on the task list becomes a task where it was dropped.
     void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
 
-    // Logbook and trash.
-    EntitySelection sweepSelection(LogbookSweepScope scope);
-    bool canSweep(LogbookSweepScope scope);
-    bool canSweepCompleted() { return canSweep(LogbookSweepScope::all); }
-    // The completed items the page on screen shows.
-    EntitySelection currentViewSweepSelection();
-    // The tasks a sweep may take, worked out once a snapshot: the menus ask after every change.
-    const std::vector<TaskItem>& sweepableTasks();
-    void sweepCompleted(LogbookSweepScope scope);
-    void restoreFromLogbook(const EntitySelection& selection);
-    // Logged rows to the Trash, one undo step, confirmed in a toast.
-    void moveToTrash(const EntitySelection& selection);
-    // The Logbook's confirmed Move to Trash: warning feedback, then the move.
-    void moveToTrashWithFeedback(const EntitySelection& selection);
-    // The Logbook's put back, with completion feedback.
-    void putBackWithFeedback(const EntitySelection& selection);
-    std::vector<TrashRow> trashRows() const;
-    // The selected Trash rows as they are.
-    EntitySelection selectedTrashEntities() const;
-    bool hasTrashSelection() const;
-    // The selected rows with everything a restore or deletion of them takes along.
-    EntitySelection trashSelection() const;
-    // The row selected once the selected rows have left the Trash page.
-    std::optional<QString> nextTrashRowId() const;
-    static std::optional<QString> rowAfterRemovingSelection(const QSet<QString>& selected,
-                                                            const std::vector<QString>& rows);
-    void restoreFromTrash();
-    void confirmDeletePermanently();
-    // Projects first; the first failure stops it.
-    void deletePermanently();
-    void confirmEmptyTrash();
-    bool canEmptyTrash() const { return store_.trashCount() > 0; }
-    // Finishes later; without the server an account's Trash stays as it was.
-    void emptyTrash();
-    void endTrashSelection();
-
     // Sidebar order. Projects dropped on a project join its area, above or below it.
     void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
     // Where areas moved to the destination offset of the shown list land; none when that place is one of
@@ -430,8 +285,8 @@ public:
     void discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId);
     // Removes an untitled task from its plans and deletes it, one undo step.
     void deleteEmptyTask(const ID<TaskItem>& taskId);
-    // Opens the editor popover for the editor's targets.
-    void openPopover(EditorPopover::Kind kind);
+    // The date popover's commit: asks first when the edit would move a repeating task's schedule.
+    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
     void setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
     void setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
     void applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids);
@@ -448,14 +303,14 @@ public:
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
     CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
-    const WorkspaceStore& readModel() const override { return store_; }
+    const WorkspaceStore& readModel() const override { return store(); }
     CaptureParse parseCapture(const QString& text) const override { return parseQuickEntry(text); }
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
                               const std::optional<QString>& actionName,
                               const std::optional<ID<TaskItem>>& id) override {
         return createTask(parse, destination, actionName, id);
     }
-    void showList(GtdList list) override { navigation_.showList(list); }
+    void showList(GtdList list) override { navigation().showList(list); }
 
     // Drops and moves. A drop performs at most one mutation, except projects dropped on a plan.
     void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);
@@ -487,47 +342,6 @@ public:
                                                const std::vector<ListModel::Section>& sections,
                                                const QSet<ID<TaskItem>>& moved);
     static QString statusGroupTitle(StatusGroupID group);
-
-    // Plans. At most one plan is active; it takes the Today slot.
-    const std::vector<Plan>& plans() const { return store_.plans(); }
-    std::optional<Plan> activePlan() const { return store_.activePlan(); }
-    SidebarItem todaySlotItem() const;
-    void setTodaySlot(const std::optional<ID<Plan>>& planId);
-    // Today and the plan last in the slot take turns.
-    void toggleTodaySlot();
-    void newPlan();
-    void editPlan(const ID<Plan>& id);
-    void dismissPlanEditor();
-    // The new plan becomes active and is selected; one undo step. On failure the editor stays open with
-    // what was typed, and nothing is remembered or selected.
-    bool createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue);
-    // The editor closes only when the change was saved.
-    bool updatePlan(const ID<Plan>& id, const std::optional<QString>& name, const FieldChange<QString>& glyph,
-                    bool includeDue);
-    void confirmDeletePlan(const ID<Plan>& id);
-    void deletePlan(const ID<Plan>& id);
-    void clearPlan(const ID<Plan>& id);
-    // Headers are left out.
-    void addTasksToPlan(const std::vector<TaskItem>& tasks, const ID<Plan>& planId);
-    void addProjectToPlan(const ID<Project>& projectId, const ID<Plan>& planId);
-    QString addToPlanActionName(const ID<Plan>& planId, qint64 count) const;
-    void removeTargetsFromPlan(const ID<Plan>& planId);
-    void removeTaskFromPlan(const ID<TaskItem>& taskId, const ID<Plan>& planId);
-    void removeProjectFromPlan(const ID<Project>& projectId, const ID<Plan>& planId);
-
-    // Quick find and opening by identifier.
-    // Switches to the view that shows the hit, makes it visible and selects it. A found logged task
-    // answers its Logbook row, which the caller selects on the Logbook page; every other hit none.
-    std::optional<QString> openQuickFindHit(const QuickFindHit& hit);
-    // Shows the task on the page it lives on (the Logbook for a logged one), clearing filters that hide it.
-    void revealTask(const TaskItem& task);
-    // Shows the Logbook, widening its period when the task's completion falls outside it; the task's row.
-    QString revealInLogbook(const TaskItem& task);
-    // The window's list filters go when they hide the task; filters it passes stay.
-    void clearFiltersHiding(const TaskItem& task);
-    // A deep link or another outside request. An item that no longer exists is only logged. A task since
-    // logged opens in the Logbook and its row is answered.
-    std::optional<QString> open(const OpenRequest& request);
 
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
@@ -602,159 +416,31 @@ public:
     // The tasks' identifiers, in order.
     static std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks);
 
-    // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
-    // serves its last model unchanged until it is about to be shown again.
-    // The list model of a page (none: the page on screen).
-    ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
-    // The same model, shared with the cache rather than copied. A page whose model was built before
-    // follows the workspace by patching that model where the change allows it (ListModelPatch).
-    std::shared_ptr<const ListModel> sharedListModel(const std::optional<ViewPage>& page = std::nullopt);
-    // Where the rows of the page on screen go, as its list model gives it, without building the page:
-    // what the menus and the add control read after every change.
-    ListModel::Context listContext() const;
-    // The per-page state a page's model is built with.
-    ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
-    ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
-                    const WorkspaceStore* store = nullptr) const;
-    // What the filters hide on a page (none: the page on screen); none when they hide nothing.
-    std::optional<FilterSummary> filterSummary(const std::optional<ViewPage>& page = std::nullopt);
-    std::optional<FilterSummary> computeFilterSummary();
-    // The tags, projects and areas the filter menus offer: those the page's tasks (and their subtasks)
-    // use under the filters without their own choices, plus whatever is chosen now.
-    FilterChoices
-    filterChoices(const std::function<std::vector<TaskItem>(const ListFilters&)>& viewTasks = {});
-    // Called by the window's page deck before it keeps pages.
-    PageStores& ensurePageStores();
-    // The page deck no longer keeps the page.
-    void forgetPage(const ViewPage& page);
-    // The page is about to come on screen.
-    void pageWillShow(const ViewPage& page);
-    bool isOnScreen(const ViewPage& page) const;
-    PageMemo& pageMemo() { return pageMemo_; }
-    bool hasCachedModel(const ViewPage& page) const { return listCaches_.contains(page); }
-    bool hasCachedModels() const { return !listCaches_.isEmpty() || unfilteredCache_.has_value(); }
-    // Lets go of every remembered page model and the unfiltered one the filter summary counts against;
-    // the next read of each builds it afresh. For memory pressure.
-    void purgeListCaches() {
-        listCaches_.clear();
-        unfilteredCache_.reset();
-        sweepable_.reset();
-    }
-
-    // Explicit targets for the command being run; a swipe or bulk action sets it around one command.
-    const std::optional<std::vector<ID<TaskItem>>>& targetOverride() const { return targetOverride_; }
-    void setTargetOverride(std::optional<std::vector<ID<TaskItem>>> ids) { targetOverride_ = std::move(ids); }
-
-    const QString& lastError() const { return lastError_; }
-    void setLastError(const QString& text);
-    bool usesTouchSurfaces() const { return usesTouchSurfaces_; }
-    void setUsesTouchSurfaces(bool uses);
-    // The window's lists describe the task drops let go on them instead of applying them: a developer's
-    // look at what a drop would mean ("--drop-spike" at launch). Fixed for the window's life; not observed.
-    bool showsDropDiagnostics() const { return showsDropDiagnostics_; }
-    void setShowsDropDiagnostics(bool shows) { showsDropDiagnostics_ = shows; }
-    const std::optional<ID<TaskItem>>& editingTaskId() const { return editingTaskId_; }
-    void setEditingTaskId(std::optional<ID<TaskItem>> id);
-    const std::optional<StatusToastMessage>& statusToast() const { return statusToast_; }
-    void setStatusToast(std::optional<StatusToastMessage> toast);
-    // A new notice; the window clears it after 2.5 s unless a newer one replaced it.
-    void showStatus(const QString& text) { setStatusToast(StatusToastMessage{QUuid::createUuid(), text}); }
-    // A notice about the change made since `stepBefore` (see newestUndoStep): it goes as soon as that
-    // change is undone. Without a new step it is a plain notice.
-    void showStatus(const QString& text, quint64 stepBefore);
-
-    const std::optional<UndoToastMessage>& undoToast() const { return undoToast_; }
-    void setUndoToast(std::optional<UndoToastMessage> toast);
-    // The newest undo step's serial now (0 without an undo manager). A command takes it before it runs
-    // and hands it to showUndoToast.
-    quint64 newestUndoStep() const;
-    // Shows a notice whose Undo undoes the step the command just made: the step on top of the undo stack,
-    // when it came on top since `stepBefore`. A command that failed or wrote nothing recorded no step and
-    // shows no notice, so no Undo could take back an older, unrelated change. The notice goes away by
-    // itself as soon as that step stops being the newest (undone from the menu, or another on top of it).
-    void showUndoToast(const QString& actionName, quint64 stepBefore);
-    // Confirms a change that sent items elsewhere, in the words of ChangeToast, in the undo toast of the
-    // step the command made since `stepBefore`; nothing when it made none or the change has no words.
-    void confirmChange(const ChangeToast::Change& change, quint64 stepBefore);
-    // The toast's Undo: clears the notice, then undoes its step while that step is still the newest;
-    // otherwise it undoes nothing, so it never takes back an unrelated change.
-    void undoFromToast();
-
-    qint64 completionFeedback() const { return completionFeedback_; }
-    qint64 warningFeedback() const { return warningFeedback_; }
-    qint64 dropFeedback() const { return dropFeedback_; }
-    void addCompletionFeedback();
-    void addWarningFeedback();
-    void addDropFeedback();
-
 signals:
-    void lastErrorChanged();
-    void usesTouchSurfacesChanged();
-    void editingTaskIdChanged();
-    void statusToastChanged();
-    void undoToastChanged();
     void newTaskFormSeedChanged();
-    void completionFeedbackChanged();
-    void warningFeedbackChanged();
-    void dropFeedbackChanged();
 
 private:
-    void selectTrashRow(const std::optional<QString>& id);
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
     // The rows the conversion rules look at: open tasks, then logged ones.
     std::vector<TaskItem> conversionRows() const;
     // Drawn once per window from the system's random source.
     quint64 clipboardSalt();
-    // Applies a change the system makes on its own, off the user's undo history.
-    PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
-    // One setTags per task, in one undo group; whether all were written.
-    bool retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
-                    const QString& name);
-    // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
-    void inUndoGroup(const QString& name, const std::function<void()>& body);
-    void followUndoManager(UndoManager* manager);
-    // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
-    void dropStaleToasts();
 
-    WorkspaceStore& store_;
-    WindowNavigation& navigation_;
-    MutationHandling& handler_;
-    TrashEmptying& trash_;
-    Calendar calendar_;
-    std::shared_ptr<const Clock> clock_;
-
-    QString lastError_;
-    bool usesTouchSurfaces_ = false;
-    bool showsDropDiagnostics_ = false;
-    std::optional<ID<TaskItem>> editingTaskId_;
     // The ends of the range the list keys extend: where it started and the row it reaches.
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
-    std::optional<StatusToastMessage> statusToast_;
-    std::optional<UndoToastMessage> undoToast_;
     std::optional<TaskDraft> newTaskFormSeed_;
-    QPointer<UndoManager> followedUndoManager_;
-    std::optional<std::vector<ID<TaskItem>>> targetOverride_;
     RandomDayPicker randomDayPicker_;
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
-    qint64 completionFeedback_ = 0;
-    qint64 warningFeedback_ = 0;
-    qint64 dropFeedback_ = 0;
-
-    std::unique_ptr<PageStores> pageStores_;
-    PageMemo pageMemo_;
-    // A page's model with its key and the indexes it was built from, which it is followed from.
-    struct CachedList {
-        ListKey key;
-        std::shared_ptr<const ListModel> model;
-        std::shared_ptr<const WorkspaceIndexes> indexes;
-    };
-    QHash<ViewPage, CachedList> listCaches_;
-    // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
-    using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
-    std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;
-    std::optional<std::pair<ListKey, ListModel>> unfilteredCache_;
+    std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<LogbookCommands> logbook_;
+    std::unique_ptr<PlanCommands> plans_;
+    std::unique_ptr<ReminderCommands> reminders_;
+    std::unique_ptr<RevealCommands> reveal_;
+    std::unique_ptr<SeriesCommands> series_;
+    std::unique_ptr<TagCommands> tags_;
+    std::unique_ptr<TrashCommands> trashCommands_;
 };
 
 } // namespace vorlenk

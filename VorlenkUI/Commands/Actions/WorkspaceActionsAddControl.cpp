@@ -1,24 +1,27 @@
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 namespace vorlenk {
 
 AddScreen WorkspaceActions::addScreen() {
-    if (const std::optional<ID<TaskItem>> open = navigation_.openTaskViewId()) {
-        const std::optional<TaskItem> task = store_.task(*open);
+    if (const std::optional<ID<TaskItem>> open = navigation().openTaskViewId()) {
+        const std::optional<TaskItem> task = store().task(*open);
         const bool isSubtask = task && task->parentId.has_value();
         const bool isOpen = task && !task->isCompleted && !task->isLogged;
         return {AddScreen::TaskView{*open, isSubtask, isOpen}};
     }
-    const AppView view = navigation_.shownView();
-    if (view == AppView::logbook || view == AppView::trash || navigation_.isSelecting())
+    const AppView view = navigation().shownView();
+    if (view == AppView::logbook || view == AppView::trash || navigation().isSelecting())
         return {AddScreen::Hidden{}};
-    const bool showsPage = navigation_.collapsesColumns()
-                               ? navigation_.compactColumn(view) == CompactColumn::content
-                               : navigation_.hasSelection(view);
+    const bool showsPage = navigation().collapsesColumns()
+                               ? navigation().compactColumn(view) == CompactColumn::content
+                               : navigation().hasSelection(view);
     if (!showsPage) {
         switch (view) {
         case AppView::lists:
-            if (navigation_.isSelectingProjects())
+            if (navigation().isSelectingProjects())
                 return {AddScreen::Hidden{}};
             return {AddScreen::ListsHome{}};
         case AppView::tags:
@@ -34,20 +37,20 @@ AddScreen WorkspaceActions::addScreen() {
         }
     }
     const ListModel::Context model = listContext();
-    const std::optional<SidebarItem> current = navigation_.currentItem();
+    const std::optional<SidebarItem> current = navigation().currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{
         AddListContext{view, model.createContext.activeList, model.projectId, model.areaId, isPlan}}};
 }
 
 std::optional<AddControlPlan> WorkspaceActions::addControlPlan() {
-    return addScreen().plan(!navigation_.collapsesColumns());
+    return addScreen().plan(!navigation().collapsesColumns());
 }
 
 bool WorkspaceActions::runAddCommand(AddCommand command) {
     switch (command) {
     case AddCommand::newTask: {
-        const AppView view = navigation_.shownView();
+        const AppView view = navigation().shownView();
         if (view != AppView::logbook && view != AppView::trash)
             setNewTaskFormSeed(defaultTaskDraft());
         return true;
@@ -71,16 +74,16 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         newHeader();
         return true;
     case AddCommand::newTag:
-        newTag();
+        tags_->newTag();
         return true;
     case AddCommand::newCollection:
-        newCollection();
+        collections_->newCollection();
         return true;
     case AddCommand::newPlan:
-        newPlan();
+        plans_->newPlan();
         return true;
     case AddCommand::newSubtask:
-        navigation_.setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
+        navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
         return true;
     }
     return true;

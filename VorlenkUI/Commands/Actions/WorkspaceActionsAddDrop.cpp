@@ -47,7 +47,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         return draft;
     };
     if (const auto* row = target.get<DropTarget::Row>()) {
-        const std::optional<TaskItem> task = store_.task(row->taskId);
+        const std::optional<TaskItem> task = store().task(row->taskId);
         if (!task)
             return std::nullopt;
         TaskDraft draft = defaultTaskDraft();
@@ -56,7 +56,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
             return placed(std::move(draft), rowStatus(*task), captureLocation(task->projectId, task->areaId),
                           task->title);
         }
-        if (navigation_.shownView() == AppView::forecast) {
+        if (navigation().shownView() == AppView::forecast) {
             draft.startDate.reset();
             draft.dueDate = task->dueDate ? task->dueDate : task->startDate;
             const ID<TaskItem> neighbour = task->parentId ? *task->parentId : task->id;
@@ -66,7 +66,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         }
         std::optional<TaskItem> reference = task;
         if (task->parentId)
-            if (std::optional<TaskItem> parent = store_.task(*task->parentId))
+            if (std::optional<TaskItem> parent = store().task(*task->parentId))
                 reference = std::move(parent);
         const std::optional<CaptureLocation> container =
             captureLocation(reference->projectId, reference->areaId);
@@ -81,7 +81,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
             GtdStatus status = draft.status();
             std::optional<CaptureLocation> container = draft.container();
             if (const auto* project = std::get_if<ContainerKey::Project>(&shown.containerKey.value)) {
-                const std::optional<Project> found = store_.project(project->id);
+                const std::optional<Project> found = store().project(project->id);
                 container = CaptureLocation::project(project->id, found ? found->areaId : std::nullopt);
                 status = outOfInbox(status);
             } else if (const auto* area = std::get_if<ContainerKey::Area>(&shown.containerKey.value)) {
@@ -121,20 +121,20 @@ std::optional<TaskDraft> WorkspaceActions::taskDraftForSidebarItem(const Sidebar
         context.activeList = GtdList::today;
     else
         return std::nullopt;
-    TaskDraft draft(CaptureDestination::seed(context, store_.captureTargets()));
+    TaskDraft draft(CaptureDestination::seed(context, store().captureTargets()));
     if (context.activeList == GtdList::upcoming) {
-        draft.startDate = store_.today().addingDays(1);
+        draft.startDate = store().today().addingDays(1);
         draft.setStatus(GtdStatus::anytime);
     }
     return draft;
 }
 
 void WorkspaceActions::seedNewTaskAtTop() {
-    if (navigation_.openTaskViewId()) {
-        navigation_.setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
+    if (navigation().openTaskViewId()) {
+        navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
         return;
     }
-    const AppView view = navigation_.shownView();
+    const AppView view = navigation().shownView();
     if (view != AppView::forecast) {
         const std::vector<TaskItem> tasks = listModel().tasks();
         const auto first = std::ranges::find_if(tasks, [](const TaskItem& task) { return !task.parentId; });

@@ -59,7 +59,7 @@ std::optional<QString> WorkspaceActions::cutTasks() {
         std::erase_if(taskClipboards_, [&](const TaskClipboard::Copy& copy) { return copy.nonce == nonce; });
         return std::nullopt;
     }
-    if (usesTouchSurfaces_)
+    if (usesTouchSurfaces())
         showUndoToast(name, before);
     deselectRemoved(ids, next);
     return text;
@@ -77,7 +77,7 @@ std::optional<std::vector<ID<TaskItem>>> WorkspaceActions::pasteCopy(const QStri
     const TaskClipboard::Copy copy = *found;
     RankSlot<ID<TaskItem>> slot =
         RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(), destination.siblings, QSet<ID<TaskItem>>{});
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = navigation().currentItem();
     const ID<Tag>* pageTag = item ? item->get<ID<Tag>>() : nullptr;
     const QString name = uiText("action.pasteTasks", "Paste Tasks");
     std::vector<ID<TaskItem>> created;
@@ -87,7 +87,7 @@ std::optional<std::vector<ID<TaskItem>>> WorkspaceActions::pasteCopy(const QStri
                                               destination.areaId, {}, std::nullopt, now());
             task.notes = pasted.notes;
             for (const ID<Tag>& tag : pasted.tagIds)
-                if (store_.tag(tag))
+                if (store().tag(tag))
                     task.tagIds.push_back(tag);
             if (pageTag && std::find(task.tagIds.begin(), task.tagIds.end(), *pageTag) == task.tagIds.end())
                 task.tagIds.push_back(*pageTag);
@@ -105,7 +105,7 @@ std::optional<std::vector<ID<TaskItem>>> WorkspaceActions::pasteCopy(const QStri
         std::erase_if(taskClipboards_,
                       [&](const TaskClipboard::Copy& entry) { return entry.nonce == *nonce; });
     if (!created.empty())
-        navigation_.setSelectedTaskIds({created.back()});
+        navigation().setSelectedTaskIds({created.back()});
     return created;
 }
 

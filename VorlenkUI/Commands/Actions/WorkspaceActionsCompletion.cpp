@@ -18,9 +18,9 @@ QString completeName() {
 void WorkspaceActions::setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed) {
     if (completed) {
         for (const ID<TaskItem>& id : ids) {
-            for (const TaskItem& subtask : store_.subtasks(id)) {
+            for (const TaskItem& subtask : store().subtasks(id)) {
                 if (!subtask.isCompleted) {
-                    navigation_.presentation().setPendingDialog(
+                    navigation().presentation().setPendingDialog(
                         PendingDialog{PendingDialog::CompleteTasks{ids}});
                     return;
                 }
@@ -31,11 +31,11 @@ void WorkspaceActions::setCompleted(const std::vector<ID<TaskItem>>& ids, bool c
 }
 
 void WorkspaceActions::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids, OpenSubtasksChoice choice) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     const QString name = completeName();
     const auto openSubtasksOf = [&](const ID<TaskItem>& id) {
         std::vector<ID<TaskItem>> open;
-        for (const TaskItem& subtask : store_.subtasks(id))
+        for (const TaskItem& subtask : store().subtasks(id))
             if (!subtask.isCompleted)
                 open.push_back(subtask.id);
         return open;
@@ -95,7 +95,7 @@ void WorkspaceActions::stepCompletion(bool down) {
 }
 
 void WorkspaceActions::toggleFlag(const ID<TaskItem>& id) {
-    const std::optional<TaskItem> task = store_.task(id);
+    const std::optional<TaskItem> task = store().task(id);
     if (!task)
         return;
     perform(Mutation::SetFlagged{{id}, !task->isFlagged}, uiText("command.flag", "Flag"));
@@ -106,7 +106,7 @@ void WorkspaceActions::toggleFlag(const ID<TaskItem>& id) {
 namespace vorlenk {
 
 CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const QString& actionName) {
-    const std::optional<TaskItem> task = store_.task(id);
+    const std::optional<TaskItem> task = store().task(id);
     if (!task) {
         qCInfo(lcActions).noquote() << QStringLiteral("Complete: task not found %1").arg(id.rawValue);
         return CompleteTaskOutcome::notFound;

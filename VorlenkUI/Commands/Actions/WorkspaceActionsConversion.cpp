@@ -17,29 +17,29 @@ QString freshId() {
 } // namespace
 
 std::vector<TaskItem> WorkspaceActions::conversionRows() const {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    const WorkspaceSnapshot& snapshot = store().snapshot();
     std::vector<TaskItem> rows = snapshot.tasks.toVector();
     rows.insert(rows.end(), snapshot.loggedTasks.begin(), snapshot.loggedTasks.end());
     return rows;
 }
 
 void WorkspaceActions::convertSelectionToProject() {
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
     convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
 }
 
 void WorkspaceActions::convertToProject(const std::vector<ID<TaskItem>>& ids) {
     if (const std::optional<ConversionRefusal> refusal =
-            ConversionRules::promoteRefusal(ids, store_.snapshot().tasks, store_.snapshot().loggedTasks)) {
+            ConversionRules::promoteRefusal(ids, store().snapshot().tasks, store().snapshot().loggedTasks)) {
         reportActionError(MutationError(MutationError::ConversionRefused{*refusal}));
         return;
     }
-    const std::optional<TaskItem> task = ids.empty() ? std::nullopt : store_.task(ids.front());
+    const std::optional<TaskItem> task = ids.empty() ? std::nullopt : store().task(ids.front());
     if (!task)
         return;
     std::optional<ID<Area>> areaId = task->areaId;
     if (task->projectId)
-        if (const std::optional<Project> project = store_.project(*task->projectId);
+        if (const std::optional<Project> project = store().project(*task->projectId);
             project && project->areaId)
             areaId = project->areaId;
     promoteTask(task->id, std::nullopt, areaId);
@@ -52,9 +52,9 @@ void WorkspaceActions::promoteTask(const ID<TaskItem>& id, const std::optional<R
                 uiText("command.convertToProject", "Convert to Project")) == PerformOutcome::failed)
         return;
     if (areaId)
-        navigation_.expandArea(*areaId);
-    if (navigation_.shownView() == AppView::lists)
-        navigation_.select(SidebarItem::project(projectId));
+        navigation().expandArea(*areaId);
+    if (navigation().shownView() == AppView::lists)
+        navigation().select(SidebarItem::project(projectId));
 }
 
 void WorkspaceActions::convertToTask(const ID<Project>& id) {
@@ -64,7 +64,7 @@ void WorkspaceActions::convertToTask(const ID<Project>& id) {
 void WorkspaceActions::demoteProject(const ID<Project>& id, const std::optional<RankSlot<ID<TaskItem>>>& slot,
                                      const GtdTransitions::ViewContext& landing) {
     if (const std::optional<ConversionRefusal> refusal =
-            ConversionRules::demoteRefusal(store_.project(id), conversionRows())) {
+            ConversionRules::demoteRefusal(store().project(id), conversionRows())) {
         reportActionError(MutationError(MutationError::ConversionRefused{*refusal}));
         return;
     }
@@ -72,10 +72,10 @@ void WorkspaceActions::demoteProject(const ID<Project>& id, const std::optional<
     if (perform(Mutation::DemoteProject{id, slot, landing, taskId, std::nullopt},
                 uiText("command.convertToTask", "Convert to Task")) == PerformOutcome::failed)
         return;
-    navigation_.forgetProject(id);
-    if (navigation_.currentItem() == SidebarItem::project(id))
-        navigation_.select(SidebarItem::list(GtdList::inbox));
-    navigation_.setSelectedTaskIds({taskId});
+    navigation().forgetProject(id);
+    if (navigation().currentItem() == SidebarItem::project(id))
+        navigation().select(SidebarItem::list(GtdList::inbox));
+    navigation().setSelectedTaskIds({taskId});
 }
 
 void WorkspaceActions::dropProjects(const std::vector<ID<Project>>& ids,

@@ -28,7 +28,7 @@ RankSlot<ID<TaskItem>> endOf(const std::vector<TaskItem>& siblings) {
 } // namespace
 
 bool WorkspaceActions::canCreateTask() const {
-    const AppView view = navigation_.shownView();
+    const AppView view = navigation().shownView();
     return view != AppView::logbook && view != AppView::trash;
 }
 
@@ -36,9 +36,10 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
     if (!canCreateTask())
         return;
     if (placement.is<NewTaskPlacement::SiblingOfSelection>()) {
-        const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+        const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
         if (selected.size() == 1)
-            if (const std::optional<TaskItem> task = store_.task(*selected.begin()); task && task->parentId) {
+            if (const std::optional<TaskItem> task = store().task(*selected.begin());
+                task && task->parentId) {
                 addSubtask(*task->parentId);
                 return;
             }
@@ -61,7 +62,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
     else if (model.areaId)
         areaId = model.areaId;
     else if (!projectId)
-        areaId = navigation_.activeFocusAreaId();
+        areaId = navigation().activeFocusAreaId();
     const TaskItem task = TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, now());
     if (createTask(task, rankSlot(placement), newTaskName()))
         openEditor(task.id);
@@ -69,7 +70,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
 
 bool WorkspaceActions::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
                                   const QString& actionName) {
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = navigation().currentItem();
     const ID<Plan>* plan = item ? item->get<ID<Plan>>() : nullptr;
     if (!plan)
         return perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::applied;
@@ -89,7 +90,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::createTaskFromDraft(const TaskDraf
     const CaptureDestination destination = draft.destination();
     const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, draft.startDate, draft.dueDate);
     const RankSlot<ID<TaskItem>> slot =
-        draft.rankAnchor ? rankSlot(*draft.rankAnchor) : endOf(store_.captureContainer(destination));
+        draft.rankAnchor ? rankSlot(*draft.rankAnchor) : endOf(store().captureContainer(destination));
     TaskItem task = TaskItem::makeNew(title, patch.status, patch.projectId, patch.areaId, draft.tagIds,
                                       std::nullopt, now());
     task.notes = draft.notes.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(draft.notes);
@@ -151,7 +152,7 @@ WorkspaceActions::ResolvedTags WorkspaceActions::resolveTagIds(const QStringList
         if (name.isEmpty())
             continue;
         std::optional<ID<Tag>> id;
-        if (const std::optional<Tag> existing = store_.tagNamed(name))
+        if (const std::optional<Tag> existing = store().tagNamed(name))
             id = existing->id;
         else if (const auto made = created.constFind(name.toLower()); made != created.constEnd())
             id = *made;
@@ -175,11 +176,12 @@ WorkspaceActions::ResolvedTags WorkspaceActions::resolveTagIds(const QStringList
 }
 
 CaptureDestination WorkspaceActions::defaultCaptureDestination() {
-    return CaptureDestination::seed(listModel().createContext, store_.captureTargets());
+    return CaptureDestination::seed(listModel().createContext, store().captureTargets());
 }
 
 CaptureParse WorkspaceActions::parseQuickEntry(const QString& text) const {
-    return CaptureGrammar::parse(text, store_.captureTargets(), store_.today(), calendar_, Weekday::monday);
+    return CaptureGrammar::parse(text, store().captureTargets(), store().today(), calendar(),
+                                 Weekday::monday);
 }
 
 std::optional<ID<TaskItem>> WorkspaceActions::addTask(const QString& text,
@@ -201,7 +203,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::importQuickEntryText(const QString& 
                                                                  const std::optional<QString>& actionName) {
     const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, std::nullopt, std::nullopt);
     const PasteDestination into{patch.status, patch.projectId, patch.areaId,
-                                store_.captureContainer(destination)};
+                                store().captureContainer(destination)};
     return importText(text, into, actionName.value_or(quickEntryName()));
 }
 
@@ -213,7 +215,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::importText(const QString& text,
         return std::move(*pasted);
     const QString stripped = TaskClipboard::strippingNonce(text);
     if (const std::optional<PeerRichTask> rich =
-            PeerTextFormat::parseRich(stripped, store_.today(), Weekday::monday))
+            PeerTextFormat::parseRich(stripped, store().today(), Weekday::monday))
         return createPeerTask(*rich, destination, actionName);
     const std::vector<OutlineEntry> entries = OutlineImport::parse(stripped);
     if (entries.empty())
@@ -270,7 +272,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::createPeerTask(const PeerRichTask& r
 std::optional<ID<TaskItem>> WorkspaceActions::createSubtask(const QString& title,
                                                             const ID<TaskItem>& parentId,
                                                             const RankPosition<ID<TaskItem>>& position) {
-    const std::optional<TaskItem> parent = store_.task(parentId);
+    const std::optional<TaskItem> parent = store().task(parentId);
     if (!parent)
         return std::nullopt;
     TaskItem task = TaskItem::makeNew(title, GtdStatus::inbox, parent->projectId, parent->areaId, {},
@@ -278,7 +280,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::createSubtask(const QString& title
     task.setStatusFlags(GtdStatusFlags{});
     task.parentId = parentId;
     const RankSlot<ID<TaskItem>> slot =
-        RankResolver::nestSlot(parentId, position, store_.subtasks(parentId), QSet<ID<TaskItem>>{});
+        RankResolver::nestSlot(parentId, position, store().subtasks(parentId), QSet<ID<TaskItem>>{});
     if (perform(Mutation::CreateTask{task, slot}, uiText("action.addSubtask", "Add Subtask")) ==
         PerformOutcome::failed)
         return std::nullopt;
@@ -290,30 +292,30 @@ std::optional<ID<TaskItem>> WorkspaceActions::addSubtask(const ID<TaskItem>& par
         createSubtask(QString(), parentId, RankPosition<ID<TaskItem>>::end());
     if (!id)
         return std::nullopt;
-    navigation_.setFocusedSubtaskId(std::nullopt);
-    if (navigation_.collapsedTaskIds().contains(parentId))
-        navigation_.toggleTaskCollapsed(parentId);
+    navigation().setFocusedSubtaskId(std::nullopt);
+    if (navigation().collapsedTaskIds().contains(parentId))
+        navigation().toggleTaskCollapsed(parentId);
     openEditor(*id);
     return id;
 }
 
 void WorkspaceActions::openEditor(const ID<TaskItem>& id) {
-    navigation_.presentation().setActivePopover(std::nullopt);
-    RowMotionStore& motion = navigation_.motion();
+    navigation().presentation().setActivePopover(std::nullopt);
+    RowMotionStore& motion = navigation().motion();
     if (motion.closingEditorId() && *motion.closingEditorId() != id)
         motion.settlePendingEditorClose();
-    navigation_.setSelectedTaskIds({});
+    navigation().setSelectedTaskIds({});
     if (motion.closingEditorId() == id) {
         motion.cancelEditorClose();
-        navigation_.setExpandedTaskId(id);
+        navigation().setExpandedTaskId(id);
         return;
     }
-    if (navigation_.expandedTaskId() == id) {
-        navigation_.setExpandedTaskId(id);
+    if (navigation().expandedTaskId() == id) {
+        navigation().setExpandedTaskId(id);
         return;
     }
     motion.forgetRowsBelowShift(id);
-    navigation_.setExpandedTaskId(id);
+    navigation().setExpandedTaskId(id);
 }
 
 } // namespace vorlenk

@@ -12,12 +12,12 @@ void WorkspaceActions::setNewTaskFormSeed(std::optional<TaskDraft> seed) {
 
 TaskDraft WorkspaceActions::defaultTaskDraft() {
     const GtdTransitions::ViewContext context = listModel().createContext;
-    TaskDraft draft(CaptureDestination::seed(context, store_.captureTargets()));
-    if (navigation_.shownView() == AppView::tags)
-        if (const std::optional<ID<Tag>> tag = navigation_.selectedTagId())
+    TaskDraft draft(CaptureDestination::seed(context, store().captureTargets()));
+    if (navigation().shownView() == AppView::tags)
+        if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
             draft.tagIds = {*tag};
     if (isDatedPage()) {
-        draft.startDate = store_.today().addingDays(1);
+        draft.startDate = store().today().addingDays(1);
         if (draft.status() == GtdStatus::inbox)
             draft.setStatus(GtdStatus::anytime);
     }
@@ -25,9 +25,9 @@ TaskDraft WorkspaceActions::defaultTaskDraft() {
 }
 
 bool WorkspaceActions::isDatedPage() {
-    if (navigation_.shownView() == AppView::forecast)
+    if (navigation().shownView() == AppView::forecast)
         return true;
-    return navigation_.shownView() == AppView::lists &&
+    return navigation().shownView() == AppView::lists &&
            listModel().createContext.activeList == GtdList::upcoming;
 }
 
@@ -47,7 +47,7 @@ std::optional<TaskItem> WorkspaceActions::anchorTask(const ID<TaskItem>& after) 
 }
 
 std::optional<TaskItem> WorkspaceActions::selectionAnchorTask() {
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
     if (selected.size() != 1)
         return std::nullopt;
     return anchorTask(*selected.begin());
@@ -67,8 +67,8 @@ std::optional<std::vector<const TaskItem*>> WorkspaceActions::sectionTasks(const
 }
 
 std::optional<ContainerKey> WorkspaceActions::containerKey(const ID<TaskItem>& id) {
-    if (const std::optional<TaskItem> task = store_.task(id); task && task->parentId)
-        if (store_.task(*task->parentId))
+    if (const std::optional<TaskItem> task = store().task(id); task && task->parentId)
+        if (store().task(*task->parentId))
             return ContainerKey::subtasks(*task->parentId);
     for (const ListModel::Section& section : listModel().sections)
         for (const ListRow& row : section.rows)
@@ -108,7 +108,7 @@ RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const NewTaskPlacement& placem
 
 RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const RankPosition<ID<TaskItem>>& anchor) const {
     std::vector<TaskItem> topLevel;
-    for (const TaskItem& task : store_.snapshot().tasks)
+    for (const TaskItem& task : store().snapshot().tasks)
         if (!task.parentId)
             topLevel.push_back(task);
     return RankResolver::rootSlot(anchor, topLevel, QSet<ID<TaskItem>>{});

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
@@ -33,7 +34,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
             if (perform(Mutation::NestTasks{ids, row->taskId, RankPosition<ID<TaskItem>>::end()},
                         uiText("action.nest", "Make Subtask")) == PerformOutcome::applied &&
                 ids.size() > 1)
-                navigation_.setSelectedTaskIds({});
+                navigation().setSelectedTaskIds({});
             return;
         }
         const std::optional<ContainerKey> key = containerKey(row->taskId);
@@ -67,7 +68,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         // told of, since it leaves the day its deadline still shows it on.
         std::vector<TaskItem> late;
         for (const ID<TaskItem>& id : ids)
-            if (const std::optional<TaskItem> task = store_.task(id))
+            if (const std::optional<TaskItem> task = store().task(id))
                 if (setsStart ? task->dueDate && *task->dueDate < day->day
                               : task->startDate && day->day < *task->startDate)
                     late.push_back(*task);
@@ -101,22 +102,22 @@ void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& i
     } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
         std::vector<TaskItem> tasks;
         for (const ID<TaskItem>& id : ids)
-            if (std::optional<TaskItem> task = store_.task(id))
+            if (std::optional<TaskItem> task = store().task(id))
                 tasks.push_back(std::move(*task));
-        addTasksToPlan(tasks, *plan);
+        plans_->addTasksToPlan(tasks, *plan);
     } else {
         // Tags and collections take no tasks.
         return;
     }
     if (ids.size() >= 2)
-        navigation_.setSelectedTaskIds({});
+        navigation().setSelectedTaskIds({});
 }
 
 bool WorkspaceActions::moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list) {
     const std::optional<GtdStatus> status = statusOf(list);
     if (!status) {
         if (!ids.empty())
-            navigation_.presentation().setActivePopover(
+            navigation().presentation().setActivePopover(
                 EditorPopover{EditorPopover::Kind::when, ids.front(), ids});
         return false;
     }
@@ -130,7 +131,7 @@ bool WorkspaceActions::moveTasksToList(const std::vector<ID<TaskItem>>& ids, Gtd
 
 bool WorkspaceActions::assignTasksToProject(const std::vector<ID<TaskItem>>& ids,
                                             const ID<Project>& projectId) {
-    const std::optional<Project> project = store_.project(projectId);
+    const std::optional<Project> project = store().project(projectId);
     const QString name = project ? project->name : QString();
     const quint64 before = newestUndoStep();
     if (perform(Mutation::AssignToProject{ids, projectId}, ActionName::moveTo(name)) ==
@@ -141,7 +142,7 @@ bool WorkspaceActions::assignTasksToProject(const std::vector<ID<TaskItem>>& ids
 }
 
 bool WorkspaceActions::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId) {
-    const std::optional<Area> area = store_.area(areaId);
+    const std::optional<Area> area = store().area(areaId);
     const QString name = area ? area->name : QString();
     const quint64 before = newestUndoStep();
     if (perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(name)) == PerformOutcome::failed)
@@ -175,7 +176,7 @@ void WorkspaceActions::dropProjectsOnSidebar(const std::vector<ID<Project>>& ids
     } else if (const ID<Plan>* plan = sidebar->item.get<ID<Plan>>()) {
         // One step per project, so each can be taken back alone.
         for (const ID<Project>& id : ids)
-            addProjectToPlan(id, *plan);
+            plans_->addProjectToPlan(id, *plan);
     }
 }
 
@@ -183,7 +184,7 @@ void WorkspaceActions::moveProjects(const std::vector<ID<Project>>& ids,
                                     const std::optional<ID<Area>>& areaId) {
     std::vector<ID<Project>> moving;
     for (const ID<Project>& id : ids) {
-        const std::optional<Project> project = store_.project(id);
+        const std::optional<Project> project = store().project(id);
         const std::optional<ID<Area>> current = project ? project->areaId : std::nullopt;
         if (current != areaId)
             moving.push_back(id);
@@ -195,7 +196,7 @@ void WorkspaceActions::moveProjects(const std::vector<ID<Project>>& ids,
 
 void WorkspaceActions::renameHeader(const ID<TaskItem>& id, const QString& title) {
     const QString trimmed = title.trimmed();
-    const std::optional<TaskItem> task = store_.task(id);
+    const std::optional<TaskItem> task = store().task(id);
     if (task && !trimmed.isEmpty() && trimmed != task->title)
         perform(Mutation::RenameTask{id, trimmed}, uiText("action.rename", "Rename"));
     closeEditor();

@@ -1,4 +1,5 @@
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -20,39 +21,39 @@ QString changeNotesName() {
 } // namespace
 
 void WorkspaceActions::editSelectedTask() {
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
     if (selected.size() == 1)
         openEditor(*selected.constBegin());
 }
 
 void WorkspaceActions::closeEditor() {
-    const std::optional<ID<TaskItem>> closing = navigation_.expandedTaskId();
+    const std::optional<ID<TaskItem>> closing = navigation().expandedTaskId();
     // The popover first: one shown under the editor's bar never moves out to the window as the editor goes.
-    navigation_.presentation().setActivePopover(std::nullopt);
+    navigation().presentation().setActivePopover(std::nullopt);
     if (closing) {
-        const bool reselect = store_.task(*closing).has_value() && navigation_.selectedTaskIds().isEmpty();
+        const bool reselect = store().task(*closing).has_value() && navigation().selectedTaskIds().isEmpty();
         QPointer<WorkspaceActions> self(this);
         const ID<TaskItem> id = *closing;
         // The close starts while the task is still the expanded one, so its row keeps the editor until the
         // close has played. Without motion it ends at once, before the task stops being expanded.
-        navigation_.motion().beginEditorClose(id, [self, reselect, id] {
+        navigation().motion().beginEditorClose(id, [self, reselect, id] {
             if (!reselect || !self)
                 return;
-            WindowNavigation& navigation = self->navigation_;
+            WindowNavigation& navigation = self->navigation();
             const std::optional<ID<TaskItem>> expanded = navigation.expandedTaskId();
             if (navigation.selectedTaskIds().isEmpty() && (!expanded || *expanded == id))
                 navigation.setSelectedTaskIds({id});
         });
     }
-    navigation_.setExpandedTaskId(std::nullopt);
-    if (navigation_.focusedSubtaskId())
-        navigation_.setFocusedSubtaskId(std::nullopt);
+    navigation().setExpandedTaskId(std::nullopt);
+    if (navigation().focusedSubtaskId())
+        navigation().setFocusedSubtaskId(std::nullopt);
 }
 
 void WorkspaceActions::commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId) {
-    if (navigation_.expandedTaskId() == taskId)
+    if (navigation().expandedTaskId() == taskId)
         closeEditor();
-    const std::optional<TaskItem> task = store_.task(taskId);
+    const std::optional<TaskItem> task = store().task(taskId);
     if (!task)
         return;
     const QString trimmed = title.trimmed();
@@ -72,15 +73,15 @@ void WorkspaceActions::commitEdit(const QString& title, const QString& notes, co
 }
 
 void WorkspaceActions::closeEditorDiscardingEmpty(const ID<TaskItem>& taskId) {
-    if (navigation_.expandedTaskId() == taskId)
+    if (navigation().expandedTaskId() == taskId)
         closeEditor();
-    const std::optional<TaskItem> task = store_.task(taskId);
+    const std::optional<TaskItem> task = store().task(taskId);
     if (task && task->title.isEmpty())
         discardEmptyTaskWhenSettled(taskId);
 }
 
 void WorkspaceActions::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
-    RowMotionStore& motion = navigation_.motion();
+    RowMotionStore& motion = navigation().motion();
     if (!(motion.closingEditorId() == taskId && motion.hasEditorCloseTimer())) {
         deleteEmptyTask(taskId);
         return;
@@ -90,13 +91,13 @@ void WorkspaceActions::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
     // and a reopening have both had their say.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&motion, &RowMotionStore::closingEditorIdChanged, this, [this, taskId, connection] {
-        if (navigation_.motion().closingEditorId() == taskId)
+        if (navigation().motion().closingEditorId() == taskId)
             return;
         disconnect(*connection);
         QMetaObject::invokeMethod(
             this,
             [this, taskId] {
-                if (navigation_.expandedTaskId() != taskId)
+                if (navigation().expandedTaskId() != taskId)
                     deleteEmptyTask(taskId);
             },
             Qt::QueuedConnection);
@@ -104,11 +105,11 @@ void WorkspaceActions::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
 }
 
 void WorkspaceActions::deleteEmptyTask(const ID<TaskItem>& taskId) {
-    const std::optional<TaskItem> task = store_.task(taskId);
+    const std::optional<TaskItem> task = store().task(taskId);
     if (!task || !task->title.isEmpty())
         return;
     std::vector<ID<Plan>> plans;
-    for (const Plan& plan : store_.plans())
+    for (const Plan& plan : store().plans())
         if (plan.contains(taskId))
             plans.push_back(plan.id);
     const QString name = trashName();
@@ -117,20 +118,25 @@ void WorkspaceActions::deleteEmptyTask(const ID<TaskItem>& taskId) {
             perform(Mutation::RemoveFromPlan{plan, {taskId}, {}}, name);
         perform(Mutation::DeleteTasks{{taskId}}, name);
     });
-    if (navigation_.selectedTaskIds() == QSet<ID<TaskItem>>{taskId})
-        navigation_.setSelectedTaskIds({});
+    if (navigation().selectedTaskIds() == QSet<ID<TaskItem>>{taskId})
+        navigation().setSelectedTaskIds({});
 }
 
-void WorkspaceActions::openPopover(EditorPopover::Kind kind) {
-    const std::vector<TaskItem> targets = editorTargetTasks();
-    if (targets.empty())
+void WorkspaceActions::setDate(const std::optional<DayDate>& day, bool isWhen,
+                               const std::vector<ID<TaskItem>>& ids) {
+    const FieldChange<DayDate> start =
+        isWhen ? FieldChange<DayDate>::set(day) : FieldChange<DayDate>::unchanged();
+    const FieldChange<DayDate> due =
+        isWhen ? FieldChange<DayDate>::unchanged() : FieldChange<DayDate>::set(day);
+    if (std::optional<DateScopeEdit> edit = series_->dateScopeEdit(ids, start, due)) {
+        navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::MoveRepeat{std::move(*edit)}});
         return;
-    EditorPopover popover;
-    popover.kind = kind;
-    popover.anchorTaskId = targets.front().id;
-    for (const TaskItem& task : targets)
-        popover.targetIds.push_back(task.id);
-    navigation_.presentation().setActivePopover(std::move(popover));
+    }
+    if (isWhen)
+        setDeferDate(day, ids);
+    else
+        setDeadline(day, ids);
 }
 
 void WorkspaceActions::setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids) {
@@ -152,11 +158,11 @@ void WorkspaceActions::setDeadline(const std::optional<DayDate>& day, const std:
 void WorkspaceActions::applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids) {
     if (ids.empty())
         return;
-    const DayDate today = store_.today();
+    const DayDate today = store().today();
     const RandomDayPicker random = randomDayPicker_ ? randomDayPicker_ : [](qint64 lower, qint64 upper) {
         return lower + qint64(QRandomGenerator::system()->bounded(quint64(upper - lower + 1)));
     };
-    const std::optional<DayDate> day = resolve(preset, today, calendar_, random);
+    const std::optional<DayDate> day = resolve(preset, today, calendar(), random);
     if (!day)
         return;
     if (preset != DeferPreset::today) {
@@ -175,7 +181,7 @@ void WorkspaceActions::toggleSomeday(const std::vector<ID<TaskItem>>& ids) {
     bool found = false;
     bool allInSomeday = true;
     for (const ID<TaskItem>& id : ids) {
-        if (const std::optional<TaskItem> task = store_.task(id)) {
+        if (const std::optional<TaskItem> task = store().task(id)) {
             found = true;
             allInSomeday = allInSomeday && task->isInSomedayMaybe;
         }

@@ -19,8 +19,8 @@ std::optional<Id> pick(qsizetype step, bool toEnd, const QSet<Id>& selection, co
 void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores& stores) {
     using Kind = VimAction::Kind;
     const bool contentFocused =
-        navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
-    const AppView view = navigation_.shownView();
+        navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
+    const AppView view = navigation().shownView();
     const bool taskView = view != AppView::logbook && view != AppView::trash;
     const auto step = [&](qsizetype by, bool toEnd) { moveSelection({by, toEnd, false}, stores); };
     switch (action.kind) {
@@ -29,14 +29,14 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
             moveTargetsToList(action.list);
         return;
     case Kind::go:
-        navigation_.showList(action.list);
+        navigation().showList(action.list);
         return;
     case Kind::goToArea: {
-        const std::vector<Area> areas = store_.areas();
+        const std::vector<Area> areas = store().areas();
         if (action.ordinal < 1 || action.ordinal > qint64(areas.size()))
             return;
-        navigation_.showView(AppView::lists);
-        navigation_.select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
+        navigation().showView(AppView::lists);
+        navigation().select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
         return;
     }
     case Kind::selectNext:
@@ -52,24 +52,24 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         step(1, true);
         return;
     case Kind::focusSidebar:
-        if (navigation_.focusedColumn() != KeyboardColumn::sidebar)
-            navigation_.setFocusedColumn(KeyboardColumn::sidebar);
+        if (navigation().focusedColumn() != KeyboardColumn::sidebar)
+            navigation().setFocusedColumn(KeyboardColumn::sidebar);
         return;
     case Kind::focusContent:
-        if (navigation_.focusedColumn() != KeyboardColumn::content)
-            navigation_.setFocusedColumn(KeyboardColumn::content);
+        if (navigation().focusedColumn() != KeyboardColumn::content)
+            navigation().setFocusedColumn(KeyboardColumn::content);
         return;
     case Kind::disclose:
         if (contentFocused) {
             if (taskView)
                 editSelectedTask();
         } else if (view == AppView::tags) {
-            if (const std::optional<ID<Tag>> tag = navigation_.selectedTagId())
-                navigation_.toggleTagExpanded(*tag);
+            if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
+                navigation().toggleTagExpanded(*tag);
         } else if (view == AppView::lists) {
-            const std::optional<SidebarItem> item = navigation_.currentItem();
+            const std::optional<SidebarItem> item = navigation().currentItem();
             if (const ID<Area>* area = item ? item->get<ID<Area>>() : nullptr)
-                navigation_.toggleAreaCollapsed(*area);
+                navigation().toggleAreaCollapsed(*area);
         }
         return;
     case Kind::complete:
@@ -80,7 +80,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         deleteForKeyboard(contentFocused, stores);
         return;
     case Kind::showLogbook:
-        navigation_.showView(AppView::logbook);
+        navigation().showView(AppView::logbook);
         return;
     case Kind::newProject:
         newProject(std::nullopt);
@@ -95,17 +95,17 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
 }
 
 void WorkspaceActions::moveSelection(const SelectionStep& step, KeyboardStores& stores) {
-    if (navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+    if (navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
         stepContentSelection(step, stores);
     else
         stepSidebarSelection(step.by, step.toEnd, stores);
 }
 
 void WorkspaceActions::selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows) {
-    const QSet<ID<TaskItem>> selection = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selection = navigation().selectedTaskIds();
     if (!step.extend) {
         if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
-            navigation_.setSelectedTaskIds({*next});
+            navigation().setSelectedTaskIds({*next});
             selectionAnchor_ = selectionCursor_ = *next;
         }
         return;
@@ -131,13 +131,13 @@ void WorkspaceActions::selectTaskRows(const SelectionStep& step, const QList<ID<
     if (!next)
         return;
     selectionCursor_ = *next;
-    navigation_.setSelectedTaskIds(range());
+    navigation().setSelectedTaskIds(range());
 }
 
 void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
-    switch (navigation_.shownView()) {
+    switch (navigation().shownView()) {
     case AppView::forecast:
-        selectTaskRows(step, stores.forecastTaskIds(navigation_.filters()));
+        selectTaskRows(step, stores.forecastTaskIds(navigation().filters()));
         return;
     case AppView::logbook: {
         if (const auto next =
@@ -147,14 +147,14 @@ void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardS
     }
     case AppView::trash: {
         QList<QString> rows;
-        for (const TrashRow& row : store_.trashRows(navigation_.trashBand()))
+        for (const TrashRow& row : store().trashRows(navigation().trashBand()))
             rows.append(row.id());
-        if (const auto next = pick(step.by, step.toEnd, navigation_.selectedTrashRowIds(), rows))
-            navigation_.setSelectedTrashRowIds({*next});
+        if (const auto next = pick(step.by, step.toEnd, navigation().selectedTrashRowIds(), rows))
+            navigation().setSelectedTrashRowIds({*next});
         return;
     }
     case AppView::collections: {
-        const std::optional<SidebarItem> item = navigation_.currentItem();
+        const std::optional<SidebarItem> item = navigation().currentItem();
         if (!item || !item->get<ID<TaskCollection>>())
             return;
         break;
@@ -175,43 +175,43 @@ void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardS
 }
 
 void WorkspaceActions::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
-    switch (navigation_.shownView()) {
+    switch (navigation().shownView()) {
     case AppView::lists: {
         QList<SidebarItem> items;
-        for (const SidebarItem& item : SidebarOrder::items(store_, navigation_.collapsedAreaIds()))
+        for (const SidebarItem& item : SidebarOrder::items(store(), navigation().collapsedAreaIds()))
             items.append(item);
-        const std::optional<SidebarItem> current = navigation_.currentItem();
+        const std::optional<SidebarItem> current = navigation().currentItem();
         if (const auto next =
                 pick(step, toEnd, current ? QSet<SidebarItem>{*current} : QSet<SidebarItem>{}, items))
-            navigation_.select(*next);
+            navigation().select(*next);
         return;
     }
     case AppView::tags: {
         QList<ID<Tag>> tags;
-        for (const TagRow& row : store_.tagRows(navigation_.expandedTagIds()))
+        for (const TagRow& row : store().tagRows(navigation().expandedTagIds()))
             tags.append(row.id());
-        const std::optional<ID<Tag>> current = navigation_.selectedTagId();
+        const std::optional<ID<Tag>> current = navigation().selectedTagId();
         if (const auto next = pick(step, toEnd, current ? QSet<ID<Tag>>{*current} : QSet<ID<Tag>>{}, tags))
-            navigation_.selectTag(*next);
+            navigation().selectTag(*next);
         return;
     }
     case AppView::review: {
         const std::optional<ID<Project>> current = stores.reviewSelectedProjectId();
         if (const auto next = pick(step, toEnd, current ? QSet<ID<Project>>{*current} : QSet<ID<Project>>{},
                                    stores.reviewProjectIds()))
-            navigation_.selectReviewProject(*next);
+            navigation().selectReviewProject(*next);
         return;
     }
     case AppView::collections: {
         QList<ID<TaskCollection>> collections;
-        for (const TaskCollection& collection : store_.collections())
+        for (const TaskCollection& collection : store().collections())
             collections.append(collection.id);
-        const std::optional<SidebarItem> item = navigation_.currentItem();
+        const std::optional<SidebarItem> item = navigation().currentItem();
         const ID<TaskCollection>* current = item ? item->get<ID<TaskCollection>>() : nullptr;
         if (const auto next =
                 pick(step, toEnd, current ? QSet<ID<TaskCollection>>{*current} : QSet<ID<TaskCollection>>{},
                      collections))
-            navigation_.select(SidebarItem::collection(*next));
+            navigation().select(SidebarItem::collection(*next));
         return;
     }
     case AppView::logbook: {
@@ -220,11 +220,11 @@ void WorkspaceActions::stepSidebarSelection(qsizetype step, bool toEnd, Keyboard
         qsizetype current = 0;
         for (qsizetype i = 0; i < qsizetype(allLogbookDateFilters.size()); ++i) {
             periods.append(i);
-            if (allLogbookDateFilters[size_t(i)] == navigation_.logbookDateFilter())
+            if (allLogbookDateFilters[size_t(i)] == navigation().logbookDateFilter())
                 current = i;
         }
         if (const auto next = pick(step, toEnd, QSet<qsizetype>{current}, periods)) {
-            navigation_.setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
+            navigation().setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
             stores.logbookFilterChanged();
         }
         return;
@@ -236,7 +236,7 @@ void WorkspaceActions::stepSidebarSelection(qsizetype step, bool toEnd, Keyboard
 }
 
 void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& stores) {
-    const AppView view = navigation_.shownView();
+    const AppView view = navigation().shownView();
     if (contentFocused) {
         if (view == AppView::logbook) {
             if (!stores.logbookSelectedRowIds().isEmpty())
@@ -247,26 +247,26 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
         deleteSelection();
         return;
     }
-    PresentationStore& presentation = navigation_.presentation();
+    PresentationStore& presentation = navigation().presentation();
     switch (view) {
     case AppView::lists:
-        if (const std::optional<SidebarItem> item = navigation_.currentItem())
+        if (const std::optional<SidebarItem> item = navigation().currentItem())
             deleteSidebarItem(*item);
         return;
     case AppView::tags:
-        if (const std::optional<ID<Tag>> tag = navigation_.selectedTagId())
+        if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
             presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
         return;
     case AppView::review:
         if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
-            if (store_.tasksInProject(*project).empty())
+            if (store().tasksInProject(*project).empty())
                 trashProject(*project, TrashContents::keep);
             else
                 presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
         }
         return;
     case AppView::collections: {
-        const std::optional<SidebarItem> item = navigation_.currentItem();
+        const std::optional<SidebarItem> item = navigation().currentItem();
         if (const ID<TaskCollection>* collection = item ? item->get<ID<TaskCollection>>() : nullptr)
             presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
         return;

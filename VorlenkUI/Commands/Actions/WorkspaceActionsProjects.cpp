@@ -12,7 +12,7 @@ bool WorkspaceActions::updateProject(const ID<Project>& id, const ProjectPatch& 
 }
 
 void WorkspaceActions::toggleProjectFlag(const ID<Project>& id) {
-    const std::optional<Project> project = store_.project(id);
+    const std::optional<Project> project = store().project(id);
     if (!project)
         return;
     ProjectPatch patch;
@@ -35,7 +35,7 @@ void WorkspaceActions::setProjectDeadline(const std::optional<DayDate>& day, con
 }
 
 void WorkspaceActions::toggleProjectSomeday(const ID<Project>& id) {
-    const std::optional<Project> project = store_.project(id);
+    const std::optional<Project> project = store().project(id);
     if (!project)
         return;
     ProjectPatch patch;
@@ -54,15 +54,15 @@ void WorkspaceActions::setReviewInterval(const std::optional<qint64>& days, cons
 }
 
 void WorkspaceActions::requestCompleteProject(const ID<Project>& id) {
-    if (store_.openTaskCountInProject(id) <= 0) {
+    if (store().openTaskCountInProject(id) <= 0) {
         completeProject(id, RemainingTasks::complete);
         return;
     }
-    navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::CompleteProject{id}});
+    navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::CompleteProject{id}});
 }
 
 void WorkspaceActions::completeProject(const ID<Project>& id, RemainingTasks remaining) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     perform(Mutation::CompleteProject{id, remaining}, uiText("action.completeProject", "Complete Project"));
 }
 
@@ -71,16 +71,16 @@ void WorkspaceActions::reopenProject(const ID<Project>& id) {
 }
 
 void WorkspaceActions::toggleProjectDetails(const ID<Project>& id) {
-    if (usesTouchSurfaces_)
-        navigation_.presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
+    if (usesTouchSurfaces())
+        navigation().presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
     else
-        navigation_.toggleProjectDetails(id);
+        navigation().toggleProjectDetails(id);
 }
 
 void WorkspaceActions::deleteSidebarItem(const SidebarItem& item) {
-    PresentationStore& presentation = navigation_.presentation();
+    PresentationStore& presentation = navigation().presentation();
     if (const ID<Project>* project = item.get<ID<Project>>()) {
-        if (store_.tasksInProject(*project).empty())
+        if (store().tasksInProject(*project).empty())
             trashProject(*project, TrashContents::keep);
         else
             presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
@@ -96,26 +96,26 @@ void WorkspaceActions::deleteSidebarItem(const SidebarItem& item) {
 }
 
 void WorkspaceActions::trashProject(const ID<Project>& id, TrashContents contents) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
-    const std::optional<Project> project = store_.project(id);
+    const std::optional<Project> project = store().project(id);
     const QString name = project ? project->name : QString();
     const quint64 before = newestUndoStep();
     if (perform(Mutation::TrashProject{id, contents, std::nullopt}, ActionName::trashProject(name)) ==
         PerformOutcome::failed)
         return;
     confirmChange(ChangeToast::Trashed{0, 1, name}, before);
-    navigation_.forgetProject(id);
-    if (navigation_.currentItem() == SidebarItem::project(id))
-        navigation_.select(SidebarItem::list(GtdList::inbox));
+    navigation().forgetProject(id);
+    if (navigation().currentItem() == SidebarItem::project(id))
+        navigation().select(SidebarItem::list(GtdList::inbox));
 }
 
 void WorkspaceActions::deleteArea(const ID<Area>& id, DeleteContents contents) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     addWarningFeedback();
-    const std::optional<Area> area = store_.area(id);
+    const std::optional<Area> area = store().area(id);
     std::vector<ID<Project>> projects;
-    for (const Project& project : store_.projects(id))
+    for (const Project& project : store().projects(id))
         projects.push_back(project.id);
     if (perform(Mutation::DeleteArea{id, contents}, ActionName::deleteArea(area ? area->name : QString())) ==
         PerformOutcome::failed)
@@ -124,14 +124,14 @@ void WorkspaceActions::deleteArea(const ID<Area>& id, DeleteContents contents) {
     // from the choice made.
     if (contents == DeleteContents::remove)
         for (const ID<Project>& project : projects)
-            navigation_.forgetProject(project);
-    navigation_.forgetAreaDetails(id);
-    const std::optional<SidebarItem> current = navigation_.currentItem();
+            navigation().forgetProject(project);
+    navigation().forgetAreaDetails(id);
+    const std::optional<SidebarItem> current = navigation().currentItem();
     const ID<Project>* shownProject = current ? current->get<ID<Project>>() : nullptr;
     const bool projectGone = shownProject && contents == DeleteContents::remove &&
                              std::find(projects.begin(), projects.end(), *shownProject) != projects.end();
     if (current == SidebarItem::area(id) || projectGone)
-        navigation_.select(SidebarItem::list(GtdList::inbox));
+        navigation().select(SidebarItem::list(GtdList::inbox));
 }
 
 void WorkspaceActions::newArea() {
@@ -141,8 +141,8 @@ void WorkspaceActions::newArea() {
     area.updatedAt = now();
     if (perform(Mutation::CreateArea{area}, uiText("command.newArea", "New Area")) == PerformOutcome::failed)
         return;
-    navigation_.select(SidebarItem::area(area.id));
-    navigation_.setRenamingItem(SidebarItem::area(area.id));
+    navigation().select(SidebarItem::area(area.id));
+    navigation().setRenamingItem(SidebarItem::area(area.id));
 }
 
 } // namespace vorlenk

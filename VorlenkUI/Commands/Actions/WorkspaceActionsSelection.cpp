@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -23,20 +24,20 @@ void WorkspaceActions::flagSelection() {
 }
 
 void WorkspaceActions::deleteSelection() {
-    if (navigation_.shownView() == AppView::trash) {
-        confirmDeletePermanently();
+    if (navigation().shownView() == AppView::trash) {
+        trashCommands_->confirmDeletePermanently();
         return;
     }
     const std::vector<TaskItem> targets = targetTasks();
     if (targets.empty()) {
-        if (const std::optional<SidebarItem> item = navigation_.currentItem())
+        if (const std::optional<SidebarItem> item = navigation().currentItem())
             deleteSidebarItem(*item);
         return;
     }
     const bool repeating = std::ranges::any_of(
         targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
     if (repeating) {
-        navigation_.presentation().setPendingDialog(
+        navigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::TrashRecurring{idsOf(targets)}});
         return;
     }
@@ -44,7 +45,7 @@ void WorkspaceActions::deleteSelection() {
 }
 
 void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
-    navigation_.presentation().setPendingDialog(std::nullopt);
+    navigation().presentation().setPendingDialog(std::nullopt);
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
     const quint64 before = newestUndoStep();
@@ -52,32 +53,32 @@ void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashSco
                 uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
         return;
     confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
-    if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId();
+    if (const std::optional<ID<TaskItem>> focused = navigation().focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
-        navigation_.setFocusedSubtaskId(std::nullopt);
+        navigation().setFocusedSubtaskId(std::nullopt);
     // Tasks acted on through a row's own action leave a plain selection as it was.
-    if (navigation_.isSelecting() || !targetOverride_)
+    if (navigation().isSelecting() || !targetOverride())
         deselectRemoved(ids, next);
 }
 
 void WorkspaceActions::markReviewed(const ID<Project>& id) {
     ProjectPatch patch;
-    patch.lastReviewedAt = FieldChange<QDateTime>::set(clock_->now());
+    patch.lastReviewedAt = FieldChange<QDateTime>::set(now());
     perform(Mutation::UpdateProject{id, patch}, uiText("command.markReviewed", "Mark as Reviewed"));
 }
 
 void WorkspaceActions::deselectRemoved(const std::vector<ID<TaskItem>>& ids,
                                        const std::optional<ID<TaskItem>>& next) {
-    if (navigation_.isSelecting()) {
-        QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    if (navigation().isSelecting()) {
+        QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
         for (const ID<TaskItem>& id : ids)
             selected.remove(id);
         const bool emptied = selected.isEmpty();
-        navigation_.setSelectedTaskIds(std::move(selected));
+        navigation().setSelectedTaskIds(std::move(selected));
         if (emptied)
-            navigation_.setSelecting(false);
+            navigation().setSelecting(false);
     } else {
-        navigation_.setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
+        navigation().setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
     }
 }
 
@@ -96,7 +97,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::selectionAfterRemoving(const std::
     std::vector<QString> rows;
     for (const TaskItem& task : listModel().tasks())
         rows.push_back(task.id.rawValue);
-    const std::optional<QString> next = rowAfterRemovingSelection(removed, rows);
+    const std::optional<QString> next = TrashCommands::rowAfterRemovingSelection(removed, rows);
     return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
 }
 

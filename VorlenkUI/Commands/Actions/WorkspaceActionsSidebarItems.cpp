@@ -1,5 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -30,7 +32,7 @@ void WorkspaceActions::newHeader() {
     if (!model.projectId && !model.areaId)
         return;
     const std::vector<TaskItem> tasks = model.tasks();
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
     std::optional<qsizetype> lastSelected;
     for (qsizetype index = 0; index < qsizetype(tasks.size()); ++index)
         if (selected.contains(tasks[size_t(index)].id))
@@ -47,11 +49,11 @@ void WorkspaceActions::newHeader() {
 }
 
 std::optional<ID<Area>> WorkspaceActions::areaOfCurrentItem() const {
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = navigation().currentItem();
     if (!item)
         return std::nullopt;
     if (const ID<Project>* project = item->get<ID<Project>>()) {
-        const std::optional<Project> found = store_.project(*project);
+        const std::optional<Project> found = store().project(*project);
         return found ? found->areaId : std::nullopt;
     }
     if (const ID<Area>* area = item->get<ID<Area>>())
@@ -62,9 +64,9 @@ std::optional<ID<Area>> WorkspaceActions::areaOfCurrentItem() const {
 void WorkspaceActions::newProject(const std::optional<ID<Area>>& areaId) {
     std::optional<ID<Area>> area = areaId;
     if (!area)
-        area = navigation_.focusAreaId() ? navigation_.focusAreaId() : areaOfCurrentItem();
+        area = navigation().focusAreaId() ? navigation().focusAreaId() : areaOfCurrentItem();
     if (const std::optional<ID<Project>> created = createProject(QString(), area))
-        navigation_.setRenamingItem(SidebarItem::project(*created));
+        navigation().setRenamingItem(SidebarItem::project(*created));
 }
 
 std::optional<ID<Project>> WorkspaceActions::createProject(const QString& name,
@@ -78,16 +80,16 @@ std::optional<ID<Project>> WorkspaceActions::createProject(const QString& name,
     if (perform(Mutation::CreateProject{project}, newProjectName()) == PerformOutcome::failed)
         return std::nullopt;
     if (areaId)
-        navigation_.expandArea(*areaId);
-    navigation_.select(SidebarItem::project(project.id));
+        navigation().expandArea(*areaId);
+    navigation().select(SidebarItem::project(project.id));
     return project.id;
 }
 
 void WorkspaceActions::commitPendingNewItem(const QString& name) {
-    const std::optional<PendingNewItem> pending = navigation_.pendingNewItem();
+    const std::optional<PendingNewItem> pending = navigation().pendingNewItem();
     if (!pending)
         return;
-    navigation_.setPendingNewItem(std::nullopt);
+    navigation().setPendingNewItem(std::nullopt);
     const QString trimmed = name.trimmed();
     if (const auto* project = std::get_if<PendingNewItem::NewProject>(&pending->value)) {
         const QString projectName = trimmed.isEmpty() ? uiText("project.untitled", "New Project") : trimmed;
@@ -108,19 +110,19 @@ void WorkspaceActions::commitPendingNewItem(const QString& name) {
         area.updatedAt = now();
         perform(Mutation::CreateArea{area}, uiText("command.newArea", "New Area"));
     } else if (const auto* tag = std::get_if<PendingNewItem::NewTag>(&pending->value)) {
-        newTag(trimmed, tag->parentId);
+        tags_->newTag(trimmed, tag->parentId);
     }
 }
 
 void WorkspaceActions::cancelPendingNewItem() {
-    navigation_.setPendingNewItem(std::nullopt);
+    navigation().setPendingNewItem(std::nullopt);
 }
 
 void WorkspaceActions::renameSidebarItem(const SidebarItem& item, const QString& name) {
-    navigation_.setRenamingItem(std::nullopt);
+    navigation().setRenamingItem(std::nullopt);
     const QString trimmed = name.trimmed();
     if (const ID<Project>* id = item.get<ID<Project>>()) {
-        const std::optional<Project> project = store_.project(*id);
+        const std::optional<Project> project = store().project(*id);
         if (!project)
             return;
         const QString renamed = !trimmed.isEmpty()         ? trimmed
@@ -132,7 +134,7 @@ void WorkspaceActions::renameSidebarItem(const SidebarItem& item, const QString&
         patch.name = renamed;
         perform(Mutation::UpdateProject{*id, patch}, uiText("action.rename", "Rename"));
     } else if (const ID<Area>* id = item.get<ID<Area>>()) {
-        const std::optional<Area> area = store_.area(*id);
+        const std::optional<Area> area = store().area(*id);
         if (!area)
             return;
         const QString renamed = !trimmed.isEmpty()      ? trimmed
@@ -142,14 +144,14 @@ void WorkspaceActions::renameSidebarItem(const SidebarItem& item, const QString&
             return;
         perform(Mutation::RenameArea{*id, renamed}, uiText("action.rename", "Rename"));
     } else if (const ID<Tag>* id = item.get<ID<Tag>>()) {
-        renameTag(*id, trimmed);
+        tags_->renameTag(*id, trimmed);
     } else if (const ID<TaskCollection>* id = item.get<ID<TaskCollection>>()) {
-        renameCollection(*id, trimmed);
+        collections_->renameCollection(*id, trimmed);
     }
 }
 
 void WorkspaceActions::setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color) {
-    const std::optional<Area> area = store_.area(areaId);
+    const std::optional<Area> area = store().area(areaId);
     const std::optional<QString> current = area ? area->cueColor : std::nullopt;
     if (current == color)
         return;
@@ -157,7 +159,7 @@ void WorkspaceActions::setAreaCue(const ID<Area>& areaId, const std::optional<QS
 }
 
 void WorkspaceActions::toggleAreaDetails(const ID<Area>& areaId) {
-    navigation_.toggleAreaDetails(areaId);
+    navigation().toggleAreaDetails(areaId);
 }
 
 } // namespace vorlenk

@@ -46,12 +46,12 @@ void WorkspaceActions::moveAreas(const QList<qsizetype>& offsets, const std::vec
 }
 
 void WorkspaceActions::endInlineRename() {
-    if (const std::optional<SidebarItem> renaming = navigation_.renamingItem())
+    if (const std::optional<SidebarItem> renaming = navigation().renamingItem())
         renameSidebarItem(*renaming, QString());
 }
 
 void WorkspaceActions::show(AppView view) {
-    navigation_.showView(view);
+    navigation().showView(view);
 }
 
 } // namespace vorlenk

@@ -19,16 +19,16 @@ void WorkspaceActions::moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& i
     if (ids.empty())
         return;
     if (StatusGroups::descriptor(group).needsDate) {
-        navigation_.presentation().setActivePopover(EditorPopover{EditorPopover::Kind::when, ids.front(), ids,
-                                                                  EditorPopover::Anchor::row,
-                                                                  EditorPopover::Purpose::upcomingGroup});
+        navigation().presentation().setActivePopover(EditorPopover{EditorPopover::Kind::when, ids.front(),
+                                                                   ids, EditorPopover::Anchor::row,
+                                                                   EditorPopover::Purpose::upcomingGroup});
         return;
     }
     perform(Mutation::MoveToStatusGroup{ids, group}, ActionName::moveTo(statusGroupTitle(group)));
 }
 
 void WorkspaceActions::deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day) {
-    navigation_.presentation().setActivePopover(std::nullopt);
+    navigation().presentation().setActivePopover(std::nullopt);
     perform(Mutation::DeferToUpcomingGroup{ids, day},
             ActionName::moveTo(statusGroupTitle(StatusGroupID::upcoming)));
 }
@@ -43,12 +43,12 @@ GroupDropResolution WorkspaceActions::groupDropResolution(StatusGroupID group,
         return GroupDropResolution::notCrossing();
     std::vector<TaskItem> tasks;
     for (const ID<TaskItem>& id : ids)
-        if (std::optional<TaskItem> task = store_.task(id))
+        if (std::optional<TaskItem> task = store().task(id))
             tasks.push_back(std::move(*task));
     if (tasks.empty())
         return GroupDropResolution::notCrossing();
-    const DayDate today = store_.today();
-    const WorkspaceIndexes& indexes = store_.indexes();
+    const DayDate today = store().today();
+    const WorkspaceIndexes& indexes = store().indexes();
     QSet<StatusGroupID> found;
     for (const TaskItem& task : tasks)
         found.insert(StatusGroups::classify(task, indexes.parent(task), today));

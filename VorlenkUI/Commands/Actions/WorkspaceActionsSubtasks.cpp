@@ -5,13 +5,13 @@
 namespace vorlenk {
 
 std::optional<ID<TaskItem>> WorkspaceActions::addSubtaskTarget() {
-    const AppView view = navigation_.shownView();
+    const AppView view = navigation().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return std::nullopt;
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
     if (selected.size() != 1)
         return std::nullopt;
-    const std::optional<TaskItem> task = store_.task(*selected.constBegin());
+    const std::optional<TaskItem> task = store().task(*selected.constBegin());
     if (!task || task->parentId || task->type == TaskType::header)
         return std::nullopt;
     return task->id;
@@ -23,7 +23,7 @@ void WorkspaceActions::addSubtaskToSelection() {
 }
 
 void WorkspaceActions::renameSubtask(const ID<TaskItem>& subtaskId, const QString& title) {
-    const std::optional<TaskItem> subtask = store_.task(subtaskId);
+    const std::optional<TaskItem> subtask = store().task(subtaskId);
     if (!subtask)
         return;
     const QString trimmed = title.trimmed();
@@ -74,14 +74,14 @@ void WorkspaceActions::outdent() {
 }
 
 std::optional<ID<TaskItem>> WorkspaceActions::subtaskToggleTarget() {
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
-    if (selected.size() != 1 || !store_.subtaskProgress(*selected.constBegin()))
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
+    if (selected.size() != 1 || !store().subtaskProgress(*selected.constBegin()))
         return std::nullopt;
     return *selected.constBegin();
 }
 
 void WorkspaceActions::toggleSubtasks(const ID<TaskItem>& id) {
-    navigation_.toggleTaskCollapsed(id);
+    navigation().toggleTaskCollapsed(id);
 }
 
 std::optional<WorkspaceActions::FoldAllScope> WorkspaceActions::foldAllScope() {
@@ -95,7 +95,7 @@ std::optional<WorkspaceActions::FoldAllScope> WorkspaceActions::foldAllScope() {
         return FoldAllScope{FoldAllScope::Projects{std::move(projects)}};
     std::vector<ID<TaskItem>> tasks;
     for (const TaskItem& task : model.tasks())
-        if (task.type != TaskType::header && store_.subtaskProgress(task.id))
+        if (task.type != TaskType::header && store().subtaskProgress(task.id))
             tasks.push_back(task.id);
     if (tasks.empty())
         return std::nullopt;
@@ -107,9 +107,9 @@ void WorkspaceActions::foldAll(bool collapse) {
     if (!scope)
         return;
     if (const auto* projects = std::get_if<FoldAllScope::Projects>(&scope->value))
-        navigation_.setProjectsCollapsed(projects->ids, collapse);
+        navigation().setProjectsCollapsed(projects->ids, collapse);
     else if (const auto* subtasks = std::get_if<FoldAllScope::Subtasks>(&scope->value))
-        navigation_.setTasksCollapsed(subtasks->ids, collapse);
+        navigation().setTasksCollapsed(subtasks->ids, collapse);
 }
 
 } // namespace vorlenk

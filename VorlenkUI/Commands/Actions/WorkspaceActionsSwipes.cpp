@@ -27,10 +27,10 @@ bool isTopLevelRow(const ListRow& row) {
 } // namespace
 
 void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
-    PresentationStore& presentation = navigation_.presentation();
+    PresentationStore& presentation = navigation().presentation();
     // What waits for the swipe to settle; the command object may be gone by then.
     const auto settled = [this](std::function<void()> effect) {
-        if (navigation_.collapsesColumns()) {
+        if (navigation().collapsesColumns()) {
             effect();
             return;
         }
@@ -48,10 +48,10 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
         return;
     case SwipeAction::open:
-        settled([this, id] { navigation_.openTaskView(id); });
+        settled([this, id] { navigation().openTaskView(id); });
         return;
     case SwipeAction::dates:
-        settled([this, id] { navigation_.presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
+        settled([this, id] { navigation().presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
         return;
     case SwipeAction::tags:
         settled([this, id] {
@@ -61,8 +61,8 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
             popover.targetIds = {id};
             popover.purpose = EditorPopover::Purpose::edit;
             popover.anchor =
-                navigation_.collapsesColumns() ? EditorPopover::Anchor::sheet : EditorPopover::Anchor::row;
-            navigation_.presentation().setActivePopover(std::move(popover));
+                navigation().collapsesColumns() ? EditorPopover::Anchor::sheet : EditorPopover::Anchor::row;
+            navigation().presentation().setActivePopover(std::move(popover));
         });
         return;
     case SwipeAction::trash:
@@ -76,7 +76,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
     if (targets.empty())
         return;
     const std::vector<ID<TaskItem>> ids = idsOf(targets);
-    PresentationStore& presentation = navigation_.presentation();
+    PresentationStore& presentation = navigation().presentation();
     switch (action) {
     case BulkAction::complete: {
         const bool anyOpen =
@@ -86,7 +86,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
         const quint64 before = newestUndoStep();
         inUndoGroup(name, [this] { completeSelection(); });
         // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
-        if (!presentation.pendingDialog() && usesTouchSurfaces_)
+        if (!presentation.pendingDialog() && usesTouchSurfaces())
             showUndoToast(name, before);
         return;
     }
@@ -105,7 +105,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
         const quint64 before = newestUndoStep();
         inUndoGroup(name, [this] { flagSelection(); });
-        if (usesTouchSurfaces_)
+        if (usesTouchSurfaces())
             showUndoToast(name, before);
         return;
     }
@@ -116,7 +116,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
 }
 
 void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination) {
-    PresentationStore& presentation = navigation_.presentation();
+    PresentationStore& presentation = navigation().presentation();
     if (presentation.moveSheetTargets())
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
@@ -125,15 +125,15 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
     std::visit(Overloaded{
                    [&](GtdList target) {
                        moveTasksToList(ids, target);
-                       if (upcoming && usesTouchSurfaces_)
+                       if (upcoming && usesTouchSurfaces())
                            asSheet(presentation);
                    },
                    [&](const ID<Area>& area) { assignTasksToArea(ids, area); },
                    [&](const ID<Project>& project) { assignTasksToProject(ids, project); },
                },
                destination);
-    if (navigation_.isSelecting() && !upcoming)
-        navigation_.setSelecting(false);
+    if (navigation().isSelecting() && !upcoming)
+        navigation().setSelecting(false);
 }
 
 void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets,
@@ -190,8 +190,8 @@ void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qs
 }
 
 std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>& id) {
-    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
-    if (!navigation_.isSelecting() || !selected.contains(id))
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
+    if (!navigation().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
     for (const TaskItem& task : listModel().tasks())
@@ -202,22 +202,22 @@ std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>&
 
 void WorkspaceActions::withTargets(const std::vector<ID<TaskItem>>& ids,
                                    const std::function<void()>& command) {
-    std::optional<std::vector<ID<TaskItem>>> previous = targetOverride_;
-    targetOverride_ = ids;
+    std::optional<std::vector<ID<TaskItem>>> previous = targetOverride();
+    setTargetOverride(ids);
     command();
-    targetOverride_ = std::move(previous);
+    setTargetOverride(std::move(previous));
 }
 
 bool WorkspaceActions::canAddInPlace() const {
-    const AppView view = navigation_.shownView();
+    const AppView view = navigation().shownView();
     if (view != AppView::lists && view != AppView::tags && view != AppView::collections)
         return false;
-    return navigation_.currentItem().has_value();
+    return navigation().currentItem().has_value();
 }
 
 void WorkspaceActions::addFromTouchShell() {
     if (!canAddInPlace())
-        navigation_.showList(GtdList::inbox);
+        navigation().showList(GtdList::inbox);
     newTask(NewTaskPlacement{NewTaskPlacement::End{}});
 }
 

@@ -1,6 +1,10 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -219,8 +223,8 @@ AppMenu AppCommands::fileMenu() const {
         command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.newArea(); }),
         command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
-        command(CommandID::newTag, true, [&actions] { actions.newTag(); }),
-        command(CommandID::newCollection, true, [&actions] { actions.newCollection(); }),
+        command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
+        command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
     };
     if (hooks_.newWindow) {
         items.push_back(AppMenuItem::separator());
@@ -394,13 +398,14 @@ AppMenu AppCommands::tagMenu() const {
         "tag", "menu.tag", "Tag",
         {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),
          AppMenuItem::separator(),
-         command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
+         command(CommandID::newChildTag, tag.has_value(),
+                 [&actions, tag] { actions.tags().newChildTag(*tag); }),
          command(CommandID::renameTag, tag.has_value(),
                  [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
          moveTagToParent(tag),
          command(CommandID::setTagColour, tag.has_value(), [&tags, tag] { tags.setColourPickerTagId(tag); }),
          AppMenuItem::separator(), command(CommandID::deleteTag, tag.has_value(), [&actions, tag] {
-             actions.confirmDeleteTag(*tag);
+             actions.tags().confirmDeleteTag(*tag);
          })});
 }
 
@@ -428,7 +433,7 @@ AppMenuItem AppCommands::moveTagToParent(const std::optional<ID<Tag>>& tag) cons
         const ID<Tag> moved = *tag;
         const std::optional<ID<Tag>> parent = entry.parentId;
         AppMenuItem item = plain("", entry.title, {}, {}, entry.enabled,
-                                 [&actions, moved, parent] { actions.setTagParent(moved, parent); });
+                                 [&actions, moved, parent] { actions.tags().setTagParent(moved, parent); });
         item.id = id;
         submenu.children.push_back(std::move(item));
     }
@@ -438,16 +443,16 @@ AppMenuItem AppCommands::moveTagToParent(const std::optional<ID<Tag>>& tag) cons
 AppMenu AppCommands::collectionMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
-    const std::optional<ID<TaskCollection>> collection = actions.selectedCollectionId();
+    const std::optional<ID<TaskCollection>> collection = actions.collections().selectedCollectionId();
     return menu(
         "collection", "menu.collection", "Collection",
         {command(CommandID::goToCollections, true, [&navigation] { navigation.show(AppView::collections); }),
          AppMenuItem::separator(),
          command(CommandID::editCollection, collection.has_value(),
-                 [&actions, collection] { actions.editCollection(*collection); }),
+                 [&actions, collection] { actions.collections().editCollection(*collection); }),
          AppMenuItem::separator(),
          command(CommandID::deleteCollection, collection.has_value(),
-                 [&actions, collection] { actions.confirmDeleteCollection(*collection); })});
+                 [&actions, collection] { actions.collections().confirmDeleteCollection(*collection); })});
 }
 
 AppMenu AppCommands::reviewMenu() const {
@@ -477,7 +482,7 @@ AppMenu AppCommands::logbookMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     LogbookStore& logbook = stores_->logbook();
-    const bool sweeps = actions.canSweep(LogbookSweepScope::all);
+    const bool sweeps = actions.logbook().canSweep(LogbookSweepScope::all);
     AppMenuItem options{Kind::submenu,
                         QStringLiteral("sweep.options"),
                         uiText("sweep.options", "Sweep Options"),
@@ -489,23 +494,24 @@ AppMenu AppCommands::logbookMenu() const {
                         {}};
     // Only the two narrower scopes: the entry above already sweeps everything.
     options.children.push_back(plain("sweep.currentView", uiText("sweep.currentView", "Current View"), {}, {},
-                                     actions.canSweep(LogbookSweepScope::currentView),
-                                     [&actions] { actions.sweepCompleted(LogbookSweepScope::currentView); }));
+                                     actions.logbook().canSweep(LogbookSweepScope::currentView), [&actions] {
+                                         actions.logbook().sweepCompleted(LogbookSweepScope::currentView);
+                                     }));
     options.children.push_back(
         plain("sweep.olderThanWeek", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"), {}, {},
-              actions.canSweep(LogbookSweepScope::olderThanWeek),
-              [&actions] { actions.sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+              actions.logbook().canSweep(LogbookSweepScope::olderThanWeek),
+              [&actions] { actions.logbook().sweepCompleted(LogbookSweepScope::olderThanWeek); }));
     const bool restores = navigation.shownView() == AppView::logbook && logbook.hasSelection();
     return menu("logbook", "menu.logbook", "Logbook",
                 {command(CommandID::goToLogbook, true, [&navigation] { navigation.show(AppView::logbook); }),
                  AppMenuItem::separator(),
                  command(CommandID::sweepCompleted, sweeps,
-                         [&actions] { actions.sweepCompleted(LogbookSweepScope::all); }),
+                         [&actions] { actions.logbook().sweepCompleted(LogbookSweepScope::all); }),
                  std::move(options), AppMenuItem::separator(),
                  command(CommandID::restoreFromLogbook, restores, [&actions, &logbook] {
                      // The neighbour is read while the selected rows are still on the page.
                      const std::optional<QString> next = logbook.rowAfterSelection();
-                     actions.restoreFromLogbook(logbook.selection());
+                     actions.logbook().restoreFromLogbook(logbook.selection());
                      logbook.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
                  })});
 }
@@ -514,16 +520,17 @@ AppMenu AppCommands::trashMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     const bool onTrash = navigation.shownView() == AppView::trash;
-    const bool selected = onTrash && actions.hasTrashSelection();
+    const bool selected = onTrash && actions.trash().hasTrashSelection();
     return menu(
         "trash", "menu.trash", "Trash",
         {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
          AppMenuItem::separator(),
-         command(CommandID::restoreFromTrash, selected, [&actions] { actions.restoreFromTrash(); }),
-         command(CommandID::deletePermanently, selected, [&actions] { actions.confirmDeletePermanently(); }),
+         command(CommandID::restoreFromTrash, selected, [&actions] { actions.trash().restoreFromTrash(); }),
+         command(CommandID::deletePermanently, selected,
+                 [&actions] { actions.trash().confirmDeletePermanently(); }),
          AppMenuItem::separator(),
-         command(CommandID::emptyTrash, onTrash && actions.canEmptyTrash(),
-                 [&actions] { actions.confirmEmptyTrash(); })});
+         command(CommandID::emptyTrash, onTrash && actions.trash().canEmptyTrash(),
+                 [&actions] { actions.trash().confirmEmptyTrash(); })});
 }
 
 AppMenu AppCommands::helpMenu() const {

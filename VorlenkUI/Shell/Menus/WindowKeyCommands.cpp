@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+
 namespace vorlenk {
 
 qsizetype WindowKeyCommands::targetTaskCount() {
@@ -30,11 +32,11 @@ bool WindowKeyCommands::handleTagShortcut(QChar key, const QDateTime& now) {
         return false;
     const TagSequenceMatcher::Step step = tagMatcher_.feed(key, *table, now);
     if (const auto* match = std::get_if<TagSequenceMatcher::Match>(&step)) {
-        stores_.actions().toggleTag(match->tagId);
+        stores_.actions().tags().toggleTag(match->tagId);
         return true;
     }
     if (std::holds_alternative<TagSequenceMatcher::OpenPicker>(step)) {
-        stores_.actions().showTagPicker();
+        stores_.actions().tags().showTagPicker();
         return true;
     }
     return std::holds_alternative<TagSequenceMatcher::Pending>(step);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
@@ -149,7 +150,7 @@ WindowTitle KeptPage::makeWindowTitle() const {
         title.glyph = model.glyph;
         WorkspaceActions* actions = &actions_;
         title.rename = [actions, collection = *id](const QString& name) {
-            actions->renameCollection(collection, name);
+            actions->collections().renameCollection(collection, name);
         };
         return title;
     }

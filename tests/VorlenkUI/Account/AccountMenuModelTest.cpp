@@ -1,5 +1,6 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -137,7 +138,7 @@ TEST_F(AccountMenuModelTest, TheGlyphShowsTheStatusOnlyWhenItNeedsAttention) {
 
 TEST_F(AccountMenuModelTest, TheTrashEntryCountsTheTrashAndOpensIt) {
     EXPECT_TRUE(shape().contains(QStringLiteral("button:account-menu-trash:Trash")));
-    published([&] { stores->actions().moveToTrash(EntitySelection{{dig}, {}}); });
+    published([&] { stores->actions().logbook().moveToTrash(EntitySelection{{dig}, {}}); });
     EXPECT_TRUE(shape().contains(QStringLiteral("button:account-menu-trash:Trash (1)")));
     EXPECT_TRUE(menu->trigger(QStringLiteral("account-menu-trash")));
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);

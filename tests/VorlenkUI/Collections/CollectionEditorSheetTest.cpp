@@ -1,5 +1,6 @@
 #include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
@@ -64,7 +65,7 @@ TEST_F(CollectionEditorSheetTest, AFreshEditorFollowsEachTarget) {
 }
 
 TEST_F(CollectionEditorSheetTest, OkCreatesTheCollectionAndSelectsIt) {
-    stores->actions().newCollection();
+    stores->actions().collections().newCollection();
     EXPECT_EQ(stores->navigation().shownView(), AppView::collections);
     ASSERT_TRUE(sheet->presented());
     CollectionEditorModel& form = *sheet->editor();
@@ -100,7 +101,7 @@ TEST_F(CollectionEditorSheetTest, OkCreatesTheCollectionAndSelectsIt) {
 
 TEST_F(CollectionEditorSheetTest, AFailedSaveKeepsTheSheetWithWhatWasTypedAndSelectsNothing) {
     stores->navigation().show(AppView::collections);
-    stores->actions().editCollection(emptyCollection);
+    stores->actions().collections().editCollection(emptyCollection);
     ASSERT_TRUE(sheet->presented());
     sheet->editor()->setName(QStringLiteral("Typed"));
     sheet->addRule();
@@ -116,7 +117,7 @@ TEST_F(CollectionEditorSheetTest, AFailedSaveKeepsTheSheetWithWhatWasTypedAndSel
 }
 
 TEST_F(CollectionEditorSheetTest, OkWithoutAChangeClosesAndRecordsNothing) {
-    stores->actions().editCollection(workCollection);
+    stores->actions().collections().editCollection(workCollection);
     ASSERT_TRUE(sheet->presented());
     const TaskCollection before = *store.collection(workCollection);
     const qint64 version = store.snapshotVersion();
@@ -127,7 +128,7 @@ TEST_F(CollectionEditorSheetTest, OkWithoutAChangeClosesAndRecordsNothing) {
     EXPECT_EQ(*store.collection(workCollection), before);
 
     // Renaming only leaves the stored rules text as written.
-    stores->actions().editCollection(workCollection);
+    stores->actions().collections().editCollection(workCollection);
     sheet->editor()->setName(QStringLiteral("Office"));
     published([&] { EXPECT_TRUE(sheet->commit()); });
     EXPECT_EQ(store.collection(workCollection)->name, QStringLiteral("Office"));
@@ -135,7 +136,7 @@ TEST_F(CollectionEditorSheetTest, OkWithoutAChangeClosesAndRecordsNothing) {
 }
 
 TEST_F(CollectionEditorSheetTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEditorNeeds) {
-    stores->actions().editCollection(workCollection);
+    stores->actions().collections().editCollection(workCollection);
     CollectionRuleRows& rules = *sheet->rules();
     ASSERT_EQ(rules.count(), 1);
     const QString first = rowId(0);
@@ -217,7 +218,7 @@ TEST_F(CollectionEditorSheetTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEdi
 }
 
 TEST_F(CollectionEditorSheetTest, AReadOnlyEditorOffersNoRuleEdits) {
-    stores->actions().editCollection(oddCollection);
+    stores->actions().collections().editCollection(oddCollection);
     ASSERT_TRUE(sheet->presented());
     EXPECT_TRUE(sheet->editor()->isReadOnly());
     EXPECT_FALSE(sheet->editor()->canCommit());

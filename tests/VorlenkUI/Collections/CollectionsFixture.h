@@ -3,6 +3,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -56,7 +57,7 @@ public:
                            QStringLiteral("house")));
         });
         ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3 && store.collections().size() == 3; }));
-        published([&] { stores->actions().addTag(work, {rent}); });
+        published([&] { stores->actions().tags().addTag(work, {rent}); });
         ASSERT_TRUE(waitUntil([&] { return store.task(rent)->tagIds.size() == 1; }));
     }
 };

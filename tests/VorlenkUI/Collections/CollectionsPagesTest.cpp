@@ -1,6 +1,8 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebarModel.h"
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
@@ -161,7 +163,7 @@ TEST_F(CollectionsPagesTest, DeletingAsksFirstAndTheMenuEditsOnlyWhatExists) {
 
     // Confirming deletes it and forgets the selection of it.
     sidebar->select(oddCollection.rawValue);
-    published([&] { stores->actions().deleteCollection(oddCollection); });
+    published([&] { stores->actions().collections().deleteCollection(oddCollection); });
     ASSERT_TRUE(waitUntil([&] { return sidebar->count() == 3; }));
     EXPECT_EQ(selected(), std::nullopt);
     EXPECT_EQ(content->emptyState(), QStringLiteral("noSelection"));
@@ -202,7 +204,7 @@ namespace {
 
 TEST_F(CollectionsPagesTest, ACollectionsListTakesTasksOnlyOnItsProjectAndAreaHeaders) {
     // "Dig the beds" (project Garden) joins the Work collection beside "Pay rent".
-    published([&] { stores->actions().addTag(work, {dig}); });
+    published([&] { stores->actions().tags().addTag(work, {dig}); });
     ASSERT_TRUE(waitUntil([&] { return store.task(dig)->tagIds.size() == 1; }));
     stores->navigation().push(SidebarItem::collection(workCollection));
     settle(50);

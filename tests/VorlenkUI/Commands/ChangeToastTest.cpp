@@ -1,5 +1,8 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
@@ -197,20 +200,20 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          std::nullopt,
          {},
          [](Confirmations& t) {
-             t.actions.moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}});
+             t.actions.logbook().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}});
          },
          QStringLiteral("Moved task to Trash")},
         {"a project put back from the Trash",
          AppView::trash,
          std::nullopt,
          {"project:xs"},
-         [](Confirmations& t) { t.actions.restoreFromTrash(); },
+         [](Confirmations& t) { t.actions.trash().restoreFromTrash(); },
          QStringLiteral("Restored Shed from Trash")},
         {"a task put back from the Trash",
          AppView::trash,
          std::nullopt,
          {"task:xt"},
-         [](Confirmations& t) { t.actions.restoreFromTrash(); },
+         [](Confirmations& t) { t.actions.trash().restoreFromTrash(); },
          QStringLiteral("Restored task from Trash")},
         // Edits whose result stays in view.
         {"a flag",
@@ -307,7 +310,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice about a change stays while other changes land on top of it, and goes once its own is undone.
     navigation.selected = taskIdSet({"b"});
-    published([&] { actions.toggleTag(ID<Tag>("tg")); });
+    published([&] { actions.tags().toggleTag(ID<Tag>("tg")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;

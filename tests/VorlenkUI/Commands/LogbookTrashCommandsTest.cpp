@@ -1,4 +1,6 @@
 #include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -62,7 +64,7 @@ public:
 
     QStringList trashRowIds() {
         QStringList result;
-        for (const TrashRow& row : actions.trashRows())
+        for (const TrashRow& row : actions.trash().trashRows())
             result << row.id();
         return result;
     }
@@ -100,30 +102,30 @@ TEST_F(LogbookTrash, EachScopeSweepsItsOwnItems) {
                                                    : AppView::lists;
         if (c.page)
             navigation.select(*c.page);
-        EXPECT_EQ(ids(actions.sweepSelection(c.scope)), c.swept);
-        EXPECT_EQ(actions.canSweep(c.scope), !c.swept.isEmpty());
+        EXPECT_EQ(ids(actions.logbook().sweepSelection(c.scope)), c.swept);
+        EXPECT_EQ(actions.logbook().canSweep(c.scope), !c.swept.isEmpty());
     }
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::list(GtdList::inbox));
-    published([&] { actions.sweepCompleted(LogbookSweepScope::all); });
+    published([&] { actions.logbook().sweepCompleted(LogbookSweepScope::all); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Sweep Completed to Logbook"));
     EXPECT_FALSE(store.task(ID<TaskItem>("ci")));
-    EXPECT_FALSE(actions.canSweepCompleted());
+    EXPECT_FALSE(actions.logbook().canSweepCompleted());
     published([&] { undo.undo(); });
     EXPECT_TRUE(store.task(ID<TaskItem>("ci")));
     // Once the parent is done, its done subtask goes too.
     published([&] { actions.setCompleted({ID<TaskItem>("a")}, true); });
-    EXPECT_TRUE(ids(actions.sweepSelection(LogbookSweepScope::all)).contains("cs"));
+    EXPECT_TRUE(ids(actions.logbook().sweepSelection(LogbookSweepScope::all)).contains("cs"));
 }
 
 TEST_F(LogbookTrash, LoggedRowsComeBackOrGoToTheTrash) {
-    published([&] { actions.sweepCompleted(LogbookSweepScope::all); });
-    published([&] { actions.restoreFromLogbook(EntitySelection{{ID<TaskItem>("ci")}, {}}); });
+    published([&] { actions.logbook().sweepCompleted(LogbookSweepScope::all); });
+    published([&] { actions.logbook().restoreFromLogbook(EntitySelection{{ID<TaskItem>("ci")}, {}}); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore to Live Work"));
     EXPECT_TRUE(store.task(ID<TaskItem>("ci")));
 
     const quint64 step = undo.undoStepSerial();
-    actions.moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}});
+    actions.logbook().moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     ASSERT_TRUE(waitUntil([&] {
         return store.project(ID<Project>("pc"))->isTrashed && store.project(ID<Project>("pd"))->isTrashed;
@@ -133,8 +135,8 @@ TEST_F(LogbookTrash, LoggedRowsComeBackOrGoToTheTrash) {
     ASSERT_TRUE(waitUntil([&] {
         return !store.project(ID<Project>("pc"))->isTrashed && !store.project(ID<Project>("pd"))->isTrashed;
     }));
-    actions.moveToTrash({});
-    actions.restoreFromLogbook({});
+    actions.logbook().moveToTrash({});
+    actions.logbook().restoreFromLogbook({});
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -149,25 +151,25 @@ TEST(RowAfterRemovingSelection, TakesTheRowBelowElseAbove) {
                                            {{"r1", "r2", "r3", "r4"}, std::nullopt},
                                            {{}, std::nullopt},
                                            {{"r1", "r3"}, QStringLiteral("r4")}})
-        EXPECT_EQ(WorkspaceActions::rowAfterRemovingSelection(c.selected, rows), c.next);
+        EXPECT_EQ(TrashCommands::rowAfterRemovingSelection(c.selected, rows), c.next);
 }
 
 TEST_F(LogbookTrash, RestoringAndDeletingTrashRows) {
     ASSERT_EQ(trashRowIds(), (QStringList{"task:x1", "task:x2", "task:x3", "project:xp"}));
     navigation.trashSelected = {"task:x1", "task:x2"};
-    EXPECT_TRUE(actions.hasTrashSelection());
-    actions.restoreFromTrash();
+    EXPECT_TRUE(actions.trash().hasTrashSelection());
+    actions.trash().restoreFromTrash();
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore"));
     EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"task:x3"}));
     ASSERT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"task:x3", "project:xp"}; }));
     EXPECT_TRUE(store.task(ID<TaskItem>("x1")));
 
     navigation.trashSelected = {"task:x3"};
-    actions.confirmDeletePermanently();
+    actions.trash().confirmDeletePermanently();
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::DeletePermanently{1}}));
     const qint64 warnings = actions.warningFeedback();
-    actions.deletePermanently();
+    actions.trash().deletePermanently();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore")); // never an undo step
@@ -175,16 +177,16 @@ TEST_F(LogbookTrash, RestoringAndDeletingTrashRows) {
     EXPECT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"project:xp"}; }));
 
     navigation.trashSelected.clear();
-    actions.confirmDeletePermanently();
+    actions.trash().confirmDeletePermanently();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
 }
 
 TEST_F(LogbookTrash, EmptyingTheTrash) {
-    actions.confirmEmptyTrash();
+    actions.trash().confirmEmptyTrash();
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::EmptyTrash{4}}));
     navigation.trashSelected = {"task:x1"};
-    actions.emptyTrash();
+    actions.trash().emptyTrash();
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     // Waits for the emptying to finish, not only for its commit to show: the handler notes what went after
@@ -192,13 +194,13 @@ TEST_F(LogbookTrash, EmptyingTheTrash) {
     ASSERT_TRUE(waitUntil([&] {
         return store.trashCount() == 0 && handler.permanentlyDeletedProjects().contains(QStringLiteral("xp"));
     }));
-    EXPECT_FALSE(actions.canEmptyTrash());
-    actions.confirmEmptyTrash();
+    EXPECT_FALSE(actions.trash().canEmptyTrash());
+    actions.trash().confirmEmptyTrash();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
 
     navigation.selecting = true;
     navigation.trashSelected = {"task:x1"};
-    actions.endTrashSelection();
+    actions.trash().endTrashSelection();
     EXPECT_FALSE(navigation.selecting);
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
 }
@@ -223,7 +225,7 @@ TEST_F(LogbookTrash, AnAccountsTrashIsEmptiedOnlyWhileOnline) {
     const qint64 trashed = store.trashCount();
     ASSERT_GT(trashed, 0);
     navigation.trashSelected = {"task:x1"};
-    window.emptyTrash();
+    window.trash().emptyTrash();
     ASSERT_TRUE(waitUntil([&] { return !window.lastError().isEmpty(); }));
     EXPECT_EQ(window.lastError(), QStringLiteral("The Trash can only be emptied while online."));
     EXPECT_EQ(unreachable->asked, 1);

@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -20,22 +22,22 @@ protected:
 };
 
 TEST_F(Plans, TheTodaySlotTakesTurnsWithTheLastPlan) {
-    EXPECT_EQ(actions.todaySlotItem(), SidebarItem::list(GtdList::today));
-    actions.toggleTodaySlot(); // nothing remembered yet
+    EXPECT_EQ(actions.plans().todaySlotItem(), SidebarItem::list(GtdList::today));
+    actions.plans().toggleTodaySlot(); // nothing remembered yet
     EXPECT_FALSE(navigation.slotPlan);
 
-    published([&] { actions.setTodaySlot(ID<Plan>("pl")); });
+    published([&] { actions.plans().setTodaySlot(ID<Plan>("pl")); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Change Today"));
     EXPECT_EQ(activeId(), ID<Plan>("pl"));
-    EXPECT_EQ(actions.todaySlotItem(), SidebarItem::plan(ID<Plan>("pl")));
+    EXPECT_EQ(actions.plans().todaySlotItem(), SidebarItem::plan(ID<Plan>("pl")));
     EXPECT_EQ(navigation.currentItem(), SidebarItem::plan(ID<Plan>("pl")));
 
-    published([&] { actions.toggleTodaySlot(); });
+    published([&] { actions.plans().toggleTodaySlot(); });
     EXPECT_FALSE(activeId());
     EXPECT_EQ(navigation.slotPlan, ID<Plan>("pl"));
     EXPECT_EQ(navigation.currentItem(), SidebarItem::list(GtdList::today));
 
-    published([&] { actions.toggleTodaySlot(); });
+    published([&] { actions.plans().toggleTodaySlot(); });
     EXPECT_EQ(activeId(), ID<Plan>("pl"));
     published([&] { undo.undo(); });
     EXPECT_FALSE(activeId());
@@ -43,16 +45,17 @@ TEST_F(Plans, TheTodaySlotTakesTurnsWithTheLastPlan) {
     // A remembered plan that is gone is forgotten, and nothing else happens.
     navigation.slotPlan = ID<Plan>("gone");
     const quint64 step = undo.undoStepSerial();
-    actions.toggleTodaySlot();
+    actions.plans().toggleTodaySlot();
     EXPECT_FALSE(navigation.slotPlan);
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
 TEST_F(Plans, ANewPlanIsActiveAndSelectedInOneStep) {
-    published([&] { actions.setTodaySlot(ID<Plan>("pm")); });
-    actions.newPlan();
-    published(
-        [&] { EXPECT_TRUE(actions.createPlan(QStringLiteral("Deep work"), QStringLiteral("star"), true)); });
+    published([&] { actions.plans().setTodaySlot(ID<Plan>("pm")); });
+    actions.plans().newPlan();
+    published([&] {
+        EXPECT_TRUE(actions.plans().createPlan(QStringLiteral("Deep work"), QStringLiteral("star"), true));
+    });
     ASSERT_TRUE(waitUntil([&] { return activeId() && *activeId() != ID<Plan>("pm"); }));
     const Plan created = *store.activePlan();
     EXPECT_EQ(created.name, QStringLiteral("Deep work"));
@@ -70,15 +73,15 @@ TEST_F(Plans, ANewPlanIsActiveAndSelectedInOneStep) {
 
 TEST_F(Plans, AFailedSaveKeepsTheEditorAndForgetsNothing) {
     // The handler refuses an update of a plan that is not there.
-    actions.editPlan(ID<Plan>("gone"));
-    EXPECT_FALSE(
-        actions.updatePlan(ID<Plan>("gone"), QStringLiteral("X"), FieldChange<QString>::unchanged(), false));
+    actions.plans().editPlan(ID<Plan>("gone"));
+    EXPECT_FALSE(actions.plans().updatePlan(ID<Plan>("gone"), QStringLiteral("X"),
+                                            FieldChange<QString>::unchanged(), false));
     EXPECT_EQ(navigation.presentationStore.planEditor(), PlanEditorTarget::edit(ID<Plan>("gone")));
     EXPECT_FALSE(actions.lastError().isEmpty());
 
-    actions.editPlan(ID<Plan>("pl"));
-    EXPECT_TRUE(actions.updatePlan(ID<Plan>("pl"), QStringLiteral("Sunday"),
-                                   FieldChange<QString>::set(QStringLiteral("sun")), true));
+    actions.plans().editPlan(ID<Plan>("pl"));
+    EXPECT_TRUE(actions.plans().updatePlan(ID<Plan>("pl"), QStringLiteral("Sunday"),
+                                           FieldChange<QString>::set(QStringLiteral("sun")), true));
     EXPECT_FALSE(navigation.presentationStore.planEditor());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Plan"));
     ASSERT_TRUE(waitUntil([&] { return store.plan(ID<Plan>("pl"))->name == QStringLiteral("Sunday"); }));
@@ -102,10 +105,10 @@ TEST_F(Plans, DeletingAPlan) {
         const ID<Plan> id(c.plan);
         navigation.select(SidebarItem::plan(ID<Plan>("pl")));
         navigation.slotPlan = ID<Plan>("pl");
-        actions.confirmDeletePlan(id);
+        actions.plans().confirmDeletePlan(id);
         EXPECT_EQ(navigation.presentationStore.planPendingDeletion(), id);
         const qint64 warnings = actions.warningFeedback();
-        published([&] { actions.deletePlan(id); });
+        published([&] { actions.plans().deletePlan(id); });
         EXPECT_FALSE(navigation.presentationStore.planPendingDeletion());
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Delete Plan"));
@@ -135,30 +138,30 @@ TEST_F(Plans, AddingAndRemovingTasksAndProjects) {
     const std::vector<Case> cases{
         {"a header and two tasks",
          [&](WorkspaceActions& a) {
-             a.addTasksToPlan(tasks({"hd", "b", "c"}), ID<Plan>("pl"));
+             a.plans().addTasksToPlan(tasks({"hd", "b", "c"}), ID<Plan>("pl"));
          },
          "Add 2 to Weekend",
          {"a", "b", "c"},
          {}},
         {"one task",
-         [&](WorkspaceActions& a) { a.addTasksToPlan(tasks({"b"}), ID<Plan>("pl")); },
+         [&](WorkspaceActions& a) { a.plans().addTasksToPlan(tasks({"b"}), ID<Plan>("pl")); },
          "Add to Weekend",
          {"a", "b"},
          {}},
         {"only headers",
-         [&](WorkspaceActions& a) { a.addTasksToPlan(tasks({"hd"}), ID<Plan>("pl")); },
+         [&](WorkspaceActions& a) { a.plans().addTasksToPlan(tasks({"hd"}), ID<Plan>("pl")); },
          std::nullopt,
          {"a"},
          {}},
         {"a project",
-         [](WorkspaceActions& a) { a.addProjectToPlan(ID<Project>("p"), ID<Plan>("pl")); },
+         [](WorkspaceActions& a) { a.plans().addProjectToPlan(ID<Project>("p"), ID<Plan>("pl")); },
          "Add to Weekend",
          {"a"},
          {"p"}},
         {"the targets it lists",
          [&](WorkspaceActions& a) {
              navigation.selected = taskIdSet({"a", "b"});
-             a.removeTargetsFromPlan(ID<Plan>("pl"));
+             a.plans().removeTargetsFromPlan(ID<Plan>("pl"));
          },
          "Remove from Plan",
          {},
@@ -166,13 +169,13 @@ TEST_F(Plans, AddingAndRemovingTasksAndProjects) {
         {"targets it does not list",
          [&](WorkspaceActions& a) {
              navigation.selected = taskIdSet({"b", "c"});
-             a.removeTargetsFromPlan(ID<Plan>("pl"));
+             a.plans().removeTargetsFromPlan(ID<Plan>("pl"));
          },
          std::nullopt,
          {"a"},
          {}},
         {"one task by id",
-         [](WorkspaceActions& a) { a.removeTaskFromPlan(ID<TaskItem>("a"), ID<Plan>("pl")); },
+         [](WorkspaceActions& a) { a.plans().removeTaskFromPlan(ID<TaskItem>("a"), ID<Plan>("pl")); },
          "Remove from Plan",
          {},
          {}},

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/LogCapture.h"
 
@@ -222,7 +223,7 @@ TEST_F(QuickFindOpen, EachHitShowsItsViewAndSelectsIt) {
         if (c.before)
             c.before(navigation);
         const quint64 step = undo.undoStepSerial();
-        EXPECT_EQ(actions.openQuickFindHit(c.hit(*this)), c.answer);
+        EXPECT_EQ(actions.reveal().openQuickFindHit(c.hit(*this)), c.answer);
         EXPECT_EQ(navigation.view, c.view);
         if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);
@@ -275,7 +276,7 @@ TEST_F(QuickFindOpen, DeepLinksOpenWhatStillExists) {
         // Start on a tag, so a request that opens nothing visibly leaves the window alone.
         navigation.view = AppView::tags;
         navigation.select(SidebarItem::tag(ID<Tag>("g1")));
-        EXPECT_EQ(actions.open(c.request), c.answer);
+        EXPECT_EQ(actions.reveal().open(c.request), c.answer);
         EXPECT_EQ(navigation.view, c.view);
         if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);

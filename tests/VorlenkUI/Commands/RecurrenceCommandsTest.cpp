@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -78,14 +79,14 @@ TEST_F(Recurrence, ARepeatEditChangesTheRunningSeriesElseStartsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(actions.repeatMutation(ID<TaskItem>(c.id), weekly), c.mutation);
-        EXPECT_EQ(actions.seriesId(ID<TaskItem>(c.id)), ID<TaskItem>(c.series));
+        EXPECT_EQ(actions.series().repeatMutation(ID<TaskItem>(c.id), weekly), c.mutation);
+        EXPECT_EQ(actions.series().seriesId(ID<TaskItem>(c.id)), ID<TaskItem>(c.series));
     }
 }
 
 TEST_F(Recurrence, SettingARepeatClosesThePopoverOnlyWhenApplied) {
     openPopover();
-    EXPECT_TRUE(actions.setRepeat(ID<TaskItem>("a"), daily()));
+    EXPECT_TRUE(actions.series().setRepeat(ID<TaskItem>("a"), daily()));
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Repeat\u2026"));
     ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
@@ -96,7 +97,7 @@ TEST_F(Recurrence, SettingARepeatClosesThePopoverOnlyWhenApplied) {
 
     // A subtask cannot repeat: the refusal is reported and the popover stays.
     openPopover();
-    EXPECT_FALSE(actions.setRepeat(ID<TaskItem>("s1"), daily()));
+    EXPECT_FALSE(actions.series().setRepeat(ID<TaskItem>("s1"), daily()));
     EXPECT_TRUE(navigation.presentationStore.activePopover());
     EXPECT_FALSE(actions.lastError().isEmpty());
 }
@@ -120,17 +121,17 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
     };
     const std::vector<SeriesCase> cases{
         {"stop from an occurrence stops the template",
-         [](WorkspaceActions& a) { return a.stopRepeating(ID<TaskItem>("o1")); }, "Stop Repeating",
+         [](WorkspaceActions& a) { return a.series().stopRepeating(ID<TaskItem>("o1")); }, "Stop Repeating",
          "Stopped repeating",
          [](Recurrence& t) {
              return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
                     t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->stoppedAt;
          }},
-        {"delete", [](WorkspaceActions& a) { return a.deleteSeries(ID<TaskItem>("o1")); }, "Delete series",
-         "Series deleted", [](Recurrence& t) { return !t.store.task(ID<TaskItem>("o1")); }},
+        {"delete", [](WorkspaceActions& a) { return a.series().deleteSeries(ID<TaskItem>("o1")); },
+         "Delete series", "Series deleted", [](Recurrence& t) { return !t.store.task(ID<TaskItem>("o1")); }},
         {"add now",
          [&](WorkspaceActions& a) {
-             a.addOccurrenceNow(tomorrow);
+             a.series().addOccurrenceNow(tomorrow);
              return true;
          },
          "Added now", "Added now",
@@ -139,7 +140,7 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          }},
         {"move",
          [&](WorkspaceActions& a) {
-             a.moveOccurrence(tomorrow, DayDate{2024, 6, 4});
+             a.series().moveOccurrence(tomorrow, DayDate{2024, 6, 4});
              return true;
          },
          "Occurrence moved", "Occurrence moved",
@@ -148,7 +149,7 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          }},
         {"skip",
          [](WorkspaceActions& a) {
-             a.skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
+             a.series().skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
              return true;
          },
          "Skipped Mon 3 Jun", "Skipped Mon 3 Jun",
@@ -180,9 +181,9 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
 
 TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
     published([&] {
-        actions.skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
+        actions.series().skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
     });
-    actions.restoreSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
+    actions.series().restoreSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restored Mon 3 Jun"));
     ASSERT_TRUE(actions.undoToast());
     EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Restored Mon 3 Jun"));
@@ -194,7 +195,7 @@ TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
 // take back the step below it.
 TEST_F(Recurrence, ASeriesCommandThatWritesNothingShowsNoToast) {
     const ID<TaskItem> series("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b");
-    published([&] { actions.skipSlot(series, DayDate{2024, 6, 3}); });
+    published([&] { actions.series().skipSlot(series, DayDate{2024, 6, 3}); });
     const quint64 below = undo.undoStepSerial();
     ASSERT_NE(below, 0u);
     const struct {
@@ -203,11 +204,11 @@ TEST_F(Recurrence, ASeriesCommandThatWritesNothingShowsNoToast) {
     } cases[] = {
         {"a slot skipped already",
          [&] {
-             actions.skipSlot(series, DayDate{2024, 6, 3});
+             actions.series().skipSlot(series, DayDate{2024, 6, 3});
          }},
         {"a slot never skipped",
          [&] {
-             actions.restoreSlot(series, DayDate{2024, 6, 10});
+             actions.series().restoreSlot(series, DayDate{2024, 6, 10});
          }},
     };
     for (const auto& c : cases) {
@@ -221,7 +222,7 @@ TEST_F(Recurrence, ASeriesCommandThatWritesNothingShowsNoToast) {
 }
 
 TEST_F(Recurrence, AFailedSeriesCommandShowsNoToast) {
-    EXPECT_FALSE(actions.stopRepeating(ID<TaskItem>("a")));
+    EXPECT_FALSE(actions.series().stopRepeating(ID<TaskItem>("a")));
     EXPECT_FALSE(actions.undoToast());
     EXPECT_FALSE(actions.lastError().isEmpty());
 }
@@ -266,14 +267,14 @@ TEST_F(Recurrence, TheMoveQuestionsAnswers) {
     const DateScopeEdit edit{ID<TaskItem>("o1"), FieldChange<DayDate>::unchanged(),
                              FieldChange<DayDate>::set(DayDate{2024, 6, 5}), DayDate{2024, 6, 5}};
     navigation.presentationStore.setPendingDialog(PendingDialog{PendingDialog::MoveRepeat{edit}});
-    actions.resolveMoveRepeat(edit, false);
+    actions.series().resolveMoveRepeat(edit, false);
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Set Dates"));
     ASSERT_TRUE(waitUntil([&] { return stored("o1").dueDate == DayDate{2024, 6, 5}; }));
     EXPECT_EQ(seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart, daily().dtstart);
     published([&] { undo.undo(); });
 
-    actions.resolveMoveRepeat(edit, true);
+    actions.series().resolveMoveRepeat(edit, true);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Schedule moved"));
     ASSERT_TRUE(waitUntil([&] {
         return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart != daily().dtstart;
@@ -311,7 +312,7 @@ TEST_F(Recurrence, AnEditorSaveOffersToCarryItsChangesForward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         actions.setUndoToast(std::nullopt);
-        actions.offerApplyToFuture(stored(c.task), c.title, c.notes);
+        actions.series().offerApplyToFuture(stored(c.task), c.title, c.notes);
         if (c.fields.empty()) {
             EXPECT_FALSE(actions.undoToast());
             continue;
@@ -326,7 +327,7 @@ TEST_F(Recurrence, AnEditorSaveOffersToCarryItsChangesForward) {
     }
 
     const std::vector<SeriesFutureField> fields{{SeriesFutureField::Notes{QStringLiteral("fill it")}}};
-    actions.applyToFuture(baseline.id, fields);
+    actions.series().applyToFuture(baseline.id, fields);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Applied to future occurrences"));
     ASSERT_TRUE(actions.undoToast());
     EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Applied to future occurrences"));
@@ -338,9 +339,9 @@ TEST_F(Recurrence, AnEditorSaveOffersToCarryItsChangesForward) {
     ASSERT_TRUE(waitUntil([&] { return !seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->notes; }));
 
     // A failed apply has already taken the offer away.
-    actions.offerApplyToFuture(baseline, stored("o1"));
+    actions.series().offerApplyToFuture(baseline, stored("o1"));
     actions.setUndoToast(UndoToastMessage{});
-    actions.applyToFuture(ID<TaskItem>("gone"), fields);
+    actions.series().applyToFuture(ID<TaskItem>("gone"), fields);
     EXPECT_FALSE(actions.undoToast());
 }
 

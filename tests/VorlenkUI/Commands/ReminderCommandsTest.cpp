@@ -1,3 +1,6 @@
+#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+
+#include "VorlenkCore/Settings/NotificationSettings.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -59,14 +62,16 @@ TEST_F(Reminders, TheDefaultTimeIsTheDueAlertOnTheDueDayWhileAhead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(actions.defaultReminderDate(stored(c.task), c.minutes), c.expected);
+        EXPECT_EQ(actions.reminders().defaultReminderDate(stored(c.task), c.minutes), c.expected);
     }
 }
 
 TEST_F(Reminders, AddingIsOneStepAndRefusalsAddNothing) {
     const NotificationSettings settings = NotificationSettings::make(false, 9 * 60);
     std::optional<ID<Reminder>> id;
-    published([&] { id = actions.addReminder(ID<TaskItem>("d5"), std::nullopt, std::nullopt, settings); });
+    published([&] {
+        id = actions.reminders().addReminder(ID<TaskItem>("d5"), std::nullopt, std::nullopt, settings);
+    });
     ASSERT_TRUE(id);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Add Reminder"));
     const Reminder added = *reminder(*id);
@@ -79,9 +84,10 @@ TEST_F(Reminders, AddingIsOneStepAndRefusalsAddNothing) {
     ASSERT_TRUE(waitUntil([&] { return reminder(*id).has_value(); }));
 
     const quint64 step = undo.undoStepSerial();
-    EXPECT_FALSE(actions.addReminder(ID<TaskItem>("gone"), at(2024, 6, 3), std::nullopt, settings));
+    EXPECT_FALSE(
+        actions.reminders().addReminder(ID<TaskItem>("gone"), at(2024, 6, 3), std::nullopt, settings));
     EXPECT_TRUE(actions.lastError().isEmpty());
-    EXPECT_FALSE(actions.addReminder(ID<TaskItem>("hd"), at(2024, 6, 3), std::nullopt, settings));
+    EXPECT_FALSE(actions.reminders().addReminder(ID<TaskItem>("hd"), at(2024, 6, 3), std::nullopt, settings));
     EXPECT_FALSE(actions.lastError().isEmpty());
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
@@ -104,7 +110,7 @@ TEST_F(Reminders, EditingWritesOnlyARealChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
-        actions.updateReminder(ID<Reminder>("r1"), c.time, c.message);
+        actions.reminders().updateReminder(ID<Reminder>("r1"), c.time, c.message);
         EXPECT_EQ(undo.undoStepSerial() != step, c.writes);
         if (c.writes) {
             EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Reminder"));
@@ -116,11 +122,11 @@ TEST_F(Reminders, EditingWritesOnlyARealChange) {
     ASSERT_TRUE(waitUntil([&] { return reminder(ID<Reminder>("r1"))->scheduledAt == at(2024, 6, 1, 18); }));
 
     // A reminder removed meanwhile is not edited.
-    actions.removeReminder(ID<Reminder>("r1"));
+    actions.reminders().removeReminder(ID<Reminder>("r1"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Remove Reminder"));
     ASSERT_TRUE(waitUntil([&] { return !reminder(ID<Reminder>("r1")); }));
     const quint64 step = undo.undoStepSerial();
-    actions.updateReminder(ID<Reminder>("r1"), at(2024, 6, 3), std::nullopt);
+    actions.reminders().updateReminder(ID<Reminder>("r1"), at(2024, 6, 3), std::nullopt);
     EXPECT_EQ(undo.undoStepSerial(), step);
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return reminder(ID<Reminder>("r1")).has_value(); }));
@@ -129,13 +135,13 @@ TEST_F(Reminders, EditingWritesOnlyARealChange) {
 TEST_F(Reminders, ADeliveredReminderStaysOffTheUndoHistory) {
     const quint64 step = undo.undoStepSerial();
     const QString top = undo.undoActionName();
-    published([&] { actions.markReminderSent(ID<Reminder>("r1")); });
+    published([&] { actions.reminders().markReminderSent(ID<Reminder>("r1")); });
     EXPECT_TRUE(reminder(ID<Reminder>("r1"))->isSent);
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_EQ(undo.undoActionName(), top);
     EXPECT_EQ(handler.undoManager(), &undo);
     // Marked again: still no step, no error.
-    actions.markReminderSent(ID<Reminder>("r1"));
+    actions.reminders().markReminderSent(ID<Reminder>("r1"));
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 

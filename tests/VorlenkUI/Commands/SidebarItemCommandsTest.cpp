@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -53,43 +55,43 @@ public:
 
 TEST_F(SidebarItems, TheCollectionEditorClosesOnlyOnceItsChangeIsSaved) {
     navigation.view = AppView::trash;
-    actions.newCollection();
+    actions.collections().newCollection();
     EXPECT_EQ(navigation.view, AppView::collections);
     EXPECT_EQ(navigation.presentationStore.collectionEditor(), CollectionEditorTarget::makeNew());
 
     CommittedEditor editor;
     // Nothing to save: it just closes.
-    EXPECT_TRUE(actions.saveCollectionEditor(editor));
+    EXPECT_TRUE(actions.collections().saveCollectionEditor(editor));
     EXPECT_FALSE(navigation.presentationStore.collectionEditor());
 
     // A failed create keeps the sheet, and selects nothing.
-    actions.newCollection();
+    actions.collections().newCollection();
     navigation.select(SidebarItem::collection(ID<TaskCollection>("c1")));
     editor.answer = Mutation{Mutation::CreateCollection{newCollection("c1", "Twice")}};
-    EXPECT_FALSE(actions.saveCollectionEditor(editor));
+    EXPECT_FALSE(actions.collections().saveCollectionEditor(editor));
     EXPECT_EQ(navigation.presentationStore.collectionEditor(), CollectionEditorTarget::makeNew());
     EXPECT_EQ(navigation.currentItem(), SidebarItem::collection(ID<TaskCollection>("c1")));
 
     editor.answer = Mutation{Mutation::CreateCollection{newCollection("c4", "Errands")}};
-    published([&] { EXPECT_TRUE(actions.saveCollectionEditor(editor)); });
+    published([&] { EXPECT_TRUE(actions.collections().saveCollectionEditor(editor)); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Collection"));
     EXPECT_FALSE(navigation.presentationStore.collectionEditor());
-    EXPECT_EQ(actions.selectedCollectionId(), ID<TaskCollection>("c4"));
+    EXPECT_EQ(actions.collections().selectedCollectionId(), ID<TaskCollection>("c4"));
     published([&] { undo.undo(); });
     EXPECT_FALSE(store.collection(ID<TaskCollection>("c4")));
 
     navigation.select(SidebarItem::collection(ID<TaskCollection>("c1")));
-    actions.editCollection(ID<TaskCollection>("gone"));
+    actions.collections().editCollection(ID<TaskCollection>("gone"));
     EXPECT_FALSE(navigation.presentationStore.collectionEditor());
-    actions.editCollection(ID<TaskCollection>("c2"));
+    actions.collections().editCollection(ID<TaskCollection>("c2"));
     editor.editing = CollectionEditorTarget::edit(ID<TaskCollection>("c2"));
     CollectionPatch patch;
     patch.name = QStringLiteral("Second");
     editor.answer = Mutation{Mutation::UpdateCollection{ID<TaskCollection>("c2"), patch}};
-    published([&] { EXPECT_TRUE(actions.saveCollectionEditor(editor)); });
+    published([&] { EXPECT_TRUE(actions.collections().saveCollectionEditor(editor)); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Collection"));
     EXPECT_EQ(store.collection(ID<TaskCollection>("c2"))->name, QStringLiteral("Second"));
-    EXPECT_EQ(actions.selectedCollectionId(), ID<TaskCollection>("c1"));
+    EXPECT_EQ(actions.collections().selectedCollectionId(), ID<TaskCollection>("c1"));
 }
 
 TEST_F(SidebarItems, CollectionsAreRenamedReorderedAndDeleted) {
@@ -102,25 +104,33 @@ TEST_F(SidebarItems, CollectionsAreRenamedReorderedAndDeleted) {
     };
     const std::vector<Case> cases{
         {"rename to blanks",
-         [](WorkspaceActions& a) { a.renameCollection(ID<TaskCollection>("c1"), QStringLiteral(" ")); },
+         [](WorkspaceActions& a) {
+             a.collections().renameCollection(ID<TaskCollection>("c1"), QStringLiteral(" "));
+         },
          std::nullopt, nullptr},
         {"rename to its name",
-         [](WorkspaceActions& a) { a.renameCollection(ID<TaskCollection>("c1"), QStringLiteral("C1")); },
+         [](WorkspaceActions& a) {
+             a.collections().renameCollection(ID<TaskCollection>("c1"), QStringLiteral("C1"));
+         },
          std::nullopt, nullptr},
         {"rename trims",
-         [](WorkspaceActions& a) { a.renameCollection(ID<TaskCollection>("c1"), QStringLiteral(" Work ")); },
+         [](WorkspaceActions& a) {
+             a.collections().renameCollection(ID<TaskCollection>("c1"), QStringLiteral(" Work "));
+         },
          "Rename",
          [](SidebarItems& t) {
              return t.store.collection(ID<TaskCollection>("c1"))->name == QStringLiteral("Work");
          }},
-        {"onto its own place", [](WorkspaceActions& a) { a.moveCollections({1}, 2); }, std::nullopt, nullptr},
-        {"first to the end", [](WorkspaceActions& a) { a.moveCollections({0}, 3); }, "Reorder Collections",
+        {"onto its own place", [](WorkspaceActions& a) { a.collections().moveCollections({1}, 2); },
+         std::nullopt, nullptr},
+        {"first to the end", [](WorkspaceActions& a) { a.collections().moveCollections({0}, 3); },
+         "Reorder Collections",
          [](SidebarItems& t) {
              return t.collectionOrder() == QStringList{"c2", "c3", "c1"};
          }},
         {"two to the top",
          [](WorkspaceActions& a) {
-             a.moveCollections({1, 2}, 0);
+             a.collections().moveCollections({1, 2}, 0);
          },
          "Reorder Collections",
          [](SidebarItems& t) {
@@ -145,16 +155,16 @@ TEST_F(SidebarItems, CollectionsAreRenamedReorderedAndDeleted) {
     }
 
     navigation.select(SidebarItem::collection(ID<TaskCollection>("c2")));
-    actions.confirmDeleteCollection(ID<TaskCollection>("c3"));
+    actions.collections().confirmDeleteCollection(ID<TaskCollection>("c3"));
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(
                   PendingDialog{PendingDialog::DeleteCollection{ID<TaskCollection>("c3")}}));
-    published([&] { actions.deleteCollection(ID<TaskCollection>("c3")); });
+    published([&] { actions.collections().deleteCollection(ID<TaskCollection>("c3")); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Delete C3"));
-    EXPECT_EQ(actions.selectedCollectionId(), ID<TaskCollection>("c2"));
-    published([&] { actions.deleteCollection(ID<TaskCollection>("c2")); });
-    EXPECT_FALSE(actions.selectedCollectionId());
+    EXPECT_EQ(actions.collections().selectedCollectionId(), ID<TaskCollection>("c2"));
+    published([&] { actions.collections().deleteCollection(ID<TaskCollection>("c2")); });
+    EXPECT_FALSE(actions.collections().selectedCollectionId());
     EXPECT_EQ(actions.warningFeedback(), 2);
     published([&] { undo.undo(); });
     EXPECT_TRUE(store.collection(ID<TaskCollection>("c2")));

@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -38,7 +40,7 @@ public:
 TEST_F(Tags, AddingAndRemovingTouchOnlyTasksThatChangeInOneStep) {
     struct Case {
         const char* name;
-        std::function<void(WorkspaceActions&)> command;
+        std::function<void(TagCommands&)> command;
         std::optional<const char*> undoName;
         std::vector<ID<Tag>> ta;
         std::vector<ID<Tag>> tb;
@@ -46,35 +48,33 @@ TEST_F(Tags, AddingAndRemovingTouchOnlyTasksThatChangeInOneStep) {
     const ID<Tag> work("work"), home("home");
     const std::vector<Case> cases{
         {"add to both, one already has it",
-         [&](WorkspaceActions& a) {
+         [&](TagCommands& a) {
              a.addTag(home, taskIdList({"ta", "tb", "gone"}));
          },
          "Add Tag",
          {work, home},
          {work, home}},
         {"all carry it",
-         [&](WorkspaceActions& a) {
+         [&](TagCommands& a) {
              a.addTag(work, taskIdList({"ta", "tb"}));
          },
          std::nullopt,
          {work},
          {work, home}},
         {"remove keeps the others' order",
-         [&](WorkspaceActions& a) {
+         [&](TagCommands& a) {
              a.removeTag(work, taskIdList({"ta", "tb"}));
          },
          "Remove Tag",
          {},
          {home}},
         {"picker create of an existing name adds it",
-         [&](WorkspaceActions& a) {
-             EXPECT_EQ(a.createTag(QStringLiteral("  hOME "), taskIdList({"ta"})), home);
-         },
+         [&](TagCommands& a) { EXPECT_EQ(a.createTag(QStringLiteral("  hOME "), taskIdList({"ta"})), home); },
          "Add Tag",
          {work, home},
          {work, home}},
         {"picker create of blanks does nothing",
-         [&](WorkspaceActions& a) { EXPECT_FALSE(a.createTag(QStringLiteral(" \n"), taskIdList({"ta"}))); },
+         [&](TagCommands& a) { EXPECT_FALSE(a.createTag(QStringLiteral(" \n"), taskIdList({"ta"}))); },
          std::nullopt,
          {work},
          {work, home}},
@@ -82,7 +82,7 @@ TEST_F(Tags, AddingAndRemovingTouchOnlyTasksThatChangeInOneStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
-        c.command(actions);
+        c.command(actions.tags());
         EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
@@ -98,7 +98,7 @@ TEST_F(Tags, AddingAndRemovingTouchOnlyTasksThatChangeInOneStep) {
 
 TEST_F(Tags, ThePickerCreatesANewTagAndTagsTheTasksInOneStep) {
     std::optional<ID<Tag>> id;
-    published([&] { id = actions.createTag(QStringLiteral(" Errands "), taskIdList({"ta", "a"})); });
+    published([&] { id = actions.tags().createTag(QStringLiteral(" Errands "), taskIdList({"ta", "a"})); });
     ASSERT_TRUE(id);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Create Tag"));
     ASSERT_TRUE(waitUntil([&] { return stored("a").tagIds == std::vector<ID<Tag>>{*id}; }));
@@ -110,10 +110,10 @@ TEST_F(Tags, ThePickerCreatesANewTagAndTagsTheTasksInOneStep) {
 }
 
 TEST_F(Tags, NewTagsAreNumberedSelectedAndRenamedInPlace) {
-    EXPECT_EQ(actions.untitledTagName(), QStringLiteral("New Tag 2"));
+    EXPECT_EQ(actions.tags().untitledTagName(), QStringLiteral("New Tag 2"));
     navigation.view = AppView::tags;
     navigation.select(SidebarItem::tag(ID<Tag>("deep")));
-    published([&] { actions.newTag(); });
+    published([&] { actions.tags().newTag(); });
     const std::optional<Tag> first = tagNamed("New Tag 2");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parentId, ID<Tag>("work")); // a sibling of the selected tag
@@ -121,9 +121,9 @@ TEST_F(Tags, NewTagsAreNumberedSelectedAndRenamedInPlace) {
     EXPECT_EQ(navigation.selectedTagId(), first->id);
     EXPECT_TRUE(navigation.expandedTags.contains(ID<Tag>("work")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Tag"));
-    EXPECT_EQ(actions.untitledTagName(), QStringLiteral("New Tag 3"));
+    EXPECT_EQ(actions.tags().untitledTagName(), QStringLiteral("New Tag 3"));
 
-    published([&] { actions.newChildTag(ID<Tag>("home")); });
+    published([&] { actions.tags().newChildTag(ID<Tag>("home")); });
     const std::optional<Tag> child = tagNamed("New Tag 3");
     ASSERT_TRUE(child);
     EXPECT_EQ(child->parentId, ID<Tag>("home"));
@@ -131,7 +131,7 @@ TEST_F(Tags, NewTagsAreNumberedSelectedAndRenamedInPlace) {
 
     // A name that exists selects that tag and makes nothing.
     const quint64 step = undo.undoStepSerial();
-    EXPECT_EQ(actions.newTag(QStringLiteral("WORK"), std::nullopt), ID<Tag>("work"));
+    EXPECT_EQ(actions.tags().newTag(QStringLiteral("WORK"), std::nullopt), ID<Tag>("work"));
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_EQ(navigation.selectedTagId(), ID<Tag>("work"));
 }
@@ -139,46 +139,42 @@ TEST_F(Tags, NewTagsAreNumberedSelectedAndRenamedInPlace) {
 TEST_F(Tags, RenameColourParentAndShortcut) {
     struct Case {
         const char* name;
-        std::function<void(WorkspaceActions&)> command;
+        std::function<void(TagCommands&)> command;
         std::optional<const char*> undoName;
         std::function<bool(Tags&)> applied;
     };
     const std::vector<Case> cases{
-        {"rename to blanks", [](WorkspaceActions& a) { a.renameTag(ID<Tag>("work"), QStringLiteral("  ")); },
+        {"rename to blanks", [](TagCommands& a) { a.renameTag(ID<Tag>("work"), QStringLiteral("  ")); },
          std::nullopt, nullptr},
-        {"rename to its name",
-         [](WorkspaceActions& a) { a.renameTag(ID<Tag>("work"), QStringLiteral("Work")); }, std::nullopt,
-         nullptr},
-        {"rename trims", [](WorkspaceActions& a) { a.renameTag(ID<Tag>("work"), QStringLiteral(" Job ")); },
+        {"rename to its name", [](TagCommands& a) { a.renameTag(ID<Tag>("work"), QStringLiteral("Work")); },
+         std::nullopt, nullptr},
+        {"rename trims", [](TagCommands& a) { a.renameTag(ID<Tag>("work"), QStringLiteral(" Job ")); },
          "Rename", [](Tags& t) { return t.store.tag(ID<Tag>("work"))->name == QStringLiteral("Job"); }},
         {"colour",
-         [](WorkspaceActions& a) {
+         [](TagCommands& a) {
              a.setTagColor(ID<Tag>("home"), TagColorChoice::customColor(QStringLiteral("#ff0000")));
          },
          "Set Colour",
          [](Tags& t) { return t.store.tag(ID<Tag>("home"))->customColor == QStringLiteral("#ff0000"); }},
-        {"under its own child", [](WorkspaceActions& a) { a.setTagParent(ID<Tag>("work"), ID<Tag>("deep")); },
+        {"under its own child", [](TagCommands& a) { a.setTagParent(ID<Tag>("work"), ID<Tag>("deep")); },
          std::nullopt, nullptr},
-        {"under itself", [](WorkspaceActions& a) { a.setTagParent(ID<Tag>("work"), ID<Tag>("work")); },
+        {"under itself", [](TagCommands& a) { a.setTagParent(ID<Tag>("work"), ID<Tag>("work")); },
          std::nullopt, nullptr},
-        {"to the parent it has",
-         [](WorkspaceActions& a) { a.setTagParent(ID<Tag>("deep"), ID<Tag>("work")); }, std::nullopt,
-         nullptr},
-        {"top level to top level", [](WorkspaceActions& a) { a.setTagParent(ID<Tag>("home"), std::nullopt); },
+        {"to the parent it has", [](TagCommands& a) { a.setTagParent(ID<Tag>("deep"), ID<Tag>("work")); },
          std::nullopt, nullptr},
-        {"under another", [](WorkspaceActions& a) { a.setTagParent(ID<Tag>("home"), ID<Tag>("work")); },
+        {"top level to top level", [](TagCommands& a) { a.setTagParent(ID<Tag>("home"), std::nullopt); },
+         std::nullopt, nullptr},
+        {"under another", [](TagCommands& a) { a.setTagParent(ID<Tag>("home"), ID<Tag>("work")); },
          "Move to Parent",
          [](Tags& t) {
              return t.store.tag(ID<Tag>("home"))->parentId == ID<Tag>("work") &&
                     t.navigation.expandedTags.contains(ID<Tag>("work"));
          }},
-        {"the same shortcut",
-         [](WorkspaceActions& a) { a.setTagShortcut(ID<Tag>("work"), QStringLiteral("w")); }, std::nullopt,
-         nullptr},
+        {"the same shortcut", [](TagCommands& a) { a.setTagShortcut(ID<Tag>("work"), QStringLiteral("w")); },
+         std::nullopt, nullptr},
         {"clearing a shortcut it lacks",
-         [](WorkspaceActions& a) { a.setTagShortcut(ID<Tag>("home"), std::nullopt); }, std::nullopt, nullptr},
-        {"a new shortcut",
-         [](WorkspaceActions& a) { a.setTagShortcut(ID<Tag>("home"), QStringLiteral("h")); },
+         [](TagCommands& a) { a.setTagShortcut(ID<Tag>("home"), std::nullopt); }, std::nullopt, nullptr},
+        {"a new shortcut", [](TagCommands& a) { a.setTagShortcut(ID<Tag>("home"), QStringLiteral("h")); },
          "Set Tag Shortcut",
          [](Tags& t) { return t.store.tag(ID<Tag>("home"))->shortcutKey == QStringLiteral("h"); }},
     };
@@ -186,7 +182,7 @@ TEST_F(Tags, RenameColourParentAndShortcut) {
         SCOPED_TRACE(c.name);
         navigation.renaming = SidebarItem::tag(ID<Tag>("work"));
         const quint64 step = undo.undoStepSerial();
-        c.command(actions);
+        c.command(actions.tags());
         EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
@@ -199,19 +195,19 @@ TEST_F(Tags, RenameColourParentAndShortcut) {
         published([&] { undo.undo(); });
     }
     // Renaming ends the inline rename whatever happens.
-    actions.renameTag(ID<Tag>("gone"), QStringLiteral("X"));
+    actions.tags().renameTag(ID<Tag>("gone"), QStringLiteral("X"));
     EXPECT_FALSE(navigation.renaming);
 }
 
 TEST_F(Tags, DeletingAsksCountsAndForgets) {
-    EXPECT_EQ(actions.tagUsage(ID<Tag>("work")), (WorkspaceActions::TagUsage{2, 1}));
-    actions.confirmDeleteTag(ID<Tag>("home"));
+    EXPECT_EQ(actions.tags().tagUsage(ID<Tag>("work")), (TagCommands::TagUsage{2, 1}));
+    actions.tags().confirmDeleteTag(ID<Tag>("home"));
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::DeleteTag{ID<Tag>("home")}}));
     navigation.select(SidebarItem::tag(ID<Tag>("home")));
     navigation.expandedTags = {ID<Tag>("home")};
     const qint64 warnings = actions.warningFeedback();
-    published([&] { actions.deleteTag(ID<Tag>("home")); });
+    published([&] { actions.tags().deleteTag(ID<Tag>("home")); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Delete Tag"));
@@ -223,7 +219,7 @@ TEST_F(Tags, DeletingAsksCountsAndForgets) {
 
     // A failed delete still warns, and forgets nothing.
     navigation.select(SidebarItem::tag(ID<Tag>("work")));
-    actions.deleteTag(ID<Tag>("gone"));
+    actions.tags().deleteTag(ID<Tag>("gone"));
     EXPECT_EQ(actions.warningFeedback(), warnings + 2);
     EXPECT_EQ(navigation.selectedTagId(), ID<Tag>("work"));
 }
@@ -249,21 +245,21 @@ TEST_F(Tags, TheKeyboardToggleReportsWhatItWrote) {
             navigation.expanded = ID<TaskItem>("hd");
         actions.setStatusToast(std::nullopt);
         if (c.toast)
-            published([&] { actions.toggleTag(ID<Tag>(c.tag)); });
+            published([&] { actions.tags().toggleTag(ID<Tag>(c.tag)); });
         else
-            actions.toggleTag(ID<Tag>(c.tag));
+            actions.tags().toggleTag(ID<Tag>(c.tag));
         EXPECT_EQ(actions.statusToast() ? std::optional<QString>(actions.statusToast()->text) : std::nullopt,
                   c.toast);
     }
-    EXPECT_EQ(WorkspaceActions::tagToggleToastText(false, 2, QStringLiteral("%2$lld")),
+    EXPECT_EQ(TagCommands::tagToggleToastText(false, 2, QStringLiteral("%2$lld")),
               QStringLiteral("Added %2$lld to 2 tasks"));
 
     // The picker opens for the editor's targets unless they are all headers.
     navigation.expanded = ID<TaskItem>("hd");
-    actions.showTagPicker();
+    actions.tags().showTagPicker();
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     navigation.expanded = ID<TaskItem>("a");
-    actions.showTagPicker();
+    actions.tags().showTagPicker();
     ASSERT_TRUE(navigation.presentationStore.activePopover());
     EXPECT_EQ(navigation.presentationStore.activePopover()->kind, EditorPopover::Kind::tags);
 }

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Interactions/ArchiveSwipeAction.h"
 
@@ -55,7 +56,9 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndo) {
         const char* id = touch ? "lb" : "la";
         const qint64 warnings = actions.warningFeedback();
         actions.setUndoToast(std::nullopt);
-        published([&] { actions.moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}}); });
+        published([&] {
+            actions.logbook().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}});
+        });
         EXPECT_TRUE(inTrash(id));
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
@@ -65,13 +68,13 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndo) {
     }
     // Nothing moved, nothing to undo: no toast, even on touch surfaces.
     actions.setUndoToast(std::nullopt);
-    actions.moveToTrashWithFeedback(EntitySelection{});
+    actions.logbook().moveToTrashWithFeedback(EntitySelection{});
     EXPECT_FALSE(actions.undoToast());
 }
 
 TEST_F(ArchiveFeedback, PuttingBackRestoresAndGivesCompletionFeedback) {
     const qint64 completions = actions.completionFeedback();
-    published([&] { actions.putBackWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}}); });
+    published([&] { actions.logbook().putBackWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}}); });
     ASSERT_TRUE(store.task(ID<TaskItem>("la")).has_value()) << "live again";
     EXPECT_FALSE(stored("la").isLogged);
     EXPECT_GT(actions.completionFeedback(), completions);

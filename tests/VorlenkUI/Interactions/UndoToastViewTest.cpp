@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
@@ -156,7 +157,7 @@ TEST_F(UndoToastView, AChangedOccurrenceOffersApplyToFutureWithoutUndo) {
     const TaskItem baseline = stored("o1");
     TaskItem after = baseline;
     after.notes = QStringLiteral("fill it");
-    actions.offerApplyToFuture(baseline, after);
+    actions.series().offerApplyToFuture(baseline, after);
     ASSERT_TRUE(toast.shown());
     EXPECT_EQ(toast.title(), QStringLiteral("Changed this occurrence"));
     EXPECT_FALSE(toast.showsUndo());

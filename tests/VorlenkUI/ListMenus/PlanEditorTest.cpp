@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 
@@ -60,7 +61,7 @@ TEST_F(PlanEditor, OkNeedsMoreThanBlanksAndSavesTheNameTrimmed) {
         EXPECT_EQ(form.canCommit(), can) << name.toStdString();
     }
     EXPECT_EQ(form.trimmedName(), QStringLiteral("Trip  North"));
-    actions.newPlan();
+    actions.plans().newPlan();
     PlanDialogs dialogs(actions);
     dialogs.editor()->setName(QStringLiteral("  Trip  North "));
     dialogs.editor()->setIncludeDue(true);
@@ -77,7 +78,7 @@ TEST_F(PlanEditor, OkNeedsMoreThanBlanksAndSavesTheNameTrimmed) {
 }
 
 TEST_F(PlanEditor, TheEditorStaysOpenWithWhatWasTypedWhenTheSaveFails) {
-    actions.editPlan(ID<Plan>("gone"));
+    actions.plans().editPlan(ID<Plan>("gone"));
     PlanDialogs dialogs(actions);
     dialogs.editor()->setName(QStringLiteral("Typed"));
     EXPECT_FALSE(dialogs.commitEditor());
@@ -88,7 +89,7 @@ TEST_F(PlanEditor, TheEditorStaysOpenWithWhatWasTypedWhenTheSaveFails) {
 }
 
 TEST_F(PlanEditor, EditingSavesEvenUnchangedAndCancelWritesNothing) {
-    actions.editPlan(ID<Plan>("bare"));
+    actions.plans().editPlan(ID<Plan>("bare"));
     PlanDialogs dialogs(actions);
     dialogs.editor()->setGlyphText(QStringLiteral("flame"));
     const quint64 serial = undo.undoStepSerial();
@@ -99,7 +100,7 @@ TEST_F(PlanEditor, EditingSavesEvenUnchangedAndCancelWritesNothing) {
     EXPECT_EQ(store.plan(ID<Plan>("bare"))->glyph, std::nullopt);
 
     // Without a glyph chosen the plan keeps having none; the update is issued all the same.
-    actions.editPlan(ID<Plan>("bare"));
+    actions.plans().editPlan(ID<Plan>("bare"));
     ASSERT_NE(dialogs.editor(), nullptr);
     dialogs.editor()->setGlyphText(QString());
     published([&] { EXPECT_TRUE(dialogs.commitEditor()); });
@@ -108,10 +109,10 @@ TEST_F(PlanEditor, EditingSavesEvenUnchangedAndCancelWritesNothing) {
 }
 
 TEST_F(PlanEditor, ASecondTargetReplacesTheOpenForm) {
-    actions.editPlan(ID<Plan>("pl"));
+    actions.plans().editPlan(ID<Plan>("pl"));
     PlanDialogs dialogs(actions);
     dialogs.editor()->setName(QStringLiteral("Typed"));
-    actions.editPlan(ID<Plan>("bare"));
+    actions.plans().editPlan(ID<Plan>("bare"));
     ASSERT_NE(dialogs.editor(), nullptr);
     EXPECT_EQ(dialogs.editor()->name(), QStringLiteral("Bare"));
 }
@@ -120,7 +121,7 @@ TEST_F(PlanEditor, TheDeleteConfirmationNamesThePlanAndDeletesOnlyOnConfirm) {
     PlanDialogs dialogs(actions);
     EXPECT_FALSE(dialogs.isDeletePending());
     EXPECT_EQ(dialogs.deleteTitle(), QStringLiteral("Delete “”?"));
-    actions.confirmDeletePlan(ID<Plan>("pl"));
+    actions.plans().confirmDeletePlan(ID<Plan>("pl"));
     EXPECT_TRUE(dialogs.isDeletePending());
     EXPECT_EQ(dialogs.deleteTitle(), QStringLiteral("Delete “Weekend”?"));
     EXPECT_EQ(dialogs.deleteMessage(), QStringLiteral("The tasks and projects in it are not deleted."));
@@ -128,7 +129,7 @@ TEST_F(PlanEditor, TheDeleteConfirmationNamesThePlanAndDeletesOnlyOnConfirm) {
     EXPECT_FALSE(dialogs.isDeletePending());
     pump();
     EXPECT_TRUE(store.plan(ID<Plan>("pl")));
-    actions.confirmDeletePlan(ID<Plan>("pl"));
+    actions.plans().confirmDeletePlan(ID<Plan>("pl"));
     published([&] { dialogs.confirmDelete(); });
     EXPECT_FALSE(store.plan(ID<Plan>("pl")));
     EXPECT_FALSE(dialogs.isDeletePending());

@@ -1,5 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
@@ -117,7 +118,7 @@ TEST_F(RepeatEditor, SaveOnATaskThatDoesNotRepeatStartsASeries) {
     published([&] { EXPECT_TRUE(pane->save()); });
     const std::optional<TaskItem> task = store.task(ID<TaskItem>("a"));
     ASSERT_TRUE(task);
-    EXPECT_TRUE(actions.editableSeries(*task).has_value());
+    EXPECT_TRUE(actions.series().editableSeries(*task).has_value());
     EXPECT_FALSE(isOpen());
 }
 

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -56,7 +57,9 @@ public:
             {"tags: a tag made through the command layer", AppView::tags,
              [this]() -> const WorkspaceStore& { return stores->tags().store(); }, &tagCount,
              [this] { return model->tagsSidebar().rowCount(); },
-             [this](int n) { stores->actions().newTag(QStringLiteral("Errand %1").arg(n), std::nullopt); }},
+             [this](int n) {
+                 stores->actions().tags().newTag(QStringLiteral("Errand %1").arg(n), std::nullopt);
+             }},
             {"review: a project marked reviewed through the command layer", AppView::review,
              [this]() -> const WorkspaceStore& { return stores->review().store(); }, &reviewCount,
              [this] { return model->reviewSidebar().rows().count(); },

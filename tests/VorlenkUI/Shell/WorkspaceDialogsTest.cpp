@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -172,7 +173,7 @@ TEST_F(WorkspaceDialogsTest, DeletingATagTellsWhatItIsOnAndWhatHangsBelowIt) {
     EXPECT_EQ(WorkspaceDialogs::message(asking, store, calendar),
               QStringLiteral("2 tasks lose the tag and 1 child tags move to the top level."));
     // The dialog's counts are the command layer's own.
-    EXPECT_EQ(stores->actions().tagUsage(chores), (WorkspaceActions::TagUsage{2, 1}));
+    EXPECT_EQ(stores->actions().tags().tagUsage(chores), (TagCommands::TagUsage{2, 1}));
     EXPECT_EQ(WorkspaceDialogs::message(PendingDialog{PendingDialog::DeleteTag{shop}}, store, calendar),
               QStringLiteral("0 tasks lose the tag and 0 child tags move to the top level."));
 }

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/RunTask.h"
 
@@ -97,7 +98,7 @@ TEST_F(TagShortcutFieldTest, TheSameKeyWritesNothingAndClosingCommitsAValidEdit)
 }
 
 TEST_F(TagShortcutFieldTest, AnInactiveKeySaysWhyAndTheLeaderIsShown) {
-    published([&] { stores->actions().setTagShortcut(home, QStringLiteral("x")); });
+    published([&] { stores->actions().tags().setTagShortcut(home, QStringLiteral("x")); });
     ASSERT_TRUE(waitUntil([&] { return keyOf(home) == QStringLiteral("x"); }));
     stores->tags().setColourPickerTagId(errands);
     EXPECT_FALSE(field->messageIsRefusal());

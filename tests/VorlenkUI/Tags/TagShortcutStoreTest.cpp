@@ -6,6 +6,7 @@
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
@@ -168,12 +169,12 @@ TEST_F(TagShortcutStoreTest, LeadersAreRefusedInOrderOfTheChecks) {
             expected->replace(QChar(0x2019), u'\'');
         EXPECT_EQ(shortcuts->refusalForLeader(c.leader), expected);
     }
-    published([&] { stores->actions().setTagShortcut(jobs, std::nullopt); });
+    published([&] { stores->actions().tags().setTagShortcut(jobs, std::nullopt); });
     EXPECT_EQ(shortcuts->refusalForLeader(std::nullopt), std::nullopt);
     // Two commits: the store has published both once Home carries its key.
     published([&] {
-        stores->actions().setTagShortcut(jobs, QStringLiteral("xy"));
-        stores->actions().setTagShortcut(home, QStringLiteral("j"));
+        stores->actions().tags().setTagShortcut(jobs, QStringLiteral("xy"));
+        stores->actions().tags().setTagShortcut(home, QStringLiteral("j"));
     });
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<Tag> homeTag = store.tag(home);
@@ -197,11 +198,14 @@ TEST_F(TagShortcutStoreTest, TheTableIsRebuiltOnlyWhenKeyedTagsOrTheLeaderChange
         bool rebuilt;
     } steps[] = {
         {"a tag without a key renamed",
-         [&] { published([&] { stores->actions().renameTag(plain, QStringLiteral("Unkeyed")); }); }, false},
+         [&] { published([&] { stores->actions().tags().renameTag(plain, QStringLiteral("Unkeyed")); }); },
+         false},
         {"a keyed tag renamed",
-         [&] { published([&] { stores->actions().renameTag(errands, QStringLiteral("Chores")); }); }, true},
+         [&] { published([&] { stores->actions().tags().renameTag(errands, QStringLiteral("Chores")); }); },
+         true},
         {"a key changed",
-         [&] { published([&] { stores->actions().setTagShortcut(errands, QStringLiteral("z")); }); }, true},
+         [&] { published([&] { stores->actions().tags().setTagShortcut(errands, QStringLiteral("z")); }); },
+         true},
         {"the leader set", [&] { localLeader(";"); }, true},
         {"the same leader again", [&] { localLeader(";"); }, false},
         {"the leader cleared", [&] { localLeader(nullptr); }, true},
@@ -218,7 +222,7 @@ TEST_F(TagShortcutStoreTest, TheTableIsRebuiltOnlyWhenKeyedTagsOrTheLeaderChange
 }
 
 TEST_F(TagShortcutStoreTest, InactiveKeysSayWhy) {
-    published([&] { stores->actions().setTagShortcut(plain, QStringLiteral("x")); });
+    published([&] { stores->actions().tags().setTagShortcut(plain, QStringLiteral("x")); });
     EXPECT_EQ(shortcuts->inactiveReason(errands),
               QStringLiteral("Inactive. Clashes with \u201Cx\u201D (tag Plain)."));
     EXPECT_EQ(shortcuts->inactiveReason(plain),

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -21,7 +22,7 @@ public:
             }
         });
         ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 2; }));
-        published([&] { stores->actions().addTag(errands, {rent}); });
+        published([&] { stores->actions().tags().addTag(errands, {rent}); });
         ASSERT_TRUE(waitUntil([&] { return store.task(rent)->tagIds.size() == 1; }));
         content = std::make_unique<TagsContentView>(stores->actions(), stores->tags());
     }

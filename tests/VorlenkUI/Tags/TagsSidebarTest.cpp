@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/ModelContract.h"
@@ -158,7 +159,7 @@ TEST_F(TagsSidebarTest, RowsKeepTheirIdentityAcrossUpdates) {
     };
     // "Work" renamed to "Aardvark" moves above "Home": the same rows, moved.
     const QStringList before = keys();
-    published([&] { stores->actions().renameTag(workTag, QStringLiteral("Aardvark")); });
+    published([&] { stores->actions().tags().renameTag(workTag, QStringLiteral("Aardvark")); });
     ASSERT_TRUE(waitUntil([&] { return store.tag(workTag)->name == QStringLiteral("Aardvark"); }));
     EXPECT_EQ(keys(), treeKeys());
     EXPECT_NE(keys(), before);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     rule.repeatMode = RecurrenceRule::RepeatMode::schedule;
     rule.rruleString = QStringLiteral("FREQ=DAILY");
     rule.dtstart = DayDate{2024, 6, 1};
-    ASSERT_TRUE(actions.setRepeat(ID<TaskItem>("a"), rule));
+    ASSERT_TRUE(actions.series().setRepeat(ID<TaskItem>("a"), rule));
     ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
     // The repeat editor's own sentence for the task's form, on the occurrence and on its template.
     EXPECT_EQ(barOf("a").repeatTitle(), "Daily");
@@ -85,7 +86,7 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     const ID<TaskItem> templateId = *stored("a").templateId;
     EXPECT_EQ(EditorBar(actions, *store.seriesTemplate(stored("a"))).repeatTitle(), "Daily");
     // A stopped series no longer repeats for its occurrence: the button says Repeat again.
-    ASSERT_TRUE(actions.stopRepeating(ID<TaskItem>("a")));
+    ASSERT_TRUE(actions.series().stopRepeating(ID<TaskItem>("a")));
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<TaskItem> series = store.seriesTemplate(stored("a"));
         return series && series->recurrence && series->recurrence->stoppedAt.has_value();

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 #include "support/ModelContract.h"
 
@@ -143,10 +144,10 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     const EditorField dateOfR0 = EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r0"));
     editor->setField(dateOfR0);
     section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-0 :"));
-    publishedTo(*editor, [&] { actions.markReminderSent(ID<Reminder>("r0")); });
+    publishedTo(*editor, [&] { actions.reminders().markReminderSent(ID<Reminder>("r0")); });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-0 :"));
     publishedTo(*editor, [&] {
-        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("first"));
+        actions.reminders().updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("first"));
     });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-0 :"));
     // Rows nobody types in follow the store.
@@ -160,7 +161,7 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-07 08:30"));
     // r0 is delivered already: its message changed elsewhere publishes it again.
     publishedTo(*editor, [&] {
-        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("changed"));
+        actions.reminders().updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("changed"));
     });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-07 08:30"));
     const QDateTime typed =
@@ -191,13 +192,14 @@ TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStored
     publishedTo(*editor, [&] { section.setDate(QStringLiteral("r2"), at(2024, 6, 9, 8)); });
     EXPECT_EQ(section.messageBuffer(ID<Reminder>("r2")), "call before noon");
     publishedTo(*editor, [&] {
-        actions.updateReminder(ID<Reminder>("r2"), at(2024, 6, 10, 8), QStringLiteral("from elsewhere"));
+        actions.reminders().updateReminder(ID<Reminder>("r2"), at(2024, 6, 10, 8),
+                                           QStringLiteral("from elsewhere"));
     });
     EXPECT_EQ(section.dateBuffer(ID<Reminder>("r2")), at(2024, 6, 10, 8));
     EXPECT_EQ(section.messageBuffer(ID<Reminder>("r2")), "call before noon");
     // A row nobody typed into follows the store.
     publishedTo(*editor, [&] {
-        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 18), QStringLiteral("renamed"));
+        actions.reminders().updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 18), QStringLiteral("renamed"));
     });
     EXPECT_EQ(section.messageBuffer(ID<Reminder>("r0")), "renamed");
     // Escape closes the editor and keeps the typed message.

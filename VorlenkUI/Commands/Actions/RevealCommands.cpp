@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
+
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Lists/Find/QuickFindReveal.h"
@@ -5,7 +7,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
 #include "VorlenkCore/ReadModel/TrashRow.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 
 #include <algorithm>
 
@@ -21,19 +23,19 @@ template <class Row> void selectInTrash(WindowNavigation& navigation, const Row&
 
 } // namespace
 
-std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hit) {
+std::optional<QString> RevealCommands::openQuickFindHit(const QuickFindHit& hit) {
     return std::visit(Overloaded{
                           [&](const QuickFindHit::View& view) -> std::optional<QString> {
                               for (const AppView candidate : allAppViews) {
                                   if (QString::number(int(candidate)) == view.entry.id) {
-                                      navigation_.showView(candidate);
+                                      context_.navigation().showView(candidate);
                                       break;
                                   }
                               }
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::List& list) -> std::optional<QString> {
-                              navigation_.showList(list.entry.list);
+                              context_.navigation().showList(list.entry.list);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::Task& found) -> std::optional<QString> {
@@ -44,33 +46,33 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
                           [&](const QuickFindHit::ProjectHit& found) -> std::optional<QString> {
                               if (!found.project)
                                   return std::nullopt;
-                              navigation_.showView(AppView::lists);
+                              context_.navigation().showView(AppView::lists);
                               if (found.project->areaId)
-                                  navigation_.expandArea(*found.project->areaId);
-                              navigation_.select(SidebarItem::project(found.project->id));
+                                  context_.navigation().expandArea(*found.project->areaId);
+                              context_.navigation().select(SidebarItem::project(found.project->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::AreaHit& found) -> std::optional<QString> {
                               if (!found.area)
                                   return std::nullopt;
-                              navigation_.showView(AppView::lists);
-                              navigation_.select(SidebarItem::area(found.area->id));
+                              context_.navigation().showView(AppView::lists);
+                              context_.navigation().select(SidebarItem::area(found.area->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::TagHit& found) -> std::optional<QString> {
                               if (!found.tag)
                                   return std::nullopt;
-                              navigation_.showView(AppView::tags);
+                              context_.navigation().showView(AppView::tags);
                               for (const ID<Tag>& ancestor : found.ancestorIds)
-                                  navigation_.expandTag(ancestor);
-                              navigation_.selectTag(found.tag->id);
+                                  context_.navigation().expandTag(ancestor);
+                              context_.navigation().selectTag(found.tag->id);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::CollectionHit& found) -> std::optional<QString> {
                               if (!found.collection)
                                   return std::nullopt;
-                              navigation_.showView(AppView::collections);
-                              navigation_.select(SidebarItem::collection(found.collection->id));
+                              context_.navigation().showView(AppView::collections);
+                              context_.navigation().select(SidebarItem::collection(found.collection->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::LoggedTask& found) -> std::optional<QString> {
@@ -81,20 +83,21 @@ std::optional<QString> WorkspaceActions::openQuickFindHit(const QuickFindHit& hi
                           [&](const QuickFindHit::TrashedTask& found) -> std::optional<QString> {
                               // The row of a trashed task is its own, whatever subtasks went with it.
                               if (found.task)
-                                  selectInTrash(navigation_, TrashRow::task(*found.task));
+                                  selectInTrash(context_.navigation(), TrashRow::task(*found.task));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::TrashedProject& found) -> std::optional<QString> {
                               if (found.project)
-                                  selectInTrash(navigation_, TrashRow::project(*found.project));
+                                  selectInTrash(context_.navigation(), TrashRow::project(*found.project));
                               return std::nullopt;
                           },
                       },
                       hit.value);
 }
 
-void WorkspaceActions::revealTask(const TaskItem& task) {
-    const RevealDestination destination = QuickFindReveal::destination(task, store_.snapshot().projects);
+void RevealCommands::revealTask(const TaskItem& task) {
+    const RevealDestination destination =
+        QuickFindReveal::destination(task, context_.store().snapshot().projects);
     if (std::holds_alternative<RevealDestination::Logbook>(destination.value)) {
         revealInLogbook(task);
         return;
@@ -102,47 +105,49 @@ void WorkspaceActions::revealTask(const TaskItem& task) {
     clearFiltersHiding(task);
     std::visit(Overloaded{
                    [&](const RevealDestination::InProject& project) {
-                       navigation_.reveal(task.id, SidebarItem::project(project.projectId), project.areaId);
+                       context_.navigation().reveal(task.id, SidebarItem::project(project.projectId),
+                                                    project.areaId);
                    },
                    [&](const RevealDestination::InArea& area) {
-                       navigation_.reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
+                       context_.navigation().reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
                    },
                    [&](const RevealDestination::InList& list) {
-                       navigation_.reveal(task.id, SidebarItem::list(list.list), std::nullopt);
+                       context_.navigation().reveal(task.id, SidebarItem::list(list.list), std::nullopt);
                    },
                    [](const RevealDestination::Logbook&) {},
                },
                destination.value);
 }
 
-QString WorkspaceActions::revealInLogbook(const TaskItem& task) {
-    navigation_.showView(AppView::logbook);
+QString RevealCommands::revealInLogbook(const TaskItem& task) {
+    context_.navigation().showView(AppView::logbook);
     if (task.completedAt) {
-        const LogbookDateContext context(clock_->now(), calendar_);
-        if (!LogbookQuery::matches(*task.completedAt, navigation_.logbookDateFilter(), context, calendar_))
-            navigation_.setLogbookDateFilter(LogbookDateFilter::all);
+        const LogbookDateContext context(context_.now(), context_.calendar());
+        if (!LogbookQuery::matches(*task.completedAt, context_.navigation().logbookDateFilter(), context,
+                                   context_.calendar()))
+            context_.navigation().setLogbookDateFilter(LogbookDateFilter::all);
     }
     return LogbookRow::task(task).id();
 }
 
-void WorkspaceActions::clearFiltersHiding(const TaskItem& task) {
-    const ListFilters filters = navigation_.filters();
+void RevealCommands::clearFiltersHiding(const TaskItem& task) {
+    const ListFilters filters = context_.navigation().filters();
     if (!filters.isActive())
         return;
-    if (filters.matches(task, store_.today(), ProjectAreas(store_.snapshot().projects)))
+    if (filters.matches(task, context_.store().today(), ProjectAreas(context_.store().snapshot().projects)))
         return;
-    navigation_.setFilters(ListFilters::none());
+    context_.navigation().setFilters(ListFilters::none());
 }
 
-std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
+std::optional<QString> RevealCommands::open(const OpenRequest& request) {
     return std::visit(
         Overloaded{
             [&](const OpenRequest::Task& wanted) -> std::optional<QString> {
-                if (const std::optional<TaskItem> task = store_.task(wanted.id)) {
+                if (const std::optional<TaskItem> task = context_.store().task(wanted.id)) {
                     auto shared = std::make_shared<const TaskItem>(*task);
                     return openQuickFindHit(QuickFindHit{QuickFindHit::Task{std::move(shared), {}}});
                 }
-                const TaskRows& logged = store_.snapshot().loggedTasks;
+                const TaskRows& logged = context_.store().snapshot().loggedTasks;
                 const auto found =
                     std::ranges::find_if(logged, [&](const TaskItem& task) { return task.id == wanted.id; });
                 if (found != logged.end()) {
@@ -154,7 +159,7 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::ProjectPlace& wanted) -> std::optional<QString> {
-                if (const std::optional<Project> project = store_.project(wanted.id)) {
+                if (const std::optional<Project> project = context_.store().project(wanted.id)) {
                     auto shared = std::make_shared<const Project>(*project);
                     openQuickFindHit(QuickFindHit{QuickFindHit::ProjectHit{std::move(shared), {}}});
                 } else {
@@ -164,7 +169,7 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::AreaPlace& wanted) -> std::optional<QString> {
-                if (const std::optional<Area> area = store_.area(wanted.id)) {
+                if (const std::optional<Area> area = context_.store().area(wanted.id)) {
                     auto shared = std::make_shared<const Area>(*area);
                     openQuickFindHit(QuickFindHit{QuickFindHit::AreaHit{std::move(shared)}});
                 } else {
@@ -174,15 +179,15 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::List& list) -> std::optional<QString> {
-                navigation_.showList(list.list);
+                context_.navigation().showList(list.list);
                 return std::nullopt;
             },
             [&](const OpenRequest::Logbook&) -> std::optional<QString> {
-                navigation_.showView(AppView::logbook);
+                context_.navigation().showView(AppView::logbook);
                 return std::nullopt;
             },
             [&](const OpenRequest::Forecast&) -> std::optional<QString> {
-                navigation_.showView(AppView::forecast);
+                context_.navigation().showView(AppView::forecast);
                 return std::nullopt;
             },
         },

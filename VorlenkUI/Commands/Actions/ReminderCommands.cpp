@@ -1,17 +1,20 @@
+#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Dates/WallClock.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkCore/Settings/NotificationSettings.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QUuid>
 
 namespace vorlenk {
 
-std::optional<ID<Reminder>> WorkspaceActions::addReminder(const ID<TaskItem>& taskId,
+std::optional<ID<Reminder>> ReminderCommands::addReminder(const ID<TaskItem>& taskId,
                                                           const std::optional<QDateTime>& at,
                                                           const std::optional<QString>& message,
                                                           const NotificationSettings& settings) {
-    const std::optional<TaskItem> task = store_.task(taskId);
+    const std::optional<TaskItem> task = context_.store().task(taskId);
     if (!task)
         return std::nullopt;
     Reminder reminder;
@@ -20,30 +23,30 @@ std::optional<ID<Reminder>> WorkspaceActions::addReminder(const ID<TaskItem>& ta
     reminder.scheduledAt = at ? *at : defaultReminderDate(*task, settings.dueAlertMinutes);
     reminder.message = message;
     reminder.isSent = false;
-    reminder.createdAt = now();
-    reminder.updatedAt = now();
-    if (perform(Mutation::AddReminder{reminder}, uiText("action.addReminder", "Add Reminder")) ==
+    reminder.createdAt = context_.now();
+    reminder.updatedAt = context_.now();
+    if (context_.perform(Mutation::AddReminder{reminder}, uiText("action.addReminder", "Add Reminder")) ==
         PerformOutcome::failed)
         return std::nullopt;
     return reminder.id;
 }
 
-QDateTime WorkspaceActions::defaultReminderDate(const TaskItem& task, qint64 minutes) const {
+QDateTime ReminderCommands::defaultReminderDate(const TaskItem& task, qint64 minutes) const {
     const auto onDay = [&](const DayDate& day) {
-        return WallClock::at(day, minutes, calendar_).value_or(day.date(calendar_));
+        return WallClock::at(day, minutes, context_.calendar()).value_or(day.date(context_.calendar()));
     };
-    const QDateTime current = now();
+    const QDateTime current = context_.now();
     if (task.dueDate) {
         const QDateTime due = onDay(*task.dueDate);
         if (due > current)
             return due;
     }
-    return onDay(DayDate::fromInstant(current, calendar_).addingDays(1));
+    return onDay(DayDate::fromInstant(current, context_.calendar()).addingDays(1));
 }
 
-void WorkspaceActions::updateReminder(const ID<Reminder>& id, const QDateTime& at,
+void ReminderCommands::updateReminder(const ID<Reminder>& id, const QDateTime& at,
                                       const std::optional<QString>& message) {
-    const std::vector<Reminder>& reminders = store_.snapshot().reminders;
+    const std::vector<Reminder>& reminders = context_.store().snapshot().reminders;
     const auto found = std::find_if(reminders.begin(), reminders.end(),
                                     [&](const Reminder& reminder) { return reminder.id == id; });
     if (found == reminders.end())
@@ -53,24 +56,17 @@ void WorkspaceActions::updateReminder(const ID<Reminder>& id, const QDateTime& a
         trimmed.reset();
     if (found->scheduledAt == at && found->message == trimmed)
         return;
-    perform(Mutation::UpdateReminder{id, at, trimmed}, uiText("action.editReminder", "Edit Reminder"));
+    context_.perform(Mutation::UpdateReminder{id, at, trimmed},
+                     uiText("action.editReminder", "Edit Reminder"));
 }
 
-void WorkspaceActions::removeReminder(const ID<Reminder>& id) {
-    perform(Mutation::RemoveReminder{id}, uiText("action.removeReminder", "Remove Reminder"));
+void ReminderCommands::removeReminder(const ID<Reminder>& id) {
+    context_.perform(Mutation::RemoveReminder{id}, uiText("action.removeReminder", "Remove Reminder"));
 }
 
-void WorkspaceActions::markReminderSent(const ID<Reminder>& id) {
-    performOffTheRecord(Mutation::MarkReminderSent{id},
-                        uiText("action.reminderDelivered", "Reminder Delivered"));
-}
-
-PerformOutcome WorkspaceActions::performOffTheRecord(const Mutation& mutation, const QString& actionName) {
-    const QPointer<UndoManager> manager = handler_.undoManager();
-    handler_.setUndoManager(nullptr);
-    const PerformOutcome outcome = perform(mutation, actionName);
-    handler_.setUndoManager(manager);
-    return outcome;
+void ReminderCommands::markReminderSent(const ID<Reminder>& id) {
+    context_.performOffTheRecord(Mutation::MarkReminderSent{id},
+                                 uiText("action.reminderDelivered", "Reminder Delivered"));
 }
 
 } // namespace vorlenk

@@ -1,5 +1,7 @@
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QSet>
@@ -18,39 +20,31 @@ QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>&
 
 } // namespace
 
-const std::vector<TaskItem>& WorkspaceActions::sweepableTasks() {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
-    const SweepableKey key{store_.snapshotVersion(), &snapshot};
-    if (!sweepable_ || sweepable_->first != key)
-        sweepable_.emplace(key, LogbookQuery::sweepableTasks(snapshot.tasks));
-    return sweepable_->second;
-}
-
-EntitySelection WorkspaceActions::sweepSelection(LogbookSweepScope scope) {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
+EntitySelection LogbookCommands::sweepSelection(LogbookSweepScope scope) {
+    const WorkspaceSnapshot& snapshot = context_.store().snapshot();
     switch (scope) {
     case LogbookSweepScope::all:
-        return LogbookQuery::sweepAll(sweepableTasks(), snapshot.projects);
+        return LogbookQuery::sweepAll(context_.sweepableTasks(), snapshot.projects);
     case LogbookSweepScope::currentView:
         return currentViewSweepSelection();
     case LogbookSweepScope::olderThanWeek:
-        return LogbookQuery::sweepStale(sweepableTasks(), snapshot.projects, now(), 7);
+        return LogbookQuery::sweepStale(context_.sweepableTasks(), snapshot.projects, context_.now(), 7);
     }
     return {};
 }
 
-bool WorkspaceActions::canSweep(LogbookSweepScope scope) {
+bool LogbookCommands::canSweep(LogbookSweepScope scope) {
     return sweepSelection(scope).count() > 0;
 }
 
-EntitySelection WorkspaceActions::currentViewSweepSelection() {
-    const WorkspaceSnapshot& snapshot = store_.snapshot();
-    const std::vector<TaskItem>& sweepable = sweepableTasks();
+EntitySelection LogbookCommands::currentViewSweepSelection() {
+    const WorkspaceSnapshot& snapshot = context_.store().snapshot();
+    const std::vector<TaskItem>& sweepable = context_.sweepableTasks();
     std::vector<Project> completed;
     for (const Project& project : snapshot.projects)
         if (project.isCompleted && !project.isLogged && !project.isTrashed)
             completed.push_back(project);
-    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const std::optional<SidebarItem> item = context_.navigation().currentItem();
     std::function<bool(const TaskItem&)> takesTask = [](const TaskItem&) { return true; };
     std::function<bool(const Project&)> takesProject = [](const Project&) { return false; };
     if (!item) {
@@ -88,10 +82,10 @@ EntitySelection WorkspaceActions::currentViewSweepSelection() {
                 if (std::find(task.tagIds.begin(), task.tagIds.end(), *tag) != task.tagIds.end())
                     shown.insert(task.id);
         } else if (const ID<TaskCollection>* collection = item->get<ID<TaskCollection>>()) {
-            for (const TaskItem& task : store_.tasksInCollection(*collection))
+            for (const TaskItem& task : context_.store().tasksInCollection(*collection))
                 shown.insert(task.id);
         } else if (const ID<Plan>* plan = item->get<ID<Plan>>()) {
-            for (const TaskItem& task : store_.tasksInPlan(*plan))
+            for (const TaskItem& task : context_.store().tasksInPlan(*plan))
                 shown.insert(task.id);
         }
         takesTask = [shown](const TaskItem& t) { return shown.contains(t.id); };
@@ -106,36 +100,48 @@ EntitySelection WorkspaceActions::currentViewSweepSelection() {
     return selection;
 }
 
-void WorkspaceActions::sweepCompleted(LogbookSweepScope scope) {
+void LogbookCommands::sweepCompleted(LogbookSweepScope scope) {
     const EntitySelection selection = sweepSelection(scope);
     if (selection.count() == 0)
         return;
-    perform(Mutation::SweepToLogbook{selection},
-            uiText("command.sweepCompleted", "Sweep Completed to Logbook"));
+    context_.perform(Mutation::SweepToLogbook{selection},
+                     uiText("command.sweepCompleted", "Sweep Completed to Logbook"));
 }
 
-void WorkspaceActions::restoreFromLogbook(const EntitySelection& selection) {
+void LogbookCommands::restoreFromLogbook(const EntitySelection& selection) {
     if (selection.count() == 0)
         return;
-    perform(Mutation::RestoreFromLogbook{selection},
-            uiText("command.restoreFromLogbook", "Restore to Live Work"));
+    context_.perform(Mutation::RestoreFromLogbook{selection},
+                     uiText("command.restoreFromLogbook", "Restore to Live Work"));
 }
 
-void WorkspaceActions::moveToTrash(const EntitySelection& selection) {
+void LogbookCommands::moveToTrash(const EntitySelection& selection) {
     if (selection.count() == 0)
         return;
     const QString name = uiText("command.moveToTrash", "Move to Trash");
-    const quint64 before = newestUndoStep();
-    inUndoGroup(name, [&] {
+    const quint64 before = context_.newestUndoStep();
+    context_.inUndoGroup(name, [&] {
         if (!selection.tasks.empty())
-            perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt}, name);
+            context_.perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt},
+                             name);
         for (const ID<Project>& project : selection.projects)
-            perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
+            context_.perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
     });
     // A failed or empty move made no step and so offers nothing to undo.
-    confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()), qint64(selection.projects.size()),
-                                       projectName(store_, selection.projects)},
-                  before);
+    context_.confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()),
+                                                qint64(selection.projects.size()),
+                                                projectName(context_.store(), selection.projects)},
+                           before);
+}
+
+void LogbookCommands::moveToTrashWithFeedback(const EntitySelection& selection) {
+    context_.addWarningFeedback();
+    moveToTrash(selection);
+}
+
+void LogbookCommands::putBackWithFeedback(const EntitySelection& selection) {
+    restoreFromLogbook(selection);
+    context_.addCompletionFeedback();
 }
 
 } // namespace vorlenk

@@ -1,0 +1,324 @@
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+
+#include "Platform/Log/LogCategories.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
+#include "VorlenkUI/Commands/Messages/ErrorText.h"
+#include "VorlenkUI/Commands/PageStores.h"
+#include "VorlenkUI/Model/GtdListAppearance.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QHash>
+
+namespace vorlenk {
+
+namespace {
+
+// The list a follow-up is announced in; Upcoming is never named.
+GtdList announcedList(const TaskItem& task) {
+    if (task.isWaitingFor)
+        return GtdList::waitingFor;
+    if (task.isDelegated)
+        return GtdList::delegated;
+    if (task.isInSomedayMaybe)
+        return GtdList::someday;
+    if (task.isInToday)
+        return GtdList::today;
+    if (task.isInInbox)
+        return GtdList::inbox;
+    return GtdList::anytime;
+}
+
+} // namespace
+
+CommandContext::CommandContext(WorkspaceStore& store, WindowNavigation& navigation, MutationHandling& handler,
+                               TrashEmptying& trash, Calendar calendar, std::shared_ptr<const Clock> clock,
+                               QObject* parent)
+    : QObject(parent), store_(store), navigation_(navigation), handler_(handler), trash_(trash),
+      calendar_(std::move(calendar)), clock_(std::move(clock)) {}
+
+CommandContext::~CommandContext() = default;
+
+PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& actionName) {
+    ChangeSet changes;
+    try {
+        changes = handler_.apply(mutation, actionName);
+    } catch (const std::exception& error) {
+        reportActionError(error);
+        return PerformOutcome::failed;
+    }
+    if (const auto* completed = std::get_if<Mutation::SetCompleted>(&mutation.value)) {
+        if (completed->completed)
+            addCompletionFeedback();
+        reconcileFollowUps(changes, completed->completed ? std::vector<ID<TaskItem>>{} : completed->ids);
+    } else if (const auto* step = std::get_if<Mutation::SetCompletion>(&mutation.value)) {
+        reconcileFollowUps(changes, step->ids);
+    }
+    return PerformOutcome::applied;
+}
+
+PerformOutcome CommandContext::performOffTheRecord(const Mutation& mutation, const QString& actionName) {
+    const QPointer<UndoManager> manager = handler_.undoManager();
+    handler_.setUndoManager(nullptr);
+    const PerformOutcome outcome = perform(mutation, actionName);
+    handler_.setUndoManager(manager);
+    return outcome;
+}
+
+void CommandContext::inUndoGroup(const QString& name, const std::function<void()>& body) {
+    QPointer<UndoManager> manager = handler_.undoManager();
+    if (manager)
+        manager->beginUndoGrouping();
+    body();
+    if (manager) {
+        manager->setActionName(name);
+        manager->endUndoGrouping();
+    }
+}
+
+void CommandContext::reportActionError(const std::exception& error) {
+    qCCritical(lcActions).noquote()
+        << QStringLiteral("Action failed: %1").arg(QString::fromUtf8(error.what()));
+    setLastError(ErrorText::of(error));
+}
+
+std::optional<QString> CommandContext::createdFollowUpsText(const std::vector<TaskItem>& created) {
+    if (created.empty())
+        return std::nullopt;
+    if (created.size() > 1)
+        return ActionName::counted("taskOptions.followUpsCreated", "Created %lld follow-up tasks",
+                                   qint64(created.size()));
+    const TaskItem& task = created.front();
+    // Both values go in one pass, so a title holding "%@" stays as typed.
+    const QString format = uiText("taskOptions.followUpCreated", "Created \u201c%@\u201d in %@");
+    const qsizetype first = format.indexOf(QStringLiteral("%@"));
+    const qsizetype second = format.indexOf(QStringLiteral("%@"), first + 2);
+    if (first < 0 || second < 0)
+        return format;
+    return format.left(first) + task.title + format.mid(first + 2, second - first - 2) +
+           GtdListAppearance::title(announcedList(task)) + format.mid(second + 2);
+}
+
+void CommandContext::reconcileFollowUps(const ChangeSet& changes, const std::vector<ID<TaskItem>>& reopened) {
+    // Runs right after the completion change was applied, which is the newest step: the notice goes
+    // when that change is undone.
+    const auto announce = [this](const QString& text) { showStatus(text, 0); };
+    QHash<ID<TaskItem>, std::optional<TaskItem>> before;
+    for (const TaskSnapshot& snapshot : changes.before)
+        if (!before.contains(snapshot.id))
+            before.insert(snapshot.id,
+                          snapshot.row ? std::optional<TaskItem>(snapshot.row->model) : std::nullopt);
+
+    std::vector<TaskItem> created;
+    QSet<ID<TaskItem>> trashed;
+    for (const TaskSnapshot& snapshot : changes.after) {
+        if (!snapshot.row)
+            continue;
+        const TaskItem& task = snapshot.row->model;
+        if (!TaskOptions::of(task).origin())
+            continue;
+        const auto previous = before.constFind(task.id);
+        if (previous == before.constEnd())
+            continue;
+        if (!previous->has_value())
+            created.push_back(task);
+        else if (task.isTrashed && !(*previous)->isTrashed)
+            trashed.insert(task.id);
+    }
+    if (const std::optional<QString> text = createdFollowUpsText(created)) {
+        announce(*text);
+        return;
+    }
+    if (reopened.empty())
+        return;
+    if (!trashed.isEmpty()) {
+        announce(trashed.size() == 1
+                     ? uiText("taskOptions.followUpRemoved", "Follow-up task moved to Trash")
+                     : ActionName::counted("taskOptions.followUpRemovedMany",
+                                           "%lld follow-up tasks moved to Trash", trashed.size()));
+        return;
+    }
+    const QSet<ID<TaskItem>> reopenedIds(reopened.begin(), reopened.end());
+    qint64 kept = 0;
+    for (const TaskItem& task : store_.snapshot().tasks) {
+        if (task.isTrashed || task.isCompleted)
+            continue;
+        const std::optional<TaskOptions::Origin> origin = TaskOptions::of(task).origin();
+        if (origin && reopenedIds.contains(origin->taskId))
+            ++kept;
+    }
+    if (kept == 0)
+        return;
+    announce(kept == 1 ? uiText("taskOptions.followUpKept", "Edited follow-up task kept")
+                       : ActionName::counted("taskOptions.followUpKeptMany",
+                                             "%lld edited follow-up tasks kept", kept));
+}
+
+std::vector<TaskItem> CommandContext::targetTasks() {
+    std::vector<TaskItem> result;
+    if (targetOverride_) {
+        for (const ID<TaskItem>& id : *targetOverride_)
+            if (std::optional<TaskItem> task = store_.task(id))
+                result.push_back(std::move(*task));
+        return result;
+    }
+    if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId())
+        if (std::optional<TaskItem> task = store_.task(*focused))
+            return {std::move(*task)};
+    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    if (selected.isEmpty()) {
+        if (const std::optional<ID<TaskItem>> expanded = navigation_.expandedTaskId())
+            if (std::optional<TaskItem> task = store_.task(*expanded))
+                return {std::move(*task)};
+        return result;
+    }
+    for (TaskItem& task : listModel().tasks())
+        if (selected.contains(task.id))
+            result.push_back(std::move(task));
+    return result;
+}
+
+std::vector<TaskItem> CommandContext::editorTargetTasks() {
+    if (targetOverride_)
+        return targetTasks();
+    if (const std::optional<ID<TaskItem>> expanded = navigation_.expandedTaskId())
+        if (std::optional<TaskItem> task = store_.task(*expanded))
+            return {std::move(*task)};
+    std::vector<TaskItem> targets = targetTasks();
+    if (!targets.empty())
+        return targets;
+    if (const std::optional<ID<TaskItem>> closing = navigation_.motion().closingEditorId())
+        if (std::optional<TaskItem> task = store_.task(*closing))
+            return {std::move(*task)};
+    return {};
+}
+
+void CommandContext::openPopover(EditorPopover::Kind kind) {
+    const std::vector<TaskItem> targets = editorTargetTasks();
+    if (targets.empty())
+        return;
+    EditorPopover popover;
+    popover.kind = kind;
+    popover.anchorTaskId = targets.front().id;
+    for (const TaskItem& task : targets)
+        popover.targetIds.push_back(task.id);
+    navigation_.presentation().setActivePopover(std::move(popover));
+}
+
+void CommandContext::setLastError(const QString& text) {
+    if (lastError_ == text)
+        return;
+    lastError_ = text;
+    emit lastErrorChanged();
+}
+
+void CommandContext::setUsesTouchSurfaces(bool uses) {
+    if (usesTouchSurfaces_ == uses)
+        return;
+    usesTouchSurfaces_ = uses;
+    emit usesTouchSurfacesChanged();
+}
+
+void CommandContext::setEditingTaskId(std::optional<ID<TaskItem>> id) {
+    if (editingTaskId_ == id)
+        return;
+    editingTaskId_ = std::move(id);
+    emit editingTaskIdChanged();
+}
+
+void CommandContext::setStatusToast(std::optional<StatusToastMessage> toast) {
+    if (statusToast_ == toast)
+        return;
+    statusToast_ = std::move(toast);
+    emit statusToastChanged();
+}
+
+void CommandContext::setUndoToast(std::optional<UndoToastMessage> toast) {
+    if (undoToast_ == toast)
+        return;
+    undoToast_ = std::move(toast);
+    emit undoToastChanged();
+}
+
+quint64 CommandContext::newestUndoStep() const {
+    const UndoManager* manager = handler_.undoManager();
+    return manager ? manager->undoStepSerial() : 0;
+}
+
+void CommandContext::showUndoToast(const QString& actionName, quint64 stepBefore) {
+    UndoManager* manager = handler_.undoManager();
+    if (!manager || manager->undoStepSerial() == 0 || manager->undoStepSerial() == stepBefore)
+        return;
+    followUndoManager(manager);
+    UndoToastMessage toast;
+    toast.actionName = actionName;
+    toast.undoStep = manager->undoStepSerial();
+    toast.showsUndo = true;
+    setUndoToast(std::move(toast));
+}
+
+void CommandContext::showStatus(const QString& text, quint64 stepBefore) {
+    StatusToastMessage toast{QUuid::createUuid(), text};
+    UndoManager* manager = handler_.undoManager();
+    if (manager && manager->undoStepSerial() != 0 && manager->undoStepSerial() != stepBefore) {
+        followUndoManager(manager);
+        toast.undoStep = manager->undoStepSerial();
+    }
+    setStatusToast(std::move(toast));
+}
+
+void CommandContext::confirmChange(const ChangeToast::Change& change, quint64 stepBefore) {
+    if (const std::optional<QString> text = ChangeToast::text(change))
+        showUndoToast(*text, stepBefore);
+}
+
+void CommandContext::undoFromToast() {
+    const std::optional<UndoToastMessage> toast = undoToast_;
+    setUndoToast(std::nullopt);
+    UndoManager* manager = handler_.undoManager();
+    if (!toast || !manager || toast->undoStep == 0 || manager->undoStepSerial() != toast->undoStep)
+        return;
+    try {
+        manager->undo();
+    } catch (const std::exception& error) {
+        reportActionError(error);
+    }
+}
+
+void CommandContext::followUndoManager(UndoManager* manager) {
+    if (followedUndoManager_ == manager)
+        return;
+    if (followedUndoManager_)
+        disconnect(followedUndoManager_, nullptr, this, nullptr);
+    followedUndoManager_ = manager;
+    connect(manager, &UndoManager::changed, this, &CommandContext::dropStaleToasts);
+}
+
+void CommandContext::dropStaleToasts() {
+    if (!followedUndoManager_)
+        return;
+    if (undoToast_ && undoToast_->undoStep != 0 &&
+        followedUndoManager_->undoStepSerial() != undoToast_->undoStep)
+        setUndoToast(std::nullopt);
+    if (statusToast_ && statusToast_->undoStep != 0 &&
+        !followedUndoManager_->holdsUndoStep(statusToast_->undoStep))
+        setStatusToast(std::nullopt);
+}
+
+void CommandContext::addCompletionFeedback() {
+    ++completionFeedback_;
+    emit completionFeedbackChanged();
+}
+
+void CommandContext::addWarningFeedback() {
+    ++warningFeedback_;
+    emit warningFeedbackChanged();
+}
+
+void CommandContext::addDropFeedback() {
+    ++dropFeedback_;
+    emit dropFeedbackChanged();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "Platform/Clock/Clock.h"
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
+#include "VorlenkCore/Mutations/MutationHandling.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/ListKey.h"
+#include "VorlenkUI/Commands/Messages/ChangeToast.h"
+#include "VorlenkUI/Commands/Messages/PerformOutcome.h"
+#include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
+#include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
+#include "VorlenkUI/Commands/PageMemo.h"
+#include "VorlenkUI/ListModel/FilterSummary.h"
+#include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+class PageStores;
+class UndoManager;
+
+// What every command of one window works with: the store, the window's navigation state and the mutation
+// handler, the one door a change goes through (perform, with its localized undo name, and undo grouping),
+// the tasks a command acts on with the page list models they are read from, and the feedback a command
+// gives (the alert's error, the toasts, the feedback counters). The topic commands hold it; it holds none
+// of them. It never edits a record in memory: the store publishes the new snapshot once it has observed
+// the commit, so during a command's own run the store still shows the state from before it. Commands
+// never throw. Main thread only.
+class CommandContext : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString lastError READ lastError WRITE setLastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(bool usesTouchSurfaces READ usesTouchSurfaces WRITE setUsesTouchSurfaces NOTIFY
+                   usesTouchSurfacesChanged)
+    Q_PROPERTY(qint64 completionFeedback READ completionFeedback NOTIFY completionFeedbackChanged)
+    Q_PROPERTY(qint64 warningFeedback READ warningFeedback NOTIFY warningFeedbackChanged)
+    Q_PROPERTY(qint64 dropFeedback READ dropFeedback NOTIFY dropFeedbackChanged)
+
+public:
+    // The store, the navigation state and the handler outlive this object.
+    CommandContext(WorkspaceStore& store, WindowNavigation& navigation, MutationHandling& handler,
+                   TrashEmptying& trash, Calendar calendar, std::shared_ptr<const Clock> clock,
+                   QObject* parent = nullptr);
+    ~CommandContext() override;
+
+    WorkspaceStore& store() const { return store_; }
+    WindowNavigation& navigation() const { return navigation_; }
+    MutationHandling& handler() const { return handler_; }
+    TrashEmptying& trashEmptying() const { return trash_; }
+    const Calendar& calendar() const { return calendar_; }
+    QDateTime now() const { return clock_->now(); }
+
+    // Applies the mutation under the undo name. A failure is logged and shown through lastError; a
+    // completion that was applied gives completion feedback and settles its follow-up tasks.
+    PerformOutcome perform(const Mutation& mutation, const QString& actionName);
+    // Applies a change the system makes on its own, off the user's undo history.
+    PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
+    // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
+    void inUndoGroup(const QString& name, const std::function<void()>& body);
+    // Logs the error under "actions" and shows its sentence in the window's alert.
+    void reportActionError(const std::exception& error);
+    // After a completion change: announces the follow-ups the writer created, moved to the trash, or kept
+    // because they were edited, in that priority, in one status toast at most.
+    void reconcileFollowUps(const ChangeSet& changes, const std::vector<ID<TaskItem>>& reopened);
+    static std::optional<QString> createdFollowUpsText(const std::vector<TaskItem>& created);
+
+    // The tasks a command acts on: the explicit override, else the subtask focused in the inline editor,
+    // else the edited task while no row is selected, else the selected rows the current page shows, in
+    // page order.
+    std::vector<TaskItem> targetTasks();
+    // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is
+    // closing.
+    std::vector<TaskItem> editorTargetTasks();
+    bool hasTaskSelection() const { return !navigation_.selectedTaskIds().isEmpty(); }
+    // Explicit targets for the command being run; a swipe or bulk action sets it around one command.
+    const std::optional<std::vector<ID<TaskItem>>>& targetOverride() const { return targetOverride_; }
+    void setTargetOverride(std::optional<std::vector<ID<TaskItem>>> ids) { targetOverride_ = std::move(ids); }
+    // Opens the editor popover for the editor's targets.
+    void openPopover(EditorPopover::Kind kind);
+
+    // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
+    // serves its last model unchanged until it is about to be shown again.
+    // The list model of a page (none: the page on screen).
+    ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
+    // The same model, shared with the cache rather than copied. A page whose model was built before
+    // follows the workspace by patching that model where the change allows it (ListModelPatch).
+    std::shared_ptr<const ListModel> sharedListModel(const std::optional<ViewPage>& page = std::nullopt);
+    // Where the rows of the page on screen go, as its list model gives it, without building the page:
+    // what the menus and the add control read after every change.
+    ListModel::Context listContext() const;
+    // The per-page state a page's model is built with.
+    ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
+    ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
+                    const WorkspaceStore* store = nullptr) const;
+    // What the filters hide on a page (none: the page on screen); none when they hide nothing.
+    std::optional<FilterSummary> filterSummary(const std::optional<ViewPage>& page = std::nullopt);
+    std::optional<FilterSummary> computeFilterSummary();
+    // The tags, projects and areas the filter menus offer: those the page's tasks (and their subtasks)
+    // use under the filters without their own choices, plus whatever is chosen now.
+    FilterChoices
+    filterChoices(const std::function<std::vector<TaskItem>(const ListFilters&)>& viewTasks = {});
+    // Called by the window's page deck before it keeps pages.
+    PageStores& ensurePageStores();
+    // The page deck no longer keeps the page.
+    void forgetPage(const ViewPage& page);
+    // The page is about to come on screen.
+    void pageWillShow(const ViewPage& page);
+    bool isOnScreen(const ViewPage& page) const;
+    PageMemo& pageMemo() { return pageMemo_; }
+    bool hasCachedModel(const ViewPage& page) const { return listCaches_.contains(page); }
+    bool hasCachedModels() const { return !listCaches_.isEmpty() || unfilteredCache_.has_value(); }
+    // Lets go of every remembered page model and the unfiltered one the filter summary counts against;
+    // the next read of each builds it afresh. For memory pressure.
+    void purgeListCaches() {
+        listCaches_.clear();
+        unfilteredCache_.reset();
+        sweepable_.reset();
+    }
+    // The tasks a Logbook sweep may take, worked out once a snapshot: the menus ask after every change.
+    const std::vector<TaskItem>& sweepableTasks();
+
+    const QString& lastError() const { return lastError_; }
+    void setLastError(const QString& text);
+    bool usesTouchSurfaces() const { return usesTouchSurfaces_; }
+    void setUsesTouchSurfaces(bool uses);
+    // The window's lists describe the task drops let go on them instead of applying them: a developer's
+    // look at what a drop would mean ("--drop-spike" at launch). Fixed for the window's life; not observed.
+    bool showsDropDiagnostics() const { return showsDropDiagnostics_; }
+    void setShowsDropDiagnostics(bool shows) { showsDropDiagnostics_ = shows; }
+    const std::optional<ID<TaskItem>>& editingTaskId() const { return editingTaskId_; }
+    void setEditingTaskId(std::optional<ID<TaskItem>> id);
+    const std::optional<StatusToastMessage>& statusToast() const { return statusToast_; }
+    void setStatusToast(std::optional<StatusToastMessage> toast);
+    // A new notice; the window clears it after 2.5 s unless a newer one replaced it.
+    void showStatus(const QString& text) { setStatusToast(StatusToastMessage{QUuid::createUuid(), text}); }
+    // A notice about the change made since `stepBefore` (see newestUndoStep): it goes as soon as that
+    // change is undone. Without a new step it is a plain notice.
+    void showStatus(const QString& text, quint64 stepBefore);
+
+    const std::optional<UndoToastMessage>& undoToast() const { return undoToast_; }
+    void setUndoToast(std::optional<UndoToastMessage> toast);
+    // The newest undo step's serial now (0 without an undo manager). A command takes it before it runs
+    // and hands it to showUndoToast.
+    quint64 newestUndoStep() const;
+    // Shows a notice whose Undo undoes the step the command just made: the step on top of the undo stack,
+    // when it came on top since `stepBefore`. A command that failed or wrote nothing recorded no step and
+    // shows no notice, so no Undo could take back an older, unrelated change. The notice goes away by
+    // itself as soon as that step stops being the newest (undone from the menu, or another on top of it).
+    void showUndoToast(const QString& actionName, quint64 stepBefore);
+    // Confirms a change that sent items elsewhere, in the words of ChangeToast, in the undo toast of the
+    // step the command made since `stepBefore`; nothing when it made none or the change has no words.
+    void confirmChange(const ChangeToast::Change& change, quint64 stepBefore);
+    // The toast's Undo: clears the notice, then undoes its step while that step is still the newest;
+    // otherwise it undoes nothing, so it never takes back an unrelated change.
+    void undoFromToast();
+
+    qint64 completionFeedback() const { return completionFeedback_; }
+    qint64 warningFeedback() const { return warningFeedback_; }
+    qint64 dropFeedback() const { return dropFeedback_; }
+    void addCompletionFeedback();
+    void addWarningFeedback();
+    void addDropFeedback();
+
+signals:
+    void lastErrorChanged();
+    void usesTouchSurfacesChanged();
+    void editingTaskIdChanged();
+    void statusToastChanged();
+    void undoToastChanged();
+    void completionFeedbackChanged();
+    void warningFeedbackChanged();
+    void dropFeedbackChanged();
+
+private:
+    void followUndoManager(UndoManager* manager);
+    // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
+    void dropStaleToasts();
+
+    WorkspaceStore& store_;
+    WindowNavigation& navigation_;
+    MutationHandling& handler_;
+    TrashEmptying& trash_;
+    Calendar calendar_;
+    std::shared_ptr<const Clock> clock_;
+
+    QString lastError_;
+    bool usesTouchSurfaces_ = false;
+    bool showsDropDiagnostics_ = false;
+    std::optional<ID<TaskItem>> editingTaskId_;
+    std::optional<StatusToastMessage> statusToast_;
+    std::optional<UndoToastMessage> undoToast_;
+    QPointer<UndoManager> followedUndoManager_;
+    std::optional<std::vector<ID<TaskItem>>> targetOverride_;
+    qint64 completionFeedback_ = 0;
+    qint64 warningFeedback_ = 0;
+    qint64 dropFeedback_ = 0;
+
+    std::unique_ptr<PageStores> pageStores_;
+    PageMemo pageMemo_;
+    // A page's model with its key and the indexes it was built from, which it is followed from.
+    struct CachedList {
+        ListKey key;
+        std::shared_ptr<const ListModel> model;
+        std::shared_ptr<const WorkspaceIndexes> indexes;
+    };
+    QHash<ViewPage, CachedList> listCaches_;
+    // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
+    using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
+    std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;
+    std::optional<std::pair<ListKey, ListModel>> unfilteredCache_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,165 @@
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+
+#include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+namespace vorlenk {
+
+namespace {
+
+QString deletePermanentlyName() {
+    return uiText("command.deletePermanently", "Delete Permanently\u2026");
+}
+
+// The name a toast gives the one project restored; empty unless exactly one is.
+QString restoredProjectName(const WorkspaceStore& store, const std::vector<ID<Project>>& projects) {
+    if (projects.size() != 1)
+        return {};
+    for (const Project& project : store.visibleTrashedProjects())
+        if (project.id == projects.front())
+            return project.name;
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> TrashCommands::rowAfterRemovingSelection(const QSet<QString>& selected,
+                                                                const std::vector<QString>& rows) {
+    std::optional<qsizetype> first;
+    std::optional<qsizetype> last;
+    for (qsizetype index = 0; index < qsizetype(rows.size()); ++index) {
+        if (!selected.contains(rows[size_t(index)]))
+            continue;
+        if (!first)
+            first = index;
+        last = index;
+    }
+    if (!last)
+        return std::nullopt;
+    if (*last + 1 < qsizetype(rows.size()))
+        return rows[size_t(*last + 1)];
+    if (*first > 0)
+        return rows[size_t(*first - 1)];
+    return std::nullopt;
+}
+
+std::vector<TrashRow> TrashCommands::trashRows() const {
+    return context_.store().trashRows(context_.navigation().trashBand());
+}
+
+EntitySelection TrashCommands::selectedTrashEntities() const {
+    return TrashRow::selection(context_.navigation().selectedTrashRowIds(), trashRows());
+}
+
+bool TrashCommands::hasTrashSelection() const {
+    return !context_.navigation().selectedTrashRowIds().isEmpty();
+}
+
+EntitySelection TrashCommands::trashSelection() const {
+    const QSet<QString> selected = context_.navigation().selectedTrashRowIds();
+    QStringList tasks;
+    QStringList projects;
+    for (const TrashRow& row : trashRows()) {
+        if (!selected.contains(row.id()))
+            continue;
+        (std::holds_alternative<TrashRow::Task>(row.value) ? tasks : projects) << row.entityId();
+    }
+    return MutationWriter::expandActionSet(tasks + projects, context_.store().visibleTrashedTasks(),
+                                           context_.store().visibleTrashedProjects());
+}
+
+std::optional<QString> TrashCommands::nextTrashRowId() const {
+    std::vector<QString> ids;
+    for (const TrashRow& row : trashRows())
+        ids.push_back(row.id());
+    return rowAfterRemovingSelection(context_.navigation().selectedTrashRowIds(), ids);
+}
+
+void TrashCommands::selectTrashRow(const std::optional<QString>& id) {
+    context_.navigation().setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
+}
+
+void TrashCommands::restoreFromTrash() {
+    const EntitySelection selection = selectedTrashEntities();
+    if (selection.count() == 0)
+        return;
+    const std::optional<QString> next = nextTrashRowId();
+    const QString name = restoredProjectName(context_.store(), selection.projects);
+    const quint64 before = context_.newestUndoStep();
+    if (context_.perform(Mutation::RestoreFromTrash{selection},
+                         uiText("command.restoreFromTrash", "Restore")) == PerformOutcome::failed)
+        return;
+    selectTrashRow(next);
+    context_.confirmChange(
+        ChangeToast::Restored{qint64(selection.tasks.size()), qint64(selection.projects.size()), name},
+        before);
+}
+
+void TrashCommands::confirmDeletePermanently() {
+    const qsizetype count = trashSelection().count();
+    if (count > 0)
+        context_.navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::DeletePermanently{count}});
+}
+
+void TrashCommands::deletePermanently() {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.addWarningFeedback();
+    const EntitySelection selection = trashSelection();
+    const std::optional<QString> next = nextTrashRowId();
+    for (const ID<Project>& project : selection.projects)
+        if (context_.perform(Mutation::DeleteProjectPermanently{project}, deletePermanentlyName()) ==
+            PerformOutcome::failed)
+            return;
+    if (!selection.tasks.empty() && context_.perform(Mutation::DeleteTasksPermanently{selection.tasks},
+                                                     deletePermanentlyName()) == PerformOutcome::failed)
+        return;
+    selectTrashRow(next);
+}
+
+void TrashCommands::confirmEmptyTrash() {
+    const qint64 count = context_.store().trashCount();
+    if (count > 0)
+        context_.navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::EmptyTrash{count}});
+}
+
+void TrashCommands::emptyTrash() {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.addWarningFeedback();
+    context_.navigation().setSelectedTrashRowIds({});
+    QPointer<CommandContext> self(&context_);
+    [](QPointer<CommandContext> self, TrashEmptying& trash) -> QCoro::Task<void> {
+        try {
+            std::stop_source never;
+            co_await trash.emptyTrash(never.get_token());
+        } catch (const APIError& error) {
+            if (!self)
+                co_return;
+            if (error.as<APIError::Network>())
+                self->setLastError(
+                    uiText("trash.emptyOffline", "The Trash can only be emptied while online."));
+            else
+                self->reportActionError(error);
+        } catch (const std::exception& error) {
+            if (self)
+                self->reportActionError(error);
+        }
+    }(self, context_.trashEmptying());
+}
+
+bool TrashCommands::canEmptyTrash() const {
+    return context_.store().trashCount() > 0;
+}
+
+void TrashCommands::endTrashSelection() {
+    context_.navigation().setSelectedTrashRowIds({});
+    context_.navigation().setSelecting(false);
+}
+
+} // namespace vorlenk
