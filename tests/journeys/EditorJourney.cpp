@@ -66,9 +66,9 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     Desktop::click(at(630, 214));
     rest();
     Desktop::picture(QStringLiteral("editor-2-repeat"));
-    Desktop::click(at(228, 382));
+    Desktop::click(at(228, 364));
     rest();
-    Desktop::click(at(505, 615));
+    Desktop::click(at(505, 597));
     EXPECT_EQ(
         workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE recurrence LIKE '%BYDAY=MO%'"),
                           {QStringLiteral("1")}),
