@@ -2,6 +2,7 @@
 
 #include "journeys/Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 namespace vorlenk::journey {
@@ -17,8 +18,17 @@ PanelDesktop::PanelDesktop() {
     windowManager_.start(QStringLiteral("openbox"), {});
     // The tray is offered once the panel is up; the program asks at its start.
     panel_.start(QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()});
-    ready_ = windowManager_.waitForStarted() && panel_.waitForStarted() &&
-             !Desktop::windowOf(QStringLiteral("tint2"), {}, 30000).isEmpty();
+    ready_ = windowManager_.waitForStarted() && panel_.waitForStarted() && panelShown();
+}
+
+bool PanelDesktop::panelShown() const {
+    // A loaded machine can take minutes to bring the panel up; a panel that ended will never show.
+    const QDeadlineTimer deadline(300000);
+    while (Desktop::windowOf(QStringLiteral("tint2"), {}, 1000).isEmpty()) {
+        if (panel_.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+    }
+    return true;
 }
 
 PanelDesktop::~PanelDesktop() {

@@ -19,6 +19,8 @@ public:
     static constexpr int panelHeight = 32;
 
 private:
+    // Whether the panel's window came up while the panel ran.
+    bool panelShown() const;
     QTemporaryDir folder_;
     QProcess windowManager_;
     QProcess panel_;
