@@ -1,3 +1,4 @@
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/Automation/AutomationService.h"
 #include "support/EventLoop.h"
 #include "support/IsolatedProgramEnvironment.h"
@@ -172,10 +173,8 @@ TEST_F(PlantedFilesProgram, ALinkToAPipeInAQueueStopsNeitherQueueNorTheQuit) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(request.toUtf8());
     file.close();
-    QFile wake(QDir(group).filePath(QStringLiteral("app.vorlenk.Vorlenk.widget-actions")));
-    ASSERT_TRUE(wake.open(QIODevice::WriteOnly));
-    wake.write(QUuid::createUuid().toByteArray());
-    wake.close();
+    // Posted as the widgets post it, by a rename: a token written in place is first seen empty.
+    ASSERT_TRUE(CrossProcessSignal::post(group, QStringLiteral("app.vorlenk.Vorlenk.widget-actions")));
     EXPECT_TRUE(
         waitForCommand({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("Errand")},
                        [](const QString& out) { return out.isEmpty(); }))
