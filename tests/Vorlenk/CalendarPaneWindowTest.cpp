@@ -91,18 +91,8 @@ public:
     }
     QQuickWindow* window() const { return settings->window(); }
     // The visible item of that name: switched-off sections keep their items, hidden.
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-        if (!root || !root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem* shown(const char* name) {
-        return findVisible(window()->contentItem(), QString::fromUtf8(name));
+        return WindowDriver::findVisible(window()->contentItem(), QString::fromUtf8(name));
     }
     void click(const char* name) {
         QQuickItem* target = nullptr;

@@ -23,22 +23,12 @@ public:
     }
     void TearDown() override { window.reset(); }
 
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name && root->isVisible())
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem* item(const QString& name) {
         QQuickItem* found = nullptr;
         waitUntil([&] {
-            found = findVisible(window->window()->contentItem(), name);
+            found = WindowDriver::findVisible(window->window()->contentItem(), name);
             if (!found)
-                found = findVisible(window->window()->contentItem()->parentItem(), name);
+                found = WindowDriver::findVisible(window->window()->contentItem()->parentItem(), name);
             return found != nullptr;
         });
         return found ? found : WindowDriver::waitFor(window->window(), name);

@@ -37,23 +37,13 @@ public:
         QQuickItem* content = window->window()->contentItem();
         return content->parentItem() ? content->parentItem() : content;
     }
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name && root->isVisible())
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem* item(const QString& name) {
         QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        waitUntil([&] { return (found = WindowDriver::findVisible(root(), name)) != nullptr; });
         return found;
     }
     bool gone(const QString& name) {
-        return waitUntil([&] { return findVisible(root(), name) == nullptr; });
+        return waitUntil([&] { return WindowDriver::findVisible(root(), name) == nullptr; });
     }
     void click(const QString& name) {
         QQuickItem* target = item(name);
@@ -142,7 +132,7 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
 TEST_F(EditorPopoversWindow, DeadlineClearAndEscapeCloseThePopover) {
     ASSERT_TRUE(trigger("deadline"));
     ASSERT_NE(item(QStringLiteral("deadline-popover")), nullptr);
-    EXPECT_EQ(findVisible(root(), QStringLiteral("preset-today")), nullptr);
+    EXPECT_EQ(WindowDriver::findVisible(root(), QStringLiteral("preset-today")), nullptr);
     type(QStringLiteral("tomorrow"));
     published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
     EXPECT_EQ(store.task(bank)->dueDate, (DayDate{2024, 6, 2}));
@@ -162,7 +152,7 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     ASSERT_TRUE(trigger("repeatTask"));
     ASSERT_NE(item(QStringLiteral("recurrence-editor")), nullptr);
     // A new repeat: no Stop repeating, no Delete series….
-    EXPECT_EQ(findVisible(root(), QStringLiteral("repeat-stop")), nullptr);
+    EXPECT_EQ(WindowDriver::findVisible(root(), QStringLiteral("repeat-stop")), nullptr);
     // Saturday is on (today's weekday); add Monday.
     click(QStringLiteral("repeat-weekday-MO"));
     QQuickItem* save = item(QStringLiteral("repeat-save"));
@@ -232,7 +222,7 @@ TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopo
     ASSERT_NE(field, nullptr);
     const QRectF fieldBox = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
     EXPECT_GT(fieldBox.top(), box.bottom());
-    EXPECT_EQ(findVisible(root(), QStringLiteral("editor-popover")), nullptr);
+    EXPECT_EQ(WindowDriver::findVisible(root(), QStringLiteral("editor-popover")), nullptr);
     EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
     screen(QStringLiteral("popovers-schedule-open"));
     type(QStringLiteral("fri"));

@@ -43,19 +43,11 @@ public:
     }
 
     // The visible item of that name, waited for: a menu remade keeps its old entries a moment longer.
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name && root->isVisible())
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem* item(const QString& name) {
         QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = findVisible(window->window()->contentItem(), name)) != nullptr; });
+        waitUntil([&] {
+            return (found = WindowDriver::findVisible(window->window()->contentItem(), name)) != nullptr;
+        });
         return found ? found : WindowDriver::waitFor(window->window(), name);
     }
     void click(const QString& name) {
@@ -412,7 +404,8 @@ TEST_F(TagsWindowTest, ATagsPageListsTheTasksThatCarryIt) {
         put(sow);
     });
     const auto line = [&](const ID<TaskItem>& id) {
-        return findVisible(window->window()->contentItem(), QStringLiteral("line-") + id.rawValue);
+        return WindowDriver::findVisible(window->window()->contentItem(),
+                                         QStringLiteral("line-") + id.rawValue);
     };
     stores->navigation().selectTag(errands);
     EXPECT_TRUE(waitUntil([&] { return line(compost) != nullptr; }));

@@ -71,19 +71,9 @@ public:
         QQuickItem* content = window->window()->contentItem();
         return content->parentItem() ? content->parentItem() : content;
     }
-    static QQuickItem* findVisible(QQuickItem* item, const QString& name) {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem* visible(const QString& name) {
         QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        waitUntil([&] { return (found = WindowDriver::findVisible(root(), name)) != nullptr; });
         return found;
     }
     int countVisible(const QString& name) {
@@ -371,7 +361,8 @@ TEST_F(TaskEditorWindowTest, TheDeadlineAndOptionsButtonsShowTheirRealPopovers) 
     click(deadline);
     ASSERT_NE(visible(QStringLiteral("deadline-popover")), nullptr);
     EXPECT_EQ(countVisible(QStringLiteral("deadline-popover")), 1) << "one date popover, nothing behind it";
-    EXPECT_EQ(findVisible(root(), QStringLiteral("preset-today")), nullptr) << "no presets for a deadline";
+    EXPECT_EQ(WindowDriver::findVisible(root(), QStringLiteral("preset-today")), nullptr)
+        << "no presets for a deadline";
     QQuickItem* field = visible(QStringLiteral("date-field"));
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));

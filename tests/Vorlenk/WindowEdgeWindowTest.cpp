@@ -31,23 +31,13 @@ public:
         QQuickItem* content = shown()->contentItem();
         return content->parentItem() ? content->parentItem() : content;
     }
-    static QQuickItem* findVisible(QQuickItem* item, const QString& name) {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        return nullptr;
-    }
     // The shown item of that name anywhere in the window, popups included, once it stands still.
     QQuickItem* visible(const QString& name) {
         QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        waitUntil([&] { return (found = WindowDriver::findVisible(root(), name)) != nullptr; });
         if (found)
             WindowDriver::waitAtRest(found);
-        return findVisible(root(), name);
+        return WindowDriver::findVisible(root(), name);
     }
     static QRectF sceneRect(const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

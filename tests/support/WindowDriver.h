@@ -42,6 +42,18 @@ struct WindowDriver {
                 return found;
         return nullptr;
     }
+    // The shown item of that name in `item`'s tree, itself included; none when there is none. A hidden
+    // item hides its whole tree, so the walk goes no deeper.
+    static QQuickItem* findVisible(QQuickItem* item, const QString& name) {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
     // The list row of that name whose delegate index is `index`, in `item`'s tree; rows that share one
     // name (a picker's entries) are told apart by their index.
     static QQuickItem* findRow(QQuickItem* item, const QString& name, int index) {
