@@ -109,7 +109,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         Layout.leftMargin: 10
                         Layout.rightMargin: 10
-                        shell: root.shell
+                        model: root.shell.viewSwitcher
                     }
 
                     ListsSidebar {
