@@ -682,8 +682,8 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     // The menus follow a change once the window has been still a moment, not in the turn that made it.
     int rebuilt = 0;
     QObject::connect(&window->model().menuBar(), &AppMenuBar::menusChanged, bar, [&] { ++rebuilt; });
+    // Checked in that turn: how long "a moment" lasts on a busy machine is not the test's to know.
     stores->navigation().show(AppView::logbook);
-    settle(50);
     EXPECT_EQ(rebuilt, 0);
     // A menu that opens shows the states as they are: New Task is off on the Logbook, the other New
     // entries on.

@@ -222,7 +222,7 @@ TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayOnItsOwn) {
     stores->actions().showStatus(QStringLiteral("First"));
     EXPECT_EQ(model->statusText(), QStringLiteral("First"));
     EXPECT_GT(model->statusRemainingMilliseconds(), 0);
-    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }));
     EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
 }
 

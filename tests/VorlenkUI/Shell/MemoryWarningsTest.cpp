@@ -71,14 +71,14 @@ TEST_F(MemoryWarningsTest, ThePortalsWarningPurgesAndAStrangersDoesNot) {
     ASSERT_TRUE(stranger.send(lowMemoryWarning(255)));
     ASSERT_TRUE(stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).isValid());
     ASSERT_TRUE(portal.send(lowMemoryWarning(50)));
-    ASSERT_TRUE(waitUntil([&] { return !levels.empty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !levels.empty(); }));
     EXPECT_EQ(levels, std::vector<int>{50});
     EXPECT_TRUE(cachesEmpty());
 
     // The stores gone, a warning reaches nobody.
     stores.reset();
     ASSERT_TRUE(portal.send(lowMemoryWarning(100)));
-    ASSERT_TRUE(waitUntil([&] { return levels.size() == 2; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return levels.size() == 2; }));
 }
 
 } // namespace
