@@ -146,7 +146,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
         position = row->zone == DropZone::before ? RankPosition<ID<TaskItem>>::before(anchor)
                                                  : RankPosition<ID<TaskItem>>::after(anchor);
     } else if (const auto* section = place.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : actions_.listModel().sections)
+        for (const ListModel::Section& shown : actions_.pages().listModel().sections)
             if (shown.id == section->sectionId)
                 for (const TaskItem& first : shown.tasks())
                     if (!first.parentId) {

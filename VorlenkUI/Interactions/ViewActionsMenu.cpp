@@ -13,7 +13,7 @@ std::optional<ID<Project>> pageProject(const NavigationStore& navigation, Worksp
     const AppView view = navigation.shownView();
     if (view != AppView::lists && view != AppView::review)
         return std::nullopt;
-    return actions.listContext().projectId;
+    return actions.pages().listContext().projectId;
 }
 
 bool sweeps(const NavigationStore& navigation, WorkspaceActions& actions) {

@@ -249,7 +249,7 @@ void TaskListViewModel::refresh() {
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
     const std::shared_ptr<const ListModel> shared =
-        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.sharedListModel(page_);
+        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.pages().sharedListModel(page_);
     const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
@@ -1131,12 +1131,12 @@ void TaskListViewModel::rememberTopRow(int index) {
     const TaskListLines& lines = rows_.entries();
     if (index < 0 || index >= int(lines.size()))
         return;
-    actions_.pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
+    actions_.pages().pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
 }
 
 int TaskListViewModel::restoreTopIndex() const {
-    const auto found = actions_.pageMemo().scroll.constFind(page_);
-    if (found == actions_.pageMemo().scroll.constEnd())
+    const auto found = actions_.pages().pageMemo().scroll.constFind(page_);
+    if (found == actions_.pages().pageMemo().scroll.constEnd())
         return 0;
     QStringList ids;
     for (const TaskListEntry& line : rows_.entries())

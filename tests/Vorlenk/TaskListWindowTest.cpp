@@ -929,7 +929,7 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
     show(SidebarItem::list(GtdList::today));
     ASSERT_TRUE(waitUntil([&] { return list() && list()->page().pin == SidebarItem::list(GtdList::today); }));
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
-    EXPECT_EQ(stores->actions().pageMemo().scroll.value(inbox).topRowId, topRow);
+    EXPECT_EQ(stores->actions().pages().pageMemo().scroll.value(inbox).topRowId, topRow);
     show(SidebarItem::list(GtdList::inbox));
     rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
     ASSERT_NE(rows, nullptr);

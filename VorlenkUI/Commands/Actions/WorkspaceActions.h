@@ -14,6 +14,7 @@
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Add/AddCommand.h"
 #include "VorlenkUI/Commands/Add/AddControlPlan.h"
 #include "VorlenkUI/Commands/Add/AddScreen.h"

@@ -36,7 +36,7 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const ListModel::Context model = listContext();
+    const ListModel::Context model = pages().listContext();
     const std::optional<SidebarItem> current = navigation().currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{

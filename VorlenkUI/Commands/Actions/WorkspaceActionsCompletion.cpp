@@ -45,7 +45,7 @@ void WorkspaceActions::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids,
         case OpenSubtasksChoice::complete:
             break;
         case OpenSubtasksChoice::moveToList: {
-            const GtdStatus status = GtdTransitions::statusForView(listModel().createContext);
+            const GtdStatus status = GtdTransitions::statusForView(pages().listModel().createContext);
             for (const ID<TaskItem>& id : ids) {
                 const std::vector<ID<TaskItem>> open = openSubtasksOf(id);
                 if (!open.empty() && perform(Mutation::DetachTasks{open, status, std::nullopt}, name) ==

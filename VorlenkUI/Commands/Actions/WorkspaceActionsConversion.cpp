@@ -84,7 +84,7 @@ void WorkspaceActions::dropProjects(const std::vector<ID<Project>>& ids,
         reportActionError(MutationError(MutationError::ConversionRefused{ConversionRefusal::multiple}));
         return;
     }
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     const std::vector<TaskItem> tasks = model.tasks();
     const auto anchorOf = [](const TaskItem& task) { return task.parentId ? *task.parentId : task.id; };

@@ -46,7 +46,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
         newTask(NewTaskPlacement{NewTaskPlacement::End{}});
         return;
     }
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     const GtdStatus status = GtdTransitions::statusForView(model.createContext);
     std::optional<TaskItem> context;
@@ -176,7 +176,7 @@ WorkspaceActions::ResolvedTags WorkspaceActions::resolveTagIds(const QStringList
 }
 
 CaptureDestination WorkspaceActions::defaultCaptureDestination() {
-    return CaptureDestination::seed(listModel().createContext, store().captureTargets());
+    return CaptureDestination::seed(pages().listModel().createContext, store().captureTargets());
 }
 
 CaptureParse WorkspaceActions::parseQuickEntry(const QString& text) const {
@@ -191,7 +191,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::addTask(const QString& text,
 }
 
 std::vector<ID<TaskItem>> WorkspaceActions::pasteTasks(const QString& text) {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     const PasteDestination destination{GtdTransitions::statusForView(model.createContext), model.projectId,
                                        model.areaId, model.tasks()};

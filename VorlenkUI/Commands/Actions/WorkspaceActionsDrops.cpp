@@ -46,7 +46,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         return;
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : listModel().sections) {
+        for (const ListModel::Section& shown : pages().listModel().sections) {
             if (shown.id == section->sectionId) {
                 reorderTasks(ids, shown.containerKey, RankPosition<ID<TaskItem>>::end());
                 return;
@@ -89,7 +89,7 @@ PerformOutcome WorkspaceActions::reorderTasks(const std::vector<ID<TaskItem>>& i
                                               const RankPosition<ID<TaskItem>>& position) {
     const QString name =
         key.isSubtaskGroup() ? uiText("action.nest", "Make Subtask") : uiText("action.move", "Move");
-    return perform(Mutation::ReorderTasks{ids, key, position, listModel().createContext}, name);
+    return perform(Mutation::ReorderTasks{ids, key, position, pages().listModel().createContext}, name);
 }
 
 void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item) {

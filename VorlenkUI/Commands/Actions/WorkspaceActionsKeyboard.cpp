@@ -164,7 +164,7 @@ void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardS
     }
     // Rows that carry a task a command can act on; project, context, logged and projected rows are passed.
     QList<ID<TaskItem>> rows;
-    for (const ListModel::Section& section : listModel().sections) {
+    for (const ListModel::Section& section : pages().listModel().sections) {
         if (section.isCollapsed)
             continue;
         for (const ListRow& row : section.rows)

@@ -95,7 +95,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::selectionAfterRemoving(const std::
     for (const ID<TaskItem>& id : ids)
         removed.insert(id.rawValue);
     std::vector<QString> rows;
-    for (const TaskItem& task : listModel().tasks())
+    for (const TaskItem& task : pages().listModel().tasks())
         rows.push_back(task.id.rawValue);
     const std::optional<QString> next = TrashCommands::rowAfterRemovingSelection(removed, rows);
     return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;

@@ -22,12 +22,12 @@ QString newProjectName() {
 } // namespace
 
 bool WorkspaceActions::canAddHeader() {
-    const ListModel::Context model = listContext();
+    const ListModel::Context model = pages().listContext();
     return model.projectId || model.areaId;
 }
 
 void WorkspaceActions::newHeader() {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     if (!model.projectId && !model.areaId)
         return;

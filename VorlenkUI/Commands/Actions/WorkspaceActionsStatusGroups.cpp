@@ -36,7 +36,7 @@ void WorkspaceActions::deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& 
 GroupDropResolution WorkspaceActions::groupDropResolution(StatusGroupID group,
                                                           const std::vector<ID<TaskItem>>& ids) {
     std::vector<ListModel::Section> sections;
-    for (ListModel::Section& section : listModel().sections)
+    for (ListModel::Section& section : pages().listModel().sections)
         if (section.statusGroup == group)
             sections.push_back(std::move(section));
     if (sections.empty())

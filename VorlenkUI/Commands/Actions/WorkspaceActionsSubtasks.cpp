@@ -48,7 +48,7 @@ void WorkspaceActions::indent() {
         setLastError(uiText("error.nesting.depth", "Subtasks can't have subtasks"));
         return;
     }
-    const std::vector<TaskItem> rows = listModel().tasks();
+    const std::vector<TaskItem> rows = pages().listModel().tasks();
     const auto first = std::find_if(rows.begin(), rows.end(),
                                     [&](const TaskItem& row) { return row.id == targets.front().id; });
     if (first == rows.end() || first == rows.begin())
@@ -69,7 +69,7 @@ void WorkspaceActions::outdent() {
             ids.push_back(task.id);
     if (ids.empty())
         return;
-    const GtdStatus status = GtdTransitions::statusForView(listModel().createContext);
+    const GtdStatus status = GtdTransitions::statusForView(pages().listModel().createContext);
     perform(Mutation::DetachTasks{ids, status, std::nullopt}, uiText("command.outdent", "Outdent"));
 }
 
@@ -85,7 +85,7 @@ void WorkspaceActions::toggleSubtasks(const ID<TaskItem>& id) {
 }
 
 std::optional<WorkspaceActions::FoldAllScope> WorkspaceActions::foldAllScope() {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     std::vector<ID<Project>> projects;
     for (const ListModel::Section& section : model.sections)

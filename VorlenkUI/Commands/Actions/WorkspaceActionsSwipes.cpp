@@ -194,7 +194,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>&
     if (!navigation().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : listModel().tasks())
+    for (const TaskItem& task : pages().listModel().tasks())
         if (selected.contains(task.id))
             ids.push_back(task.id);
     return ids;

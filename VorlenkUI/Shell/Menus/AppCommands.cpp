@@ -300,7 +300,7 @@ AppMenu AppCommands::viewMenu() const {
     items.push_back(AppMenuItem::separator());
 
     // The details toggle names an area on an area page and a project elsewhere; the ids are taken now.
-    const ListModel::Context model = actions.listContext();
+    const ListModel::Context model = actions.pages().listContext();
     AppMenuItem details = command(CommandID::toggleProjectDetails, false, {});
     details.id = QStringLiteral("details");
     details.kind = Kind::toggle;
@@ -463,7 +463,7 @@ AppMenu AppCommands::reviewMenu() const {
     // The project to mark: the Review page's selection there, elsewhere the project whose page is shown.
     // Taken now, so the entry marks what the menu showed it for.
     const std::optional<ID<Project>> project =
-        onReview ? review.selectedProjectId() : actions.listContext().projectId;
+        onReview ? review.selectedProjectId() : actions.pages().listContext().projectId;
     // On the Review page the mark moves on to the project that followed; elsewhere it only marks.
     std::function<void()> mark = [&review] { review.markReviewed(); };
     if (!onReview && project)

@@ -93,7 +93,7 @@ TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
     ids = actions.pasteTasks(text);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_TRUE(waitUntil([&] {
-        const QStringList rows = idsOf(actions.listModel().tasks());
+        const QStringList rows = idsOf(actions.pages().listModel().tasks());
         return rows.mid(rows.size() - 2) == QStringList{ids[0].rawValue, ids[1].rawValue};
     }));
     EXPECT_EQ(store.task(ids[0])->projectId, ID<Project>("p"));

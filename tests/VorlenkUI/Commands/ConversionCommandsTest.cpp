@@ -101,7 +101,7 @@ TEST_F(Conversion, AProjectBecomesATaskWhereItIsDropped) {
         ASSERT_EQ(navigation.selected.size(), 1);
         const QString created = navigation.selected.constBegin()->rawValue;
         QStringList rows;
-        for (const TaskItem& task : actions.listModel().tasks())
+        for (const TaskItem& task : actions.pages().listModel().tasks())
             if (!task.parentId)
                 rows << (task.id.rawValue == created ? QStringLiteral("T") : task.id.rawValue);
         EXPECT_EQ(rows, c.rows);

@@ -104,7 +104,7 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
          },
          false, std::nullopt},
         {"above a row in a section", inbox, taskIdList({"c"}), row("a", DropZone::before), "Move",
-         [&](Moves& t) { return idsOf(t.actions.listModel().tasks()).first() == "c"; }, false, std::nullopt},
+         [&](Moves& t) { return idsOf(t.actions.pages().listModel().tasks()).first() == "c"; }, false, std::nullopt},
         {"a row the page does not show", inbox, taskIdList({"c"}), row("p1", DropZone::after), std::nullopt,
          nullptr, false, std::nullopt},
         {"a section that is not there", inbox, taskIdList({"c"}), DropTarget{DropTarget::Section{"nope"}},

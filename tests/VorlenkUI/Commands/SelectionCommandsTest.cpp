@@ -274,7 +274,7 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     // through the answer for this occurrence).
     navigation.selections.clear();
     navigation.select(inbox);
-    const QStringList rows = idsOf(actions.listModel().tasks());
+    const QStringList rows = idsOf(actions.pages().listModel().tasks());
     ASSERT_GE(rows.size(), 3);
     navigation.selected = taskIdSet({rows[rows.size() - 1], rows[rows.size() - 2]});
     actions.trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},

@@ -82,7 +82,7 @@ TEST_F(PageEnvironmentTest, AHiddenPageKeepsItsWorkspaceAndCatchesUpWhenShownAga
         SCOPED_TRACE(c.name);
         stores->navigation().show(c.view);
         const WorkspaceStore* mirror =
-            stores->actions().ensurePageStores().existingMirror({c.view, std::nullopt});
+            stores->actions().pages().ensurePageStores().existingMirror({c.view, std::nullopt});
         ASSERT_NE(mirror, nullptr);
         EXPECT_EQ(&c.pageStore(), mirror);
         EXPECT_TRUE(mirror->isMirror());

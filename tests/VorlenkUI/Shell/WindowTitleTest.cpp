@@ -274,7 +274,7 @@ TEST_F(WindowTitleTest, OnlyAChangedKeyIsRoutedAndOnlyAKnownPageIsForgottenAloud
 
 TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
     const ListModel garden =
-        stores->actions().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
+        stores->actions().pages().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
     const struct {
         const char* name;
         ViewPage page;
