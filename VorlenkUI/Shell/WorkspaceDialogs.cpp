@@ -2,6 +2,7 @@
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -330,13 +331,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::CompleteTasks& d) {
                 switch (choice) {
                 case Choice::completeSubtasksToo:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::complete);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::complete);
                     return true;
                 case Choice::moveSubtasksToList:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::moveToList);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::moveToList);
                     return true;
                 case Choice::trashOpenSubtasks:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::trashOpen);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::trashOpen);
                     return true;
                 default:
                     return false;

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -228,11 +229,11 @@ void TaskEditor::cancel() {
 }
 
 void TaskEditor::toggleComplete() {
-    actions_.setCompleted({task_.id}, !task_.isCompleted);
+    actions_.completion().setCompleted({task_.id}, !task_.isCompleted);
 }
 
 void TaskEditor::toggleFlag() {
-    actions_.toggleFlag(task_.id);
+    actions_.completion().toggleFlag(task_.id);
 }
 
 void TaskEditor::removeTag(const QString& tagId) {

@@ -4,6 +4,7 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -248,8 +249,9 @@ void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
-    const std::shared_ptr<const ListModel> shared =
-        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.pages().sharedListModel(page_);
+    const std::shared_ptr<const ListModel> shared = source_.model
+                                                        ? std::make_shared<const ListModel>(source_.model())
+                                                        : actions_.pages().sharedListModel(page_);
     const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
@@ -460,7 +462,7 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
     if (!found || !found->enabled)
         return;
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.setCompleted({task->id}, !task->isCompleted);
+        actions_.completion().setCompleted({task->id}, !task->isCompleted);
 }
 
 void TaskListViewModel::toggleCollapse(const QString& rowId) {

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
+#include "Platform/Log/LogCategories.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
@@ -16,11 +18,24 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
                                    std::shared_ptr<const Clock> clock, QObject* parent)
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
+      completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
       series_(std::make_unique<SeriesCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
       trashCommands_(std::make_unique<TrashCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
+
+CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const QString& actionName) {
+    const std::optional<TaskItem> task = store().task(id);
+    if (!task) {
+        qCInfo(lcActions).noquote() << QStringLiteral("Complete: task not found %1").arg(id.rawValue);
+        return CompleteTaskOutcome::notFound;
+    }
+    if (task->isCompleted)
+        return CompleteTaskOutcome::alreadyCompleted;
+    const PerformOutcome outcome = performOffTheRecord(Mutation::SetCompleted{{id}, true}, actionName);
+    return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
+}
 
 } // namespace vorlenk

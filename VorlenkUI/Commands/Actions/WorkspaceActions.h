@@ -52,6 +52,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class CompletionCommands;
 class LogbookCommands;
 class PlanCommands;
 class ReminderCommands;
@@ -76,6 +77,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    CompletionCommands& completion() const { return *completion_; }
     LogbookCommands& logbook() const { return *logbook_; }
     PlanCommands& plans() const { return *plans_; }
     ReminderCommands& reminders() const { return *reminders_; }
@@ -83,18 +85,6 @@ public:
     SeriesCommands& series() const { return *series_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
-
-    // Completion. Completing asks first (the window's completeTasks dialog) when one of the tasks has
-    // an open direct subtask; reopening never asks.
-    void setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed);
-    // The dialog's answer, one undo step "Complete"; a failed step before the completion stops it.
-    void resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids, OpenSubtasksChoice choice);
-    // A tenth up or down on the targets; a task that reaches 1.0 is completed as a step of its own.
-    void stepCompletion(bool down);
-    void toggleFlag(const ID<TaskItem>& id);
-
-    // Follow-ups.
-    void setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options);
 
     // New-task drafts and placement.
     const std::optional<TaskDraft>& newTaskFormSeed() const { return newTaskFormSeed_; }
@@ -435,6 +425,7 @@ private:
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<CompletionCommands> completion_;
     std::unique_ptr<LogbookCommands> logbook_;
     std::unique_ptr<PlanCommands> plans_;
     std::unique_ptr<ReminderCommands> reminders_;

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -12,7 +13,7 @@ void WorkspaceActions::completeSelection() {
         return;
     const bool allCompleted =
         std::ranges::all_of(targets, [](const TaskItem& task) { return task.isCompleted; });
-    setCompleted(idsOf(targets), !allCompleted);
+    completion_->setCompleted(idsOf(targets), !allCompleted);
 }
 
 void WorkspaceActions::flagSelection() {

@@ -1,5 +1,6 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -42,7 +43,7 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
     };
     switch (action) {
     case SwipeAction::flag:
-        toggleFlag(id);
+        completion_->toggleFlag(id);
         return;
     case SwipeAction::move:
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});

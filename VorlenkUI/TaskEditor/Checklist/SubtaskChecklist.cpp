@@ -2,6 +2,7 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -93,7 +94,7 @@ void SubtaskChecklist::toggleComplete(const QString& id) {
     const int at = indexOf(ID<TaskItem>(id));
     if (at < 0)
         return;
-    actions_.setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
+    actions_.completion().setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
 }
 
 void SubtaskChecklist::submit(const QString& id) {

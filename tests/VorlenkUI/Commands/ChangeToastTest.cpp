@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -220,7 +221,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleFlag(ID<TaskItem>("a")); },
+         [](Confirmations& t) { t.actions.completion().toggleFlag(ID<TaskItem>("a")); },
          std::nullopt},
         {"a reorder drop",
          AppView::lists,
@@ -314,7 +315,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->id, notice);
     published([&] { undo.undo(); });
@@ -333,7 +334,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice that tells of no change is left to its own time.
     actions.showStatus(QStringLiteral("Hello"));
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     published([&] { undo.undo(); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Hello"));

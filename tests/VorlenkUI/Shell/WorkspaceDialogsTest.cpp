@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 #include <QRegularExpression>
@@ -203,7 +204,7 @@ TEST_F(WorkspaceDialogsTest, CompletingATaskWithOpenSubtasksAsksAndTheAnswerComp
     WorkspaceDialogs dialogs(stores->actions());
     EXPECT_FALSE(dialogs.presented());
     EXPECT_TRUE(dialogs.title().isEmpty());
-    stores->actions().setCompleted({dig}, true);
+    stores->actions().completion().setCompleted({dig}, true);
     ASSERT_TRUE(dialogs.presented());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Complete Task with Subtasks"));
     EXPECT_EQ(dialogs.buttonEntries().size(), 4);
@@ -404,7 +405,7 @@ TEST_F(WorkspaceDialogsTest, ClosingARepeatMoveWithoutAButtonMovesOnlyThisOccurr
 
 TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {
     WorkspaceDialogs dialogs(stores->actions());
-    stores->actions().setCompleted({dig}, true);
+    stores->actions().completion().setCompleted({dig}, true);
     ASSERT_TRUE(dialogs.presented());
     dialogs.dismiss();
     EXPECT_FALSE(dialogs.presented());
