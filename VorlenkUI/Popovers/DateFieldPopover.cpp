@@ -1,5 +1,6 @@
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 namespace vorlenk {
@@ -25,7 +26,7 @@ void DateFieldPopover::commit(WorkspaceActions& actions, const EditorPopover& po
                               const std::optional<DayDate>& day) {
     if (popover.purpose == EditorPopover::Purpose::upcomingGroup) {
         if (day)
-            actions.deferTasksToUpcomingDay(popover.targetIds, *day);
+            actions.statusGroups().deferTasksToUpcomingDay(popover.targetIds, *day);
         return;
     }
     actions.setDate(day, popover.kind == EditorPopover::Kind::when, popover.targetIds);

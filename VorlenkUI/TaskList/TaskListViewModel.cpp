@@ -5,6 +5,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -709,7 +710,7 @@ QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& 
         return {};
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         const GroupDropResolution resolution =
-            actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+            actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
         return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? QStringLiteral("section")
                                                                                    : QString();
     }
@@ -727,7 +728,7 @@ QString TaskListViewModel::washedSection(const QString& draggedRowId, const QStr
     if (!group)
         return {};
     const GroupDropResolution resolution =
-        actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+        actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
     return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? target->sectionId
                                                                                : QString();
 }
@@ -803,7 +804,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
     const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         // Tasks already in the group, or a group the page refuses: the drop does nothing.
-        const GroupDropResolution resolution = actions_.groupDropResolution(group->group, ids);
+        const GroupDropResolution resolution = actions_.statusGroups().groupDropResolution(group->group, ids);
         if (!std::holds_alternative<GroupDropResolution::Drop>(resolution.value))
             return false;
     }

@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
@@ -21,8 +22,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
-      series_(std::make_unique<SeriesCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
-      trashCommands_(std::make_unique<TrashCommands>(*this)) {}
+      series_(std::make_unique<SeriesCommands>(*this)),
+      statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
+      tags_(std::make_unique<TagCommands>(*this)), trashCommands_(std::make_unique<TrashCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

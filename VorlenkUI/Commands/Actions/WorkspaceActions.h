@@ -58,6 +58,7 @@ class PlanCommands;
 class ReminderCommands;
 class RevealCommands;
 class SeriesCommands;
+class StatusGroupCommands;
 class TagCommands;
 class TrashCommands;
 
@@ -83,6 +84,7 @@ public:
     ReminderCommands& reminders() const { return *reminders_; }
     RevealCommands& reveal() const { return *reveal_; }
     SeriesCommands& series() const { return *series_; }
+    StatusGroupCommands& statusGroups() const { return *statusGroups_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
 
@@ -323,17 +325,6 @@ public:
     // A blank name keeps the title; the editor closes either way.
     void renameHeader(const ID<TaskItem>& id, const QString& title);
 
-    // Status groups.
-    // The Upcoming group needs a date: its When popover opens instead.
-    void moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& ids, StatusGroupID group);
-    void deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day);
-    // Whether a drop of the dragged tasks on the group's header would move them, and where they land.
-    GroupDropResolution groupDropResolution(StatusGroupID group, const std::vector<ID<TaskItem>>& ids);
-    static std::optional<DropSlot> landingSlot(const TaskItem& first,
-                                               const std::vector<ListModel::Section>& sections,
-                                               const QSet<ID<TaskItem>>& moved);
-    static QString statusGroupTitle(StatusGroupID group);
-
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
     void performVimAction(const VimAction& action, KeyboardStores& stores);
@@ -431,6 +422,7 @@ private:
     std::unique_ptr<ReminderCommands> reminders_;
     std::unique_ptr<RevealCommands> reveal_;
     std::unique_ptr<SeriesCommands> series_;
+    std::unique_ptr<StatusGroupCommands> statusGroups_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
 };

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
@@ -59,7 +60,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         return;
     }
     if (const auto* group = target.get<DropTarget::StatusGroup>()) {
-        moveTasksToStatusGroup(ids, group->group);
+        statusGroups_->moveTasksToStatusGroup(ids, group->group);
         return;
     }
     if (const auto* day = target.get<DropTarget::ForecastDay>()) {
