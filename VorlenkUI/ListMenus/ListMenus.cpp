@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
@@ -95,11 +96,11 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         QStringLiteral("menu-convert-to-project")));
     entries.push_back(MenuEntry::divider());
     entries.push_back(ruled(
-        actions, taskId, uiText("command.indent", "Indent"), [](WorkspaceActions& a) { a.indent(); },
-        QStringLiteral("menu-indent")));
+        actions, taskId, uiText("command.indent", "Indent"),
+        [](WorkspaceActions& a) { a.subtasks().indent(); }, QStringLiteral("menu-indent")));
     entries.push_back(ruled(
-        actions, taskId, uiText("command.outdent", "Outdent"), [](WorkspaceActions& a) { a.outdent(); },
-        QStringLiteral("menu-outdent")));
+        actions, taskId, uiText("command.outdent", "Outdent"),
+        [](WorkspaceActions& a) { a.subtasks().outdent(); }, QStringLiteral("menu-outdent")));
     entries.push_back(MenuEntry::divider());
     MenuEntry trash = ruled(
         actions, taskId, uiText("command.moveToTrash", "Move to Trash"),

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -468,7 +469,7 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
 
 void TaskListViewModel::toggleCollapse(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.toggleSubtasks(task->id);
+        actions_.subtasks().toggleSubtasks(task->id);
         refreshAfterCommand();
     }
 }

@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
@@ -24,7 +25,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
       series_(std::make_unique<SeriesCommands>(*this)),
       statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
-      tags_(std::make_unique<TagCommands>(*this)), trashCommands_(std::make_unique<TrashCommands>(*this)) {}
+      subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
+      trashCommands_(std::make_unique<TrashCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

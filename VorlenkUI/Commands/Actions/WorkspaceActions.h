@@ -59,6 +59,7 @@ class ReminderCommands;
 class RevealCommands;
 class SeriesCommands;
 class StatusGroupCommands;
+class SubtaskCommands;
 class TagCommands;
 class TrashCommands;
 
@@ -85,6 +86,7 @@ public:
     RevealCommands& reveal() const { return *reveal_; }
     SeriesCommands& series() const { return *series_; }
     StatusGroupCommands& statusGroups() const { return *statusGroups_; }
+    SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
 
@@ -230,38 +232,10 @@ public:
     void endInlineRename();
     void show(AppView view);
 
-    // Subtasks.
+    // Adding a subtask.
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
     void addSubtaskToSelection();
-    // A blank title keeps the stored one; a subtask never named is deleted at once.
-    void renameSubtask(const ID<TaskItem>& subtaskId, const QString& title);
-    void deleteSubtask(const ID<TaskItem>& subtaskId);
-    // The targets become subtasks of the row above the first of them (of its parent, for a subtask).
-    void indent();
-    // The targets that are subtasks become top-level tasks with the status of the page.
-    void outdent();
-    // The one selected task when it has subtasks.
-    std::optional<ID<TaskItem>> subtaskToggleTarget();
-    void toggleSubtasks(const ID<TaskItem>& id);
-    void toggleSubtasksAnimated(const ID<TaskItem>& id) { toggleSubtasks(id); }
-    // What Collapse All and Expand All act on: the project groups of a page that is not a project's,
-    // else the tasks of the page that have subtasks.
-    struct FoldAllScope {
-        struct Projects {
-            std::vector<ID<Project>> ids;
-            bool operator==(const Projects&) const = default;
-        };
-        struct Subtasks {
-            std::vector<ID<TaskItem>> ids;
-            bool operator==(const Subtasks&) const = default;
-        };
-        std::variant<Projects, Subtasks> value;
-        bool operator==(const FoldAllScope&) const = default;
-    };
-    std::optional<FoldAllScope> foldAllScope();
-    // Folds or unfolds the whole scope; not an undo step.
-    void foldAll(bool collapse);
 
     // Task editing. The inline editor saves only the title and the notes; dates and the Someday state are
     // saved command by command while it stays open, each its own undo step.
@@ -423,6 +397,7 @@ private:
     std::unique_ptr<RevealCommands> reveal_;
     std::unique_ptr<SeriesCommands> series_;
     std::unique_ptr<StatusGroupCommands> statusGroups_;
+    std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
 };

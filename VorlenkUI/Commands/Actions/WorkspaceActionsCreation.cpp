@@ -318,4 +318,22 @@ void WorkspaceActions::openEditor(const ID<TaskItem>& id) {
     navigation().setExpandedTaskId(id);
 }
 
+std::optional<ID<TaskItem>> WorkspaceActions::addSubtaskTarget() {
+    const AppView view = navigation().shownView();
+    if (view == AppView::logbook || view == AppView::trash)
+        return std::nullopt;
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
+    if (selected.size() != 1)
+        return std::nullopt;
+    const std::optional<TaskItem> task = store().task(*selected.constBegin());
+    if (!task || task->parentId || task->type == TaskType::header)
+        return std::nullopt;
+    return task->id;
+}
+
+void WorkspaceActions::addSubtaskToSelection() {
+    if (const std::optional<ID<TaskItem>> parent = addSubtaskTarget())
+        addSubtask(*parent);
+}
+
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
@@ -318,9 +319,9 @@ AppMenu AppCommands::viewMenu() const {
     }
     items.push_back(std::move(details));
 
-    const bool folds = actions.foldAllScope().has_value();
-    items.push_back(command(CommandID::collapseAll, folds, [&actions] { actions.foldAll(true); }));
-    items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.foldAll(false); }));
+    const bool folds = actions.subtasks().foldAllScope().has_value();
+    items.push_back(command(CommandID::collapseAll, folds, [&actions] { actions.subtasks().foldAll(true); }));
+    items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.subtasks().foldAll(false); }));
     items.push_back(command(CommandID::exitAreaFocus, navigation.focusedAreaId().has_value(),
                             [&navigation] { navigation.exitAreaFocus(); }));
     items.push_back(AppMenuItem{Kind::submenu,
@@ -366,17 +367,17 @@ AppMenu AppCommands::taskMenu() const {
     items.push_back(
         command(CommandID::convertToProject, selection, [&actions] { actions.convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::indent, true, [&actions] { actions.indent(); }));
-    items.push_back(command(CommandID::outdent, true, [&actions] { actions.outdent(); }));
+    items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
+    items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
     items.push_back(command(CommandID::addSubtask, actions.addSubtaskTarget().has_value(), [&actions] {
         // Looked up again: the target may have gone since the menu was built.
         if (const auto target = actions.addSubtaskTarget())
             actions.addSubtask(*target);
     }));
-    const auto subtasksOf = actions.subtaskToggleTarget();
+    const auto subtasksOf = actions.subtasks().subtaskToggleTarget();
     AppMenuItem subtasks = command(CommandID::showSubtasks, subtasksOf.has_value(), [&actions, subtasksOf] {
         if (subtasksOf)
-            actions.toggleSubtasks(*subtasksOf);
+            actions.subtasks().toggleSubtasks(*subtasksOf);
     });
     subtasks.kind = Kind::toggle;
     // The toggle alone decides, whatever the catalogue says.

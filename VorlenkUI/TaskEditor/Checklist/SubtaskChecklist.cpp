@@ -3,6 +3,7 @@
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -87,7 +88,7 @@ void SubtaskChecklist::setDraft(const QString& id, const QString& text) {
 void SubtaskChecklist::commit(const ID<TaskItem>& id) {
     if (indexOf(id) < 0)
         return;
-    actions_.renameSubtask(id, drafts_.value(id));
+    actions_.subtasks().renameSubtask(id, drafts_.value(id));
 }
 
 void SubtaskChecklist::toggleComplete(const QString& id) {
@@ -133,7 +134,7 @@ bool SubtaskChecklist::deleteBackward(const QString& id) {
     else
         setField_(EditorField::of(EditorField::Kind::subtask, rows_[size_t(at - 1)].id.rawValue));
     if (!trashedByLeaving)
-        actions_.deleteSubtask(key);
+        actions_.subtasks().deleteSubtask(key);
     return true;
 }
 
