@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
@@ -91,7 +92,7 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         actions, taskId, uiText("command.convertToProject", "Convert to Project"),
         [](WorkspaceActions& a) {
             const QSet<ID<TaskItem>> selected = a.navigation().selectedTaskIds();
-            a.convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
+            a.conversion().convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
         },
         QStringLiteral("menu-convert-to-project")));
     entries.push_back(MenuEntry::divider());

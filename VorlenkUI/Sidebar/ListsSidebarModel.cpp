@@ -5,6 +5,7 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -528,7 +529,7 @@ bool ListsSidebarModel::promoteDraggedTask(qsizetype index, const std::vector<Pr
         return false;
     }
     const RankSlot<ID<Project>> slot = RankResolver::rootSlot(index, projects, QSet<ID<Project>>{});
-    actions_.promoteTask(ids.front(), slot, area);
+    actions_.conversion().promoteTask(ids.front(), slot, area);
     return true;
 }
 

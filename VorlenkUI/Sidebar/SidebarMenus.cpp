@@ -1,6 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -150,7 +151,7 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.moveProjects({project},
                              area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
     } else if (command == QStringLiteral("convertToTask")) {
-        actions.convertToTask(project);
+        actions.conversion().convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {
         actions.requestCompleteProject(project);
     } else if (command == QStringLiteral("moveToTrash")) {

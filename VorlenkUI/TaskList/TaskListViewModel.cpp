@@ -5,6 +5,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -798,7 +799,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
     const quint64 before = undoSerial();
     if (const TaskListEntry* dragged = entry(draggedRowId);
         dragged && !dragged->taskId && dragged->projectId) {
-        actions_.dropProjects({*dragged->projectId}, *drop);
+        actions_.conversion().dropProjects({*dragged->projectId}, *drop);
         emit dropped();
         return undoSerial() != before;
     }
@@ -992,7 +993,7 @@ bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
     if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects({*dragged->projectId}, std::nullopt);
+    actions_.conversion().dropProjects({*dragged->projectId}, std::nullopt);
     emit dropped();
     return undoSerial() != before;
 }
@@ -1036,7 +1037,7 @@ bool TaskListViewModel::dropDraggedProjects(QObject* session, const QString& tar
     if (!drag || !drag->projectPayload() || !takesProjects())
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
+    actions_.conversion().dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
     emit dropped();
     return undoSerial() != before;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
@@ -20,6 +21,7 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
                                    std::shared_ptr<const Clock> clock, QObject* parent)
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
+      conversion_(std::make_unique<ConversionCommands>(*this)),
       completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),

@@ -52,6 +52,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class ConversionCommands;
 class CompletionCommands;
 class LogbookCommands;
 class PlanCommands;
@@ -79,6 +80,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    ConversionCommands& conversion() const { return *conversion_; }
     CompletionCommands& completion() const { return *completion_; }
     LogbookCommands& logbook() const { return *logbook_; }
     PlanCommands& plans() const { return *plans_; }
@@ -205,20 +207,6 @@ public:
     std::optional<std::vector<ID<TaskItem>>> pasteCopy(const QString& text,
                                                        const PasteDestination& destination);
     const std::vector<TaskClipboard::Copy>& taskClipboards() const { return taskClipboards_; }
-
-    // Conversion between tasks and projects; refusals of the conversion rules show in the alert.
-    // The rows selected in the window, not the task in the editor.
-    void convertSelectionToProject();
-    void convertToProject(const std::vector<ID<TaskItem>>& ids);
-    // Shows the new project's page on the Lists view.
-    void promoteTask(const ID<TaskItem>& id, const std::optional<RankSlot<ID<Project>>>& slot,
-                     const std::optional<ID<Area>>& areaId);
-    void convertToTask(const ID<Project>& id);
-    // Selects the new task; the project's page gives way to the Inbox.
-    void demoteProject(const ID<Project>& id, const std::optional<RankSlot<ID<TaskItem>>>& slot,
-                       const GtdTransitions::ViewContext& landing);
-    // One project dropped on the task list becomes a task where it was dropped.
-    void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
 
     // Sidebar order. Projects dropped on a project join its area, above or below it.
     void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
@@ -377,8 +365,6 @@ signals:
 
 private:
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
-    // The rows the conversion rules look at: open tasks, then logged ones.
-    std::vector<TaskItem> conversionRows() const;
     // Drawn once per window from the system's random source.
     quint64 clipboardSalt();
 
@@ -390,6 +376,7 @@ private:
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<ConversionCommands> conversion_;
     std::unique_ptr<CompletionCommands> completion_;
     std::unique_ptr<LogbookCommands> logbook_;
     std::unique_ptr<PlanCommands> plans_;

@@ -2,6 +2,7 @@
 
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -364,8 +365,8 @@ AppMenu AppCommands::taskMenu() const {
     // With no targets given, both act on the targets of the moment they are chosen.
     appendListMenu(items, ListMenus::moveTo(actions), QStringLiteral("moveTo"), true);
     appendListMenu(items, ListMenus::addToPlan(actions), QStringLiteral("addToPlan"), true);
-    items.push_back(
-        command(CommandID::convertToProject, selection, [&actions] { actions.convertSelectionToProject(); }));
+    items.push_back(command(CommandID::convertToProject, selection,
+                            [&actions] { actions.conversion().convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());
     items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
     items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
