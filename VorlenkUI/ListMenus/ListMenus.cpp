@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -144,7 +145,7 @@ std::vector<MenuEntry> ListMenus::groupHeader(WorkspaceActions& actions, const I
             MenuEntry::divider(),
             MenuEntry::button(
                 uiText("menu.completeProject", "Complete Project…"),
-                [&actions, projectId] { actions.requestCompleteProject(projectId); },
+                [&actions, projectId] { actions.projects().requestCompleteProject(projectId); },
                 QStringLiteral("menu-complete-project"))};
 }
 

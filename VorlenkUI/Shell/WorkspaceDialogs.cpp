@@ -3,6 +3,7 @@
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -291,15 +292,16 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteProject& d) {
                 if (choice != Choice::relocateTasksFirst && choice != Choice::moveEverythingToTrash)
                     return false;
-                actions_.trashProject(d.id, choice == Choice::moveEverythingToTrash ? TrashContents::trash
-                                                                                    : TrashContents::keep);
+                actions_.projects().trashProject(d.id, choice == Choice::moveEverythingToTrash
+                                                           ? TrashContents::trash
+                                                           : TrashContents::keep);
                 return true;
             },
             [&](const PendingDialog::DeleteArea& d) {
                 if (choice != Choice::keepContents && choice != Choice::deleteContents)
                     return false;
-                actions_.deleteArea(d.id, choice == Choice::deleteContents ? DeleteContents::remove
-                                                                           : DeleteContents::keep);
+                actions_.projects().deleteArea(d.id, choice == Choice::deleteContents ? DeleteContents::remove
+                                                                                      : DeleteContents::keep);
                 return true;
             },
             [&](const PendingDialog::TrashRecurring& d) {
@@ -324,8 +326,9 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::CompleteProject& d) {
                 if (choice != Choice::completeRemaining && choice != Choice::deleteRemaining)
                     return false;
-                actions_.completeProject(d.id, choice == Choice::deleteRemaining ? RemainingTasks::remove
-                                                                                 : RemainingTasks::complete);
+                actions_.projects().completeProject(d.id, choice == Choice::deleteRemaining
+                                                              ? RemainingTasks::remove
+                                                              : RemainingTasks::complete);
                 return true;
             },
             [&](const PendingDialog::CompleteTasks& d) {

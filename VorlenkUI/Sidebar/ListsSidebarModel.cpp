@@ -7,6 +7,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
@@ -205,7 +206,7 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
 
 void ListsSidebarModel::deleteSelected() {
     if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
-        actions_.deleteSidebarItem(*item);
+        actions_.projects().deleteSidebarItem(*item);
 }
 
 void ListsSidebarModel::startProjectDrag(const QString& key) {

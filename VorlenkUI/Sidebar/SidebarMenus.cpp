@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -153,10 +154,10 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
     } else if (command == QStringLiteral("convertToTask")) {
         actions.conversion().convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {
-        actions.requestCompleteProject(project);
+        actions.projects().requestCompleteProject(project);
     } else if (command == QStringLiteral("moveToTrash")) {
         // A project with tasks asks first; an empty one goes at once, keeping nothing to decide.
-        actions.deleteSidebarItem(item);
+        actions.projects().deleteSidebarItem(item);
     }
 }
 
@@ -177,7 +178,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     } else if (command == QStringLiteral("collapseAll")) {
         navigation.collapseAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("delete")) {
-        actions.deleteSidebarItem(SidebarItem::area(area));
+        actions.projects().deleteSidebarItem(SidebarItem::area(area));
     }
 }
 
@@ -194,7 +195,7 @@ void SidebarMenus::runTodaySlot(const QString& command, WorkspaceActions& action
     } else if (active && command == QStringLiteral("clearPlan")) {
         actions.plans().clearPlan(active->id);
     } else if (active && command == QStringLiteral("deletePlan")) {
-        actions.deleteSidebarItem(SidebarItem::plan(active->id));
+        actions.projects().deleteSidebarItem(SidebarItem::plan(active->id));
     }
 }
 

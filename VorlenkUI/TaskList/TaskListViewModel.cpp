@@ -6,6 +6,7 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -1075,9 +1076,9 @@ void TaskListViewModel::completeOrReopenProject() {
     if (!model_->projectId || !complete_)
         return;
     if (complete_->completed)
-        actions_.reopenProject(*model_->projectId);
+        actions_.projects().reopenProject(*model_->projectId);
     else
-        actions_.requestCompleteProject(*model_->projectId);
+        actions_.projects().requestCompleteProject(*model_->projectId);
 }
 
 void TaskListViewModel::followProjectDetails() {
@@ -1128,7 +1129,7 @@ bool TaskListViewModel::pasteClipboard() {
 
 void TaskListViewModel::toggleProjectDetails() {
     if (model_->projectId)
-        actions_.toggleProjectDetails(*model_->projectId);
+        actions_.projects().toggleProjectDetails(*model_->projectId);
     refreshAfterCommand();
 }
 

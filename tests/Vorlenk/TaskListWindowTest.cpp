@@ -1,7 +1,9 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -783,7 +785,7 @@ TEST_F(TaskListWindowTest, AProjectPageShowsItsDetailsBandAndItsControlsChangeTh
     ASSERT_NE(anywhere(QStringLiteral("deadline-popover")), nullptr);
     QQuickItem* clear = anywhere(QStringLiteral("date-clear"));
     ASSERT_NE(clear, nullptr);
-    published([&] { stores->actions().setProjectDeadline(DayDate{2024, 6, 9}, garden); });
+    published([&] { stores->actions().projects().setProjectDeadline(DayDate{2024, 6, 9}, garden); });
     WindowDriver::waitAtRest(clear);
     published([&] { click(clear); });
     EXPECT_EQ(store.project(garden)->dueDate, std::nullopt);
@@ -1223,7 +1225,7 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     published([&] { actions.series().skipSlot(mow, DayDate{2024, 6, 10}); });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
-    published([&] { actions.toggleFlag(bank); });
+    published([&] { actions.completion().toggleFlag(bank); });
     ASSERT_TRUE(store.task(bank)->isFlagged);
     actions.setUndoToast(std::nullopt);
 

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
@@ -21,6 +22,7 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
                                    std::shared_ptr<const Clock> clock, QObject* parent)
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
+      projects_(std::make_unique<ProjectCommands>(*this)),
       conversion_(std::make_unique<ConversionCommands>(*this)),
       completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),

@@ -52,6 +52,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class ProjectCommands;
 class ConversionCommands;
 class CompletionCommands;
 class LogbookCommands;
@@ -80,6 +81,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    ProjectCommands& projects() const { return *projects_; }
     ConversionCommands& conversion() const { return *conversion_; }
     CompletionCommands& completion() const { return *completion_; }
     LogbookCommands& logbook() const { return *logbook_; }
@@ -173,28 +175,6 @@ public:
     void renameSidebarItem(const SidebarItem& item, const QString& name);
     void setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color);
     void toggleAreaDetails(const ID<Area>& areaId);
-
-    // Projects and areas.
-    // Whether it failed (already reported).
-    bool updateProject(const ID<Project>& id, const ProjectPatch& patch, const QString& actionName);
-    void toggleProjectFlag(const ID<Project>& id);
-    // A When day takes the project out of Someday.
-    void setProjectWhen(const std::optional<DayDate>& day, const ID<Project>& id);
-    void setProjectDeadline(const std::optional<DayDate>& day, const ID<Project>& id);
-    // Into Someday drops the When day.
-    void toggleProjectSomeday(const ID<Project>& id);
-    void setReviewInterval(const std::optional<qint64>& days, const ID<Project>& id);
-    // Asks what to do with open tasks, if it has any.
-    void requestCompleteProject(const ID<Project>& id);
-    void completeProject(const ID<Project>& id, RemainingTasks remaining);
-    void reopenProject(const ID<Project>& id);
-    void toggleProjectDetails(const ID<Project>& id);
-    // Asks first, except for a project without tasks, which goes to the Trash at once.
-    void deleteSidebarItem(const SidebarItem& item);
-    void trashProject(const ID<Project>& id, TrashContents contents);
-    void deleteArea(const ID<Area>& id, DeleteContents contents);
-    // An empty area, selected and renamed in place.
-    void newArea();
 
     // The task clipboard. The pasteboard holds plain titles and a marker; the copy itself stays in this
     // window, so a paste here brings back notes, flag, dates and tags.
@@ -376,6 +356,7 @@ private:
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<ProjectCommands> projects_;
     std::unique_ptr<ConversionCommands> conversion_;
     std::unique_ptr<CompletionCommands> completion_;
     std::unique_ptr<LogbookCommands> logbook_;

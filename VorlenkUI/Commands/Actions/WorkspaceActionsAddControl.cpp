@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -68,7 +69,7 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         return true;
     }
     case AddCommand::newArea:
-        newArea();
+        projects_->newArea();
         return true;
     case AddCommand::newHeader:
         newHeader();

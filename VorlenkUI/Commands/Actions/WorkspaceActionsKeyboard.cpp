@@ -1,4 +1,5 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
@@ -86,7 +87,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         newProject(std::nullopt);
         return;
     case Kind::newArea:
-        newArea();
+        projects_->newArea();
         return;
     case Kind::find:
         stores.presentQuickFind();
@@ -251,7 +252,7 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
     switch (view) {
     case AppView::lists:
         if (const std::optional<SidebarItem> item = navigation().currentItem())
-            deleteSidebarItem(*item);
+            projects_->deleteSidebarItem(*item);
         return;
     case AppView::tags:
         if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
@@ -260,7 +261,7 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
     case AppView::review:
         if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
             if (store().tasksInProject(*project).empty())
-                trashProject(*project, TrashContents::keep);
+                projects_->trashProject(*project, TrashContents::keep);
             else
                 presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
         }

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -32,7 +33,7 @@ void WorkspaceActions::deleteSelection() {
     const std::vector<TaskItem> targets = targetTasks();
     if (targets.empty()) {
         if (const std::optional<SidebarItem> item = navigation().currentItem())
-            deleteSidebarItem(*item);
+            projects_->deleteSidebarItem(*item);
         return;
     }
     const bool repeating = std::ranges::any_of(

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -223,7 +224,7 @@ AppMenu AppCommands::fileMenu() const {
         command(CommandID::newTask, actions.canCreateTask(),
                 [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
         command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
-        command(CommandID::newArea, true, [&actions] { actions.newArea(); }),
+        command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
         command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
         command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
@@ -316,7 +317,7 @@ AppMenu AppCommands::viewMenu() const {
         const ID<Project> project = *model.projectId;
         details.enabled = true;
         details.checked = navigation.isProjectDetailsExpanded(project);
-        details.action = [&actions, project] { actions.toggleProjectDetails(project); };
+        details.action = [&actions, project] { actions.projects().toggleProjectDetails(project); };
     }
     items.push_back(std::move(details));
 

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QQmlEngine>
@@ -127,9 +128,9 @@ void ProjectDetailsHeader::setDatePopover(std::optional<DatePopoverKind> kind) {
             actions_, isWhen, isWhen ? project_.startDate : project_.dueDate, std::nullopt,
             [actions, id, isWhen](const std::optional<DayDate>& day) {
                 if (isWhen)
-                    actions->setProjectWhen(day, id);
+                    actions->projects().setProjectWhen(day, id);
                 else
-                    actions->setProjectDeadline(day, id);
+                    actions->projects().setProjectDeadline(day, id);
             },
             [self] {
                 if (self)
@@ -165,21 +166,21 @@ void ProjectDetailsHeader::commandReturn() {
 }
 
 void ProjectDetailsHeader::toggleFlag() {
-    actions_.toggleProjectFlag(project_.id);
+    actions_.projects().toggleProjectFlag(project_.id);
 }
 
 void ProjectDetailsHeader::toggleSomeday() {
-    actions_.toggleProjectSomeday(project_.id);
+    actions_.projects().toggleProjectSomeday(project_.id);
 }
 
 void ProjectDetailsHeader::reviewSooner() {
     if (canReviewSooner())
-        actions_.setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
+        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
 }
 
 void ProjectDetailsHeader::reviewLater() {
     if (canReviewLater())
-        actions_.setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
+        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
 }
 
 void ProjectDetailsHeader::openDatePopover(const QString& kind) {

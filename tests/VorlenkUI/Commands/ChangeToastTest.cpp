@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
@@ -188,13 +189,13 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("p"), TrashContents::trash); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("p"), TrashContents::trash); },
          QStringLiteral("Moved Plans to Trash")},
         {"the project dialog's Relocate Tasks First",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("ph"), TrashContents::keep); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("ph"), TrashContents::keep); },
          QStringLiteral("Moved House to Trash")},
         {"a logged row to the Trash",
          AppView::logbook,

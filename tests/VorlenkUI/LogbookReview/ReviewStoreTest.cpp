@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/ReviewBarModel.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
@@ -213,7 +214,7 @@ TEST_F(ReviewStoreTest, TheUpcomingSwitchMovesASelectionThatLeftTheQueue) {
 TEST_F(ReviewStoreTest, OnlyUpcomingProjectsLeaveTheQueueUpToDate) {
     review.setShowsUpcoming(true);
     for (const char* id : {"na", "nb", "od", "ds", "tw"}) {
-        published([&] { actions.setReviewInterval(30, ID<Project>(id)); });
+        published([&] { actions.projects().setReviewInterval(30, ID<Project>(id)); });
         published([&] { actions.markReviewed(ID<Project>(id)); });
     }
     EXPECT_TRUE(review.isAllUpToDate());

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 #include <QRegularExpression>
@@ -141,7 +142,7 @@ TEST_F(WorkspaceDialogsTest, TheTrashDialogCountsWhatRelocatingTakesOutOfTheProj
               QStringLiteral("Relocate its 4 tasks to the Inbox first, or move everything to Trash."));
 
     // Relocating takes those four out of the project, the subtask with its parent.
-    published([&] { stores->actions().trashProject(garden, TrashContents::keep); });
+    published([&] { stores->actions().projects().trashProject(garden, TrashContents::keep); });
     for (const ID<TaskItem>& id : {dig, rake, compost, autumn}) {
         const std::optional<TaskItem> relocated = store.task(id);
         ASSERT_TRUE(relocated) << id.rawValue.toStdString();
