@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
@@ -123,7 +124,8 @@ std::vector<MenuEntry> ListMenus::headerRow(WorkspaceActions& actions, const ID<
         QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     return {MenuEntry::button(
-                uiText("menu.rename", "Rename"), [&actions, headerId] { actions.openEditor(headerId); },
+                uiText("menu.rename", "Rename"),
+                [&actions, headerId] { actions.editing().openEditor(headerId); },
                 QStringLiteral("menu-rename")),
             MenuEntry::divider(), std::move(trash)};
 }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -29,7 +30,7 @@ void DateFieldPopover::commit(WorkspaceActions& actions, const EditorPopover& po
             actions.statusGroups().deferTasksToUpcomingDay(popover.targetIds, *day);
         return;
     }
-    actions.setDate(day, popover.kind == EditorPopover::Kind::when, popover.targetIds);
+    actions.editing().setDate(day, popover.kind == EditorPopover::Kind::when, popover.targetIds);
 }
 
 void DateFieldPopover::close(WorkspaceActions& actions) {

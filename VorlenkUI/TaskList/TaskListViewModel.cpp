@@ -6,6 +6,7 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
@@ -212,9 +213,9 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
         return;
     // Shown while the task's editor is open: a second click closes it.
     if (actions_.navigation().expandedTaskId() == task->id)
-        actions_.closeEditor();
+        actions_.editing().closeEditor();
     else
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
     refreshAfterCommand();
 }
 
@@ -478,7 +479,7 @@ void TaskListViewModel::toggleCollapse(const QString& rowId) {
 
 void TaskListViewModel::revealNotes(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
         refreshAfterCommand();
     }
 }
@@ -561,14 +562,14 @@ void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) 
     const std::optional<TaskItem> task = rowTask(rowId);
     if (!task)
         return;
-    actions_.commitEdit(title, task->notes.value_or(QString()), task->id);
-    actions_.closeEditor();
+    actions_.editing().commitEdit(title, task->notes.value_or(QString()), task->id);
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelEdit(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.closeEditorDiscardingEmpty(task->id);
+        actions_.editing().closeEditorDiscardingEmpty(task->id);
     refreshAfterCommand();
 }
 
@@ -579,7 +580,7 @@ void TaskListViewModel::renameHeader(const QString& rowId, const QString& title)
 }
 
 void TaskListViewModel::cancelHeaderRename() {
-    actions_.closeEditor();
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -30,7 +31,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       series_(std::make_unique<SeriesCommands>(*this)),
       statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
       subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
-      trashCommands_(std::make_unique<TrashCommands>(*this)) {}
+      trashCommands_(std::make_unique<TrashCommands>(*this)),
+      editing_(std::make_unique<EditingCommands>(*this, *series_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -52,6 +52,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class EditingCommands;
 class ProjectCommands;
 class ConversionCommands;
 class CompletionCommands;
@@ -81,6 +82,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    EditingCommands& editing() const { return *editing_; }
     ProjectCommands& projects() const { return *projects_; }
     ConversionCommands& conversion() const { return *conversion_; }
     CompletionCommands& completion() const { return *completion_; }
@@ -154,11 +156,10 @@ public:
     std::vector<ID<TaskItem>> createPeerTask(const PeerRichTask& rich, const PasteDestination& destination,
                                              const QString& actionName);
 
-    // Subtasks and the inline editor, as far as creation needs them.
+    // Subtasks, as far as creation needs them.
     std::optional<ID<TaskItem>> createSubtask(const QString& title, const ID<TaskItem>& parentId,
                                               const RankPosition<ID<TaskItem>>& position);
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
-    void openEditor(const ID<TaskItem>& id);
 
     // Sidebar items: headers, projects, areas, and renaming them.
     // Headers live on project and area pages only.
@@ -204,36 +205,6 @@ public:
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
     void addSubtaskToSelection();
-
-    // Task editing. The inline editor saves only the title and the notes; dates and the Someday state are
-    // saved command by command while it stays open, each its own undo step.
-    // Opens the editor on the one selected task; nothing with none or several selected.
-    void editSelectedTask();
-    // Closes the editor; once its closing motion ended the row is selected again, unless the user
-    // selected something or opened another editor meanwhile.
-    void closeEditor();
-    // The editor's one save. A blank title keeps the stored one; a task never named is discarded.
-    void commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId);
-    // The editor was dismissed without saving: a task never named is discarded.
-    void closeEditorDiscardingEmpty(const ID<TaskItem>& taskId);
-    // Deletes the untitled task once its editor finished closing, unless it was reopened meanwhile.
-    void discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId);
-    // Removes an untitled task from its plans and deletes it, one undo step.
-    void deleteEmptyTask(const ID<TaskItem>& taskId);
-    // The date popover's commit: asks first when the edit would move a repeating task's schedule.
-    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
-    void setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
-    void setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
-    void applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids);
-    // All to Anytime when every one is in Someday, else all to Someday.
-    void toggleSomeday(const std::vector<ID<TaskItem>>& ids);
-    // Flips the checkbox in the notes shown and saves them: the new text, none when there is no such
-    // checkbox or the write failed.
-    std::optional<QString> toggleNoteCheckbox(qint64 index, const ID<TaskItem>& taskId, const QString& notes);
-    std::optional<QString> toggleProjectNoteCheckbox(qint64 index, const ID<Project>& projectId,
-                                                     const QString& notes);
-    // The day the random defer preset picks from 1 to 30 days ahead; tests pin it.
-    void setRandomDayPicker(RandomDayPicker picker) { randomDayPicker_ = std::move(picker); }
 
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
@@ -352,7 +323,6 @@ private:
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
     std::optional<TaskDraft> newTaskFormSeed_;
-    RandomDayPicker randomDayPicker_;
     std::vector<TaskClipboard::Copy> taskClipboards_;
     std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
@@ -368,6 +338,8 @@ private:
     std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
+    // After the topics it is made with.
+    std::unique_ptr<EditingCommands> editing_;
 };
 
 } // namespace vorlenk

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -65,7 +66,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
         areaId = navigation().activeFocusAreaId();
     const TaskItem task = TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, now());
     if (createTask(task, rankSlot(placement), newTaskName()))
-        openEditor(task.id);
+        editing_->openEditor(task.id);
 }
 
 bool WorkspaceActions::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
@@ -295,27 +296,8 @@ std::optional<ID<TaskItem>> WorkspaceActions::addSubtask(const ID<TaskItem>& par
     navigation().setFocusedSubtaskId(std::nullopt);
     if (navigation().collapsedTaskIds().contains(parentId))
         navigation().toggleTaskCollapsed(parentId);
-    openEditor(*id);
+    editing_->openEditor(*id);
     return id;
-}
-
-void WorkspaceActions::openEditor(const ID<TaskItem>& id) {
-    navigation().presentation().setActivePopover(std::nullopt);
-    RowMotionStore& motion = navigation().motion();
-    if (motion.closingEditorId() && *motion.closingEditorId() != id)
-        motion.settlePendingEditorClose();
-    navigation().setSelectedTaskIds({});
-    if (motion.closingEditorId() == id) {
-        motion.cancelEditorClose();
-        navigation().setExpandedTaskId(id);
-        return;
-    }
-    if (navigation().expandedTaskId() == id) {
-        navigation().setExpandedTaskId(id);
-        return;
-    }
-    motion.forgetRowsBelowShift(id);
-    navigation().setExpandedTaskId(id);
 }
 
 std::optional<ID<TaskItem>> WorkspaceActions::addSubtaskTarget() {

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
@@ -200,7 +201,7 @@ void WorkspaceActions::renameHeader(const ID<TaskItem>& id, const QString& title
     const std::optional<TaskItem> task = store().task(id);
     if (task && !trimmed.isEmpty() && trimmed != task->title)
         perform(Mutation::RenameTask{id, trimmed}, uiText("action.rename", "Rename"));
-    closeEditor();
+    editing_->closeEditor();
 }
 
 } // namespace vorlenk

@@ -1,4 +1,5 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
@@ -63,7 +64,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
     case Kind::disclose:
         if (contentFocused) {
             if (taskView)
-                editSelectedTask();
+                editing_->editSelectedTask();
         } else if (view == AppView::tags) {
             if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
                 navigation().toggleTagExpanded(*tag);

@@ -1,6 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -45,7 +46,7 @@ void WorkspaceActions::newHeader() {
     header.type = TaskType::header;
     if (perform(Mutation::CreateTask{header, rankSlot(beforeIndex, tasks)},
                 uiText("command.newHeader", "New Header")) == PerformOutcome::applied)
-        openEditor(header.id);
+        editing_->openEditor(header.id);
 }
 
 std::optional<ID<Area>> WorkspaceActions::areaOfCurrentItem() const {

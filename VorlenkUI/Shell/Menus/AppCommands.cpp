@@ -3,6 +3,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
@@ -353,7 +354,7 @@ AppMenu AppCommands::taskMenu() const {
         command(CommandID::complete, true, [&actions] { actions.completeSelection(); }),
         std::move(flag),
         command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
-                [&actions] { actions.editSelectedTask(); }),
+                [&actions] { actions.editing().editSelectedTask(); }),
         AppMenuItem::separator(),
     };
     const std::pair<CommandID, EditorPopover::Kind> popovers[] = {

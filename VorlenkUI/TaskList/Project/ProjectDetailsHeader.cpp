@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -212,7 +213,8 @@ void ProjectDetailsHeader::commitNotes() {
 }
 
 void ProjectDetailsHeader::toggleCheckbox(int index) {
-    if (const std::optional<QString> toggled = actions_.toggleProjectNoteCheckbox(index, project_.id, notes_))
+    if (const std::optional<QString> toggled =
+            actions_.editing().toggleProjectNoteCheckbox(index, project_.id, notes_))
         setNotes(*toggled);
 }
 

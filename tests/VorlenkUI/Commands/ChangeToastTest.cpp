@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -238,14 +239,14 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {},
          [](Confirmations& t) {
-             t.actions.setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
+             t.actions.editing().setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
          },
          std::nullopt},
         {"Someday from the When popover",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleSomeday(taskIdList({"a"})); },
+         [](Confirmations& t) { t.actions.editing().toggleSomeday(taskIdList({"a"})); },
          std::nullopt},
         // A clipboard command: the rows went to the clipboard.
         {"Cut", AppView::lists, inbox, {"a"}, [](Confirmations& t) { t.actions.cutTasks(); }, std::nullopt},

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -158,7 +159,7 @@ TEST_F(Subtasks, AddSubtaskShowsHiddenSubtasksAndAnUnnamedOneGoesAgain) {
     EXPECT_EQ(subtask.projectId, std::optional<ID<Project>>(ID<Project>("p")));
     EXPECT_EQ(subtask.statusFlags(), GtdStatusFlags{});
 
-    actions.closeEditorDiscardingEmpty(id);
+    actions.editing().closeEditorDiscardingEmpty(id);
     EXPECT_TRUE(waitUntil([&] { return !store.task(id); }));
 }
 
