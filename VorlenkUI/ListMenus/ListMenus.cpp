@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -65,10 +66,10 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
     std::vector<MenuEntry> entries{
         ruled(
             actions, taskId, uiText("command.complete", "Complete"),
-            [](WorkspaceActions& a) { a.completeSelection(); }, QStringLiteral("menu-complete")),
+            [](WorkspaceActions& a) { a.selection().completeSelection(); }, QStringLiteral("menu-complete")),
         ruled(
-            actions, taskId, uiText("command.flag", "Flag"), [](WorkspaceActions& a) { a.flagSelection(); },
-            QStringLiteral("menu-flag")),
+            actions, taskId, uiText("command.flag", "Flag"),
+            [](WorkspaceActions& a) { a.selection().flagSelection(); }, QStringLiteral("menu-flag")),
         MenuEntry::divider(),
         ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when),
               QStringLiteral("menu-when")),
@@ -107,7 +108,7 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
     entries.push_back(MenuEntry::divider());
     MenuEntry trash = ruled(
         actions, taskId, uiText("command.moveToTrash", "Move to Trash"),
-        [](WorkspaceActions& a) { a.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
+        [](WorkspaceActions& a) { a.selection().deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     entries.push_back(std::move(trash));
     return entries;
@@ -119,7 +120,7 @@ std::vector<MenuEntry> ListMenus::headerRow(WorkspaceActions& actions, const ID<
         [&actions, headerId] {
             // The header alone, whatever was selected before.
             actions.navigation().setSelectedTaskIds({headerId});
-            actions.deleteSelection();
+            actions.selection().deleteSelection();
         },
         QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
@@ -166,7 +167,7 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
     const MoveDestinations catalogue = MoveDestinations::make(actions.store());
     const auto button = [&](const MoveDestination& destination) {
         return MenuEntry::button(destination.title, [&actions, targets, kind = destination.kind] {
-            move(actions, targets ? *targets : WorkspaceActions::idsOf(actions.targetTasks()), kind);
+            move(actions, targets ? *targets : SelectionCommands::idsOf(actions.targetTasks()), kind);
         });
     };
     // Each destination once: the loose projects after the lists, then each area followed by its own

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -307,8 +308,8 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::TrashRecurring& d) {
                 if (choice != Choice::allOccurrences && choice != Choice::thisOccurrence)
                     return false;
-                actions_.trashTasks(d.ids, choice == Choice::allOccurrences ? TrashScope::all
-                                                                            : TrashScope::thisTask);
+                actions_.selection().trashTasks(
+                    d.ids, choice == Choice::allOccurrences ? TrashScope::all : TrashScope::thisTask);
                 return true;
             },
             [&](const PendingDialog::DeletePermanently&) {

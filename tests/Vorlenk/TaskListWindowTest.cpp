@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -880,7 +881,7 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
     // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
     // question's Cancel leaves the occurrence where it is.
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"the command", [&] { stores->actions().deleteSelection(); }},
+        {"the command", [&] { stores->actions().selection().deleteSelection(); }},
         {"the Delete key", [&] { key(Qt::Key_Delete); }},
         {"Backspace", [&] { key(Qt::Key_Backspace); }},
     };

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
@@ -32,6 +33,7 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
       subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
       trashCommands_(std::make_unique<TrashCommands>(*this)),
+      selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
       editing_(std::make_unique<EditingCommands>(*this, *series_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;

@@ -52,6 +52,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class SelectionCommands;
 class EditingCommands;
 class ProjectCommands;
 class ConversionCommands;
@@ -82,6 +83,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    SelectionCommands& selection() const { return *selection_; }
     EditingCommands& editing() const { return *editing_; }
     ProjectCommands& projects() const { return *projects_; }
     ConversionCommands& conversion() const { return *conversion_; }
@@ -293,24 +295,6 @@ public:
     // How long a swipe's sheet, popover or page waits for the swipe to settle.
     static constexpr int swipeDelayMilliseconds = 350;
 
-    // Commands on the selection.
-    // Reopens the targets when all are completed, else completes them all.
-    void completeSelection();
-    // Unflags the targets when all are flagged, else flags them all.
-    void flagSelection();
-    // In the Trash asks before deleting the selected rows for good; elsewhere moves the targets to the
-    // Trash, asking first about repeating ones; without targets deletes the selected sidebar item.
-    void deleteSelection();
-    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope);
-    void markReviewed(const ID<Project>& id);
-    // The row of the page on screen selected once the tasks have left it.
-    std::optional<ID<TaskItem>> selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids);
-    // Tasks that left the page leave the selection: while picking, the picked ones go (and picking ends
-    // when none is left); otherwise `next` becomes the selection.
-    void deselectRemoved(const std::vector<ID<TaskItem>>& ids, const std::optional<ID<TaskItem>>& next);
-    // The tasks' identifiers, in order.
-    static std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks);
-
 signals:
     void newTaskFormSeedChanged();
 
@@ -338,6 +322,8 @@ private:
     std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
+    // After the topics it is made with.
+    std::unique_ptr<SelectionCommands> selection_;
     // After the topics it is made with.
     std::unique_ptr<EditingCommands> editing_;
 };

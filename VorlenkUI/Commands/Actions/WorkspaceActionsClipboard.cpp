@@ -1,4 +1,5 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -49,8 +50,8 @@ std::optional<QString> WorkspaceActions::cutTasks() {
     const std::optional<QString> text = copyTasks(targets, TaskClipboard::Copy::Mode::cut);
     if (!text)
         return std::nullopt;
-    const std::vector<ID<TaskItem>> ids = idsOf(targets);
-    const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
+    const std::vector<ID<TaskItem>> ids = selection_->idsOf(targets);
+    const std::optional<ID<TaskItem>> next = selection_->selectionAfterRemoving(ids);
     const QString name = ActionName::cutTasks(qint64(ids.size()));
     const quint64 before = newestUndoStep();
     if (perform(Mutation::TrashTasks{ids, TrashScope::thisTask, true, std::nullopt}, name) ==
@@ -61,7 +62,7 @@ std::optional<QString> WorkspaceActions::cutTasks() {
     }
     if (usesTouchSurfaces())
         showUndoToast(name, before);
-    deselectRemoved(ids, next);
+    selection_->deselectRemoved(ids, next);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
@@ -154,15 +155,15 @@ bool WorkspaceActions::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, c
 }
 
 void WorkspaceActions::moveTargetsToList(GtdList list) {
-    moveTasksToList(idsOf(targetTasks()), list);
+    moveTasksToList(selection_->idsOf(targetTasks()), list);
 }
 
 void WorkspaceActions::moveTargetsToProject(const ID<Project>& projectId) {
-    assignTasksToProject(idsOf(targetTasks()), projectId);
+    assignTasksToProject(selection_->idsOf(targetTasks()), projectId);
 }
 
 void WorkspaceActions::moveTargetsToArea(const ID<Area>& areaId) {
-    assignTasksToArea(idsOf(targetTasks()), areaId);
+    assignTasksToArea(selection_->idsOf(targetTasks()), areaId);
 }
 
 void WorkspaceActions::dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target) {

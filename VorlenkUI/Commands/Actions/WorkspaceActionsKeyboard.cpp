@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
@@ -76,7 +77,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         return;
     case Kind::complete:
         if (contentFocused && taskView)
-            completeSelection();
+            selection_->completeSelection();
         return;
     case Kind::remove:
         deleteForKeyboard(contentFocused, stores);
@@ -246,7 +247,7 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
             return;
         }
         // The Trash asks before deleting for good; every other view moves tasks to the Trash.
-        deleteSelection();
+        selection_->deleteSelection();
         return;
     }
     PresentationStore& presentation = navigation().presentation();

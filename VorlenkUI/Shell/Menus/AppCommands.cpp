@@ -6,6 +6,7 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -344,14 +345,14 @@ AppMenu AppCommands::taskMenu() const {
     WorkspaceActions& actions = stores_->actions();
     const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
     const bool selection = actions.hasTaskSelection();
-    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.flagSelection(); });
+    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.selection().flagSelection(); });
     // Checked while everything it acts on is flagged.
     const std::vector<TaskItem> targets = actions.targetTasks();
     flag.kind = Kind::toggle;
     flag.checked =
         !targets.empty() && std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
     std::vector<AppMenuItem> items{
-        command(CommandID::complete, true, [&actions] { actions.completeSelection(); }),
+        command(CommandID::complete, true, [&actions] { actions.selection().completeSelection(); }),
         std::move(flag),
         command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
                 [&actions] { actions.editing().editSelectedTask(); }),
@@ -388,7 +389,7 @@ AppMenu AppCommands::taskMenu() const {
     subtasks.checked = subtasksOf && navigation.isTaskExpanded(*subtasksOf);
     items.push_back(std::move(subtasks));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::delete_, true, [&actions] { actions.deleteSelection(); }));
+    items.push_back(command(CommandID::delete_, true, [&actions] { actions.selection().deleteSelection(); }));
     return menu("task", "menu.task", "Task", std::move(items));
 }
 
@@ -471,7 +472,7 @@ AppMenu AppCommands::reviewMenu() const {
     // On the Review page the mark moves on to the project that followed; elsewhere it only marks.
     std::function<void()> mark = [&review] { review.markReviewed(); };
     if (!onReview && project)
-        mark = [&actions, id = *project] { actions.markReviewed(id); };
+        mark = [&actions, id = *project] { actions.selection().markReviewed(id); };
     return menu(
         "review", "menu.review", "Review",
         {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),

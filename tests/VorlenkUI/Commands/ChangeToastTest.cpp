@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
@@ -172,7 +173,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"a", "b"},
-         [](Confirmations& t) { t.actions.deleteSelection(); },
+         [](Confirmations& t) { t.actions.selection().deleteSelection(); },
          QStringLiteral("Moved 2 tasks to Trash")},
         {"the Delete key on a row",
          AppView::lists,

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 #include <QRegularExpression>
@@ -323,7 +324,7 @@ const Answer answers[] = {
      }},
     {"empty the trash",
      [](ShellFixture& f) {
-         f.stores->actions().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
+         f.stores->actions().selection().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
          EXPECT_TRUE(waitUntil([&] { return trashedTask(f, ShellFixture::rent); }));
          return PendingDialog{PendingDialog::EmptyTrash{1}};
      },
