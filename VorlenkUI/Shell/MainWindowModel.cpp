@@ -220,7 +220,8 @@ WindowTitle MainWindowModel::shownWindowTitle() {
         return *routed;
     }
     if (current.pin) {
-        const std::shared_ptr<const ListModel> modelShared = stores_.actions().pages().sharedListModel(current);
+        const std::shared_ptr<const ListModel> modelShared =
+            stores_.actions().pages().sharedListModel(current);
         const ListModel& model = *modelShared;
         return WindowTitle::fallback(current, &model);
     }

@@ -357,8 +357,8 @@ TEST_F(AddControl, EachCommandOnEachPage) {
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.areas().size()) == areas + 1; }));
                 break;
             case Effect::header:
-                EXPECT_TRUE(
-                    waitUntil([&] { return qsizetype(actions.pages().listModel().tasks().size()) == rows + 1; }));
+                EXPECT_TRUE(waitUntil(
+                    [&] { return qsizetype(actions.pages().listModel().tasks().size()) == rows + 1; }));
                 break;
             case Effect::tag:
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.tags().size()) == tags + 1; }));
