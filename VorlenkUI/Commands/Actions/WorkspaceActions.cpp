@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
@@ -33,8 +34,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
       subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
       trashCommands_(std::make_unique<TrashCommands>(*this)),
+      editing_(std::make_unique<EditingCommands>(*this, *series_)),
       selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
-      editing_(std::make_unique<EditingCommands>(*this, *series_)) {}
+      clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -19,6 +19,7 @@
 #include "VorlenkUI/Commands/Add/AddControlPlan.h"
 #include "VorlenkUI/Commands/Add/AddScreen.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
+#include "VorlenkUI/Commands/Add/PasteDestination.h"
 #include "VorlenkUI/Commands/Add/TaskDraft.h"
 #include "VorlenkUI/Commands/BulkAction.h"
 #include "VorlenkUI/Commands/DropTarget.h"
@@ -52,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class ClipboardCommands;
 class SelectionCommands;
 class EditingCommands;
 class ProjectCommands;
@@ -83,6 +85,7 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    ClipboardCommands& clipboard() const { return *clipboard_; }
     SelectionCommands& selection() const { return *selection_; }
     EditingCommands& editing() const { return *editing_; }
     ProjectCommands& projects() const { return *projects_; }
@@ -147,12 +150,6 @@ public:
     std::vector<ID<TaskItem>> pasteTasks(const QString& text);
     std::vector<ID<TaskItem>> importQuickEntryText(const QString& text, const CaptureDestination& destination,
                                                    const std::optional<QString>& actionName = std::nullopt);
-    struct PasteDestination {
-        GtdStatus status = GtdStatus::inbox;
-        std::optional<ID<Project>> projectId{};
-        std::optional<ID<Area>> areaId{};
-        std::vector<TaskItem> siblings{};
-    };
     std::vector<ID<TaskItem>> importText(const QString& text, const PasteDestination& destination,
                                          const QString& actionName);
     std::vector<ID<TaskItem>> createPeerTask(const PeerRichTask& rich, const PasteDestination& destination,
@@ -178,18 +175,6 @@ public:
     void renameSidebarItem(const SidebarItem& item, const QString& name);
     void setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color);
     void toggleAreaDetails(const ID<Area>& areaId);
-
-    // The task clipboard. The pasteboard holds plain titles and a marker; the copy itself stays in this
-    // window, so a paste here brings back notes, flag, dates and tags.
-    // The clipboard text, none when no task could be copied (trashed ones are left out).
-    std::optional<QString> copyTasks(const std::vector<TaskItem>& tasks, TaskClipboard::Copy::Mode mode);
-    std::optional<QString> copyTasks();
-    // Copies the targets and moves them to the Trash; none, and nothing recorded, when that failed.
-    std::optional<QString> cutTasks();
-    // Re-creates a copy recorded in this window; none when the text is not one.
-    std::optional<std::vector<ID<TaskItem>>> pasteCopy(const QString& text,
-                                                       const PasteDestination& destination);
-    const std::vector<TaskClipboard::Copy>& taskClipboards() const { return taskClipboards_; }
 
     // Sidebar order. Projects dropped on a project join its area, above or below it.
     void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
@@ -300,15 +285,11 @@ signals:
 
 private:
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
-    // Drawn once per window from the system's random source.
-    quint64 clipboardSalt();
 
     // The ends of the range the list keys extend: where it started and the row it reaches.
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
     std::optional<TaskDraft> newTaskFormSeed_;
-    std::vector<TaskClipboard::Copy> taskClipboards_;
-    std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
     std::unique_ptr<ProjectCommands> projects_;
     std::unique_ptr<ConversionCommands> conversion_;
@@ -322,10 +303,10 @@ private:
     std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
-    // After the topics it is made with.
-    std::unique_ptr<SelectionCommands> selection_;
-    // After the topics it is made with.
+    // Each made after the topics it is made with.
     std::unique_ptr<EditingCommands> editing_;
+    std::unique_ptr<SelectionCommands> selection_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
 };
 
 } // namespace vorlenk

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -212,7 +213,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::importText(const QString& text,
                                                        const PasteDestination& destination,
                                                        const QString& actionName) {
     // A copy made in this window comes back whole, under its own name.
-    if (std::optional<std::vector<ID<TaskItem>>> pasted = pasteCopy(text, destination))
+    if (std::optional<std::vector<ID<TaskItem>>> pasted = clipboard_->pasteCopy(text, destination))
         return std::move(*pasted);
     const QString stripped = TaskClipboard::strippingNonce(text);
     if (const std::optional<PeerRichTask> rich =

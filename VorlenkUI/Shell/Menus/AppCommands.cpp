@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
@@ -196,13 +197,13 @@ AppMenu AppCommands::editMenu() const {
         plain("cut", uiText("menu.cut", "Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+X"),
               hasTargets,
               [&actions, write] {
-                  if (const std::optional<QString> text = actions.cutTasks())
+                  if (const std::optional<QString> text = actions.clipboard().cutTasks())
                       write(*text);
               }),
         plain("copy", uiText("menu.copy", "Copy"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C"),
               hasTargets,
               [&actions, write] {
-                  if (const std::optional<QString> text = actions.copyTasks())
+                  if (const std::optional<QString> text = actions.clipboard().copyTasks())
                       write(*text);
               }),
         // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
@@ -250,7 +251,12 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          [](Confirmations& t) { t.actions.editing().toggleSomeday(taskIdList({"a"})); },
          std::nullopt},
         // A clipboard command: the rows went to the clipboard.
-        {"Cut", AppView::lists, inbox, {"a"}, [](Confirmations& t) { t.actions.cutTasks(); }, std::nullopt},
+        {"Cut",
+         AppView::lists,
+         inbox,
+         {"a"},
+         [](Confirmations& t) { t.actions.clipboard().cutTasks(); },
+         std::nullopt},
         // Upcoming asks for a day first; nothing moved yet.
         {"Upcoming from a row's Move To",
          AppView::lists,
