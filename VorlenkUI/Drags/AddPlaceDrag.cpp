@@ -1,6 +1,7 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -146,7 +147,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
         position = row->zone == DropZone::before ? RankPosition<ID<TaskItem>>::before(anchor)
                                                  : RankPosition<ID<TaskItem>>::after(anchor);
     } else if (const auto* section = place.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : actions_.listModel().sections)
+        for (const ListModel::Section& shown : actions_.pages().listModel().sections)
             if (shown.id == section->sectionId)
                 for (const TaskItem& first : shown.tasks())
                     if (!first.parentId) {
@@ -161,7 +162,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
                                      actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
     if (!actions_.createTask(task, slot, title()))
         return std::nullopt;
-    actions_.openEditor(task.id);
+    actions_.editing().openEditor(task.id);
     return task.id;
 }
 

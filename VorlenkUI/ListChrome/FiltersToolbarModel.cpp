@@ -358,7 +358,7 @@ void FiltersToolbarModel::openList(FilterPickerKind kind) {
         break;
     case FilterPickerKind::tag: {
         label = tagLabel();
-        const FilterChoices choices = actions_.filterChoices();
+        const FilterChoices choices = actions_.pages().filterChoices();
         entries.push_back({QString(), uiText("filters.anyTag", "Any Tag")});
         bool first = true;
         for (const Tag& tag : store.tags()) {
@@ -375,7 +375,7 @@ void FiltersToolbarModel::openList(FilterPickerKind kind) {
     }
     case FilterPickerKind::container: {
         label = containerLabel();
-        const FilterChoices choices = actions_.filterChoices();
+        const FilterChoices choices = actions_.pages().filterChoices();
         entries = ContainerChoices::entries(store, choices.projectIds, choices.areaIds,
                                             uiText("filters.anyContainer", "Anywhere"));
         selection = ContainerFilter::toVariant(containerSelection(navigation_.filters()));
@@ -438,7 +438,7 @@ FiltersToolbarModel::Shown FiltersToolbarModel::shown() const {
 }
 
 void FiltersToolbarModel::refresh() {
-    summary_ = actions_.filterSummary(page_);
+    summary_ = actions_.pages().filterSummary(page_);
     const FilterStripMetrics::Key key = stripKey();
     if (measureKeys_.isEmpty() || measureKeys_.value(measureKey_) != key) {
         ++measureKey_;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Popovers/DeferPresetSection.h"
 
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -52,7 +53,7 @@ void DeferPresetSection::applyPreset(DeferPreset preset) const {
         if (draft->apply)
             draft->apply(preset);
     } else {
-        actions_.applyDeferPreset(preset, std::get<Tasks>(source_).ids);
+        actions_.editing().applyDeferPreset(preset, std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();
@@ -63,7 +64,7 @@ void DeferPresetSection::toggleSomeday() const {
         if (draft->toggle)
             draft->toggle();
     } else {
-        actions_.toggleSomeday(std::get<Tasks>(source_).ids);
+        actions_.editing().toggleSomeday(std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();

@@ -158,7 +158,7 @@ void AppStores::open(const OpenRequest& request) {
 }
 
 void AppStores::purgeCaches() {
-    actions_.purgeListCaches();
+    actions_.pages().purgeListCaches();
     logbook_.forgetMemos();
     DateFormatterCache::clear();
 }

@@ -52,7 +52,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this] { return aheadPages(); },
                 [this](const ViewPage& page) {
                     titles_.forget(page);
-                    stores_.actions().forgetPage(page);
+                    stores_.actions().pages().forgetPage(page);
                 },
             },
             keeping, queue),
@@ -216,7 +216,8 @@ WindowTitle MainWindowModel::shownWindowTitle() {
         return *routed;
     }
     if (current.pin) {
-        const std::shared_ptr<const ListModel> modelShared = stores_.actions().sharedListModel(current);
+        const std::shared_ptr<const ListModel> modelShared =
+            stores_.actions().pages().sharedListModel(current);
         const ListModel& model = *modelShared;
         return WindowTitle::fallback(current, &model);
     }

@@ -5,7 +5,9 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
@@ -204,7 +206,7 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
 
 void ListsSidebarModel::deleteSelected() {
     if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
-        actions_.deleteSidebarItem(*item);
+        actions_.projects().deleteSidebarItem(*item);
 }
 
 void ListsSidebarModel::startProjectDrag(const QString& key) {
@@ -528,7 +530,7 @@ bool ListsSidebarModel::promoteDraggedTask(qsizetype index, const std::vector<Pr
         return false;
     }
     const RankSlot<ID<Project>> slot = RankResolver::rootSlot(index, projects, QSet<ID<Project>>{});
-    actions_.promoteTask(ids.front(), slot, area);
+    actions_.conversion().promoteTask(ids.front(), slot, area);
     return true;
 }
 

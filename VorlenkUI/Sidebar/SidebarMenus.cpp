@@ -1,7 +1,9 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -150,12 +152,12 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.moveProjects({project},
                              area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
     } else if (command == QStringLiteral("convertToTask")) {
-        actions.convertToTask(project);
+        actions.conversion().convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {
-        actions.requestCompleteProject(project);
+        actions.projects().requestCompleteProject(project);
     } else if (command == QStringLiteral("moveToTrash")) {
         // A project with tasks asks first; an empty one goes at once, keeping nothing to decide.
-        actions.deleteSidebarItem(item);
+        actions.projects().deleteSidebarItem(item);
     }
 }
 
@@ -176,7 +178,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     } else if (command == QStringLiteral("collapseAll")) {
         navigation.collapseAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("delete")) {
-        actions.deleteSidebarItem(SidebarItem::area(area));
+        actions.projects().deleteSidebarItem(SidebarItem::area(area));
     }
 }
 
@@ -193,7 +195,7 @@ void SidebarMenus::runTodaySlot(const QString& command, WorkspaceActions& action
     } else if (active && command == QStringLiteral("clearPlan")) {
         actions.plans().clearPlan(active->id);
     } else if (active && command == QStringLiteral("deletePlan")) {
-        actions.deleteSidebarItem(SidebarItem::plan(active->id));
+        actions.projects().deleteSidebarItem(SidebarItem::plan(active->id));
     }
 }
 

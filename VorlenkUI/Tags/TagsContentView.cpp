@@ -25,7 +25,7 @@ TagsContentView::Empty TagsContentView::empty() const {
     if (!shownTag)
         return Empty::noSelection;
     const std::shared_ptr<const ListModel> modelShared =
-        actions_.sharedListModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
+        actions_.pages().sharedListModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
     const ListModel& model = *modelShared;
     for (const ListModel::Section& section : model.sections)
         if (!section.rows.empty())

@@ -1,6 +1,8 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -221,18 +223,18 @@ void TaskEditor::cancel() {
     // Escape closes the editor without throwing away what was typed: the title, the notes and a
     // reminder's message are written as on any other end of the edit.
     if (model_->isFinished()) {
-        actions_.closeEditorDiscardingEmpty(model_->taskId());
+        actions_.editing().closeEditorDiscardingEmpty(model_->taskId());
         return;
     }
     commit(QStringLiteral("escape"));
 }
 
 void TaskEditor::toggleComplete() {
-    actions_.setCompleted({task_.id}, !task_.isCompleted);
+    actions_.completion().setCompleted({task_.id}, !task_.isCompleted);
 }
 
 void TaskEditor::toggleFlag() {
-    actions_.toggleFlag(task_.id);
+    actions_.completion().toggleFlag(task_.id);
 }
 
 void TaskEditor::removeTag(const QString& tagId) {
@@ -240,7 +242,8 @@ void TaskEditor::removeTag(const QString& tagId) {
 }
 
 void TaskEditor::toggleNoteCheckbox(int index) {
-    if (const std::optional<QString> toggled = actions_.toggleNoteCheckbox(index, task_.id, model_->notes()))
+    if (const std::optional<QString> toggled =
+            actions_.editing().toggleNoteCheckbox(index, task_.id, model_->notes()))
         model_->setNotes(*toggled);
 }
 

@@ -4,6 +4,12 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -207,9 +213,9 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
         return;
     // Shown while the task's editor is open: a second click closes it.
     if (actions_.navigation().expandedTaskId() == task->id)
-        actions_.closeEditor();
+        actions_.editing().closeEditor();
     else
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
     refreshAfterCommand();
 }
 
@@ -248,8 +254,9 @@ void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
-    const std::shared_ptr<const ListModel> shared =
-        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.sharedListModel(page_);
+    const std::shared_ptr<const ListModel> shared = source_.model
+                                                        ? std::make_shared<const ListModel>(source_.model())
+                                                        : actions_.pages().sharedListModel(page_);
     const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
@@ -460,19 +467,19 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
     if (!found || !found->enabled)
         return;
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.setCompleted({task->id}, !task->isCompleted);
+        actions_.completion().setCompleted({task->id}, !task->isCompleted);
 }
 
 void TaskListViewModel::toggleCollapse(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.toggleSubtasks(task->id);
+        actions_.subtasks().toggleSubtasks(task->id);
         refreshAfterCommand();
     }
 }
 
 void TaskListViewModel::revealNotes(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
         refreshAfterCommand();
     }
 }
@@ -555,14 +562,14 @@ void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) 
     const std::optional<TaskItem> task = rowTask(rowId);
     if (!task)
         return;
-    actions_.commitEdit(title, task->notes.value_or(QString()), task->id);
-    actions_.closeEditor();
+    actions_.editing().commitEdit(title, task->notes.value_or(QString()), task->id);
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelEdit(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.closeEditorDiscardingEmpty(task->id);
+        actions_.editing().closeEditorDiscardingEmpty(task->id);
     refreshAfterCommand();
 }
 
@@ -573,7 +580,7 @@ void TaskListViewModel::renameHeader(const QString& rowId, const QString& title)
 }
 
 void TaskListViewModel::cancelHeaderRename() {
-    actions_.closeEditor();
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 
@@ -707,7 +714,7 @@ QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& 
         return {};
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         const GroupDropResolution resolution =
-            actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+            actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
         return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? QStringLiteral("section")
                                                                                    : QString();
     }
@@ -725,7 +732,7 @@ QString TaskListViewModel::washedSection(const QString& draggedRowId, const QStr
     if (!group)
         return {};
     const GroupDropResolution resolution =
-        actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+        actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
     return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? target->sectionId
                                                                                : QString();
 }
@@ -794,14 +801,14 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
     const quint64 before = undoSerial();
     if (const TaskListEntry* dragged = entry(draggedRowId);
         dragged && !dragged->taskId && dragged->projectId) {
-        actions_.dropProjects({*dragged->projectId}, *drop);
+        actions_.conversion().dropProjects({*dragged->projectId}, *drop);
         emit dropped();
         return undoSerial() != before;
     }
     const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         // Tasks already in the group, or a group the page refuses: the drop does nothing.
-        const GroupDropResolution resolution = actions_.groupDropResolution(group->group, ids);
+        const GroupDropResolution resolution = actions_.statusGroups().groupDropResolution(group->group, ids);
         if (!std::holds_alternative<GroupDropResolution::Drop>(resolution.value))
             return false;
     }
@@ -988,7 +995,7 @@ bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
     if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects({*dragged->projectId}, std::nullopt);
+    actions_.conversion().dropProjects({*dragged->projectId}, std::nullopt);
     emit dropped();
     return undoSerial() != before;
 }
@@ -1032,7 +1039,7 @@ bool TaskListViewModel::dropDraggedProjects(QObject* session, const QString& tar
     if (!drag || !drag->projectPayload() || !takesProjects())
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
+    actions_.conversion().dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
     emit dropped();
     return undoSerial() != before;
 }
@@ -1070,9 +1077,9 @@ void TaskListViewModel::completeOrReopenProject() {
     if (!model_->projectId || !complete_)
         return;
     if (complete_->completed)
-        actions_.reopenProject(*model_->projectId);
+        actions_.projects().reopenProject(*model_->projectId);
     else
-        actions_.requestCompleteProject(*model_->projectId);
+        actions_.projects().requestCompleteProject(*model_->projectId);
 }
 
 void TaskListViewModel::followProjectDetails() {
@@ -1123,7 +1130,7 @@ bool TaskListViewModel::pasteClipboard() {
 
 void TaskListViewModel::toggleProjectDetails() {
     if (model_->projectId)
-        actions_.toggleProjectDetails(*model_->projectId);
+        actions_.projects().toggleProjectDetails(*model_->projectId);
     refreshAfterCommand();
 }
 
@@ -1131,12 +1138,12 @@ void TaskListViewModel::rememberTopRow(int index) {
     const TaskListLines& lines = rows_.entries();
     if (index < 0 || index >= int(lines.size()))
         return;
-    actions_.pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
+    actions_.pages().pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
 }
 
 int TaskListViewModel::restoreTopIndex() const {
-    const auto found = actions_.pageMemo().scroll.constFind(page_);
-    if (found == actions_.pageMemo().scroll.constEnd())
+    const auto found = actions_.pages().pageMemo().scroll.constFind(page_);
+    if (found == actions_.pages().pageMemo().scroll.constEnd())
         return 0;
     QStringList ids;
     for (const TaskListEntry& line : rows_.entries())

@@ -1,11 +1,20 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
@@ -16,11 +25,31 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
                                    std::shared_ptr<const Clock> clock, QObject* parent)
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
+      projects_(std::make_unique<ProjectCommands>(*this)),
+      conversion_(std::make_unique<ConversionCommands>(*this)),
+      completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
-      series_(std::make_unique<SeriesCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
-      trashCommands_(std::make_unique<TrashCommands>(*this)) {}
+      series_(std::make_unique<SeriesCommands>(*this)),
+      statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
+      subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
+      trashCommands_(std::make_unique<TrashCommands>(*this)),
+      editing_(std::make_unique<EditingCommands>(*this, *series_)),
+      selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
+      clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
+
+CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const QString& actionName) {
+    const std::optional<TaskItem> task = store().task(id);
+    if (!task) {
+        qCInfo(lcActions).noquote() << QStringLiteral("Complete: task not found %1").arg(id.rawValue);
+        return CompleteTaskOutcome::notFound;
+    }
+    if (task->isCompleted)
+        return CompleteTaskOutcome::alreadyCompleted;
+    const PerformOutcome outcome = performOffTheRecord(Mutation::SetCompleted{{id}, true}, actionName);
+    return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
+}
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -36,7 +37,7 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const ListModel::Context model = listContext();
+    const ListModel::Context model = pages().listContext();
     const std::optional<SidebarItem> current = navigation().currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{
@@ -68,7 +69,7 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         return true;
     }
     case AddCommand::newArea:
-        newArea();
+        projects_->newArea();
         return true;
     case AddCommand::newHeader:
         newHeader();

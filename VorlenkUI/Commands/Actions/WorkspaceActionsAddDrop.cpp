@@ -74,7 +74,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         return placed(std::move(draft), status, container, std::nullopt);
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : listModel().sections) {
+        for (const ListModel::Section& shown : pages().listModel().sections) {
             if (shown.id != section->sectionId)
                 continue;
             TaskDraft draft = defaultTaskDraft();
@@ -136,7 +136,7 @@ void WorkspaceActions::seedNewTaskAtTop() {
     }
     const AppView view = navigation().shownView();
     if (view != AppView::forecast) {
-        const std::vector<TaskItem> tasks = listModel().tasks();
+        const std::vector<TaskItem> tasks = pages().listModel().tasks();
         const auto first = std::ranges::find_if(tasks, [](const TaskItem& task) { return !task.parentId; });
         if (first != tasks.end())
             if (std::optional<TaskDraft> draft =

@@ -4,6 +4,8 @@
 #include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -46,7 +48,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
         newTask(NewTaskPlacement{NewTaskPlacement::End{}});
         return;
     }
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     const GtdStatus status = GtdTransitions::statusForView(model.createContext);
     std::optional<TaskItem> context;
@@ -65,7 +67,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
         areaId = navigation().activeFocusAreaId();
     const TaskItem task = TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, now());
     if (createTask(task, rankSlot(placement), newTaskName()))
-        openEditor(task.id);
+        editing_->openEditor(task.id);
 }
 
 bool WorkspaceActions::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
@@ -176,7 +178,7 @@ WorkspaceActions::ResolvedTags WorkspaceActions::resolveTagIds(const QStringList
 }
 
 CaptureDestination WorkspaceActions::defaultCaptureDestination() {
-    return CaptureDestination::seed(listModel().createContext, store().captureTargets());
+    return CaptureDestination::seed(pages().listModel().createContext, store().captureTargets());
 }
 
 CaptureParse WorkspaceActions::parseQuickEntry(const QString& text) const {
@@ -191,7 +193,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::addTask(const QString& text,
 }
 
 std::vector<ID<TaskItem>> WorkspaceActions::pasteTasks(const QString& text) {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     const PasteDestination destination{GtdTransitions::statusForView(model.createContext), model.projectId,
                                        model.areaId, model.tasks()};
@@ -211,7 +213,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::importText(const QString& text,
                                                        const PasteDestination& destination,
                                                        const QString& actionName) {
     // A copy made in this window comes back whole, under its own name.
-    if (std::optional<std::vector<ID<TaskItem>>> pasted = pasteCopy(text, destination))
+    if (std::optional<std::vector<ID<TaskItem>>> pasted = clipboard_->pasteCopy(text, destination))
         return std::move(*pasted);
     const QString stripped = TaskClipboard::strippingNonce(text);
     if (const std::optional<PeerRichTask> rich =
@@ -295,27 +297,26 @@ std::optional<ID<TaskItem>> WorkspaceActions::addSubtask(const ID<TaskItem>& par
     navigation().setFocusedSubtaskId(std::nullopt);
     if (navigation().collapsedTaskIds().contains(parentId))
         navigation().toggleTaskCollapsed(parentId);
-    openEditor(*id);
+    editing_->openEditor(*id);
     return id;
 }
 
-void WorkspaceActions::openEditor(const ID<TaskItem>& id) {
-    navigation().presentation().setActivePopover(std::nullopt);
-    RowMotionStore& motion = navigation().motion();
-    if (motion.closingEditorId() && *motion.closingEditorId() != id)
-        motion.settlePendingEditorClose();
-    navigation().setSelectedTaskIds({});
-    if (motion.closingEditorId() == id) {
-        motion.cancelEditorClose();
-        navigation().setExpandedTaskId(id);
-        return;
-    }
-    if (navigation().expandedTaskId() == id) {
-        navigation().setExpandedTaskId(id);
-        return;
-    }
-    motion.forgetRowsBelowShift(id);
-    navigation().setExpandedTaskId(id);
+std::optional<ID<TaskItem>> WorkspaceActions::addSubtaskTarget() {
+    const AppView view = navigation().shownView();
+    if (view == AppView::logbook || view == AppView::trash)
+        return std::nullopt;
+    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
+    if (selected.size() != 1)
+        return std::nullopt;
+    const std::optional<TaskItem> task = store().task(*selected.constBegin());
+    if (!task || task->parentId || task->type == TaskType::header)
+        return std::nullopt;
+    return task->id;
+}
+
+void WorkspaceActions::addSubtaskToSelection() {
+    if (const std::optional<ID<TaskItem>> parent = addSubtaskTarget())
+        addSubtask(*parent);
 }
 
 } // namespace vorlenk

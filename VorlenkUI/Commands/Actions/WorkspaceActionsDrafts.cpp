@@ -11,7 +11,7 @@ void WorkspaceActions::setNewTaskFormSeed(std::optional<TaskDraft> seed) {
 }
 
 TaskDraft WorkspaceActions::defaultTaskDraft() {
-    const GtdTransitions::ViewContext context = listModel().createContext;
+    const GtdTransitions::ViewContext context = pages().listModel().createContext;
     TaskDraft draft(CaptureDestination::seed(context, store().captureTargets()));
     if (navigation().shownView() == AppView::tags)
         if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
@@ -28,11 +28,11 @@ bool WorkspaceActions::isDatedPage() {
     if (navigation().shownView() == AppView::forecast)
         return true;
     return navigation().shownView() == AppView::lists &&
-           listModel().createContext.activeList == GtdList::upcoming;
+           pages().listModel().createContext.activeList == GtdList::upcoming;
 }
 
 std::optional<TaskItem> WorkspaceActions::anchorTask(const ID<TaskItem>& after) {
-    const std::vector<TaskItem> tasks = listModel().tasks();
+    const std::vector<TaskItem> tasks = pages().listModel().tasks();
     const auto byId = [&](const ID<TaskItem>& id) -> std::optional<TaskItem> {
         for (const TaskItem& task : tasks)
             if (task.id == id)
@@ -70,7 +70,7 @@ std::optional<ContainerKey> WorkspaceActions::containerKey(const ID<TaskItem>& i
     if (const std::optional<TaskItem> task = store().task(id); task && task->parentId)
         if (store().task(*task->parentId))
             return ContainerKey::subtasks(*task->parentId);
-    for (const ListModel::Section& section : listModel().sections)
+    for (const ListModel::Section& section : pages().listModel().sections)
         for (const ListRow& row : section.rows)
             if (row.id() == id.rawValue)
                 return section.containerKey;
@@ -89,7 +89,7 @@ RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const NewTaskPlacement& placem
         position = RankPosition<ID<TaskItem>>::before(anchor->id);
     else if (anchor && !placement.is<NewTaskPlacement::End>())
         position = RankPosition<ID<TaskItem>>::after(anchor->id);
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     // The page's own tasks, which it keeps while this runs: a long page is not copied for one slot.
     std::optional<std::vector<const TaskItem*>> section;

@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
@@ -46,7 +49,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         return;
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : listModel().sections) {
+        for (const ListModel::Section& shown : pages().listModel().sections) {
             if (shown.id == section->sectionId) {
                 reorderTasks(ids, shown.containerKey, RankPosition<ID<TaskItem>>::end());
                 return;
@@ -59,7 +62,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         return;
     }
     if (const auto* group = target.get<DropTarget::StatusGroup>()) {
-        moveTasksToStatusGroup(ids, group->group);
+        statusGroups_->moveTasksToStatusGroup(ids, group->group);
         return;
     }
     if (const auto* day = target.get<DropTarget::ForecastDay>()) {
@@ -89,7 +92,7 @@ PerformOutcome WorkspaceActions::reorderTasks(const std::vector<ID<TaskItem>>& i
                                               const RankPosition<ID<TaskItem>>& position) {
     const QString name =
         key.isSubtaskGroup() ? uiText("action.nest", "Make Subtask") : uiText("action.move", "Move");
-    return perform(Mutation::ReorderTasks{ids, key, position, listModel().createContext}, name);
+    return perform(Mutation::ReorderTasks{ids, key, position, pages().listModel().createContext}, name);
 }
 
 void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item) {
@@ -152,15 +155,15 @@ bool WorkspaceActions::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, c
 }
 
 void WorkspaceActions::moveTargetsToList(GtdList list) {
-    moveTasksToList(idsOf(targetTasks()), list);
+    moveTasksToList(selection_->idsOf(targetTasks()), list);
 }
 
 void WorkspaceActions::moveTargetsToProject(const ID<Project>& projectId) {
-    assignTasksToProject(idsOf(targetTasks()), projectId);
+    assignTasksToProject(selection_->idsOf(targetTasks()), projectId);
 }
 
 void WorkspaceActions::moveTargetsToArea(const ID<Area>& areaId) {
-    assignTasksToArea(idsOf(targetTasks()), areaId);
+    assignTasksToArea(selection_->idsOf(targetTasks()), areaId);
 }
 
 void WorkspaceActions::dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target) {
@@ -199,7 +202,7 @@ void WorkspaceActions::renameHeader(const ID<TaskItem>& id, const QString& title
     const std::optional<TaskItem> task = store().task(id);
     if (task && !trimmed.isEmpty() && trimmed != task->title)
         perform(Mutation::RenameTask{id, trimmed}, uiText("action.rename", "Rename"));
-    closeEditor();
+    editing_->closeEditor();
 }
 
 } // namespace vorlenk

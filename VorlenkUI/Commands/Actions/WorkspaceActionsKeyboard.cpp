@@ -1,4 +1,7 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
@@ -62,7 +65,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
     case Kind::disclose:
         if (contentFocused) {
             if (taskView)
-                editSelectedTask();
+                editing_->editSelectedTask();
         } else if (view == AppView::tags) {
             if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
                 navigation().toggleTagExpanded(*tag);
@@ -74,7 +77,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         return;
     case Kind::complete:
         if (contentFocused && taskView)
-            completeSelection();
+            selection_->completeSelection();
         return;
     case Kind::remove:
         deleteForKeyboard(contentFocused, stores);
@@ -86,7 +89,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         newProject(std::nullopt);
         return;
     case Kind::newArea:
-        newArea();
+        projects_->newArea();
         return;
     case Kind::find:
         stores.presentQuickFind();
@@ -164,7 +167,7 @@ void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardS
     }
     // Rows that carry a task a command can act on; project, context, logged and projected rows are passed.
     QList<ID<TaskItem>> rows;
-    for (const ListModel::Section& section : listModel().sections) {
+    for (const ListModel::Section& section : pages().listModel().sections) {
         if (section.isCollapsed)
             continue;
         for (const ListRow& row : section.rows)
@@ -244,14 +247,14 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
             return;
         }
         // The Trash asks before deleting for good; every other view moves tasks to the Trash.
-        deleteSelection();
+        selection_->deleteSelection();
         return;
     }
     PresentationStore& presentation = navigation().presentation();
     switch (view) {
     case AppView::lists:
         if (const std::optional<SidebarItem> item = navigation().currentItem())
-            deleteSidebarItem(*item);
+            projects_->deleteSidebarItem(*item);
         return;
     case AppView::tags:
         if (const std::optional<ID<Tag>> tag = navigation().selectedTagId())
@@ -260,7 +263,7 @@ void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& st
     case AppView::review:
         if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
             if (store().tasksInProject(*project).empty())
-                trashProject(*project, TrashContents::keep);
+                projects_->trashProject(*project, TrashContents::keep);
             else
                 presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
         }

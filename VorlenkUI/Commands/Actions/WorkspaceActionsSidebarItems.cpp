@@ -1,6 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -22,12 +23,12 @@ QString newProjectName() {
 } // namespace
 
 bool WorkspaceActions::canAddHeader() {
-    const ListModel::Context model = listContext();
+    const ListModel::Context model = pages().listContext();
     return model.projectId || model.areaId;
 }
 
 void WorkspaceActions::newHeader() {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const std::shared_ptr<const ListModel> modelShared = pages().sharedListModel();
     const ListModel& model = *modelShared;
     if (!model.projectId && !model.areaId)
         return;
@@ -45,7 +46,7 @@ void WorkspaceActions::newHeader() {
     header.type = TaskType::header;
     if (perform(Mutation::CreateTask{header, rankSlot(beforeIndex, tasks)},
                 uiText("command.newHeader", "New Header")) == PerformOutcome::applied)
-        openEditor(header.id);
+        editing_->openEditor(header.id);
 }
 
 std::optional<ID<Area>> WorkspaceActions::areaOfCurrentItem() const {

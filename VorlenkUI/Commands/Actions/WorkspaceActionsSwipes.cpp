@@ -1,5 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -42,7 +44,7 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
     };
     switch (action) {
     case SwipeAction::flag:
-        toggleFlag(id);
+        completion_->toggleFlag(id);
         return;
     case SwipeAction::move:
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
@@ -66,7 +68,7 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
         });
         return;
     case SwipeAction::trash:
-        withTargets({id}, [this] { deleteSelection(); });
+        withTargets({id}, [this] { selection_->deleteSelection(); });
         return;
     }
 }
@@ -75,7 +77,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
     const std::vector<TaskItem> targets = targetTasks();
     if (targets.empty())
         return;
-    const std::vector<ID<TaskItem>> ids = idsOf(targets);
+    const std::vector<ID<TaskItem>> ids = selection_->idsOf(targets);
     PresentationStore& presentation = navigation().presentation();
     switch (action) {
     case BulkAction::complete: {
@@ -84,7 +86,7 @@ void WorkspaceActions::performBulk(BulkAction action) {
         const QString name =
             anyOpen ? ActionName::completeTasks(qint64(ids.size())) : uiText("command.complete", "Complete");
         const quint64 before = newestUndoStep();
-        inUndoGroup(name, [this] { completeSelection(); });
+        inUndoGroup(name, [this] { selection_->completeSelection(); });
         // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
         if (!presentation.pendingDialog() && usesTouchSurfaces())
             showUndoToast(name, before);
@@ -104,13 +106,13 @@ void WorkspaceActions::performBulk(BulkAction action) {
     case BulkAction::flag: {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
         const quint64 before = newestUndoStep();
-        inUndoGroup(name, [this] { flagSelection(); });
+        inUndoGroup(name, [this] { selection_->flagSelection(); });
         if (usesTouchSurfaces())
             showUndoToast(name, before);
         return;
     }
     case BulkAction::trash:
-        deleteSelection();
+        selection_->deleteSelection();
         return;
     }
 }
@@ -194,7 +196,7 @@ std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>&
     if (!navigation().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : listModel().tasks())
+    for (const TaskItem& task : pages().listModel().tasks())
         if (selected.contains(task.id))
             ids.push_back(task.id);
     return ids;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 namespace vorlenk {
@@ -9,7 +10,7 @@ qsizetype WindowKeyCommands::targetTaskCount() {
 }
 
 void WindowKeyCommands::stepCompletion(bool down) {
-    stores_.actions().stepCompletion(down);
+    stores_.actions().completion().stepCompletion(down);
 }
 
 void WindowKeyCommands::newTask(NewTaskPlace place) {

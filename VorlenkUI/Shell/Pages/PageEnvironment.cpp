@@ -3,7 +3,7 @@
 namespace vorlenk {
 
 WorkspaceStore& PageEnvironment::apply(AppStores& stores, const ViewPage& page) {
-    WorkspaceStore& mirror = stores.actions().ensurePageStores().mirror(page);
+    WorkspaceStore& mirror = stores.actions().pages().ensurePageStores().mirror(page);
     switch (page.view) {
     case AppView::tags:
         stores.tags().setStore(mirror);

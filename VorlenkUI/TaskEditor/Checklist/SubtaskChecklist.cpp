@@ -2,6 +2,8 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -86,14 +88,14 @@ void SubtaskChecklist::setDraft(const QString& id, const QString& text) {
 void SubtaskChecklist::commit(const ID<TaskItem>& id) {
     if (indexOf(id) < 0)
         return;
-    actions_.renameSubtask(id, drafts_.value(id));
+    actions_.subtasks().renameSubtask(id, drafts_.value(id));
 }
 
 void SubtaskChecklist::toggleComplete(const QString& id) {
     const int at = indexOf(ID<TaskItem>(id));
     if (at < 0)
         return;
-    actions_.setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
+    actions_.completion().setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
 }
 
 void SubtaskChecklist::submit(const QString& id) {
@@ -132,7 +134,7 @@ bool SubtaskChecklist::deleteBackward(const QString& id) {
     else
         setField_(EditorField::of(EditorField::Kind::subtask, rows_[size_t(at - 1)].id.rawValue));
     if (!trashedByLeaving)
-        actions_.deleteSubtask(key);
+        actions_.subtasks().deleteSubtask(key);
     return true;
 }
 

@@ -331,7 +331,7 @@ TEST_F(AddControl, EachCommandOnEachPage) {
             const qsizetype projects = qsizetype(store.openProjects().size());
             const qsizetype areas = qsizetype(store.areas().size());
             const qsizetype tags = qsizetype(store.tags().size());
-            const qsizetype rows = qsizetype(actions.listModel().tasks().size());
+            const qsizetype rows = qsizetype(actions.pages().listModel().tasks().size());
             const quint64 serial = undo.undoStepSerial();
 
             EXPECT_EQ(actions.runAddCommand(command), command != C::inboxTask);
@@ -357,8 +357,8 @@ TEST_F(AddControl, EachCommandOnEachPage) {
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.areas().size()) == areas + 1; }));
                 break;
             case Effect::header:
-                EXPECT_TRUE(
-                    waitUntil([&] { return qsizetype(actions.listModel().tasks().size()) == rows + 1; }));
+                EXPECT_TRUE(waitUntil(
+                    [&] { return qsizetype(actions.pages().listModel().tasks().size()) == rows + 1; }));
                 break;
             case Effect::tag:
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.tags().size()) == tags + 1; }));

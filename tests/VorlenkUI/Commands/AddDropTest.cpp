@@ -94,7 +94,7 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
     // A section of the page: the page's own container and status.
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    const ListModel model = actions.listModel();
+    const ListModel model = actions.pages().listModel();
     ASSERT_FALSE(model.sections.empty());
     const DropTarget section{DropTarget::Section{model.sections.front().id}};
     const std::optional<TaskDraft> inSection = actions.taskDraft(section);

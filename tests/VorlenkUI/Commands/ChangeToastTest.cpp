@@ -1,6 +1,11 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
@@ -169,7 +174,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"a", "b"},
-         [](Confirmations& t) { t.actions.deleteSelection(); },
+         [](Confirmations& t) { t.actions.selection().deleteSelection(); },
          QStringLiteral("Moved 2 tasks to Trash")},
         {"the Delete key on a row",
          AppView::lists,
@@ -187,13 +192,13 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("p"), TrashContents::trash); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("p"), TrashContents::trash); },
          QStringLiteral("Moved Plans to Trash")},
         {"the project dialog's Relocate Tasks First",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("ph"), TrashContents::keep); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("ph"), TrashContents::keep); },
          QStringLiteral("Moved House to Trash")},
         {"a logged row to the Trash",
          AppView::logbook,
@@ -220,7 +225,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleFlag(ID<TaskItem>("a")); },
+         [](Confirmations& t) { t.actions.completion().toggleFlag(ID<TaskItem>("a")); },
          std::nullopt},
         {"a reorder drop",
          AppView::lists,
@@ -236,17 +241,22 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {},
          [](Confirmations& t) {
-             t.actions.setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
+             t.actions.editing().setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
          },
          std::nullopt},
         {"Someday from the When popover",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleSomeday(taskIdList({"a"})); },
+         [](Confirmations& t) { t.actions.editing().toggleSomeday(taskIdList({"a"})); },
          std::nullopt},
         // A clipboard command: the rows went to the clipboard.
-        {"Cut", AppView::lists, inbox, {"a"}, [](Confirmations& t) { t.actions.cutTasks(); }, std::nullopt},
+        {"Cut",
+         AppView::lists,
+         inbox,
+         {"a"},
+         [](Confirmations& t) { t.actions.clipboard().cutTasks(); },
+         std::nullopt},
         // Upcoming asks for a day first; nothing moved yet.
         {"Upcoming from a row's Move To",
          AppView::lists,
@@ -314,7 +324,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->id, notice);
     published([&] { undo.undo(); });
@@ -333,7 +343,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice that tells of no change is left to its own time.
     actions.showStatus(QStringLiteral("Hello"));
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     published([&] { undo.undo(); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Hello"));

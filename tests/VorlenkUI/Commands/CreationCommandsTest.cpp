@@ -21,7 +21,7 @@ protected:
         return store.task(id).value_or(TaskItem{});
     }
 
-    QStringList pageIds() { return idsOf(actions.listModel().tasks()); }
+    QStringList pageIds() { return idsOf(actions.pages().listModel().tasks()); }
 };
 
 TEST_F(Creation, NothingIsCreatedInTheLogbookOrTrash) {
@@ -241,7 +241,7 @@ TEST_F(Creation, PastedLinesFollowTheLastRowInOrder) {
     ASSERT_TRUE(waitUntil([&] { return store.task(ids[2]).has_value(); }));
     EXPECT_EQ(pageIds().mid(0, 3), (QStringList{"a", "b", "c"}));
     QStringList titles;
-    for (const TaskItem& t : actions.listModel().tasks())
+    for (const TaskItem& t : actions.pages().listModel().tasks())
         titles << t.title;
     EXPECT_EQ(titles, (QStringList{"a", "b", "c", "A", "A child", "B"}));
     const TaskItem child = *store.task(ids[1]);

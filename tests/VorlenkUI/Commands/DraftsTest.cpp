@@ -335,7 +335,7 @@ TEST_F(Drafts, RankingADirectlyCreatedTask) {
 }
 
 TEST_F(Drafts, SlotBeforeAnIndexAndContainerOfARow) {
-    const std::vector<TaskItem> inbox = actions.listModel().tasks();
+    const std::vector<TaskItem> inbox = actions.pages().listModel().tasks();
     EXPECT_EQ(WorkspaceActions::rankSlot(std::optional<qsizetype>(1), inbox),
               (RankSlot<ID<TaskItem>>::root(ID<TaskItem>("a"), ID<TaskItem>("b"))));
     EXPECT_EQ(WorkspaceActions::rankSlot(std::nullopt, inbox),

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -104,7 +105,8 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
          },
          false, std::nullopt},
         {"above a row in a section", inbox, taskIdList({"c"}), row("a", DropZone::before), "Move",
-         [&](Moves& t) { return idsOf(t.actions.listModel().tasks()).first() == "c"; }, false, std::nullopt},
+         [&](Moves& t) { return idsOf(t.actions.pages().listModel().tasks()).first() == "c"; }, false,
+         std::nullopt},
         {"a row the page does not show", inbox, taskIdList({"c"}), row("p1", DropZone::after), std::nullopt,
          nullptr, false, std::nullopt},
         {"a section that is not there", inbox, taskIdList({"c"}), DropTarget{DropTarget::Section{"nope"}},
@@ -295,14 +297,17 @@ TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
     navigation.statusGrouped = true;
     navigation.select(SidebarItem::project(ID<Project>("p")));
     using R = GroupDropResolution;
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})), R::notCrossing());
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})), R::notCrossing());
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})), R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})),
+              R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})),
+              R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})),
+              R::notCrossing());
     // The first dragged task is the one that lands; the rows it leaves do not count.
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
               R::drop(std::nullopt));
     const GroupDropResolution intoActive =
-        actions.groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
+        actions.statusGroups().groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
     const auto* drop = std::get_if<R::Drop>(&intoActive.value);
     ASSERT_TRUE(drop);
     ASSERT_TRUE(drop->slot);
@@ -315,14 +320,14 @@ TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
     const EditorPopover asks{EditorPopover::Kind::when, ID<TaskItem>("p1"), taskIdList({"p1", "p2"}),
                              EditorPopover::Anchor::row, EditorPopover::Purpose::upcomingGroup};
     EXPECT_EQ(navigation.presentationStore.activePopover(), std::optional<EditorPopover>(asks));
-    actions.deferTasksToUpcomingDay(taskIdList({"p1", "p2"}), DayDate{2024, 6, 9});
+    actions.statusGroups().deferTasksToUpcomingDay(taskIdList({"p1", "p2"}), DayDate{2024, 6, 9});
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Upcoming"));
     ASSERT_TRUE(waitUntil([&] { return stored("p2").startDate == DayDate{2024, 6, 9}; }));
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return !stored("p2").startDate; }));
 
-    actions.moveTasksToStatusGroup(taskIdList({"sd"}), StatusGroupID::active);
+    actions.statusGroups().moveTasksToStatusGroup(taskIdList({"sd"}), StatusGroupID::active);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Active"));
     ASSERT_TRUE(waitUntil([&] { return !stored("sd").isInSomedayMaybe; }));
 }
@@ -371,7 +376,7 @@ TEST(LandingSlot, SubtasksStayInTheirParentsBlockAndTasksInTheirSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WorkspaceActions::landingSlot(c.first, c.sections, c.moved), c.slot);
+        EXPECT_EQ(StatusGroupCommands::landingSlot(c.first, c.sections, c.moved), c.slot);
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(SidebarItems, NewHeadersGoBelowTheLastSelectedRow) {
         const QString header = navigation.expanded->rawValue;
         ASSERT_TRUE(waitUntil([&] { return store.task(*navigation.expanded).has_value(); }));
         EXPECT_EQ(stored(header.toUtf8().constData()).type, TaskType::header);
-        QStringList rows = idsOf(actions.listModel().tasks());
+        QStringList rows = idsOf(actions.pages().listModel().tasks());
         rows.replaceInStrings(header, QStringLiteral("H"));
         EXPECT_EQ(rows, c.rows);
         published([&] { undo.undo(); });

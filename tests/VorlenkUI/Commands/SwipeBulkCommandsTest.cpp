@@ -205,7 +205,7 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
         SCOPED_TRACE(c.name);
         navigation.selections.clear();
         navigation.select(c.page);
-        const ListModel model = actions.listModel();
+        const ListModel model = actions.pages().listModel();
         ASSERT_FALSE(model.sections.empty());
         const std::vector<ListRow>& rows = model.sections.front().rows;
         const qsizetype to = c.to < 0 ? qsizetype(rows.size()) : c.to;
@@ -220,7 +220,7 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
         EXPECT_EQ(undo.undoActionName(), *c.undoName);
         EXPECT_EQ(actions.dropFeedback(), drops + 1);
         const auto ordered = [&] {
-            const QStringList shown = c.page == inbox ? idsOf(actions.listModel().tasks())
+            const QStringList shown = c.page == inbox ? idsOf(actions.pages().listModel().tasks())
                                                       : idsOf(store.subtasks(ID<TaskItem>("par")));
             return shown == *c.order;
         };

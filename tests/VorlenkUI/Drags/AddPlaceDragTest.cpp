@@ -26,7 +26,7 @@ public:
         entry.draggable = draggable;
         return entry;
     }
-    QStringList inboxOrder() { return idsOf(actions.listModel().tasks()); }
+    QStringList inboxOrder() { return idsOf(actions.pages().listModel().tasks()); }
 };
 
 TEST_F(AddPlaceDragTest, ThePointerTakesTheDragBackOverTheButtonAndNearTheWindowEdges) {

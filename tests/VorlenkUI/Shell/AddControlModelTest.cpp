@@ -112,8 +112,8 @@ TEST_F(AddControlModelTest, ThePlaceOfThePagesRowsIsTheListModels) {
         navigation.showView(AppView::lists);
         navigation.setGtdStatusGrouped(false);
         show();
-        const ListModel model = actions.listModel();
-        const ListModel::Context context = actions.listContext();
+        const ListModel model = actions.pages().listModel();
+        const ListModel::Context context = actions.pages().listContext();
         EXPECT_EQ(context.createContext, model.createContext);
         EXPECT_EQ(context.projectId, model.projectId);
         EXPECT_EQ(context.areaId, model.areaId);

@@ -15,7 +15,7 @@ public:
     // the Logbook's three memos and a date formatter.
     void fillCaches() {
         stores->navigation().setFilters(ListFilters{.flaggedOnly = true});
-        stores->actions().filterSummary();
+        stores->actions().pages().filterSummary();
         stores->logbook().groups();
         stores->logbook().manifests();
         stores->logbook().counts();
@@ -23,7 +23,7 @@ public:
                                       QLocale());
     }
     bool cachesEmpty() const {
-        return !stores->actions().hasCachedModels() && DateFormatterCache::count() == 0;
+        return !stores->actions().pages().hasCachedModels() && DateFormatterCache::count() == 0;
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(MemoryWarningsTest, APurgeEmptiesEveryCacheAndTheNextReadBuildsAfresh) {
     EXPECT_TRUE(cachesEmpty()) << "harmless with nothing cached";
 
     fillCaches();
-    ASSERT_TRUE(stores->actions().hasCachedModels());
+    ASSERT_TRUE(stores->actions().pages().hasCachedModels());
     ASSERT_GT(DateFormatterCache::count(), 0);
     const qint64 builds = stores->logbook().buildCount();
     stores->logbook().groups();
@@ -44,8 +44,8 @@ TEST_F(MemoryWarningsTest, APurgeEmptiesEveryCacheAndTheNextReadBuildsAfresh) {
     stores->logbook().manifests();
     stores->logbook().counts();
     EXPECT_EQ(stores->logbook().buildCount(), builds + 3);
-    const ListModel rebuilt = stores->actions().listModel();
-    EXPECT_TRUE(stores->actions().hasCachedModels());
+    const ListModel rebuilt = stores->actions().pages().listModel();
+    EXPECT_TRUE(stores->actions().pages().hasCachedModels());
     EXPECT_TRUE(rebuilt.tasks().empty()) << "the Inbox holds no flagged task";
     EXPECT_FALSE(stores->observesMemoryWarnings()) << "nothing registers the warnings by itself";
 }

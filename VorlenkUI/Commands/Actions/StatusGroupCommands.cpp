@@ -1,54 +1,60 @@
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
+#include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QSet>
 
 namespace vorlenk {
 
-QString WorkspaceActions::statusGroupTitle(StatusGroupID group) {
+QString StatusGroupCommands::statusGroupTitle(StatusGroupID group) {
     if (const std::optional<GtdList> list = StatusGroups::descriptor(group).list)
         return GtdListAppearance::title(*list);
     return uiText("statusGroup.active", "Active");
 }
 
-void WorkspaceActions::moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& ids, StatusGroupID group) {
+void StatusGroupCommands::moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& ids, StatusGroupID group) {
     if (ids.empty())
         return;
     if (StatusGroups::descriptor(group).needsDate) {
-        navigation().presentation().setActivePopover(EditorPopover{EditorPopover::Kind::when, ids.front(),
-                                                                   ids, EditorPopover::Anchor::row,
-                                                                   EditorPopover::Purpose::upcomingGroup});
+        context_.navigation().presentation().setActivePopover(
+            EditorPopover{EditorPopover::Kind::when, ids.front(), ids, EditorPopover::Anchor::row,
+                          EditorPopover::Purpose::upcomingGroup});
         return;
     }
-    perform(Mutation::MoveToStatusGroup{ids, group}, ActionName::moveTo(statusGroupTitle(group)));
+    context_.perform(Mutation::MoveToStatusGroup{ids, group}, ActionName::moveTo(statusGroupTitle(group)));
 }
 
-void WorkspaceActions::deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day) {
-    navigation().presentation().setActivePopover(std::nullopt);
-    perform(Mutation::DeferToUpcomingGroup{ids, day},
-            ActionName::moveTo(statusGroupTitle(StatusGroupID::upcoming)));
+void StatusGroupCommands::deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day) {
+    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.perform(Mutation::DeferToUpcomingGroup{ids, day},
+                     ActionName::moveTo(statusGroupTitle(StatusGroupID::upcoming)));
 }
 
-GroupDropResolution WorkspaceActions::groupDropResolution(StatusGroupID group,
-                                                          const std::vector<ID<TaskItem>>& ids) {
+GroupDropResolution StatusGroupCommands::groupDropResolution(StatusGroupID group,
+                                                             const std::vector<ID<TaskItem>>& ids) {
     std::vector<ListModel::Section> sections;
-    for (ListModel::Section& section : listModel().sections)
+    for (ListModel::Section& section : context_.pages().listModel().sections)
         if (section.statusGroup == group)
             sections.push_back(std::move(section));
     if (sections.empty())
         return GroupDropResolution::notCrossing();
     std::vector<TaskItem> tasks;
     for (const ID<TaskItem>& id : ids)
-        if (std::optional<TaskItem> task = store().task(id))
+        if (std::optional<TaskItem> task = context_.store().task(id))
             tasks.push_back(std::move(*task));
     if (tasks.empty())
         return GroupDropResolution::notCrossing();
-    const DayDate today = store().today();
-    const WorkspaceIndexes& indexes = store().indexes();
+    const DayDate today = context_.store().today();
+    const WorkspaceIndexes& indexes = context_.store().indexes();
     QSet<StatusGroupID> found;
     for (const TaskItem& task : tasks)
         found.insert(StatusGroups::classify(task, indexes.parent(task), today));
@@ -66,9 +72,9 @@ GroupDropResolution WorkspaceActions::groupDropResolution(StatusGroupID group,
     return GroupDropResolution::drop(landingSlot(tasks.front(), sections, moved));
 }
 
-std::optional<DropSlot> WorkspaceActions::landingSlot(const TaskItem& first,
-                                                      const std::vector<ListModel::Section>& sections,
-                                                      const QSet<ID<TaskItem>>& moved) {
+std::optional<DropSlot> StatusGroupCommands::landingSlot(const TaskItem& first,
+                                                         const std::vector<ListModel::Section>& sections,
+                                                         const QSet<ID<TaskItem>>& moved) {
     if (first.parentId) {
         const ID<TaskItem>& parent = *first.parentId;
         for (const ListModel::Section& section : sections) {

@@ -1,12 +1,22 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
-#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <QPointer>
 
 namespace vorlenk {
 
-ListModel::ViewState CommandContext::viewState(const ListFilters& filters,
+PageListModels::PageListModels(WorkspaceStore& store, WindowNavigation& navigation, QObject& owner)
+    : store_(store), navigation_(navigation), owner_(owner) {}
+
+PageListModels::~PageListModels() = default;
+
+ListModel::ViewState PageListModels::viewState(const ListFilters& filters,
                                                const std::optional<SidebarItem>& item) const {
     ListModel::ViewState state;
     state.collapsedProjects = navigation_.collapsedProjects();
@@ -18,25 +28,25 @@ ListModel::ViewState CommandContext::viewState(const ListFilters& filters,
     return state;
 }
 
-ListKey CommandContext::listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
+ListKey PageListModels::listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
                                 const WorkspaceStore* store) const {
     const WorkspaceStore& source = store ? *store : store_;
     return ListKey{source.snapshotVersion(), source.today(), source.dueSoonDays(), item,
                    viewState(filters, item)};
 }
 
-bool CommandContext::isOnScreen(const ViewPage& page) const {
+bool PageListModels::isOnScreen(const ViewPage& page) const {
     if (!page.pin)
         return page.view == navigation_.untrackedView();
     const ViewPage& shown = navigation_.pages().untrackedPage;
     return shown.pin && shown == page;
 }
 
-ListModel CommandContext::listModel(const std::optional<ViewPage>& page) {
+ListModel PageListModels::listModel(const std::optional<ViewPage>& page) {
     return *sharedListModel(page);
 }
 
-std::shared_ptr<const ListModel> CommandContext::sharedListModel(const std::optional<ViewPage>& page) {
+std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::optional<ViewPage>& page) {
     if (page && pageStores_ && !isOnScreen(*page)) {
         if (const auto cached = listCaches_.constFind(*page); cached != listCaches_.constEnd()) {
             pageMemo_.refreshMark(*page);
@@ -82,7 +92,7 @@ std::shared_ptr<const ListModel> CommandContext::sharedListModel(const std::opti
     return model;
 }
 
-ListModel::Context CommandContext::listContext() const {
+ListModel::Context PageListModels::listContext() const {
     const std::optional<SidebarItem> item = navigation_.item(std::nullopt);
     const AppView view = navigation_.shownView();
     // The views whose list model is empty without a chosen item, as listModel has it.
@@ -93,7 +103,7 @@ ListModel::Context CommandContext::listContext() const {
     return ListModel::context(item, store_);
 }
 
-std::optional<FilterSummary> CommandContext::filterSummary(const std::optional<ViewPage>& page) {
+std::optional<FilterSummary> PageListModels::filterSummary(const std::optional<ViewPage>& page) {
     if (!page || !pageStores_)
         return computeFilterSummary();
     if (isOnScreen(*page)) {
@@ -106,7 +116,7 @@ std::optional<FilterSummary> CommandContext::filterSummary(const std::optional<V
     return pageMemo_.summaries.value(*page);
 }
 
-std::optional<FilterSummary> CommandContext::computeFilterSummary() {
+std::optional<FilterSummary> PageListModels::computeFilterSummary() {
     if (!navigation_.filters().isActive() || navigation_.shownView() == AppView::forecast)
         return std::nullopt;
     const std::shared_ptr<const ListModel> filteredShared = sharedListModel();
@@ -128,7 +138,7 @@ std::optional<FilterSummary> CommandContext::computeFilterSummary() {
 }
 
 FilterChoices
-CommandContext::filterChoices(const std::function<std::vector<TaskItem>(const ListFilters&)>& viewTasks) {
+PageListModels::filterChoices(const std::function<std::vector<TaskItem>(const ListFilters&)>& viewTasks) {
     const ListFilters base = navigation_.filters().withoutChoices();
     std::vector<TaskItem> tasks;
     if (viewTasks) {
@@ -155,19 +165,19 @@ CommandContext::filterChoices(const std::function<std::vector<TaskItem>(const Li
     return FilterChoices::used(tasks, projects).keeping(navigation_.filters(), projects);
 }
 
-PageStores& CommandContext::ensurePageStores() {
+PageStores& PageListModels::ensurePageStores() {
     if (!pageStores_) {
         pageStores_ = std::make_unique<PageStores>(store_, navigation_.pages());
-        QPointer<CommandContext> self(this);
-        navigation_.pages().observeWillShow(this, [self](const ViewPage& page) {
-            if (self)
-                self->pageWillShow(page);
+        QPointer<QObject> alive(&owner_);
+        navigation_.pages().observeWillShow(this, [alive, this](const ViewPage& page) {
+            if (alive)
+                pageWillShow(page);
         });
     }
     return *pageStores_;
 }
 
-void CommandContext::forgetPage(const ViewPage& page) {
+void PageListModels::forgetPage(const ViewPage& page) {
     if (!(page == navigation_.pages().untrackedPage))
         listCaches_.remove(page);
     pageMemo_.refreshMarks.remove(page);
@@ -178,13 +188,13 @@ void CommandContext::forgetPage(const ViewPage& page) {
     navigation_.pages().forget(page);
 }
 
-void CommandContext::pageWillShow(const ViewPage& page) {
+void PageListModels::pageWillShow(const ViewPage& page) {
     if (!pageMemo_.hiddenReads.remove(page))
         return;
     pageMemo_.refreshMark(page).raise();
 }
 
-const std::vector<TaskItem>& CommandContext::sweepableTasks() {
+const std::vector<TaskItem>& PageListModels::sweepableTasks() {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
     const SweepableKey key{store_.snapshotVersion(), &snapshot};
     if (!sweepable_ || sweepable_->first != key)

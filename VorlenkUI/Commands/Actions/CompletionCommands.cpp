@@ -1,9 +1,14 @@
-#include "Platform/Log/LogCategories.h"
-#include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -15,41 +20,43 @@ QString completeName() {
 
 } // namespace
 
-void WorkspaceActions::setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed) {
+void CompletionCommands::setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed) {
     if (completed) {
         for (const ID<TaskItem>& id : ids) {
-            for (const TaskItem& subtask : store().subtasks(id)) {
+            for (const TaskItem& subtask : context_.store().subtasks(id)) {
                 if (!subtask.isCompleted) {
-                    navigation().presentation().setPendingDialog(
+                    context_.navigation().presentation().setPendingDialog(
                         PendingDialog{PendingDialog::CompleteTasks{ids}});
                     return;
                 }
             }
         }
     }
-    perform(Mutation::SetCompleted{ids, completed}, completeName());
+    context_.perform(Mutation::SetCompleted{ids, completed}, completeName());
 }
 
-void WorkspaceActions::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids, OpenSubtasksChoice choice) {
-    navigation().presentation().setPendingDialog(std::nullopt);
+void CompletionCommands::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids,
+                                             OpenSubtasksChoice choice) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
     const QString name = completeName();
     const auto openSubtasksOf = [&](const ID<TaskItem>& id) {
         std::vector<ID<TaskItem>> open;
-        for (const TaskItem& subtask : store().subtasks(id))
+        for (const TaskItem& subtask : context_.store().subtasks(id))
             if (!subtask.isCompleted)
                 open.push_back(subtask.id);
         return open;
     };
-    inUndoGroup(name, [&] {
+    context_.inUndoGroup(name, [&] {
         switch (choice) {
         case OpenSubtasksChoice::complete:
             break;
         case OpenSubtasksChoice::moveToList: {
-            const GtdStatus status = GtdTransitions::statusForView(listModel().createContext);
+            const GtdStatus status =
+                GtdTransitions::statusForView(context_.pages().listModel().createContext);
             for (const ID<TaskItem>& id : ids) {
                 const std::vector<ID<TaskItem>> open = openSubtasksOf(id);
-                if (!open.empty() && perform(Mutation::DetachTasks{open, status, std::nullopt}, name) ==
-                                         PerformOutcome::failed)
+                if (!open.empty() && context_.perform(Mutation::DetachTasks{open, status, std::nullopt},
+                                                      name) == PerformOutcome::failed)
                     return;
             }
             break;
@@ -60,21 +67,21 @@ void WorkspaceActions::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids,
                 for (ID<TaskItem>& subtask : openSubtasksOf(id))
                     open.push_back(std::move(subtask));
             if (!open.empty() &&
-                perform(Mutation::TrashTasks{open, TrashScope::thisTask, false, std::nullopt}, name) ==
-                    PerformOutcome::failed)
+                context_.perform(Mutation::TrashTasks{open, TrashScope::thisTask, false, std::nullopt},
+                                 name) == PerformOutcome::failed)
                 return;
             break;
         }
         }
-        perform(Mutation::SetCompleted{ids, true}, name);
+        context_.perform(Mutation::SetCompleted{ids, true}, name);
     });
 }
 
-void WorkspaceActions::stepCompletion(bool down) {
+void CompletionCommands::stepCompletion(bool down) {
     const CompletionStep step = down ? CompletionStep::down : CompletionStep::up;
     std::vector<std::pair<ID<TaskItem>, double>> steps;
     std::vector<ID<TaskItem>> toComplete;
-    for (const TaskItem& task : targetTasks()) {
+    for (const TaskItem& task : context_.targetTasks()) {
         if (task.type == TaskType::header || (!down && task.isCompleted))
             continue;
         const double next = SubtaskRules::steppedCompletion(task, step);
@@ -85,36 +92,30 @@ void WorkspaceActions::stepCompletion(bool down) {
     }
     if (!steps.empty()) {
         const QString name = uiText("action.stepCompletion", "Change Progress");
-        inUndoGroup(name, [&] {
+        context_.inUndoGroup(name, [&] {
             for (const auto& [id, completion] : steps)
-                perform(Mutation::SetCompletion{{id}, completion}, name);
+                context_.perform(Mutation::SetCompletion{{id}, completion}, name);
         });
     }
     if (!toComplete.empty())
         setCompleted(toComplete, true);
 }
 
-void WorkspaceActions::toggleFlag(const ID<TaskItem>& id) {
-    const std::optional<TaskItem> task = store().task(id);
+void CompletionCommands::toggleFlag(const ID<TaskItem>& id) {
+    const std::optional<TaskItem> task = context_.store().task(id);
     if (!task)
         return;
-    perform(Mutation::SetFlagged{{id}, !task->isFlagged}, uiText("command.flag", "Flag"));
+    context_.perform(Mutation::SetFlagged{{id}, !task->isFlagged}, uiText("command.flag", "Flag"));
 }
 
 } // namespace vorlenk
 
 namespace vorlenk {
 
-CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const QString& actionName) {
-    const std::optional<TaskItem> task = store().task(id);
-    if (!task) {
-        qCInfo(lcActions).noquote() << QStringLiteral("Complete: task not found %1").arg(id.rawValue);
-        return CompleteTaskOutcome::notFound;
-    }
-    if (task->isCompleted)
-        return CompleteTaskOutcome::alreadyCompleted;
-    const PerformOutcome outcome = performOffTheRecord(Mutation::SetCompleted{{id}, true}, actionName);
-    return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
+void CompletionCommands::setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options) {
+    if (!context_.store().task(id))
+        return;
+    context_.perform(Mutation::SetOptions{id, options}, uiText("taskOptions.title", "Options"));
 }
 
 } // namespace vorlenk
