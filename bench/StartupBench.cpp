@@ -455,7 +455,9 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int se
 enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };
 
 // The rows a change is made on, from the page's task lines as they stand: the `i`th line (by turns), and
-// for the drag the first line and the last of its section.
+// for the drag the first line and the last task without a parent in its section: a line dropped after a
+// subtask becomes a subtask, which a task with subtasks of its own may not become, and the window then
+// shows an alert that stays open over every case after.
 struct ChangeTarget {
     QString rowId;
     ID<TaskItem> taskId;
@@ -477,7 +479,8 @@ struct ChangeTarget {
         const TaskListEntry& line = *lines[size_t(i) % lines.size()];
         ChangeTarget target{line.id, *line.taskId, lines.front()->id, {}};
         for (const TaskListEntry* other : lines) {
-            if (other->sectionId == lines.front()->sectionId)
+            const TaskItem* task = app.store().indexes().task(*other->taskId);
+            if (other->sectionId == lines.front()->sectionId && task && !task->parentId)
                 target.lastRowId = other->id;
         }
         return target;
@@ -539,7 +542,11 @@ void BM_ClickToFrame(benchmark::State& state) {
         const qint64 frame = clickToFrame(
             app, [&] { makeChange(app, kind, *target, i); }, settleMs);
         if (frame < 0) {
-            cannotMeasure(state, "no frame showed the change");
+            // A change the window refused shows an alert instead, which stays open over every case after.
+            const QString refused = app.environment->stores().actions().lastError();
+            cannotMeasure(state, refused.isEmpty()
+                                     ? std::string("no frame showed the change")
+                                     : "the window refused the change: " + refused.toStdString());
             return;
         }
         samples.push_back(double(frame) / 1e6);

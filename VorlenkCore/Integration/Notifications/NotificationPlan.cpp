@@ -1,6 +1,7 @@
 #include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include "VorlenkCore/Dates/WallClock.h"
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
 
 #include <QHash>
 #include <QSet>
@@ -74,6 +75,41 @@ Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
             named.push_back(row);
     }
     return {TaskRows(std::move(named)), snapshot.projects, snapshot.reminders};
+}
+
+Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
+                       const DayDate& today) {
+    // Beyond a few hundred changed rows a walk of every task costs no more than the patch.
+    constexpr std::size_t changeLimit = 512;
+    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, after, changeLimit);
+    if (!changes || changes->otherTables)
+        return inputsFrom(after, today);
+    QSet<ID<TaskItem>> reminded;
+    for (const Reminder& reminder : previous.reminders)
+        reminded.insert(reminder.taskId);
+    std::vector<TaskRows::Row> rows = std::move(previous.tasks).takeRows();
+    if (!changes->liveLeft.empty()) {
+        const QSet<const TaskItem*> left(changes->liveLeft.begin(), changes->liveLeft.end());
+        std::erase_if(rows, [&](const TaskRows::Row& row) { return left.contains(row.get()); });
+    }
+    for (const TaskItem* task : changes->liveArrived) {
+        if (!((task->dueDate && *task->dueDate >= today) || reminded.contains(task->id)))
+            continue;
+        // The shared row of the arrival is at its rank place in the snapshot it arrived in.
+        auto found =
+            std::lower_bound(after.tasks.begin(), after.tasks.end(), *task, &WorkspaceSnapshot::rankPrecedes);
+        while (found != after.tasks.end() && &*found != task &&
+               !WorkspaceSnapshot::rankPrecedes(*task, *found))
+            ++found;
+        if (found == after.tasks.end() || &*found != task)
+            return inputsFrom(after, today);
+        const auto place = std::lower_bound(rows.begin(), rows.end(), *task,
+                                            [](const TaskRows::Row& row, const TaskItem& item) {
+                                                return WorkspaceSnapshot::rankPrecedes(*row, item);
+                                            });
+        rows.insert(place, found.row());
+    }
+    return {TaskRows(std::move(rows)), std::move(previous.projects), std::move(previous.reminders)};
 }
 
 QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {
