@@ -12,6 +12,18 @@ namespace vorlenk::NotificationPlan {
 
 namespace {
 
+QSet<ID<TaskItem>> remindedTasks(const std::vector<Reminder>& reminders) {
+    QSet<ID<TaskItem>> reminded;
+    for (const Reminder& reminder : reminders)
+        reminded.insert(reminder.taskId);
+    return reminded;
+}
+
+// The inputs keep the tasks due today or later and those a reminder names.
+bool isNamed(const TaskItem& task, const DayDate& today, const QSet<ID<TaskItem>>& reminded) {
+    return (task.dueDate && *task.dueDate >= today) || reminded.contains(task.id);
+}
+
 const QString reminderInfix = QStringLiteral(":reminder:");
 
 // The projects whose tasks are closed with them: logged or trashed. When two share an id the first counts.
@@ -66,12 +78,10 @@ QString titlesText(const QStringList& first, qsizetype count) {
 }
 
 Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
-    QSet<ID<TaskItem>> reminded;
-    for (const Reminder& reminder : snapshot.reminders)
-        reminded.insert(reminder.taskId);
+    const QSet<ID<TaskItem>> reminded = remindedTasks(snapshot.reminders);
     std::vector<TaskRows::Row> named;
     for (const TaskRows::Row& row : snapshot.tasks.rows()) {
-        if ((row->dueDate && *row->dueDate >= today) || reminded.contains(row->id))
+        if (isNamed(*row, today, reminded))
             named.push_back(row);
     }
     return {TaskRows(std::move(named)), snapshot.projects, snapshot.reminders};
@@ -84,16 +94,14 @@ Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const W
     const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, after, changeLimit);
     if (!changes || changes->otherTables)
         return inputsFrom(after, today);
-    QSet<ID<TaskItem>> reminded;
-    for (const Reminder& reminder : previous.reminders)
-        reminded.insert(reminder.taskId);
+    const QSet<ID<TaskItem>> reminded = remindedTasks(previous.reminders);
     std::vector<TaskRows::Row> rows = std::move(previous.tasks).takeRows();
     if (!changes->liveLeft.empty()) {
         const QSet<const TaskItem*> left(changes->liveLeft.begin(), changes->liveLeft.end());
         std::erase_if(rows, [&](const TaskRows::Row& row) { return left.contains(row.get()); });
     }
     for (const TaskItem* task : changes->liveArrived) {
-        if (!((task->dueDate && *task->dueDate >= today) || reminded.contains(task->id)))
+        if (!isNamed(*task, today, reminded))
             continue;
         // The shared row of the arrival is at its rank place in the snapshot it arrived in.
         auto found =
