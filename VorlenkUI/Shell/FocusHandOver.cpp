@@ -30,12 +30,7 @@ void FocusHandOver::setMenus(QQuickItem* menus) {
 }
 
 bool FocusHandOver::within(const QQuickItem* item, const QQuickItem* ancestor) {
-    if (!ancestor)
-        return false;
-    for (const QQuickItem* it = item; it; it = it->parentItem())
-        if (it == ancestor)
-            return true;
-    return false;
+    return ancestor && (item == ancestor || ancestor->isAncestorOf(item));
 }
 
 QQuickItem* FocusHandOver::pageOf(QQuickItem* item) {
