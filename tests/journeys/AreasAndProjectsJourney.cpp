@@ -16,7 +16,8 @@ TEST(AreasAndProjectsJourney, AnAreaAndItsProjectAreNamedInPlaceAndOutliveAResta
 
     // Each name is typed once its field is open: the new row is in the file and the window has drawn it.
     Desktop::key(QStringLiteral("ctrl+alt+n"));
-    workspace.waitFor(QStringLiteral("SELECT count(*) FROM area"), {QStringLiteral("1")});
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM area"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
     ASSERT_TRUE(app.waitAtRest());
     Desktop::type(QStringLiteral("Home"));
     Desktop::key(QStringLiteral("Return"));
@@ -25,7 +26,8 @@ TEST(AreasAndProjectsJourney, AnAreaAndItsProjectAreNamedInPlaceAndOutliveAResta
 
     // With the area on screen, a new project goes into it.
     Desktop::key(QStringLiteral("ctrl+shift+n"));
-    workspace.waitFor(QStringLiteral("SELECT count(*) FROM project"), {QStringLiteral("1")});
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM project"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
     ASSERT_TRUE(app.waitAtRest());
     Desktop::type(QStringLiteral("Kitchen renovation"));
     Desktop::key(QStringLiteral("Return"));
