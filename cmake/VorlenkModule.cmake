@@ -42,7 +42,7 @@ endfunction()
 # sanitized tree: ctest starts no more shards than the machine's memory holds when the scripts give it
 # their resource file (scripts/test-resources.sh), and ignores it otherwise.
 function(vorlenk_test_suite name)
-  cmake_parse_arguments(ARG "" "MEMORY_MB" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MEMORY_MB;SHARDS" "LIBS" ${ARGN})
   if(NOT ARG_MEMORY_MB)
     set(ARG_MEMORY_MB 300)
   endif()
@@ -60,7 +60,12 @@ function(vorlenk_test_suite name)
   # Each suite runs as a few shards rather than one process per test: starting a sanitizer build costs
   # more than most tests, and a 2-core machine would spend the run starting processes. gtest splits
   # the tests between the shards by index, so every test runs exactly once.
+  # A suite of long property runs takes more shards, so that no shard outlasts ctest's limit on a
+  # machine that gives it a fraction of a core.
   set(shards 8)
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}Tests.shard${index} COMMAND ${name}Tests)
