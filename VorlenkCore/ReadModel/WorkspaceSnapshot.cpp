@@ -13,6 +13,7 @@
 #include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/ReadModel/SharedIdTexts.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 
 #include <QHash>
@@ -57,9 +58,11 @@ struct TaskPart {
 
     static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
         TaskPart part;
+        SharedIdTexts texts;
         // Each task goes straight into the row it is shared by: a list of every task first would be moved
         // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
         const auto keep = [&](TaskItem&& task) {
+            texts.share(task);
             part.rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
         };
         if (rowids)
