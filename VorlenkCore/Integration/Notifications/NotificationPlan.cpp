@@ -1,6 +1,7 @@
 #include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include "VorlenkCore/Dates/WallClock.h"
+#include "VorlenkCore/ReadModel/KeptRows.h"
 #include "VorlenkCore/ReadModel/SnapshotChanges.h"
 
 #include <QHash>
@@ -79,12 +80,8 @@ QString titlesText(const QStringList& first, qsizetype count) {
 
 Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
     const QSet<ID<TaskItem>> reminded = remindedTasks(snapshot.reminders);
-    std::vector<TaskRows::Row> named;
-    for (const TaskRows::Row& row : snapshot.tasks.rows()) {
-        if (isNamed(*row, today, reminded))
-            named.push_back(row);
-    }
-    return {TaskRows(std::move(named)), snapshot.projects, snapshot.reminders};
+    return {KeptRows::of(snapshot, [&](const TaskItem& task) { return isNamed(task, today, reminded); }),
+            snapshot.projects, snapshot.reminders};
 }
 
 Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
@@ -95,29 +92,12 @@ Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const W
     if (!changes || changes->otherTables)
         return inputsFrom(after, today);
     const QSet<ID<TaskItem>> reminded = remindedTasks(previous.reminders);
-    std::vector<TaskRows::Row> rows = std::move(previous.tasks).takeRows();
-    if (!changes->liveLeft.empty()) {
-        const QSet<const TaskItem*> left(changes->liveLeft.begin(), changes->liveLeft.end());
-        std::erase_if(rows, [&](const TaskRows::Row& row) { return left.contains(row.get()); });
-    }
-    for (const TaskItem* task : changes->liveArrived) {
-        if (!isNamed(*task, today, reminded))
-            continue;
-        // The shared row of the arrival is at its rank place in the snapshot it arrived in.
-        auto found =
-            std::lower_bound(after.tasks.begin(), after.tasks.end(), *task, &WorkspaceSnapshot::rankPrecedes);
-        while (found != after.tasks.end() && &*found != task &&
-               !WorkspaceSnapshot::rankPrecedes(*task, *found))
-            ++found;
-        if (found == after.tasks.end() || &*found != task)
-            return inputsFrom(after, today);
-        const auto place = std::lower_bound(rows.begin(), rows.end(), *task,
-                                            [](const TaskRows::Row& row, const TaskItem& item) {
-                                                return WorkspaceSnapshot::rankPrecedes(*row, item);
-                                            });
-        rows.insert(place, found.row());
-    }
-    return {TaskRows(std::move(rows)), std::move(previous.projects), std::move(previous.reminders)};
+    std::optional<TaskRows> rows =
+        KeptRows::following(std::move(previous.tasks), *changes, after,
+                            [&](const TaskItem& task) { return isNamed(task, today, reminded); });
+    if (!rows)
+        return inputsFrom(after, today);
+    return {std::move(*rows), std::move(previous.projects), std::move(previous.reminders)};
 }
 
 QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {

@@ -197,8 +197,12 @@ void PageListModels::pageWillShow(const ViewPage& page) {
 const std::vector<TaskItem>& PageListModels::sweepableTasks() {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
     const SweepableKey key{store_.snapshotVersion(), &snapshot};
-    if (!sweepable_ || sweepable_->first != key)
-        sweepable_.emplace(key, LogbookQuery::sweepableTasks(snapshot.tasks));
+    if (!sweepable_ || sweepable_->first != key) {
+        const std::shared_ptr<const WorkspaceIndexes> indexes = store_.sharedIndexes();
+        sweepable_.emplace(key, indexes && indexes->snapshot.get() == &snapshot
+                                    ? sweepableTasks_.of(indexes)
+                                    : LogbookQuery::sweepableTasks(snapshot.tasks));
+    }
     return sweepable_->second;
 }
 

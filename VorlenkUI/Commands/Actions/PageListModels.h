@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
+#include "VorlenkCore/ReadModel/SweepableTasks.h"
 #include "VorlenkUI/Commands/ListKey.h"
 #include "VorlenkUI/Commands/PageMemo.h"
 #include "VorlenkUI/ListModel/FilterSummary.h"
@@ -88,6 +89,8 @@ private:
     // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
     using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
     std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;
+    // Followed from the snapshot of the last answer to the next.
+    SweepableTasks sweepableTasks_;
     std::optional<std::pair<ListKey, ListModel>> unfilteredCache_;
 };
 
