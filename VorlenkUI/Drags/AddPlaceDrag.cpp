@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -157,7 +158,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
     }
     const RankSlot<ID<TaskItem>> slot =
         position
-            ? actions_.rankSlot(*position)
+            ? actions_.placement().rankSlot(*position)
             : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
                                      actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
     if (!actions_.createTask(task, slot, title()))

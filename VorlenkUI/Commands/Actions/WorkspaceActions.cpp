@@ -7,6 +7,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
@@ -26,6 +27,7 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
     : CommandContext(store, navigation, handler, trash, std::move(calendar), std::move(clock), parent),
       collections_(std::make_unique<CollectionCommands>(*this)),
       projects_(std::make_unique<ProjectCommands>(*this)),
+      placement_(std::make_unique<PlacementCommands>(*this)),
       conversion_(std::make_unique<ConversionCommands>(*this)),
       completion_(std::make_unique<CompletionCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),

@@ -57,6 +57,7 @@ class ClipboardCommands;
 class SelectionCommands;
 class EditingCommands;
 class ProjectCommands;
+class PlacementCommands;
 class ConversionCommands;
 class CompletionCommands;
 class LogbookCommands;
@@ -89,6 +90,7 @@ public:
     SelectionCommands& selection() const { return *selection_; }
     EditingCommands& editing() const { return *editing_; }
     ProjectCommands& projects() const { return *projects_; }
+    PlacementCommands& placement() const { return *placement_; }
     ConversionCommands& conversion() const { return *conversion_; }
     CompletionCommands& completion() const { return *completion_; }
     LogbookCommands& logbook() const { return *logbook_; }
@@ -108,20 +110,6 @@ public:
     TaskDraft defaultTaskDraft();
     // The Forecast view, or the Upcoming list: pages ordered by date.
     bool isDatedPage();
-    // The page's row of the task, or of its parent when the page shows the parent too.
-    std::optional<TaskItem> anchorTask(const ID<TaskItem>& after);
-    // The anchor of the one selected task; none unless exactly one is selected.
-    std::optional<TaskItem> selectionAnchorTask();
-    static std::optional<std::vector<const TaskItem*>> sectionTasks(const ContainerKey& key,
-                                                                    const ListModel& model);
-    // The container the task's row belongs to: its parent's subtasks, else the section that shows it.
-    std::optional<ContainerKey> containerKey(const ID<TaskItem>& id);
-    // Where a directly created task is ranked on the page on screen.
-    RankSlot<ID<TaskItem>> rankSlot(const NewTaskPlacement& placement);
-    // Among the workspace's top-level open tasks.
-    RankSlot<ID<TaskItem>> rankSlot(const RankPosition<ID<TaskItem>>& anchor) const;
-    static RankSlot<ID<TaskItem>> rankSlot(std::optional<qsizetype> beforeIndex,
-                                           const std::vector<TaskItem>& tasks);
 
     // Task creation. Each command is one undo step named after it.
     bool canCreateTask() const;
@@ -292,6 +280,7 @@ private:
     std::optional<TaskDraft> newTaskFormSeed_;
     std::unique_ptr<CollectionCommands> collections_;
     std::unique_ptr<ProjectCommands> projects_;
+    std::unique_ptr<PlacementCommands> placement_;
     std::unique_ptr<ConversionCommands> conversion_;
     std::unique_ptr<CompletionCommands> completion_;
     std::unique_ptr<LogbookCommands> logbook_;

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -53,9 +54,9 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
     const GtdStatus status = GtdTransitions::statusForView(model.createContext);
     std::optional<TaskItem> context;
     if (const auto* after = placement.get<NewTaskPlacement::After>())
-        context = anchorTask(after->id);
+        context = placement_->anchorTask(after->id);
     else if (placement.is<NewTaskPlacement::BelowSelection>())
-        context = selectionAnchorTask();
+        context = placement_->selectionAnchorTask();
     const std::optional<ID<Project>> projectId =
         context && context->projectId ? context->projectId : model.projectId;
     std::optional<ID<Area>> areaId;
@@ -66,7 +67,7 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
     else if (!projectId)
         areaId = navigation().activeFocusAreaId();
     const TaskItem task = TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, now());
-    if (createTask(task, rankSlot(placement), newTaskName()))
+    if (createTask(task, placement_->rankSlot(placement), newTaskName()))
         editing_->openEditor(task.id);
 }
 
@@ -91,8 +92,8 @@ std::optional<ID<TaskItem>> WorkspaceActions::createTaskFromDraft(const TaskDraf
         return std::nullopt;
     const CaptureDestination destination = draft.destination();
     const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, draft.startDate, draft.dueDate);
-    const RankSlot<ID<TaskItem>> slot =
-        draft.rankAnchor ? rankSlot(*draft.rankAnchor) : endOf(store().captureContainer(destination));
+    const RankSlot<ID<TaskItem>> slot = draft.rankAnchor ? placement_->rankSlot(*draft.rankAnchor)
+                                                         : endOf(store().captureContainer(destination));
     TaskItem task = TaskItem::makeNew(title, patch.status, patch.projectId, patch.areaId, draft.tagIds,
                                       std::nullopt, now());
     task.notes = draft.notes.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(draft.notes);

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
@@ -40,7 +41,7 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
                 navigation().setSelectedTaskIds({});
             return;
         }
-        const std::optional<ContainerKey> key = containerKey(row->taskId);
+        const std::optional<ContainerKey> key = placement_->containerKey(row->taskId);
         if (!key)
             return;
         reorderTasks(ids, *key,

@@ -2,6 +2,7 @@
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -44,7 +45,7 @@ void WorkspaceActions::newHeader() {
     TaskItem header = TaskItem::makeNew(QString(), GtdTransitions::statusForView(model.createContext),
                                         model.projectId, model.areaId, {}, std::nullopt, now());
     header.type = TaskType::header;
-    if (perform(Mutation::CreateTask{header, rankSlot(beforeIndex, tasks)},
+    if (perform(Mutation::CreateTask{header, PlacementCommands::rankSlot(beforeIndex, tasks)},
                 uiText("command.newHeader", "New Header")) == PerformOutcome::applied)
         editing_->openEditor(header.id);
 }

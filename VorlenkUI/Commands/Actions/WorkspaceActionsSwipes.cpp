@@ -1,6 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
@@ -184,7 +185,7 @@ void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qs
     }
     if (!anchor)
         return;
-    const std::optional<ContainerKey> key = containerKey(task->id);
+    const std::optional<ContainerKey> key = placement_->containerKey(task->id);
     if (!key)
         return;
     if (reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
