@@ -1,6 +1,7 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -89,7 +90,7 @@ void AddPlaceDrag::move(QPointF point, QObject* list, const QString& rowId, doub
     if (!cancelled_ && line)
         place = target(*line, y, height);
     // A place the command layer gives no draft for takes nothing.
-    if (place && !actions_.taskDraft(*place))
+    if (place && !actions_.drafts().taskDraft(*place))
         place.reset();
     session_.setTarget(place);
     setMark(place ? rowId : QString(), place ? zoneName(*place) : QString());
@@ -129,7 +130,7 @@ bool AddPlaceDrag::end(bool commit, QObject* list) {
 std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
     if (!actions_.canCreateTask())
         return std::nullopt;
-    const std::optional<TaskDraft> draft = actions_.taskDraft(place);
+    const std::optional<TaskDraft> draft = actions_.drafts().taskDraft(place);
     if (!draft)
         return std::nullopt;
     const CaptureDestination destination = draft->destination();

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
@@ -94,10 +95,10 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
         const auto editing = [this] {
             focus_->setEditing(actions_.editingTaskId().has_value() ||
-                               actions_.newTaskFormSeed().has_value());
+                               actions_.drafts().newTaskFormSeed().has_value());
         };
         connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
-        connect(&actions_, &WorkspaceActions::newTaskFormSeedChanged, this, editing);
+        connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
     }
     // Density, contrast, text size and the reading font change the rows' look at once.
     const auto follow = [this] {

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
@@ -38,7 +39,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       trashCommands_(std::make_unique<TrashCommands>(*this)),
       editing_(std::make_unique<EditingCommands>(*this, *series_)),
       selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
-      clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)) {}
+      clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
+      drafts_(std::make_unique<DraftCommands>(*this)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class DraftCommands;
 class ClipboardCommands;
 class SelectionCommands;
 class EditingCommands;
@@ -102,14 +103,7 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
-
-    // New-task drafts and placement.
-    const std::optional<TaskDraft>& newTaskFormSeed() const { return newTaskFormSeed_; }
-    void setNewTaskFormSeed(std::optional<TaskDraft> seed);
-    // The draft a task created on the page on screen starts from.
-    TaskDraft defaultTaskDraft();
-    // The Forecast view, or the Upcoming list: pages ordered by date.
-    bool isDatedPage();
+    DraftCommands& drafts() const { return *drafts_; }
 
     // Task creation. Each command is one undo step named after it.
     bool canCreateTask() const;
@@ -234,17 +228,6 @@ public:
     // command returns true, also when there was nothing to do (New Task in the Logbook).
     bool runAddCommand(AddCommand command);
 
-    // The add control dropped on the list: the draft the new-task form starts from for the drop target;
-    // none where a drop gives no draft (a status group, the loose projects, a tag or collection, a row or
-    // section the page does not have).
-    std::optional<TaskDraft> taskDraft(const DropTarget& target);
-    // A drop on a sidebar list, project, area or plan; none for tags and collections.
-    std::optional<TaskDraft> taskDraftForSidebarItem(const SidebarItem& item);
-    // A new task at the top of the page shown (of the open task page: its first subtask).
-    void seedNewTaskAtTop();
-    static std::optional<CaptureLocation> captureLocation(const std::optional<ID<Project>>& projectId,
-                                                          const std::optional<ID<Area>>& areaId);
-
     // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
     // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
     void performSwipe(SwipeAction action, const ID<TaskItem>& id);
@@ -268,16 +251,12 @@ public:
     // How long a swipe's sheet, popover or page waits for the swipe to settle.
     static constexpr int swipeDelayMilliseconds = 350;
 
-signals:
-    void newTaskFormSeedChanged();
-
 private:
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
 
     // The ends of the range the list keys extend: where it started and the row it reaches.
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
-    std::optional<TaskDraft> newTaskFormSeed_;
     std::unique_ptr<CollectionCommands> collections_;
     std::unique_ptr<ProjectCommands> projects_;
     std::unique_ptr<PlacementCommands> placement_;
@@ -296,6 +275,7 @@ private:
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<SelectionCommands> selection_;
     std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<DraftCommands> drafts_;
 };
 
 } // namespace vorlenk

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -53,7 +54,7 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
     case AddCommand::newTask: {
         const AppView view = navigation().shownView();
         if (view != AppView::logbook && view != AppView::trash)
-            setNewTaskFormSeed(defaultTaskDraft());
+            drafts_->setNewTaskFormSeed(drafts_->defaultTaskDraft());
         return true;
     }
     case AddCommand::inboxTask:

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -47,7 +48,7 @@ public:
                 navigation.presentationStore.planEditor(),
                 navigation.presentationStore.collectionEditor(),
                 navigation.taskViewInsertion,
-                actions.newTaskFormSeed().has_value()};
+                actions.drafts().newTaskFormSeed().has_value()};
     }
     void resetWindow() {
         navigation.renaming.reset();
@@ -56,7 +57,7 @@ public:
         navigation.presentationStore.setCollectionEditor(std::nullopt);
         navigation.taskViewInsertion.reset();
         navigation.taskView.reset();
-        actions.setNewTaskFormSeed(std::nullopt);
+        actions.drafts().setNewTaskFormSeed(std::nullopt);
     }
     // Shows the view with the item as its page (none: the view without a chosen page).
     void showPage(AppView view, std::optional<SidebarItem> item) {
@@ -343,8 +344,9 @@ TEST_F(AddControl, EachCommandOnEachPage) {
                 EXPECT_EQ(undo.undoStepSerial(), serial);
                 break;
             case Effect::seed:
-                ASSERT_TRUE(actions.newTaskFormSeed().has_value());
-                EXPECT_EQ(actions.newTaskFormSeed()->status(), actions.defaultTaskDraft().status());
+                ASSERT_TRUE(actions.drafts().newTaskFormSeed().has_value());
+                EXPECT_EQ(actions.drafts().newTaskFormSeed()->status(),
+                          actions.drafts().defaultTaskDraft().status());
                 EXPECT_EQ(store.snapshotVersion(), before.version);
                 break;
             case Effect::project:

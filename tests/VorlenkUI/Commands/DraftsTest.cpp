@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/SignalCount.h"
@@ -257,7 +258,7 @@ TEST_F(Drafts, EveryPageHasItsDefaultDraft) {
         navigation.view = c.view;
         if (c.item)
             navigation.select(*c.item);
-        const TaskDraft draft = actions.defaultTaskDraft();
+        const TaskDraft draft = actions.drafts().defaultTaskDraft();
         EXPECT_EQ(draft.status(), c.status);
         EXPECT_EQ(draft.container(), c.container);
         EXPECT_EQ(draft.startDate,
@@ -268,9 +269,9 @@ TEST_F(Drafts, EveryPageHasItsDefaultDraft) {
 }
 
 TEST_F(Drafts, TheFormSeedNotifiesOnlyOnChange) {
-    test::SignalCount spy(&actions, &WorkspaceActions::newTaskFormSeedChanged);
-    actions.setNewTaskFormSeed(TaskDraft{});
-    actions.setNewTaskFormSeed(TaskDraft{});
+    test::SignalCount spy(&actions.drafts(), &DraftCommands::newTaskFormSeedChanged);
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
     EXPECT_EQ(spy.count(), 1);
 }
 
