@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
@@ -132,7 +133,7 @@ void ListsSidebarModel::commitRename(const QString& key, const QString& text) {
     // nothing a second time.
     if (!row || !row->item || navigation_.renamingItem() != row->item)
         return;
-    actions_.renameSidebarItem(*row->item, text);
+    actions_.sidebarItems().renameSidebarItem(*row->item, text);
 }
 
 void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
@@ -140,14 +141,14 @@ void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
     if (!row || !row->item || navigation_.renamingItem() != row->item)
         return;
     const SidebarItem item = *row->item;
-    actions_.renameSidebarItem(item, text);
+    actions_.sidebarItems().renameSidebarItem(item, text);
     if (navigation_.shownView() == AppView::lists && navigation_.shownItem() == item)
         navigation_.setFocusedColumn(KeyboardColumn::content);
 }
 
 void ListsSidebarModel::cancelRename() {
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.renameSidebarItem(*item, QString());
+        actions_.sidebarItems().renameSidebarItem(*item, QString());
 }
 
 void ListsSidebarModel::toggleArea(const QString& key, bool allAreas) {
@@ -397,7 +398,7 @@ bool ListsSidebarModel::dropOnProjectRow(const QString& key, double y, double he
     const std::optional<Project> target = store_.project(row.project->id);
     if (!target || !SidebarDropBands::reorderChanges(ids, *target, *edge, store_.projects(target->areaId)))
         return false;
-    actions_.reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
+    actions_.sidebarItems().reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
     return true;
 }
 
@@ -553,7 +554,7 @@ bool ListsSidebarModel::moveArea(const QString& key, const QString& beforeKey) {
     // Dropped on its own place, or just below itself: the order stays.
     if (from < 0 || destination == from || destination == from + 1)
         return false;
-    actions_.moveAreas({from}, shown, destination);
+    actions_.sidebarItems().moveAreas({from}, shown, destination);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -166,7 +167,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     if (command == QStringLiteral("rename")) {
         navigation.setRenamingItem(SidebarItem::area(area));
     } else if (command == QStringLiteral("newProjectInArea")) {
-        if (const std::optional<ID<Project>> created = actions.createProject(QString(), area))
+        if (const std::optional<ID<Project>> created = actions.sidebarItems().createProject(QString(), area))
             navigation.setRenamingItem(SidebarItem::project(*created));
     } else if (command == QStringLiteral("cueColour")) {
         if (showCuePicker)

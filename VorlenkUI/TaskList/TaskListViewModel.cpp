@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -576,7 +577,7 @@ void TaskListViewModel::cancelEdit(const QString& rowId) {
 
 void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.renameHeader(task->id, title);
+        actions_.sidebarItems().renameHeader(task->id, title);
     refreshAfterCommand();
 }
 
@@ -587,7 +588,7 @@ void TaskListViewModel::cancelHeaderRename() {
 
 void TaskListViewModel::renameProject(const QString& name) {
     if (model_->projectId)
-        actions_.renameSidebarItem(SidebarItem::project(*model_->projectId), name);
+        actions_.sidebarItems().renameSidebarItem(SidebarItem::project(*model_->projectId), name);
 }
 
 QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
@@ -1117,7 +1118,7 @@ QString TaskListViewModel::areaDetailsLabel() {
 
 void TaskListViewModel::toggleAreaDetails() {
     if (areaPage())
-        actions_.toggleAreaDetails(*model_->areaId);
+        actions_.sidebarItems().toggleAreaDetails(*model_->areaId);
 }
 
 bool TaskListViewModel::pasteClipboard() {

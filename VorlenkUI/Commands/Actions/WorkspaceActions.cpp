@@ -15,6 +15,7 @@
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -40,7 +41,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       editing_(std::make_unique<EditingCommands>(*this, *series_)),
       selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
       clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
-      drafts_(std::make_unique<DraftCommands>(*this)) {}
+      drafts_(std::make_unique<DraftCommands>(*this)),
+      sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class SidebarItemCommands;
 class DraftCommands;
 class ClipboardCommands;
 class SelectionCommands;
@@ -103,6 +104,7 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
+    SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
     DraftCommands& drafts() const { return *drafts_; }
 
     // Task creation. Each command is one undo step named after it.
@@ -142,34 +144,6 @@ public:
                                               const RankPosition<ID<TaskItem>>& position);
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
 
-    // Sidebar items: headers, projects, areas, and renaming them.
-    // Headers live on project and area pages only.
-    bool canAddHeader();
-    // Below the last selected row, else at the end; its title is typed in the inline editor.
-    void newHeader();
-    std::optional<ID<Area>> areaOfCurrentItem() const;
-    // An empty project in the area (else the focused area, else the current item's), renamed in place.
-    void newProject(const std::optional<ID<Area>>& areaId);
-    std::optional<ID<Project>> createProject(const QString& name, const std::optional<ID<Area>>& areaId);
-    void commitPendingNewItem(const QString& name);
-    void cancelPendingNewItem();
-    // A blank name keeps the old one; a project or area that never had one gets the untitled name.
-    void renameSidebarItem(const SidebarItem& item, const QString& name);
-    void setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color);
-    void toggleAreaDetails(const ID<Area>& areaId);
-
-    // Sidebar order. Projects dropped on a project join its area, above or below it.
-    void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
-    // Where areas moved to the destination offset of the shown list land; none when that place is one of
-    // the moved areas themselves.
-    static std::optional<RankPosition<ID<Area>>> areaMovePosition(const std::vector<ID<Area>>& all,
-                                                                  const std::vector<ID<Area>>& moving,
-                                                                  qsizetype destination);
-    void moveAreas(const QList<qsizetype>& offsets, const std::vector<Area>& shown, qsizetype destination);
-    // Ends an inline rename as if nothing was typed: an item that never had a name gets the untitled one.
-    void endInlineRename();
-    void show(AppView view);
-
     // Adding a subtask.
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
@@ -204,8 +178,6 @@ public:
     void moveTargetsToArea(const ID<Area>& areaId);
     // Moves the projects not yet in the area (none: out of any area).
     void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
-    // A blank name keeps the title; the editor closes either way.
-    void renameHeader(const ID<TaskItem>& id, const QString& title);
 
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
@@ -276,6 +248,7 @@ private:
     std::unique_ptr<SelectionCommands> selection_;
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<DraftCommands> drafts_;
+    std::unique_ptr<SidebarItemCommands> sidebarItems_;
 };
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -66,14 +67,14 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         if (const auto* list = screen.get<AddScreen::List>();
             list && list->context.areaId && !list->context.projectId)
             area = list->context.areaId;
-        newProject(area);
+        sidebarItems_->newProject(area);
         return true;
     }
     case AddCommand::newArea:
         projects_->newArea();
         return true;
     case AddCommand::newHeader:
-        newHeader();
+        sidebarItems_->newHeader();
         return true;
     case AddCommand::newTag:
         tags_->newTag();

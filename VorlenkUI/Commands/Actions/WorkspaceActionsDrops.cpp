@@ -198,12 +198,4 @@ void WorkspaceActions::moveProjects(const std::vector<ID<Project>>& ids,
     perform(Mutation::MoveProjects{moving, areaId}, uiText("action.moveProjects", "Move Projects"));
 }
 
-void WorkspaceActions::renameHeader(const ID<TaskItem>& id, const QString& title) {
-    const QString trimmed = title.trimmed();
-    const std::optional<TaskItem> task = store().task(id);
-    if (task && !trimmed.isEmpty() && trimmed != task->title)
-        perform(Mutation::RenameTask{id, trimmed}, uiText("action.rename", "Rename"));
-    editing_->closeEditor();
-}
-
 } // namespace vorlenk

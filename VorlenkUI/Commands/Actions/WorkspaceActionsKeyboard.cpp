@@ -2,6 +2,7 @@
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
@@ -86,7 +87,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         navigation().showView(AppView::logbook);
         return;
     case Kind::newProject:
-        newProject(std::nullopt);
+        sidebarItems_->newProject(std::nullopt);
         return;
     case Kind::newArea:
         projects_->newArea();

@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
@@ -226,9 +227,10 @@ AppMenu AppCommands::fileMenu() const {
     std::vector<AppMenuItem> items{
         command(CommandID::newTask, actions.canCreateTask(),
                 [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
-        command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
+        command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
-        command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
+        command(CommandID::newHeader, actions.sidebarItems().canAddHeader(),
+                [&actions] { actions.sidebarItems().newHeader(); }),
         command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
     };
@@ -315,7 +317,7 @@ AppMenu AppCommands::viewMenu() const {
         details.title = uiText("menu.areaDetails", "Area Details");
         details.enabled = true;
         details.checked = navigation.isAreaDetailsExpanded(area);
-        details.action = [&actions, area] { actions.toggleAreaDetails(area); };
+        details.action = [&actions, area] { actions.sidebarItems().toggleAreaDetails(area); };
     } else if (model.projectId) {
         const ID<Project> project = *model.projectId;
         details.enabled = true;

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -285,7 +286,7 @@ TEST_F(Moves, RenamingAHeaderClosesItsEditor) {
         SCOPED_TRACE(c.typed);
         navigation.expanded = ID<TaskItem>("hd");
         const quint64 step = undo.undoStepSerial();
-        actions.renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
+        actions.sidebarItems().renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
         EXPECT_FALSE(navigation.expanded);
         EXPECT_EQ(undo.undoStepSerial() != step, c.renames);
         ASSERT_TRUE(waitUntil([&] { return stored("hd").title == c.title; }));
