@@ -6,6 +6,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
@@ -311,13 +312,13 @@ bool ListsSidebarModel::handleDrop(const DropTarget& target) {
     if (const auto& projects = drag_.projectPayload()) {
         const std::vector<ID<Project>> ids = *projects;
         drag_.endDrag();
-        actions_.dropProjectsOnSidebar(ids, target);
+        actions_.moves().dropProjectsOnSidebar(ids, target);
         return true;
     }
     if (const auto& tasks = drag_.payload()) {
         const std::vector<ID<TaskItem>> ids = *tasks;
         drag_.endDrag();
-        actions_.dropTasks(ids, target);
+        actions_.moves().dropTasks(ids, target);
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
@@ -150,8 +151,8 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.plans().newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());
-        actions.moveProjects({project},
-                             area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
+        actions.moves().moveProjects({project},
+                                     area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
     } else if (command == QStringLiteral("convertToTask")) {
         actions.conversion().convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {

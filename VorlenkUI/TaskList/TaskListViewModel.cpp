@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
@@ -757,7 +758,7 @@ bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, drop);
+    actions_.moves().dropTasks(ids, drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -786,7 +787,7 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -822,7 +823,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
         emit dropped();
         return false;
     }
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }

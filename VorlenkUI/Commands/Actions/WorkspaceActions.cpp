@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -42,7 +43,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
       clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
       drafts_(std::make_unique<DraftCommands>(*this)),
-      sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)) {}
+      sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)),
+      moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class MoveCommands;
 class SidebarItemCommands;
 class DraftCommands;
 class ClipboardCommands;
@@ -104,6 +105,7 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
+    MoveCommands& moves() const { return *moves_; }
     SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
     DraftCommands& drafts() const { return *drafts_; }
 
@@ -160,24 +162,6 @@ public:
         return createTask(parse, destination, actionName, id);
     }
     void showList(GtdList list) override { navigation().showList(list); }
-
-    // Drops and moves. A drop performs at most one mutation, except projects dropped on a plan.
-    void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);
-    PerformOutcome reorderTasks(const std::vector<ID<TaskItem>>& ids, const ContainerKey& key,
-                                const RankPosition<ID<TaskItem>>& position);
-    void dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item);
-    void dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target);
-    // Each move is confirmed in a toast once applied (ChangeToast), whichever way it was asked for.
-    // Upcoming has no status of its own: its When popover opens instead and nothing moves.
-    bool moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list);
-    bool assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId);
-    bool assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId);
-    bool canMoveTargets() { return !targetTasks().empty(); }
-    void moveTargetsToList(GtdList list);
-    void moveTargetsToProject(const ID<Project>& projectId);
-    void moveTargetsToArea(const ID<Area>& areaId);
-    // Moves the projects not yet in the area (none: out of any area).
-    void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
 
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
@@ -249,6 +233,7 @@ private:
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<DraftCommands> drafts_;
     std::unique_ptr<SidebarItemCommands> sidebarItems_;
+    std::unique_ptr<MoveCommands> moves_;
 };
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -106,7 +107,7 @@ std::optional<ID<TaskItem>> WorkspaceActions::createTaskFromDraft(const TaskDraf
         inUndoGroup(name, [&] {
             created = createTask(task, slot, name);
             if (created)
-                dropTasks({task.id}, *target);
+                moves_->dropTasks({task.id}, *target);
         });
     } else {
         created = createTask(task, slot, name);

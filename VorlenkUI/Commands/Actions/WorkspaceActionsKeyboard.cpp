@@ -1,5 +1,6 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
@@ -30,7 +31,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
     switch (action.kind) {
     case Kind::move:
         if (contentFocused && taskView)
-            moveTargetsToList(action.list);
+            moves_->moveTargetsToList(action.list);
         return;
     case Kind::go:
         navigation().showList(action.list);

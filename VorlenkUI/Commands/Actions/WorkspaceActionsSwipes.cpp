@@ -1,6 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
@@ -127,12 +128,12 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
     // Each move confirms itself, on touch surfaces too.
     std::visit(Overloaded{
                    [&](GtdList target) {
-                       moveTasksToList(ids, target);
+                       moves_->moveTasksToList(ids, target);
                        if (upcoming && usesTouchSurfaces())
                            asSheet(presentation);
                    },
-                   [&](const ID<Area>& area) { assignTasksToArea(ids, area); },
-                   [&](const ID<Project>& project) { assignTasksToProject(ids, project); },
+                   [&](const ID<Area>& area) { moves_->assignTasksToArea(ids, area); },
+                   [&](const ID<Project>& project) { moves_->assignTasksToProject(ids, project); },
                },
                destination);
     if (navigation().isSelecting() && !upcoming)
@@ -188,7 +189,7 @@ void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qs
     const std::optional<ContainerKey> key = placement_->containerKey(task->id);
     if (!key)
         return;
-    if (reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
+    if (moves_->reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
         addDropFeedback();
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -143,7 +144,7 @@ void SubtaskChecklist::dropRow(const QString& draggedId, const QString& targetId
         return;
     const DropTarget target{
         DropTarget::Row{ID<TaskItem>(targetId), upperHalf ? DropZone::before : DropZone::after}};
-    actions_.dropTasks({ID<TaskItem>(draggedId)}, target);
+    actions_.moves().dropTasks({ID<TaskItem>(draggedId)}, target);
 }
 
 void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -135,7 +136,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {"a"},
          [&](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"a"}), sidebar(SidebarItem::list(GtdList::someday)));
+             t.actions.moves().dropTasks(taskIdList({"a"}), sidebar(SidebarItem::list(GtdList::someday)));
          },
          QStringLiteral("Moved task to Someday")},
         {"a drop of two on a sidebar project",
@@ -143,7 +144,8 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {"a", "b"},
          [&](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"a", "b"}), sidebar(SidebarItem::project(ID<Project>("ph"))));
+             t.actions.moves().dropTasks(taskIdList({"a", "b"}),
+                                         sidebar(SidebarItem::project(ID<Project>("ph"))));
          },
          QStringLiteral("Moved 2 tasks to House")},
         {"a row's Move To",
@@ -232,8 +234,8 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {"c"},
          [](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"c"}),
-                                 DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}});
+             t.actions.moves().dropTasks(taskIdList({"c"}),
+                                         DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}});
          },
          std::nullopt},
         {"a deadline",
@@ -334,8 +336,9 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // The warning after a forecast drop goes with the drop.
     published([&] {
-        actions.dropTasks(taskIdList({"dl"}), DropTarget{DropTarget::ForecastDay{
-                                                  DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}});
+        actions.moves().dropTasks(
+            taskIdList({"dl"}),
+            DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}});
     });
     ASSERT_TRUE(actions.statusToast());
     published([&] { undo.undo(); });
