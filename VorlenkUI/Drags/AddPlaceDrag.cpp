@@ -1,6 +1,7 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
@@ -123,12 +124,12 @@ bool AddPlaceDrag::end(bool commit, QObject* list) {
     const AppView view = actions_.navigation().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return true;
-    actions_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     return true;
 }
 
 std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
-    if (!actions_.canCreateTask())
+    if (!actions_.creation().canCreateTask())
         return std::nullopt;
     const std::optional<TaskDraft> draft = actions_.drafts().taskDraft(place);
     if (!draft)
@@ -162,7 +163,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
             ? actions_.placement().rankSlot(*position)
             : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
                                      actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
-    if (!actions_.createTask(task, slot, title()))
+    if (!actions_.creation().createTask(task, slot, title()))
         return std::nullopt;
     actions_.editing().openEditor(task.id);
     return task.id;

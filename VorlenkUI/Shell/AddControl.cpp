@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AddControl.h"
 
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
@@ -120,8 +121,8 @@ void AddControl::runCommand(AddCommand command) {
     // The window has no new-task form to seed: New Task opens an empty row on the page, as the menu
     // bar's New Task does.
     if (command == AddCommand::newTask) {
-        if (actions.canCreateTask())
-            actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        if (actions.creation().canCreateTask())
+            actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
         return;
     }
     if (!actions.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)

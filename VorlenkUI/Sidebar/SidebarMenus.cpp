@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -143,7 +144,7 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         navigation.setRenamingItem(item);
     } else if (command == QStringLiteral("newTaskHere")) {
         navigation.select(item);
-        actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     } else if (command.startsWith(addToPlanPrefix)) {
         actions.plans().addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {

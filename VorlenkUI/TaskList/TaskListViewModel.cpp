@@ -6,6 +6,7 @@
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
@@ -552,12 +553,12 @@ void TaskListViewModel::newTaskInSpace(int lineAbove) {
         if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
             actions_.navigation().setSelectedTaskIds({*line.taskId});
     }
-    actions_.newTask(EmptySpaceDoubleClick::placement(above, count));
+    actions_.creation().newTask(EmptySpaceDoubleClick::placement(above, count));
     refreshAfterCommand();
 }
 
 void TaskListViewModel::newTask() {
-    actions_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::End{}});
     refreshAfterCommand();
 }
 
@@ -1058,7 +1059,7 @@ bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& 
     const std::optional<QString> dropped = ListDropHandling::droppedText(items);
     if (!ListDropHandling::pastes(dropped))
         return false;
-    return !actions_.pasteTasks(*dropped).empty();
+    return !actions_.creation().pasteTasks(*dropped).empty();
 }
 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
@@ -1126,9 +1127,9 @@ bool TaskListViewModel::pasteClipboard() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const QString text = app ? QGuiApplication::clipboard()->text() : QString();
     // A clipboard of blanks pastes nothing.
-    if (text.trimmed().isEmpty() || !actions_.canCreateTask())
+    if (text.trimmed().isEmpty() || !actions_.creation().canCreateTask())
         return false;
-    return !actions_.pasteTasks(text).empty();
+    return !actions_.creation().pasteTasks(text).empty();
 }
 
 void TaskListViewModel::toggleProjectDetails() {

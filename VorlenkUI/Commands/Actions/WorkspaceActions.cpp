@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
@@ -44,7 +45,8 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
       drafts_(std::make_unique<DraftCommands>(*this)),
       sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)),
-      moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)) {}
+      moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)),
+      creation_(std::make_unique<CreationCommands>(*this, *placement_, *editing_, *clipboard_, *moves_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 
@@ -58,6 +60,16 @@ CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const
         return CompleteTaskOutcome::alreadyCompleted;
     const PerformOutcome outcome = performOffTheRecord(Mutation::SetCompleted{{id}, true}, actionName);
     return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
+}
+
+CaptureParse WorkspaceActions::parseCapture(const QString& text) const {
+    return creation_->parseQuickEntry(text);
+}
+
+CaptureOutcome WorkspaceActions::addCapture(const CaptureParse& parse, const CaptureDestination& destination,
+                                            const std::optional<QString>& actionName,
+                                            const std::optional<ID<TaskItem>>& id) {
+    return creation_->createTask(parse, destination, actionName, id);
 }
 
 } // namespace vorlenk

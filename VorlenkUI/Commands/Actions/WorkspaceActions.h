@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class CreationCommands;
 class MoveCommands;
 class SidebarItemCommands;
 class DraftCommands;
@@ -105,62 +106,19 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
+    CreationCommands& creation() const { return *creation_; }
     MoveCommands& moves() const { return *moves_; }
     SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
     DraftCommands& drafts() const { return *drafts_; }
-
-    // Task creation. Each command is one undo step named after it.
-    bool canCreateTask() const;
-    // An empty task on the page on screen, opened in the inline editor.
-    void newTask(const NewTaskPlacement& placement);
-    // Creates the task in the slot; on a plan's page it joins the plan in the same undo step.
-    bool createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
-                    const QString& actionName);
-    std::optional<ID<TaskItem>> createTaskFromDraft(const TaskDraft& draft);
-    // The task gets `id` when given, else a fresh identifier.
-    CaptureOutcome createTask(const CaptureParse& parse, const CaptureDestination& destination,
-                              const std::optional<QString>& actionName = std::nullopt,
-                              const std::optional<ID<TaskItem>>& id = std::nullopt);
-    struct ResolvedTags {
-        std::vector<ID<Tag>> ids;
-        bool failed = false;
-    };
-    // Existing tags by name (ignoring case), new ones made for the rest, each listed once.
-    ResolvedTags resolveTagIds(const QStringList& names, const QString& actionName);
-    CaptureDestination defaultCaptureDestination();
-    std::vector<CaptureTarget> captureTargets() const { return store().captureTargets(); }
-    CaptureParse parseQuickEntry(const QString& text) const;
-    std::optional<ID<TaskItem>> addTask(const QString& text, const CaptureDestination& destination,
-                                        const std::optional<QString>& actionName = std::nullopt);
-    // Pasted lines become tasks at the end of the page on screen.
-    std::vector<ID<TaskItem>> pasteTasks(const QString& text);
-    std::vector<ID<TaskItem>> importQuickEntryText(const QString& text, const CaptureDestination& destination,
-                                                   const std::optional<QString>& actionName = std::nullopt);
-    std::vector<ID<TaskItem>> importText(const QString& text, const PasteDestination& destination,
-                                         const QString& actionName);
-    std::vector<ID<TaskItem>> createPeerTask(const PeerRichTask& rich, const PasteDestination& destination,
-                                             const QString& actionName);
-
-    // Subtasks, as far as creation needs them.
-    std::optional<ID<TaskItem>> createSubtask(const QString& title, const ID<TaskItem>& parentId,
-                                              const RankPosition<ID<TaskItem>>& position);
-    std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
-
-    // Adding a subtask.
-    // The one selected top-level task that is not a header, outside the Logbook and the Trash.
-    std::optional<ID<TaskItem>> addSubtaskTarget();
-    void addSubtaskToSelection();
 
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
     CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
     const WorkspaceStore& readModel() const override { return store(); }
-    CaptureParse parseCapture(const QString& text) const override { return parseQuickEntry(text); }
+    CaptureParse parseCapture(const QString& text) const override;
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
                               const std::optional<QString>& actionName,
-                              const std::optional<ID<TaskItem>>& id) override {
-        return createTask(parse, destination, actionName, id);
-    }
+                              const std::optional<ID<TaskItem>>& id) override;
     void showList(GtdList list) override { navigation().showList(list); }
 
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
@@ -234,6 +192,7 @@ private:
     std::unique_ptr<DraftCommands> drafts_;
     std::unique_ptr<SidebarItemCommands> sidebarItems_;
     std::unique_ptr<MoveCommands> moves_;
+    std::unique_ptr<CreationCommands> creation_;
 };
 
 } // namespace vorlenk

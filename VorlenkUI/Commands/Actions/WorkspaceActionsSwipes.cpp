@@ -1,6 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
@@ -222,7 +223,7 @@ bool WorkspaceActions::canAddInPlace() const {
 void WorkspaceActions::addFromTouchShell() {
     if (!canAddInPlace())
         navigation().showList(GtdList::inbox);
-    newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+    creation_->newTask(NewTaskPlacement{NewTaskPlacement::End{}});
 }
 
 } // namespace vorlenk

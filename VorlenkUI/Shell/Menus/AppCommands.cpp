@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -209,11 +210,11 @@ AppMenu AppCommands::editMenu() const {
               }),
         // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.
         plain("paste", uiText("menu.paste", "Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+V"),
-              actions.canCreateTask(),
+              actions.creation().canCreateTask(),
               [&actions, read] {
                   const QString text = read();
                   if (!text.trimmed().isEmpty())
-                      actions.pasteTasks(text);
+                      actions.creation().pasteTasks(text);
               }),
         AppMenuItem::separator(),
         find,
@@ -225,8 +226,10 @@ AppMenu AppCommands::editMenu() const {
 AppMenu AppCommands::fileMenu() const {
     WorkspaceActions& actions = stores_->actions();
     std::vector<AppMenuItem> items{
-        command(CommandID::newTask, actions.canCreateTask(),
-                [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
+        command(CommandID::newTask, actions.creation().canCreateTask(),
+                [&actions] {
+                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+                }),
         command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
         command(CommandID::newHeader, actions.sidebarItems().canAddHeader(),
@@ -376,11 +379,12 @@ AppMenu AppCommands::taskMenu() const {
     items.push_back(AppMenuItem::separator());
     items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
     items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
-    items.push_back(command(CommandID::addSubtask, actions.addSubtaskTarget().has_value(), [&actions] {
-        // Looked up again: the target may have gone since the menu was built.
-        if (const auto target = actions.addSubtaskTarget())
-            actions.addSubtask(*target);
-    }));
+    items.push_back(
+        command(CommandID::addSubtask, actions.creation().addSubtaskTarget().has_value(), [&actions] {
+            // Looked up again: the target may have gone since the menu was built.
+            if (const auto target = actions.creation().addSubtaskTarget())
+                actions.creation().addSubtask(*target);
+        }));
     const auto subtasksOf = actions.subtasks().subtaskToggleTarget();
     AppMenuItem subtasks = command(CommandID::showSubtasks, subtasksOf.has_value(), [&actions, subtasksOf] {
         if (subtasksOf)

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 namespace vorlenk {
@@ -14,9 +15,9 @@ void WindowKeyCommands::stepCompletion(bool down) {
 }
 
 void WindowKeyCommands::newTask(NewTaskPlace place) {
-    stores_.actions().newTask(place == NewTaskPlace::siblingOfSelection
-                                  ? NewTaskPlacement{NewTaskPlacement::SiblingOfSelection{}}
-                                  : NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
+    stores_.actions().creation().newTask(place == NewTaskPlace::siblingOfSelection
+                                             ? NewTaskPlacement{NewTaskPlacement::SiblingOfSelection{}}
+                                             : NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
 }
 
 void WindowKeyCommands::performVimAction(const VimAction& action) {

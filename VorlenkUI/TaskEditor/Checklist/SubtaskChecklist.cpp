@@ -3,6 +3,7 @@
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
@@ -108,7 +109,7 @@ void SubtaskChecklist::submit(const QString& id) {
     if (trimmedSpacesAndTabs(typed).isEmpty())
         return;
     const std::optional<ID<TaskItem>> created =
-        actions_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
+        actions_.creation().createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
     if (created)
         actions_.navigation().setFocusedSubtaskId(created);
 }
