@@ -1,6 +1,7 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
@@ -65,7 +66,7 @@ std::optional<DropTarget> AddPlaceDrag::target(const TaskListEntry& line, double
 }
 
 bool AddPlaceDrag::begin(QPointF point, QRectF cancelZone, QRectF window) {
-    const std::optional<AddControlPlan> plan = actions_.addControlPlan();
+    const std::optional<AddControlPlan> plan = actions_.addControl().addControlPlan();
     // Only tasks are placed by dragging in this window: projects and subtasks have their own commands.
     if (!plan || plan->drag != AddDragKind::task)
         return false;

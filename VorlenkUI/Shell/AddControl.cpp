@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AddControl.h"
 
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -50,7 +51,7 @@ void AddControl::setOnScreen(bool onScreen) {
 
 void AddControl::follow() {
     stale_ = false;
-    std::optional<AddControlPlan> plan = stores_.actions().addControlPlan();
+    std::optional<AddControlPlan> plan = stores_.actions().addControl().addControlPlan();
     if (plan == plan_)
         return;
     plan_ = std::move(plan);
@@ -125,7 +126,7 @@ void AddControl::runCommand(AddCommand command) {
             actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
         return;
     }
-    if (!actions.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
+    if (!actions.addControl().runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
         showQuickEntry_();
 }
 

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
@@ -46,7 +47,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       drafts_(std::make_unique<DraftCommands>(*this)),
       sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)),
       moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)),
-      creation_(std::make_unique<CreationCommands>(*this, *placement_, *editing_, *clipboard_, *moves_)) {}
+      creation_(std::make_unique<CreationCommands>(*this, *placement_, *editing_, *clipboard_, *moves_)),
+      addControl_(std::make_unique<AddControlCommands>(*this, *drafts_, *sidebarItems_, *projects_, *tags_,
+                                                       *collections_, *plans_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

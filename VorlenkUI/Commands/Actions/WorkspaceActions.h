@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class AddControlCommands;
 class CreationCommands;
 class MoveCommands;
 class SidebarItemCommands;
@@ -106,6 +107,7 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
+    AddControlCommands& addControl() const { return *addControl_; }
     CreationCommands& creation() const { return *creation_; }
     MoveCommands& moves() const { return *moves_; }
     SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
@@ -134,13 +136,6 @@ public:
     // The same through the sidebar of the shown view (for the Logbook, through its periods).
     void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
     void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
-
-    // The add control: the screen it stands on, what it offers there (none: hidden), and its commands.
-    AddScreen addScreen();
-    std::optional<AddControlPlan> addControlPlan();
-    // False only for Inbox Task, which the control hands to the quick-entry panel itself; every other
-    // command returns true, also when there was nothing to do (New Task in the Logbook).
-    bool runAddCommand(AddCommand command);
 
     // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
     // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
@@ -193,6 +188,7 @@ private:
     std::unique_ptr<SidebarItemCommands> sidebarItems_;
     std::unique_ptr<MoveCommands> moves_;
     std::unique_ptr<CreationCommands> creation_;
+    std::unique_ptr<AddControlCommands> addControl_;
 };
 
 } // namespace vorlenk

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -257,7 +258,7 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         showPage(c.view, c.item);
         if (c.arrange)
             c.arrange();
-        const AddScreen screen = actions.addScreen();
+        const AddScreen screen = actions.addControl().addScreen();
         if (const auto* list = screen.get<AddScreen::List>(); list && c.screen.get<AddScreen::List>()) {
             // The Forecast's list is whatever its create context names; the rest is fixed.
             AddListContext expected = c.screen.get<AddScreen::List>()->context;
@@ -267,7 +268,7 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         } else {
             EXPECT_EQ(screen, c.screen);
         }
-        EXPECT_EQ(actions.addControlPlan(), screen.plan(!navigation.oneColumn));
+        EXPECT_EQ(actions.addControl().addControlPlan(), screen.plan(!navigation.oneColumn));
     }
 }
 
@@ -335,7 +336,7 @@ TEST_F(AddControl, EachCommandOnEachPage) {
             const qsizetype rows = qsizetype(actions.pages().listModel().tasks().size());
             const quint64 serial = undo.undoStepSerial();
 
-            EXPECT_EQ(actions.runAddCommand(command), command != C::inboxTask);
+            EXPECT_EQ(actions.addControl().runAddCommand(command), command != C::inboxTask);
 
             switch (effect) {
             case Effect::nothing:
@@ -409,7 +410,7 @@ TEST_F(AddControl, NewProjectGoesToTheAreaOfAnAreaPageElseTheFocusOrTheCurrentIt
         showPage(AppView::lists, c.item);
         navigation.sidebarFocus = c.focus;
         const quint64 serial = undo.undoStepSerial();
-        ASSERT_TRUE(actions.runAddCommand(C::newProject));
+        ASSERT_TRUE(actions.addControl().runAddCommand(C::newProject));
         ASSERT_TRUE(navigation.renaming.has_value());
         const ID<Project>* made = navigation.renaming->get<ID<Project>>();
         ASSERT_NE(made, nullptr);
