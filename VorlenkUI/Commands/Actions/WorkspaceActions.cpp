@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlacementCommands.h"
@@ -49,7 +50,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)),
       creation_(std::make_unique<CreationCommands>(*this, *placement_, *editing_, *clipboard_, *moves_)),
       addControl_(std::make_unique<AddControlCommands>(*this, *drafts_, *sidebarItems_, *projects_, *tags_,
-                                                       *collections_, *plans_)) {}
+                                                       *collections_, *plans_)),
+      keyboard_(std::make_unique<KeyboardActionCommands>(*this, *moves_, *editing_, *selection_,
+                                                         *sidebarItems_, *projects_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class KeyboardActionCommands;
 class AddControlCommands;
 class CreationCommands;
 class MoveCommands;
@@ -107,6 +108,7 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
+    KeyboardActionCommands& keyboard() const { return *keyboard_; }
     AddControlCommands& addControl() const { return *addControl_; }
     CreationCommands& creation() const { return *creation_; }
     MoveCommands& moves() const { return *moves_; }
@@ -122,20 +124,6 @@ public:
                               const std::optional<QString>& actionName,
                               const std::optional<ID<TaskItem>>& id) override;
     void showList(GtdList list) override { navigation().showList(list); }
-
-    // The Vim keys. What an action does depends on the column with the keyboard (the content column when
-    // none has it) and the view shown.
-    void performVimAction(const VimAction& action, KeyboardStores& stores);
-    // Moves or extends the selection of the column with the keyboard (the content column when none has
-    // it): the list keys of both schemes.
-    void moveSelection(const SelectionStep& step, KeyboardStores& stores);
-    // Moves the selection of the page shown (toEnd: to the first row for a step of 0, else the last); it
-    // never wraps around, stops at either end and leaves one row selected, or with `extend` the rows from
-    // the anchored row to the one the step lands on (task rows only).
-    void stepContentSelection(const SelectionStep& step, KeyboardStores& stores);
-    // The same through the sidebar of the shown view (for the Logbook, through its periods).
-    void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
-    void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
 
     // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
     // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
@@ -161,11 +149,6 @@ public:
     static constexpr int swipeDelayMilliseconds = 350;
 
 private:
-    void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
-
-    // The ends of the range the list keys extend: where it started and the row it reaches.
-    std::optional<ID<TaskItem>> selectionAnchor_;
-    std::optional<ID<TaskItem>> selectionCursor_;
     std::unique_ptr<CollectionCommands> collections_;
     std::unique_ptr<ProjectCommands> projects_;
     std::unique_ptr<PlacementCommands> placement_;
@@ -189,6 +172,7 @@ private:
     std::unique_ptr<MoveCommands> moves_;
     std::unique_ptr<CreationCommands> creation_;
     std::unique_ptr<AddControlCommands> addControl_;
+    std::unique_ptr<KeyboardActionCommands> keyboard_;
 };
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 namespace vorlenk {
@@ -21,11 +22,11 @@ void WindowKeyCommands::newTask(NewTaskPlace place) {
 }
 
 void WindowKeyCommands::performVimAction(const VimAction& action) {
-    stores_.actions().performVimAction(action, pages_);
+    stores_.actions().keyboard().performVimAction(action, pages_);
 }
 
 void WindowKeyCommands::moveSelection(const SelectionStep& step) {
-    stores_.actions().moveSelection(step, pages_);
+    stores_.actions().keyboard().moveSelection(step, pages_);
 }
 
 bool WindowKeyCommands::handleTagShortcut(QChar key, const QDateTime& now) {

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -164,7 +165,9 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"b"},
-         [&](Confirmations& t) { t.actions.performVimAction(VimAction::moveTo(GtdList::today), keys); },
+         [&](Confirmations& t) {
+             t.actions.keyboard().performVimAction(VimAction::moveTo(GtdList::today), keys);
+         },
          QStringLiteral("Moved task to Today")},
         {"the move sheet",
          AppView::lists,
@@ -182,13 +185,13 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"c"},
-         [&](Confirmations& t) { t.actions.deleteForKeyboard(true, keys); },
+         [&](Confirmations& t) { t.actions.keyboard().deleteForKeyboard(true, keys); },
          QStringLiteral("Moved task to Trash")},
         {"Delete on an empty project's sidebar row",
          AppView::lists,
          SidebarItem::project(ID<Project>("e")),
          {},
-         [&](Confirmations& t) { t.actions.deleteForKeyboard(false, keys); },
+         [&](Confirmations& t) { t.actions.keyboard().deleteForKeyboard(false, keys); },
          QStringLiteral("Moved Empty to Trash")},
         {"the project dialog's Move Everything to Trash",
          AppView::lists,
