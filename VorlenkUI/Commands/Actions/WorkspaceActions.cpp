@@ -23,6 +23,7 @@
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
 namespace vorlenk {
@@ -52,7 +53,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       addControl_(std::make_unique<AddControlCommands>(*this, *drafts_, *sidebarItems_, *projects_, *tags_,
                                                        *collections_, *plans_)),
       keyboard_(std::make_unique<KeyboardActionCommands>(*this, *moves_, *editing_, *selection_,
-                                                         *sidebarItems_, *projects_)) {}
+                                                         *sidebarItems_, *projects_)),
+      touch_(std::make_unique<TouchCommands>(*this, *completion_, *selection_, *moves_, *placement_,
+                                             *creation_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;
 

@@ -53,6 +53,7 @@
 namespace vorlenk {
 
 class CollectionCommands;
+class TouchCommands;
 class KeyboardActionCommands;
 class AddControlCommands;
 class CreationCommands;
@@ -108,12 +109,13 @@ public:
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
-    KeyboardActionCommands& keyboard() const { return *keyboard_; }
-    AddControlCommands& addControl() const { return *addControl_; }
-    CreationCommands& creation() const { return *creation_; }
-    MoveCommands& moves() const { return *moves_; }
-    SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
     DraftCommands& drafts() const { return *drafts_; }
+    SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
+    MoveCommands& moves() const { return *moves_; }
+    CreationCommands& creation() const { return *creation_; }
+    AddControlCommands& addControl() const { return *addControl_; }
+    KeyboardActionCommands& keyboard() const { return *keyboard_; }
+    TouchCommands& touch() const { return *touch_; }
 
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
@@ -124,29 +126,6 @@ public:
                               const std::optional<QString>& actionName,
                               const std::optional<ID<TaskItem>>& id) override;
     void showList(GtdList list) override { navigation().showList(list); }
-
-    // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
-    // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
-    void performSwipe(SwipeAction action, const ID<TaskItem>& id);
-    // Nothing without targets. Complete and flag are one undo step each, whatever they did.
-    void performBulk(BulkAction action);
-    // The move-to menu and sheet: a list, an area or a project. Ends selection mode, except for Upcoming,
-    // whose When popover still works on the selection.
-    using MoveDestinationKind = std::variant<GtdList, ID<Area>, ID<Project>>;
-    void move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination);
-    // One row dragged to another place of its section; a top-level row stays among top-level rows and a
-    // subtask among its siblings.
-    void moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets, qsizetype destination);
-    // The selection, in page order, when the row is part of it in selection mode; else the row alone.
-    std::vector<ID<TaskItem>> rowActionTargets(const ID<TaskItem>& id);
-    // Runs the command with targetTasks() answering the given tasks.
-    void withTargets(const std::vector<ID<TaskItem>>& ids, const std::function<void()>& command);
-    // A task can be added to the page shown: Lists, Tags and Collections with an item.
-    bool canAddInPlace() const;
-    // New Task at the end of the page shown, else of the Inbox.
-    void addFromTouchShell();
-    // How long a swipe's sheet, popover or page waits for the swipe to settle.
-    static constexpr int swipeDelayMilliseconds = 350;
 
 private:
     std::unique_ptr<CollectionCommands> collections_;
@@ -173,6 +152,7 @@ private:
     std::unique_ptr<CreationCommands> creation_;
     std::unique_ptr<AddControlCommands> addControl_;
     std::unique_ptr<KeyboardActionCommands> keyboard_;
+    std::unique_ptr<TouchCommands> touch_;
 };
 
 } // namespace vorlenk

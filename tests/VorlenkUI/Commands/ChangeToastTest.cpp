@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
@@ -173,7 +174,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.move(taskIdList({"a"}), ID<Project>("ph")); },
+         [](Confirmations& t) { t.actions.touch().move(taskIdList({"a"}), ID<Project>("ph")); },
          QStringLiteral("Moved task to House")},
         {"Delete on the selection",
          AppView::lists,
@@ -315,7 +316,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     navigation.select(SidebarItem::list(GtdList::inbox));
 
     // The undo toast of a move, undone from the menu: gone, and a redo does not bring it back.
-    published([&] { actions.move(taskIdList({"a"}), GtdList::anytime); });
+    published([&] { actions.touch().move(taskIdList({"a"}), GtdList::anytime); });
     ASSERT_TRUE(actions.undoToast());
     published([&] { undo.undo(); });
     EXPECT_FALSE(actions.undoToast());
