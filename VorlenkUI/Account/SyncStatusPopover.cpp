@@ -3,6 +3,8 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QVariantMap>
 

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QLocale>
 

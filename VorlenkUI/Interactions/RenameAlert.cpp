@@ -1,5 +1,6 @@
 #include "VorlenkUI/Interactions/RenameAlert.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 

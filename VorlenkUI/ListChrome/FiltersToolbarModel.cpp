@@ -1,6 +1,8 @@
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/Design/TagColors.h"

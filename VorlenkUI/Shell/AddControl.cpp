@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

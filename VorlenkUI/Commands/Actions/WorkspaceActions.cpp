@@ -1,6 +1,8 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
@@ -25,6 +27,7 @@
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -79,6 +82,10 @@ CaptureOutcome WorkspaceActions::addCapture(const CaptureParse& parse, const Cap
                                             const std::optional<QString>& actionName,
                                             const std::optional<ID<TaskItem>>& id) {
     return creation_->createTask(parse, destination, actionName, id);
+}
+
+void WorkspaceActions::showList(GtdList list) {
+    navigation().showList(list);
 }
 
 } // namespace vorlenk

@@ -1,54 +1,12 @@
 #pragma once
 
-#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
-#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
-#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
-#include "VorlenkCore/Capture/Text/TaskClipboard.h"
-#include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Dates/DeferPreset.h"
 #include "VorlenkCore/Integration/IntentPerforming.h"
-#include "VorlenkCore/Lists/Filters/FilterChoices.h"
-#include "VorlenkCore/Mutations/CaptureOutcome.h"
-#include "VorlenkCore/Mutations/MutationHandling.h"
-#include "VorlenkCore/Mutations/TrashScope.h"
-#include "VorlenkCore/Ranks/RankSlot.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Add/AddCommand.h"
-#include "VorlenkUI/Commands/Add/AddControlPlan.h"
-#include "VorlenkUI/Commands/Add/AddScreen.h"
-#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
-#include "VorlenkUI/Commands/Add/PasteDestination.h"
-#include "VorlenkUI/Commands/Add/TaskDraft.h"
-#include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Commands/DropTarget.h"
-#include "VorlenkUI/Commands/GroupDropResolution.h"
-#include "VorlenkUI/Commands/KeyboardStores.h"
-#include "VorlenkUI/Commands/ListKey.h"
-#include "VorlenkUI/Commands/Messages/ChangeToast.h"
-#include "VorlenkUI/Commands/Messages/PerformOutcome.h"
-#include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
-#include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
-#include "VorlenkUI/Commands/OpenSubtasksChoice.h"
-#include "VorlenkUI/Commands/PageMemo.h"
-#include "VorlenkUI/Commands/PageStores.h"
-#include "VorlenkUI/Commands/SwipeAction.h"
-#include "VorlenkUI/ListModel/FilterSummary.h"
-#include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
-#include "VorlenkUI/Navigation/Keys/VimAction.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
-#include <vector>
 
 namespace vorlenk {
 
@@ -125,7 +83,7 @@ public:
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
                               const std::optional<QString>& actionName,
                               const std::optional<ID<TaskItem>>& id) override;
-    void showList(GtdList list) override { navigation().showList(list); }
+    void showList(GtdList list) override;
 
 private:
     std::unique_ptr<CollectionCommands> collections_;

@@ -12,7 +12,10 @@
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,5 +1,9 @@
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
+#include "VorlenkUI/Commands/Add/TaskDraft.h"
+#include "VorlenkUI/Commands/Add/TaskDraftPlacement.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,6 +1,9 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 #include "VorlenkUI/Navigation/SidebarOrder.h"
 
 namespace vorlenk::test {

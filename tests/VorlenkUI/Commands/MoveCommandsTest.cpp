@@ -1,8 +1,10 @@
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 
 namespace vorlenk::test {
 namespace {
