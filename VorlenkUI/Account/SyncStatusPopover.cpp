@@ -18,7 +18,7 @@ QString counted(const char* key, const char* english, qint64 count) {
 
 } // namespace
 
-SyncStatusPopover::SyncStatusPopover(AccountStore& account, WorkspaceActions& actions,
+SyncStatusPopover::SyncStatusPopover(AccountStore& account, CommandContext& actions,
                                      std::function<QDateTime()> now, QObject* parent)
     : QObject(parent), account_(account), actions_(actions), now_(std::move(now)) {
     if (!now_)

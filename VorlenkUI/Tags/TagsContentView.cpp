@@ -6,7 +6,7 @@
 
 namespace vorlenk {
 
-TagsContentView::TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
+TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
     : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
     for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                               &NavigationStore::filtersChanged})
