@@ -36,9 +36,11 @@ class TagCommands;
 class TrashCommands;
 
 // The command layer of one window: every change a user makes to the workspace from the window goes
-// through here. A command reads the store and the window's navigation state, decides which items it
-// acts on, hands one mutation (or several, grouped into one undo step) with a localized undo name to the
-// mutation handler through the context's door, and reports the outcome.
+// through here. It is the window's command context and holds the topic commands over it, made in the
+// order they are made with; a command reads the store and the window's navigation state, decides which
+// items it acts on, hands one mutation (or several, grouped into one undo step) with a localized undo
+// name to the mutation handler through the context's door, and reports the outcome. Besides the topics
+// it answers the intents and widgets that change the workspace from outside the window.
 class WorkspaceActions : public CommandContext, public IntentPerforming {
     Q_OBJECT
 
