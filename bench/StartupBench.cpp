@@ -22,6 +22,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -499,8 +500,8 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target, int
         list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(i));
         break;
     case ClickCase::moveToProject:
-        actions.assignTasksToProject({target.taskId},
-                                     ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+        actions.moves().assignTasksToProject({target.taskId},
+                                             ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
         break;
     case ClickCase::newTask:
         list->newTask();

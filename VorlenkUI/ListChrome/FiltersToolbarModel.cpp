@@ -1,7 +1,9 @@
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
@@ -40,7 +42,7 @@ struct FiltersToolbarModel::Shown {
     bool operator==(const Shown&) const = default;
 };
 
-FiltersToolbarModel::FiltersToolbarModel(std::optional<ViewPage> page, WorkspaceActions& actions,
+FiltersToolbarModel::FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions,
                                          NavigationStore& navigation, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
       availableWidth_(FilterStripMetrics::lastAvailableWidth()) {

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
@@ -9,6 +10,7 @@
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -155,11 +157,11 @@ std::vector<MenuEntry> ListMenus::groupHeader(WorkspaceActions& actions, const I
 void ListMenus::move(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& ids,
                      const MoveDestination::Kind& kind) {
     if (const GtdList* list = kind.get<GtdList>())
-        actions.moveTasksToList(ids, *list);
+        actions.moves().moveTasksToList(ids, *list);
     else if (const ID<Area>* area = kind.get<ID<Area>>())
-        actions.assignTasksToArea(ids, *area);
+        actions.moves().assignTasksToArea(ids, *area);
     else if (const ID<Project>* project = kind.get<ID<Project>>())
-        actions.assignTasksToProject(ids, *project);
+        actions.moves().assignTasksToProject(ids, *project);
 }
 
 MenuEntry ListMenus::moveTo(WorkspaceActions& actions,

@@ -1,6 +1,7 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"

@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"

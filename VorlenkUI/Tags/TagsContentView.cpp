@@ -1,10 +1,12 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-TagsContentView::TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
+TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
     : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
     for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                               &NavigationStore::filtersChanged})

@@ -1,6 +1,8 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
@@ -8,7 +10,9 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
+#include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
 
 #include <QElapsedTimer>

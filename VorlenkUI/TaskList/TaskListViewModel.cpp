@@ -4,10 +4,16 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -94,10 +100,10 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
         const auto editing = [this] {
             focus_->setEditing(actions_.editingTaskId().has_value() ||
-                               actions_.newTaskFormSeed().has_value());
+                               actions_.drafts().newTaskFormSeed().has_value());
         };
         connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
-        connect(&actions_, &WorkspaceActions::newTaskFormSeedChanged, this, editing);
+        connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
     }
     // Density, contrast, text size and the reading font change the rows' look at once.
     const auto follow = [this] {
@@ -549,12 +555,12 @@ void TaskListViewModel::newTaskInSpace(int lineAbove) {
         if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
             actions_.navigation().setSelectedTaskIds({*line.taskId});
     }
-    actions_.newTask(EmptySpaceDoubleClick::placement(above, count));
+    actions_.creation().newTask(EmptySpaceDoubleClick::placement(above, count));
     refreshAfterCommand();
 }
 
 void TaskListViewModel::newTask() {
-    actions_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::End{}});
     refreshAfterCommand();
 }
 
@@ -575,7 +581,7 @@ void TaskListViewModel::cancelEdit(const QString& rowId) {
 
 void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.renameHeader(task->id, title);
+        actions_.sidebarItems().renameHeader(task->id, title);
     refreshAfterCommand();
 }
 
@@ -586,7 +592,7 @@ void TaskListViewModel::cancelHeaderRename() {
 
 void TaskListViewModel::renameProject(const QString& name) {
     if (model_->projectId)
-        actions_.renameSidebarItem(SidebarItem::project(*model_->projectId), name);
+        actions_.sidebarItems().renameSidebarItem(SidebarItem::project(*model_->projectId), name);
 }
 
 QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
@@ -755,7 +761,7 @@ bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, drop);
+    actions_.moves().dropTasks(ids, drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -784,7 +790,7 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -820,7 +826,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
         emit dropped();
         return false;
     }
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -1055,7 +1061,7 @@ bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& 
     const std::optional<QString> dropped = ListDropHandling::droppedText(items);
     if (!ListDropHandling::pastes(dropped))
         return false;
-    return !actions_.pasteTasks(*dropped).empty();
+    return !actions_.creation().pasteTasks(*dropped).empty();
 }
 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
@@ -1116,16 +1122,16 @@ QString TaskListViewModel::areaDetailsLabel() {
 
 void TaskListViewModel::toggleAreaDetails() {
     if (areaPage())
-        actions_.toggleAreaDetails(*model_->areaId);
+        actions_.sidebarItems().toggleAreaDetails(*model_->areaId);
 }
 
 bool TaskListViewModel::pasteClipboard() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const QString text = app ? QGuiApplication::clipboard()->text() : QString();
     // A clipboard of blanks pastes nothing.
-    if (text.trimmed().isEmpty() || !actions_.canCreateTask())
+    if (text.trimmed().isEmpty() || !actions_.creation().canCreateTask())
         return false;
-    return !actions_.pasteTasks(text).empty();
+    return !actions_.creation().pasteTasks(text).empty();
 }
 
 void TaskListViewModel::toggleProjectDetails() {

@@ -4,14 +4,19 @@
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
@@ -208,11 +213,11 @@ AppMenu AppCommands::editMenu() const {
               }),
         // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.
         plain("paste", uiText("menu.paste", "Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+V"),
-              actions.canCreateTask(),
+              actions.creation().canCreateTask(),
               [&actions, read] {
                   const QString text = read();
                   if (!text.trimmed().isEmpty())
-                      actions.pasteTasks(text);
+                      actions.creation().pasteTasks(text);
               }),
         AppMenuItem::separator(),
         find,
@@ -224,11 +229,14 @@ AppMenu AppCommands::editMenu() const {
 AppMenu AppCommands::fileMenu() const {
     WorkspaceActions& actions = stores_->actions();
     std::vector<AppMenuItem> items{
-        command(CommandID::newTask, actions.canCreateTask(),
-                [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
-        command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
+        command(CommandID::newTask, actions.creation().canCreateTask(),
+                [&actions] {
+                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+                }),
+        command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
-        command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
+        command(CommandID::newHeader, actions.sidebarItems().canAddHeader(),
+                [&actions] { actions.sidebarItems().newHeader(); }),
         command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
     };
@@ -315,7 +323,7 @@ AppMenu AppCommands::viewMenu() const {
         details.title = uiText("menu.areaDetails", "Area Details");
         details.enabled = true;
         details.checked = navigation.isAreaDetailsExpanded(area);
-        details.action = [&actions, area] { actions.toggleAreaDetails(area); };
+        details.action = [&actions, area] { actions.sidebarItems().toggleAreaDetails(area); };
     } else if (model.projectId) {
         const ID<Project> project = *model.projectId;
         details.enabled = true;
@@ -374,11 +382,12 @@ AppMenu AppCommands::taskMenu() const {
     items.push_back(AppMenuItem::separator());
     items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
     items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
-    items.push_back(command(CommandID::addSubtask, actions.addSubtaskTarget().has_value(), [&actions] {
-        // Looked up again: the target may have gone since the menu was built.
-        if (const auto target = actions.addSubtaskTarget())
-            actions.addSubtask(*target);
-    }));
+    items.push_back(
+        command(CommandID::addSubtask, actions.creation().addSubtaskTarget().has_value(), [&actions] {
+            // Looked up again: the target may have gone since the menu was built.
+            if (const auto target = actions.creation().addSubtaskTarget())
+                actions.creation().addSubtask(*target);
+        }));
     const auto subtasksOf = actions.subtasks().subtaskToggleTarget();
     AppMenuItem subtasks = command(CommandID::showSubtasks, subtasksOf.has_value(), [&actions, subtasksOf] {
         if (subtasksOf)

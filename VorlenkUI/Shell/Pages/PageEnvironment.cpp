@@ -1,5 +1,8 @@
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/PageStores.h"
+
 namespace vorlenk {
 
 WorkspaceStore& PageEnvironment::apply(AppStores& stores, const ViewPage& page) {

@@ -2,10 +2,15 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -107,7 +112,7 @@ void SubtaskChecklist::submit(const QString& id) {
     if (trimmedSpacesAndTabs(typed).isEmpty())
         return;
     const std::optional<ID<TaskItem>> created =
-        actions_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
+        actions_.creation().createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
     if (created)
         actions_.navigation().setFocusedSubtaskId(created);
 }
@@ -143,7 +148,7 @@ void SubtaskChecklist::dropRow(const QString& draggedId, const QString& targetId
         return;
     const DropTarget target{
         DropTarget::Row{ID<TaskItem>(targetId), upperHalf ? DropZone::before : DropZone::after}};
-    actions_.dropTasks({ID<TaskItem>(draggedId)}, target);
+    actions_.moves().dropTasks({ID<TaskItem>(draggedId)}, target);
 }
 
 void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,

@@ -1,5 +1,7 @@
 #include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -74,7 +76,7 @@ TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
     navigation.view = AppView::tags;
     navigation.select(SidebarItem::tag(ID<Tag>("home")));
     std::vector<ID<TaskItem>> ids;
-    published([&] { ids = actions.pasteTasks(text); });
+    published([&] { ids = actions.creation().pasteTasks(text); });
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Paste Tasks"));
     EXPECT_EQ(navigation.selected, (QSet<ID<TaskItem>>{ids.back()}));
@@ -93,7 +95,7 @@ TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
     // Into a project page: its project and status, after its last task, in copy order.
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    ids = actions.pasteTasks(text);
+    ids = actions.creation().pasteTasks(text);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_TRUE(waitUntil([&] {
         const QStringList rows = idsOf(actions.pages().listModel().tasks());
@@ -117,11 +119,11 @@ TEST_F(Clipboard, ACutGoesToTheTrashAndPastesWholeOnce) {
     EXPECT_FALSE(actions.undoToast());
 
     std::vector<ID<TaskItem>> ids;
-    published([&] { ids = actions.pasteTasks(*text); });
+    published([&] { ids = actions.creation().pasteTasks(*text); });
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_FALSE(actions.clipboard().pasteCopy(*text, {}));
     // The second paste is plain titles.
-    published([&] { ids = actions.pasteTasks(*text); });
+    published([&] { ids = actions.creation().pasteTasks(*text); });
     EXPECT_EQ(ids.size(), 2u);
 
     // In selection mode the cut rows leave the selection, and the mode ends when none is left.

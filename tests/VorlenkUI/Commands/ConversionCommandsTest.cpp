@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
 

@@ -1,5 +1,8 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Navigation/Marks/PageSelection.h"
 #include "VorlenkUI/Navigation/Presentation/PendingNewItem.h"
 #include "support/SignalCount.h"

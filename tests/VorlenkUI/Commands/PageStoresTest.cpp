@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/PageStores.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

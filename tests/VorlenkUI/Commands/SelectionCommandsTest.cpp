@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -137,7 +138,7 @@ TEST_F(Subtasks, AddSubtaskIsOfferedForOneTopLevelTask) {
         navigation.selected = taskIdSet(c.selected);
         const std::optional<ID<TaskItem>> expected =
             c.target ? std::optional<ID<TaskItem>>(ID<TaskItem>(*c.target)) : std::nullopt;
-        EXPECT_EQ(actions.addSubtaskTarget(), expected);
+        EXPECT_EQ(actions.creation().addSubtaskTarget(), expected);
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(Subtasks, AddSubtaskShowsHiddenSubtasksAndAnUnnamedOneGoesAgain) {
     navigation.foldedTasks = {ID<TaskItem>("par")};
     navigation.focusedSubtask = ID<TaskItem>("s1");
     navigation.selected = taskIdSet({"par"});
-    actions.addSubtaskToSelection();
+    actions.creation().addSubtaskToSelection();
     ASSERT_TRUE(navigation.expanded);
     const ID<TaskItem> id = *navigation.expanded;
     EXPECT_FALSE(navigation.foldedTasks.contains(ID<TaskItem>("par")));

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/LogCapture.h"
 #include "support/SignalCount.h"

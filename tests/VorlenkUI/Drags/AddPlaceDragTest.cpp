@@ -1,5 +1,6 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 #include <limits>

@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Shell/AddControl.h"
 
 namespace vorlenk::test {

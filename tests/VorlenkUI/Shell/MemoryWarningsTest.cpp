@@ -1,6 +1,8 @@
 #include "Platform/Desktop/DesktopMemoryMonitor.h"
 #include "ShellFixture.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "support/LowMemoryWarning.h"
 #include "support/PrivateSessionBus.h"
 

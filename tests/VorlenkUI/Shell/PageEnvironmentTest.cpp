@@ -1,8 +1,10 @@
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 

@@ -1,4 +1,10 @@
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <algorithm>
 
@@ -28,8 +34,40 @@ GtdStatus outOfInbox(GtdStatus status) {
 
 } // namespace
 
-std::optional<CaptureLocation> WorkspaceActions::captureLocation(const std::optional<ID<Project>>& projectId,
-                                                                 const std::optional<ID<Area>>& areaId) {
+DraftCommands::DraftCommands(CommandContext& context, QObject* parent) : QObject(parent), context_(context) {}
+
+DraftCommands::~DraftCommands() = default;
+
+void DraftCommands::setNewTaskFormSeed(std::optional<TaskDraft> seed) {
+    if (newTaskFormSeed_ == seed)
+        return;
+    newTaskFormSeed_ = std::move(seed);
+    emit newTaskFormSeedChanged();
+}
+
+TaskDraft DraftCommands::defaultTaskDraft() {
+    const GtdTransitions::ViewContext context = context_.pages().listModel().createContext;
+    TaskDraft draft(CaptureDestination::seed(context, context_.store().captureTargets()));
+    if (context_.navigation().shownView() == AppView::tags)
+        if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
+            draft.tagIds = {*tag};
+    if (isDatedPage()) {
+        draft.startDate = context_.store().today().addingDays(1);
+        if (draft.status() == GtdStatus::inbox)
+            draft.setStatus(GtdStatus::anytime);
+    }
+    return draft;
+}
+
+bool DraftCommands::isDatedPage() {
+    if (context_.navigation().shownView() == AppView::forecast)
+        return true;
+    return context_.navigation().shownView() == AppView::lists &&
+           context_.pages().listModel().createContext.activeList == GtdList::upcoming;
+}
+
+std::optional<CaptureLocation> DraftCommands::captureLocation(const std::optional<ID<Project>>& projectId,
+                                                              const std::optional<ID<Area>>& areaId) {
     if (projectId)
         return CaptureLocation::project(*projectId, areaId);
     if (areaId)
@@ -37,7 +75,7 @@ std::optional<CaptureLocation> WorkspaceActions::captureLocation(const std::opti
     return std::nullopt;
 }
 
-std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
+std::optional<TaskDraft> DraftCommands::taskDraft(const DropTarget& target) {
     // The placement is set after status and container, which clear a placement they no longer match.
     const auto placed = [&](TaskDraft draft, GtdStatus status, std::optional<CaptureLocation> container,
                             std::optional<QString> parentTitle) {
@@ -47,7 +85,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         return draft;
     };
     if (const auto* row = target.get<DropTarget::Row>()) {
-        const std::optional<TaskItem> task = store().task(row->taskId);
+        const std::optional<TaskItem> task = context_.store().task(row->taskId);
         if (!task)
             return std::nullopt;
         TaskDraft draft = defaultTaskDraft();
@@ -56,7 +94,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
             return placed(std::move(draft), rowStatus(*task), captureLocation(task->projectId, task->areaId),
                           task->title);
         }
-        if (navigation().shownView() == AppView::forecast) {
+        if (context_.navigation().shownView() == AppView::forecast) {
             draft.startDate.reset();
             draft.dueDate = task->dueDate ? task->dueDate : task->startDate;
             const ID<TaskItem> neighbour = task->parentId ? *task->parentId : task->id;
@@ -66,7 +104,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         }
         std::optional<TaskItem> reference = task;
         if (task->parentId)
-            if (std::optional<TaskItem> parent = store().task(*task->parentId))
+            if (std::optional<TaskItem> parent = context_.store().task(*task->parentId))
                 reference = std::move(parent);
         const std::optional<CaptureLocation> container =
             captureLocation(reference->projectId, reference->areaId);
@@ -74,14 +112,14 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
         return placed(std::move(draft), status, container, std::nullopt);
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : pages().listModel().sections) {
+        for (const ListModel::Section& shown : context_.pages().listModel().sections) {
             if (shown.id != section->sectionId)
                 continue;
             TaskDraft draft = defaultTaskDraft();
             GtdStatus status = draft.status();
             std::optional<CaptureLocation> container = draft.container();
             if (const auto* project = std::get_if<ContainerKey::Project>(&shown.containerKey.value)) {
-                const std::optional<Project> found = store().project(project->id);
+                const std::optional<Project> found = context_.store().project(project->id);
                 container = CaptureLocation::project(project->id, found ? found->areaId : std::nullopt);
                 status = outOfInbox(status);
             } else if (const auto* area = std::get_if<ContainerKey::Area>(&shown.containerKey.value)) {
@@ -109,7 +147,7 @@ std::optional<TaskDraft> WorkspaceActions::taskDraft(const DropTarget& target) {
     return std::nullopt;
 }
 
-std::optional<TaskDraft> WorkspaceActions::taskDraftForSidebarItem(const SidebarItem& item) {
+std::optional<TaskDraft> DraftCommands::taskDraftForSidebarItem(const SidebarItem& item) {
     GtdTransitions::ViewContext context;
     if (const GtdList* list = item.get<GtdList>())
         context.activeList = *list;
@@ -121,22 +159,22 @@ std::optional<TaskDraft> WorkspaceActions::taskDraftForSidebarItem(const Sidebar
         context.activeList = GtdList::today;
     else
         return std::nullopt;
-    TaskDraft draft(CaptureDestination::seed(context, store().captureTargets()));
+    TaskDraft draft(CaptureDestination::seed(context, context_.store().captureTargets()));
     if (context.activeList == GtdList::upcoming) {
-        draft.startDate = store().today().addingDays(1);
+        draft.startDate = context_.store().today().addingDays(1);
         draft.setStatus(GtdStatus::anytime);
     }
     return draft;
 }
 
-void WorkspaceActions::seedNewTaskAtTop() {
-    if (navigation().openTaskViewId()) {
-        navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
+void DraftCommands::seedNewTaskAtTop() {
+    if (context_.navigation().openTaskViewId()) {
+        context_.navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
         return;
     }
-    const AppView view = navigation().shownView();
+    const AppView view = context_.navigation().shownView();
     if (view != AppView::forecast) {
-        const std::vector<TaskItem> tasks = pages().listModel().tasks();
+        const std::vector<TaskItem> tasks = context_.pages().listModel().tasks();
         const auto first = std::ranges::find_if(tasks, [](const TaskItem& task) { return !task.parentId; });
         if (first != tasks.end())
             if (std::optional<TaskDraft> draft =

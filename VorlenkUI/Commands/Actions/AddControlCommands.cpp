@@ -1,28 +1,35 @@
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
-AddScreen WorkspaceActions::addScreen() {
-    if (const std::optional<ID<TaskItem>> open = navigation().openTaskViewId()) {
-        const std::optional<TaskItem> task = store().task(*open);
+AddScreen AddControlCommands::addScreen() {
+    if (const std::optional<ID<TaskItem>> open = context_.navigation().openTaskViewId()) {
+        const std::optional<TaskItem> task = context_.store().task(*open);
         const bool isSubtask = task && task->parentId.has_value();
         const bool isOpen = task && !task->isCompleted && !task->isLogged;
         return {AddScreen::TaskView{*open, isSubtask, isOpen}};
     }
-    const AppView view = navigation().shownView();
-    if (view == AppView::logbook || view == AppView::trash || navigation().isSelecting())
+    const AppView view = context_.navigation().shownView();
+    if (view == AppView::logbook || view == AppView::trash || context_.navigation().isSelecting())
         return {AddScreen::Hidden{}};
-    const bool showsPage = navigation().collapsesColumns()
-                               ? navigation().compactColumn(view) == CompactColumn::content
-                               : navigation().hasSelection(view);
+    const bool showsPage = context_.navigation().collapsesColumns()
+                               ? context_.navigation().compactColumn(view) == CompactColumn::content
+                               : context_.navigation().hasSelection(view);
     if (!showsPage) {
         switch (view) {
         case AppView::lists:
-            if (navigation().isSelectingProjects())
+            if (context_.navigation().isSelectingProjects())
                 return {AddScreen::Hidden{}};
             return {AddScreen::ListsHome{}};
         case AppView::tags:
@@ -37,23 +44,23 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const ListModel::Context model = pages().listContext();
-    const std::optional<SidebarItem> current = navigation().currentItem();
+    const ListModel::Context model = context_.pages().listContext();
+    const std::optional<SidebarItem> current = context_.navigation().currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{
         AddListContext{view, model.createContext.activeList, model.projectId, model.areaId, isPlan}}};
 }
 
-std::optional<AddControlPlan> WorkspaceActions::addControlPlan() {
-    return addScreen().plan(!navigation().collapsesColumns());
+std::optional<AddControlPlan> AddControlCommands::addControlPlan() {
+    return addScreen().plan(!context_.navigation().collapsesColumns());
 }
 
-bool WorkspaceActions::runAddCommand(AddCommand command) {
+bool AddControlCommands::runAddCommand(AddCommand command) {
     switch (command) {
     case AddCommand::newTask: {
-        const AppView view = navigation().shownView();
+        const AppView view = context_.navigation().shownView();
         if (view != AppView::logbook && view != AppView::trash)
-            setNewTaskFormSeed(defaultTaskDraft());
+            drafts_.setNewTaskFormSeed(drafts_.defaultTaskDraft());
         return true;
     }
     case AddCommand::inboxTask:
@@ -65,26 +72,26 @@ bool WorkspaceActions::runAddCommand(AddCommand command) {
         if (const auto* list = screen.get<AddScreen::List>();
             list && list->context.areaId && !list->context.projectId)
             area = list->context.areaId;
-        newProject(area);
+        sidebarItems_.newProject(area);
         return true;
     }
     case AddCommand::newArea:
-        projects_->newArea();
+        projects_.newArea();
         return true;
     case AddCommand::newHeader:
-        newHeader();
+        sidebarItems_.newHeader();
         return true;
     case AddCommand::newTag:
-        tags_->newTag();
+        tags_.newTag();
         return true;
     case AddCommand::newCollection:
-        collections_->newCollection();
+        collections_.newCollection();
         return true;
     case AddCommand::newPlan:
-        plans_->newPlan();
+        plans_.newPlan();
         return true;
     case AddCommand::newSubtask:
-        navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
+        context_.navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
         return true;
     }
     return true;

@@ -1,10 +1,17 @@
-#include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
+
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -28,32 +35,33 @@ bool isTopLevelRow(const ListRow& row) {
 
 } // namespace
 
-void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
-    PresentationStore& presentation = navigation().presentation();
-    // What waits for the swipe to settle; the command object may be gone by then.
+void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
+    PresentationStore& presentation = context_.navigation().presentation();
+    // What waits for the swipe to settle; the window's commands may be gone by then.
     const auto settled = [this](std::function<void()> effect) {
-        if (navigation().collapsesColumns()) {
+        if (context_.navigation().collapsesColumns()) {
             effect();
             return;
         }
-        QPointer<WorkspaceActions> self(this);
-        QTimer::singleShot(swipeDelayMilliseconds, this, [self, effect = std::move(effect)] {
+        QPointer<CommandContext> self(&context_);
+        QTimer::singleShot(swipeDelayMilliseconds, &context_, [self, effect = std::move(effect)] {
             if (self)
                 effect();
         });
     };
     switch (action) {
     case SwipeAction::flag:
-        completion_->toggleFlag(id);
+        completion_.toggleFlag(id);
         return;
     case SwipeAction::move:
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
         return;
     case SwipeAction::open:
-        settled([this, id] { navigation().openTaskView(id); });
+        settled([this, id] { context_.navigation().openTaskView(id); });
         return;
     case SwipeAction::dates:
-        settled([this, id] { navigation().presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
+        settled(
+            [this, id] { context_.navigation().presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
         return;
     case SwipeAction::tags:
         settled([this, id] {
@@ -62,42 +70,42 @@ void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) 
             popover.anchorTaskId = id;
             popover.targetIds = {id};
             popover.purpose = EditorPopover::Purpose::edit;
-            popover.anchor =
-                navigation().collapsesColumns() ? EditorPopover::Anchor::sheet : EditorPopover::Anchor::row;
-            navigation().presentation().setActivePopover(std::move(popover));
+            popover.anchor = context_.navigation().collapsesColumns() ? EditorPopover::Anchor::sheet
+                                                                      : EditorPopover::Anchor::row;
+            context_.navigation().presentation().setActivePopover(std::move(popover));
         });
         return;
     case SwipeAction::trash:
-        withTargets({id}, [this] { selection_->deleteSelection(); });
+        withTargets({id}, [this] { selection_.deleteSelection(); });
         return;
     }
 }
 
-void WorkspaceActions::performBulk(BulkAction action) {
-    const std::vector<TaskItem> targets = targetTasks();
+void TouchCommands::performBulk(BulkAction action) {
+    const std::vector<TaskItem> targets = context_.targetTasks();
     if (targets.empty())
         return;
-    const std::vector<ID<TaskItem>> ids = selection_->idsOf(targets);
-    PresentationStore& presentation = navigation().presentation();
+    const std::vector<ID<TaskItem>> ids = selection_.idsOf(targets);
+    PresentationStore& presentation = context_.navigation().presentation();
     switch (action) {
     case BulkAction::complete: {
         const bool anyOpen =
             std::ranges::any_of(targets, [](const TaskItem& task) { return !task.isCompleted; });
         const QString name =
             anyOpen ? ActionName::completeTasks(qint64(ids.size())) : uiText("command.complete", "Complete");
-        const quint64 before = newestUndoStep();
-        inUndoGroup(name, [this] { selection_->completeSelection(); });
+        const quint64 before = context_.newestUndoStep();
+        context_.inUndoGroup(name, [this] { selection_.completeSelection(); });
         // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
-        if (!presentation.pendingDialog() && usesTouchSurfaces())
-            showUndoToast(name, before);
+        if (!presentation.pendingDialog() && context_.usesTouchSurfaces())
+            context_.showUndoToast(name, before);
         return;
     }
     case BulkAction::when:
-        openPopover(EditorPopover::Kind::when);
+        context_.openPopover(EditorPopover::Kind::when);
         asSheet(presentation);
         return;
     case BulkAction::tags:
-        openPopover(EditorPopover::Kind::tags);
+        context_.openPopover(EditorPopover::Kind::tags);
         asSheet(presentation);
         return;
     case BulkAction::move:
@@ -105,20 +113,20 @@ void WorkspaceActions::performBulk(BulkAction action) {
         return;
     case BulkAction::flag: {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
-        const quint64 before = newestUndoStep();
-        inUndoGroup(name, [this] { selection_->flagSelection(); });
-        if (usesTouchSurfaces())
-            showUndoToast(name, before);
+        const quint64 before = context_.newestUndoStep();
+        context_.inUndoGroup(name, [this] { selection_.flagSelection(); });
+        if (context_.usesTouchSurfaces())
+            context_.showUndoToast(name, before);
         return;
     }
     case BulkAction::trash:
-        selection_->deleteSelection();
+        selection_.deleteSelection();
         return;
     }
 }
 
-void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination) {
-    PresentationStore& presentation = navigation().presentation();
+void TouchCommands::move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination) {
+    PresentationStore& presentation = context_.navigation().presentation();
     if (presentation.moveSheetTargets())
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
@@ -126,20 +134,20 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
     // Each move confirms itself, on touch surfaces too.
     std::visit(Overloaded{
                    [&](GtdList target) {
-                       moveTasksToList(ids, target);
-                       if (upcoming && usesTouchSurfaces())
+                       moves_.moveTasksToList(ids, target);
+                       if (upcoming && context_.usesTouchSurfaces())
                            asSheet(presentation);
                    },
-                   [&](const ID<Area>& area) { assignTasksToArea(ids, area); },
-                   [&](const ID<Project>& project) { assignTasksToProject(ids, project); },
+                   [&](const ID<Area>& area) { moves_.assignTasksToArea(ids, area); },
+                   [&](const ID<Project>& project) { moves_.assignTasksToProject(ids, project); },
                },
                destination);
-    if (navigation().isSelecting() && !upcoming)
-        navigation().setSelecting(false);
+    if (context_.navigation().isSelecting() && !upcoming)
+        context_.navigation().setSelecting(false);
 }
 
-void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets,
-                                qsizetype destination) {
+void TouchCommands::moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets,
+                             qsizetype destination) {
     if (offsets.size() != 1)
         return;
     const qsizetype moved = offsets.first();
@@ -184,43 +192,42 @@ void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qs
     }
     if (!anchor)
         return;
-    const std::optional<ContainerKey> key = containerKey(task->id);
+    const std::optional<ContainerKey> key = placement_.containerKey(task->id);
     if (!key)
         return;
-    if (reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
-        addDropFeedback();
+    if (moves_.reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
+        context_.addDropFeedback();
 }
 
-std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>& id) {
-    const QSet<ID<TaskItem>> selected = navigation().selectedTaskIds();
-    if (!navigation().isSelecting() || !selected.contains(id))
+std::vector<ID<TaskItem>> TouchCommands::rowActionTargets(const ID<TaskItem>& id) {
+    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    if (!context_.navigation().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : pages().listModel().tasks())
+    for (const TaskItem& task : context_.pages().listModel().tasks())
         if (selected.contains(task.id))
             ids.push_back(task.id);
     return ids;
 }
 
-void WorkspaceActions::withTargets(const std::vector<ID<TaskItem>>& ids,
-                                   const std::function<void()>& command) {
-    std::optional<std::vector<ID<TaskItem>>> previous = targetOverride();
-    setTargetOverride(ids);
+void TouchCommands::withTargets(const std::vector<ID<TaskItem>>& ids, const std::function<void()>& command) {
+    std::optional<std::vector<ID<TaskItem>>> previous = context_.targetOverride();
+    context_.setTargetOverride(ids);
     command();
-    setTargetOverride(std::move(previous));
+    context_.setTargetOverride(std::move(previous));
 }
 
-bool WorkspaceActions::canAddInPlace() const {
-    const AppView view = navigation().shownView();
+bool TouchCommands::canAddInPlace() const {
+    const AppView view = context_.navigation().shownView();
     if (view != AppView::lists && view != AppView::tags && view != AppView::collections)
         return false;
-    return navigation().currentItem().has_value();
+    return context_.navigation().currentItem().has_value();
 }
 
-void WorkspaceActions::addFromTouchShell() {
+void TouchCommands::addFromTouchShell() {
     if (!canAddInPlace())
-        navigation().showList(GtdList::inbox);
-    newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+        context_.navigation().showList(GtdList::inbox);
+    creation_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
 }
 
 } // namespace vorlenk
