@@ -59,6 +59,11 @@ QHash<ID<TaskItem>, const TaskItem*> openTasksById(const Inputs& inputs, const Q
     return open;
 }
 
+// Whether the due alerts from `from` on name the task.
+bool isDueFrom(const TaskItem& task, const DayDate& from, const QSet<ID<Project>>& closed) {
+    return task.dueDate && *task.dueDate >= from && isOpen(task, closed);
+}
+
 PlannedNotification reminderNotification(const Reminder& reminder, const TaskItem& task,
                                          const QString& environment) {
     return {reminderNotificationId(environment, reminder.id), reminder.scheduledAt, task.title,
@@ -78,10 +83,23 @@ QString titlesText(const QStringList& first, qsizetype count) {
     return text;
 }
 
+DueDays dueDaysOf(const TaskRows& tasks, const std::vector<Project>& projects, const DayDate& from) {
+    const QSet<ID<Project>> closed = closedProjects(projects);
+    DueDays due{from, {}};
+    for (const TaskItem& task : tasks) {
+        if (isDueFrom(task, from, closed))
+            due.days[*task.dueDate].push_back(&task);
+    }
+    return due;
+}
+
 Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
     const QSet<ID<TaskItem>> reminded = remindedTasks(snapshot.reminders);
-    return {KeptRows::of(snapshot, [&](const TaskItem& task) { return isNamed(task, today, reminded); }),
-            snapshot.projects, snapshot.reminders};
+    Inputs inputs{
+        KeptRows::of(snapshot, [&](const TaskItem& task) { return isNamed(task, today, reminded); }),
+        snapshot.projects, snapshot.reminders};
+    inputs.dueDays = dueDaysOf(inputs.tasks, inputs.projects, today);
+    return inputs;
 }
 
 Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
@@ -97,7 +115,34 @@ Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const W
                             [&](const TaskItem& task) { return isNamed(task, today, reminded); });
     if (!rows)
         return inputsFrom(after, today);
-    return {std::move(*rows), std::move(previous.projects), std::move(previous.reminders)};
+    std::optional<DueDays> due = std::move(previous.dueDays);
+    if (due && due->from == today) {
+        // The projects are those of before, so a row that stayed is as open as it was: only the rows that
+        // left and arrived move between the days.
+        const QSet<ID<Project>> closed = closedProjects(previous.projects);
+        for (const TaskItem* task : changes->liveLeft) {
+            if (!isDueFrom(*task, today, closed))
+                continue;
+            const auto day = due->days.find(*task->dueDate);
+            if (day == due->days.end() || std::erase(day->second, task) != 1)
+                return inputsFrom(after, today);
+            if (day->second.empty())
+                due->days.erase(day);
+        }
+        for (const TaskItem* task : changes->liveArrived) {
+            if (!isDueFrom(*task, today, closed))
+                continue;
+            std::vector<const TaskItem*>& day = due->days[*task->dueDate];
+            day.insert(std::upper_bound(day.begin(), day.end(), task,
+                                        [](const TaskItem* a, const TaskItem* b) {
+                                            return WorkspaceSnapshot::rankPrecedes(*a, *b);
+                                        }),
+                       task);
+        }
+    } else {
+        due = dueDaysOf(*rows, previous.projects, today);
+    }
+    return {std::move(*rows), std::move(previous.projects), std::move(previous.reminders), std::move(due)};
 }
 
 QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {
@@ -109,35 +154,25 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
                                       const QString& environment, const QDateTime& now,
                                       const Calendar& calendar) {
     const DayDate today = DayDate::fromInstant(now, calendar);
-    const QSet<ID<Project>> closed = closedProjects(inputs.projects);
-    std::vector<const TaskItem*> open;
-    for (const TaskItem& task : inputs.tasks) {
-        if (isOpen(task, closed))
-            open.push_back(&task);
-    }
 
     std::vector<PlannedNotification> result;
     if (settings.dueAlertsEnabled) {
-        // A body names only the first few titles of its day: those and the day's count are kept.
-        struct Due {
-            QStringList first;
-            qsizetype count = 0;
-        };
-        std::map<DayDate, Due> days;
-        for (const TaskItem* task : open) {
-            if (task->dueDate && *task->dueDate >= today) {
-                Due& due = days[*task->dueDate];
-                if (due.first.size() < titlesInBody)
-                    due.first.append(task->title);
-                ++due.count;
-            }
-        }
-        for (const auto& [day, due] : days) {
-            const QDateTime fireAt = alertTime(settings, day, calendar);
+        // Days kept from an earlier day hold every later one; otherwise they are counted here.
+        std::optional<DueDays> counted;
+        const DueDays& due = inputs.dueDays && inputs.dueDays->from <= today
+                                 ? *inputs.dueDays
+                                 : counted.emplace(dueDaysOf(inputs.tasks, inputs.projects, today));
+        for (auto day = due.days.lower_bound(today); day != due.days.end(); ++day) {
+            const QDateTime fireAt = alertTime(settings, day->first, calendar);
             if (fireAt <= now)
                 continue;
-            result.push_back({dueDayId(environment, day), fireAt, QStringLiteral("Due today"),
-                              titlesText(due.first, due.count), OpenRequest::list(GtdList::today)});
+            // A body names only the first few titles of its day.
+            QStringList first;
+            for (std::size_t i = 0; i < day->second.size() && first.size() < titlesInBody; ++i)
+                first.append(day->second[i]->title);
+            result.push_back({dueDayId(environment, day->first), fireAt, QStringLiteral("Due today"),
+                              titlesText(first, qsizetype(day->second.size())),
+                              OpenRequest::list(GtdList::today)});
         }
     }
 

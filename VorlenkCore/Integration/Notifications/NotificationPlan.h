@@ -11,6 +11,7 @@
 #include "VorlenkCore/Settings/NotificationSettings.h"
 
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,11 +27,26 @@ inline constexpr qsizetype limit = 60;
 // How many task titles a due alert's body names.
 inline constexpr qsizetype titlesInBody = 3;
 
+// The open tasks among the rows due on each day from `from` on, in snapshot order: what the due alerts
+// are made of, kept beside the rows so that a plan after a commit reads a few hundred days, not every
+// dated task. The entries point into the rows the inputs hold.
+struct DueDays {
+    DayDate from;
+    std::map<DayDate, std::vector<const TaskItem*>> days;
+
+    bool operator==(const DueDays&) const = default;
+};
+
 struct Inputs {
     TaskRows tasks;
     std::vector<Project> projects;
     std::vector<Reminder> reminders;
+    // Made with the rows by inputsFrom and inputsFollowing; without it a plan walks the rows.
+    std::optional<DueDays> dueDays{};
 };
+
+// The due days of the rows from `from` on, given the projects that decide which are open.
+DueDays dueDaysOf(const TaskRows& tasks, const std::vector<Project>& projects, const DayDate& from);
 
 // The rows of a snapshot a plan can name, without copying the rest: the tasks due on `today` or later
 // and the tasks its reminders name, in snapshot order, with every project and reminder. A plan of them

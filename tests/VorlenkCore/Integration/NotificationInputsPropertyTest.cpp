@@ -1,6 +1,7 @@
 // The notification plan's inputs followed through random runs of real commits on a workspace file: after
-// every commit the inputs patched from those of the snapshot before equal the ones read afresh from the
-// snapshot the read model published, and so do the plan and the late reminders made of them.
+// every commit the inputs patched from those of the snapshot before (their due days among them) equal the
+// ones read afresh from the snapshot the read model published, and so do the plan and the late reminders
+// made of them.
 #include "../ReadModel/WorkspaceFixture.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
@@ -146,8 +147,14 @@ TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEv
             ASSERT_EQ(inputs.tasks, fresh.tasks);
             ASSERT_EQ(inputs.projects, fresh.projects);
             ASSERT_EQ(inputs.reminders, fresh.reminders);
-            EXPECT_EQ(NotificationPlan::plan(inputs, enabled(), environment, now, berlin),
-                      NotificationPlan::plan(fresh, enabled(), environment, now, berlin));
+            ASSERT_EQ(inputs.dueDays, fresh.dueDays);
+            // And the plan of either equals one that walks the rows for its due days.
+            NotificationPlan::Inputs walked = fresh;
+            walked.dueDays.reset();
+            const std::vector<PlannedNotification> plan =
+                NotificationPlan::plan(inputs, enabled(), environment, now, berlin);
+            EXPECT_EQ(plan, NotificationPlan::plan(fresh, enabled(), environment, now, berlin));
+            EXPECT_EQ(plan, NotificationPlan::plan(walked, enabled(), environment, now, berlin));
             std::vector<ID<Reminder>> all;
             for (const Reminder& each : after->reminders)
                 all.push_back(each.id);
