@@ -41,11 +41,20 @@ struct CompletedOnDay {
     }
 };
 
+std::map<DayDate, qint64> dueCountsOf(const TaskRows& dated) {
+    std::map<DayDate, qint64> counts;
+    for (const TaskItem& task : dated)
+        ++counts[*task.dueDate];
+    return counts;
+}
+
 } // namespace
 
 WidgetRows WidgetRows::of(const WorkspaceSnapshot& snapshot, const SnapshotContext& context) {
-    return {context.today, context.calendar, KeptRows::of(snapshot, isDated),
-            KeptRows::of(snapshot, CompletedOnDay(context))};
+    TaskRows dated = KeptRows::of(snapshot, isDated);
+    std::map<DayDate, qint64> counts = dueCountsOf(dated);
+    return {context.today, context.calendar, std::move(dated),
+            KeptRows::of(snapshot, CompletedOnDay(context)), std::move(counts)};
 }
 
 WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& before,
@@ -62,7 +71,21 @@ WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& b
         KeptRows::following(std::move(previous.completedToday), *changes, after, CompletedOnDay(context));
     if (!dated || !completed)
         return of(after, context);
-    return {context.today, context.calendar, std::move(*dated), std::move(*completed)};
+    std::map<DayDate, qint64> counts = std::move(previous.dueCounts);
+    for (const TaskItem* task : changes->liveLeft) {
+        if (!isDated(*task))
+            continue;
+        const auto day = counts.find(*task->dueDate);
+        if (day == counts.end())
+            return of(after, context);
+        if (--day->second == 0)
+            counts.erase(day);
+    }
+    for (const TaskItem* task : changes->liveArrived) {
+        if (isDated(*task))
+            ++counts[*task->dueDate];
+    }
+    return {context.today, context.calendar, std::move(*dated), std::move(*completed), std::move(counts)};
 }
 
 bool WidgetRows::fits(const SnapshotContext& context) const {

@@ -6,6 +6,9 @@
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Records/TaskRows.h"
 
+#include <QtGlobal>
+#include <map>
+
 namespace vorlenk {
 
 // The rows the widgets count from every task of the workspace rather than from the members of its lists:
@@ -18,6 +21,9 @@ struct WidgetRows {
     // Live rows in snapshot order, shared with the snapshot.
     TaskRows dated;
     TaskRows completedToday;
+    // How many of the dated rows are due on each day: the forecast strip and the overdue count read them
+    // without walking the rows.
+    std::map<DayDate, qint64> dueCounts;
 
     static WidgetRows of(const WorkspaceSnapshot& snapshot, const SnapshotContext& context);
     // Those of `after`, made from `previous`, those of `before`: equal to of(after, context). Made afresh

@@ -56,29 +56,32 @@ struct Pass {
         return kept;
     }
 
-    // Only open tasks with a day to be placed on count, and few tasks have one: only their rows are shared
-    // with the input.
-    ForecastModel::Input forecastInput(const TaskRows& dated) const {
+    // The open tasks due on each day are counted beside their rows; the projects starting on a day of the
+    // strip are counted here, as the forecast counts them.
+    std::vector<WidgetDayCount> forecast(const WidgetRows& rows) const {
         ForecastModel::Input input;
         input.placement = ForecastPlacement::due;
-        input.tasks = dated;
         input.projects = snapshot.projects;
         input.filters = ListFilters::none();
-        input.projectAreas = ProjectAreas(snapshot.projects);
         input.today = today;
         input.calendar = calendar;
-        return input;
-    }
-
-    std::vector<WidgetDayCount> forecast(const ForecastModel::Input& input) const {
-        const QHash<DayDate, qint64> occupancy =
+        const QHash<DayDate, qint64> projects =
             ForecastModel::occupancy(input, {today, today.addingDays(WidgetSnapshot::forecastDays - 1)});
         std::vector<WidgetDayCount> days;
         for (qint64 n = 0; n < WidgetSnapshot::forecastDays; ++n) {
             const DayDate day = today.addingDays(n);
-            days.push_back({day, occupancy.value(day, 0)});
+            const auto due = rows.dueCounts.find(day);
+            days.push_back({day, projects.value(day, 0) + (due == rows.dueCounts.end() ? 0 : due->second)});
         }
         return days;
+    }
+
+    // The open tasks due before today.
+    qint64 overdueCount(const WidgetRows& rows) const {
+        qint64 count = 0;
+        for (auto day = rows.dueCounts.begin(); day != rows.dueCounts.end() && day->first < today; ++day)
+            count += day->second;
+        return count;
     }
 
     // Of a task completed today: whether it was in Today.
@@ -255,7 +258,6 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
         todayOrder.push_back(task->id);
 
     const std::vector<TaskItem> upcoming = Pass::upcomingTasks(listed.upcoming);
-    const ForecastModel::Input forecastInput = pass.forecastInput(rows->dated);
 
     WidgetSnapshot result;
     result.environment = context.environment;
@@ -264,8 +266,8 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     result.todayCount = qint64(todaySorted.size());
     result.inboxCount = qint64(inbox.size());
     result.todayTasks = pass.widgetTasks(display, WidgetSnapshot::todayLimit);
-    result.forecast = pass.forecast(forecastInput);
-    result.overdueCount = ForecastModel::pastCount(forecastInput);
+    result.forecast = pass.forecast(*rows);
+    result.overdueCount = pass.overdueCount(*rows);
     result.inboxTasks = pass.widgetTasks(inbox, WidgetSnapshot::inboxLimit);
     result.upcomingTasks = pass.widgetTasks(upcoming, WidgetSnapshot::upcomingLimit);
     result.upcomingCount = qint64(upcoming.size());

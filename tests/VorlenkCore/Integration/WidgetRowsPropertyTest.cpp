@@ -1,11 +1,13 @@
 // The widget snapshot followed through random runs of real commits on a workspace file: after every commit
 // the widget rows patched from those of the snapshot before equal the ones read afresh from the snapshot
 // the read model published, and the widget snapshot built with them, the store's indexes and its list
-// members equals one built afresh from that snapshot alone.
+// members equals one built afresh from that snapshot alone; its forecast strip and overdue count equal the
+// forecast's own count over every task.
 #include "../ReadModel/WorkspaceFixture.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Integration/Widgets/WidgetRows.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -154,8 +156,23 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
             for (std::size_t i = 0; i < rows.completedToday.size(); ++i)
                 ASSERT_EQ(rows.completedToday.row(i).get(), fresh.completedToday.row(i).get());
             ASSERT_EQ(store.sharedIndexes()->snapshot, after);
-            ASSERT_EQ(WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get(), &rows),
-                      WidgetSnapshotBuilder::make(after, context));
+            const WidgetSnapshot built =
+                WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get(), &rows);
+            ASSERT_EQ(built, WidgetSnapshotBuilder::make(after, context));
+            // The strip and the overdue count, read off the counts of the rows, equal the forecast's own
+            // count over every task of the snapshot.
+            ForecastModel::Input forecast;
+            forecast.tasks = after->tasks;
+            forecast.projects = after->projects;
+            forecast.projectAreas = ProjectAreas(after->projects);
+            forecast.today = context.today;
+            forecast.calendar = context.calendar;
+            const QHash<DayDate, qint64> occupancy = ForecastModel::occupancy(
+                forecast, {context.today, context.today.addingDays(WidgetSnapshot::forecastDays - 1)});
+            ASSERT_EQ(built.forecast.size(), std::size_t(WidgetSnapshot::forecastDays));
+            for (const WidgetDayCount& day : built.forecast)
+                ASSERT_EQ(day.count, occupancy.value(day.day, 0)) << day.day.description().toStdString();
+            ASSERT_EQ(built.overdueCount, ForecastModel::pastCount(forecast));
             patched += after != before;
             before = after;
         }
