@@ -14,6 +14,10 @@ bool isDated(const TaskItem& task) {
     return task.isOpen() && placementDate(ForecastPlacement::due, task).has_value();
 }
 
+bool isOpenFlagged(const TaskItem& task) {
+    return task.isFlagged && !task.isCompleted;
+}
+
 // Whether a task was completed within the context's day.
 struct CompletedOnDay {
     DayDate today;
@@ -53,8 +57,12 @@ std::map<DayDate, qint64> dueCountsOf(const TaskRows& dated) {
 WidgetRows WidgetRows::of(const WorkspaceSnapshot& snapshot, const SnapshotContext& context) {
     TaskRows dated = KeptRows::of(snapshot, isDated);
     std::map<DayDate, qint64> counts = dueCountsOf(dated);
-    return {context.today, context.calendar, std::move(dated),
-            KeptRows::of(snapshot, CompletedOnDay(context)), std::move(counts)};
+    return {context.today,
+            context.calendar,
+            std::move(dated),
+            KeptRows::of(snapshot, CompletedOnDay(context)),
+            KeptRows::of(snapshot, isOpenFlagged),
+            std::move(counts)};
 }
 
 WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& before,
@@ -69,7 +77,9 @@ WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& b
     std::optional<TaskRows> dated = KeptRows::following(std::move(previous.dated), *changes, after, isDated);
     std::optional<TaskRows> completed =
         KeptRows::following(std::move(previous.completedToday), *changes, after, CompletedOnDay(context));
-    if (!dated || !completed)
+    std::optional<TaskRows> flagged =
+        KeptRows::following(std::move(previous.flagged), *changes, after, isOpenFlagged);
+    if (!dated || !completed || !flagged)
         return of(after, context);
     std::map<DayDate, qint64> counts = std::move(previous.dueCounts);
     for (const TaskItem* task : changes->liveLeft) {
@@ -85,7 +95,8 @@ WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& b
         if (isDated(*task))
             ++counts[*task->dueDate];
     }
-    return {context.today, context.calendar, std::move(*dated), std::move(*completed), std::move(counts)};
+    return {context.today,         context.calendar,    std::move(*dated),
+            std::move(*completed), std::move(*flagged), std::move(counts)};
 }
 
 bool WidgetRows::fits(const SnapshotContext& context) const {

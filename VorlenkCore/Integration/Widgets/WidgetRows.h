@@ -12,15 +12,19 @@
 namespace vorlenk {
 
 // The rows the widgets count from every task of the workspace rather than from the members of its lists:
-// the open tasks with a due day, which the forecast strip and the overdue count place, and those completed
-// on the context's day, among which today's completions are counted. A writer keeps them beside its build
-// and carries them from commit to commit, so a commit costs the rows it changed, not a walk of every task.
+// the open tasks with a due day, which the forecast strip and the overdue count place, those completed on
+// the context's day, among which today's completions are counted, and the open flagged ones. A writer keeps
+// them beside its build and carries them from commit to commit, so a commit costs the rows it changed, not a
+// walk of every task.
 struct WidgetRows {
     DayDate today;
     Calendar calendar;
     // Live rows in snapshot order, shared with the snapshot.
     TaskRows dated;
     TaskRows completedToday;
+    // The open flagged rows: next up looks among them for the flagged tasks of Anytime, a list of tens of
+    // thousands of rows of which a few are flagged.
+    TaskRows flagged;
     // How many of the dated rows are due on each day: the forecast strip and the overdue count read them
     // without walking the rows.
     std::map<DayDate, qint64> dueCounts;

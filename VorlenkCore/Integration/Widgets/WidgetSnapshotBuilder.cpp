@@ -192,8 +192,9 @@ struct Listed {
         return listed;
     }
 
-    // The same read off the members of the lists, which already hold each list's live rows.
-    static Listed fromMembers(const Pass& pass, const ListMembers& members) {
+    // The same read off the members of the lists, which already hold each list's live rows, and Anytime's
+    // flagged ones off the open flagged rows.
+    static Listed fromMembers(const Pass& pass, const ListMembers& members, const WidgetRows& rows) {
         Listed listed;
         const auto open = [&](GtdList list, std::vector<const TaskItem*>& into, const auto& wanted) {
             for (const TaskItem* task : members.of(list)) {
@@ -206,7 +207,10 @@ struct Listed {
         open(GtdList::inbox, listed.inbox, any);
         open(GtdList::upcoming, listed.upcoming,
              [&](const TaskItem& task) { return pass.startsInUpcomingWindow(task); });
-        open(GtdList::anytime, listed.anytimeFlagged, [](const TaskItem& task) { return task.isFlagged; });
+        for (const TaskItem& task : rows.flagged) {
+            if (pass.contains(task, GtdList::anytime))
+                listed.anytimeFlagged.push_back(&task);
+        }
         return listed;
     }
 };
@@ -229,7 +233,7 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     // The open rows of the snapshot itself: only the few a list of the widgets shows are copied.
     const bool membersFit =
         members && members->today() == context.today && members->dueSoonDays() == context.dueSoonDays;
-    const Listed listed = membersFit ? Listed::fromMembers(pass, *members) : Listed::scanned(pass);
+    const Listed listed = membersFit ? Listed::fromMembers(pass, *members, *rows) : Listed::scanned(pass);
 
     // Today and the Inbox may hold thousands: they are sorted by their rows, and only those the widget
     // lists are copied.
