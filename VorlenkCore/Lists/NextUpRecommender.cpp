@@ -14,17 +14,17 @@ std::optional<QDate> dateOf(const DayDate& day) {
     return Calendar::date(day.year, day.month, day.day);
 }
 
-// Calendar days from today to the day; 0 when either cannot be formed.
-qint64 daysFrom(const DayDate& today, const DayDate& day) {
-    const std::optional<QDate> from = dateOf(today);
-    const std::optional<QDate> to = dateOf(day);
-    return from && to ? from->daysTo(*to) : 0;
+// Calendar days from today (formed once for every candidate) to the day; 0 when either cannot be formed.
+qint64 daysFrom(const std::optional<QDate>& today, const DayDate& day) {
+    const std::optional<QDate> to = today ? dateOf(day) : std::nullopt;
+    return today && to ? today->daysTo(*to) : 0;
 }
 
-std::optional<NextUpReason> reasonFor(const Candidate& candidate, const DayDate& today, qint64 dueSoonDays) {
+std::optional<NextUpReason> reasonFor(const Candidate& candidate, const DayDate& today,
+                                      const std::optional<QDate>& todayDate, qint64 dueSoonDays) {
     const TaskItem& task = *candidate.task;
     if (task.dueDate) {
-        const qint64 days = daysFrom(today, *task.dueDate);
+        const qint64 days = daysFrom(todayDate, *task.dueDate);
         if (days < 0)
             return NextUpReason{NextUpReason::Overdue{-days}};
         if (days == 0)
@@ -56,8 +56,9 @@ std::vector<Pick> recommend(const std::vector<Candidate>& candidates,
         NextUpReason reason;
     };
     std::vector<Ranked> ranked;
+    const std::optional<QDate> todayDate = dateOf(today);
     for (const Candidate& candidate : candidates) {
-        if (std::optional<NextUpReason> reason = reasonFor(candidate, today, dueSoonDays))
+        if (std::optional<NextUpReason> reason = reasonFor(candidate, today, todayDate, dueSoonDays))
             ranked.push_back({candidate.task, *reason});
     }
     const auto position = [&positions](const TaskItem& task) {
