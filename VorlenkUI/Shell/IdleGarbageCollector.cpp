@@ -6,18 +6,30 @@
 namespace vorlenk {
 
 IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& window,
-                                           std::chrono::milliseconds rest, QObject* parent)
-    : QObject(parent), engine_(&engine) {
-    rest_.setSingleShot(true);
-    rest_.setInterval(rest);
-    connect(&rest_, &QTimer::timeout, this, [this] {
-        if (!engine_)
-            return;
-        engine_->collectGarbage();
-        ++collections_;
-    });
+                                           std::chrono::milliseconds rest, std::chrono::milliseconds gap,
+                                           QObject* parent)
+    : QObject(parent), engine_(&engine), rest_(rest), gap_(gap) {
+    wait_.setSingleShot(true);
+    connect(&wait_, &QTimer::timeout, this, &IdleGarbageCollector::rested);
     // Frames are swapped on the render thread under the threaded loop: the queued start lands here.
-    connect(&window, &QQuickWindow::frameSwapped, &rest_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    connect(
+        &window, &QQuickWindow::frameSwapped, this, [this] { wait_.start(rest_); }, Qt::QueuedConnection);
+}
+
+void IdleGarbageCollector::rested() {
+    ++rests_;
+    if (!engine_)
+        return;
+    if (sinceCollection_.isValid()) {
+        const std::chrono::milliseconds since{sinceCollection_.elapsed()};
+        if (since < gap_) {
+            wait_.start(gap_ - since);
+            return;
+        }
+    }
+    engine_->collectGarbage();
+    sinceCollection_.start();
+    ++collections_;
 }
 
 } // namespace vorlenk

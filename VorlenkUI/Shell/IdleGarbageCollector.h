@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -13,23 +14,34 @@ namespace vorlenk {
 // Collects the script engine's garbage once the window has drawn nothing for `rest`: the engine otherwise
 // collects when its heap has grown enough, which is mostly in the middle of a change the window is about
 // to draw, and a collection over the whole window's objects costs several milliseconds. Collected once
-// per rest; the next frame starts the wait again. Main thread only.
+// per rest and at most once per `gap`: a person ticking one task after another leaves little garbage per
+// change, and a collection after each would cost more than the change itself; a rest that comes sooner
+// waits out the gap, still collecting at rest. The next frame starts the wait again. Main thread only.
 class IdleGarbageCollector : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds defaultRest{1000};
+    static constexpr std::chrono::milliseconds defaultGap{10000};
 
     IdleGarbageCollector(QJSEngine& engine, QQuickWindow& window,
-                         std::chrono::milliseconds rest = defaultRest, QObject* parent = nullptr);
+                         std::chrono::milliseconds rest = defaultRest,
+                         std::chrono::milliseconds gap = defaultGap, QObject* parent = nullptr);
 
-    // How many collections it has run; for tests.
+    // How many collections it has run, and how many rests it has seen; for tests.
     int collections() const { return collections_; }
+    int rests() const { return rests_; }
 
 private:
+    void rested();
+
     QPointer<QJSEngine> engine_;
-    QTimer rest_;
+    std::chrono::milliseconds rest_;
+    std::chrono::milliseconds gap_;
+    QTimer wait_;
+    QElapsedTimer sinceCollection_;
     int collections_ = 0;
+    int rests_ = 0;
 };
 
 } // namespace vorlenk

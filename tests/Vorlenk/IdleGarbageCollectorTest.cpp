@@ -12,18 +12,26 @@
 namespace vorlenk {
 namespace {
 
-// A real window and engine: an object only the script engine owned is gone once the window has rested
-// after a frame; no frame, no further collection; the next frame starts the wait again.
-TEST(IdleGarbageCollector, CollectsOnceTheWindowHasRestedAfterAFrame) {
-    QQmlEngine engine;
+std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine& engine) {
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick\nWindow { width: 120; height: 80; visible: true; Rectangle { anchors.fill: "
         "parent; color: \"white\" } }",
         QUrl(QStringLiteral("qrc:/IdleGarbageCollectorTest.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    IdleGarbageCollector collector(engine, *window, std::chrono::milliseconds(60));
+    EXPECT_NE(window, nullptr) << component.errorString().toStdString();
+    return window;
+}
+
+constexpr std::chrono::milliseconds rest{60};
+
+// A real window and engine: an object only the script engine owned is gone once the window has rested
+// after a frame; no frame, no further collection; the next frame starts the wait again.
+TEST(IdleGarbageCollector, CollectsOnceTheWindowHasRestedAfterAFrame) {
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = makeWindow(engine);
+    ASSERT_NE(window, nullptr);
+    IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(0));
 
     QPointer<QObject> orphan;
     {
@@ -41,6 +49,31 @@ TEST(IdleGarbageCollector, CollectsOnceTheWindowHasRestedAfterAFrame) {
 
     window->update();
     EXPECT_TRUE(test::waitUntil([&] { return collector.collections() == 2; }));
+}
+
+// Changes one after another: a rest soon after a collection does not collect again, and the window
+// still at rest when the gap is over collects then.
+TEST(IdleGarbageCollector, ARestSoonAfterACollectionWaitsOutTheGap) {
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = makeWindow(engine);
+    ASSERT_NE(window, nullptr);
+
+    {
+        IdleGarbageCollector collector(engine, *window, rest, std::chrono::hours(1));
+        window->update();
+        ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
+        const int restsBefore = collector.rests();
+        window->update();
+        ASSERT_TRUE(test::waitUntil([&] { return collector.rests() > restsBefore; }));
+        EXPECT_EQ(collector.collections(), 1);
+    }
+    {
+        IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(300));
+        window->update();
+        ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
+        window->update();
+        EXPECT_TRUE(test::waitUntil([&] { return collector.collections() == 2; }));
+    }
 }
 
 } // namespace
