@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
@@ -10,7 +11,7 @@ namespace vorlenk {
 AreaDetailsHeader::AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
                                      QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
-      cues_(actions, [this](const QString& key) { return liveArea(key); }) {
+      cues_(actions.sidebarItems(), [this](const QString& key) { return liveArea(key); }) {
     const auto follow = [this] { refresh(); };
     connect(&navigation_, &NavigationStore::expandedAreaDetailsChanged, this, follow);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
@@ -21,7 +23,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), viewSwitcher_(stores.navigation()),
       rowMenus_(stores.actions()), taskEditor_(stores.actions(), &stores.notifications()),
       attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
-      planDialogs_(stores.actions()),
+      planDialogs_(stores.actions(), stores.actions().plans()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only
@@ -61,8 +63,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
       logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
       menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
-      quickFind_(stores.quickFind()), tagColorPicker_(stores.actions(), stores.tags()),
-      tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      quickFind_(stores.quickFind()), tagColorPicker_(stores.actions().tags(), stores.tags()),
+      tagsSidebar_(stores.actions().tags(), stores.tags(), &stores.tagShortcuts()),
       tagDrops_(stores.actions(), listsSidebar_.drag()),
       addPlaceDrag_(stores.actions(), listsSidebar_.drag()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
