@@ -392,7 +392,7 @@ private:
             const AccountStore* account = stores.account();
             return account ? account->followUpTemplateService() : std::nullopt;
         });
-    WindowTagPicker windowTagPicker_{stores_.actions()};
+    WindowTagPicker windowTagPicker_{stores_.actions(), stores_.actions().tags()};
     std::unique_ptr<AttachmentTransferSheetModel> attachmentTransfer_ =
         std::make_unique<AttachmentTransferSheetModel>(stores_.attachments());
 };
