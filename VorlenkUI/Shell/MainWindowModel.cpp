@@ -137,13 +137,6 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
                     emit rowMenuOpenedAt(rowId);
             });
-    statusTimer_.setSingleShot(true);
-    statusTimer_.setInterval(statusToastMilliseconds);
-    connect(&statusTimer_, &QTimer::timeout, this, [this] {
-        const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-        if (toast && statusShown_ == toast->id)
-            stores_.actions().setStatusToast(std::nullopt);
-    });
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &MainWindowModel::densitySwitched);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
@@ -176,9 +169,6 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
-    connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
-            &MainWindowModel::followStatusToast);
     refresh();
 }
 
@@ -266,20 +256,6 @@ std::vector<ViewPage> MainWindowModel::aheadPages() const {
     return pages;
 }
 
-void MainWindowModel::followStatusToast() {
-    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-    if (toast && statusShown_ != toast->id) {
-        statusShown_ = toast->id;
-        ++statusSerial_;
-        statusTimer_.start();
-    }
-    if (!toast) {
-        statusShown_.reset();
-        statusTimer_.stop();
-    }
-    emit contentChanged();
-}
-
 QString MainWindowModel::windowTitle() const {
     const QString title = titleBar_.title().isEmpty() ? pageTitle() : titleBar_.title();
     return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
@@ -311,19 +287,6 @@ int MainWindowModel::crossfadeMilliseconds() const {
 
 int MainWindowModel::densityFadeMilliseconds() const {
     return DisplayAccessibility::current().reduceMotion ? 150 : 180;
-}
-
-QString MainWindowModel::statusText() const {
-    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-    return toast ? toast->text : QString();
-}
-
-QString MainWindowModel::errorTitle() const {
-    return uiText("error.title", "Something went wrong");
-}
-
-QString MainWindowModel::errorOk() const {
-    return uiText("error.ok", "OK");
 }
 
 void MainWindowModel::goBack() {
@@ -368,10 +331,6 @@ void MainWindowModel::setListHeight(double height) {
     // A page keeps its last row in sight: it is the first of the next page.
     const double rows = std::floor(height / RowRhythm::rowHeight(currentRowDensity()));
     keyCommands_.setPageRowCount(std::max<qsizetype>(1, qsizetype(rows) - 1));
-}
-
-void MainWindowModel::dismissError() {
-    stores_.actions().setLastError(QString());
 }
 
 void MainWindowModel::followDisplayValues() {
