@@ -60,9 +60,9 @@ std::vector<MoveToSheet::Section> MoveToSheet::sections(const WorkspaceStore& st
     return result;
 }
 
-void MoveToSheet::choose(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& taskIds,
+void MoveToSheet::choose(TouchCommands& touch, const std::vector<ID<TaskItem>>& taskIds,
                          const MoveDestination& destination) {
-    actions.touch().move(taskIds, destination.kind.value);
+    touch.move(taskIds, destination.kind.value);
 }
 
 void MoveToSheet::cancel(PresentationStore& presentation) {

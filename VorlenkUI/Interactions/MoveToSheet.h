@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Interactions/ContainerRowLabel.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -9,6 +8,9 @@
 #include <vector>
 
 namespace vorlenk {
+
+class TouchCommands;
+class WorkspaceStore;
 
 // The sheet a touch layout shows to send tasks to another place: the seven lists, then a block of the
 // projects without an area (only when there are any), then a block per area, headed by the area's row,
@@ -39,7 +41,7 @@ struct MoveToSheet {
     // The sheet's sections: the lists, then one per block.
     static std::vector<Section> sections(const WorkspaceStore& store);
     // Moves the tasks to the destination.
-    static void choose(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& taskIds,
+    static void choose(TouchCommands& touch, const std::vector<ID<TaskItem>>& taskIds,
                        const MoveDestination& destination);
     // Closes the sheet without moving anything.
     static void cancel(PresentationStore& presentation);

@@ -6,8 +6,9 @@
 
 namespace vorlenk {
 
-RenameAlert::RenameAlert(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation) {
+RenameAlert::RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store, NavigationStore& navigation,
+                         QObject* parent)
+    : QObject(parent), items_(items), store_(store), navigation_(navigation) {
     // The states present when the alert is first shown do not count as changes.
     connect(&navigation_, &NavigationStore::renamingItemChanged, this, &RenameAlert::renamingChanged);
     connect(&navigation_, &NavigationStore::pendingNewItemChanged, this, &RenameAlert::pendingChanged);
@@ -79,11 +80,11 @@ QString RenameAlert::cancelTitle() const {
 
 void RenameAlert::save() {
     if (navigation_.pendingNewItem()) {
-        actions_.sidebarItems().commitPendingNewItem(draft_);
+        items_.commitPendingNewItem(draft_);
         return;
     }
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.sidebarItems().renameSidebarItem(*item, draft_);
+        items_.renameSidebarItem(*item, draft_);
 }
 
 void RenameAlert::cancel() {
@@ -93,21 +94,20 @@ void RenameAlert::cancel() {
     }
     // An empty name keeps the current one (a project or area that never had one gets the untitled name).
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.sidebarItems().renameSidebarItem(*item, QString());
+        items_.renameSidebarItem(*item, QString());
 }
 
 void RenameAlert::renamingChanged() {
     if (const std::optional<SidebarItem> item = navigation_.renamingItem()) {
-        const WorkspaceStore& store = actions_.store();
         QString name;
         if (const ID<Project>* project = item->get<ID<Project>>()) {
-            if (const std::optional<Project> found = store.project(*project))
+            if (const std::optional<Project> found = store_.project(*project))
                 name = found->name;
         } else if (const ID<Area>* area = item->get<ID<Area>>()) {
-            if (const std::optional<Area> found = store.area(*area))
+            if (const std::optional<Area> found = store_.area(*area))
                 name = found->name;
         } else if (const ID<Tag>* tag = item->get<ID<Tag>>()) {
-            if (const std::optional<Tag> found = store.tag(*tag))
+            if (const std::optional<Tag> found = store_.tag(*tag))
                 name = found->name;
         }
         setDraft(name);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
 
 namespace vorlenk {
+
+class SidebarItemCommands;
+class WorkspaceStore;
 
 // The alert a touch layout shows to name a project, area or tag: a new one being created, or one being
 // renamed. A pending new item comes first, whatever is being renamed. Renaming a list, a collection or
@@ -24,7 +26,8 @@ class RenameAlert : public QObject {
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
 
 public:
-    RenameAlert(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store, NavigationStore& navigation,
+                QObject* parent = nullptr);
 
     bool presented() const;
     QString title() const;
@@ -48,7 +51,8 @@ private:
     // The item being renamed when the alert serves it (a project, an area or a tag).
     std::optional<SidebarItem> servedRename() const;
 
-    WorkspaceActions& actions_;
+    SidebarItemCommands& items_;
+    const WorkspaceStore& store_;
     NavigationStore& navigation_;
     QString draft_;
 };

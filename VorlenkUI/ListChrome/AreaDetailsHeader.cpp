@@ -1,16 +1,16 @@
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 namespace vorlenk {
 
-AreaDetailsHeader::AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
-                                     QObject* parent)
-    : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
-      cues_(actions, [this](const QString& key) { return liveArea(key); }) {
+AreaDetailsHeader::AreaDetailsHeader(ViewPage page, CommandContext& context, SidebarItemCommands& items,
+                                     NavigationStore& navigation, QObject* parent)
+    : QObject(parent), page_(std::move(page)), context_(context), navigation_(navigation),
+      cues_(items, [this](const QString& key) { return liveArea(key); }) {
     const auto follow = [this] { refresh(); };
     connect(&navigation_, &NavigationStore::expandedAreaDetailsChanged, this, follow);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);
@@ -38,7 +38,7 @@ QString AreaDetailsHeader::hint() {
 std::optional<Area> AreaDetailsHeader::liveArea(const QString& key) const {
     if (!area_ || key != area_->rawValue)
         return std::nullopt;
-    return actions_.store().area(*area_);
+    return context_.store().area(*area_);
 }
 
 void AreaDetailsHeader::refresh() {
@@ -46,7 +46,7 @@ void AreaDetailsHeader::refresh() {
         shownArea(navigation_.item(page_), navigation_.expandedAreaDetails());
     QString cue;
     if (area)
-        if (const std::optional<Area> record = actions_.store().area(*area))
+        if (const std::optional<Area> record = context_.store().area(*area))
             cue = record->cueColor.value_or(QString());
     if (area == area_ && cue == cue_)
         return;

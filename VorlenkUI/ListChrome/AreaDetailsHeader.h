@@ -10,8 +10,9 @@
 
 namespace vorlenk {
 
+class CommandContext;
 class NavigationStore;
-class WorkspaceActions;
+class SidebarItemCommands;
 
 // The details panel above an area page's list: the title and hint of the area's cue colour over the cue
 // picker (swatches, a custom colour and "No Cue"), shown while the window has the area's details open.
@@ -31,8 +32,8 @@ class AreaDetailsHeader : public QObject {
     Q_PROPERTY(vorlenk::AreaCueChoices* cues READ cues CONSTANT)
 
 public:
-    AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
-                      QObject* parent = nullptr);
+    AreaDetailsHeader(ViewPage page, CommandContext& context, SidebarItemCommands& items,
+                      NavigationStore& navigation, QObject* parent = nullptr);
 
     // The area whose panel an item's page shows: an area page's area while its details are open.
     static std::optional<ID<Area>> shownArea(const std::optional<SidebarItem>& item,
@@ -56,7 +57,7 @@ private:
     std::optional<Area> liveArea(const QString& key) const;
 
     ViewPage page_;
-    WorkspaceActions& actions_;
+    CommandContext& context_;
     NavigationStore& navigation_;
     std::optional<ID<Area>> area_;
     QString cue_;

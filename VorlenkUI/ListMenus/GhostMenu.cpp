@@ -8,8 +8,8 @@
 
 namespace vorlenk {
 
-GhostMenu::GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent)
-    : QObject(parent), actions_(actions), ghost_(std::move(ghost)) {}
+GhostMenu::GhostMenu(SeriesCommands& series, SeriesGhost ghost, QObject* parent)
+    : QObject(parent), series_(series), ghost_(std::move(ghost)) {}
 
 void GhostMenu::setGhost(const SeriesGhost& ghost) {
     if (ghost_ == ghost)
@@ -79,14 +79,14 @@ std::vector<MenuEntry> GhostMenu::entries() {
             addNowTitle(),
             [this] {
                 close();
-                actions_.series().addOccurrenceNow(ghost_);
+                series_.addOccurrenceNow(ghost_);
             },
             QStringLiteral("ghost-add-now")),
         MenuEntry::button(
             skipTitle(),
             [this] {
                 close();
-                actions_.series().skipSlot(ghost_.templateId, ghost_.slot);
+                series_.skipSlot(ghost_.templateId, ghost_.slot);
             },
             QStringLiteral("ghost-skip-occurrence")),
         MenuEntry::button(
@@ -145,25 +145,25 @@ void GhostMenu::pickDay(const QString& day) {
 
 void GhostMenu::pick(const DayDate& day) {
     close();
-    actions_.series().moveOccurrence(ghost_, day);
+    series_.moveOccurrence(ghost_, day);
 }
 
 bool GhostMenu::save(const RecurrenceRule& rule) {
-    if (!actions_.series().setRepeat(ghost_.templateId, rule))
+    if (!series_.setRepeat(ghost_.templateId, rule))
         return false;
     close();
     return true;
 }
 
 bool GhostMenu::stop() {
-    if (!actions_.series().stopRepeating(ghost_.templateId))
+    if (!series_.stopRepeating(ghost_.templateId))
         return false;
     close();
     return true;
 }
 
 bool GhostMenu::remove() {
-    if (!actions_.series().deleteSeries(ghost_.templateId))
+    if (!series_.deleteSeries(ghost_.templateId))
         return false;
     close();
     return true;
@@ -174,11 +174,11 @@ void GhostMenu::cancel() {
 }
 
 void GhostMenu::addNow() {
-    actions_.series().addOccurrenceNow(ghost_);
+    series_.addOccurrenceNow(ghost_);
 }
 
 void GhostMenu::skip() {
-    actions_.series().skipSlot(ghost_.templateId, ghost_.slot);
+    series_.skipSlot(ghost_.templateId, ghost_.slot);
 }
 
 } // namespace vorlenk

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/GhostMenuState.h"
 #include "VorlenkUI/ListMenus/MenuEntry.h"
 
@@ -13,6 +12,8 @@
 #include <optional>
 
 namespace vorlenk {
+
+class SeriesCommands;
 
 // The menu of one projected occurrence: a click on the row opens its action list (Add now, Skip this
 // occurrence, Move this occurrence…, Edit repeat…); the row's Move… opens it on the move calendar.
@@ -38,7 +39,7 @@ public:
     // Makes the content of the move or repeat editor page for this menu; the menu owns what it returns.
     using PageMaker = std::function<QObject*(GhostMenu& menu, GhostMenuState::Page page)>;
 
-    GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent = nullptr);
+    GhostMenu(SeriesCommands& series, SeriesGhost ghost, QObject* parent = nullptr);
 
     void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
     QObject* pageContent() const { return pageContent_; }
@@ -86,7 +87,7 @@ private:
     void close() { setState(GhostMenuState::closed()); }
     void followPage();
 
-    WorkspaceActions& actions_;
+    SeriesCommands& series_;
     SeriesGhost ghost_;
     GhostMenuState state_;
     PageMaker pageMaker_;

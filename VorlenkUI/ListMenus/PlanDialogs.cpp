@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -8,8 +9,9 @@
 
 namespace vorlenk {
 
-PlanDialogs::PlanDialogs(WorkspaceActions& actions, QObject* parent) : QObject(parent), actions_(actions) {
-    PresentationStore& presentation = actions_.navigation().presentation();
+PlanDialogs::PlanDialogs(CommandContext& context, PlanCommands& plans, QObject* parent)
+    : QObject(parent), context_(context), plans_(plans) {
+    PresentationStore& presentation = context_.navigation().presentation();
     connect(&presentation, &PresentationStore::planEditorChanged, this, &PlanDialogs::followEditorTarget);
     connect(&presentation, &PresentationStore::planPendingDeletionChanged, this,
             &PlanDialogs::deletionChanged);
@@ -17,7 +19,7 @@ PlanDialogs::PlanDialogs(WorkspaceActions& actions, QObject* parent) : QObject(p
 }
 
 void PlanDialogs::followEditorTarget() {
-    const std::optional<PlanEditorTarget>& target = actions_.navigation().presentation().planEditor();
+    const std::optional<PlanEditorTarget>& target = context_.navigation().presentation().planEditor();
     if (target == shownTarget_)
         return;
     shownTarget_ = target;
@@ -26,19 +28,19 @@ void PlanDialogs::followEditorTarget() {
     editor_ = nullptr;
     if (target) {
         const std::optional<Plan> plan =
-            target->editing ? actions_.store().plan(*target->editing) : std::nullopt;
+            target->editing ? context_.store().plan(*target->editing) : std::nullopt;
         editor_ = new PlanEditorModel(*target, plan, this);
     }
     emit editorChanged();
 }
 
 bool PlanDialogs::isDeletePending() const {
-    return actions_.navigation().presentation().planPendingDeletion().has_value();
+    return context_.navigation().presentation().planPendingDeletion().has_value();
 }
 
 QString PlanDialogs::deleteTitle() const {
-    const std::optional<ID<Plan>>& pending = actions_.navigation().presentation().planPendingDeletion();
-    const std::optional<Plan> plan = pending ? actions_.store().plan(*pending) : std::nullopt;
+    const std::optional<ID<Plan>>& pending = context_.navigation().presentation().planPendingDeletion();
+    const std::optional<Plan> plan = pending ? context_.store().plan(*pending) : std::nullopt;
     return uiText("plan.delete.title", "Delete “%@”?")
         .replace(QStringLiteral("%@"), plan ? plan->name : QString());
 }
@@ -68,21 +70,21 @@ QVariantMap PlanDialogs::editorTexts() {
 }
 
 bool PlanDialogs::commitEditor() {
-    return editor_ && editor_->commit(actions_);
+    return editor_ && editor_->commit(plans_);
 }
 
 void PlanDialogs::cancelEditor() {
-    PlanEditorModel::cancel(actions_);
+    PlanEditorModel::cancel(plans_);
 }
 
 void PlanDialogs::confirmDelete() {
-    const std::optional<ID<Plan>> pending = actions_.navigation().presentation().planPendingDeletion();
+    const std::optional<ID<Plan>> pending = context_.navigation().presentation().planPendingDeletion();
     if (pending)
-        actions_.plans().deletePlan(*pending);
+        plans_.deletePlan(*pending);
 }
 
 void PlanDialogs::cancelDelete() {
-    actions_.navigation().presentation().setPlanPendingDeletion(std::nullopt);
+    context_.navigation().presentation().setPlanPendingDeletion(std::nullopt);
 }
 
 } // namespace vorlenk

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/PlanEditorModel.h"
 
 #include <QObject>
@@ -9,6 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CommandContext;
+class PlanCommands;
 
 // The window's plan editor and delete-plan confirmation, driven by the presentation store: a fresh
 // editor form for each editor target (a new target replaces an open form), and the confirmation while a
@@ -26,7 +28,7 @@ class PlanDialogs : public QObject {
     Q_PROPERTY(QVariantMap texts READ editorTexts CONSTANT)
 
 public:
-    explicit PlanDialogs(WorkspaceActions& actions, QObject* parent = nullptr);
+    PlanDialogs(CommandContext& context, PlanCommands& plans, QObject* parent = nullptr);
 
     PlanEditorModel* editor() const { return editor_; }
     bool isDeletePending() const;
@@ -53,7 +55,8 @@ signals:
 private:
     void followEditorTarget();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    PlanCommands& plans_;
     QPointer<PlanEditorModel> editor_;
     std::optional<PlanEditorTarget> shownTarget_;
 };

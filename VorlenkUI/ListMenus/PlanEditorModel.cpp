@@ -2,7 +2,6 @@
 
 #include "VorlenkCore/Records/PlanOptions.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -62,18 +61,17 @@ QVariantList PlanEditorModel::glyphChoices() {
     return choices;
 }
 
-bool PlanEditorModel::commit(WorkspaceActions& actions) const {
+bool PlanEditorModel::commit(PlanCommands& plans) const {
     if (!canCommit())
         return false;
     if (isNew())
-        return actions.plans().createPlan(trimmedName(), glyph_, includeDue_);
+        return plans.createPlan(trimmedName(), glyph_, includeDue_);
     // The update is issued even when nothing changed; an absent glyph removes the plan's.
-    return actions.plans().updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_),
-                                      includeDue_);
+    return plans.updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_), includeDue_);
 }
 
-void PlanEditorModel::cancel(WorkspaceActions& actions) {
-    actions.plans().dismissPlanEditor();
+void PlanEditorModel::cancel(PlanCommands& plans) {
+    plans.dismissPlanEditor();
 }
 
 } // namespace vorlenk

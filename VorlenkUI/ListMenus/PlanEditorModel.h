@@ -11,7 +11,7 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class PlanCommands;
 
 // The form of the plan editor: the name as typed, the glyph and the include-due option, for a new plan
 // or an existing one. OK is possible once the name holds more than blanks; the name is saved trimmed.
@@ -60,9 +60,9 @@ public:
     static QVariantList glyphChoices();
 
     // OK: creates or updates the plan; whether it was saved (and the editor closed).
-    bool commit(WorkspaceActions& actions) const;
+    bool commit(PlanCommands& plans) const;
     // Cancel: closes the editor, writing nothing.
-    static void cancel(WorkspaceActions& actions);
+    static void cancel(PlanCommands& plans);
 
 signals:
     void nameChanged();

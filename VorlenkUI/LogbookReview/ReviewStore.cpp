@@ -5,9 +5,9 @@
 
 namespace vorlenk {
 
-ReviewStore::ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+ReviewStore::ReviewStore(WorkspaceStore& store, NavigationStore& navigation, SelectionCommands& selection,
                          QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation), actions_(actions) {
+    : QObject(parent), store_(&store), navigation_(navigation), selection_(selection) {
     follow(store);
     connect(&navigation_, &NavigationStore::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
     connect(&navigation_, &NavigationStore::focusAreaIdChanged, this, &ReviewStore::changed);
@@ -98,7 +98,7 @@ void ReviewStore::markReviewed() {
         return;
     // The follower is taken before the mark moves the project to another group.
     const std::optional<Project> next = neighbour(1);
-    actions_.selection().markReviewed(*selected);
+    selection_.markReviewed(*selected);
     if (next)
         navigation_.selectReviewProject(next->id);
 }

@@ -3,7 +3,6 @@
 #include "VorlenkCore/Lists/ReviewRelativeDate.h"
 #include "VorlenkCore/Lists/ReviewSection.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/LogbookReview/ReviewRowItem.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace vorlenk {
+
+class SelectionCommands;
 
 // The Review page of one window: the projects whose review is due, grouped by urgency, as the queue
 // lists them; which of them is selected (kept by the navigation, with the upcoming switch and the focused
@@ -24,7 +25,7 @@ class ReviewStore : public QObject {
     Q_OBJECT
 
 public:
-    ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+    ReviewStore(WorkspaceStore& store, NavigationStore& navigation, SelectionCommands& selection,
                 QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return *store_; }
@@ -84,7 +85,7 @@ private:
 
     WorkspaceStore* store_;
     NavigationStore& navigation_;
-    WorkspaceActions& actions_;
+    SelectionCommands& selection_;
 };
 
 } // namespace vorlenk

@@ -1,23 +1,24 @@
 #include "VorlenkUI/Popovers/DateFieldContent.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-DateFieldContent::DateFieldContent(WorkspaceActions& actions, bool isDefer, std::optional<DayDate> current,
+DateFieldContent::DateFieldContent(CommandContext& context, EditingCommands& editing, bool isDefer,
+                                   std::optional<DayDate> current,
                                    std::optional<std::vector<ID<TaskItem>>> presets, Commit onCommit,
                                    std::function<void()> onClose, QObject* parent)
     : QObject(parent), isDefer_(isDefer), current_(current), onCommit_(std::move(onCommit)),
       onClose_(std::move(onClose)) {
     if (presets)
         presets_ = std::make_unique<DeferPresetSection>(
-            actions, DeferPresetSection::Tasks{std::move(*presets)}, [this] { close(); });
-    field_ = std::make_unique<DateFieldModel>(actions.store().today(), actions.calendar());
-    calendar_ = std::make_unique<SurfaceCalendarModel>(current_, actions.store().today(), actions.calendar(),
+            context, editing, DeferPresetSection::Tasks{std::move(*presets)}, [this] { close(); });
+    field_ = std::make_unique<DateFieldModel>(context.store().today(), context.calendar());
+    calendar_ = std::make_unique<SurfaceCalendarModel>(current_, context.store().today(), context.calendar(),
                                                        [this](const DayDate& day) { commitAndClose(day); });
-    connect(&actions.store(), &WorkspaceStore::snapshotChanged, this, &DateFieldContent::storeChanged);
+    connect(&context.store(), &WorkspaceStore::snapshotChanged, this, &DateFieldContent::storeChanged);
 }
 
 DateFieldContent::~DateFieldContent() = default;

@@ -15,7 +15,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class EditingCommands;
 
 // The body of the date popover, for any host that supplies the date shown, what a committed day writes
 // and how the popover closes: the defer presets (only when given tasks to act on), the typed field with
@@ -43,9 +44,9 @@ class DateFieldContent : public QObject {
 public:
     using Commit = std::function<void(const std::optional<DayDate>&)>;
 
-    DateFieldContent(WorkspaceActions& actions, bool isDefer, std::optional<DayDate> current,
-                     std::optional<std::vector<ID<TaskItem>>> presets, Commit onCommit,
-                     std::function<void()> onClose, QObject* parent = nullptr);
+    DateFieldContent(CommandContext& context, EditingCommands& editing, bool isDefer,
+                     std::optional<DayDate> current, std::optional<std::vector<ID<TaskItem>>> presets,
+                     Commit onCommit, std::function<void()> onClose, QObject* parent = nullptr);
     ~DateFieldContent() override;
 
     bool isDefer() const { return isDefer_; }

@@ -20,7 +20,7 @@ std::unique_ptr<DateFieldContent> DateFieldPopover::make(WorkspaceActions& actio
         presets = popover.targetIds;
     WorkspaceActions* commands = &actions;
     return std::make_unique<DateFieldContent>(
-        actions, isDefer, current, std::move(presets),
+        actions, actions.editing(), isDefer, current, std::move(presets),
         [commands, popover](const std::optional<DayDate>& day) { commit(*commands, popover, day); },
         [commands] { close(*commands); }, parent);
 }

@@ -1,8 +1,8 @@
 #include "VorlenkUI/Popovers/DeferPresetSection.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <cstring>
@@ -46,15 +46,16 @@ QString DeferPresetSection::todayTitle() {
     return tileTitle("preset.today");
 }
 
-DeferPresetSection::DeferPresetSection(WorkspaceActions& actions, Source source, std::function<void()> onDone)
-    : actions_(actions), source_(std::move(source)), onDone_(std::move(onDone)) {}
+DeferPresetSection::DeferPresetSection(CommandContext& context, EditingCommands& editing, Source source,
+                                       std::function<void()> onDone)
+    : context_(context), editing_(editing), source_(std::move(source)), onDone_(std::move(onDone)) {}
 
 void DeferPresetSection::applyPreset(DeferPreset preset) const {
     if (const auto* draft = std::get_if<Draft>(&source_)) {
         if (draft->apply)
             draft->apply(preset);
     } else {
-        actions_.editing().applyDeferPreset(preset, std::get<Tasks>(source_).ids);
+        editing_.applyDeferPreset(preset, std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();
@@ -65,7 +66,7 @@ void DeferPresetSection::toggleSomeday() const {
         if (draft->toggle)
             draft->toggle();
     } else {
-        actions_.editing().toggleSomeday(std::get<Tasks>(source_).ids);
+        editing_.toggleSomeday(std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();
@@ -76,7 +77,7 @@ bool DeferPresetSection::isSomeday() const {
         return draft->isSomeday;
     bool found = false;
     for (const ID<TaskItem>& id : std::get<Tasks>(source_).ids) {
-        const std::optional<TaskItem> task = actions_.store().task(id);
+        const std::optional<TaskItem> task = context_.store().task(id);
         if (!task)
             continue;
         if (!task->isInSomedayMaybe)

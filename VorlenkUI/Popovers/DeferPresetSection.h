@@ -12,7 +12,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class EditingCommands;
 
 // One start-date preset tile of the When popover's grid.
 struct DeferPresetTile {
@@ -46,7 +47,8 @@ public:
     static QVariantList tileRows();
     static QString todayTitle();
 
-    DeferPresetSection(WorkspaceActions& actions, Source source, std::function<void()> onDone);
+    DeferPresetSection(CommandContext& context, EditingCommands& editing, Source source,
+                       std::function<void()> onDone);
 
     void applyPreset(DeferPreset preset) const;
     void toggleSomeday() const;
@@ -57,7 +59,8 @@ public:
     QString toggleSymbol() const;
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
     Source source_;
     std::function<void()> onDone_;
 };

@@ -62,9 +62,9 @@ bool QuickFindStore::HitsKey::operator==(const HitsKey& other) const {
     return version == other.version && sameText(query, other.query);
 }
 
-QuickFindStore::QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+QuickFindStore::QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, RevealCommands& reveal,
                                SelectLogbookRows selectLogbookRows, QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
+    : QObject(parent), store_(store), navigation_(navigation), reveal_(reveal),
       selectLogbookRows_(std::move(selectLogbookRows)) {
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &QuickFindStore::resultsChanged);
 }
@@ -192,7 +192,7 @@ void QuickFindStore::activate() {
 void QuickFindStore::activate(const QuickFindHit& hit) {
     // Held apart: closing replaces the cached hits the caller's hit may point into.
     const QuickFindHit chosen = hit;
-    const std::optional<QString> logbookRow = actions_.reveal().openQuickFindHit(chosen);
+    const std::optional<QString> logbookRow = reveal_.openQuickFindHit(chosen);
     close();
     if (logbookRow && selectLogbookRows_)
         selectLogbookRows_({*logbookRow});

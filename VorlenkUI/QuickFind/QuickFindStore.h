@@ -2,7 +2,6 @@
 
 #include "VorlenkCore/Lists/Find/QuickFind.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/QuickFind/QuickFindItem.h"
 
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace vorlenk {
+
+class RevealCommands;
 
 // The window's quick find: whether the panel is shown, the text typed into it, which hit the keyboard
 // selected, and the hits for that text over the workspace. The hits are computed once per query and
@@ -39,12 +40,11 @@ public:
         bool operator==(const HitsKey& other) const;
     };
 
-    QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+    QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, RevealCommands& reveal,
                    SelectLogbookRows selectLogbookRows, QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return store_; }
     NavigationStore& navigation() const { return navigation_; }
-    WorkspaceActions& actions() const { return actions_; }
 
     bool isPresented() const { return isPresented_; }
     void setPresented(bool presented);
@@ -91,7 +91,7 @@ private:
 
     WorkspaceStore& store_;
     NavigationStore& navigation_;
-    WorkspaceActions& actions_;
+    RevealCommands& reveal_;
     SelectLogbookRows selectLogbookRows_;
     bool isPresented_ = false;
     QString query_;

@@ -7,6 +7,7 @@
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
@@ -33,9 +34,10 @@ AppStores::AppStores(Services services, QObject* parent)
       navigation_(defaults_), keyboardScheme_(defaults_),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock),
       // A found logged task opens the Logbook with its row selected.
-      quickFind_(store_, navigation_, actions_,
+      quickFind_(store_, navigation_, actions_.reveal(),
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
-      logbook_(store_, navigation_), review_(store_, navigation_, actions_), tags_(store_, navigation_),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_.selection()),
+      tags_(store_, navigation_),
       tagShortcuts_(store_,
                     services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
                     defaults_, services.environment,

@@ -580,8 +580,8 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        text: root.shell.statusText
-        serial: root.shell.statusSerial
+        text: root.shell.notices.statusText
+        serial: root.shell.notices.statusSerial
     }
 
     // The dialogs follow the model: opened while it has something to show, closed when that is gone.
@@ -590,8 +590,8 @@ ApplicationWindow {
             shell.dialogs.presented ? confirmation.open() : confirmation.close()
         // The alert is made the first time there is an error to show, and opened once it is made.
         const alert = errorAlert.item as Dialog
-        if (alert !== null && shell.errorShown !== alert.visible)
-            shell.errorShown ? alert.open() : alert.close()
+        if (alert !== null && shell.notices.errorShown !== alert.visible)
+            shell.notices.errorShown ? alert.open() : alert.close()
         if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
             shell.shortcutsSheet.presented ? shortcutsSheet.open() : shortcutsSheet.close()
         const accountShown = shell.accountDialogs !== null && shell.accountDialogs.presented
@@ -606,6 +606,10 @@ ApplicationWindow {
     Connections {
         target: root.shell.dialogs
         function onChanged() { root.followDialogs() }
+    }
+    Connections {
+        target: root.shell.notices
+        function onErrorChanged() { root.followDialogs() }
     }
     Connections {
         target: root.shell.shortcutsSheet
@@ -803,7 +807,7 @@ ApplicationWindow {
 
     KeptLoader {
         id: errorAlert
-        wanted: root.shell.errorShown
+        wanted: root.shell.notices.errorShown
         onLoaded: root.followDialogs()
         // qmllint disable unqualified
         sourceComponent: Dialog {
@@ -812,21 +816,21 @@ ApplicationWindow {
             // A fixed width: the wrapped message would otherwise size the dialog that sizes it.
             width: Math.min(root.width - 80, 440)
             modal: true
-            title: root.shell.errorTitle
+            title: root.shell.notices.errorTitle
             closePolicy: Popup.CloseOnEscape
-            onClosed: root.shell.dismissError()
+            onClosed: root.shell.notices.dismissError()
 
             contentItem: Label {
-                text: root.shell.errorText
+                text: root.shell.notices.errorText
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
-                Accessible.name: root.shell.errorTitle
+                Accessible.name: root.shell.notices.errorTitle
                 Accessible.description: text
             }
             footer: DialogButtonBox {
                 Button {
                     objectName: "errorAlert-ok"
-                    text: root.shell.errorOk
+                    text: root.shell.notices.errorOk
                     Accessible.name: text
                     // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
                     // qmllint disable

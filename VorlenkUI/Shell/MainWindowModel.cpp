@@ -1,6 +1,8 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
@@ -21,7 +23,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), viewSwitcher_(stores.navigation()),
       rowMenus_(stores.actions()), taskEditor_(stores.actions(), &stores.notifications()),
       attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
-      planDialogs_(stores.actions()),
+      planDialogs_(stores.actions(), stores.actions().plans()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only
@@ -61,8 +63,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
       logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
       menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
-      quickFind_(stores.quickFind()), tagColorPicker_(stores.actions(), stores.tags()),
-      tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      quickFind_(stores.quickFind()), tagColorPicker_(stores.actions().tags(), stores.tags()),
+      tagsSidebar_(stores.actions().tags(), stores.tags(), &stores.tagShortcuts()),
       tagDrops_(stores.actions(), listsSidebar_.drag()),
       addPlaceDrag_(stores.actions(), listsSidebar_.drag()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
@@ -135,13 +137,6 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
                     emit rowMenuOpenedAt(rowId);
             });
-    statusTimer_.setSingleShot(true);
-    statusTimer_.setInterval(statusToastMilliseconds);
-    connect(&statusTimer_, &QTimer::timeout, this, [this] {
-        const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-        if (toast && statusShown_ == toast->id)
-            stores_.actions().setStatusToast(std::nullopt);
-    });
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &MainWindowModel::densitySwitched);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
@@ -174,9 +169,6 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
-    connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
-            &MainWindowModel::followStatusToast);
     refresh();
 }
 
@@ -264,20 +256,6 @@ std::vector<ViewPage> MainWindowModel::aheadPages() const {
     return pages;
 }
 
-void MainWindowModel::followStatusToast() {
-    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-    if (toast && statusShown_ != toast->id) {
-        statusShown_ = toast->id;
-        ++statusSerial_;
-        statusTimer_.start();
-    }
-    if (!toast) {
-        statusShown_.reset();
-        statusTimer_.stop();
-    }
-    emit contentChanged();
-}
-
 QString MainWindowModel::windowTitle() const {
     const QString title = titleBar_.title().isEmpty() ? pageTitle() : titleBar_.title();
     return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
@@ -309,19 +287,6 @@ int MainWindowModel::crossfadeMilliseconds() const {
 
 int MainWindowModel::densityFadeMilliseconds() const {
     return DisplayAccessibility::current().reduceMotion ? 150 : 180;
-}
-
-QString MainWindowModel::statusText() const {
-    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
-    return toast ? toast->text : QString();
-}
-
-QString MainWindowModel::errorTitle() const {
-    return uiText("error.title", "Something went wrong");
-}
-
-QString MainWindowModel::errorOk() const {
-    return uiText("error.ok", "OK");
 }
 
 void MainWindowModel::goBack() {
@@ -366,10 +331,6 @@ void MainWindowModel::setListHeight(double height) {
     // A page keeps its last row in sight: it is the first of the next page.
     const double rows = std::floor(height / RowRhythm::rowHeight(currentRowDensity()));
     keyCommands_.setPageRowCount(std::max<qsizetype>(1, qsizetype(rows) - 1));
-}
-
-void MainWindowModel::dismissError() {
-    stores_.actions().setLastError(QString());
 }
 
 void MainWindowModel::followDisplayValues() {

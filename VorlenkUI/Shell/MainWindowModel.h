@@ -37,6 +37,7 @@
 #include "VorlenkUI/Shell/Pages/PageTitles.h"
 #include "VorlenkUI/Shell/Title/WindowTitleBarModel.h"
 #include "VorlenkUI/Shell/ViewSwitcherModel.h"
+#include "VorlenkUI/Shell/WindowNoticesModel.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "VorlenkUI/Tags/TagColorPickerModel.h"
@@ -52,7 +53,6 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -60,7 +60,7 @@ namespace vorlenk {
 
 // Everything the main window's view shows and every rule behind it: the view switcher's buttons, the
 // sidebar rows, the page title and rows of the page on screen, the Back and Forward buttons, the status
-// notice (cleared 2.5 s after it appears unless a newer one replaced it) and the one error alert. The view
+// notice and the one error alert (WindowNoticesModel). The view
 // only lays these out and calls the actions; every label, enabled state and order is decided here. Key
 // presses the view's controls leave unused come here and go through the window's key handlers.
 // Main thread only.
@@ -152,16 +152,9 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY contentChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY contentChanged)
-    Q_PROPERTY(int statusSerial READ statusSerial NOTIFY contentChanged)
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY contentChanged)
-    Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY contentChanged)
-    Q_PROPERTY(QString errorOk READ errorOk CONSTANT)
+    Q_PROPERTY(vorlenk::WindowNoticesModel* notices READ noticesObject CONSTANT)
 
 public:
-    static constexpr int statusToastMilliseconds = 2500;
-
     // The deck follows the given switches and build queue.
     MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                     QObject* parent = nullptr);
@@ -282,21 +275,11 @@ public:
     QString forwardTitle() const;
     bool canGoBack() const;
     bool canGoForward() const;
-    QString statusText() const;
-    // Counts the notices shown so far: a new notice is a new number even when its text repeats, so the
-    // view shows and announces it afresh instead of leaving the old one in place.
-    int statusSerial() const { return statusSerial_; }
-    // How long the notice on screen has left; -1 when none is waiting to go.
-    int statusRemainingMilliseconds() const { return statusTimer_.remainingTime(); }
-    bool errorShown() const { return !stores_.actions().lastError().isEmpty(); }
-    QString errorTitle() const;
-    QString errorText() const { return stores_.actions().lastError(); }
-    QString errorOk() const;
+    WindowNoticesModel& notices() { return notices_; }
+    WindowNoticesModel* noticesObject() { return &notices_; }
 
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goForward();
-    // OK, or any other way of closing the alert.
-    Q_INVOKABLE void dismissError();
     // A key-down of the window (no repeats) with the toolkit's key code, modifiers and text, and whether a
     // text field has the keyboard; true when a key handler used it up. Bare keys never act while text is
     // being typed. A chord with Ctrl, Alt or Super goes to the menu bar's shortcuts first; a bare key goes
@@ -328,7 +311,6 @@ private:
     void followDisplayValues();
     void showPage();
     const KeptPage* shownPage() const;
-    void followStatusToast();
     void showTitle();
     // Hands the calendar's events to a list page; none while events are not shown.
     void showCalendarAgenda(TaskListViewModel& list);
@@ -384,15 +366,13 @@ private:
     std::unique_ptr<SyncStatusPopover> syncStatusPopover_;
     std::unique_ptr<WelcomeViewModel> welcome_;
     KeyboardShell keys_;
-    QTimer statusTimer_;
-    std::optional<QUuid> statusShown_;
-    int statusSerial_ = 0;
+    WindowNoticesModel notices_{stores_.actions()};
     std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(
         stores_.actions(), [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
             const AccountStore* account = stores.account();
             return account ? account->followUpTemplateService() : std::nullopt;
         });
-    WindowTagPicker windowTagPicker_{stores_.actions()};
+    WindowTagPicker windowTagPicker_{stores_.actions(), stores_.actions().tags()};
     std::unique_ptr<AttachmentTransferSheetModel> attachmentTransfer_ =
         std::make_unique<AttachmentTransferSheetModel>(stores_.attachments());
 };

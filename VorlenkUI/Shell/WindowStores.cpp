@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/WindowStores.h"
 
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
 
 namespace vorlenk {
@@ -27,9 +29,9 @@ WindowStores::WindowStores(AppStores& shared, QObject* parent)
       navigation_(navigationDefaults_), forecast_(shared.defaults()), tags_(shared.store(), navigation_),
       actions_(shared.store(), navigation_, shared.handler(), shared.handler(), shared.actions().calendar(),
                shared.clock()),
-      review_(shared.store(), navigation_, actions_), logbook_(shared.store(), navigation_),
+      review_(shared.store(), navigation_, actions_.selection()), logbook_(shared.store(), navigation_),
       // A found logged task opens this window's Logbook with its row selected.
-      quickFind_(shared.store(), navigation_, actions_,
+      quickFind_(shared.store(), navigation_, actions_.reveal(),
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }) {}
 
 } // namespace vorlenk

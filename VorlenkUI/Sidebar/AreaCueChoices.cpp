@@ -1,13 +1,12 @@
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 namespace vorlenk {
 
-AreaCueChoices::AreaCueChoices(WorkspaceActions& actions, Lookup lookup, QObject* parent)
-    : QObject(parent), actions_(actions), lookup_(std::move(lookup)) {}
+AreaCueChoices::AreaCueChoices(SidebarItemCommands& items, Lookup lookup, QObject* parent)
+    : QObject(parent), items_(items), lookup_(std::move(lookup)) {}
 
 QString AreaCueChoices::title() const {
     return AreaCuePicker::title();
@@ -36,19 +35,19 @@ bool AreaCueChoices::cueSelected(const QString& key, const QString& hex) const {
 
 void AreaCueChoices::chooseCue(const QString& key, const QString& hex) {
     if (const std::optional<Area> area = lookup_(key))
-        AreaCuePicker::choose(actions_, area->id, hex);
+        AreaCuePicker::choose(items_, area->id, hex);
 }
 
 void AreaCueChoices::clearCue(const QString& key) {
     if (const std::optional<Area> area = lookup_(key))
-        AreaCuePicker::clearCue(actions_, area->id);
+        AreaCuePicker::clearCue(items_, area->id);
 }
 
 void AreaCueChoices::pickCustomCue(const QString& key, const QColor& color) {
     const std::optional<Area> area = lookup_(key);
     const std::optional<QString> hex = AreaCuePicker::hexString(color);
     if (area && hex)
-        actions_.sidebarItems().setAreaCue(area->id, hex);
+        items_.setAreaCue(area->id, hex);
 }
 
 } // namespace vorlenk

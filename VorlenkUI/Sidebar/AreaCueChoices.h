@@ -11,7 +11,7 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class SidebarItemCommands;
 
 // What a cue picker shows and does, for whoever holds the areas it picks for (the sidebar's rows, an
 // area page's details): its texts, the swatches, which swatch is marked and the choices, each for the
@@ -32,7 +32,7 @@ public:
     // The area a key names now, as its holder last saw it; none when the key names no area.
     using Lookup = std::function<std::optional<Area>(const QString& key)>;
 
-    AreaCueChoices(WorkspaceActions& actions, Lookup lookup, QObject* parent = nullptr);
+    AreaCueChoices(SidebarItemCommands& items, Lookup lookup, QObject* parent = nullptr);
 
     QString title() const;
     QString hint() const;
@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE void pickCustomCue(const QString& key, const QColor& color);
 
 private:
-    WorkspaceActions& actions_;
+    SidebarItemCommands& items_;
     Lookup lookup_;
 };
 

@@ -1,7 +1,6 @@
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -71,12 +70,12 @@ std::optional<QString> AreaCuePicker::hexString(const QColor& color) {
         .toUpper();
 }
 
-void AreaCuePicker::choose(WorkspaceActions& actions, const ID<Area>& area, const QString& hex) {
-    actions.sidebarItems().setAreaCue(area, hex);
+void AreaCuePicker::choose(SidebarItemCommands& items, const ID<Area>& area, const QString& hex) {
+    items.setAreaCue(area, hex);
 }
 
-void AreaCuePicker::clearCue(WorkspaceActions& actions, const ID<Area>& area) {
-    actions.sidebarItems().setAreaCue(area, std::nullopt);
+void AreaCuePicker::clearCue(SidebarItemCommands& items, const ID<Area>& area) {
+    items.setAreaCue(area, std::nullopt);
 }
 
 } // namespace vorlenk

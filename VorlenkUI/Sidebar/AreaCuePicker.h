@@ -10,7 +10,7 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class SidebarItemCommands;
 
 // The rules of the panel in which an area's cue colour is chosen: the palette cut into rows of ten,
 // which swatch is marked, the swatches' identifiers and the colour well's value. A swatch or "No Cue"
@@ -38,8 +38,8 @@ struct AreaCuePicker {
     // invalid colour.
     static std::optional<QString> hexString(const QColor& color);
 
-    static void choose(WorkspaceActions& actions, const ID<Area>& area, const QString& hex);
-    static void clearCue(WorkspaceActions& actions, const ID<Area>& area);
+    static void choose(SidebarItemCommands& items, const ID<Area>& area, const QString& hex);
+    static void clearCue(SidebarItemCommands& items, const ID<Area>& area);
 };
 
 } // namespace vorlenk

@@ -42,7 +42,7 @@ QString edgeName(const std::optional<SidebarDropBands::Edge>& edge) {
 ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& navigation,
                                      WorkspaceActions& actions, QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
-      cues_(actions, [this](const QString& key) { return liveArea(key); }) {
+      cues_(actions.sidebarItems(), [this](const QString& key) { return liveArea(key); }) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &ListsSidebarModel::keyboardFocusedChanged);
     const auto rebuild = [this] { refresh(); };
     connect(&filter_, &SidebarFilterFieldModel::changed, this, rebuild);

@@ -10,8 +10,8 @@
 
 namespace vorlenk {
 
-TagColorPickerModel::TagColorPickerModel(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
-    : QObject(parent), actions_(actions), tags_(tags) {
+TagColorPickerModel::TagColorPickerModel(TagCommands& commands, TagsStore& tags, QObject* parent)
+    : QObject(parent), commands_(commands), tags_(tags) {
     connect(&tags_, &TagsStore::colourPickerTagIdChanged, this, &TagColorPickerModel::changed);
     connect(&tags_, &TagsStore::workspaceChanged, this, &TagColorPickerModel::changed);
 }
@@ -95,7 +95,7 @@ void TagColorPickerModel::pickPreset(const QString& preset) {
     const std::optional<Tag> shown = tag();
     if (!shown || !presets().contains(preset))
         return;
-    actions_.tags().setTagColor(shown->id, TagColorChoice::customColor(preset));
+    commands_.setTagColor(shown->id, TagColorChoice::customColor(preset));
     tags_.setColourPickerTagId(std::nullopt);
 }
 
@@ -104,7 +104,7 @@ void TagColorPickerModel::pickCustom(const QColor& color) {
     const std::optional<QString> text = hex(color);
     if (!shown || !text)
         return;
-    actions_.tags().setTagColor(shown->id, TagColorChoice::customColor(*text));
+    commands_.setTagColor(shown->id, TagColorChoice::customColor(*text));
 }
 
 void TagColorPickerModel::pickCustomText(const QString& text) {
@@ -114,7 +114,7 @@ void TagColorPickerModel::pickCustomText(const QString& text) {
 
 void TagColorPickerModel::clearColour() {
     if (const std::optional<Tag> shown = tag())
-        actions_.tags().setTagColor(shown->id, TagColorChoice::none());
+        commands_.setTagColor(shown->id, TagColorChoice::none());
 }
 
 void TagColorPickerModel::close() {

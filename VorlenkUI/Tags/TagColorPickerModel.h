@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QColor>
@@ -11,6 +10,8 @@
 #include <optional>
 
 namespace vorlenk {
+
+class TagCommands;
 
 // The colour popover of the tag whose picker the window's tags store has open: fifteen preset swatches
 // five to a row (the one equal to the tag's colour, ignoring case, marked), any other colour from the
@@ -33,7 +34,7 @@ class TagColorPickerModel : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
 
 public:
-    TagColorPickerModel(WorkspaceActions& actions, TagsStore& tags, QObject* parent = nullptr);
+    TagColorPickerModel(TagCommands& commands, TagsStore& tags, QObject* parent = nullptr);
 
     static const QStringList& presets();
     // "#" and six upper-case hex digits of the colour in sRGB, each channel rounded half away from zero;
@@ -66,7 +67,7 @@ signals:
     void changed();
 
 private:
-    WorkspaceActions& actions_;
+    TagCommands& commands_;
     TagsStore& tags_;
 };
 

@@ -10,9 +10,9 @@
 
 namespace vorlenk {
 
-TagsSidebarModel::TagsSidebarModel(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
+TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagShortcutStore* shortcuts,
                                    QObject* parent)
-    : KeyedListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
+    : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts) {
     focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this,
                                     &TagsSidebarModel::keyboardFocusedChanged);
     NavigationStore& navigation = tags_.navigation();
@@ -230,13 +230,13 @@ void TagsSidebarModel::openColourPicker(const QString& key) {
 }
 
 void TagsSidebarModel::newTag() {
-    if (const std::optional<ID<Tag>> created = actions_.tags().newTag(QString(), std::nullopt))
+    if (const std::optional<ID<Tag>> created = commands_.newTag(QString(), std::nullopt))
         tags_.navigation().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagsSidebarModel::requestDelete() {
     if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
-        actions_.tags().confirmDeleteTag(*selected);
+        commands_.confirmDeleteTag(*selected);
 }
 
 QVariantList TagsSidebarModel::menu(const QString& key) const {
@@ -263,7 +263,7 @@ void TagsSidebarModel::runMenu(const QString& key, const QString& command) {
     const TagTreeRow* line = row(key);
     if (!line || line->kind != TagTreeRow::Kind::real)
         return;
-    TagMenuItems::run(command, line->tagId, actions_.tags(), tags_);
+    TagMenuItems::run(command, line->tagId, commands_, tags_);
 }
 
 void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
@@ -271,7 +271,7 @@ void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
     // Once the rename has ended (Return, then the field losing focus), nothing more is written.
     if (!line || tags_.navigation().renamingItem() != SidebarItem::tag(line->tagId))
         return;
-    actions_.tags().renameTag(line->tagId, text);
+    commands_.renameTag(line->tagId, text);
 }
 
 void TagsSidebarModel::cancelRename() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace vorlenk {
+
+class TagCommands;
 
 // The Tags view's sidebar: the tag outline with its filter, the empty state and the outline's keys.
 // Without a filter the rows follow the unfolded tree with its mirrors; with one, every matching tag with
@@ -72,7 +73,7 @@ public:
     };
 
     // The shortcut store is optional: without one no row shows a key.
-    TagsSidebarModel(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
+    TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagShortcutStore* shortcuts,
                      QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -125,7 +126,7 @@ private:
     void update(std::vector<TagTreeRow> rows);
     const TagTreeRow* row(const QString& key) const;
 
-    WorkspaceActions& actions_;
+    TagCommands& commands_;
     TagsStore& tags_;
     TagShortcutStore* shortcuts_;
     SidebarFilterFieldModel filter_;

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -172,7 +173,9 @@ void EditorBar::presentationChanged() {
     shownPopover_ = popover;
     if (tagPicker_)
         tagPicker_->deleteLater();
-    tagPicker_ = shown == QLatin1String("tags") ? new TagPicker(actions_, popover->targetIds, this) : nullptr;
+    tagPicker_ = shown == QLatin1String("tags")
+                     ? new TagPicker(actions_, actions_.tags(), popover->targetIds, this)
+                     : nullptr;
     emit presentedChanged();
 }
 

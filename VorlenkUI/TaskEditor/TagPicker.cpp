@@ -1,8 +1,8 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -43,8 +43,9 @@ QVariantMap chip(const Tag& tag, bool removable) {
 
 } // namespace
 
-TagPicker::TagPicker(WorkspaceActions& actions, std::vector<ID<TaskItem>> targetIds, QObject* parent)
-    : QObject(parent), actions_(actions), targetIds_(std::move(targetIds)) {}
+TagPicker::TagPicker(CommandContext& context, TagCommands& tags, std::vector<ID<TaskItem>> targetIds,
+                     QObject* parent)
+    : QObject(parent), context_(context), tags_(tags), targetIds_(std::move(targetIds)) {}
 
 void TagPicker::setQuery(const QString& query) {
     if (query == query_)
@@ -58,7 +59,7 @@ void TagPicker::setQuery(const QString& query) {
 std::vector<TaskItem> TagPicker::targets() const {
     std::vector<TaskItem> found;
     for (const ID<TaskItem>& id : targetIds_)
-        if (std::optional<TaskItem> task = actions_.store().task(id))
+        if (std::optional<TaskItem> task = context_.store().task(id))
             found.push_back(std::move(*task));
     return found;
 }
@@ -71,7 +72,7 @@ std::vector<Tag> TagPicker::sharedTags() const {
     for (const TaskItem& task : tasks)
         shared.intersect(QSet<ID<Tag>>(task.tagIds.begin(), task.tagIds.end()));
     std::vector<Tag> result;
-    for (const Tag& tag : actions_.store().tags())
+    for (const Tag& tag : context_.store().tags())
         if (shared.contains(tag.id))
             result.push_back(tag);
     return result;
@@ -84,7 +85,7 @@ std::vector<Tag> TagPicker::candidates() const {
     const QString needle = trimmedQuery();
     const QLocale locale;
     std::vector<Tag> result;
-    for (const Tag& tag : actions_.store().tags()) {
+    for (const Tag& tag : context_.store().tags()) {
         if (shared.contains(tag.id))
             continue;
         if (!needle.isEmpty() && !locale.toLower(tag.name).contains(locale.toLower(needle)))
@@ -100,7 +101,7 @@ QString TagPicker::trimmedQuery() const {
 
 bool TagPicker::canCreate() const {
     const QString name = trimmedQuery();
-    return !name.isEmpty() && !actions_.store().tagNamed(name);
+    return !name.isEmpty() && !context_.store().tagNamed(name);
 }
 
 int TagPicker::rowCount() const {
@@ -143,7 +144,7 @@ void TagPicker::move(int step) {
 void TagPicker::submit() {
     const std::vector<Tag> found = candidates();
     if (highlighted_ >= 0 && highlighted_ < int(found.size())) {
-        actions_.tags().addTag(found[size_t(highlighted_)].id, targetIds_);
+        tags_.addTag(found[size_t(highlighted_)].id, targetIds_);
         setHighlighted(0);
         return;
     }
@@ -155,22 +156,22 @@ void TagPicker::pickCandidate(int index) {
     const std::vector<Tag> found = candidates();
     if (index < 0 || index >= int(found.size()))
         return;
-    actions_.tags().addTag(found[size_t(index)].id, targetIds_);
+    tags_.addTag(found[size_t(index)].id, targetIds_);
     setHighlighted(0);
 }
 
 void TagPicker::create() {
-    actions_.tags().createTag(query_, targetIds_);
+    tags_.createTag(query_, targetIds_);
     setQuery(QString());
     setHighlighted(0);
 }
 
 void TagPicker::removeShared(const QString& tagId) {
-    actions_.tags().removeTag(ID<Tag>(tagId), targetIds_);
+    tags_.removeTag(ID<Tag>(tagId), targetIds_);
 }
 
 void TagPicker::cancel() {
-    actions_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.navigation().presentation().setActivePopover(std::nullopt);
 }
 
 void TagPicker::setHighlighted(int index) {

@@ -11,7 +11,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class TagCommands;
 
 // The tag popover's content: the tags every target carries as removable chips, every other tag that
 // matches the search as a chip that adds it, and a row that creates a tag of the typed name when no tag
@@ -32,7 +33,8 @@ class TagPicker : public QObject {
     Q_PROPERTY(QString searchLabel READ searchLabel CONSTANT)
 
 public:
-    TagPicker(WorkspaceActions& actions, std::vector<ID<TaskItem>> targetIds, QObject* parent = nullptr);
+    TagPicker(CommandContext& context, TagCommands& tags, std::vector<ID<TaskItem>> targetIds,
+              QObject* parent = nullptr);
 
     const QString& query() const { return query_; }
     // Any change of the query brings the highlight back to the first row.
@@ -74,7 +76,8 @@ signals:
 private:
     void setHighlighted(int index);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TagCommands& tags_;
     std::vector<ID<TaskItem>> targetIds_;
     QString query_;
     int highlighted_ = 0;

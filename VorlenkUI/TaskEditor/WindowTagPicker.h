@@ -10,7 +10,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class TagCommands;
 
 // The tag popover of the window's own popover layer: open while the window's popover is a tag popover
 // whose task is not the one open in the inline editor (Add Tags on selected rows), so the tags of a
@@ -23,7 +24,7 @@ class WindowTagPicker : public QObject {
     Q_PROPERTY(vorlenk::TagPicker* picker READ picker NOTIFY pickerChanged)
 
 public:
-    explicit WindowTagPicker(WorkspaceActions& actions, QObject* parent = nullptr);
+    WindowTagPicker(CommandContext& context, TagCommands& tags, QObject* parent = nullptr);
 
     TagPicker* picker() const { return picker_; }
 
@@ -36,7 +37,8 @@ signals:
 private:
     void follow();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TagCommands& tags_;
     std::optional<EditorPopover> shown_;
     QPointer<TagPicker> picker_;
 };

@@ -13,6 +13,7 @@
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
@@ -141,7 +142,7 @@ QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
         menu->setGhost(**found->seriesGhost);
         return menu.data();
     }
-    menu = new GhostMenu(actions_, **found->seriesGhost, this);
+    menu = new GhostMenu(actions_.series(), **found->seriesGhost, this);
     WorkspaceActions* actions = &actions_;
     menu->setPageMaker([actions](GhostMenu& owner, GhostMenuState::Page page) {
         return GhostMenuPages::make(*actions, owner, page);

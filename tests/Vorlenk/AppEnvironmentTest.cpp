@@ -41,7 +41,7 @@ TEST_F(AppEnvironmentTest, AnUnopenableWorkspaceIsReportedInTheWindowsAlert) {
     EXPECT_TRUE(alert.startsWith(
         QStringLiteral("Your workspace could not be opened, so changes made now will not be saved. ")));
     EXPECT_TRUE(alert.endsWith(*openError));
-    EXPECT_TRUE(app->window().model().errorShown());
+    EXPECT_TRUE(app->window().model().notices().errorShown());
 }
 
 TEST_F(AppEnvironmentTest, AWorkspaceThatOpensRaisesNoAlert) {

@@ -51,7 +51,7 @@ TEST_F(ListMenusWindow, AProjectedOccurrenceOpensItsMenuAndItsMoveCalendar) {
     ghost.title = QStringLiteral("Water the tomatoes");
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        GhostMenu menu(stores->actions(), ghost);
+        GhostMenu menu(stores->actions().series(), ghost);
         const GhostRowModel row{ghost, QStringLiteral("Every 2 days"), calendar};
         const QString body = QStringLiteral(R"(
             required property QtObject menu
@@ -86,7 +86,7 @@ TEST_F(ListMenusWindow, AProjectedOccurrenceOpensItsMenuAndItsMoveCalendar) {
 TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        PlanDialogs dialogs(stores->actions());
+        PlanDialogs dialogs(stores->actions(), stores->actions().plans());
         const QString body = QStringLiteral(R"(
             required property QtObject dialogs
             PlanEditorSheet { dialogs: window.dialogs }
@@ -124,7 +124,7 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
 // and the page shown stay as they were.
 TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) {
     RowMenus menus(stores->actions());
-    PlanDialogs dialogs(stores->actions());
+    PlanDialogs dialogs(stores->actions(), stores->actions().plans());
     menus.openTaskMenu(bank);
     const QString body = QStringLiteral(R"(
         required property QtObject menus

@@ -651,12 +651,12 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     const QColor ground = QGuiApplication::palette().color(QPalette::Window);
     EXPECT_EQ(toast->property("color").value<QColor>().rgba(), ChromeMaterial::regular(ground, false).rgba());
     screen(QStringLiteral("06-status"));
-    EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
+    EXPECT_EQ(window->model().notices().statusText(), QStringLiteral("Two follow-ups created"));
     // The same text again is another notice: the toast takes it up as a new arrival.
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
-    EXPECT_TRUE(
-        waitUntil([&] { return toast->property("shownSerial").toInt() == window->model().statusSerial(); }));
-    EXPECT_EQ(window->model().statusSerial(), 2);
+    EXPECT_TRUE(waitUntil(
+        [&] { return toast->property("shownSerial").toInt() == window->model().notices().statusSerial(); }));
+    EXPECT_EQ(window->model().notices().statusSerial(), 2);
     stores->actions().setStatusToast(std::nullopt);
     EXPECT_TRUE(waitUntil([&] { return !toast->isVisible(); }));
 }

@@ -6,9 +6,9 @@
 
 namespace vorlenk {
 
-BulkActionButton::BulkActionButton(BulkAction action, WorkspaceActions& actions, NavigationStore& navigation,
+BulkActionButton::BulkActionButton(BulkAction action, TouchCommands& touch, NavigationStore& navigation,
                                    QObject* parent)
-    : QObject(parent), action_(action), actions_(actions), navigation_(navigation), wasEnabled_(enabled()) {
+    : QObject(parent), action_(action), touch_(touch), navigation_(navigation), wasEnabled_(enabled()) {
     connect(&navigation_, &NavigationStore::selectedTaskIdsChanged, this, [this] {
         if (enabled() == wasEnabled_)
             return;
@@ -58,7 +58,7 @@ QString BulkActionButton::identifier(BulkAction action) {
 
 void BulkActionButton::press() {
     if (enabled())
-        actions_.touch().performBulk(action_);
+        touch_.performBulk(action_);
 }
 
 } // namespace vorlenk

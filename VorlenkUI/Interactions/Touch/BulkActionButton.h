@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/BulkAction.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
@@ -8,6 +7,8 @@
 #include <QString>
 
 namespace vorlenk {
+
+class TouchCommands;
 
 // One button of the bar a touch layout shows for the selected tasks: its title, symbol and identifier
 // ("bulk-" and the action's raw text) are fixed by the action. It is enabled only while tasks are
@@ -22,7 +23,7 @@ class BulkActionButton : public QObject {
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
 
 public:
-    BulkActionButton(BulkAction action, WorkspaceActions& actions, NavigationStore& navigation,
+    BulkActionButton(BulkAction action, TouchCommands& touch, NavigationStore& navigation,
                      QObject* parent = nullptr);
 
     BulkAction action() const { return action_; }
@@ -44,7 +45,7 @@ signals:
 
 private:
     BulkAction action_;
-    WorkspaceActions& actions_;
+    TouchCommands& touch_;
     NavigationStore& navigation_;
     bool wasEnabled_;
 };

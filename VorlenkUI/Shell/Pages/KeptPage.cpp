@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
@@ -36,7 +37,7 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
         list_->setActive(false);
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
             filterBar_ = new FiltersToolbarModel(page_, actions_, *navigation, this);
-            areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
+            areaDetails_ = new AreaDetailsHeader(page_, actions_, actions_.sidebarItems(), *navigation, this);
         }
     }
     // The Collections, Tags and Review pages follow their view's selection: another collection, tag or

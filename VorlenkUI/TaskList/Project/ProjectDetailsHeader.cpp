@@ -126,7 +126,8 @@ void ProjectDetailsHeader::setDatePopover(std::optional<DatePopoverKind> kind) {
         WorkspaceActions* actions = &actions_;
         const QPointer<ProjectDetailsHeader> self(this);
         dateContent_ = new DateFieldContent(
-            actions_, isWhen, isWhen ? project_.startDate : project_.dueDate, std::nullopt,
+            actions_, actions_.editing(), isWhen, isWhen ? project_.startDate : project_.dueDate,
+            std::nullopt,
             [actions, id, isWhen](const std::optional<DayDate>& day) {
                 if (isWhen)
                     actions->projects().setProjectWhen(day, id);

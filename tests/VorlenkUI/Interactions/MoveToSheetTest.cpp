@@ -98,13 +98,13 @@ TEST_F(MoveToSheetTest, ChoosingMovesAndClosesCancellingMovesNothing) {
 
     navigation.presentation().setMoveSheetTargets(MoveSheetTargets{ids});
     const MoveToSheet::Row kitchen = MoveToSheet::sections(store)[2].rows[1];
-    published([&] { MoveToSheet::choose(actions, ids, kitchen.destination); });
+    published([&] { MoveToSheet::choose(actions.touch(), ids, kitchen.destination); });
     EXPECT_FALSE(navigation.presentation().moveSheetTargets());
     EXPECT_EQ(store.task(ID<TaskItem>("t"))->projectId, ID<Project>("h1"));
 
     // Upcoming asks for a day instead of moving.
     navigation.presentation().setMoveSheetTargets(MoveSheetTargets{ids});
-    MoveToSheet::choose(actions, ids, MoveToSheet::sections(store)[0].rows[2].destination);
+    MoveToSheet::choose(actions.touch(), ids, MoveToSheet::sections(store)[0].rows[2].destination);
     EXPECT_FALSE(navigation.presentation().moveSheetTargets());
     ASSERT_TRUE(navigation.presentation().activePopover());
     EXPECT_EQ(navigation.presentation().activePopover()->kind, EditorPopover::Kind::when);

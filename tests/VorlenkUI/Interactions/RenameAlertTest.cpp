@@ -9,7 +9,7 @@ namespace {
 // Area ar "Home", project pj "Garden" in it, project pn without a name, tag tg "Errand".
 class RenameAlertTest : public TrashFixture {
 public:
-    RenameAlert alert{actions, navigation};
+    RenameAlert alert{actions.sidebarItems(), store, navigation};
 
     void seed() override {
         Area home;

@@ -49,7 +49,7 @@ public:
 };
 
 TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     struct Step {
         const char* event;
         std::function<void(GhostMenu&)> run;
@@ -85,7 +85,7 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
 // The move and repeat editor pages get their content from the menu's maker each time they open, and let
 // it go once they close; the action list has none.
 TEST_F(GhostMenuTest, EachOpeningOfAPageMakesItsContentAnew) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     std::vector<GhostMenuState::Page> made;
     menu.setPageMaker([&](GhostMenu&, GhostMenuState::Page page) {
         made.push_back(page);
@@ -112,7 +112,7 @@ TEST_F(GhostMenuTest, EachOpeningOfAPageMakesItsContentAnew) {
 }
 
 TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     menu.open();
     QString stateDuringCommand;
     QObject::connect(&undo, &UndoManager::changed, &menu, [&] {
@@ -127,7 +127,7 @@ TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {
 }
 
 TEST_F(GhostMenuTest, APickedDayMovesTheOccurrenceEvenBeforeToday) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     menu.openOnMove();
     published([&] { menu.pickDay(QStringLiteral("2024-05-28")); });
     EXPECT_EQ(state(menu), QStringLiteral("closed menu"));
@@ -143,7 +143,7 @@ TEST_F(GhostMenuTest, APickedDayMovesTheOccurrenceEvenBeforeToday) {
 }
 
 TEST_F(GhostMenuTest, TheRepeatEditorClosesOnlyWhenItsCommandSucceeded) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     menu.setState({true, GhostMenuState::Page::repeatEditor});
     // A rule the handler refuses keeps the editor open.
     RecurrenceRule broken;
@@ -167,7 +167,7 @@ TEST_F(GhostMenuTest, TheRepeatEditorClosesOnlyWhenItsCommandSucceeded) {
 }
 
 TEST_F(GhostMenuTest, TheAccessibilityActionsLeaveTheMenuAsItWas) {
-    GhostMenu menu(actions, ghost());
+    GhostMenu menu(actions.series(), ghost());
     menu.openOnMove();
     menu.dismissed();
     published([&] { menu.addNow(); });
@@ -175,7 +175,7 @@ TEST_F(GhostMenuTest, TheAccessibilityActionsLeaveTheMenuAsItWas) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Added now"));
     SeriesGhost later = ghost();
     later.slot = later.show = DayDate{2024, 6, 6};
-    GhostMenu next(actions, later);
+    GhostMenu next(actions.series(), later);
     next.open();
     published([&] { next.skip(); });
     EXPECT_EQ(state(next), QStringLiteral("open menu"));

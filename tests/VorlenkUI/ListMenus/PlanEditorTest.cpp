@@ -40,7 +40,7 @@ TEST_F(PlanEditor, TheFormStartsFromThePlanOrEmptyForANewOne) {
     };
     for (const Case& c : cases) {
         actions.navigation().presentation().setPlanEditor(c.target);
-        PlanDialogs dialogs(actions);
+        PlanDialogs dialogs(actions, actions.plans());
         ASSERT_NE(dialogs.editor(), nullptr) << c.name;
         const PlanEditorModel& form = *dialogs.editor();
         EXPECT_EQ(form.title(), c.title) << c.name;
@@ -62,7 +62,7 @@ TEST_F(PlanEditor, OkNeedsMoreThanBlanksAndSavesTheNameTrimmed) {
     }
     EXPECT_EQ(form.trimmedName(), QStringLiteral("Trip  North"));
     actions.plans().newPlan();
-    PlanDialogs dialogs(actions);
+    PlanDialogs dialogs(actions, actions.plans());
     dialogs.editor()->setName(QStringLiteral("  Trip  North "));
     dialogs.editor()->setIncludeDue(true);
     bool saved = false;
@@ -79,7 +79,7 @@ TEST_F(PlanEditor, OkNeedsMoreThanBlanksAndSavesTheNameTrimmed) {
 
 TEST_F(PlanEditor, TheEditorStaysOpenWithWhatWasTypedWhenTheSaveFails) {
     actions.plans().editPlan(ID<Plan>("gone"));
-    PlanDialogs dialogs(actions);
+    PlanDialogs dialogs(actions, actions.plans());
     dialogs.editor()->setName(QStringLiteral("Typed"));
     EXPECT_FALSE(dialogs.commitEditor());
     EXPECT_EQ(navigation.presentationStore.planEditor(), PlanEditorTarget::edit(ID<Plan>("gone")));
@@ -90,7 +90,7 @@ TEST_F(PlanEditor, TheEditorStaysOpenWithWhatWasTypedWhenTheSaveFails) {
 
 TEST_F(PlanEditor, EditingSavesEvenUnchangedAndCancelWritesNothing) {
     actions.plans().editPlan(ID<Plan>("bare"));
-    PlanDialogs dialogs(actions);
+    PlanDialogs dialogs(actions, actions.plans());
     dialogs.editor()->setGlyphText(QStringLiteral("flame"));
     const quint64 serial = undo.undoStepSerial();
     dialogs.cancelEditor();
@@ -110,7 +110,7 @@ TEST_F(PlanEditor, EditingSavesEvenUnchangedAndCancelWritesNothing) {
 
 TEST_F(PlanEditor, ASecondTargetReplacesTheOpenForm) {
     actions.plans().editPlan(ID<Plan>("pl"));
-    PlanDialogs dialogs(actions);
+    PlanDialogs dialogs(actions, actions.plans());
     dialogs.editor()->setName(QStringLiteral("Typed"));
     actions.plans().editPlan(ID<Plan>("bare"));
     ASSERT_NE(dialogs.editor(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(PlanEditor, ASecondTargetReplacesTheOpenForm) {
 }
 
 TEST_F(PlanEditor, TheDeleteConfirmationNamesThePlanAndDeletesOnlyOnConfirm) {
-    PlanDialogs dialogs(actions);
+    PlanDialogs dialogs(actions, actions.plans());
     EXPECT_FALSE(dialogs.isDeletePending());
     EXPECT_EQ(dialogs.deleteTitle(), QStringLiteral("Delete “”?"));
     actions.plans().confirmDeletePlan(ID<Plan>("pl"));

@@ -31,7 +31,7 @@ public:
     NavigationStore navigation{defaults};
     WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
     LogbookStore logbook{store, navigation};
-    ReviewStore review{store, navigation, actions};
+    ReviewStore review{store, navigation, actions.selection()};
 
     virtual void seed() = 0;
 

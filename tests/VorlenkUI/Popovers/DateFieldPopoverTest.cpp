@@ -188,7 +188,7 @@ TEST_F(DatePopover, ADraftSourceHandsEveryActionToItsOwnerAndWritesNothing) {
     int done = 0;
     const quint64 before = undo.undoStepSerial();
     const DeferPresetSection section(
-        actions,
+        actions, actions.editing(),
         DeferPresetSection::Draft{true, [&](DeferPreset p) { applied.push_back(p); }, [&] { ++toggles; }},
         [&] { ++done; });
     EXPECT_TRUE(section.isSomeday());

@@ -126,23 +126,11 @@ TEST_F(MainWindowModelTest, OnlyARealDensityChangeFadesBothColumns) {
     EXPECT_EQ(fades.count(), 2);
 }
 
-TEST_F(MainWindowModelTest, EachNoticeIsNewEvenWhenItsTextRepeats) {
-    EXPECT_EQ(model->statusSerial(), 0);
+TEST_F(MainWindowModelTest, TheNoticesAreThoseOfTheWindowsCommands) {
     stores->actions().showStatus(QStringLiteral("Saved"));
-    EXPECT_EQ(model->statusSerial(), 1);
-    stores->actions().showStatus(QStringLiteral("Saved"));
-    EXPECT_EQ(model->statusText(), QStringLiteral("Saved"));
-    EXPECT_EQ(model->statusSerial(), 2);
-    // The same message set again is not another notice.
-    const std::optional<StatusToastMessage> shown = stores->actions().statusToast();
-    ASSERT_TRUE(shown);
-    stores->actions().setStatusToast(shown);
-    EXPECT_EQ(model->statusSerial(), 2);
-    stores->actions().setStatusToast(std::nullopt);
-    EXPECT_TRUE(model->statusText().isEmpty());
-    EXPECT_EQ(model->statusSerial(), 2);
-    stores->actions().showStatus(QStringLiteral("Saved"));
-    EXPECT_EQ(model->statusSerial(), 3);
+    EXPECT_EQ(model->notices().statusText(), QStringLiteral("Saved"));
+    stores->actions().setLastError(QStringLiteral("The disk is full."));
+    EXPECT_TRUE(model->notices().errorShown());
 }
 
 TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
@@ -203,41 +191,6 @@ TEST_F(MainWindowModelTest, WithTheStandardSchemeBareLettersAreLeftToTheWindow) 
     EXPECT_FALSE(model->handleKey(Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), false));
     EXPECT_FALSE(model->handleKey(Qt::Key_T, Qt::NoModifier, QStringLiteral("t"), false));
     EXPECT_EQ(model->windowTitle(), QStringLiteral("Inbox"));
-}
-
-TEST_F(MainWindowModelTest, TheErrorAlertShowsTheLastErrorUntilDismissed) {
-    EXPECT_FALSE(model->errorShown());
-    EXPECT_EQ(model->errorTitle(), QStringLiteral("Something went wrong"));
-    EXPECT_EQ(model->errorOk(), QStringLiteral("OK"));
-    stores->actions().setLastError(QStringLiteral("The disk is full."));
-    EXPECT_TRUE(model->errorShown());
-    EXPECT_EQ(model->errorText(), QStringLiteral("The disk is full."));
-    model->dismissError();
-    EXPECT_FALSE(model->errorShown());
-    EXPECT_TRUE(stores->actions().lastError().isEmpty());
-}
-
-TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayOnItsOwn) {
-    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
-    stores->actions().showStatus(QStringLiteral("First"));
-    EXPECT_EQ(model->statusText(), QStringLiteral("First"));
-    EXPECT_GT(model->statusRemainingMilliseconds(), 0);
-    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }));
-    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
-}
-
-TEST_F(MainWindowModelTest, ANewerNoticeGetsItsOwnFullTime) {
-    stores->actions().showStatus(QStringLiteral("Older"));
-    settle(600);
-    stores->actions().showStatus(QStringLiteral("Newer"));
-    EXPECT_EQ(model->statusText(), QStringLiteral("Newer"));
-    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
-    // The same text again is another notice and starts its time anew.
-    settle(600);
-    stores->actions().showStatus(QStringLiteral("Newer"));
-    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
-    stores->actions().setStatusToast(std::nullopt);
-    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
 }
 
 TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {

@@ -22,7 +22,7 @@ public:
             t.createdAt = t.updatedAt = at(2024, 1, 1);
             put(t);
         });
-        picker = std::make_unique<TagColorPickerModel>(stores->actions(), stores->tags());
+        picker = std::make_unique<TagColorPickerModel>(stores->actions().tags(), stores->tags());
     }
     Tag stored() { return *store.tag(errands); }
     // Runs a write of the picker and waits until the store has it.

@@ -54,8 +54,8 @@ public:
             return store.tags().size() == 4 && store.countsForTag(shedTag).selfCount == 1 &&
                    store.countsForTag(homeTag).selfCount == 1;
         }));
-        sidebar =
-            std::make_unique<TagsSidebarModel>(stores->actions(), stores->tags(), &stores->tagShortcuts());
+        sidebar = std::make_unique<TagsSidebarModel>(stores->actions().tags(), stores->tags(),
+                                                     &stores->tagShortcuts());
         contract = checkContract(sidebar.get());
     }
     QStringList keys() const {

@@ -37,7 +37,7 @@ TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
         {"Garden", {}, true},
         {"wor", {"Homework", "Work"}, true},
     };
-    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed")});
     EXPECT_EQ(names(picker.sharedTags()), QStringList{"Errands"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -53,7 +53,7 @@ TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
 }
 
 TEST_F(TagPickerTest, ArrowsWrapOverCandidatesAndTheCreateRow) {
-    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed")});
     picker.setQuery(QStringLiteral("o"));
     ASSERT_EQ(picker.candidates().size(), 3u);
     ASSERT_TRUE(picker.canCreate());
@@ -72,7 +72,7 @@ TEST_F(TagPickerTest, ArrowsWrapOverCandidatesAndTheCreateRow) {
 }
 
 TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndKeepsTheQuery) {
-    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed")});
     picker.setQuery(QStringLiteral("work"));
     picker.move(1);
     published([&] { picker.submit(); });
@@ -84,7 +84,7 @@ TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndKeepsTheQuery) {
 }
 
 TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {
-    TagPicker picker(actions, {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
     picker.setQuery(QStringLiteral("  Garden "));
     ASSERT_EQ(picker.rowCount(), 1);
     EXPECT_EQ(picker.highlighted(), 0);
@@ -103,7 +103,7 @@ TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {
 }
 
 TEST_F(TagPickerTest, ATagOnlySomeTargetsCarryIsACandidateUntilAllDo) {
-    TagPicker picker(actions, {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
     EXPECT_EQ(names(picker.sharedTags()), QStringList{"Errands"});
     EXPECT_EQ(names(picker.candidates()), (QStringList{"Home", "Homework", "Work"}));
     published([&] { picker.pickCandidate(0); });
@@ -120,7 +120,7 @@ TEST_F(TagPickerTest, EscapeClosesTheWindowsPopoverAndUnknownTargetsAreSkipped) 
     popover.kind = EditorPopover::Kind::tags;
     popover.anchorTaskId = ID<TaskItem>("ed");
     navigation.presentationStore.setActivePopover(popover);
-    TagPicker picker(actions, {ID<TaskItem>("missing")});
+    TagPicker picker(actions, actions.tags(), {ID<TaskItem>("missing")});
     EXPECT_TRUE(picker.targets().empty());
     EXPECT_TRUE(picker.sharedTags().empty());
     EXPECT_EQ(picker.candidates().size(), 4u);

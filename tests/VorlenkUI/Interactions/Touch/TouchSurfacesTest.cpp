@@ -100,14 +100,14 @@ TEST_F(TouchSurfaces, BulkButtonsNameTheirActionAndActOnlyOnASelection) {
         {BulkAction::trash, "Trash", "trash", "bulk-trash"},
     };
     for (const auto& c : cases) {
-        const BulkActionButton button(c.action, actions, navigation);
+        const BulkActionButton button(c.action, actions.touch(), navigation);
         EXPECT_EQ(button.title(), QString::fromUtf8(c.title));
         EXPECT_EQ(button.symbolName(), QString::fromUtf8(c.symbol));
         EXPECT_EQ(button.identifier(), QString::fromUtf8(c.identifier));
     }
 
-    BulkActionButton flag(BulkAction::flag, actions, navigation);
-    BulkActionButton move(BulkAction::move, actions, navigation);
+    BulkActionButton flag(BulkAction::flag, actions.touch(), navigation);
+    BulkActionButton move(BulkAction::move, actions.touch(), navigation);
     SignalCount enabling(&flag, &BulkActionButton::enabledChanged);
     // The open editor's task would be a target of the command, but the bar waits for a selection.
     navigation.setExpandedTaskId(a);
@@ -186,7 +186,7 @@ TEST_F(TouchSurfaces, ThePopoverSheetShowsAndClosesOnlySheetAnchoredPopovers) {
     // The bar's When opens the popover for the selection, re-anchored so the sheet shows it.
     SignalCount sheets(&surfaces, &TouchShellSurfaces::sheetPopoverChanged);
     navigation.setSelectedTaskIds({a});
-    BulkActionButton(BulkAction::when, actions, navigation).press();
+    BulkActionButton(BulkAction::when, actions.touch(), navigation).press();
     ASSERT_TRUE(surfaces.sheetPopover());
     EXPECT_EQ(surfaces.sheetPopover()->kind, EditorPopover::Kind::when);
     EXPECT_EQ(surfaces.sheetPopover()->targetIds, std::vector<ID<TaskItem>>{a});
@@ -204,7 +204,7 @@ TEST_F(TouchSurfaces, AppearingSwitchesTheCommandLayerToTouchForGood) {
 
     // Under the touch shell a bulk flag offers its undo.
     navigation.setSelectedTaskIds({a});
-    published([&] { BulkActionButton(BulkAction::flag, actions, navigation).press(); });
+    published([&] { BulkActionButton(BulkAction::flag, actions.touch(), navigation).press(); });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
 }
