@@ -76,6 +76,14 @@ DatabaseValue Row::value(int index) const {
     }
 }
 
+std::optional<QByteArrayView> Row::textBytes(int index) const {
+    sqlite3_stmt* stmt = statement_.handle();
+    if (sqlite3_column_type(stmt, index) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return QByteArrayView(bytes, sqlite3_column_bytes(stmt, index));
+}
+
 qint64 Row::readInteger(int index) const {
     sqlite3_stmt* stmt = statement_.handle();
     const int type = sqlite3_column_type(stmt, index);

@@ -30,6 +30,9 @@ public:
 
     bool isNull(int index) const;
     DatabaseValue value(int index) const;
+    // The UTF-8 bytes of a TEXT value as SQLite holds them, without a copy; none for any other type.
+    // Valid until the statement moves to its next row.
+    std::optional<QByteArrayView> textBytes(int index) const;
 
     template <typename T> T get(int index) const {
         if (isNull(index))

@@ -3,6 +3,7 @@
 #include "Platform/Text/TextBlanks.h"
 
 #include <QHashFunctions>
+#include <array>
 
 namespace vorlenk {
 
@@ -32,14 +33,11 @@ DayDate dayOf(const QDate& date) {
     return {Calendar::yearOf(date), date.month(), date.day()};
 }
 
-} // namespace
-
-std::optional<DayDate> DayDate::fromText(QStringView text) {
-    const QByteArray utf8 = trimmedBlanks(text).toUtf8();
-    if (utf8.size() < 10 || utf8[4] != '-' || utf8[7] != '-') {
+// "yyyy-mm-dd" from the first ten bytes of a day's UTF-8 text; what follows them is not read.
+std::optional<DayDate> fromUtf8Prefix(QByteArrayView bytes) {
+    if (bytes.size() < 10 || bytes[4] != '-' || bytes[7] != '-') {
         return std::nullopt;
     }
-    const QByteArrayView bytes(utf8);
     const auto year = readInteger(bytes.sliced(0, 4));
     const auto month = readInteger(bytes.sliced(5, 2));
     const auto day = readInteger(bytes.sliced(8, 2));
@@ -47,6 +45,23 @@ std::optional<DayDate> DayDate::fromText(QStringView text) {
         return std::nullopt;
     }
     return DayDate{*year, *month, *day};
+}
+
+} // namespace
+
+std::optional<DayDate> DayDate::fromText(QStringView text) {
+    const QStringView trimmed = trimmedBlanks(text);
+    // Only the first ten characters count: those of an ASCII text are its UTF-8 bytes, read without a
+    // copy on the heap (this runs for every stored day of every row fetched).
+    std::array<char, 10> ascii{};
+    qsizetype length = 0;
+    while (length < qsizetype(ascii.size()) && length < trimmed.size() && trimmed[length].unicode() < 0x80) {
+        ascii[size_t(length)] = char(trimmed[length].unicode());
+        ++length;
+    }
+    if (length == qsizetype(ascii.size()) || length == trimmed.size())
+        return fromUtf8Prefix(QByteArrayView(ascii.data(), length));
+    return fromUtf8Prefix(trimmed.toUtf8());
 }
 
 QString DayDate::description() const {

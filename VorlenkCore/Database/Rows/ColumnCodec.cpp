@@ -63,4 +63,12 @@ std::optional<DayDate> ColumnCodec<DayDate>::decode(const DatabaseValue& value) 
     return std::nullopt;
 }
 
+std::optional<QDateTime> ColumnCodec<QDateTime>::decodeText(QByteArrayView utf8) {
+    return readShortText(utf8, [](QStringView text) { return InstantText::fromRowText(text); });
+}
+
+std::optional<DayDate> ColumnCodec<DayDate>::decodeText(QByteArrayView utf8) {
+    return readShortText(utf8, [](QStringView text) { return DayDate::fromText(text); });
+}
+
 } // namespace vorlenk

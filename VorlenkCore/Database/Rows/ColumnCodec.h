@@ -6,8 +6,10 @@
 #include "VorlenkCore/Values/InstantText.h"
 #include "VorlenkCore/Values/LexoRank.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace vorlenk {
@@ -19,6 +21,24 @@ template <class T> struct ColumnCodec;
 
 // Text stored as TEXT, or as a BLOB of valid UTF-8 (read as that text); anything else is none.
 std::optional<QString> columnText(const DatabaseValue& value);
+
+// `read` of the text of a TEXT value's UTF-8 bytes. A short ASCII text (as every stored instant, day and
+// enumeration case is) is widened on the stack instead of copied on the heap: these columns are read for
+// every row of every fetch, by several threads at once, all of them waiting on the allocator's lock.
+template <class Read> auto readShortText(QByteArrayView utf8, Read read) {
+    constexpr qsizetype shortText = 32;
+    if (utf8.size() <= shortText) {
+        std::array<char16_t, shortText> units{};
+        bool ascii = true;
+        for (qsizetype i = 0; i < utf8.size() && ascii; ++i) {
+            ascii = uchar(utf8[i]) < 0x80;
+            units[size_t(i)] = char16_t(uchar(utf8[i]));
+        }
+        if (ascii)
+            return read(QStringView(units.data(), utf8.size()));
+    }
+    return read(QStringView(QString::fromUtf8(utf8)));
+}
 
 template <> struct ColumnCodec<QString> {
     static constexpr auto expected = "text";
@@ -57,6 +77,8 @@ template <> struct ColumnCodec<QDateTime> {
     static constexpr auto expected = "an instant";
     static DatabaseValue encode(const QDateTime& value) { return InstantText::toRowText(value); }
     static std::optional<QDateTime> decode(const DatabaseValue& value);
+    // The same read of a TEXT value from its UTF-8 bytes.
+    static std::optional<QDateTime> decodeText(QByteArrayView utf8);
 };
 
 // "%04d-%02d-%02d".
@@ -64,6 +86,8 @@ template <> struct ColumnCodec<DayDate> {
     static constexpr auto expected = "a calendar day";
     static DatabaseValue encode(const DayDate& value) { return value.description(); }
     static std::optional<DayDate> decode(const DatabaseValue& value);
+    // The same read of a TEXT value from its UTF-8 bytes.
+    static std::optional<DayDate> decodeText(QByteArrayView utf8);
 };
 
 template <> struct ColumnCodec<LexoRank> {
@@ -94,6 +118,8 @@ struct RawTextColumnCodec {
             return fromRawText(*text);
         return std::nullopt;
     }
+    // The same read of a TEXT value from its UTF-8 bytes.
+    static std::optional<Enum> decodeText(QByteArrayView utf8) { return readShortText(utf8, fromRawText); }
 };
 
 } // namespace vorlenk

@@ -6,7 +6,9 @@
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QString>
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -32,8 +34,20 @@ inline int columnIndex(const Row& row, QAnyStringView name) {
     });
 }
 
+template <class T>
+concept ReadsTextBytes = requires(QByteArrayView utf8) {
+    { ColumnCodec<T>::decodeText(utf8) } -> std::same_as<std::optional<T>>;
+};
+
 template <class T> std::optional<T> optional(const Row& row, QAnyStringView name) {
     const int index = columnIndex(row, name);
+    if constexpr (ReadsTextBytes<T>) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index)) {
+            if (auto decoded = ColumnCodec<T>::decodeText(*utf8))
+                return decoded;
+            failValue(row, index, ColumnCodec<T>::expected);
+        }
+    }
     const DatabaseValue value = row.value(index);
     if (value.isNull())
         return std::nullopt;
@@ -56,6 +70,12 @@ template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 
 // A value kept as JSON text in one column.
 template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView name) {
+    // Most tasks have no tags: the empty list is read without the parser, or a copy of its text.
+    if constexpr (IsVector<T>::value) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(columnIndex(row, name));
+            utf8 && *utf8 == QByteArrayView("[]"))
+            return T{};
+    }
     const auto text = optional<QString>(row, name);
     if (!text)
         return std::nullopt;

@@ -35,6 +35,11 @@ TEST(DayDateTest, ParsesAndWritesText) {
         {"2024-05-32", std::nullopt},
         {"2024-05-0", std::nullopt},
         {"", std::nullopt},
+        // Text that is not ASCII, after the ten characters that are read and within them.
+        {QString::fromUtf8("2024-05-06\u00e9"), DayDate{2024, 5, 6}},
+        {QString::fromUtf8("2024-05-0\u00e9"), std::nullopt},
+        {QString::fromUtf8("2024-0\uff15-06"), std::nullopt},
+        {QString::fromUtf8("\u00e92024-05-06"), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DayDate::fromText(c.text), c.day) << c.text.toStdString();

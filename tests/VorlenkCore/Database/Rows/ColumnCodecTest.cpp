@@ -1,9 +1,11 @@
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 
 #include "Platform/Database/DatabasePool.h"
+#include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
 #include "VorlenkCore/Database/Rows/RowColumns.h"
 #include "VorlenkCore/Database/Rows/RowValues.h"
 
+#include <QRandomGenerator>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,87 @@ TEST(ColumnCodecTest, InstantsAreUtcTextToTheMillisecond) {
     EXPECT_THROW(readOptional<QDateTime>(DatabaseValue(1.5)), RowDecodingError);
 }
 
+// Instants, days and enumeration cases are read from the bytes SQLite holds for them; that must give what
+// reading the same stored text as a value gives, accepted or refused, for any text: written forms, other
+// forms, blanks, non-ASCII text within and after the part that is read, long text.
+template <class T> void expectTextReadsAgree(const QString& text) {
+    SCOPED_TRACE(text.toStdString());
+    const std::optional<T> byValue = ColumnCodec<T>::decode(DatabaseValue(text));
+    std::optional<T> stored;
+    try {
+        stored = readOptional<T>(DatabaseValue(text));
+    } catch (const RowDecodingError&) {
+        stored.reset();
+    }
+    EXPECT_EQ(stored, byValue);
+}
+
+TEST(ColumnCodecTest, StoredInstantsDaysAndCasesReadAsTheirTextReads) {
+    const QStringList fixed{
+        "2024-07-01 10:30:15.250",
+        "2024-02-30 10:30:15.250",
+        "2024-07-01 24:30:15.250",
+        "2024-07-01T10:30:15.250",
+        "2024-07-01 10:30",
+        "2024-07-01",
+        " 2024-07-01 10:30:15.250",
+        "2024-07-01 10:30:15.2505",
+        "2024-07-01 10:30:15.25",
+        QString::fromUtf8("2024-07-01 10:30:15.25\u00e9"),
+        QString::fromUtf8("2024-07-01 10:30:15.\u0662\u0665\u0660"),
+        QString::fromUtf8("\u00a02024-07-01\u3000"),
+        QString::fromUtf8("2024-07-01\u00e9"),
+        QString::fromUtf8("2024-0\uff17-01"),
+        "\t2024-07-01\t",
+        "\n2024-07-01",
+        "2024-07-01\n",
+        "+202-07-01",
+        "2024-7-1",
+        "2024-07",
+        QString(40, QLatin1Char('2')),
+        QStringLiteral("2024-07-01 10:30:15.250") + QString(20, QLatin1Char(' ')),
+        "",
+        "task",
+        "header",
+        "Task",
+        " task",
+        QString::fromUtf8("task\u00e9"),
+    };
+    for (const QString& text : fixed) {
+        expectTextReadsAgree<QDateTime>(text);
+        expectTextReadsAgree<DayDate>(text);
+        expectTextReadsAgree<TaskType>(text);
+    }
+    // Texts made of the pieces those forms are made of, in any order and length.
+    const QStringList pieces{"0",
+                             "1",
+                             "2",
+                             "9",
+                             "-",
+                             ":",
+                             " ",
+                             ".",
+                             "T",
+                             "Z",
+                             "\t",
+                             "+",
+                             QString::fromUtf8("\u00a0"),
+                             QString::fromUtf8("\u00e9"),
+                             QString::fromUtf8("\u3000"),
+                             "2024-07-01",
+                             " 10:30:15.250"};
+    QRandomGenerator random(61);
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int count = int(random.bounded(12));
+        for (int piece = 0; piece < count; ++piece)
+            text += pieces[int(random.bounded(pieces.size()))];
+        expectTextReadsAgree<QDateTime>(text);
+        expectTextReadsAgree<DayDate>(text);
+        expectTextReadsAgree<TaskType>(text);
+    }
+}
+
 TEST(ColumnCodecTest, BooleansAreZeroOrOne) {
     EXPECT_EQ(ColumnCodec<bool>::encode(true), DatabaseValue(1));
     EXPECT_EQ(ColumnCodec<bool>::encode(false), DatabaseValue(0));
@@ -136,6 +219,23 @@ TEST(ColumnCodecTest, JsonColumnsAreWrittenWithSortedKeysAndReadBack) {
                              return RowColumns::requiredJson<std::vector<QString>>(row, u"value");
                          }),
               (std::vector<QString>{QStringLiteral("x"), QStringLiteral("y")}));
+    // The empty list, read without the parser, only from the exact text "[]".
+    for (const auto& [stored, expected] : std::vector<std::pair<DatabaseValue, std::vector<QString>>>{
+             {DatabaseValue("[]"), {}},
+             {DatabaseValue(R"(["a"])"), {QStringLiteral("a")}},
+             {DatabaseValue(QByteArray("[]")), {}}}) {
+        SCOPED_TRACE(stored.debugDescription().toStdString());
+        EXPECT_EQ(withStored(stored,
+                             [](const Row& row) {
+                                 return RowColumns::requiredJson<std::vector<QString>>(row, u"value");
+                             }),
+                  expected);
+    }
+    EXPECT_THROW(withStored(DatabaseValue("[] x"),
+                            [](const Row& row) {
+                                return RowColumns::requiredJson<std::vector<QString>>(row, u"value");
+                            }),
+                 RowDecodingError);
     EXPECT_THROW(withStored(DatabaseValue("[1,"),
                             [](const Row& row) {
                                 return RowColumns::requiredJson<std::vector<QString>>(row, u"value");
