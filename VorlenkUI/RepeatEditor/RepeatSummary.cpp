@@ -11,11 +11,11 @@ namespace vorlenk {
 
 namespace {
 
-QString repeatSummaryWithNumber(QString text, qint64 number) {
+QString withNumber(QString text, qint64 number) {
     return text.replace(QStringLiteral("%lld"), QString::number(number));
 }
 
-QString repeatSummaryWithText(QString text, const QString& inserted) {
+QString withText(QString text, const QString& inserted) {
     return text.replace(QStringLiteral("%@"), inserted);
 }
 
@@ -65,21 +65,18 @@ QString RepeatSummary::ordinalWord(qint64 position) {
 QString RepeatSummary::afterCompletionPhrase(const RepeatPaneModel::SummaryInputs& inputs) {
     const QString unit = RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval);
     if (inputs.interval == 1)
-        return repeatSummaryWithText(uiText("repeatSummary.afterCompletionOne", "Every %@ after completion"),
-                                     unit);
-    return repeatSummaryWithText(
-        repeatSummaryWithNumber(uiText("repeatSummary.afterCompletionMany", "Every %lld %@ after completion"),
-                                inputs.interval),
-        unit);
+        return withText(uiText("repeatSummary.afterCompletionOne", "Every %@ after completion"), unit);
+    return withText(withNumber(uiText("repeatSummary.afterCompletionMany", "Every %lld %@ after completion"),
+                               inputs.interval),
+                    unit);
 }
 
 QString RepeatSummary::frequencyPhrase(const RepeatPaneModel::SummaryInputs& inputs, const QLocale& locale) {
     QString phrase =
         inputs.interval == 1
             ? frequencyWord(inputs.frequency)
-            : repeatSummaryWithText(
-                  repeatSummaryWithNumber(uiText("repeatSummary.every", "Every %lld %@"), inputs.interval),
-                  RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval));
+            : withText(withNumber(uiText("repeatSummary.every", "Every %lld %@"), inputs.interval),
+                       RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval));
     const QString pattern = patternPhrase(inputs, locale);
     return pattern.isEmpty() ? phrase : phrase + u' ' + pattern;
 }
@@ -99,15 +96,14 @@ QString RepeatSummary::patternPhrase(const RepeatPaneModel::SummaryInputs& input
         QStringList names;
         for (const int i : indexes)
             names << RepeatPaneLabels::weekdayName(i, QLocale::ShortFormat, locale);
-        return repeatSummaryWithText(uiText("repeatSummary.onDays", "on %@"),
-                                     names.join(QStringLiteral(", ")));
+        return withText(uiText("repeatSummary.onDays", "on %@"), names.join(QStringLiteral(", ")));
     }
     case F::monthly:
         return onPhrase(inputs, locale);
     case F::yearly:
         return onPhrase(inputs, locale) + u' ' +
-               repeatSummaryWithText(uiText("repeatSummary.inMonth", "in %@"),
-                                     RepeatPaneLabels::monthName(inputs.month, locale));
+               withText(uiText("repeatSummary.inMonth", "in %@"),
+                        RepeatPaneLabels::monthName(inputs.month, locale));
     }
     return {};
 }
@@ -128,8 +124,8 @@ QString RepeatSummary::onPhrase(const RepeatPaneModel::SummaryInputs& inputs, co
     case Case::day:
         if (inputs.position == -1)
             return uiText("repeatSummary.lastDay", "on the last day");
-        return repeatSummaryWithText(uiText("repeatSummary.nthDay", "on the %@ day"),
-                                     RepeatPaneLabels::ordinal(inputs.position));
+        return withText(uiText("repeatSummary.nthDay", "on the %@ day"),
+                        RepeatPaneLabels::ordinal(inputs.position));
     }
     return {};
 }
@@ -140,14 +136,14 @@ QString RepeatSummary::endsPhrase(const RepeatPaneModel::SummaryInputs& inputs, 
     case RepeatPaneModel::Ends::never:
         return {};
     case RepeatPaneModel::Ends::count:
-        return repeatSummaryWithNumber(uiText("repeatSummary.times", "%lld times"), inputs.count);
+        return withNumber(uiText("repeatSummary.times", "%lld times"), inputs.count);
     case RepeatPaneModel::Ends::date: {
         if (!inputs.until)
             return {};
         const auto formatter = DateFormatterCache::formatter(
             DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar, locale);
-        return repeatSummaryWithText(uiText("repeatSummary.endsOn", "ends %@"),
-                                     formatter->string(inputs.until->date(calendar)));
+        return withText(uiText("repeatSummary.endsOn", "ends %@"),
+                        formatter->string(inputs.until->date(calendar)));
     }
     }
     return {};

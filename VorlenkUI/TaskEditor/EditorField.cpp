@@ -8,32 +8,31 @@ namespace vorlenk {
 
 namespace {
 
-using EditorFieldKind = EditorField::Kind;
+using Kind = EditorField::Kind;
 
-constexpr std::array<std::pair<EditorFieldKind, const char*>, 16> names{{
-    {EditorFieldKind::title, "title"},
-    {EditorFieldKind::notesPreview, "notesPreview"},
-    {EditorFieldKind::notes, "notes"},
-    {EditorFieldKind::when, "when"},
-    {EditorFieldKind::deadline, "deadline"},
-    {EditorFieldKind::tags, "tags"},
-    {EditorFieldKind::options, "options"},
-    {EditorFieldKind::recurrence, "recurrence"},
-    {EditorFieldKind::flag, "flag"},
-    {EditorFieldKind::subtask, "subtask"},
-    {EditorFieldKind::reminderDate, "reminderDate"},
-    {EditorFieldKind::reminderMessage, "reminderMessage"},
-    {EditorFieldKind::addReminder, "addReminder"},
-    {EditorFieldKind::seriesStrip, "seriesStrip"},
-    {EditorFieldKind::attachments, "attachments"},
-    {EditorFieldKind::attach, "attach"},
+constexpr std::array<std::pair<Kind, const char*>, 16> names{{
+    {Kind::title, "title"},
+    {Kind::notesPreview, "notesPreview"},
+    {Kind::notes, "notes"},
+    {Kind::when, "when"},
+    {Kind::deadline, "deadline"},
+    {Kind::tags, "tags"},
+    {Kind::options, "options"},
+    {Kind::recurrence, "recurrence"},
+    {Kind::flag, "flag"},
+    {Kind::subtask, "subtask"},
+    {Kind::reminderDate, "reminderDate"},
+    {Kind::reminderMessage, "reminderMessage"},
+    {Kind::addReminder, "addReminder"},
+    {Kind::seriesStrip, "seriesStrip"},
+    {Kind::attachments, "attachments"},
+    {Kind::attach, "attach"},
 }};
 
 } // namespace
 
-bool EditorField::carriesId(EditorFieldKind kind) {
-    return kind == EditorFieldKind::subtask || kind == EditorFieldKind::reminderDate ||
-           kind == EditorFieldKind::reminderMessage;
+bool EditorField::carriesId(Kind kind) {
+    return kind == Kind::subtask || kind == Kind::reminderDate || kind == Kind::reminderMessage;
 }
 
 QString EditorField::token() const {

@@ -19,8 +19,7 @@
 namespace vorlenk::test {
 namespace {
 
-const QDateTime reminderImportCoordinatorLaunch =
-    QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
+const QDateTime launch = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
 
 QByteArray todo(const QByteArray& body) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\n" + body +
@@ -95,7 +94,7 @@ protected:
 
     TempDir dir;
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(reminderImportCoordinatorLaunch);
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(launch);
     std::shared_ptr<AppDatabase> database;
     std::unique_ptr<WorkspaceStore> store;
     std::unique_ptr<MutationHandler> handler;
@@ -230,13 +229,12 @@ TEST_F(ReminderImportCoordinatorTest, ACreatedListIsChosenAndListedWithTheOthers
 
 TEST_F(ReminderImportCoordinatorTest, APassedDeadlineStopsBeforeTheFirstReminder) {
     choose("errands", "Errands", ReminderAfterAction::leave);
-    EXPECT_EQ(run(reminderImportCoordinatorLaunch.addSecs(-1)),
-              result(0, 0, 0, ReminderImportResult::Stop::interrupted));
+    EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0, 0, ReminderImportResult::Stop::interrupted));
     EXPECT_TRUE(inboxTitles().isEmpty());
     // With nothing to import a deadline changes nothing.
     writeList("empty", "Empty");
     choose("empty", "Empty", ReminderAfterAction::leave);
-    EXPECT_EQ(run(reminderImportCoordinatorLaunch.addSecs(-1)), result(0, 0));
+    EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0));
 }
 
 TEST_F(ReminderImportCoordinatorTest, AReadOnlyWorkspaceStopsTheRunAndLeavesEveryReminderInItsList) {

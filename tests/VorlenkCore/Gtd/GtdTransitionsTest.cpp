@@ -8,9 +8,9 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate gtdTransitionsToday{2024, 3, 10};
-const DayDate gtdTransitionsTomorrow{2024, 3, 11};
-const DayDate gtdTransitionsYesterday{2024, 3, 9};
+const DayDate today{2024, 3, 10};
+const DayDate tomorrow{2024, 3, 11};
+const DayDate yesterday{2024, 3, 9};
 
 const auto clearDate = FieldChange<DayDate>::set(std::nullopt);
 const auto noProject = FieldChange<ID<Project>>::set(std::nullopt);
@@ -40,27 +40,22 @@ TEST(GtdTransitionsTest, MovingToAStatus) {
     };
     const auto dropDate = [](TaskPatch& p) { p.startDate = clearDate; };
     const std::vector<Case> cases = {
-        {"inbox, future start kept", GtdStatus::inbox, gtdTransitionsTomorrow,
+        {"inbox, future start kept", GtdStatus::inbox, tomorrow,
          with(flagsOf(GtdStatus::inbox), leaveContainers)},
         {"inbox, no start", GtdStatus::inbox, std::nullopt, with(flagsOf(GtdStatus::inbox), leaveContainers)},
-        {"today drops a future start", GtdStatus::today, gtdTransitionsTomorrow,
-         with(flagsOf(GtdStatus::today), dropDate)},
-        {"today keeps today", GtdStatus::today, gtdTransitionsToday, flagsOf(GtdStatus::today)},
-        {"today keeps yesterday", GtdStatus::today, gtdTransitionsYesterday, flagsOf(GtdStatus::today)},
+        {"today drops a future start", GtdStatus::today, tomorrow, with(flagsOf(GtdStatus::today), dropDate)},
+        {"today keeps today", GtdStatus::today, today, flagsOf(GtdStatus::today)},
+        {"today keeps yesterday", GtdStatus::today, yesterday, flagsOf(GtdStatus::today)},
         {"today without start", GtdStatus::today, std::nullopt, flagsOf(GtdStatus::today)},
-        {"anytime drops a future start", GtdStatus::anytime, gtdTransitionsTomorrow,
+        {"anytime drops a future start", GtdStatus::anytime, tomorrow,
          with(flagsOf(GtdStatus::anytime), dropDate)},
-        {"anytime keeps a past start", GtdStatus::anytime, gtdTransitionsYesterday,
-         flagsOf(GtdStatus::anytime)},
-        {"someday keeps a future start", GtdStatus::somedayMaybe, gtdTransitionsTomorrow,
-         flagsOf(GtdStatus::somedayMaybe)},
-        {"waiting keeps a future start", GtdStatus::waitingFor, gtdTransitionsTomorrow,
-         flagsOf(GtdStatus::waitingFor)},
-        {"delegated keeps a future start", GtdStatus::delegated, gtdTransitionsTomorrow,
-         flagsOf(GtdStatus::delegated)},
+        {"anytime keeps a past start", GtdStatus::anytime, yesterday, flagsOf(GtdStatus::anytime)},
+        {"someday keeps a future start", GtdStatus::somedayMaybe, tomorrow, flagsOf(GtdStatus::somedayMaybe)},
+        {"waiting keeps a future start", GtdStatus::waitingFor, tomorrow, flagsOf(GtdStatus::waitingFor)},
+        {"delegated keeps a future start", GtdStatus::delegated, tomorrow, flagsOf(GtdStatus::delegated)},
     };
     for (const Case& c : cases) {
-        const TaskPatch patch = GtdTransitions::applyStatus(c.status, c.start, gtdTransitionsToday);
+        const TaskPatch patch = GtdTransitions::applyStatus(c.status, c.start, today);
         EXPECT_EQ(patch, c.expected) << c.name;
         EXPECT_FALSE(patch.parentId.isSet()) << c.name;
     }
@@ -74,7 +69,7 @@ TEST(GtdTransitionsTest, ApplyingAStatusToATask) {
     task.projectId = "p";
     task.parentId = "parent";
     task.startDate = DayDate{2024, 3, 17};
-    const TaskItem moved = applyingStatus(task, GtdStatus::anytime, gtdTransitionsToday);
+    const TaskItem moved = applyingStatus(task, GtdStatus::anytime, today);
     EXPECT_EQ(moved.statusFlags(), GtdStatusFlags{.isAnytime = true});
     EXPECT_EQ(moved.startDate, std::nullopt);
     EXPECT_EQ(moved.projectId, ID<Project>("p"));
@@ -90,15 +85,14 @@ TEST(GtdTransitionsTest, Deferring) {
     };
     const std::vector<Case> cases = {
         {"to none clears the date only", std::nullopt, TaskPatch{.startDate = clearDate}},
-        {"to today keeps the today flag", gtdTransitionsToday,
-         TaskPatch{.startDate = FieldChange<DayDate>::set(gtdTransitionsToday)}},
-        {"to yesterday keeps the today flag", gtdTransitionsYesterday,
-         TaskPatch{.startDate = FieldChange<DayDate>::set(gtdTransitionsYesterday)}},
-        {"to tomorrow leaves today", gtdTransitionsTomorrow,
-         TaskPatch{.isInToday = false, .startDate = FieldChange<DayDate>::set(gtdTransitionsTomorrow)}},
+        {"to today keeps the today flag", today, TaskPatch{.startDate = FieldChange<DayDate>::set(today)}},
+        {"to yesterday keeps the today flag", yesterday,
+         TaskPatch{.startDate = FieldChange<DayDate>::set(yesterday)}},
+        {"to tomorrow leaves today", tomorrow,
+         TaskPatch{.isInToday = false, .startDate = FieldChange<DayDate>::set(tomorrow)}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GtdTransitions::applyDeferDate(c.start, gtdTransitionsToday), c.expected) << c.name;
+        EXPECT_EQ(GtdTransitions::applyDeferDate(c.start, today), c.expected) << c.name;
 }
 
 TEST(GtdTransitionsTest, StatusOfANewTaskOnAPage) {

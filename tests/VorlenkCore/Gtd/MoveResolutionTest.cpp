@@ -8,17 +8,17 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate moveResolutionToday{2024, 3, 10};
-const DayDate moveResolutionTomorrow = moveResolutionToday.addingDays(1);
-const DayDate moveResolutionYesterday = moveResolutionToday.addingDays(-1);
+const DayDate today{2024, 3, 10};
+const DayDate tomorrow = today.addingDays(1);
+const DayDate yesterday = today.addingDays(-1);
 
 const ID<Project> projectP("P");
 const ID<Area> areaA("A");
 const ID<Area> areaB("B");
 
 const auto topLevel = FieldChange<ID<TaskItem>>::set(std::nullopt);
-const auto moveResolutionNoProject = FieldChange<ID<Project>>::set(std::nullopt);
-const auto moveResolutionNoArea = FieldChange<ID<Area>>::set(std::nullopt);
+const auto noProject = FieldChange<ID<Project>>::set(std::nullopt);
+const auto noArea = FieldChange<ID<Area>>::set(std::nullopt);
 const auto intoP = FieldChange<ID<Project>>::set(projectP);
 const auto intoA = FieldChange<ID<Area>>::set(areaA);
 
@@ -37,7 +37,7 @@ TaskPatch flags(std::optional<bool> inbox, std::optional<bool> inToday, std::opt
 
 const std::nullopt_t keep = std::nullopt;
 
-TaskPatch moveResolutionWith(TaskPatch patch, auto change) {
+TaskPatch with(TaskPatch patch, auto change) {
     change(patch);
     return patch;
 }
@@ -53,7 +53,7 @@ const TaskItem subtask = makeTask("sub", [](TaskItem& t) {
     t.parentId = ID<TaskItem>("parent");
     t.projectId = ID<Project>("Old");
     t.areaId = ID<Area>("OldArea");
-    t.startDate = moveResolutionTomorrow;
+    t.startDate = tomorrow;
 });
 
 } // namespace
@@ -69,33 +69,33 @@ TEST(MoveResolutionTest, NestTakesTheParentsContainerAndDropsTheStatus) {
     const auto under = FieldChange<ID<TaskItem>>::set(ID<TaskItem>("parent"));
     const std::vector<Case> cases = {
         {"project and area", projectP, areaA,
-         moveResolutionWith(cleared,
-                            [&](TaskPatch& p) {
-                                p.projectId = intoP;
-                                p.areaId = intoA;
-                                p.parentId = under;
-                            })},
+         with(cleared,
+              [&](TaskPatch& p) {
+                  p.projectId = intoP;
+                  p.areaId = intoA;
+                  p.parentId = under;
+              })},
         {"project without area", projectP, std::nullopt,
-         moveResolutionWith(cleared,
-                            [&](TaskPatch& p) {
-                                p.projectId = intoP;
-                                p.areaId = moveResolutionNoArea;
-                                p.parentId = under;
-                            })},
+         with(cleared,
+              [&](TaskPatch& p) {
+                  p.projectId = intoP;
+                  p.areaId = noArea;
+                  p.parentId = under;
+              })},
         {"area only", std::nullopt, areaA,
-         moveResolutionWith(cleared,
-                            [&](TaskPatch& p) {
-                                p.projectId = moveResolutionNoProject;
-                                p.areaId = intoA;
-                                p.parentId = under;
-                            })},
+         with(cleared,
+              [&](TaskPatch& p) {
+                  p.projectId = noProject;
+                  p.areaId = intoA;
+                  p.parentId = under;
+              })},
         {"loose parent", std::nullopt, std::nullopt,
-         moveResolutionWith(cleared,
-                            [&](TaskPatch& p) {
-                                p.projectId = moveResolutionNoProject;
-                                p.areaId = moveResolutionNoArea;
-                                p.parentId = under;
-                            })},
+         with(cleared,
+              [&](TaskPatch& p) {
+                  p.projectId = noProject;
+                  p.areaId = noArea;
+                  p.parentId = under;
+              })},
     };
     for (const Case& c : cases) {
         const TaskItem parent = makeTask("parent", [&](TaskItem& t) {
@@ -113,11 +113,11 @@ TEST(MoveResolutionTest, NestedTaskKeepsItsStartDateAndLosesItsFlags) {
         t.isInToday = true;
         t.isWaitingFor = true;
         t.areaId = ID<Area>("A");
-        t.startDate = moveResolutionTomorrow;
+        t.startDate = tomorrow;
     });
     MoveResolution::nest(parent).apply(moved);
     EXPECT_FALSE(moved.statusFlags().hasAnyStatusFlag());
-    EXPECT_EQ(moved.startDate, moveResolutionTomorrow);
+    EXPECT_EQ(moved.startDate, tomorrow);
     EXPECT_EQ(moved.projectId, projectP);
     EXPECT_EQ(moved.areaId, std::nullopt);
     EXPECT_EQ(moved.parentId, ID<TaskItem>("parent"));
@@ -141,7 +141,7 @@ TEST(MoveResolutionTest, RootDrop) {
         };
     };
     const auto intoArea = [](TaskPatch& p) {
-        p.projectId = moveResolutionNoProject;
+        p.projectId = noProject;
         p.areaId = intoA;
         p.parentId = topLevel;
     };
@@ -151,33 +151,33 @@ TEST(MoveResolutionTest, RootDrop) {
     const View upcomingPage{.activeList = GtdList::upcoming};
     const std::vector<Case> cases = {
         {"subtask onto the Someday page", subtask, ContainerKey::uncategorized(), std::nullopt, somedayPage,
-         moveResolutionWith(flags(false, false, false, true, false, false), onlyParent)},
+         with(flags(false, false, false, true, false, false), onlyParent)},
         {"subtask into the due part of Today", subtask, ContainerKey::todayDue(), std::nullopt, todayPage,
-         moveResolutionWith(flags(false, true, false, false, false, false), onlyParent)},
+         with(flags(false, true, false, false, false, false), onlyParent)},
         {"subtask onto a project page", subtask, ContainerKey::project(projectP), areaA, projectPage,
-         moveResolutionWith(flags(false, false, true, false, false, false), intoProject(areaA))},
+         with(flags(false, false, true, false, false, false), intoProject(areaA))},
         {"subtask onto Upcoming with nothing selected", subtask, ContainerKey::dateGroup(2), std::nullopt,
-         upcomingPage, moveResolutionWith(flags(true, false, false, false, false, false), onlyParent)},
+         upcomingPage, with(flags(true, false, false, false, false, false), onlyParent)},
         {"top-level Inbox task into a project with an area", inboxTask, ContainerKey::project(projectP),
-         areaA, projectPage, moveResolutionWith(TaskPatch{}, intoProject(areaA))},
+         areaA, projectPage, with(TaskPatch{}, intoProject(areaA))},
         {"top-level task into a project without an area", inboxTask, ContainerKey::project(projectP),
-         std::nullopt, projectPage, moveResolutionWith(TaskPatch{}, intoProject(std::nullopt))},
+         std::nullopt, projectPage, with(TaskPatch{}, intoProject(std::nullopt))},
         {"top-level task into an area; the project area is not read", inboxTask, ContainerKey::area(areaA),
-         areaB, View{.selectedAreaId = areaA}, moveResolutionWith(TaskPatch{}, intoArea)},
+         areaB, View{.selectedAreaId = areaA}, with(TaskPatch{}, intoArea)},
         {"top-level task keeps its flags on another page", inboxTask, ContainerKey::uncategorized(), areaB,
-         somedayPage, moveResolutionWith(TaskPatch{}, onlyParent)},
+         somedayPage, with(TaskPatch{}, onlyParent)},
         {"status group",
          inboxTask,
          ContainerKey::statusGroup(StatusGroupID::someday),
          std::nullopt,
          {},
-         moveResolutionWith(TaskPatch{}, onlyParent)},
+         with(TaskPatch{}, onlyParent)},
         {"subtask group",
          inboxTask,
          ContainerKey::subtasks(ID<TaskItem>("other")),
          std::nullopt,
          {},
-         moveResolutionWith(TaskPatch{}, onlyParent)},
+         with(TaskPatch{}, onlyParent)},
     };
     for (const Case& c : cases) {
         const TaskPatch patch = MoveResolution::rootDrop(c.task, c.into, c.projectArea, c.view);
@@ -196,7 +196,7 @@ TEST(MoveResolutionTest, DroppedSubtaskBecomesATopLevelTaskOfThePage) {
     EXPECT_EQ(moved.statusFlags(), GtdStatusFlags::only(GtdStatus::today));
     EXPECT_EQ(moved.projectId, std::nullopt);
     EXPECT_EQ(moved.areaId, areaA);
-    EXPECT_EQ(moved.startDate, moveResolutionTomorrow);
+    EXPECT_EQ(moved.startDate, tomorrow);
 }
 
 TEST(MoveResolutionTest, FilingIntoAProjectOrArea) {
@@ -225,25 +225,23 @@ TEST(MoveResolutionTest, FilingIntoAProjectOrArea) {
         task.isWaitingFor = c.current.isWaitingFor;
         task.isDelegated = c.current.isDelegated;
 
-        EXPECT_EQ(MoveResolution::assign(task, projectP, areaA), moveResolutionWith(c.expectedFlags,
-                                                                                    [](TaskPatch& p) {
-                                                                                        p.projectId = intoP;
-                                                                                        p.areaId = intoA;
-                                                                                    }))
+        EXPECT_EQ(MoveResolution::assign(task, projectP, areaA), with(c.expectedFlags,
+                                                                      [](TaskPatch& p) {
+                                                                          p.projectId = intoP;
+                                                                          p.areaId = intoA;
+                                                                      }))
             << c.name;
-        EXPECT_EQ(MoveResolution::assign(task, projectP, std::nullopt),
-                  moveResolutionWith(c.expectedFlags,
-                                     [](TaskPatch& p) {
-                                         p.projectId = intoP;
-                                         p.areaId = moveResolutionNoArea;
-                                     }))
+        EXPECT_EQ(MoveResolution::assign(task, projectP, std::nullopt), with(c.expectedFlags,
+                                                                             [](TaskPatch& p) {
+                                                                                 p.projectId = intoP;
+                                                                                 p.areaId = noArea;
+                                                                             }))
             << c.name << ", project without area";
-        EXPECT_EQ(MoveResolution::assign(task, areaA), moveResolutionWith(c.expectedFlags,
-                                                                          [](TaskPatch& p) {
-                                                                              p.projectId =
-                                                                                  moveResolutionNoProject;
-                                                                              p.areaId = intoA;
-                                                                          }))
+        EXPECT_EQ(MoveResolution::assign(task, areaA), with(c.expectedFlags,
+                                                            [](TaskPatch& p) {
+                                                                p.projectId = noProject;
+                                                                p.areaId = intoA;
+                                                            }))
             << c.name << ", area";
     }
 }
@@ -257,36 +255,36 @@ TEST(MoveResolutionTest, StatusMoves) {
     };
     const TaskItem topLevelTask = makeTask("top", [](TaskItem& t) {
         t.projectId = projectP;
-        t.startDate = moveResolutionTomorrow;
+        t.startDate = tomorrow;
     });
-    const TaskItem pastStart = makeTask("past", [](TaskItem& t) { t.startDate = moveResolutionYesterday; });
+    const TaskItem pastStart = makeTask("past", [](TaskItem& t) { t.startDate = yesterday; });
     const auto leaveContainers = [](TaskPatch& p) {
-        p.projectId = moveResolutionNoProject;
-        p.areaId = moveResolutionNoArea;
+        p.projectId = noProject;
+        p.areaId = noArea;
     };
     const auto clearStart = [](TaskPatch& p) { p.startDate = FieldChange<DayDate>::set(std::nullopt); };
     const std::vector<Case> cases = {
         {"subtask to the Inbox is detached", subtask, GtdStatus::inbox,
-         moveResolutionWith(flags(true, false, false, false, false, false),
-                            [&](TaskPatch& p) {
-                                leaveContainers(p);
-                                p.parentId = topLevel;
-                            })},
+         with(flags(true, false, false, false, false, false),
+              [&](TaskPatch& p) {
+                  leaveContainers(p);
+                  p.parentId = topLevel;
+              })},
         {"top-level task to the Inbox", topLevelTask, GtdStatus::inbox,
-         moveResolutionWith(flags(true, false, false, false, false, false), leaveContainers)},
+         with(flags(true, false, false, false, false, false), leaveContainers)},
         {"subtask to Today keeps its parent, drops the future start", subtask, GtdStatus::today,
-         moveResolutionWith(flags(false, true, false, false, false, false), clearStart)},
+         with(flags(false, true, false, false, false, false), clearStart)},
         {"subtask to Someday keeps parent and start", subtask, GtdStatus::somedayMaybe,
          flags(false, false, false, true, false, false)},
         {"Anytime drops a future start", topLevelTask, GtdStatus::anytime,
-         moveResolutionWith(flags(false, false, true, false, false, false), clearStart)},
+         with(flags(false, false, true, false, false, false), clearStart)},
         {"Anytime keeps a past start", pastStart, GtdStatus::anytime,
          flags(false, false, true, false, false, false)},
         {"Delegated keeps a future start", topLevelTask, GtdStatus::delegated,
          flags(false, false, false, false, false, true)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MoveResolution::status(c.task, c.status, moveResolutionToday), c.expected) << c.name;
+        EXPECT_EQ(MoveResolution::status(c.task, c.status, today), c.expected) << c.name;
     }
 }
 
@@ -298,13 +296,13 @@ TEST(MoveResolutionTest, DetachSetsExactlyTheStatusFlag) {
         EXPECT_EQ(MoveResolution::detach(status), expected) << toRaw(status).toStdString();
     }
     const TaskPatch delegated = MoveResolution::detach(GtdStatus::delegated);
-    EXPECT_EQ(delegated, moveResolutionWith(flags(false, false, false, false, false, true),
-                                            [](TaskPatch& p) { p.parentId = topLevel; }));
+    EXPECT_EQ(delegated, with(flags(false, false, false, false, false, true),
+                              [](TaskPatch& p) { p.parentId = topLevel; }));
 
     TaskItem moved = subtask;
     delegated.apply(moved);
     EXPECT_EQ(moved.parentId, std::nullopt);
-    EXPECT_EQ(moved.startDate, moveResolutionTomorrow);
+    EXPECT_EQ(moved.startDate, tomorrow);
     EXPECT_EQ(moved.projectId, ID<Project>("Old"));
     EXPECT_EQ(moved.areaId, ID<Area>("OldArea"));
 }

@@ -8,7 +8,7 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar reminderImportBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 const QDateTime now = QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc());
 
 QDateTime local(int day, int hour, int minute = 0, int second = 0, int ms = 0) {
@@ -32,8 +32,7 @@ std::vector<QDateTime> times(const ReminderImportPlan& plan) {
 } // namespace
 
 TEST(ReminderImportTest, IdentitiesComeFromTheSourceKey) {
-    const auto plan =
-        ReminderImport::plan(reminder("abc"), ReminderAfterAction::complete, now, reminderImportBerlin);
+    const auto plan = ReminderImport::plan(reminder("abc"), ReminderAfterAction::complete, now, berlin);
     EXPECT_EQ(plan.request.id, QUuid::fromString(QStringLiteral("4c0ef885-c44c-5509-914e-70f1489d0057")));
     EXPECT_EQ(plan.taskId(), ID<TaskItem>("4c0ef885-c44c-5509-914e-70f1489d0057"));
 
@@ -53,9 +52,8 @@ TEST(ReminderImportTest, IdentitiesComeFromTheSourceKey) {
         r.externalIdentifier = c.external;
         EXPECT_EQ(r.sourceKey(), c.key);
         ImportedReminder same = reminder(qPrintable(c.key));
-        EXPECT_EQ(
-            ReminderImport::plan(r, ReminderAfterAction::remove, now, reminderImportBerlin).request.id,
-            ReminderImport::plan(same, ReminderAfterAction::remove, now, reminderImportBerlin).request.id);
+        EXPECT_EQ(ReminderImport::plan(r, ReminderAfterAction::remove, now, berlin).request.id,
+                  ReminderImport::plan(same, ReminderAfterAction::remove, now, berlin).request.id);
     }
 }
 
@@ -108,7 +106,7 @@ TEST(ReminderImportTest, ReminderTimes) {
         r.dueDay = c.dueDay;
         r.dueAt = c.dueAt;
         r.alarms = c.alarms;
-        const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, reminderImportBerlin);
+        const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, berlin);
         EXPECT_EQ(times(plan), c.expected);
         if (c.dueDay) {
             ASSERT_TRUE(plan.request.overrides);
@@ -125,7 +123,7 @@ TEST(ReminderImportTest, ReminderIdentitiesNameTheNearestSecond) {
     ImportedReminder r = reminder("abc");
     r.alarms = {ImportedReminder::Absolute{local(4, 10, 0, 0, 500)},
                 ImportedReminder::Absolute{local(4, 11, 0, 0, 499)}};
-    const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, reminderImportBerlin);
+    const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, berlin);
     ASSERT_EQ(plan.extras.reminders.size(), 2u);
     const qint64 ten = local(4, 10).toSecsSinceEpoch();
     const qint64 eleven = local(4, 11).toSecsSinceEpoch();
@@ -181,7 +179,7 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
         SCOPED_TRACE(c.label);
         ImportedReminder r = reminder();
         c.change(r);
-        const auto plan = ReminderImport::plan(r, ReminderAfterAction::remove, now, reminderImportBerlin);
+        const auto plan = ReminderImport::plan(r, ReminderAfterAction::remove, now, berlin);
         EXPECT_EQ(plan.request.notes, c.notes);
         EXPECT_EQ(plan.extras.isFlagged, c.flagged);
         EXPECT_EQ(plan.afterAction, c.after);
@@ -191,8 +189,7 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
     }
     ImportedReminder dated = reminder();
     dated.creationDate = local(1, 9);
-    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, reminderImportBerlin)
-                  .request.createdAt,
+    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, berlin).request.createdAt,
               local(1, 9));
 }
 

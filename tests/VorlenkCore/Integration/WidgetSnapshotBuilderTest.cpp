@@ -13,7 +13,7 @@ using vorlenk::test::WorkspaceFixture;
 
 namespace {
 
-const Calendar widgetSnapshotBuilderBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 // 2025-03-30 is the day the clocks spring forward in Berlin.
 const QDateTime buildMoment = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin"));
 const DayDate today{2025, 3, 30};
@@ -23,9 +23,8 @@ protected:
     WidgetSnapshot build(qint64 dueSoonDays = 1, QDateTime now = buildMoment) {
         auto snapshot = std::make_shared<const WorkspaceSnapshot>(
             fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
-        return WidgetSnapshotBuilder::make(snapshot,
-                                           SnapshotContext::at(QStringLiteral("prod"), dueSoonDays,
-                                                               now.toUTC(), widgetSnapshotBuilderBerlin));
+        return WidgetSnapshotBuilder::make(
+            snapshot, SnapshotContext::at(QStringLiteral("prod"), dueSoonDays, now.toUTC(), berlin));
     }
 
     static TaskItem task(const char* id) { return WorkspaceFixture::task(id); }
@@ -264,8 +263,7 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
         auto snapshot = std::make_shared<const WorkspaceSnapshot>(
             fresh.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
         const WidgetSnapshot built = WidgetSnapshotBuilder::make(
-            snapshot,
-            SnapshotContext::at(QStringLiteral("prod"), 1, buildMoment.toUTC(), widgetSnapshotBuilderBerlin));
+            snapshot, SnapshotContext::at(QStringLiteral("prod"), 1, buildMoment.toUTC(), berlin));
         EXPECT_EQ(built.nextUp.size(), c.recommended ? 1u : 0u);
         if (c.recommended) {
             EXPECT_EQ(built.nextUp[0].reason, NextUpReason{NextUpReason::Flagged{}});
@@ -283,7 +281,7 @@ TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTas
     const auto day = [](int offset) { return today.addingDays(offset); };
     fixture.put(WorkspaceFixture::project("p0"));
     auto clock = std::make_shared<ManualClock>(buildMoment.toUTC());
-    WorkspaceStore store(fixture.database, widgetSnapshotBuilderBerlin, clock);
+    WorkspaceStore store(fixture.database, berlin, clock);
     store.start();
     ASSERT_TRUE(test::waitUntil([&] { return store.snapshotVersion() >= 1; }));
     for (int step = 0; step < 150; ++step) {
@@ -321,8 +319,8 @@ TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTas
         if (task.isCompleted)
             task.completedAt = buildMoment.addSecs(-3600 * pick(30)).toUTC();
         ASSERT_TRUE(test::storePublished(store, *fixture.database, [&] { fixture.put(task); }));
-        const SnapshotContext context = SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(),
-                                                            clock->now(), widgetSnapshotBuilderBerlin);
+        const SnapshotContext context =
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), berlin);
         const WidgetSnapshot followed =
             WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get());
         EXPECT_EQ(followed, WidgetSnapshotBuilder::make(store.indexes(), context));

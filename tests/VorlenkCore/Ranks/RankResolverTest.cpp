@@ -28,22 +28,21 @@ struct Task {
     std::optional<ID<Task>> parentId;
 };
 
-const QDateTime rankResolverT0(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
+const QDateTime t0(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
 
 Task task(const char* id, const char* order, const char* parent = nullptr) {
-    return Task{ID<Task>(id), order ? LexoRank::fromRaw(QString::fromLatin1(order)) : std::nullopt,
-                rankResolverT0, parent ? std::optional(ID<Task>(parent)) : std::nullopt};
+    return Task{ID<Task>(id), order ? LexoRank::fromRaw(QString::fromLatin1(order)) : std::nullopt, t0,
+                parent ? std::optional(ID<Task>(parent)) : std::nullopt};
 }
 
 RankRow row(const char* id, std::optional<QString> rank, std::optional<QString> parent = std::nullopt) {
-    return RankRow{QString::fromLatin1(id), std::move(rank), std::move(parent),
-                   RankRow::createdAtKey(rankResolverT0)};
+    return RankRow{QString::fromLatin1(id), std::move(rank), std::move(parent), RankRow::createdAtKey(t0)};
 }
 
-RankSplay rankResolverSeeded(std::uint64_t seed) {
+RankSplay seeded(std::uint64_t seed) {
     return RankSplayRandom{std::make_shared<SeededRankRandomSource>(seed)};
 }
-const RankSplay rankResolverOff = RankSplayOff{};
+const RankSplay off = RankSplayOff{};
 
 // Collects what the resolver writes to its log category while alive.
 class RankLog {
@@ -117,7 +116,7 @@ TEST(RankResolverTest, RootSlotsAtPositionsMatchTheSortedSiblings) {
             const QString rank = QStringLiteral("0|%1").arg(QChar(u'a' + pick(4)));
             Task sibling{ID<Task>(QStringLiteral("t%1").arg(pick(8))),
                          pick(6) == 0 ? std::nullopt : std::optional(LexoRank::fromRaw(rank)),
-                         rankResolverT0.addSecs(pick(2)), std::nullopt};
+                         t0.addSecs(pick(2)), std::nullopt};
             siblings.push_back(std::move(sibling));
         }
         QSet<ID<Task>> excluded;
@@ -204,30 +203,26 @@ TEST(RankResolverTest, FreshRanksForInserts) {
         {"after a missing row", Slot::root("gone", std::nullopt), 1, "0|c", std::nullopt},
     };
     for (const auto& c : cases) {
-        const QList<LexoRank> ranks =
-            RankResolver::ranksFor(c.slot, c.count, rows, {}, rankResolverSeeded(1));
+        const QList<LexoRank> ranks = RankResolver::ranksFor(c.slot, c.count, rows, {}, seeded(1));
         ASSERT_EQ(ranks.size(), c.count) << c.name;
         expectStrictlyInside(ranks, c.lower, c.upper);
     }
     // An empty space starts in the middle.
-    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, rankResolverOff).front().rawValue,
-              QStringLiteral("0|hz"));
+    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, off).front().rawValue, QStringLiteral("0|hz"));
 }
 
 TEST(RankResolverTest, BoundsInDifferentBucketsRetryFromTheLowerAlone) {
     const QList<LexoRank> ranks =
-        RankResolver::ranksBetween(QStringLiteral("0|y"), QStringLiteral("1|b"), 2, rankResolverOff);
+        RankResolver::ranksBetween(QStringLiteral("0|y"), QStringLiteral("1|b"), 2, off);
     EXPECT_EQ(ranks, (QList<LexoRank>{{"0|y000i"}, {"0|y001i"}}));
-    EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, rankResolverOff),
-                 RankError);
+    EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, off), RankError);
 }
 
 TEST(RankResolverTest, ExhaustedOpenSideIsLoggedButServed) {
     RankLog log;
-    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, rankResolverOff).size(),
-              1);
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, off).size(), 1);
     EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, rankResolverOff),
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, off),
               (QList<LexoRank>{{"0|zzzzc"}, {"0|zzzzo"}}));
     EXPECT_EQ(log.lines(), QStringList{"Rank space exhausted at an open side — a server rebalance is due"});
 }
@@ -237,21 +232,21 @@ TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
                               row("none", std::nullopt)};
     {
         RankLog log;
-        EXPECT_EQ(RankResolver::guardRank("A", LexoRank{"0|a"}, rows, rankResolverOff), LexoRank{"0|a"});
-        EXPECT_EQ(RankResolver::guardRank("new", LexoRank{"0|bb"}, rows, rankResolverOff), LexoRank{"0|bb"});
+        EXPECT_EQ(RankResolver::guardRank("A", LexoRank{"0|a"}, rows, off), LexoRank{"0|a"});
+        EXPECT_EQ(RankResolver::guardRank("new", LexoRank{"0|bb"}, rows, off), LexoRank{"0|bb"});
         EXPECT_TRUE(log.lines().isEmpty());
     }
     {
         RankLog log;
-        const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|b"}, rows, rankResolverSeeded(3));
+        const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|b"}, rows, seeded(3));
         expectStrictlyInside({fresh}, "0|b", "0|c");
         ASSERT_EQ(log.lines().size(), 1);
         EXPECT_EQ(log.lines().front(), "Write guard re-resolved a duplicate rank 0|b → " + fresh.rawValue);
     }
     // Later writes of one pass see the results of earlier ones, so two rows asking for one taken rank
     // end up with two different ranks above it.
-    const QList<RankWrite> writes = RankResolver::guardWrites(
-        {{"n1", "0|c"}, {"n2", "0|c"}, {"A", "0|a"}, {"C", "0|c0"}}, rows, rankResolverOff);
+    const QList<RankWrite> writes =
+        RankResolver::guardWrites({{"n1", "0|c"}, {"n2", "0|c"}, {"A", "0|a"}, {"C", "0|c0"}}, rows, off);
     ASSERT_EQ(writes.size(), 4);
     EXPECT_EQ(writes[0].id, QStringLiteral("n1"));
     EXPECT_EQ(compareRankTexts("0|c", writes[0].rank), -1);
@@ -263,7 +258,7 @@ TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
 
 TEST(RankResolverTest, WriteGuardRefusesMalformedRanks) {
     try {
-        RankResolver::guardWrites({{"x", "0|\"A"}}, {}, rankResolverOff);
+        RankResolver::guardWrites({{"x", "0|\"A"}}, {}, off);
         FAIL();
     } catch (const RankError& error) {
         EXPECT_EQ(error.code, RankError::Code::invalidRank);
@@ -273,7 +268,7 @@ TEST(RankResolverTest, WriteGuardRefusesMalformedRanks) {
 
 TEST(RankResolverTest, DuplicateBelowAHigherBucketStillGetsARank) {
     const QList<RankRow> rows{row("A", "0|z"), row("B", "1|a")};
-    const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|z"}, rows, rankResolverOff);
+    const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|z"}, rows, off);
     EXPECT_LT(LexoRank{"0|z"}, fresh);
     EXPECT_LT(fresh, LexoRank{"1|a"});
 }
@@ -331,8 +326,7 @@ TEST(RankResolverTest, MovePlansCarrySubtasks) {
         {"unranked row moves too", {"T"}, Slot::root(std::nullopt, "P"), {}, {"T"}, {}, std::nullopt, "0|m"},
     };
     for (const auto& c : cases) {
-        const RankResolver::MovePlan plan =
-            RankResolver::planMove(c.ids, c.slot, rows, c.detach, rankResolverSeeded(9));
+        const RankResolver::MovePlan plan = RankResolver::planMove(c.ids, c.slot, rows, c.detach, seeded(9));
         EXPECT_EQ(plan.order, c.order) << c.name;
         EXPECT_EQ(plan.carried, c.carried) << c.name;
         QList<LexoRank> ranks;
@@ -347,7 +341,7 @@ TEST(RankResolverTest, ParentCycleIsVisitedOnce) {
     const QList<RankRow> rows{row("A", "0|a", "B"), row("B", "0|b", "A"), row("C", "0|c")};
     EXPECT_EQ(RankResolver::moveOrder({"A"}, rows), (QStringList{"A", "B"}));
     // Both rows of the cycle asked to move: each still gets exactly one rank.
-    const auto plan = RankResolver::planMove({"B", "A"}, Slot::tail(), rows, {}, rankResolverOff);
+    const auto plan = RankResolver::planMove({"B", "A"}, Slot::tail(), rows, {}, off);
     EXPECT_EQ(plan.order, (QStringList{"A", "B"}));
     EXPECT_TRUE(plan.carried.isEmpty());
 }
@@ -355,7 +349,7 @@ TEST(RankResolverTest, ParentCycleIsVisitedOnce) {
 TEST(RankResolverTest, MovePlanRefusals) {
     const QList<RankRow> rows{row("A", "0|a"), row("B", "0|b")};
     try {
-        RankResolver::planMove({}, Slot::tail(), rows, {}, rankResolverOff);
+        RankResolver::planMove({}, Slot::tail(), rows, {}, off);
         FAIL();
     } catch (const RankContractFault& fault) {
         EXPECT_EQ(fault.message, QStringLiteral("Cannot generate 0 ranks"));
@@ -364,23 +358,20 @@ TEST(RankResolverTest, MovePlanRefusals) {
     const QString narrowLow = "0|" + QString(252, u'a') + u'1';
     const QString narrowHigh = "0|" + QString(252, u'a') + u'2';
     const QList<RankRow> crowded{row("L", narrowLow), row("H", narrowHigh), row("M", "0|z")};
-    EXPECT_THROW(RankResolver::planMove({"M"}, Slot::root("L", "H"), crowded, {}, rankResolverOff),
-                 RankGenerationError);
-    EXPECT_THROW(RankResolver::ranksFor(Slot::root("L", "H"), 1, crowded, {}, rankResolverOff),
-                 RankGenerationError);
-    EXPECT_THROW(RankResolver::guardRank("new", LexoRank{narrowLow}, crowded, rankResolverOff),
-                 RankGenerationError);
+    EXPECT_THROW(RankResolver::planMove({"M"}, Slot::root("L", "H"), crowded, {}, off), RankGenerationError);
+    EXPECT_THROW(RankResolver::ranksFor(Slot::root("L", "H"), 1, crowded, {}, off), RankGenerationError);
+    EXPECT_THROW(RankResolver::guardRank("new", LexoRank{narrowLow}, crowded, off), RankGenerationError);
 }
 
 // Placing again and again into one spot keeps every row in a strict order.
 TEST(RankResolverTest, RepeatedPlacementKeepsAStrictOrder) {
     QList<RankRow> rows{row("first", "0|a"), row("last", "0|b")};
-    const RankSplay splay = rankResolverSeeded(77);
+    const RankSplay splay = seeded(77);
     for (int i = 0; i < 200; ++i) {
         const QString id = QStringLiteral("n%1").arg(i);
         const LexoRank rank =
             RankResolver::ranksFor(Slot::root("first", std::nullopt), 1, rows, {}, splay).front();
-        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(rankResolverT0)});
+        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(t0)});
     }
     QList<RankRow> sorted = rows;
     std::sort(sorted.begin(), sorted.end(),

@@ -10,7 +10,7 @@ using namespace vorlenk::fixtures;
 
 namespace {
 
-const Calendar forecastModelBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
 ForecastModel::Input input(std::vector<TaskItem> tasks, std::vector<Project> projects = {},
                            DayDate today = {2024, 3, 13},
@@ -21,7 +21,7 @@ ForecastModel::Input input(std::vector<TaskItem> tasks, std::vector<Project> pro
     in.projectAreas = ProjectAreas(in.projects);
     in.placement = placement;
     in.today = today;
-    in.calendar = forecastModelBerlin;
+    in.calendar = berlin;
     return in;
 }
 

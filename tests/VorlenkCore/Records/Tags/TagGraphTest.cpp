@@ -9,7 +9,7 @@ using namespace vorlenk;
 namespace {
 
 // A tag named after its id.
-Tag tagGraphTag(const char* id, const char* parent = nullptr) {
+Tag tag(const char* id, const char* parent = nullptr) {
     return test::tag(id, id, parent);
 }
 
@@ -42,48 +42,43 @@ TEST(TagGraphTest, ChildrenAndDescendantsThroughParentsAndMirrors) {
     const std::vector<GraphCase> cases = {
         {"no tags", {}, {mirror("m", "a", "b")}, "a", {}, {}},
         {"duplicate id: the first parent wins",
-         {tagGraphTag("c", "a"), tagGraphTag("c", "b"), tagGraphTag("a"), tagGraphTag("b")},
+         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
          {},
          "b",
          {},
          {}},
         {"duplicate id: the first parent wins",
-         {tagGraphTag("c", "a"), tagGraphTag("c", "b"), tagGraphTag("a"), tagGraphTag("b")},
+         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
          {},
          "a",
          list({"c"}),
          ids({"c"})},
-        {"own parent makes no edge", {tagGraphTag("a", "a")}, {}, "a", {}, {}},
-        {"missing parent still collects", {tagGraphTag("c", "ghost")}, {}, "ghost", list({"c"}), ids({"c"})},
-        {"mirror of a missing tag is passed over",
-         {tagGraphTag("a")},
-         {mirror("m", "ghost", "a")},
-         "a",
-         {},
-         {}},
+        {"own parent makes no edge", {tag("a", "a")}, {}, "a", {}, {}},
+        {"missing parent still collects", {tag("c", "ghost")}, {}, "ghost", list({"c"}), ids({"c"})},
+        {"mirror of a missing tag is passed over", {tag("a")}, {mirror("m", "ghost", "a")}, "a", {}, {}},
         {"real before mirrored, each once",
-         {tagGraphTag("a"), tagGraphTag("b", "a"), tagGraphTag("c")},
+         {tag("a"), tag("b", "a"), tag("c")},
          {mirror("m1", "c", "a"), mirror("m2", "b", "a"), mirror("m3", "c", "a")},
          "a",
          list({"b", "c"}),
          ids({"b", "c"})},
-        {"mirror under itself", {tagGraphTag("a")}, {mirror("m", "a", "a")}, "a", list({"a"}), {}},
-        {"parent loop", {tagGraphTag("a", "b"), tagGraphTag("b", "a")}, {}, "a", list({"b"}), ids({"b"})},
-        {"parent loop", {tagGraphTag("a", "b"), tagGraphTag("b", "a")}, {}, "b", list({"a"}), ids({"a"})},
+        {"mirror under itself", {tag("a")}, {mirror("m", "a", "a")}, "a", list({"a"}), {}},
+        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "a", list({"b"}), ids({"b"})},
+        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "b", list({"a"}), ids({"a"})},
         {"mirrored under its own child",
-         {tagGraphTag("a"), tagGraphTag("c", "a")},
+         {tag("a"), tag("c", "a")},
          {mirror("m", "a", "c")},
          "c",
          list({"a"}),
          ids({"a"})},
         {"mirrored under its own child",
-         {tagGraphTag("a"), tagGraphTag("c", "a")},
+         {tag("a"), tag("c", "a")},
          {mirror("m", "a", "c")},
          "a",
          list({"c"}),
          ids({"c"})},
         {"real child of a mirrored tag",
-         {tagGraphTag("a"), tagGraphTag("b"), tagGraphTag("c", "b")},
+         {tag("a"), tag("b"), tag("c", "b")},
          {mirror("m", "b", "a")},
          "a",
          list({"b"}),
@@ -101,8 +96,7 @@ TEST(TagGraphTest, ChildrenAndDescendantsThroughParentsAndMirrors) {
 }
 
 TEST(TagGraphTest, PlacementsKeepEveryMirrorInOrder) {
-    const TagGraph graph({tagGraphTag("a"), tagGraphTag("b")},
-                         {mirror("m1", "b", "a"), mirror("m2", "b", "a")});
+    const TagGraph graph({tag("a"), tag("b")}, {mirror("m1", "b", "a"), mirror("m2", "b", "a")});
     EXPECT_EQ(graph.mirroredChildrenOf("a"), list({"b"}));
     const std::vector<TagMirrorPlacement> expected = {{"m1", "a"}, {"m2", "a"}};
     EXPECT_EQ(graph.placements("b"), expected);
@@ -114,26 +108,18 @@ TEST(TagGraphTest, CanPlaceRefusesLoops) {
     struct Case {
         std::vector<Tag> tags;
         std::vector<TagMirror> mirrors;
-        const char* tagGraphTag;
+        const char* tag;
         const char* under;
         bool allowed;
     };
     const std::vector<Case> cases = {
         {{}, {}, "x", "y", true},
         {{}, {}, "x", "x", false},
-        {{tagGraphTag("a")}, {mirror("m", "a", "a")}, "a", "a", false},
-        {{tagGraphTag("a", "b"), tagGraphTag("b", "a")}, {}, "a", "b", false},
-        {{tagGraphTag("a"), tagGraphTag("b"), tagGraphTag("c", "b")},
-         {mirror("m", "b", "a")},
-         "a",
-         "c",
-         false},
-        {{tagGraphTag("a"), tagGraphTag("b"), tagGraphTag("c", "b")},
-         {mirror("m", "b", "a")},
-         "c",
-         "a",
-         true},
-        {{tagGraphTag("a"), tagGraphTag("b")}, {}, "a", "b", true},
+        {{tag("a")}, {mirror("m", "a", "a")}, "a", "a", false},
+        {{tag("a", "b"), tag("b", "a")}, {}, "a", "b", false},
+        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "a", "c", false},
+        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "c", "a", true},
+        {{tag("a"), tag("b")}, {}, "a", "b", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TagGraph(c.tags, c.mirrors).canPlace(c.tag, c.under), c.allowed)

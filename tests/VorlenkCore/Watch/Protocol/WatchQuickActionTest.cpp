@@ -10,7 +10,7 @@ using namespace vorlenk;
 namespace {
 
 const DayDate today{2025, 12, 31};
-const QDateTime watchQuickActionNow(QDate(2025, 12, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
+const QDateTime now(QDate(2025, 12, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
 
 WidgetTask row(std::optional<DayDate> due = std::nullopt, std::optional<DayDate> start = std::nullopt,
                bool flagged = false) {
@@ -30,13 +30,13 @@ TEST(WatchQuickActionTest, OfferedActionsAndTheirCommands) {
               (std::vector<A>{A::tomorrow, A::someday, A::flag}));
     EXPECT_EQ(offeredQuickActions(row(std::nullopt, today.addingDays(1), true), GtdList::inbox, today),
               (std::vector<A>{A::today, A::someday, A::unflag}));
-    const WatchCommand tomorrow = quickActionCommand(A::tomorrow, "t", today, watchQuickActionNow);
+    const WatchCommand tomorrow = quickActionCommand(A::tomorrow, "t", today, now);
     EXPECT_EQ(tomorrow.action,
               WatchCommand::Action(WatchCommand::SetWhen{"t", WatchWhen::onDay(DayDate{2026, 1, 1})}));
-    EXPECT_EQ(tomorrow.issuedAt, watchQuickActionNow);
-    EXPECT_NE(quickActionCommand(A::flag, "t", today, watchQuickActionNow).id,
-              quickActionCommand(A::flag, "t", today, watchQuickActionNow).id);
-    EXPECT_EQ(quickActionCommand(A::unflag, "t", today, watchQuickActionNow).action,
+    EXPECT_EQ(tomorrow.issuedAt, now);
+    EXPECT_NE(quickActionCommand(A::flag, "t", today, now).id,
+              quickActionCommand(A::flag, "t", today, now).id);
+    EXPECT_EQ(quickActionCommand(A::unflag, "t", today, now).action,
               WatchCommand::Action(WatchCommand::SetFlagged{"t", false}));
 }
 
@@ -44,8 +44,8 @@ TEST(WatchQuickActionTest, PendingSchedulingHidesRows) {
     const auto hides = [](std::optional<WatchWhen> when, GtdList list, WidgetTask task = row()) {
         PendingCommands pending;
         if (when)
-            pending.record({QUuid::createUuid(), watchQuickActionNow, WatchCommand::SetWhen{"t", *when}});
-        pending.record({QUuid::createUuid(), watchQuickActionNow, WatchCommand::SetFlagged{"t", true}});
+            pending.record({QUuid::createUuid(), now, WatchCommand::SetWhen{"t", *when}});
+        pending.record({QUuid::createUuid(), now, WatchCommand::SetFlagged{"t", true}});
         return pendingHidesRow(pending, task, list, today);
     };
     const WatchWhen todayWhen{WatchWhen::Kind::today, std::nullopt},
@@ -82,36 +82,36 @@ TEST(WatchQuickActionTest, PendingSchedulingHidesRows) {
 TEST(WatchComplicationTest, ContentStaleMarkAndTimeline) {
     WidgetSnapshot snapshot;
     snapshot.environment = "prod";
-    snapshot.generatedAt = watchQuickActionNow.addSecs(-3600);
+    snapshot.generatedAt = now.addSecs(-3600);
     snapshot.todayCount = 3;
     snapshot.todayCompletedCount = 1;
     snapshot.inboxCount = 4;
-    WatchComplicationContent content = WatchComplicationContent::of(snapshot, watchQuickActionNow);
+    WatchComplicationContent content = WatchComplicationContent::of(snapshot, now);
     EXPECT_FALSE(content.isStale);
     EXPECT_FALSE(content.nextTask.has_value());
     EXPECT_FALSE(content.environmentLabel.has_value());
     EXPECT_EQ(content.todayProgress(), 0.25);
     EXPECT_EQ(WatchComplicationContent{}.todayProgress(), 0.0);
-    snapshot.generatedAt = watchQuickActionNow.addSecs(-3601);
+    snapshot.generatedAt = now.addSecs(-3601);
     snapshot.environment = "qa";
     snapshot.todayTasks = {row()};
-    content = WatchComplicationContent::of(snapshot, watchQuickActionNow);
+    content = WatchComplicationContent::of(snapshot, now);
     EXPECT_TRUE(content.isStale);
     EXPECT_EQ(content.environmentLabel, QStringLiteral("qa"));
     EXPECT_EQ(content.nextTask, row());
-    snapshot.generatedAt = watchQuickActionNow.addSecs(60);
-    EXPECT_FALSE(WatchComplicationContent::of(snapshot, watchQuickActionNow).isStale);
+    snapshot.generatedAt = now.addSecs(60);
+    EXPECT_FALSE(WatchComplicationContent::of(snapshot, now).isStale);
 
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
     const QDateTime midnight(QDate(2026, 1, 1), QTime(0, 0), QTimeZone("Europe/Berlin"));
-    EXPECT_EQ(WatchComplicationContent::entryDates(std::nullopt, watchQuickActionNow, berlin),
-              (std::vector<QDateTime>{watchQuickActionNow, midnight}));
-    snapshot.generatedAt = watchQuickActionNow.addSecs(-7200);
-    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, watchQuickActionNow, berlin),
-              (std::vector<QDateTime>{watchQuickActionNow, midnight}));
-    snapshot.generatedAt = watchQuickActionNow;
-    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, watchQuickActionNow, berlin),
-              (std::vector<QDateTime>{watchQuickActionNow, watchQuickActionNow.addSecs(3601), midnight}));
+    EXPECT_EQ(WatchComplicationContent::entryDates(std::nullopt, now, berlin),
+              (std::vector<QDateTime>{now, midnight}));
+    snapshot.generatedAt = now.addSecs(-7200);
+    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, now, berlin),
+              (std::vector<QDateTime>{now, midnight}));
+    snapshot.generatedAt = now;
+    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, now, berlin),
+              (std::vector<QDateTime>{now, now.addSecs(3601), midnight}));
     const QDateTime late = midnight.addSecs(-600);
     snapshot.generatedAt = late;
     EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, late, berlin),
