@@ -71,9 +71,15 @@ void NotificationScheduler::reconcileInBackground() {
     planning_ = true;
     background_.start([self = QPointer(this), snapshot = store_.sharedIndexes()->snapshot,
                        settings = settings_.settings(), environment = environment_, now = clock_->now(),
-                       calendar = calendar_] {
-        auto in = std::make_shared<const NotificationPlan::Inputs>(
-            NotificationPlan::inputsFrom(*snapshot, DayDate::fromInstant(now, calendar)));
+                       calendar = calendar_, carried = std::exchange(carried_, {})]() mutable {
+        const DayDate today = DayDate::fromInstant(now, calendar);
+        // The inputs of the plan before are patched with the rows the commits since then changed.
+        auto in = std::make_shared<NotificationPlan::Inputs>(
+            carried.inputs && carried.day == today
+                ? NotificationPlan::inputsFollowing(std::move(*carried.inputs), *carried.snapshot, *snapshot,
+                                                    today)
+                : NotificationPlan::inputsFrom(*snapshot, today));
+        carried = {};
         std::vector<PlannedNotification> plan;
         {
             const SignpostInterval interval(QStringLiteral("notifications.plan"));
@@ -84,11 +90,12 @@ void NotificationScheduler::reconcileInBackground() {
             return;
         QMetaObject::invokeMethod(
             app,
-            [self, in, plan = std::move(plan), now] {
+            [self, in, plan = std::move(plan), now, snapshot, today] {
                 if (!self)
                     return;
                 self->planning_ = false;
                 self->apply(*in, plan, now);
+                self->carried_ = {snapshot, today, in};
                 if (std::exchange(self->planAgain_, false))
                     self->reconcileInBackground();
             },

@@ -68,6 +68,14 @@ private:
     // A plan is made in the background; another was asked for meanwhile.
     bool planning_ = false;
     bool planAgain_ = false;
+    // The inputs of the last plan made in the background, the snapshot and the day they were read for:
+    // the next plan patches them.
+    struct Carried {
+        std::shared_ptr<const WorkspaceSnapshot> snapshot;
+        DayDate day;
+        std::shared_ptr<NotificationPlan::Inputs> inputs;
+    };
+    Carried carried_;
     // Notification ids of reminders marked sent that the read model may not show as sent yet: the
     // snapshot after the write arrives later, and until then they must not look undelivered.
     QSet<QString> markedSent_;

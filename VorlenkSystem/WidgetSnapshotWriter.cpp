@@ -81,11 +81,19 @@ void WidgetSnapshotWriter::buildInBackground() {
     const SnapshotContext context = SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_);
     // The members of the lists are those of these indexes, which they point into: both go together.
     background_.start([self = QPointer(this), indexes = store_.sharedIndexes(),
-                       members = store_.listMembers(), context, events = std::move(events)]() mutable {
+                       members = store_.listMembers(), context, events = std::move(events),
+                       carried = std::exchange(carried_, {})]() mutable {
         WidgetSnapshot snapshot;
+        Carried kept{indexes->snapshot, std::nullopt};
         {
             const SignpostInterval interval(QStringLiteral("widget.build"));
-            snapshot = WidgetSnapshotBuilder::make(*indexes, context, members.get());
+            // The rows of the build before are followed through the commits since, not read off every task.
+            kept.rows = carried.rows && carried.snapshot
+                            ? WidgetRows::following(std::move(*carried.rows), *carried.snapshot,
+                                                    *kept.snapshot, context)
+                            : WidgetRows::of(*kept.snapshot, context);
+            carried = {};
+            snapshot = WidgetSnapshotBuilder::make(*indexes, context, members.get(), &*kept.rows);
         }
         snapshot.events = std::move(events);
         QCoreApplication* app = QCoreApplication::instance();
@@ -93,10 +101,11 @@ void WidgetSnapshotWriter::buildInBackground() {
             return;
         QMetaObject::invokeMethod(
             app,
-            [self, snapshot = std::move(snapshot)]() mutable {
+            [self, snapshot = std::move(snapshot), kept = std::move(kept)]() mutable {
                 if (!self)
                     return;
                 self->building_ = false;
+                self->carried_ = std::move(kept);
                 self->write(std::move(snapshot));
                 if (std::exchange(self->buildAgain_, false))
                     self->buildInBackground();

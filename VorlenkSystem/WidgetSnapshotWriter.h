@@ -2,6 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Integration/Widgets/WidgetRows.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/WidgetEventFeed.h"
@@ -54,6 +55,13 @@ private:
     // A build runs in the background; another was asked for meanwhile.
     bool building_ = false;
     bool buildAgain_ = false;
+    // The widget rows of the last build and the snapshot they were kept from, which the next build
+    // follows through the commits since; handed to the build that runs, so one build at a time holds them.
+    struct Carried {
+        std::shared_ptr<const WorkspaceSnapshot> snapshot;
+        std::optional<WidgetRows> rows;
+    };
+    Carried carried_;
     // One thread of its own: the builds copy much of the workspace, and every thread that allocates so
     // much keeps its own heap afterwards. Last, so it finishes its build before the rest goes.
     QThreadPool background_;

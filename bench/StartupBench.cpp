@@ -22,6 +22,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -455,7 +456,9 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int se
 enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };
 
 // The rows a change is made on, from the page's task lines as they stand: the `i`th line (by turns), and
-// for the drag the first line and the last of its section.
+// for the drag the first line and the last task without a parent in its section: a line dropped after a
+// subtask becomes a subtask, which a task with subtasks of its own may not become, and the window then
+// shows an alert that stays open over every case after.
 struct ChangeTarget {
     QString rowId;
     ID<TaskItem> taskId;
@@ -477,7 +480,8 @@ struct ChangeTarget {
         const TaskListEntry& line = *lines[size_t(i) % lines.size()];
         ChangeTarget target{line.id, *line.taskId, lines.front()->id, {}};
         for (const TaskListEntry* other : lines) {
-            if (other->sectionId == lines.front()->sectionId)
+            const TaskItem* task = app.store().indexes().task(*other->taskId);
+            if (other->sectionId == lines.front()->sectionId && task && !task->parentId)
                 target.lastRowId = other->id;
         }
         return target;
@@ -496,8 +500,8 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target, int
         list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(i));
         break;
     case ClickCase::moveToProject:
-        actions.assignTasksToProject({target.taskId},
-                                     ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+        actions.moves().assignTasksToProject({target.taskId},
+                                             ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
         break;
     case ClickCase::newTask:
         list->newTask();
@@ -539,7 +543,11 @@ void BM_ClickToFrame(benchmark::State& state) {
         const qint64 frame = clickToFrame(
             app, [&] { makeChange(app, kind, *target, i); }, settleMs);
         if (frame < 0) {
-            cannotMeasure(state, "no frame showed the change");
+            // A change the window refused shows an alert instead, which stays open over every case after.
+            const QString refused = app.environment->stores().actions().lastError();
+            cannotMeasure(state, refused.isEmpty()
+                                     ? std::string("no frame showed the change")
+                                     : "the window refused the change: " + refused.toStdString());
             return;
         }
         samples.push_back(double(frame) / 1e6);

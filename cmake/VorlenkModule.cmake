@@ -130,8 +130,14 @@ function(vorlenk_unity_sources target)
 endfunction()
 
 # One GoogleTest executable per module, from every test source below tests/<Module>.
+# MEMORY_MB is what one shard of the suite holds for most of its run, child programs included, in the
+# sanitized tree: ctest starts no more shards than the machine's memory holds when the scripts give it
+# their resource file (scripts/test-resources.sh), and ignores it otherwise.
 function(vorlenk_test_suite name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MEMORY_MB;SHARDS" "LIBS" ${ARGN})
+  if(NOT ARG_MEMORY_MB)
+    set(ARG_MEMORY_MB 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   if(NOT sources)
@@ -147,12 +153,18 @@ function(vorlenk_test_suite name)
   # Each suite runs as a few shards rather than one process per test: starting a sanitizer build costs
   # more than most tests, and a 2-core machine would spend the run starting processes. gtest splits
   # the tests between the shards by index, so every test runs exactly once.
+  # A suite of long property runs takes more shards, so that no shard outlasts ctest's limit on a
+  # machine that gives it a fraction of a core.
   set(shards 8)
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}Tests.shard${index} COMMAND ${name}Tests)
     set_tests_properties(${name}Tests.shard${index} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+      RESOURCE_GROUPS "memory:${ARG_MEMORY_MB}")
   endforeach()
 endfunction()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole suite of the Debug tree with sanitizers, with twice as many tests at once as the machine
 # has cores, while a cold build of a Release tree keeps every core busy: three runs in a row, each of
-# which must pass. A green suite must not depend on a quiet machine.
+# which must pass. A green suite must not depend on a quiet machine. ctest starts no more shards than
+# the memory left beside the load holds (scripts/test-resources.sh).
 #
 # Usage: stress-test.sh [ctest options...]   e.g. `stress-test.sh -R PlatformTests` for a quick look.
 # STRESS_RUNS (3) sets the number of runs; STRESS_LOAD=0 leaves the machine quiet, to compare.
@@ -58,9 +59,12 @@ failed=0
 for run in $(seq 1 "$runs"); do
   log="$logs/run-$run.log"
   started=$(date +%s)
+  # What memory is free is read again for each run, with the load at work.
+  "$root/scripts/test-resources.sh" >resources.json
   if LSAN_OPTIONS=suppressions="$root/tests/leaks.supp" ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure --parallel $((2 * cores)) --timeout 600 "$@" >"$log" 2>&1; then
+    ctest --output-on-failure --parallel $((2 * cores)) --timeout 600 \
+    --resource-spec-file resources.json "$@" >"$log" 2>&1; then
     outcome=green
   else
     outcome=red

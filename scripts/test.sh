@@ -5,5 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
 cd "$root/build/test"
+"$root/scripts/test-resources.sh" >resources.json
 LSAN_OPTIONS=suppressions="$root/tests/leaks.supp" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+  --resource-spec-file resources.json

@@ -13,6 +13,7 @@
 #include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/ReadModel/SharedIdTexts.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 
 #include <QHash>
@@ -57,9 +58,11 @@ struct TaskPart {
 
     static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
         TaskPart part;
+        SharedIdTexts texts;
         // Each task goes straight into the row it is shared by: a list of every task first would be moved
         // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
         const auto keep = [&](TaskItem&& task) {
+            texts.share(task);
             part.rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
         };
         if (rowids)
@@ -169,11 +172,20 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(std::span<Connection* const> parts,
         taskIdsByRowid->clear();
     std::vector<TaskRows::Row> rows = rankedTasks(parts, taskIdsByRowid);
     const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
-    snapshot.tasks.reserve(rows.size());
-    for (TaskRows::Row& row : rows) {
-        TaskRows& list = snapshot.*taskListFor(*row, trashed);
-        list.push_back(std::move(row));
+    // Each list is given the room it takes and no more: grown by doubling, or all given the room of the
+    // live one, they would hold space for thousands of rows the snapshot keeps for as long as it lives.
+    std::vector<TaskList> listOf;
+    listOf.reserve(rows.size());
+    std::array<std::size_t, taskLists.size()> sizes{};
+    for (const TaskRows::Row& row : rows) {
+        const TaskList list = taskListFor(*row, trashed);
+        listOf.push_back(list);
+        ++sizes[std::size_t(std::ranges::find(taskLists, list) - taskLists.begin())];
     }
+    for (std::size_t at = 0; at < taskLists.size(); ++at)
+        (snapshot.*taskLists[at]).reserve(sizes[at]);
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        (snapshot.*listOf[at]).push_back(std::move(rows[at]));
 
     for (const char* table :
          {"workspace", "area", "tag", "reminder", "collection", "plan", "attachment", "tag_mirror"})

@@ -10,10 +10,11 @@
 
 namespace vorlenk {
 
-// A list of tasks whose rows are immutable and shared: copying the list copies pointers, so two lists
-// (two snapshots of the workspace, say) hold the rows neither changed only once. A row never changes
-// after it is in a list, and its address stays the same for as long as any list holds it. Reads like a
-// vector of tasks; two lists are equal when their tasks are, in order.
+// A list of tasks whose rows are immutable and shared: two lists (two snapshots of the workspace, say)
+// hold the rows neither changed only once. A row never changes after it is in a list, and its address
+// stays the same for as long as any list holds it. The list itself is shared too until one of its holders
+// changes it, so copying a list of fifty thousand rows that a commit left alone costs one count, not one
+// per row. Reads like a vector of tasks; two lists are equal when their tasks are, in order.
 class TaskRows {
 public:
     using Row = std::shared_ptr<const TaskItem>;
@@ -30,28 +31,29 @@ public:
     // Each task becomes a row of its own; implicit, so a plain list of tasks reads wherever rows do.
     TaskRows(std::vector<TaskItem> tasks); // NOLINT(google-explicit-constructor)
     TaskRows(std::initializer_list<TaskItem> tasks);
-    explicit TaskRows(std::vector<Row> rows) : rows_(std::move(rows)) {}
+    explicit TaskRows(std::vector<Row> rows);
 
-    std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
-    const TaskItem& operator[](std::size_t index) const { return *rows_[index]; }
-    const TaskItem& at(std::size_t index) const { return *rows_.at(index); }
-    const TaskItem& front() const { return *rows_.front(); }
-    const TaskItem& back() const { return *rows_.back(); }
-    const_iterator begin() const { return const_iterator(rows_.begin()); }
-    const_iterator end() const { return const_iterator(rows_.end()); }
+    std::size_t size() const { return rows().size(); }
+    bool empty() const { return rows().empty(); }
+    const TaskItem& operator[](std::size_t index) const { return *rows()[index]; }
+    const TaskItem& at(std::size_t index) const { return *rows().at(index); }
+    const TaskItem& front() const { return *rows().front(); }
+    const TaskItem& back() const { return *rows().back(); }
+    const_iterator begin() const { return const_iterator(rows().begin()); }
+    const_iterator end() const { return const_iterator(rows().end()); }
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
 
-    const std::vector<Row>& rows() const { return rows_; }
-    // The rows themselves, moved out, for a caller that hands them on without touching their counts.
-    std::vector<Row> takeRows() && { return std::move(rows_); }
-    const Row& row(std::size_t index) const { return rows_[index]; }
+    const std::vector<Row>& rows() const { return rows_ ? *rows_ : noRows(); }
+    // The rows themselves, moved out when no other list shares them, for a caller that hands them on
+    // without touching their counts.
+    std::vector<Row> takeRows() &&;
+    const Row& row(std::size_t index) const { return rows()[index]; }
 
-    void reserve(std::size_t size) { rows_.reserve(size); }
-    void clear() { rows_.clear(); }
+    void reserve(std::size_t size) { own().reserve(size); }
+    void clear() { rows_.reset(); }
     void push_back(TaskItem task);
-    void push_back(Row row) { rows_.push_back(std::move(row)); }
+    void push_back(Row row) { own().push_back(std::move(row)); }
 
     // The tasks as plain values, copied.
     std::vector<TaskItem> toVector() const;
@@ -59,7 +61,12 @@ public:
     friend bool operator==(const TaskRows& a, const TaskRows& b);
 
 private:
-    std::vector<Row> rows_;
+    static const std::vector<Row>& noRows();
+    // The rows of this list alone, copied first when another list shares them.
+    std::vector<Row>& own();
+
+    // None for no rows. Never changed while another list shares it.
+    std::shared_ptr<std::vector<Row>> rows_;
 };
 
 } // namespace vorlenk

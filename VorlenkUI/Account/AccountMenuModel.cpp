@@ -3,6 +3,8 @@
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,6 +3,8 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QVariantMap>
 
@@ -16,7 +18,7 @@ QString counted(const char* key, const char* english, qint64 count) {
 
 } // namespace
 
-SyncStatusPopover::SyncStatusPopover(AccountStore& account, WorkspaceActions& actions,
+SyncStatusPopover::SyncStatusPopover(AccountStore& account, CommandContext& actions,
                                      std::function<QDateTime()> now, QObject* parent)
     : QObject(parent), account_(account), actions_(actions), now_(std::move(now)) {
     if (!now_)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Account/AccountStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 
 #include <QColor>
 #include <QObject>
@@ -60,7 +60,7 @@ public:
     };
 
     // `now` dates the detail line ("last synced …").
-    SyncStatusPopover(AccountStore& account, WorkspaceActions& actions, std::function<QDateTime()> now,
+    SyncStatusPopover(AccountStore& account, CommandContext& actions, std::function<QDateTime()> now,
                       QObject* parent = nullptr);
 
     QString accountLine() const { return account_.email().value_or(QString()); }
@@ -107,7 +107,7 @@ signals:
 
 private:
     AccountStore& account_;
-    WorkspaceActions& actions_;
+    CommandContext& actions_;
     std::function<QDateTime()> now_;
 };
 

@@ -4,6 +4,8 @@
 #include "VorlenkUI/Collections/RuleVocabulary.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 

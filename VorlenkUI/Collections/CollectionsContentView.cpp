@@ -1,8 +1,11 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -34,8 +37,8 @@ CollectionsContentView::Empty CollectionsContentView::empty() const {
     if (rules.rules()->empty())
         return Empty::noRules;
     // Read for the collection itself: the page's own selection may not have caught up yet.
-    const ListModel model =
-        actions_.listModel(ViewPage{AppView::collections, SidebarItem::collection(shownCollection->id)});
+    const ListModel model = actions_.pages().listModel(
+        ViewPage{AppView::collections, SidebarItem::collection(shownCollection->id)});
     for (const ListModel::Section& section : model.sections)
         if (!section.rows.empty())
             return Empty::none;

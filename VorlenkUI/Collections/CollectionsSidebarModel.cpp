@@ -1,5 +1,6 @@
 #include "VorlenkUI/Collections/CollectionsSidebarModel.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,6 +1,14 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -61,7 +69,7 @@ std::optional<DropTarget> AddPlaceDrag::target(const TaskListEntry& line, double
 }
 
 bool AddPlaceDrag::begin(QPointF point, QRectF cancelZone, QRectF window) {
-    const std::optional<AddControlPlan> plan = actions_.addControlPlan();
+    const std::optional<AddControlPlan> plan = actions_.addControl().addControlPlan();
     // Only tasks are placed by dragging in this window: projects and subtasks have their own commands.
     if (!plan || plan->drag != AddDragKind::task)
         return false;
@@ -87,7 +95,7 @@ void AddPlaceDrag::move(QPointF point, QObject* list, const QString& rowId, doub
     if (!cancelled_ && line)
         place = target(*line, y, height);
     // A place the command layer gives no draft for takes nothing.
-    if (place && !actions_.taskDraft(*place))
+    if (place && !actions_.drafts().taskDraft(*place))
         place.reset();
     session_.setTarget(place);
     setMark(place ? rowId : QString(), place ? zoneName(*place) : QString());
@@ -120,14 +128,14 @@ bool AddPlaceDrag::end(bool commit, QObject* list) {
     const AppView view = actions_.navigation().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return true;
-    actions_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     return true;
 }
 
 std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
-    if (!actions_.canCreateTask())
+    if (!actions_.creation().canCreateTask())
         return std::nullopt;
-    const std::optional<TaskDraft> draft = actions_.taskDraft(place);
+    const std::optional<TaskDraft> draft = actions_.drafts().taskDraft(place);
     if (!draft)
         return std::nullopt;
     const CaptureDestination destination = draft->destination();
@@ -146,7 +154,7 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
         position = row->zone == DropZone::before ? RankPosition<ID<TaskItem>>::before(anchor)
                                                  : RankPosition<ID<TaskItem>>::after(anchor);
     } else if (const auto* section = place.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : actions_.listModel().sections)
+        for (const ListModel::Section& shown : actions_.pages().listModel().sections)
             if (shown.id == section->sectionId)
                 for (const TaskItem& first : shown.tasks())
                     if (!first.parentId) {
@@ -156,12 +164,12 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
     }
     const RankSlot<ID<TaskItem>> slot =
         position
-            ? actions_.rankSlot(*position)
+            ? actions_.placement().rankSlot(*position)
             : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
                                      actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
-    if (!actions_.createTask(task, slot, title()))
+    if (!actions_.creation().createTask(task, slot, title()))
         return std::nullopt;
-    actions_.openEditor(task.id);
+    actions_.editing().openEditor(task.id);
     return task.id;
 }
 

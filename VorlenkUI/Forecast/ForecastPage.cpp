@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/ForecastPage.h"
 
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/ForecastSections.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

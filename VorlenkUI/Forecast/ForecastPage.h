@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/CalendarEventSheetModel.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"

@@ -11,7 +11,7 @@
 namespace vorlenk {
 
 ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStore& calendarStore,
-                                           WorkspaceActions& actions, QObject* parent)
+                                           CommandContext& actions, QObject* parent)
     : QObject(parent), forecast_(forecast), actions_(actions),
       calendar_(forecast, calendarStore, actions.store(), actions.calendar()),
       follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastCalendarModel.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
@@ -48,7 +48,7 @@ public:
             focus_->setFocused(focused);
     }
 
-    ForecastSidebarModel(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
+    ForecastSidebarModel(ForecastStore& forecast, CalendarStore& calendarStore, CommandContext& actions,
                          QObject* parent = nullptr);
 
     ForecastCalendarModel& calendar() { return calendar_; }
@@ -83,7 +83,7 @@ private:
     QVariantMap modeRow(ForecastMode mode, qint64 count) const;
 
     ForecastStore& forecast_;
-    WorkspaceActions& actions_;
+    CommandContext& actions_;
     ForecastCalendarModel calendar_;
     ShownViewFollower follower_;
 };

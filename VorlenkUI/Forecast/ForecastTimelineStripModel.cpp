@@ -1,6 +1,8 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -256,7 +258,7 @@ bool ForecastTimelineStripModel::dropTasks(const std::vector<ID<TaskItem>>& ids,
     const std::optional<DropTarget> target = dropTarget(x);
     if (ids.empty() || !target)
         return false;
-    actions_.dropTasks(ids, *target);
+    actions_.moves().dropTasks(ids, *target);
     return true;
 }
 

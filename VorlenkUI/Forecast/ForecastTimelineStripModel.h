@@ -1,10 +1,12 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/Forecast/ForecastStripViewport.h"
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
 #include <QVariantList>

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Interactions/MoveToSheet.h"
 
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QLocale>
 
@@ -60,7 +62,7 @@ std::vector<MoveToSheet::Section> MoveToSheet::sections(const WorkspaceStore& st
 
 void MoveToSheet::choose(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& taskIds,
                          const MoveDestination& destination) {
-    actions.move(taskIds, destination.kind.value);
+    actions.touch().move(taskIds, destination.kind.value);
 }
 
 void MoveToSheet::cancel(PresentationStore& presentation) {

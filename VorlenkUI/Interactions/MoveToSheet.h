@@ -3,6 +3,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Interactions/ContainerRowLabel.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QString>
 #include <vector>

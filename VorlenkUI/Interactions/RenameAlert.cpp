@@ -1,5 +1,7 @@
 #include "VorlenkUI/Interactions/RenameAlert.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -77,11 +79,11 @@ QString RenameAlert::cancelTitle() const {
 
 void RenameAlert::save() {
     if (navigation_.pendingNewItem()) {
-        actions_.commitPendingNewItem(draft_);
+        actions_.sidebarItems().commitPendingNewItem(draft_);
         return;
     }
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.renameSidebarItem(*item, draft_);
+        actions_.sidebarItems().renameSidebarItem(*item, draft_);
 }
 
 void RenameAlert::cancel() {
@@ -91,7 +93,7 @@ void RenameAlert::cancel() {
     }
     // An empty name keeps the current one (a project or area that never had one gets the untitled name).
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.renameSidebarItem(*item, QString());
+        actions_.sidebarItems().renameSidebarItem(*item, QString());
 }
 
 void RenameAlert::renamingChanged() {

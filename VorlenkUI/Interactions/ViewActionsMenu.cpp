@@ -1,6 +1,9 @@
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -13,7 +16,7 @@ std::optional<ID<Project>> pageProject(const NavigationStore& navigation, Worksp
     const AppView view = navigation.shownView();
     if (view != AppView::lists && view != AppView::review)
         return std::nullopt;
-    return actions.listContext().projectId;
+    return actions.pages().listContext().projectId;
 }
 
 bool sweeps(const NavigationStore& navigation, WorkspaceActions& actions) {
@@ -87,13 +90,15 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
         if (!out.empty())
             out.push_back(MenuEntry::divider());
         const ID<Project> id = *project;
-        out.push_back(withId(MenuEntry::button(uiText("viewActions.projectDetails", "Project Details\u2026"),
-                                               [commands, id] { commands->toggleProjectDetails(id); }),
-                             "view-project-details"));
+        out.push_back(
+            withId(MenuEntry::button(uiText("viewActions.projectDetails", "Project Details\u2026"),
+                                     [commands, id] { commands->projects().toggleProjectDetails(id); }),
+                   "view-project-details"));
         // At once when nothing is left open; otherwise the window asks what happens to the open tasks.
-        out.push_back(withId(MenuEntry::button(uiText("menu.completeProject", "Complete Project\u2026"),
-                                               [commands, id] { commands->requestCompleteProject(id); }),
-                             "view-complete-project"));
+        out.push_back(
+            withId(MenuEntry::button(uiText("menu.completeProject", "Complete Project\u2026"),
+                                     [commands, id] { commands->projects().requestCompleteProject(id); }),
+                   "view-complete-project"));
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
@@ -40,7 +42,7 @@ struct FiltersToolbarModel::Shown {
     bool operator==(const Shown&) const = default;
 };
 
-FiltersToolbarModel::FiltersToolbarModel(std::optional<ViewPage> page, WorkspaceActions& actions,
+FiltersToolbarModel::FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions,
                                          NavigationStore& navigation, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
       availableWidth_(FilterStripMetrics::lastAvailableWidth()) {
@@ -358,7 +360,7 @@ void FiltersToolbarModel::openList(FilterPickerKind kind) {
         break;
     case FilterPickerKind::tag: {
         label = tagLabel();
-        const FilterChoices choices = actions_.filterChoices();
+        const FilterChoices choices = actions_.pages().filterChoices();
         entries.push_back({QString(), uiText("filters.anyTag", "Any Tag")});
         bool first = true;
         for (const Tag& tag : store.tags()) {
@@ -375,7 +377,7 @@ void FiltersToolbarModel::openList(FilterPickerKind kind) {
     }
     case FilterPickerKind::container: {
         label = containerLabel();
-        const FilterChoices choices = actions_.filterChoices();
+        const FilterChoices choices = actions_.pages().filterChoices();
         entries = ContainerChoices::entries(store, choices.projectIds, choices.areaIds,
                                             uiText("filters.anyContainer", "Anywhere"));
         selection = ContainerFilter::toVariant(containerSelection(navigation_.filters()));
@@ -438,7 +440,7 @@ FiltersToolbarModel::Shown FiltersToolbarModel::shown() const {
 }
 
 void FiltersToolbarModel::refresh() {
-    summary_ = actions_.filterSummary(page_);
+    summary_ = actions_.pages().filterSummary(page_);
     const FilterStripMetrics::Key key = stripKey();
     if (measureKeys_.isEmpty() || measureKeys_.value(measureKey_) != key) {
         ++measureKey_;

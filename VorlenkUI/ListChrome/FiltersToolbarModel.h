@@ -18,7 +18,7 @@
 namespace vorlenk {
 
 class NavigationStore;
-class WorkspaceActions;
+class CommandContext;
 class WorkspaceStore;
 
 // The filter bar above a list page: one row of controls (view, tag and area-or-project pickers, the
@@ -70,7 +70,7 @@ public:
     static constexpr double groupingReserve = 108;
     static constexpr double plainReserve = 72;
 
-    FiltersToolbarModel(std::optional<ViewPage> page, WorkspaceActions& actions, NavigationStore& navigation,
+    FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions, NavigationStore& navigation,
                         QObject* parent = nullptr);
     ~FiltersToolbarModel() override;
 
@@ -173,7 +173,7 @@ private:
     std::optional<SidebarItem> item() const;
 
     std::optional<ViewPage> page_;
-    WorkspaceActions& actions_;
+    CommandContext& actions_;
     NavigationStore& navigation_;
     double availableWidth_ = 0;
     FilterStripMetrics::Measured measured_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/GhostMenuState.h"
 #include "VorlenkUI/ListMenus/MenuEntry.h"

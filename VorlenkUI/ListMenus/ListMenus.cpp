@@ -1,9 +1,16 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -61,10 +68,10 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
     std::vector<MenuEntry> entries{
         ruled(
             actions, taskId, uiText("command.complete", "Complete"),
-            [](WorkspaceActions& a) { a.completeSelection(); }, QStringLiteral("menu-complete")),
+            [](WorkspaceActions& a) { a.selection().completeSelection(); }, QStringLiteral("menu-complete")),
         ruled(
-            actions, taskId, uiText("command.flag", "Flag"), [](WorkspaceActions& a) { a.flagSelection(); },
-            QStringLiteral("menu-flag")),
+            actions, taskId, uiText("command.flag", "Flag"),
+            [](WorkspaceActions& a) { a.selection().flagSelection(); }, QStringLiteral("menu-flag")),
         MenuEntry::divider(),
         ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when),
               QStringLiteral("menu-when")),
@@ -90,20 +97,20 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         actions, taskId, uiText("command.convertToProject", "Convert to Project"),
         [](WorkspaceActions& a) {
             const QSet<ID<TaskItem>> selected = a.navigation().selectedTaskIds();
-            a.convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
+            a.conversion().convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
         },
         QStringLiteral("menu-convert-to-project")));
     entries.push_back(MenuEntry::divider());
     entries.push_back(ruled(
-        actions, taskId, uiText("command.indent", "Indent"), [](WorkspaceActions& a) { a.indent(); },
-        QStringLiteral("menu-indent")));
+        actions, taskId, uiText("command.indent", "Indent"),
+        [](WorkspaceActions& a) { a.subtasks().indent(); }, QStringLiteral("menu-indent")));
     entries.push_back(ruled(
-        actions, taskId, uiText("command.outdent", "Outdent"), [](WorkspaceActions& a) { a.outdent(); },
-        QStringLiteral("menu-outdent")));
+        actions, taskId, uiText("command.outdent", "Outdent"),
+        [](WorkspaceActions& a) { a.subtasks().outdent(); }, QStringLiteral("menu-outdent")));
     entries.push_back(MenuEntry::divider());
     MenuEntry trash = ruled(
         actions, taskId, uiText("command.moveToTrash", "Move to Trash"),
-        [](WorkspaceActions& a) { a.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
+        [](WorkspaceActions& a) { a.selection().deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     entries.push_back(std::move(trash));
     return entries;
@@ -115,12 +122,13 @@ std::vector<MenuEntry> ListMenus::headerRow(WorkspaceActions& actions, const ID<
         [&actions, headerId] {
             // The header alone, whatever was selected before.
             actions.navigation().setSelectedTaskIds({headerId});
-            actions.deleteSelection();
+            actions.selection().deleteSelection();
         },
         QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     return {MenuEntry::button(
-                uiText("menu.rename", "Rename"), [&actions, headerId] { actions.openEditor(headerId); },
+                uiText("menu.rename", "Rename"),
+                [&actions, headerId] { actions.editing().openEditor(headerId); },
                 QStringLiteral("menu-rename")),
             MenuEntry::divider(), std::move(trash)};
 }
@@ -142,18 +150,18 @@ std::vector<MenuEntry> ListMenus::groupHeader(WorkspaceActions& actions, const I
             MenuEntry::divider(),
             MenuEntry::button(
                 uiText("menu.completeProject", "Complete Project…"),
-                [&actions, projectId] { actions.requestCompleteProject(projectId); },
+                [&actions, projectId] { actions.projects().requestCompleteProject(projectId); },
                 QStringLiteral("menu-complete-project"))};
 }
 
 void ListMenus::move(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& ids,
                      const MoveDestination::Kind& kind) {
     if (const GtdList* list = kind.get<GtdList>())
-        actions.moveTasksToList(ids, *list);
+        actions.moves().moveTasksToList(ids, *list);
     else if (const ID<Area>* area = kind.get<ID<Area>>())
-        actions.assignTasksToArea(ids, *area);
+        actions.moves().assignTasksToArea(ids, *area);
     else if (const ID<Project>* project = kind.get<ID<Project>>())
-        actions.assignTasksToProject(ids, *project);
+        actions.moves().assignTasksToProject(ids, *project);
 }
 
 MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
@@ -161,7 +169,7 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
     const MoveDestinations catalogue = MoveDestinations::make(actions.store());
     const auto button = [&](const MoveDestination& destination) {
         return MenuEntry::button(destination.title, [&actions, targets, kind = destination.kind] {
-            move(actions, targets ? *targets : WorkspaceActions::idsOf(actions.targetTasks()), kind);
+            move(actions, targets ? *targets : SelectionCommands::idsOf(actions.targetTasks()), kind);
         });
     };
     // Each destination once: the loose projects after the lists, then each area followed by its own

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/MenuEntry.h"
 #include "VorlenkUI/ListMenus/MoveDestination.h"
+#include "VorlenkUI/Model/SidebarItem.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,10 @@
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 

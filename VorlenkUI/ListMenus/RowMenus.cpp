@@ -1,6 +1,9 @@
 #include "VorlenkUI/ListMenus/RowMenus.h"
 
 #include "VorlenkUI/ListMenus/ListMenus.h"
+#include "VorlenkUI/Model/SidebarItem.h"
+#include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/MenuModel.h"
+#include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

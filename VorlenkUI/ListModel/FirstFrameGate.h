@@ -19,30 +19,25 @@ public:
     static constexpr qsizetype firstFrameLines = rowBudget;
 
     // Whether the open sections hold more than the budget, or reach it exactly before the last section.
-    static bool needsCut(const std::vector<ListModel::Section>& sections);
+    static bool needsCut(const std::vector<ListModel::Section>& sections) {
+        return needsCutOf(sections, same);
+    }
     // The sections cut to the budget: whole sections while they fit, the first rows of the one that
     // does not, nothing after it; collapsed sections pass unchanged and count nothing.
-    static std::vector<ListModel::Section> cutToBudget(const std::vector<ListModel::Section>& sections);
+    static std::vector<ListModel::Section> cutToBudget(std::vector<ListModel::Section> sections) {
+        cutInPlace(sections, same);
+        return sections;
+    }
 
     // The sections to show now for the page.
-    std::vector<ListModel::Section> cut(std::vector<ListModel::Section> sections, const QString& page);
+    std::vector<ListModel::Section> cut(std::vector<ListModel::Section> sections, const QString& page) {
+        return cutBy(std::move(sections), page, same);
+    }
     // The same over items that each carry a `section` (the forecast's agenda items): a kept item keeps
     // what it carries beside its cut section; items whose section was dropped go with it.
     template <class Item> std::vector<Item> cut(std::vector<Item> items, const QString& page) {
-        if (shown_ == page)
-            return items;
-        std::vector<ListModel::Section> sections;
-        sections.reserve(items.size());
-        for (const Item& item : items)
-            sections.push_back(item.section);
-        if (!needsCut(sections))
-            return items;
-        cutFrame_ = page;
-        std::vector<ListModel::Section> kept = cutToBudget(sections);
-        items.resize(kept.size());
-        for (size_t index = 0; index < kept.size(); ++index)
-            items[index].section = std::move(kept[index]);
-        return items;
+        return cutBy(
+            std::move(items), page, [](auto& item) -> auto& { return item.section; });
     }
     // A flat list (bucket headers included): more than the budget shows the first 80 items.
     template <class Item> std::vector<Item> cutFlat(std::vector<Item> items, const QString& page) {
@@ -65,6 +60,51 @@ public:
     bool wasShown(const QString& page) const { return shown_ == page; }
 
 private:
+    static constexpr auto same = [](auto& section) -> auto& { return section; };
+
+    template <class Item, class SectionOf>
+    std::vector<Item> cutBy(std::vector<Item> items, const QString& page, SectionOf sectionOf) {
+        if (shown_ == page || !needsCutOf(items, sectionOf))
+            return items;
+        cutFrame_ = page;
+        cutInPlace(items, sectionOf);
+        return items;
+    }
+    template <class Item, class SectionOf>
+    static bool needsCutOf(const std::vector<Item>& items, SectionOf sectionOf) {
+        qsizetype budget = rowBudget;
+        for (const Item& item : items) {
+            if (budget <= 0)
+                return true;
+            const ListModel::Section& section = sectionOf(item);
+            const qsizetype count = section.isCollapsed ? 0 : qsizetype(section.rows.size());
+            if (count > budget)
+                return true;
+            budget -= count;
+        }
+        return false;
+    }
+    // Cut where they lie rather than copied: a page built ahead and not yet shown keeps its cut lines, and
+    // a copy of a long section cut down would have kept room for every one of its rows.
+    template <class Item, class SectionOf>
+    static void cutInPlace(std::vector<Item>& items, SectionOf sectionOf) {
+        qsizetype budget = rowBudget;
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (budget <= 0) {
+                items.erase(item, items.end());
+                return;
+            }
+            ListModel::Section& section = sectionOf(*item);
+            if (section.isCollapsed)
+                continue;
+            if (qsizetype(section.rows.size()) > budget) {
+                section.rows.erase(section.rows.begin() + budget, section.rows.end());
+                section.rows.shrink_to_fit();
+            }
+            budget -= qsizetype(section.rows.size());
+        }
+    }
+
     std::optional<QString> shown_;
     std::optional<QString> cutFrame_;
 };

@@ -1,6 +1,7 @@
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 
 namespace vorlenk {
 
@@ -97,7 +98,7 @@ void ReviewStore::markReviewed() {
         return;
     // The follower is taken before the mark moves the project to another group.
     const std::optional<Project> next = neighbour(1);
-    actions_.markReviewed(*selected);
+    actions_.selection().markReviewed(*selected);
     if (next)
         navigation_.selectReviewProject(next->id);
 }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Popovers/DateFieldContent.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,6 +1,10 @@
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -25,10 +29,10 @@ void DateFieldPopover::commit(WorkspaceActions& actions, const EditorPopover& po
                               const std::optional<DayDate>& day) {
     if (popover.purpose == EditorPopover::Purpose::upcomingGroup) {
         if (day)
-            actions.deferTasksToUpcomingDay(popover.targetIds, *day);
+            actions.statusGroups().deferTasksToUpcomingDay(popover.targetIds, *day);
         return;
     }
-    actions.setDate(day, popover.kind == EditorPopover::Kind::when, popover.targetIds);
+    actions.editing().setDate(day, popover.kind == EditorPopover::Kind::when, popover.targetIds);
 }
 
 void DateFieldPopover::close(WorkspaceActions& actions) {

@@ -1,5 +1,7 @@
 #include "VorlenkUI/Popovers/DeferPresetSection.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -52,7 +54,7 @@ void DeferPresetSection::applyPreset(DeferPreset preset) const {
         if (draft->apply)
             draft->apply(preset);
     } else {
-        actions_.applyDeferPreset(preset, std::get<Tasks>(source_).ids);
+        actions_.editing().applyDeferPreset(preset, std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();
@@ -63,7 +65,7 @@ void DeferPresetSection::toggleSomeday() const {
         if (draft->toggle)
             draft->toggle();
     } else {
-        actions_.toggleSomeday(std::get<Tasks>(source_).ids);
+        actions_.editing().toggleSomeday(std::get<Tasks>(source_).ids);
     }
     if (onDone_)
         onDone_();

@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -168,7 +170,7 @@ void TaskOptionsPaneModel::ok() {
     }
     const TaskOptions options = stored.saving(mirror, followUp);
     const std::function<void()> close = onClose_;
-    actions_.setTaskOptions(task_.id, options);
+    actions_.completion().setTaskOptions(task_.id, options);
     if (close)
         close();
 }

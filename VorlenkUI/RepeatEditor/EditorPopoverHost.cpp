@@ -1,5 +1,6 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

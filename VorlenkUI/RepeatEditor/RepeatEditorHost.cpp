@@ -1,7 +1,9 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
 
 namespace vorlenk {

@@ -1,6 +1,8 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
@@ -103,7 +105,7 @@ void SeriesStripModel::activate(const QString& entryId) {
             continue;
         if (std::holds_alternative<SeriesStripKind::Done>(entry.kind.value) ||
             std::holds_alternative<SeriesStripKind::Open>(entry.kind.value)) {
-            actions_.openEditor(*entry.kind.taskId());
+            actions_.editing().openEditor(*entry.kind.taskId());
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Projected>(entry.kind.value)) {
             actions_.series().skipSlot(shown->templateId, *entry.slot);
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Skipped>(entry.kind.value)) {

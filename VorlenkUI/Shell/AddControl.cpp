@@ -1,5 +1,8 @@
 #include "VorlenkUI/Shell/AddControl.h"
 
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
@@ -49,7 +52,7 @@ void AddControl::setOnScreen(bool onScreen) {
 
 void AddControl::follow() {
     stale_ = false;
-    std::optional<AddControlPlan> plan = stores_.actions().addControlPlan();
+    std::optional<AddControlPlan> plan = stores_.actions().addControl().addControlPlan();
     if (plan == plan_)
         return;
     plan_ = std::move(plan);
@@ -120,11 +123,11 @@ void AddControl::runCommand(AddCommand command) {
     // The window has no new-task form to seed: New Task opens an empty row on the page, as the menu
     // bar's New Task does.
     if (command == AddCommand::newTask) {
-        if (actions.canCreateTask())
-            actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        if (actions.creation().canCreateTask())
+            actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
         return;
     }
-    if (!actions.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
+    if (!actions.addControl().runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
         showQuickEntry_();
 }
 

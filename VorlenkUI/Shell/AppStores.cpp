@@ -4,6 +4,8 @@
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -132,7 +134,8 @@ AppStores::URLOutcome AppStores::handleURL(const QString& text, const CapturePre
         if (!destination.location && !destination.box)
             destination.location = CaptureLocation::inbox();
         const quint64 before = actions_.newestUndoStep();
-        const CaptureOutcome outcome = actions_.createTask(request->parse(), destination, actionName);
+        const CaptureOutcome outcome =
+            actions_.creation().createTask(request->parse(), destination, actionName);
         if (!outcome.createdId) {
             qCInfo(appLog, "URL created nothing: %s", qUtf8Printable(loggableAddress(url)));
             return {URLOutcome::CreatedNothing{}};
@@ -158,7 +161,7 @@ void AppStores::open(const OpenRequest& request) {
 }
 
 void AppStores::purgeCaches() {
-    actions_.purgeListCaches();
+    actions_.pages().purgeListCaches();
     logbook_.forgetMemos();
     DateFormatterCache::clear();
 }

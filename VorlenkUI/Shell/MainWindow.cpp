@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
@@ -69,7 +71,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     // A hidden or minimised window is in the background: calendar events are not fetched for it, and its
     // page, its menus and its add control follow the workspace only once it is back (a start by the
     // session bus never shows it).
-    const QPointer<PageStores> pages(&stores.actions().ensurePageStores());
+    const QPointer<PageStores> pages(&stores.actions().pages().ensurePageStores());
     const bool onScreen = window_->isVisible() && window_->visibility() != QWindow::Minimized;
     pages->setOnScreen(onScreen);
     model_.menuBar().setOnScreen(onScreen);

@@ -33,30 +33,13 @@ ApplicationWindow {
     menuBar: AppMenus {
         id: menus
         model: root.shell.menuBar
-        // A menu closed without moving the keyboard elsewhere hands it back to the content item that
-        // had it, so the next key (a Space for a new task) goes there and not to a menu title.
-        onRested: {
-            const holder = root.activeFocusItem
-            if (holder !== null && holder !== root.contentItem && !root.within(holder, menus))
-                return
-            if (root.contentFocus !== null && root.contentFocus.visible)
-                root.contentFocus.forceActiveFocus()
-            else
-                keyScope.forceActiveFocus()
-        }
+        onRested: handOver.menusRested()
     }
-    // The content item that last held the keyboard.
-    property Item contentFocus: null
-    function within(item, ancestor) {
-        for (let it = item; it; it = it.parent)
-            if (it === ancestor)
-                return true
-        return false
-    }
-    onActiveFocusItemChanged: {
-        const holder = root.activeFocusItem
-        if (holder !== null && root.within(holder, keyScope))
-            root.contentFocus = holder
+    FocusHandOver {
+        id: handOver
+        window: root
+        content: keyScope
+        menus: menus
     }
     Shortcut {
         sequence: root.shell.menuBar.openKey
@@ -126,7 +109,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         Layout.leftMargin: 10
                         Layout.rightMargin: 10
-                        shell: root.shell
+                        model: root.shell.viewSwitcher
                     }
 
                     ListsSidebar {
@@ -295,29 +278,8 @@ ApplicationWindow {
                     id: deck
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    property bool focusInPage: false
                     onHeightChanged: root.shell.setListHeight(height)
 
-                    function pageOf(item) {
-                        for (let it = item; it; it = it.parent)
-                            if (it.isKeptPage === true)
-                                return it
-                        return null
-                    }
-                    Connections {
-                        target: root
-                        // A page that hides drops the keyboard to the window: that says nothing of where it was.
-                        function onActiveFocusItemChanged() {
-                            const item = root.activeFocusItem
-                            if (item && item !== root.contentItem && deck.pageOf(item) !== null)
-                                deck.focusInPage = true
-                            else if (item && item !== root.contentItem && !deck.isWindowLevel(item))
-                                deck.focusInPage = false
-                        }
-                    }
-                    function isWindowLevel(item) {
-                        return item.parent === root.contentItem || item === keyScope
-                    }
 
                     Repeater {
                         model: root.shell.deck.pageModel
@@ -329,7 +291,7 @@ ApplicationWindow {
                             page: modelData
                             editorHost: root.shell.taskEditor
                             sidebarTarget: sidebar
-                            onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
+                            onVisibleChanged: if (visible && handOver.focusInPage) takeFocus()
                             // The bar above the page shows the wash's first piece.
                             washStart: -historyBar.height
                         }

@@ -1,14 +1,13 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
-#include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +18,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
 
 MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                                  QObject* parent)
-    : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), rowMenus_(stores.actions()),
-      taskEditor_(stores.actions(), &stores.notifications()),
+    : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), viewSwitcher_(stores.navigation()),
+      rowMenus_(stores.actions()), taskEditor_(stores.actions(), &stores.notifications()),
       attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
       planDialogs_(stores.actions()),
       deck_(PageDeck::Hooks{
@@ -54,7 +53,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this] { return aheadPages(); },
                 [this](const ViewPage& page) {
                     titles_.forget(page);
-                    stores_.actions().forgetPage(page);
+                    stores_.actions().pages().forgetPage(page);
                 },
             },
             keeping, queue),
@@ -195,8 +194,6 @@ void MainWindowModel::showCalendarAgenda(TaskListViewModel& list) {
 
 void MainWindowModel::refresh() {
     const NavigationStore& navigation = stores_.navigation();
-    sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
-                                                        : std::vector<SidebarEntry>{};
     forecastPage_.setShown(navigation.shownView() == AppView::forecast);
     logbookPage_.setShown(navigation.shownView() == AppView::logbook);
     showPage();
@@ -220,7 +217,8 @@ WindowTitle MainWindowModel::shownWindowTitle() {
         return *routed;
     }
     if (current.pin) {
-        const std::shared_ptr<const ListModel> modelShared = stores_.actions().sharedListModel(current);
+        const std::shared_ptr<const ListModel> modelShared =
+            stores_.actions().pages().sharedListModel(current);
         const ListModel& model = *modelShared;
         return WindowTitle::fallback(current, &model);
     }
@@ -289,53 +287,6 @@ QString MainWindowModel::desktopTitle() const {
     return uiText("window.desktopTitle", "%@ \u2014 Vorlenk").replace(QStringLiteral("%@"), windowTitle());
 }
 
-QString MainWindowModel::switcherLabel() const {
-    return uiText("switcher.label", "View");
-}
-
-QVariantList MainWindowModel::switcherButtons() const {
-    const std::optional<AppView> marked = AppViewLabels::switcherView(stores_.navigation().shownView());
-    QVariantList buttons;
-    int position = 0;
-    for (AppView view : AppViewLabels::switcherViews()) {
-        ++position;
-        buttons << QVariantMap{
-            {QStringLiteral("view"), int(view)},
-            {QStringLiteral("title"), AppViewLabels::title(view)},
-            {QStringLiteral("icon"), AppViewLabels::switcherGlyph(view).name()},
-            {QStringLiteral("selected"), marked == view},
-            {QStringLiteral("identifier"), QStringLiteral("view-switcher-") + toRaw(view)},
-            // The show commands' keys: Control-1 to Control-6 in switcher order.
-            {QStringLiteral("shortcut"), QStringLiteral("Ctrl+%1").arg(position)},
-        };
-    }
-    return buttons;
-}
-
-QColor MainWindowModel::switcherFill(bool selected, bool hovering) const {
-    return FlatControl::surfaceColor(
-        ViewSwitcherButton::fill(selected, DisplayAccessibility::current().increaseContrast, hovering),
-        QGuiApplication::palette());
-}
-
-QString MainWindowModel::sidebarLabel() const {
-    return uiText("sidebar.label", "Lists");
-}
-
-QVariantList MainWindowModel::sidebarRows() const {
-    const std::optional<SidebarItem> current = stores_.navigation().currentItem();
-    QVariantList rows;
-    for (const SidebarEntry& entry : sidebar_) {
-        rows << QVariantMap{
-            {QStringLiteral("title"), entry.title},
-            {QStringLiteral("count"), entry.count > 0 ? QString::number(entry.count) : QString()},
-            {QStringLiteral("depth"), entry.depth},
-            {QStringLiteral("selected"), current == entry.item},
-        };
-    }
-    return rows;
-}
-
 QString MainWindowModel::backTitle() const {
     return uiText("command.goBack", "Back");
 }
@@ -371,17 +322,6 @@ QString MainWindowModel::errorTitle() const {
 
 QString MainWindowModel::errorOk() const {
     return uiText("error.ok", "OK");
-}
-
-void MainWindowModel::selectView(int view) {
-    if (const std::optional<AppView> chosen = AppViewLabels::fromStored(view))
-        stores_.navigation().show(*chosen);
-}
-
-void MainWindowModel::selectSidebarRow(int row) {
-    if (row < 0 || size_t(row) >= sidebar_.size())
-        return;
-    stores_.navigation().select(sidebar_[size_t(row)].item);
 }
 
 void MainWindowModel::goBack() {

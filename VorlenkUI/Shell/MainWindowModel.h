@@ -35,8 +35,8 @@
 #include "VorlenkUI/Shell/Pages/DeckCover.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/Shell/Pages/PageTitles.h"
-#include "VorlenkUI/Shell/SidebarEntry.h"
 #include "VorlenkUI/Shell/Title/WindowTitleBarModel.h"
+#include "VorlenkUI/Shell/ViewSwitcherModel.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "VorlenkUI/Tags/TagColorPickerModel.h"
@@ -74,11 +74,9 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(int densityFadeMilliseconds READ densityFadeMilliseconds NOTIFY motionChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY contentChanged)
     Q_PROPERTY(QString desktopTitle READ desktopTitle NOTIFY contentChanged)
-    Q_PROPERTY(QString switcherLabel READ switcherLabel CONSTANT)
-    Q_PROPERTY(QVariantList switcherButtons READ switcherButtons NOTIFY contentChanged)
-    Q_PROPERTY(QString sidebarLabel READ sidebarLabel CONSTANT)
-    Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
+    // The row of view buttons over the sidebar.
+    Q_PROPERTY(vorlenk::ViewSwitcherModel* viewSwitcher READ viewSwitcherObject CONSTANT)
     Q_PROPERTY(vorlenk::PageDeck* deck READ deckObject CONSTANT)
     // The toolbar's title bar of the page on screen.
     Q_PROPERTY(vorlenk::WindowTitleBarModel* titleBar READ titleBarObject CONSTANT)
@@ -178,6 +176,8 @@ public:
     PageTitles& pageTitles() { return titles_; }
     WindowTitleBarModel& titleBar() { return titleBar_; }
     WindowTitleBarModel* titleBarObject() { return &titleBar_; }
+    ViewSwitcherModel& viewSwitcher() { return viewSwitcher_; }
+    ViewSwitcherModel* viewSwitcherObject() { return &viewSwitcher_; }
     // The title bar's title of the page on screen: with kept pages, the title that page routed, else its
     // fallback; without, the page's own.
     WindowTitle shownWindowTitle();
@@ -275,14 +275,6 @@ public:
     // What the desktop's taskbar and window list show: the page's title and the program's name
     // ("Inbox — Vorlenk").
     QString desktopTitle() const;
-    QString switcherLabel() const;
-    // One entry per switcher view: view (its stored number), title, glyph, symbol, selected, identifier and
-    // the key sequence that shows it.
-    QVariantList switcherButtons() const;
-    QString sidebarLabel() const;
-    // One entry per sidebar row: title, count (empty text for none), depth, selected.
-    QVariantList sidebarRows() const;
-    const std::vector<SidebarEntry>& sidebarEntries() const { return sidebar_; }
     // The title and rows of the page on screen.
     QString pageTitle() const;
     QStringList pageRows() const;
@@ -301,12 +293,6 @@ public:
     QString errorText() const { return stores_.actions().lastError(); }
     QString errorOk() const;
 
-    // The switcher's button: shows that view (nothing when it is shown already). Unknown numbers do nothing.
-    Q_INVOKABLE void selectView(int view);
-    // The fill behind a switcher button in the current palette; clear for none.
-    Q_INVOKABLE QColor switcherFill(bool selected, bool hovering) const;
-    // A sidebar row by its position.
-    Q_INVOKABLE void selectSidebarRow(int row);
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goForward();
     // OK, or any other way of closing the alert.
@@ -348,11 +334,11 @@ private:
     void showCalendarAgenda(TaskListViewModel& list);
 
     AppStores& stores_;
-    std::vector<SidebarEntry> sidebar_;
     bool keepPages_ = true;
     // Before the deck: its pages route their titles here until the deck is gone.
     PageTitles titles_;
     WindowTitleBarModel titleBar_;
+    ViewSwitcherModel viewSwitcher_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
     // Before the deck: the editors its lists show are handed back before the deck goes.

@@ -8,7 +8,7 @@ import Vorlenk.Shell
 
 Rectangle {
     id: switcher
-    required property MainWindowModel shell
+    required property ViewSwitcherModel model
 
     implicitHeight: buttons.implicitHeight + 4
     radius: 7
@@ -16,7 +16,7 @@ Rectangle {
     border.color: palette.mid
     border.width: 1
     Accessible.role: Accessible.ToolBar
-    Accessible.name: switcher.shell.switcherLabel
+    Accessible.name: switcher.model.label
     objectName: "view-switcher"
     readonly property color secondaryInk: Chrome.secondary
 
@@ -27,7 +27,7 @@ Rectangle {
         spacing: 2
 
         Repeater {
-            model: switcher.shell.switcherButtons
+            model: switcher.model.buttons
 
             delegate: AbstractButton {
                 id: button
@@ -42,13 +42,13 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: button.modelData.title
                 Accessible.checked: button.modelData.selected
-                onClicked: switcher.shell.selectView(button.modelData.view)
+                onClicked: switcher.model.select(button.modelData.view)
 
                 // The whole rounded rectangle takes the click, not only the icon.
                 background: Rectangle {
                     radius: 5
                     // Reading a palette ink first makes the fill follow a switch between light and dark.
-                    color: (Chrome.primary, switcher.shell.switcherFill(button.modelData.selected, button.hovered))
+                    color: (Chrome.primary, switcher.model.fill(button.modelData.selected, button.hovered))
                 }
                 contentItem: Item {
                     implicitWidth: 20
@@ -65,7 +65,7 @@ Rectangle {
 
                 Shortcut {
                     sequence: button.modelData.shortcut
-                    onActivated: switcher.shell.selectView(button.modelData.view)
+                    onActivated: switcher.model.select(button.modelData.view)
                 }
             }
         }

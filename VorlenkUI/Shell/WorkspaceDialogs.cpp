@@ -1,11 +1,17 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -290,22 +296,23 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteProject& d) {
                 if (choice != Choice::relocateTasksFirst && choice != Choice::moveEverythingToTrash)
                     return false;
-                actions_.trashProject(d.id, choice == Choice::moveEverythingToTrash ? TrashContents::trash
-                                                                                    : TrashContents::keep);
+                actions_.projects().trashProject(d.id, choice == Choice::moveEverythingToTrash
+                                                           ? TrashContents::trash
+                                                           : TrashContents::keep);
                 return true;
             },
             [&](const PendingDialog::DeleteArea& d) {
                 if (choice != Choice::keepContents && choice != Choice::deleteContents)
                     return false;
-                actions_.deleteArea(d.id, choice == Choice::deleteContents ? DeleteContents::remove
-                                                                           : DeleteContents::keep);
+                actions_.projects().deleteArea(d.id, choice == Choice::deleteContents ? DeleteContents::remove
+                                                                                      : DeleteContents::keep);
                 return true;
             },
             [&](const PendingDialog::TrashRecurring& d) {
                 if (choice != Choice::allOccurrences && choice != Choice::thisOccurrence)
                     return false;
-                actions_.trashTasks(d.ids, choice == Choice::allOccurrences ? TrashScope::all
-                                                                            : TrashScope::thisTask);
+                actions_.selection().trashTasks(
+                    d.ids, choice == Choice::allOccurrences ? TrashScope::all : TrashScope::thisTask);
                 return true;
             },
             [&](const PendingDialog::DeletePermanently&) {
@@ -323,20 +330,21 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::CompleteProject& d) {
                 if (choice != Choice::completeRemaining && choice != Choice::deleteRemaining)
                     return false;
-                actions_.completeProject(d.id, choice == Choice::deleteRemaining ? RemainingTasks::remove
-                                                                                 : RemainingTasks::complete);
+                actions_.projects().completeProject(d.id, choice == Choice::deleteRemaining
+                                                              ? RemainingTasks::remove
+                                                              : RemainingTasks::complete);
                 return true;
             },
             [&](const PendingDialog::CompleteTasks& d) {
                 switch (choice) {
                 case Choice::completeSubtasksToo:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::complete);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::complete);
                     return true;
                 case Choice::moveSubtasksToList:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::moveToList);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::moveToList);
                     return true;
                 case Choice::trashOpenSubtasks:
-                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::trashOpen);
+                    actions_.completion().resolveOpenSubtasks(d.ids, OpenSubtasksChoice::trashOpen);
                     return true;
                 default:
                     return false;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
@@ -47,7 +48,7 @@ void AreaCueChoices::pickCustomCue(const QString& key, const QColor& color) {
     const std::optional<Area> area = lookup_(key);
     const std::optional<QString> hex = AreaCuePicker::hexString(color);
     if (area && hex)
-        actions_.setAreaCue(area->id, hex);
+        actions_.sidebarItems().setAreaCue(area->id, hex);
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/HexColor.h"
@@ -71,11 +72,11 @@ std::optional<QString> AreaCuePicker::hexString(const QColor& color) {
 }
 
 void AreaCuePicker::choose(WorkspaceActions& actions, const ID<Area>& area, const QString& hex) {
-    actions.setAreaCue(area, hex);
+    actions.sidebarItems().setAreaCue(area, hex);
 }
 
 void AreaCuePicker::clearCue(WorkspaceActions& actions, const ID<Area>& area) {
-    actions.setAreaCue(area, std::nullopt);
+    actions.sidebarItems().setAreaCue(area, std::nullopt);
 }
 
 } // namespace vorlenk

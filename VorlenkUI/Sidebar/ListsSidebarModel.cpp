@@ -5,7 +5,11 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
@@ -130,7 +134,7 @@ void ListsSidebarModel::commitRename(const QString& key, const QString& text) {
     // nothing a second time.
     if (!row || !row->item || navigation_.renamingItem() != row->item)
         return;
-    actions_.renameSidebarItem(*row->item, text);
+    actions_.sidebarItems().renameSidebarItem(*row->item, text);
 }
 
 void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
@@ -138,14 +142,14 @@ void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
     if (!row || !row->item || navigation_.renamingItem() != row->item)
         return;
     const SidebarItem item = *row->item;
-    actions_.renameSidebarItem(item, text);
+    actions_.sidebarItems().renameSidebarItem(item, text);
     if (navigation_.shownView() == AppView::lists && navigation_.shownItem() == item)
         navigation_.setFocusedColumn(KeyboardColumn::content);
 }
 
 void ListsSidebarModel::cancelRename() {
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
-        actions_.renameSidebarItem(*item, QString());
+        actions_.sidebarItems().renameSidebarItem(*item, QString());
 }
 
 void ListsSidebarModel::toggleArea(const QString& key, bool allAreas) {
@@ -204,7 +208,7 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
 
 void ListsSidebarModel::deleteSelected() {
     if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
-        actions_.deleteSidebarItem(*item);
+        actions_.projects().deleteSidebarItem(*item);
 }
 
 void ListsSidebarModel::startProjectDrag(const QString& key) {
@@ -308,13 +312,13 @@ bool ListsSidebarModel::handleDrop(const DropTarget& target) {
     if (const auto& projects = drag_.projectPayload()) {
         const std::vector<ID<Project>> ids = *projects;
         drag_.endDrag();
-        actions_.dropProjectsOnSidebar(ids, target);
+        actions_.moves().dropProjectsOnSidebar(ids, target);
         return true;
     }
     if (const auto& tasks = drag_.payload()) {
         const std::vector<ID<TaskItem>> ids = *tasks;
         drag_.endDrag();
-        actions_.dropTasks(ids, target);
+        actions_.moves().dropTasks(ids, target);
         return true;
     }
     return false;
@@ -395,7 +399,7 @@ bool ListsSidebarModel::dropOnProjectRow(const QString& key, double y, double he
     const std::optional<Project> target = store_.project(row.project->id);
     if (!target || !SidebarDropBands::reorderChanges(ids, *target, *edge, store_.projects(target->areaId)))
         return false;
-    actions_.reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
+    actions_.sidebarItems().reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
     return true;
 }
 
@@ -528,7 +532,7 @@ bool ListsSidebarModel::promoteDraggedTask(qsizetype index, const std::vector<Pr
         return false;
     }
     const RankSlot<ID<Project>> slot = RankResolver::rootSlot(index, projects, QSet<ID<Project>>{});
-    actions_.promoteTask(ids.front(), slot, area);
+    actions_.conversion().promoteTask(ids.front(), slot, area);
     return true;
 }
 
@@ -551,7 +555,7 @@ bool ListsSidebarModel::moveArea(const QString& key, const QString& beforeKey) {
     // Dropped on its own place, or just below itself: the order stays.
     if (from < 0 || destination == from || destination == from + 1)
         return false;
-    actions_.moveAreas({from}, shown, destination);
+    actions_.sidebarItems().moveAreas({from}, shown, destination);
     return true;
 }
 

@@ -1,8 +1,14 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
@@ -139,7 +145,7 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         navigation.setRenamingItem(item);
     } else if (command == QStringLiteral("newTaskHere")) {
         navigation.select(item);
-        actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     } else if (command.startsWith(addToPlanPrefix)) {
         actions.plans().addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {
@@ -147,15 +153,15 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.plans().newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());
-        actions.moveProjects({project},
-                             area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
+        actions.moves().moveProjects({project},
+                                     area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
     } else if (command == QStringLiteral("convertToTask")) {
-        actions.convertToTask(project);
+        actions.conversion().convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {
-        actions.requestCompleteProject(project);
+        actions.projects().requestCompleteProject(project);
     } else if (command == QStringLiteral("moveToTrash")) {
         // A project with tasks asks first; an empty one goes at once, keeping nothing to decide.
-        actions.deleteSidebarItem(item);
+        actions.projects().deleteSidebarItem(item);
     }
 }
 
@@ -164,7 +170,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     if (command == QStringLiteral("rename")) {
         navigation.setRenamingItem(SidebarItem::area(area));
     } else if (command == QStringLiteral("newProjectInArea")) {
-        if (const std::optional<ID<Project>> created = actions.createProject(QString(), area))
+        if (const std::optional<ID<Project>> created = actions.sidebarItems().createProject(QString(), area))
             navigation.setRenamingItem(SidebarItem::project(*created));
     } else if (command == QStringLiteral("cueColour")) {
         if (showCuePicker)
@@ -176,7 +182,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     } else if (command == QStringLiteral("collapseAll")) {
         navigation.collapseAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("delete")) {
-        actions.deleteSidebarItem(SidebarItem::area(area));
+        actions.projects().deleteSidebarItem(SidebarItem::area(area));
     }
 }
 
@@ -193,7 +199,7 @@ void SidebarMenus::runTodaySlot(const QString& command, WorkspaceActions& action
     } else if (active && command == QStringLiteral("clearPlan")) {
         actions.plans().clearPlan(active->id);
     } else if (active && command == QStringLiteral("deletePlan")) {
-        actions.deleteSidebarItem(SidebarItem::plan(active->id));
+        actions.projects().deleteSidebarItem(SidebarItem::plan(active->id));
     }
 }
 

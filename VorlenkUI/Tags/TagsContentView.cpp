@@ -1,10 +1,12 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-TagsContentView::TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
+TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
     : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
     for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                               &NavigationStore::filtersChanged})
@@ -25,7 +27,7 @@ TagsContentView::Empty TagsContentView::empty() const {
     if (!shownTag)
         return Empty::noSelection;
     const std::shared_ptr<const ListModel> modelShared =
-        actions_.sharedListModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
+        actions_.pages().sharedListModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
     const ListModel& model = *modelShared;
     for (const ListModel::Section& section : model.sections)
         if (!section.rows.empty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
@@ -31,7 +31,7 @@ public:
     enum class Empty { none, noSelection, noTasks };
 
     // The tag is read from the workspace the Tags store reads: the Tags page's own copy when pages are kept.
-    TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent = nullptr);
+    TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent = nullptr);
 
     bool shown() const { return navigation_.shownView() == AppView::tags; }
     std::optional<Tag> tag() const;
@@ -46,7 +46,7 @@ signals:
     void changed();
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& actions_;
     TagsStore& tags_;
     NavigationStore& navigation_;
 };

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"

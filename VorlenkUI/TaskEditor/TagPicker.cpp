@@ -1,9 +1,11 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,18 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
+#include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
 
 #include <QElapsedTimer>
@@ -221,18 +227,18 @@ void TaskEditor::cancel() {
     // Escape closes the editor without throwing away what was typed: the title, the notes and a
     // reminder's message are written as on any other end of the edit.
     if (model_->isFinished()) {
-        actions_.closeEditorDiscardingEmpty(model_->taskId());
+        actions_.editing().closeEditorDiscardingEmpty(model_->taskId());
         return;
     }
     commit(QStringLiteral("escape"));
 }
 
 void TaskEditor::toggleComplete() {
-    actions_.setCompleted({task_.id}, !task_.isCompleted);
+    actions_.completion().setCompleted({task_.id}, !task_.isCompleted);
 }
 
 void TaskEditor::toggleFlag() {
-    actions_.toggleFlag(task_.id);
+    actions_.completion().toggleFlag(task_.id);
 }
 
 void TaskEditor::removeTag(const QString& tagId) {
@@ -240,7 +246,8 @@ void TaskEditor::removeTag(const QString& tagId) {
 }
 
 void TaskEditor::toggleNoteCheckbox(int index) {
-    if (const std::optional<QString> toggled = actions_.toggleNoteCheckbox(index, task_.id, model_->notes()))
+    if (const std::optional<QString> toggled =
+            actions_.editing().toggleNoteCheckbox(index, task_.id, model_->notes()))
         model_->setNotes(*toggled);
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
@@ -46,7 +47,7 @@ void TaskEditorModel::commit(WorkspaceActions& actions, const QString& reason) {
     const QString notes = notes_;
     const TaskItem baseline = baseline_;
     const ID<TaskItem> taskId = taskId_;
-    actions.commitEdit(title, notes, taskId);
+    actions.editing().commitEdit(title, notes, taskId);
     actions.series().offerApplyToFuture(baseline, title, notes);
 }
 

@@ -1,5 +1,9 @@
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
 namespace vorlenk {
 
 std::optional<ID<TaskItem>> ExpandOnDoubleClick::target(const QSet<ID<TaskItem>>& selection) {
@@ -13,7 +17,7 @@ bool ExpandOnDoubleClick::perform(WorkspaceActions& actions) {
     // A selection the store no longer holds (a row just removed) opens nothing.
     if (!id || !actions.store().task(*id))
         return false;
-    actions.openEditor(*id);
+    actions.editing().openEditor(*id);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"

@@ -4,6 +4,18 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -88,10 +100,10 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
         const auto editing = [this] {
             focus_->setEditing(actions_.editingTaskId().has_value() ||
-                               actions_.newTaskFormSeed().has_value());
+                               actions_.drafts().newTaskFormSeed().has_value());
         };
         connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
-        connect(&actions_, &WorkspaceActions::newTaskFormSeedChanged, this, editing);
+        connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
     }
     // Density, contrast, text size and the reading font change the rows' look at once.
     const auto follow = [this] {
@@ -207,9 +219,9 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
         return;
     // Shown while the task's editor is open: a second click closes it.
     if (actions_.navigation().expandedTaskId() == task->id)
-        actions_.closeEditor();
+        actions_.editing().closeEditor();
     else
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
     refreshAfterCommand();
 }
 
@@ -248,8 +260,9 @@ void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
-    const std::shared_ptr<const ListModel> shared =
-        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.sharedListModel(page_);
+    const std::shared_ptr<const ListModel> shared = source_.model
+                                                        ? std::make_shared<const ListModel>(source_.model())
+                                                        : actions_.pages().sharedListModel(page_);
     const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
@@ -460,19 +473,19 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
     if (!found || !found->enabled)
         return;
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.setCompleted({task->id}, !task->isCompleted);
+        actions_.completion().setCompleted({task->id}, !task->isCompleted);
 }
 
 void TaskListViewModel::toggleCollapse(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.toggleSubtasks(task->id);
+        actions_.subtasks().toggleSubtasks(task->id);
         refreshAfterCommand();
     }
 }
 
 void TaskListViewModel::revealNotes(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.openEditor(task->id);
+        actions_.editing().openEditor(task->id);
         refreshAfterCommand();
     }
 }
@@ -542,12 +555,12 @@ void TaskListViewModel::newTaskInSpace(int lineAbove) {
         if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
             actions_.navigation().setSelectedTaskIds({*line.taskId});
     }
-    actions_.newTask(EmptySpaceDoubleClick::placement(above, count));
+    actions_.creation().newTask(EmptySpaceDoubleClick::placement(above, count));
     refreshAfterCommand();
 }
 
 void TaskListViewModel::newTask() {
-    actions_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::End{}});
     refreshAfterCommand();
 }
 
@@ -555,31 +568,31 @@ void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) 
     const std::optional<TaskItem> task = rowTask(rowId);
     if (!task)
         return;
-    actions_.commitEdit(title, task->notes.value_or(QString()), task->id);
-    actions_.closeEditor();
+    actions_.editing().commitEdit(title, task->notes.value_or(QString()), task->id);
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelEdit(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.closeEditorDiscardingEmpty(task->id);
+        actions_.editing().closeEditorDiscardingEmpty(task->id);
     refreshAfterCommand();
 }
 
 void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.renameHeader(task->id, title);
+        actions_.sidebarItems().renameHeader(task->id, title);
     refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelHeaderRename() {
-    actions_.closeEditor();
+    actions_.editing().closeEditor();
     refreshAfterCommand();
 }
 
 void TaskListViewModel::renameProject(const QString& name) {
     if (model_->projectId)
-        actions_.renameSidebarItem(SidebarItem::project(*model_->projectId), name);
+        actions_.sidebarItems().renameSidebarItem(SidebarItem::project(*model_->projectId), name);
 }
 
 QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
@@ -707,7 +720,7 @@ QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& 
         return {};
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         const GroupDropResolution resolution =
-            actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+            actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
         return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? QStringLiteral("section")
                                                                                    : QString();
     }
@@ -725,7 +738,7 @@ QString TaskListViewModel::washedSection(const QString& draggedRowId, const QStr
     if (!group)
         return {};
     const GroupDropResolution resolution =
-        actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+        actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
     return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? target->sectionId
                                                                                : QString();
 }
@@ -748,7 +761,7 @@ bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, drop);
+    actions_.moves().dropTasks(ids, drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -777,7 +790,7 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -794,14 +807,14 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
     const quint64 before = undoSerial();
     if (const TaskListEntry* dragged = entry(draggedRowId);
         dragged && !dragged->taskId && dragged->projectId) {
-        actions_.dropProjects({*dragged->projectId}, *drop);
+        actions_.conversion().dropProjects({*dragged->projectId}, *drop);
         emit dropped();
         return undoSerial() != before;
     }
     const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
     if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
         // Tasks already in the group, or a group the page refuses: the drop does nothing.
-        const GroupDropResolution resolution = actions_.groupDropResolution(group->group, ids);
+        const GroupDropResolution resolution = actions_.statusGroups().groupDropResolution(group->group, ids);
         if (!std::holds_alternative<GroupDropResolution::Drop>(resolution.value))
             return false;
     }
@@ -813,7 +826,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
         emit dropped();
         return false;
     }
-    actions_.dropTasks(ids, *drop);
+    actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
 }
@@ -988,7 +1001,7 @@ bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
     if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects({*dragged->projectId}, std::nullopt);
+    actions_.conversion().dropProjects({*dragged->projectId}, std::nullopt);
     emit dropped();
     return undoSerial() != before;
 }
@@ -1032,7 +1045,7 @@ bool TaskListViewModel::dropDraggedProjects(QObject* session, const QString& tar
     if (!drag || !drag->projectPayload() || !takesProjects())
         return false;
     const quint64 before = undoSerial();
-    actions_.dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
+    actions_.conversion().dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
     emit dropped();
     return undoSerial() != before;
 }
@@ -1048,7 +1061,7 @@ bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& 
     const std::optional<QString> dropped = ListDropHandling::droppedText(items);
     if (!ListDropHandling::pastes(dropped))
         return false;
-    return !actions_.pasteTasks(*dropped).empty();
+    return !actions_.creation().pasteTasks(*dropped).empty();
 }
 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
@@ -1070,9 +1083,9 @@ void TaskListViewModel::completeOrReopenProject() {
     if (!model_->projectId || !complete_)
         return;
     if (complete_->completed)
-        actions_.reopenProject(*model_->projectId);
+        actions_.projects().reopenProject(*model_->projectId);
     else
-        actions_.requestCompleteProject(*model_->projectId);
+        actions_.projects().requestCompleteProject(*model_->projectId);
 }
 
 void TaskListViewModel::followProjectDetails() {
@@ -1109,21 +1122,21 @@ QString TaskListViewModel::areaDetailsLabel() {
 
 void TaskListViewModel::toggleAreaDetails() {
     if (areaPage())
-        actions_.toggleAreaDetails(*model_->areaId);
+        actions_.sidebarItems().toggleAreaDetails(*model_->areaId);
 }
 
 bool TaskListViewModel::pasteClipboard() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const QString text = app ? QGuiApplication::clipboard()->text() : QString();
     // A clipboard of blanks pastes nothing.
-    if (text.trimmed().isEmpty() || !actions_.canCreateTask())
+    if (text.trimmed().isEmpty() || !actions_.creation().canCreateTask())
         return false;
-    return !actions_.pasteTasks(text).empty();
+    return !actions_.creation().pasteTasks(text).empty();
 }
 
 void TaskListViewModel::toggleProjectDetails() {
     if (model_->projectId)
-        actions_.toggleProjectDetails(*model_->projectId);
+        actions_.projects().toggleProjectDetails(*model_->projectId);
     refreshAfterCommand();
 }
 
@@ -1131,12 +1144,12 @@ void TaskListViewModel::rememberTopRow(int index) {
     const TaskListLines& lines = rows_.entries();
     if (index < 0 || index >= int(lines.size()))
         return;
-    actions_.pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
+    actions_.pages().pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
 }
 
 int TaskListViewModel::restoreTopIndex() const {
-    const auto found = actions_.pageMemo().scroll.constFind(page_);
-    if (found == actions_.pageMemo().scroll.constEnd())
+    const auto found = actions_.pages().pageMemo().scroll.constFind(page_);
+    if (found == actions_.pages().pageMemo().scroll.constEnd())
         return 0;
     QStringList ids;
     for (const TaskListEntry& line : rows_.entries())

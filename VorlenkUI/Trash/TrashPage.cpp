@@ -1,6 +1,7 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
 #include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"

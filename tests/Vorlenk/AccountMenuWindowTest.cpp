@@ -271,7 +271,7 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
     WindowDriver::click(view(), submit);
     QQuickItem* error = WindowDriver::waitFor(view(), QStringLiteral("sign-in-error"));
     ASSERT_NE(error, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }));
     screen(QStringLiteral("sign-in-refused"));
     // The password never shows as typed.
     QQuickItem* passwordField = WindowDriver::waitFor(view(), QStringLiteral("signin-password"));
@@ -279,18 +279,17 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
 
     passwordField->setProperty("text", QString());
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
     WindowDriver::click(view(), submit);
     // The fixture's rows raise the attach question in the window's dialog; the sheet is gone.
     QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     EXPECT_FALSE(stores->account()->isSignInPresented());
     settle(300);
     screen(QStringLiteral("attach-question"));
     WindowDriver::click(view(), merge);
-    ASSERT_TRUE(
-        waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
     EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("alice@example.test"));
     EXPECT_TRUE(accountEngine->isStarted());
 }
@@ -307,11 +306,11 @@ TEST_F(SignInWindowTest,
     ASSERT_NE(submit, nullptr);
     type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
     WindowDriver::click(view(), submit);
     QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     // The question's dialog takes the click once it has come to rest.
     WindowDriver::waitAtRest(merge);
     settle(300);
@@ -333,7 +332,7 @@ TEST_F(SignInWindowTest,
     DisplayAccessibility::setCurrent({.reduceMotion = true});
     // Sync Now, as the account menu runs it.
     stores->account()->startSyncNow();
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->syncStatus().isSyncing(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->syncStatus().isSyncing(); }));
     settle(200);
     EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("arrow.triangle.2.circlepath"));
     EXPECT_EQ(glyph->rotation(), 0.0);
@@ -343,7 +342,7 @@ TEST_F(SignInWindowTest,
     DisplayAccessibility::setCurrent({});
     EXPECT_TRUE(!stores->account()->syncStatus().isSyncing() ||
                 window->model().sidebarFooter()->glyphSpins());
-    ASSERT_TRUE(waitUntil([&] { return !stores->account()->syncStatus().isSyncing(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->syncStatus().isSyncing(); }));
     EXPECT_FALSE(window->model().sidebarFooter()->glyphSpins());
 
     TestServer::Fault outdated =
@@ -360,7 +359,7 @@ TEST_F(SignInWindowTest,
                                                 QStringLiteral("update-required-banner"))) != nullptr;
         },
         10000));
-    ASSERT_TRUE(waitUntil([&] { return banner->isVisible() && banner->opacity() == 1.0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return banner->isVisible() && banner->opacity() == 1.0; }));
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(banner);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->text(QAccessible::Name),

@@ -124,7 +124,7 @@ TEST_F(AppEnvironmentTest, WidgetCheckOffsAreAppliedAfterLaunchAndOnTheWidgetsSi
         const std::optional<TaskItem> task = app->services().store().task(id);
         return task && task->isCompleted;
     };
-    EXPECT_TRUE(waitUntil([&] { return isCompleted(first); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return isCompleted(first); }));
     EXPECT_TRUE(app->widgetActions()->isOpen());
 
     app->handleArguments({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Feed%20the%20cat")});
@@ -142,7 +142,7 @@ TEST_F(AppEnvironmentTest, WidgetCheckOffsAreAppliedAfterLaunchAndOnTheWidgetsSi
     writeRequest(*app, QStringLiteral("00000000-0000-4000-8000-0000000000e2"), second);
     ASSERT_TRUE(CrossProcessSignal::post(*app->services().groupContainer(),
                                          WidgetActionQueue::signalName(app->services().groupIdentifier())));
-    EXPECT_TRUE(waitUntil([&] { return isCompleted(second); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return isCompleted(second); }));
     // Both requests are filed as done once their tasks are completed.
     EXPECT_TRUE(waitUntil([&] {
         return QDir(app->widgetActions()->queue().doneDirectory()).entryList(QDir::Files).size() == 2;

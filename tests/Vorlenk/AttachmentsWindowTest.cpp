@@ -148,7 +148,7 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     window->window()->requestActivate();
     ASSERT_TRUE(waitUntil([&] { return window->window()->isActive(); }));
     WindowDriver::key(window->window(), Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !attachments().isRunning(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !attachments().isRunning(); }));
     ASSERT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
     EXPECT_FALSE(attachments().transfer());
     ASSERT_TRUE(waitUntil([&] { return !pane().isWorking(); }));
@@ -157,8 +157,7 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     // Again, to the end: both files arrive and the pane measures what is now reclaimable.
     ASSERT_TRUE(waitUntil([&] { return download->isEnabled(); }));
     WindowDriver::click(settings->window(), download);
-    ASSERT_TRUE(
-        waitUntil([&] { return !pane().isWorking() && attachments().missingAttachments().empty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !pane().isWorking() && attachments().missingAttachments().empty(); }));
     runTask(attachments().refreshUsage());
     ASSERT_TRUE(waitUntil([&] { return inSettings("settings-attachments-clear")->isEnabled(); }));
     EXPECT_EQ(inSettings("settings-attachments-reclaimable")->property("text").toString(),
@@ -167,7 +166,7 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
 
     // Clear Cache Now empties what can be fetched again.
     WindowDriver::click(settings->window(), inSettings("settings-attachments-clear"));
-    ASSERT_TRUE(waitUntil([&] { return !pane().isWorking(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !pane().isWorking(); }));
     ASSERT_TRUE(waitUntil([&] { return attachments().usage() && attachments().usage()->totalBytes == 0; }));
     EXPECT_EQ(attachments().missingAttachments().size(), 2u);
     EXPECT_FALSE(inSettings("settings-attachments-clear")->isEnabled());

@@ -88,8 +88,8 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     sheet.rules()->chooseField(rowId, 1);
     sheet.rules()->chooseCondition(rowId, 2);
     EXPECT_TRUE(waitUntil([&] {
-        return item(QStringLiteral("collection-rule-id-0")) == nullptr ||
-               !item(QStringLiteral("collection-rule-id-0"))->isVisible();
+        return WindowDriver::findVisible(window->window()->contentItem()->parentItem(),
+                                         QStringLiteral("collection-rule-id-0")) == nullptr;
     }));
     // The line reads out as the rule's sentence.
     EXPECT_TRUE(waitUntil([&] {

@@ -336,7 +336,9 @@ TEST_F(ForecastWindowTest, TheFilterBarShowsAndClearsTheFiltersThatNarrowTheFore
         return bar != nullptr && bar->isVisible();
     }));
     EXPECT_TRUE(page.filterBar()->flaggedOn());
-    EXPECT_TRUE(waitUntil([&] { return item(invoice) == nullptr; })) << "no task of the fixture is flagged";
+    EXPECT_TRUE(waitUntil([&] {
+        return WindowDriver::find(window->window()->contentItem(), invoice) == nullptr;
+    })) << "no task of the fixture is flagged";
     screens(QStringLiteral("forecast-filtered"));
 
     // The list pages keep bars of their own: the Forecast's is the one in its content.
@@ -353,7 +355,8 @@ TEST_F(ForecastWindowTest, TheFilterBarShowsAndClearsTheFiltersThatNarrowTheFore
     // The Flagged toggle of the bar narrows it again; a focused area narrows it as every page.
     press("filter-flagged");
     EXPECT_TRUE(stores->navigation().filters().flaggedOnly);
-    EXPECT_TRUE(waitUntil([&] { return item(invoice) == nullptr; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return WindowDriver::find(window->window()->contentItem(), invoice) == nullptr; }));
     EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), stores->navigation().filters());
 }
 

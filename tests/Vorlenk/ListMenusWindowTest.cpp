@@ -156,7 +156,11 @@ TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) 
     part.screen(QStringLiteral("listmenus-add-to-new-plan-editor"));
     const qint64 before = store.snapshotVersion();
     part.key(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && !store.plans().empty(); }));
+    // The plan and the task in it may come in two snapshots: wait for the task.
+    ASSERT_TRUE(waitUntil([&] {
+        return store.snapshotVersion() > before && !store.plans().empty() &&
+               store.plans().front().contains(bank);
+    }));
     ASSERT_EQ(store.plans().size(), 1u);
     const Plan& made = store.plans().front();
     EXPECT_EQ(made.name, QStringLiteral("Trip"));

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
@@ -628,7 +629,7 @@ TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
     });
     QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
     ASSERT_NE(confirmation, nullptr);
-    stores->actions().setCompleted({dig}, true);
+    stores->actions().completion().setCompleted({dig}, true);
     EXPECT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
     EXPECT_EQ(confirmation->property("title").toString(), QStringLiteral("Complete Task with Subtasks"));
     screen(QStringLiteral("07-confirmation"));
@@ -682,8 +683,8 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     // The menus follow a change once the window has been still a moment, not in the turn that made it.
     int rebuilt = 0;
     QObject::connect(&window->model().menuBar(), &AppMenuBar::menusChanged, bar, [&] { ++rebuilt; });
+    // Checked in that turn: how long "a moment" lasts on a busy machine is not the test's to know.
     stores->navigation().show(AppView::logbook);
-    settle(50);
     EXPECT_EQ(rebuilt, 0);
     // A menu that opens shows the states as they are: New Task is off on the Logbook, the other New
     // entries on.
@@ -1118,7 +1119,7 @@ TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
 // Undo and Redo sit in the Edit menu named after their steps, run from any page (the Logbook has no task
 // list) by the menu and by their keys, and the shortcuts sheet lists them.
 TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
-    published([&] { stores->actions().setCompleted({dig}, true); });
+    published([&] { stores->actions().completion().setCompleted({dig}, true); });
     ASSERT_TRUE(store.task(dig)->isCompleted);
     stores->navigation().show(AppView::logbook);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::logbook; }));

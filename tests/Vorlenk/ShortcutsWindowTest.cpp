@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
@@ -143,7 +144,7 @@ public:
         NavigationStore& navigation = stores->navigation();
         // A completed task takes no subtask, and the error it would show holds the keyboard.
         if (const std::optional<TaskItem> task = store.task(bank); task && task->isCompleted)
-            published([&] { stores->actions().setCompleted({bank}, false); });
+            published([&] { stores->actions().completion().setCompleted({bank}, false); });
         stores->actions().setLastError(QString());
         stores->quickFind().close();
         navigation.setExpandedTaskId(std::nullopt);
@@ -164,10 +165,10 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
     NavigationStore& navigation = stores->navigation();
     // The states the entries that are not enabled in the Inbox need.
     const std::map<CommandID, std::function<void()>> arrange{
-        {CommandID::undo, [&] { published([&] { stores->actions().toggleFlag(plants); }); }},
+        {CommandID::undo, [&] { published([&] { stores->actions().completion().toggleFlag(plants); }); }},
         {CommandID::redo,
          [&] {
-             published([&] { stores->actions().toggleFlag(plants); });
+             published([&] { stores->actions().completion().toggleFlag(plants); });
              published([&] { stores->actions().handler().undoManager()->undo(); });
          }},
         {CommandID::indent, [&] { navigation.setSelectedTaskIds({plants}); }},

@@ -194,12 +194,18 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
     ASSERT_TRUE(waitUntil([&] { return notes->hasActiveFocus(); }));
     EXPECT_EQ(notes->property("cursorPosition").toInt(), notes->property("length").toInt());
     type(QStringLiteral(" soon"));
-    for (const auto& [press, modifiers] :
-         {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
-          std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)},
-          std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
-        key(press, modifiers);
-        settle(50);
+    // Out to the tags; back onto the rendered notes, which hand the keyboard on to their text; out again
+    // before them. Each key waits for where the one before took the keyboard.
+    struct Step {
+        Qt::Key press;
+        Qt::KeyboardModifiers modifiers;
+        bool notesHoldTheKeyboard;
+    };
+    for (const Step& step : {Step{Qt::Key_Tab, {}, false}, Step{Qt::Key_Backtab, Qt::ShiftModifier, true},
+                             Step{Qt::Key_Backtab, Qt::ShiftModifier, false}}) {
+        key(step.press, step.modifiers);
+        EXPECT_TRUE(waitUntil([&] { return notes->hasActiveFocus() == step.notesHoldTheKeyboard; }))
+            << "after key " << int(step.press);
         EXPECT_FALSE(notes->property("text").toString().contains(u'\t'));
     }
     screen(QStringLiteral("task-editor-tab-leaves-the-notes"));

@@ -1,7 +1,11 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -783,7 +787,7 @@ TEST_F(TaskListWindowTest, AProjectPageShowsItsDetailsBandAndItsControlsChangeTh
     ASSERT_NE(anywhere(QStringLiteral("deadline-popover")), nullptr);
     QQuickItem* clear = anywhere(QStringLiteral("date-clear"));
     ASSERT_NE(clear, nullptr);
-    published([&] { stores->actions().setProjectDeadline(DayDate{2024, 6, 9}, garden); });
+    published([&] { stores->actions().projects().setProjectDeadline(DayDate{2024, 6, 9}, garden); });
     WindowDriver::waitAtRest(clear);
     published([&] { click(clear); });
     EXPECT_EQ(store.project(garden)->dueDate, std::nullopt);
@@ -878,7 +882,7 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
     // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
     // question's Cancel leaves the occurrence where it is.
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"the command", [&] { stores->actions().deleteSelection(); }},
+        {"the command", [&] { stores->actions().selection().deleteSelection(); }},
         {"the Delete key", [&] { key(Qt::Key_Delete); }},
         {"Backspace", [&] { key(Qt::Key_Backspace); }},
     };
@@ -929,7 +933,7 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
     show(SidebarItem::list(GtdList::today));
     ASSERT_TRUE(waitUntil([&] { return list() && list()->page().pin == SidebarItem::list(GtdList::today); }));
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
-    EXPECT_EQ(stores->actions().pageMemo().scroll.value(inbox).topRowId, topRow);
+    EXPECT_EQ(stores->actions().pages().pageMemo().scroll.value(inbox).topRowId, topRow);
     show(SidebarItem::list(GtdList::inbox));
     rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
     ASSERT_NE(rows, nullptr);
@@ -1223,7 +1227,7 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     published([&] { actions.series().skipSlot(mow, DayDate{2024, 6, 10}); });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
-    published([&] { actions.toggleFlag(bank); });
+    published([&] { actions.completion().toggleFlag(bank); });
     ASSERT_TRUE(store.task(bank)->isFlagged);
     actions.setUndoToast(std::nullopt);
 

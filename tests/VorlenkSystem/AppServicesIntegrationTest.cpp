@@ -70,19 +70,19 @@ TEST_F(AppServicesIntegrationTest, TheWidgetSnapshotCarriesTodaysEventsAndSignal
     ASSERT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
     const QString path = *services->widgetSnapshotWriter().path();
     // Events are off until the user shows them.
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }));
     EXPECT_TRUE(WidgetSnapshotFile::read(path)->events.empty());
     EXPECT_TRUE(waitUntil([&] { return posts >= 1; }));
 
     services->calendarSettings().setEnabled(true);
-    ASSERT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.size() == 1; }));
     const WidgetEvent event = WidgetSnapshotFile::read(path)->events[0];
     EXPECT_EQ(event.title, QStringLiteral("Bank holiday"));
     EXPECT_TRUE(event.isAllDay);
     EXPECT_TRUE(waitUntil([&] { return posts >= 2; }));
 
     services->calendarSettings().setEnabled(false);
-    EXPECT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.empty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.empty(); }));
 }
 
 TEST_F(AppServicesIntegrationTest, AnEphemeralRunTouchesNoSharedFolderAndShowsNoNotifications) {

@@ -114,7 +114,7 @@ TEST_F(AppServicesSyncTest, WithAStoredSessionTheStartedContainerPushesLocalEdit
     server.putRow(QStringLiteral("tasks"), JsonObject{{"id", remote}, {"title", "Written elsewhere"}});
 
     run(*services);
-    ASSERT_TRUE(waitUntil([&] { return localTask(*services, remote).has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return localTask(*services, remote).has_value(); }));
     EXPECT_EQ(localTask(*services, remote)->model.title, QStringLiteral("Written elsewhere"));
     ASSERT_TRUE(waitUntil([&] { return localTask(*services, local)->sync.syncState == SyncState::synced; }));
     const auto pushed = server.row(QStringLiteral("tasks"), local);

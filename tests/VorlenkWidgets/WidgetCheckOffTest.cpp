@@ -73,9 +73,9 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheApplicationsDrain) {
     WidgetView* view = widgets->view(WidgetKind::today);
     const auto lines = [&] { return view->content().value(QStringLiteral("lines")).toList(); };
     // The application's writes reach the widget through its signal.
-    ASSERT_TRUE(waitUntil([&] { return widgets->isLive() && lines().size() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return widgets->isLive() && lines().size() == 1; }));
     ASSERT_TRUE(waitUntil(
-        [&] { return widgets->entry().snapshot && widgets->entry().snapshot->events.size() == 1; }, 10000));
+        [&] { return widgets->entry().snapshot && widgets->entry().snapshot->events.size() == 1; }));
     EXPECT_EQ(widgets->entry().snapshot->events[0].title, QStringLiteral("Bank holiday"));
     EXPECT_TRUE(widgets->entry().snapshot->events[0].isAllDay);
 

@@ -14,7 +14,11 @@ TEST(AreasAndProjectsJourney, AnAreaAndItsProjectAreNamedInPlaceAndOutliveAResta
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
 
+    // Each name is typed once its field is open: the new row is in the file and the window has drawn it.
     Desktop::key(QStringLiteral("ctrl+alt+n"));
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM area"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(app.waitAtRest());
     Desktop::type(QStringLiteral("Home"));
     Desktop::key(QStringLiteral("Return"));
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT name FROM area"), {QStringLiteral("Home")}),
@@ -22,6 +26,9 @@ TEST(AreasAndProjectsJourney, AnAreaAndItsProjectAreNamedInPlaceAndOutliveAResta
 
     // With the area on screen, a new project goes into it.
     Desktop::key(QStringLiteral("ctrl+shift+n"));
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM project"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(app.waitAtRest());
     Desktop::type(QStringLiteral("Kitchen renovation"));
     Desktop::key(QStringLiteral("Return"));
     const QString placed = QStringLiteral("SELECT p.name || '|' || coalesce(a.name, '') FROM project p "

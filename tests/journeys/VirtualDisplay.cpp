@@ -33,8 +33,9 @@ QString VirtualDisplay::start(QString& error) {
         error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
         return {};
     }
+    // A loaded machine has been seen to take over a minute from start to the first connection.
     QByteArray said;
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(180000);
     while (!said.contains('\n')) {
         if (server_.state() == QProcess::NotRunning || deadline.hasExpired()) {
             error = QStringLiteral("Xvfb named no display");

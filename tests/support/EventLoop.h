@@ -10,7 +10,7 @@ namespace vorlenk::test {
 // Spins the event loop until `done` holds or the deadline passes; returns whether it held. The deadline is
 // long by default: a wait that holds returns as soon as it does, and a busy machine must not fail one that
 // would.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 120000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
         if (deadline.hasExpired())

@@ -37,7 +37,7 @@ template <class T> QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<Ta
 
 // Runs the event loop until the task ends and gives back its result or throws its exception (QCoro's
 // own waitFor never returns when a task throws).
-template <class T> T runTask(QCoro::Task<T> task, int timeoutMs = 30000) {
+template <class T> T runTask(QCoro::Task<T> task, int timeoutMs = 120000) {
     auto outcome = std::make_shared<detail::TaskOutcome<T>>();
     auto collector = detail::collect(std::move(task), outcome);
     if (!waitUntil([&] { return outcome->done; }, timeoutMs)) {

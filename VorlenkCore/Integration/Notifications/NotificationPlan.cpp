@@ -1,6 +1,8 @@
 #include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include "VorlenkCore/Dates/WallClock.h"
+#include "VorlenkCore/ReadModel/KeptRows.h"
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,6 +12,18 @@
 namespace vorlenk::NotificationPlan {
 
 namespace {
+
+QSet<ID<TaskItem>> remindedTasks(const std::vector<Reminder>& reminders) {
+    QSet<ID<TaskItem>> reminded;
+    for (const Reminder& reminder : reminders)
+        reminded.insert(reminder.taskId);
+    return reminded;
+}
+
+// The inputs keep the tasks due today or later and those a reminder names.
+bool isNamed(const TaskItem& task, const DayDate& today, const QSet<ID<TaskItem>>& reminded) {
+    return (task.dueDate && *task.dueDate >= today) || reminded.contains(task.id);
+}
 
 const QString reminderInfix = QStringLiteral(":reminder:");
 
@@ -65,15 +79,25 @@ QString titlesText(const QStringList& first, qsizetype count) {
 }
 
 Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
-    QSet<ID<TaskItem>> reminded;
-    for (const Reminder& reminder : snapshot.reminders)
-        reminded.insert(reminder.taskId);
-    std::vector<TaskRows::Row> named;
-    for (const TaskRows::Row& row : snapshot.tasks.rows()) {
-        if ((row->dueDate && *row->dueDate >= today) || reminded.contains(row->id))
-            named.push_back(row);
-    }
-    return {TaskRows(std::move(named)), snapshot.projects, snapshot.reminders};
+    const QSet<ID<TaskItem>> reminded = remindedTasks(snapshot.reminders);
+    return {KeptRows::of(snapshot, [&](const TaskItem& task) { return isNamed(task, today, reminded); }),
+            snapshot.projects, snapshot.reminders};
+}
+
+Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
+                       const DayDate& today) {
+    // Beyond a few hundred changed rows a walk of every task costs no more than the patch.
+    constexpr std::size_t changeLimit = 512;
+    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, after, changeLimit);
+    if (!changes || changes->otherTables)
+        return inputsFrom(after, today);
+    const QSet<ID<TaskItem>> reminded = remindedTasks(previous.reminders);
+    std::optional<TaskRows> rows =
+        KeptRows::following(std::move(previous.tasks), *changes, after,
+                            [&](const TaskItem& task) { return isNamed(task, today, reminded); });
+    if (!rows)
+        return inputsFrom(after, today);
+    return {std::move(*rows), std::move(previous.projects), std::move(previous.reminders)};
 }
 
 QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {

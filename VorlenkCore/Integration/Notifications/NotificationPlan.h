@@ -36,6 +36,12 @@ struct Inputs {
 // and the tasks its reminders name, in snapshot order, with every project and reminder. A plan of them
 // at a moment of that day, and the reminders named from them, equal those of the whole snapshot.
 Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today);
+// The inputs of `after` for `today`, made from `previous`, those of `before` for the same day, after a
+// commit: the rows that left are taken out and those that arrived put in their snapshot places, without
+// walking every task. Equal to inputsFrom(after, today); made afresh when projects or reminders differ or
+// many rows changed.
+Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
+                       const DayDate& today);
 
 // Sorted by time, then identifier; at most `limit` entries.
 std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSettings& settings,

@@ -27,9 +27,6 @@ struct Pass {
     Calendar calendar;
     qint64 dueSoonDays;
     QSet<ID<TaskItem>> dueOnly{};
-    // The instants today begins and tomorrow begins, when the calendar has both.
-    std::optional<QDateTime> todayStart{};
-    std::optional<QDateTime> tomorrowStart{};
 
     bool contains(const TaskItem& task, GtdList list) const {
         const TaskItem* parent = task.parentId ? indexes.parent(task) : nullptr;
@@ -37,14 +34,6 @@ struct Pass {
     }
     bool contains(const OpenTask& open, GtdList list) const {
         return ListMembership::contains(*open.task, list, open.parent, today, dueSoonDays);
-    }
-
-    bool isToday(const QDateTime& instant) const {
-        // Days follow one another in instants, so the day is told by its bounds without a zone conversion
-        // for every completed task.
-        if (todayStart && tomorrowStart && instant.isValid())
-            return *todayStart <= instant && instant < *tomorrowStart;
-        return DayDate::fromInstant(instant, calendar) == today;
     }
 
     // Whether an open task starts within the Upcoming window.
@@ -67,17 +56,12 @@ struct Pass {
         return kept;
     }
 
-    ForecastModel::Input forecastInput() const {
+    // Only open tasks with a day to be placed on count, and few tasks have one: only their rows are shared
+    // with the input.
+    ForecastModel::Input forecastInput(const TaskRows& dated) const {
         ForecastModel::Input input;
         input.placement = ForecastPlacement::due;
-        // Only open tasks with a day to be placed on count, and few tasks have one: only their rows are
-        // shared with the input.
-        std::vector<TaskRows::Row> dated;
-        for (const TaskRows::Row& row : snapshot.tasks.rows()) {
-            if (row->isOpen() && placementDate(input.placement, *row))
-                dated.push_back(row);
-        }
-        input.tasks = TaskRows(std::move(dated));
+        input.tasks = dated;
         input.projects = snapshot.projects;
         input.filters = ListFilters::none();
         input.projectAreas = ProjectAreas(snapshot.projects);
@@ -97,11 +81,8 @@ struct Pass {
         return days;
     }
 
-    bool isCompletedToday(const TaskItem& task) const {
-        if (!task.isCompleted || task.isTrashed || !task.completedAt)
-            return false;
-        if (!isToday(*task.completedAt))
-            return false;
+    // Of a task completed today: whether it was in Today.
+    bool wasInToday(const TaskItem& task) const {
         TaskItem reopened = task;
         reopened.isCompleted = false;
         return contains(reopened, GtdList::today);
@@ -235,12 +216,12 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const std::shared_ptr<const Workspace
 }
 
 WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, const SnapshotContext& context,
-                                           const ListMembers* members) {
+                                           const ListMembers* members, const WidgetRows* rows) {
     const WorkspaceSnapshot& snapshot = *indexes.snapshot;
     Pass pass{snapshot, indexes, context.today, context.calendar, context.dueSoonDays};
-    pass.todayStart = context.calendar.startOfDay(context.today.year, context.today.month, context.today.day);
-    const DayDate tomorrow = context.today.addingDays(1);
-    pass.tomorrowStart = context.calendar.startOfDay(tomorrow.year, tomorrow.month, tomorrow.day);
+    std::optional<WidgetRows> ownRows;
+    if (!rows || !rows->fits(context))
+        rows = &ownRows.emplace(WidgetRows::of(snapshot, context));
 
     // The open rows of the snapshot itself: only the few a list of the widgets shows are copied.
     const bool membersFit =
@@ -274,7 +255,7 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
         todayOrder.push_back(task->id);
 
     const std::vector<TaskItem> upcoming = Pass::upcomingTasks(listed.upcoming);
-    const ForecastModel::Input forecastInput = pass.forecastInput();
+    const ForecastModel::Input forecastInput = pass.forecastInput(rows->dated);
 
     WidgetSnapshot result;
     result.environment = context.environment;
@@ -289,8 +270,8 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     result.upcomingTasks = pass.widgetTasks(upcoming, WidgetSnapshot::upcomingLimit);
     result.upcomingCount = qint64(upcoming.size());
     result.todayCompletedCount =
-        qint64(std::count_if(snapshot.tasks.begin(), snapshot.tasks.end(),
-                             [&](const TaskItem& task) { return pass.isCompletedToday(task); }));
+        qint64(std::count_if(rows->completedToday.begin(), rows->completedToday.end(),
+                             [&](const TaskItem& task) { return pass.wasInToday(task); }));
     for (const NextUpRecommender::Pick& pick :
          pass.nextUp(todaySorted, inbox, listed.anytimeFlagged, todayOrder))
         result.nextUp.push_back({pick.reason, pass.widgetTask(pick.task)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/WidgetRows.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
@@ -19,11 +20,12 @@ struct WidgetSnapshotBuilder {
 
     static WidgetSnapshot make(const std::shared_ptr<const WorkspaceSnapshot>& snapshot,
                                const SnapshotContext& context);
-    // With the indexes already built over the same snapshot, and the members of the lists kept beside
-    // them (the store's), which spare testing every task against the lists when they are of the
-    // context's day and due-soon window. The result is the same with them or without.
+    // With the indexes already built over the same snapshot, the members of the lists kept beside them
+    // (the store's), which spare testing every task against the lists when they are of the context's day
+    // and due-soon window, and the widget rows of the same snapshot, which spare a walk of every task when
+    // they are of the context's day. The result is the same with them or without.
     static WidgetSnapshot make(const WorkspaceIndexes& indexes, const SnapshotContext& context,
-                               const ListMembers* members = nullptr);
+                               const ListMembers* members = nullptr, const WidgetRows* rows = nullptr);
 };
 
 } // namespace vorlenk

@@ -81,7 +81,7 @@ std::vector<TaskItem> sweepableTasks(const TaskRows& tasks) {
     std::vector<const TaskItem*> candidates;
     QSet<ID<TaskItem>> parentIds;
     for (const TaskItem& task : tasks) {
-        if (!task.isCompleted || task.isLogged)
+        if (!isSweepCandidate(task))
             continue;
         candidates.push_back(&task);
         if (task.parentId)
@@ -98,6 +98,27 @@ std::vector<TaskItem> sweepableTasks(const TaskRows& tasks) {
     for (const TaskItem* task : candidates) {
         if (isSweepEligible(*task, parents))
             result.push_back(*task);
+    }
+    return result;
+}
+
+bool isSweepCandidate(const TaskItem& task) {
+    return task.isCompleted && !task.isLogged;
+}
+
+std::vector<TaskItem> sweepableAmong(const TaskRows& candidates,
+                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task) {
+    QHash<ID<TaskItem>, const TaskItem*> parents;
+    for (const TaskItem& candidate : candidates) {
+        if (candidate.parentId && !parents.contains(*candidate.parentId)) {
+            if (const TaskItem* parent = task(*candidate.parentId))
+                parents.insert(*candidate.parentId, parent);
+        }
+    }
+    std::vector<TaskItem> result;
+    for (const TaskItem& candidate : candidates) {
+        if (isSweepEligible(candidate, parents))
+            result.push_back(candidate);
     }
     return result;
 }

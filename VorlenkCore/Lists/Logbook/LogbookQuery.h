@@ -8,6 +8,7 @@
 #include "VorlenkCore/Records/TaskRows.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,13 @@ std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& 
 bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId);
 // The eligible tasks in input order; a repeated id's first task decides the parent lookups.
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks);
+// Completed and not logged: a task a sweep takes unless its parent is still open.
+bool isSweepCandidate(const TaskItem& task);
+// The eligible tasks among the candidates of some rows (those isSweepCandidate keeps, in their order), with
+// their parents looked up among the same rows by `task`, which gives a repeated id's first row: equal to
+// sweepableTasks of the rows.
+std::vector<TaskItem> sweepableAmong(const TaskRows& candidates,
+                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task);
 // Everything a sweep may take: the eligible tasks (sweepableTasks of the rows), completed unlogged
 // projects.
 EntitySelection sweepAll(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects);

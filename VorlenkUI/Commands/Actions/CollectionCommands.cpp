@@ -1,9 +1,12 @@
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 

@@ -3,11 +3,14 @@
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/Mutations/MutationHandling.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
-#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QHash>
 
@@ -36,9 +39,14 @@ CommandContext::CommandContext(WorkspaceStore& store, WindowNavigation& navigati
                                TrashEmptying& trash, Calendar calendar, std::shared_ptr<const Clock> clock,
                                QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), handler_(handler), trash_(trash),
-      calendar_(std::move(calendar)), clock_(std::move(clock)) {}
+      calendar_(std::move(calendar)), clock_(std::move(clock)),
+      pages_(std::make_unique<PageListModels>(store, navigation, *this)) {}
 
 CommandContext::~CommandContext() = default;
+
+bool CommandContext::hasTaskSelection() const {
+    return !navigation_.selectedTaskIds().isEmpty();
+}
 
 PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& actionName) {
     ChangeSet changes;
@@ -173,7 +181,7 @@ std::vector<TaskItem> CommandContext::targetTasks() {
                 return {std::move(*task)};
         return result;
     }
-    for (TaskItem& task : listModel().tasks())
+    for (TaskItem& task : pages_->listModel().tasks())
         if (selected.contains(task.id))
             result.push_back(std::move(task));
     return result;

@@ -2,19 +2,11 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Lists/Filters/FilterChoices.h"
-#include "VorlenkCore/Mutations/MutationHandling.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/ListKey.h"
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 #include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
 #include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
-#include "VorlenkUI/Commands/PageMemo.h"
-#include "VorlenkUI/ListModel/FilterSummary.h"
-#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,12 +20,19 @@
 
 namespace vorlenk {
 
-class PageStores;
+class MutationHandling;
+class PageListModels;
+class TrashEmptying;
 class UndoManager;
+class WindowNavigation;
+class WorkspaceStore;
+struct ChangeSet;
+struct Mutation;
 
 // What every command of one window works with: the store, the window's navigation state and the mutation
 // handler, the one door a change goes through (perform, with its localized undo name, and undo grouping),
-// the tasks a command acts on with the page list models they are read from, and the feedback a command
+// the tasks a command acts on with the page list models they are read from (PageListModels, which
+// topics that read pages include themselves), and the feedback a command
 // gives (the alert's error, the toasts, the feedback counters). The topic commands hold it; it holds none
 // of them. It never edits a record in memory: the store publishes the new snapshot once it has observed
 // the commit, so during a command's own run the store still shows the state from before it. Commands
@@ -60,6 +59,7 @@ public:
     TrashEmptying& trashEmptying() const { return trash_; }
     const Calendar& calendar() const { return calendar_; }
     QDateTime now() const { return clock_->now(); }
+    PageListModels& pages() const { return *pages_; }
 
     // Applies the mutation under the undo name. A failure is logged and shown through lastError; a
     // completion that was applied gives completion feedback and settles its follow-up tasks.
@@ -82,53 +82,12 @@ public:
     // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is
     // closing.
     std::vector<TaskItem> editorTargetTasks();
-    bool hasTaskSelection() const { return !navigation_.selectedTaskIds().isEmpty(); }
+    bool hasTaskSelection() const;
     // Explicit targets for the command being run; a swipe or bulk action sets it around one command.
     const std::optional<std::vector<ID<TaskItem>>>& targetOverride() const { return targetOverride_; }
     void setTargetOverride(std::optional<std::vector<ID<TaskItem>>> ids) { targetOverride_ = std::move(ids); }
     // Opens the editor popover for the editor's targets.
     void openPopover(EditorPopover::Kind kind);
-
-    // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
-    // serves its last model unchanged until it is about to be shown again.
-    // The list model of a page (none: the page on screen).
-    ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
-    // The same model, shared with the cache rather than copied. A page whose model was built before
-    // follows the workspace by patching that model where the change allows it (ListModelPatch).
-    std::shared_ptr<const ListModel> sharedListModel(const std::optional<ViewPage>& page = std::nullopt);
-    // Where the rows of the page on screen go, as its list model gives it, without building the page:
-    // what the menus and the add control read after every change.
-    ListModel::Context listContext() const;
-    // The per-page state a page's model is built with.
-    ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
-    ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,
-                    const WorkspaceStore* store = nullptr) const;
-    // What the filters hide on a page (none: the page on screen); none when they hide nothing.
-    std::optional<FilterSummary> filterSummary(const std::optional<ViewPage>& page = std::nullopt);
-    std::optional<FilterSummary> computeFilterSummary();
-    // The tags, projects and areas the filter menus offer: those the page's tasks (and their subtasks)
-    // use under the filters without their own choices, plus whatever is chosen now.
-    FilterChoices
-    filterChoices(const std::function<std::vector<TaskItem>(const ListFilters&)>& viewTasks = {});
-    // Called by the window's page deck before it keeps pages.
-    PageStores& ensurePageStores();
-    // The page deck no longer keeps the page.
-    void forgetPage(const ViewPage& page);
-    // The page is about to come on screen.
-    void pageWillShow(const ViewPage& page);
-    bool isOnScreen(const ViewPage& page) const;
-    PageMemo& pageMemo() { return pageMemo_; }
-    bool hasCachedModel(const ViewPage& page) const { return listCaches_.contains(page); }
-    bool hasCachedModels() const { return !listCaches_.isEmpty() || unfilteredCache_.has_value(); }
-    // Lets go of every remembered page model and the unfiltered one the filter summary counts against;
-    // the next read of each builds it afresh. For memory pressure.
-    void purgeListCaches() {
-        listCaches_.clear();
-        unfilteredCache_.reset();
-        sweepable_.reset();
-    }
-    // The tasks a Logbook sweep may take, worked out once a snapshot: the menus ask after every change.
-    const std::vector<TaskItem>& sweepableTasks();
 
     const QString& lastError() const { return lastError_; }
     void setLastError(const QString& text);
@@ -206,19 +165,7 @@ private:
     qint64 warningFeedback_ = 0;
     qint64 dropFeedback_ = 0;
 
-    std::unique_ptr<PageStores> pageStores_;
-    PageMemo pageMemo_;
-    // A page's model with its key and the indexes it was built from, which it is followed from.
-    struct CachedList {
-        ListKey key;
-        std::shared_ptr<const ListModel> model;
-        std::shared_ptr<const WorkspaceIndexes> indexes;
-    };
-    QHash<ViewPage, CachedList> listCaches_;
-    // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
-    using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
-    std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;
-    std::optional<std::pair<ListKey, ListModel>> unfilteredCache_;
+    std::unique_ptr<PageListModels> pages_;
 };
 
 } // namespace vorlenk

@@ -1,8 +1,12 @@
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QSet>
 
@@ -24,11 +28,12 @@ EntitySelection LogbookCommands::sweepSelection(LogbookSweepScope scope) {
     const WorkspaceSnapshot& snapshot = context_.store().snapshot();
     switch (scope) {
     case LogbookSweepScope::all:
-        return LogbookQuery::sweepAll(context_.sweepableTasks(), snapshot.projects);
+        return LogbookQuery::sweepAll(context_.pages().sweepableTasks(), snapshot.projects);
     case LogbookSweepScope::currentView:
         return currentViewSweepSelection();
     case LogbookSweepScope::olderThanWeek:
-        return LogbookQuery::sweepStale(context_.sweepableTasks(), snapshot.projects, context_.now(), 7);
+        return LogbookQuery::sweepStale(context_.pages().sweepableTasks(), snapshot.projects, context_.now(),
+                                        7);
     }
     return {};
 }
@@ -39,7 +44,7 @@ bool LogbookCommands::canSweep(LogbookSweepScope scope) {
 
 EntitySelection LogbookCommands::currentViewSweepSelection() {
     const WorkspaceSnapshot& snapshot = context_.store().snapshot();
-    const std::vector<TaskItem>& sweepable = context_.sweepableTasks();
+    const std::vector<TaskItem>& sweepable = context_.pages().sweepableTasks();
     std::vector<Project> completed;
     for (const Project& project : snapshot.projects)
         if (project.isCompleted && !project.isLogged && !project.isTrashed)

@@ -2,6 +2,8 @@
 
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Dates/WallClock.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettings.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"

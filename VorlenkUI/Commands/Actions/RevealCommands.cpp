@@ -7,7 +7,9 @@
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <algorithm>
 

@@ -1,10 +1,13 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QLocale>
 #include <chrono>

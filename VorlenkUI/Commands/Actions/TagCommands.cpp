@@ -1,7 +1,10 @@
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QUuid>
 #include <algorithm>

@@ -1,9 +1,13 @@
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 
 #include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QPointer>
 #include <qcoro/qcorotask.h>

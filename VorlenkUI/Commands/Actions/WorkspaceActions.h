@@ -1,68 +1,46 @@
 #pragma once
 
-#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
-#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
-#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
-#include "VorlenkCore/Capture/Text/TaskClipboard.h"
-#include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Dates/DeferPreset.h"
 #include "VorlenkCore/Integration/IntentPerforming.h"
-#include "VorlenkCore/Lists/Filters/FilterChoices.h"
-#include "VorlenkCore/Mutations/CaptureOutcome.h"
-#include "VorlenkCore/Mutations/MutationHandling.h"
-#include "VorlenkCore/Mutations/TrashScope.h"
-#include "VorlenkCore/Ranks/RankSlot.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Add/AddCommand.h"
-#include "VorlenkUI/Commands/Add/AddControlPlan.h"
-#include "VorlenkUI/Commands/Add/AddScreen.h"
-#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
-#include "VorlenkUI/Commands/Add/TaskDraft.h"
-#include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Commands/DropTarget.h"
-#include "VorlenkUI/Commands/GroupDropResolution.h"
-#include "VorlenkUI/Commands/KeyboardStores.h"
-#include "VorlenkUI/Commands/ListKey.h"
-#include "VorlenkUI/Commands/Messages/ChangeToast.h"
-#include "VorlenkUI/Commands/Messages/PerformOutcome.h"
-#include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
-#include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
-#include "VorlenkUI/Commands/OpenSubtasksChoice.h"
-#include "VorlenkUI/Commands/PageMemo.h"
-#include "VorlenkUI/Commands/PageStores.h"
-#include "VorlenkUI/Commands/SwipeAction.h"
-#include "VorlenkUI/ListModel/FilterSummary.h"
-#include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
-#include "VorlenkUI/Navigation/Keys/VimAction.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
-#include <vector>
 
 namespace vorlenk {
 
 class CollectionCommands;
+class TouchCommands;
+class KeyboardActionCommands;
+class AddControlCommands;
+class CreationCommands;
+class MoveCommands;
+class SidebarItemCommands;
+class DraftCommands;
+class ClipboardCommands;
+class SelectionCommands;
+class EditingCommands;
+class ProjectCommands;
+class PlacementCommands;
+class ConversionCommands;
+class CompletionCommands;
 class LogbookCommands;
 class PlanCommands;
 class ReminderCommands;
 class RevealCommands;
 class SeriesCommands;
+class StatusGroupCommands;
+class SubtaskCommands;
 class TagCommands;
 class TrashCommands;
 
 // The command layer of one window: every change a user makes to the workspace from the window goes
-// through here. A command reads the store and the window's navigation state, decides which items it
-// acts on, hands one mutation (or several, grouped into one undo step) with a localized undo name to the
-// mutation handler through the context's door, and reports the outcome.
+// through here. It is the window's command context and holds the topic commands over it, made in the
+// order they are made with; a command reads the store and the window's navigation state, decides which
+// items it acts on, hands one mutation (or several, grouped into one undo step) with a localized undo
+// name to the mutation handler through the context's door, and reports the outcome. Besides the topics
+// it answers the intents and widgets that change the workspace from outside the window.
 class WorkspaceActions : public CommandContext, public IntentPerforming {
     Q_OBJECT
 
@@ -75,372 +53,66 @@ public:
 
     // The commands by topic; each holds this window's context.
     CollectionCommands& collections() const { return *collections_; }
+    ClipboardCommands& clipboard() const { return *clipboard_; }
+    SelectionCommands& selection() const { return *selection_; }
+    EditingCommands& editing() const { return *editing_; }
+    ProjectCommands& projects() const { return *projects_; }
+    PlacementCommands& placement() const { return *placement_; }
+    ConversionCommands& conversion() const { return *conversion_; }
+    CompletionCommands& completion() const { return *completion_; }
     LogbookCommands& logbook() const { return *logbook_; }
     PlanCommands& plans() const { return *plans_; }
     ReminderCommands& reminders() const { return *reminders_; }
     RevealCommands& reveal() const { return *reveal_; }
     SeriesCommands& series() const { return *series_; }
+    StatusGroupCommands& statusGroups() const { return *statusGroups_; }
+    SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
     TrashCommands& trash() const { return *trashCommands_; }
-
-    // Completion. Completing asks first (the window's completeTasks dialog) when one of the tasks has
-    // an open direct subtask; reopening never asks.
-    void setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed);
-    // The dialog's answer, one undo step "Complete"; a failed step before the completion stops it.
-    void resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids, OpenSubtasksChoice choice);
-    // A tenth up or down on the targets; a task that reaches 1.0 is completed as a step of its own.
-    void stepCompletion(bool down);
-    void toggleFlag(const ID<TaskItem>& id);
-
-    // Follow-ups.
-    void setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options);
-
-    // New-task drafts and placement.
-    const std::optional<TaskDraft>& newTaskFormSeed() const { return newTaskFormSeed_; }
-    void setNewTaskFormSeed(std::optional<TaskDraft> seed);
-    // The draft a task created on the page on screen starts from.
-    TaskDraft defaultTaskDraft();
-    // The Forecast view, or the Upcoming list: pages ordered by date.
-    bool isDatedPage();
-    // The page's row of the task, or of its parent when the page shows the parent too.
-    std::optional<TaskItem> anchorTask(const ID<TaskItem>& after);
-    // The anchor of the one selected task; none unless exactly one is selected.
-    std::optional<TaskItem> selectionAnchorTask();
-    static std::optional<std::vector<const TaskItem*>> sectionTasks(const ContainerKey& key,
-                                                                    const ListModel& model);
-    // The container the task's row belongs to: its parent's subtasks, else the section that shows it.
-    std::optional<ContainerKey> containerKey(const ID<TaskItem>& id);
-    // Where a directly created task is ranked on the page on screen.
-    RankSlot<ID<TaskItem>> rankSlot(const NewTaskPlacement& placement);
-    // Among the workspace's top-level open tasks.
-    RankSlot<ID<TaskItem>> rankSlot(const RankPosition<ID<TaskItem>>& anchor) const;
-    static RankSlot<ID<TaskItem>> rankSlot(std::optional<qsizetype> beforeIndex,
-                                           const std::vector<TaskItem>& tasks);
-
-    // Task creation. Each command is one undo step named after it.
-    bool canCreateTask() const;
-    // An empty task on the page on screen, opened in the inline editor.
-    void newTask(const NewTaskPlacement& placement);
-    // Creates the task in the slot; on a plan's page it joins the plan in the same undo step.
-    bool createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
-                    const QString& actionName);
-    std::optional<ID<TaskItem>> createTaskFromDraft(const TaskDraft& draft);
-    // The task gets `id` when given, else a fresh identifier.
-    CaptureOutcome createTask(const CaptureParse& parse, const CaptureDestination& destination,
-                              const std::optional<QString>& actionName = std::nullopt,
-                              const std::optional<ID<TaskItem>>& id = std::nullopt);
-    struct ResolvedTags {
-        std::vector<ID<Tag>> ids;
-        bool failed = false;
-    };
-    // Existing tags by name (ignoring case), new ones made for the rest, each listed once.
-    ResolvedTags resolveTagIds(const QStringList& names, const QString& actionName);
-    CaptureDestination defaultCaptureDestination();
-    std::vector<CaptureTarget> captureTargets() const { return store().captureTargets(); }
-    CaptureParse parseQuickEntry(const QString& text) const;
-    std::optional<ID<TaskItem>> addTask(const QString& text, const CaptureDestination& destination,
-                                        const std::optional<QString>& actionName = std::nullopt);
-    // Pasted lines become tasks at the end of the page on screen.
-    std::vector<ID<TaskItem>> pasteTasks(const QString& text);
-    std::vector<ID<TaskItem>> importQuickEntryText(const QString& text, const CaptureDestination& destination,
-                                                   const std::optional<QString>& actionName = std::nullopt);
-    struct PasteDestination {
-        GtdStatus status = GtdStatus::inbox;
-        std::optional<ID<Project>> projectId{};
-        std::optional<ID<Area>> areaId{};
-        std::vector<TaskItem> siblings{};
-    };
-    std::vector<ID<TaskItem>> importText(const QString& text, const PasteDestination& destination,
-                                         const QString& actionName);
-    std::vector<ID<TaskItem>> createPeerTask(const PeerRichTask& rich, const PasteDestination& destination,
-                                             const QString& actionName);
-
-    // Subtasks and the inline editor, as far as creation needs them.
-    std::optional<ID<TaskItem>> createSubtask(const QString& title, const ID<TaskItem>& parentId,
-                                              const RankPosition<ID<TaskItem>>& position);
-    std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
-    void openEditor(const ID<TaskItem>& id);
-
-    // Sidebar items: headers, projects, areas, and renaming them.
-    // Headers live on project and area pages only.
-    bool canAddHeader();
-    // Below the last selected row, else at the end; its title is typed in the inline editor.
-    void newHeader();
-    std::optional<ID<Area>> areaOfCurrentItem() const;
-    // An empty project in the area (else the focused area, else the current item's), renamed in place.
-    void newProject(const std::optional<ID<Area>>& areaId);
-    std::optional<ID<Project>> createProject(const QString& name, const std::optional<ID<Area>>& areaId);
-    void commitPendingNewItem(const QString& name);
-    void cancelPendingNewItem();
-    // A blank name keeps the old one; a project or area that never had one gets the untitled name.
-    void renameSidebarItem(const SidebarItem& item, const QString& name);
-    void setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color);
-    void toggleAreaDetails(const ID<Area>& areaId);
-
-    // Projects and areas.
-    // Whether it failed (already reported).
-    bool updateProject(const ID<Project>& id, const ProjectPatch& patch, const QString& actionName);
-    void toggleProjectFlag(const ID<Project>& id);
-    // A When day takes the project out of Someday.
-    void setProjectWhen(const std::optional<DayDate>& day, const ID<Project>& id);
-    void setProjectDeadline(const std::optional<DayDate>& day, const ID<Project>& id);
-    // Into Someday drops the When day.
-    void toggleProjectSomeday(const ID<Project>& id);
-    void setReviewInterval(const std::optional<qint64>& days, const ID<Project>& id);
-    // Asks what to do with open tasks, if it has any.
-    void requestCompleteProject(const ID<Project>& id);
-    void completeProject(const ID<Project>& id, RemainingTasks remaining);
-    void reopenProject(const ID<Project>& id);
-    void toggleProjectDetails(const ID<Project>& id);
-    // Asks first, except for a project without tasks, which goes to the Trash at once.
-    void deleteSidebarItem(const SidebarItem& item);
-    void trashProject(const ID<Project>& id, TrashContents contents);
-    void deleteArea(const ID<Area>& id, DeleteContents contents);
-    // An empty area, selected and renamed in place.
-    void newArea();
-
-    // The task clipboard. The pasteboard holds plain titles and a marker; the copy itself stays in this
-    // window, so a paste here brings back notes, flag, dates and tags.
-    // The clipboard text, none when no task could be copied (trashed ones are left out).
-    std::optional<QString> copyTasks(const std::vector<TaskItem>& tasks, TaskClipboard::Copy::Mode mode);
-    std::optional<QString> copyTasks();
-    // Copies the targets and moves them to the Trash; none, and nothing recorded, when that failed.
-    std::optional<QString> cutTasks();
-    // Re-creates a copy recorded in this window; none when the text is not one.
-    std::optional<std::vector<ID<TaskItem>>> pasteCopy(const QString& text,
-                                                       const PasteDestination& destination);
-    const std::vector<TaskClipboard::Copy>& taskClipboards() const { return taskClipboards_; }
-
-    // Conversion between tasks and projects; refusals of the conversion rules show in the alert.
-    // The rows selected in the window, not the task in the editor.
-    void convertSelectionToProject();
-    void convertToProject(const std::vector<ID<TaskItem>>& ids);
-    // Shows the new project's page on the Lists view.
-    void promoteTask(const ID<TaskItem>& id, const std::optional<RankSlot<ID<Project>>>& slot,
-                     const std::optional<ID<Area>>& areaId);
-    void convertToTask(const ID<Project>& id);
-    // Selects the new task; the project's page gives way to the Inbox.
-    void demoteProject(const ID<Project>& id, const std::optional<RankSlot<ID<TaskItem>>>& slot,
-                       const GtdTransitions::ViewContext& landing);
-    // One project dropped on the task list becomes a task where it was dropped.
-    void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
-
-    // Sidebar order. Projects dropped on a project join its area, above or below it.
-    void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
-    // Where areas moved to the destination offset of the shown list land; none when that place is one of
-    // the moved areas themselves.
-    static std::optional<RankPosition<ID<Area>>> areaMovePosition(const std::vector<ID<Area>>& all,
-                                                                  const std::vector<ID<Area>>& moving,
-                                                                  qsizetype destination);
-    void moveAreas(const QList<qsizetype>& offsets, const std::vector<Area>& shown, qsizetype destination);
-    // Ends an inline rename as if nothing was typed: an item that never had a name gets the untitled one.
-    void endInlineRename();
-    void show(AppView view);
-
-    // Subtasks.
-    // The one selected top-level task that is not a header, outside the Logbook and the Trash.
-    std::optional<ID<TaskItem>> addSubtaskTarget();
-    void addSubtaskToSelection();
-    // A blank title keeps the stored one; a subtask never named is deleted at once.
-    void renameSubtask(const ID<TaskItem>& subtaskId, const QString& title);
-    void deleteSubtask(const ID<TaskItem>& subtaskId);
-    // The targets become subtasks of the row above the first of them (of its parent, for a subtask).
-    void indent();
-    // The targets that are subtasks become top-level tasks with the status of the page.
-    void outdent();
-    // The one selected task when it has subtasks.
-    std::optional<ID<TaskItem>> subtaskToggleTarget();
-    void toggleSubtasks(const ID<TaskItem>& id);
-    void toggleSubtasksAnimated(const ID<TaskItem>& id) { toggleSubtasks(id); }
-    // What Collapse All and Expand All act on: the project groups of a page that is not a project's,
-    // else the tasks of the page that have subtasks.
-    struct FoldAllScope {
-        struct Projects {
-            std::vector<ID<Project>> ids;
-            bool operator==(const Projects&) const = default;
-        };
-        struct Subtasks {
-            std::vector<ID<TaskItem>> ids;
-            bool operator==(const Subtasks&) const = default;
-        };
-        std::variant<Projects, Subtasks> value;
-        bool operator==(const FoldAllScope&) const = default;
-    };
-    std::optional<FoldAllScope> foldAllScope();
-    // Folds or unfolds the whole scope; not an undo step.
-    void foldAll(bool collapse);
-
-    // Task editing. The inline editor saves only the title and the notes; dates and the Someday state are
-    // saved command by command while it stays open, each its own undo step.
-    // Opens the editor on the one selected task; nothing with none or several selected.
-    void editSelectedTask();
-    // Closes the editor; once its closing motion ended the row is selected again, unless the user
-    // selected something or opened another editor meanwhile.
-    void closeEditor();
-    // The editor's one save. A blank title keeps the stored one; a task never named is discarded.
-    void commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId);
-    // The editor was dismissed without saving: a task never named is discarded.
-    void closeEditorDiscardingEmpty(const ID<TaskItem>& taskId);
-    // Deletes the untitled task once its editor finished closing, unless it was reopened meanwhile.
-    void discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId);
-    // Removes an untitled task from its plans and deletes it, one undo step.
-    void deleteEmptyTask(const ID<TaskItem>& taskId);
-    // The date popover's commit: asks first when the edit would move a repeating task's schedule.
-    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
-    void setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
-    void setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
-    void applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids);
-    // All to Anytime when every one is in Someday, else all to Someday.
-    void toggleSomeday(const std::vector<ID<TaskItem>>& ids);
-    // Flips the checkbox in the notes shown and saves them: the new text, none when there is no such
-    // checkbox or the write failed.
-    std::optional<QString> toggleNoteCheckbox(qint64 index, const ID<TaskItem>& taskId, const QString& notes);
-    std::optional<QString> toggleProjectNoteCheckbox(qint64 index, const ID<Project>& projectId,
-                                                     const QString& notes);
-    // The day the random defer preset picks from 1 to 30 days ahead; tests pin it.
-    void setRandomDayPicker(RandomDayPicker picker) { randomDayPicker_ = std::move(picker); }
+    DraftCommands& drafts() const { return *drafts_; }
+    SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
+    MoveCommands& moves() const { return *moves_; }
+    CreationCommands& creation() const { return *creation_; }
+    AddControlCommands& addControl() const { return *addControl_; }
+    KeyboardActionCommands& keyboard() const { return *keyboard_; }
+    TouchCommands& touch() const { return *touch_; }
 
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
     CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
     const WorkspaceStore& readModel() const override { return store(); }
-    CaptureParse parseCapture(const QString& text) const override { return parseQuickEntry(text); }
+    CaptureParse parseCapture(const QString& text) const override;
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
                               const std::optional<QString>& actionName,
-                              const std::optional<ID<TaskItem>>& id) override {
-        return createTask(parse, destination, actionName, id);
-    }
-    void showList(GtdList list) override { navigation().showList(list); }
-
-    // Drops and moves. A drop performs at most one mutation, except projects dropped on a plan.
-    void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);
-    PerformOutcome reorderTasks(const std::vector<ID<TaskItem>>& ids, const ContainerKey& key,
-                                const RankPosition<ID<TaskItem>>& position);
-    void dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item);
-    void dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target);
-    // Each move is confirmed in a toast once applied (ChangeToast), whichever way it was asked for.
-    // Upcoming has no status of its own: its When popover opens instead and nothing moves.
-    bool moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list);
-    bool assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId);
-    bool assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId);
-    bool canMoveTargets() { return !targetTasks().empty(); }
-    void moveTargetsToList(GtdList list);
-    void moveTargetsToProject(const ID<Project>& projectId);
-    void moveTargetsToArea(const ID<Area>& areaId);
-    // Moves the projects not yet in the area (none: out of any area).
-    void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
-    // A blank name keeps the title; the editor closes either way.
-    void renameHeader(const ID<TaskItem>& id, const QString& title);
-
-    // Status groups.
-    // The Upcoming group needs a date: its When popover opens instead.
-    void moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& ids, StatusGroupID group);
-    void deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day);
-    // Whether a drop of the dragged tasks on the group's header would move them, and where they land.
-    GroupDropResolution groupDropResolution(StatusGroupID group, const std::vector<ID<TaskItem>>& ids);
-    static std::optional<DropSlot> landingSlot(const TaskItem& first,
-                                               const std::vector<ListModel::Section>& sections,
-                                               const QSet<ID<TaskItem>>& moved);
-    static QString statusGroupTitle(StatusGroupID group);
-
-    // The Vim keys. What an action does depends on the column with the keyboard (the content column when
-    // none has it) and the view shown.
-    void performVimAction(const VimAction& action, KeyboardStores& stores);
-    // Moves or extends the selection of the column with the keyboard (the content column when none has
-    // it): the list keys of both schemes.
-    void moveSelection(const SelectionStep& step, KeyboardStores& stores);
-    // Moves the selection of the page shown (toEnd: to the first row for a step of 0, else the last); it
-    // never wraps around, stops at either end and leaves one row selected, or with `extend` the rows from
-    // the anchored row to the one the step lands on (task rows only).
-    void stepContentSelection(const SelectionStep& step, KeyboardStores& stores);
-    // The same through the sidebar of the shown view (for the Logbook, through its periods).
-    void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
-    void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
-
-    // The add control: the screen it stands on, what it offers there (none: hidden), and its commands.
-    AddScreen addScreen();
-    std::optional<AddControlPlan> addControlPlan();
-    // False only for Inbox Task, which the control hands to the quick-entry panel itself; every other
-    // command returns true, also when there was nothing to do (New Task in the Logbook).
-    bool runAddCommand(AddCommand command);
-
-    // The add control dropped on the list: the draft the new-task form starts from for the drop target;
-    // none where a drop gives no draft (a status group, the loose projects, a tag or collection, a row or
-    // section the page does not have).
-    std::optional<TaskDraft> taskDraft(const DropTarget& target);
-    // A drop on a sidebar list, project, area or plan; none for tags and collections.
-    std::optional<TaskDraft> taskDraftForSidebarItem(const SidebarItem& item);
-    // A new task at the top of the page shown (of the open task page: its first subtask).
-    void seedNewTaskAtTop();
-    static std::optional<CaptureLocation> captureLocation(const std::optional<ID<Project>>& projectId,
-                                                          const std::optional<ID<Area>>& areaId);
-
-    // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
-    // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
-    void performSwipe(SwipeAction action, const ID<TaskItem>& id);
-    // Nothing without targets. Complete and flag are one undo step each, whatever they did.
-    void performBulk(BulkAction action);
-    // The move-to menu and sheet: a list, an area or a project. Ends selection mode, except for Upcoming,
-    // whose When popover still works on the selection.
-    using MoveDestinationKind = std::variant<GtdList, ID<Area>, ID<Project>>;
-    void move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination);
-    // One row dragged to another place of its section; a top-level row stays among top-level rows and a
-    // subtask among its siblings.
-    void moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets, qsizetype destination);
-    // The selection, in page order, when the row is part of it in selection mode; else the row alone.
-    std::vector<ID<TaskItem>> rowActionTargets(const ID<TaskItem>& id);
-    // Runs the command with targetTasks() answering the given tasks.
-    void withTargets(const std::vector<ID<TaskItem>>& ids, const std::function<void()>& command);
-    // A task can be added to the page shown: Lists, Tags and Collections with an item.
-    bool canAddInPlace() const;
-    // New Task at the end of the page shown, else of the Inbox.
-    void addFromTouchShell();
-    // How long a swipe's sheet, popover or page waits for the swipe to settle.
-    static constexpr int swipeDelayMilliseconds = 350;
-
-    // Commands on the selection.
-    // Reopens the targets when all are completed, else completes them all.
-    void completeSelection();
-    // Unflags the targets when all are flagged, else flags them all.
-    void flagSelection();
-    // In the Trash asks before deleting the selected rows for good; elsewhere moves the targets to the
-    // Trash, asking first about repeating ones; without targets deletes the selected sidebar item.
-    void deleteSelection();
-    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope);
-    void markReviewed(const ID<Project>& id);
-    // The row of the page on screen selected once the tasks have left it.
-    std::optional<ID<TaskItem>> selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids);
-    // Tasks that left the page leave the selection: while picking, the picked ones go (and picking ends
-    // when none is left); otherwise `next` becomes the selection.
-    void deselectRemoved(const std::vector<ID<TaskItem>>& ids, const std::optional<ID<TaskItem>>& next);
-    // The tasks' identifiers, in order.
-    static std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks);
-
-signals:
-    void newTaskFormSeedChanged();
+                              const std::optional<ID<TaskItem>>& id) override;
+    void showList(GtdList list) override;
 
 private:
-    void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
-    // The rows the conversion rules look at: open tasks, then logged ones.
-    std::vector<TaskItem> conversionRows() const;
-    // Drawn once per window from the system's random source.
-    quint64 clipboardSalt();
-
-    // The ends of the range the list keys extend: where it started and the row it reaches.
-    std::optional<ID<TaskItem>> selectionAnchor_;
-    std::optional<ID<TaskItem>> selectionCursor_;
-    std::optional<TaskDraft> newTaskFormSeed_;
-    RandomDayPicker randomDayPicker_;
-    std::vector<TaskClipboard::Copy> taskClipboards_;
-    std::optional<quint64> clipboardSalt_;
     std::unique_ptr<CollectionCommands> collections_;
+    std::unique_ptr<ProjectCommands> projects_;
+    std::unique_ptr<PlacementCommands> placement_;
+    std::unique_ptr<ConversionCommands> conversion_;
+    std::unique_ptr<CompletionCommands> completion_;
     std::unique_ptr<LogbookCommands> logbook_;
     std::unique_ptr<PlanCommands> plans_;
     std::unique_ptr<ReminderCommands> reminders_;
     std::unique_ptr<RevealCommands> reveal_;
     std::unique_ptr<SeriesCommands> series_;
+    std::unique_ptr<StatusGroupCommands> statusGroups_;
+    std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
     std::unique_ptr<TrashCommands> trashCommands_;
+    // Each made after the topics it is made with.
+    std::unique_ptr<EditingCommands> editing_;
+    std::unique_ptr<SelectionCommands> selection_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<DraftCommands> drafts_;
+    std::unique_ptr<SidebarItemCommands> sidebarItems_;
+    std::unique_ptr<MoveCommands> moves_;
+    std::unique_ptr<CreationCommands> creation_;
+    std::unique_ptr<AddControlCommands> addControl_;
+    std::unique_ptr<KeyboardActionCommands> keyboard_;
+    std::unique_ptr<TouchCommands> touch_;
 };
 
 } // namespace vorlenk

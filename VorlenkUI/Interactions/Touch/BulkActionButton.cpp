@@ -1,6 +1,7 @@
 #include "VorlenkUI/Interactions/Touch/BulkActionButton.h"
 
 #include "Platform/Util/RawTable.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -57,7 +58,7 @@ QString BulkActionButton::identifier(BulkAction action) {
 
 void BulkActionButton::press() {
     if (enabled())
-        actions_.performBulk(action_);
+        actions_.touch().performBulk(action_);
 }
 
 } // namespace vorlenk

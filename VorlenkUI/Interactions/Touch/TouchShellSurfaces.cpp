@@ -2,8 +2,7 @@
 
 namespace vorlenk {
 
-TouchShellSurfaces::TouchShellSurfaces(WorkspaceActions& actions, NavigationStore& navigation,
-                                       QObject* parent)
+TouchShellSurfaces::TouchShellSurfaces(CommandContext& actions, NavigationStore& navigation, QObject* parent)
     : QObject(parent), actions_(actions), navigation_(navigation) {
     connect(&navigation_.presentation(), &PresentationStore::activePopoverChanged, this,
             &TouchShellSurfaces::sheetPopoverChanged);

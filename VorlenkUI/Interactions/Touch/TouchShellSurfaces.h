@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@ class TouchShellSurfaces : public QObject {
     Q_OBJECT
 
 public:
-    TouchShellSurfaces(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    TouchShellSurfaces(CommandContext& actions, NavigationStore& navigation, QObject* parent = nullptr);
 
     // The active popover when it is anchored as a sheet; none otherwise.
     std::optional<EditorPopover> sheetPopover() const;
@@ -34,7 +34,7 @@ signals:
     void sheetPopoverChanged();
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& actions_;
     NavigationStore& navigation_;
 };
 

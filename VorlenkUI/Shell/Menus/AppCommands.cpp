@@ -1,11 +1,22 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
@@ -191,22 +202,22 @@ AppMenu AppCommands::editMenu() const {
         plain("cut", uiText("menu.cut", "Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+X"),
               hasTargets,
               [&actions, write] {
-                  if (const std::optional<QString> text = actions.cutTasks())
+                  if (const std::optional<QString> text = actions.clipboard().cutTasks())
                       write(*text);
               }),
         plain("copy", uiText("menu.copy", "Copy"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C"),
               hasTargets,
               [&actions, write] {
-                  if (const std::optional<QString> text = actions.copyTasks())
+                  if (const std::optional<QString> text = actions.clipboard().copyTasks())
                       write(*text);
               }),
         // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.
         plain("paste", uiText("menu.paste", "Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+V"),
-              actions.canCreateTask(),
+              actions.creation().canCreateTask(),
               [&actions, read] {
                   const QString text = read();
                   if (!text.trimmed().isEmpty())
-                      actions.pasteTasks(text);
+                      actions.creation().pasteTasks(text);
               }),
         AppMenuItem::separator(),
         find,
@@ -218,11 +229,14 @@ AppMenu AppCommands::editMenu() const {
 AppMenu AppCommands::fileMenu() const {
     WorkspaceActions& actions = stores_->actions();
     std::vector<AppMenuItem> items{
-        command(CommandID::newTask, actions.canCreateTask(),
-                [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
-        command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
-        command(CommandID::newArea, true, [&actions] { actions.newArea(); }),
-        command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
+        command(CommandID::newTask, actions.creation().canCreateTask(),
+                [&actions] {
+                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+                }),
+        command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
+        command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
+        command(CommandID::newHeader, actions.sidebarItems().canAddHeader(),
+                [&actions] { actions.sidebarItems().newHeader(); }),
         command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
     };
@@ -300,7 +314,7 @@ AppMenu AppCommands::viewMenu() const {
     items.push_back(AppMenuItem::separator());
 
     // The details toggle names an area on an area page and a project elsewhere; the ids are taken now.
-    const ListModel::Context model = actions.listContext();
+    const ListModel::Context model = actions.pages().listContext();
     AppMenuItem details = command(CommandID::toggleProjectDetails, false, {});
     details.id = QStringLiteral("details");
     details.kind = Kind::toggle;
@@ -309,18 +323,18 @@ AppMenu AppCommands::viewMenu() const {
         details.title = uiText("menu.areaDetails", "Area Details");
         details.enabled = true;
         details.checked = navigation.isAreaDetailsExpanded(area);
-        details.action = [&actions, area] { actions.toggleAreaDetails(area); };
+        details.action = [&actions, area] { actions.sidebarItems().toggleAreaDetails(area); };
     } else if (model.projectId) {
         const ID<Project> project = *model.projectId;
         details.enabled = true;
         details.checked = navigation.isProjectDetailsExpanded(project);
-        details.action = [&actions, project] { actions.toggleProjectDetails(project); };
+        details.action = [&actions, project] { actions.projects().toggleProjectDetails(project); };
     }
     items.push_back(std::move(details));
 
-    const bool folds = actions.foldAllScope().has_value();
-    items.push_back(command(CommandID::collapseAll, folds, [&actions] { actions.foldAll(true); }));
-    items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.foldAll(false); }));
+    const bool folds = actions.subtasks().foldAllScope().has_value();
+    items.push_back(command(CommandID::collapseAll, folds, [&actions] { actions.subtasks().foldAll(true); }));
+    items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.subtasks().foldAll(false); }));
     items.push_back(command(CommandID::exitAreaFocus, navigation.focusedAreaId().has_value(),
                             [&navigation] { navigation.exitAreaFocus(); }));
     items.push_back(AppMenuItem{Kind::submenu,
@@ -340,17 +354,17 @@ AppMenu AppCommands::taskMenu() const {
     WorkspaceActions& actions = stores_->actions();
     const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
     const bool selection = actions.hasTaskSelection();
-    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.flagSelection(); });
+    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.selection().flagSelection(); });
     // Checked while everything it acts on is flagged.
     const std::vector<TaskItem> targets = actions.targetTasks();
     flag.kind = Kind::toggle;
     flag.checked =
         !targets.empty() && std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
     std::vector<AppMenuItem> items{
-        command(CommandID::complete, true, [&actions] { actions.completeSelection(); }),
+        command(CommandID::complete, true, [&actions] { actions.selection().completeSelection(); }),
         std::move(flag),
         command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
-                [&actions] { actions.editSelectedTask(); }),
+                [&actions] { actions.editing().editSelectedTask(); }),
         AppMenuItem::separator(),
     };
     const std::pair<CommandID, EditorPopover::Kind> popovers[] = {
@@ -363,20 +377,21 @@ AppMenu AppCommands::taskMenu() const {
     // With no targets given, both act on the targets of the moment they are chosen.
     appendListMenu(items, ListMenus::moveTo(actions), QStringLiteral("moveTo"), true);
     appendListMenu(items, ListMenus::addToPlan(actions), QStringLiteral("addToPlan"), true);
-    items.push_back(
-        command(CommandID::convertToProject, selection, [&actions] { actions.convertSelectionToProject(); }));
+    items.push_back(command(CommandID::convertToProject, selection,
+                            [&actions] { actions.conversion().convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::indent, true, [&actions] { actions.indent(); }));
-    items.push_back(command(CommandID::outdent, true, [&actions] { actions.outdent(); }));
-    items.push_back(command(CommandID::addSubtask, actions.addSubtaskTarget().has_value(), [&actions] {
-        // Looked up again: the target may have gone since the menu was built.
-        if (const auto target = actions.addSubtaskTarget())
-            actions.addSubtask(*target);
-    }));
-    const auto subtasksOf = actions.subtaskToggleTarget();
+    items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
+    items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
+    items.push_back(
+        command(CommandID::addSubtask, actions.creation().addSubtaskTarget().has_value(), [&actions] {
+            // Looked up again: the target may have gone since the menu was built.
+            if (const auto target = actions.creation().addSubtaskTarget())
+                actions.creation().addSubtask(*target);
+        }));
+    const auto subtasksOf = actions.subtasks().subtaskToggleTarget();
     AppMenuItem subtasks = command(CommandID::showSubtasks, subtasksOf.has_value(), [&actions, subtasksOf] {
         if (subtasksOf)
-            actions.toggleSubtasks(*subtasksOf);
+            actions.subtasks().toggleSubtasks(*subtasksOf);
     });
     subtasks.kind = Kind::toggle;
     // The toggle alone decides, whatever the catalogue says.
@@ -384,7 +399,7 @@ AppMenu AppCommands::taskMenu() const {
     subtasks.checked = subtasksOf && navigation.isTaskExpanded(*subtasksOf);
     items.push_back(std::move(subtasks));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::delete_, true, [&actions] { actions.deleteSelection(); }));
+    items.push_back(command(CommandID::delete_, true, [&actions] { actions.selection().deleteSelection(); }));
     return menu("task", "menu.task", "Task", std::move(items));
 }
 
@@ -463,11 +478,11 @@ AppMenu AppCommands::reviewMenu() const {
     // The project to mark: the Review page's selection there, elsewhere the project whose page is shown.
     // Taken now, so the entry marks what the menu showed it for.
     const std::optional<ID<Project>> project =
-        onReview ? review.selectedProjectId() : actions.listContext().projectId;
+        onReview ? review.selectedProjectId() : actions.pages().listContext().projectId;
     // On the Review page the mark moves on to the project that followed; elsewhere it only marks.
     std::function<void()> mark = [&review] { review.markReviewed(); };
     if (!onReview && project)
-        mark = [&actions, id = *project] { actions.markReviewed(id); };
+        mark = [&actions, id = *project] { actions.selection().markReviewed(id); };
     return menu(
         "review", "menu.review", "Review",
         {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),

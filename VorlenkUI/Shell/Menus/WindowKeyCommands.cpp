@@ -1,6 +1,10 @@
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 
 namespace vorlenk {
 
@@ -9,21 +13,21 @@ qsizetype WindowKeyCommands::targetTaskCount() {
 }
 
 void WindowKeyCommands::stepCompletion(bool down) {
-    stores_.actions().stepCompletion(down);
+    stores_.actions().completion().stepCompletion(down);
 }
 
 void WindowKeyCommands::newTask(NewTaskPlace place) {
-    stores_.actions().newTask(place == NewTaskPlace::siblingOfSelection
-                                  ? NewTaskPlacement{NewTaskPlacement::SiblingOfSelection{}}
-                                  : NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
+    stores_.actions().creation().newTask(place == NewTaskPlace::siblingOfSelection
+                                             ? NewTaskPlacement{NewTaskPlacement::SiblingOfSelection{}}
+                                             : NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
 }
 
 void WindowKeyCommands::performVimAction(const VimAction& action) {
-    stores_.actions().performVimAction(action, pages_);
+    stores_.actions().keyboard().performVimAction(action, pages_);
 }
 
 void WindowKeyCommands::moveSelection(const SelectionStep& step) {
-    stores_.actions().moveSelection(step, pages_);
+    stores_.actions().keyboard().moveSelection(step, pages_);
 }
 
 bool WindowKeyCommands::handleTagShortcut(QChar key, const QDateTime& now) {

@@ -1,9 +1,12 @@
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/PageStores.h"
+
 namespace vorlenk {
 
 WorkspaceStore& PageEnvironment::apply(AppStores& stores, const ViewPage& page) {
-    WorkspaceStore& mirror = stores.actions().ensurePageStores().mirror(page);
+    WorkspaceStore& mirror = stores.actions().pages().ensurePageStores().mirror(page);
     switch (page.view) {
     case AppView::tags:
         stores.tags().setStore(mirror);

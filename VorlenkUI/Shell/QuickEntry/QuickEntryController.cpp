@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
@@ -67,9 +68,9 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
         makePanel();
     // Over another application the hot key captures into the Inbox, whatever page the window shows.
     const CaptureDestination seed =
-        destination
-            ? *destination
-            : (isApplicationActive() ? actions_.defaultCaptureDestination() : CaptureDestination::inbox());
+        destination ? *destination
+                    : (isApplicationActive() ? actions_.creation().defaultCaptureDestination()
+                                             : CaptureDestination::inbox());
     model_.open(seed, text, notes);
     if (!announcement_.isEmpty()) {
         announcement_.clear();

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Capture/Text/OutlineImport.h"
 #include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 #include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
@@ -88,7 +89,7 @@ int QuickEntryModel::outlineTaskCount() const {
 CaptureParse QuickEntryModel::parse() const {
     if (isOutline())
         return {};
-    return actions_.parseQuickEntry(text_);
+    return actions_.creation().parseQuickEntry(text_);
 }
 
 CaptureDestination QuickEntryModel::effectiveDestination() const {
@@ -195,7 +196,7 @@ bool QuickEntryModel::commit(bool clearText) {
     if (isOutline()) {
         const int count = outlineTaskCount();
         const QString where = destinationTitle(destination());
-        if (actions_.importQuickEntryText(text_, destination()).empty())
+        if (actions_.creation().importQuickEntryText(text_, destination()).empty())
             return false;
         summary =
             uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
@@ -208,7 +209,7 @@ bool QuickEntryModel::commit(bool clearText) {
             if (!parsed.tags.contains(tag, Qt::CaseInsensitive))
                 parsed.tags << tag;
         const QString where = destinationTitle();
-        if (!actions_.createTask(parsed, destination()).createdId)
+        if (!actions_.creation().createTask(parsed, destination()).createdId)
             return false;
         summary = uiText("quickEntry.committed", "Added %1 to %2").arg(parsed.title, where);
     }

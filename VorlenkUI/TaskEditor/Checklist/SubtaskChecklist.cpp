@@ -2,8 +2,15 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -86,14 +93,14 @@ void SubtaskChecklist::setDraft(const QString& id, const QString& text) {
 void SubtaskChecklist::commit(const ID<TaskItem>& id) {
     if (indexOf(id) < 0)
         return;
-    actions_.renameSubtask(id, drafts_.value(id));
+    actions_.subtasks().renameSubtask(id, drafts_.value(id));
 }
 
 void SubtaskChecklist::toggleComplete(const QString& id) {
     const int at = indexOf(ID<TaskItem>(id));
     if (at < 0)
         return;
-    actions_.setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
+    actions_.completion().setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
 }
 
 void SubtaskChecklist::submit(const QString& id) {
@@ -105,7 +112,7 @@ void SubtaskChecklist::submit(const QString& id) {
     if (trimmedSpacesAndTabs(typed).isEmpty())
         return;
     const std::optional<ID<TaskItem>> created =
-        actions_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
+        actions_.creation().createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
     if (created)
         actions_.navigation().setFocusedSubtaskId(created);
 }
@@ -132,7 +139,7 @@ bool SubtaskChecklist::deleteBackward(const QString& id) {
     else
         setField_(EditorField::of(EditorField::Kind::subtask, rows_[size_t(at - 1)].id.rawValue));
     if (!trashedByLeaving)
-        actions_.deleteSubtask(key);
+        actions_.subtasks().deleteSubtask(key);
     return true;
 }
 
@@ -141,7 +148,7 @@ void SubtaskChecklist::dropRow(const QString& draggedId, const QString& targetId
         return;
     const DropTarget target{
         DropTarget::Row{ID<TaskItem>(targetId), upperHalf ? DropZone::before : DropZone::after}};
-    actions_.dropTasks({ID<TaskItem>(draggedId)}, target);
+    actions_.moves().dropTasks({ID<TaskItem>(draggedId)}, target);
 }
 
 void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,

@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QQmlEngine>
@@ -127,9 +129,9 @@ void ProjectDetailsHeader::setDatePopover(std::optional<DatePopoverKind> kind) {
             actions_, isWhen, isWhen ? project_.startDate : project_.dueDate, std::nullopt,
             [actions, id, isWhen](const std::optional<DayDate>& day) {
                 if (isWhen)
-                    actions->setProjectWhen(day, id);
+                    actions->projects().setProjectWhen(day, id);
                 else
-                    actions->setProjectDeadline(day, id);
+                    actions->projects().setProjectDeadline(day, id);
             },
             [self] {
                 if (self)
@@ -165,21 +167,21 @@ void ProjectDetailsHeader::commandReturn() {
 }
 
 void ProjectDetailsHeader::toggleFlag() {
-    actions_.toggleProjectFlag(project_.id);
+    actions_.projects().toggleProjectFlag(project_.id);
 }
 
 void ProjectDetailsHeader::toggleSomeday() {
-    actions_.toggleProjectSomeday(project_.id);
+    actions_.projects().toggleProjectSomeday(project_.id);
 }
 
 void ProjectDetailsHeader::reviewSooner() {
     if (canReviewSooner())
-        actions_.setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
+        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
 }
 
 void ProjectDetailsHeader::reviewLater() {
     if (canReviewLater())
-        actions_.setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
+        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
 }
 
 void ProjectDetailsHeader::openDatePopover(const QString& kind) {
@@ -211,7 +213,8 @@ void ProjectDetailsHeader::commitNotes() {
 }
 
 void ProjectDetailsHeader::toggleCheckbox(int index) {
-    if (const std::optional<QString> toggled = actions_.toggleProjectNoteCheckbox(index, project_.id, notes_))
+    if (const std::optional<QString> toggled =
+            actions_.editing().toggleProjectNoteCheckbox(index, project_.id, notes_))
         setNotes(*toggled);
 }
 

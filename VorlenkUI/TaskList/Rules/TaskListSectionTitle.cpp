@@ -3,7 +3,7 @@
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Dates/RelativeDay.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -17,7 +17,7 @@ QString TaskListSectionTitle::of(const ListModel::SectionKind& kind, const DayDa
     if (const auto* area = kind.get<Kind::AreaGroup>())
         return area->area.name;
     if (const auto* status = kind.get<Kind::StatusGroup>())
-        return WorkspaceActions::statusGroupTitle(status->group);
+        return StatusGroupCommands::statusGroupTitle(status->group);
     if (kind.is<Kind::TodayDue>())
         return uiText("section.dueSoon", "Due Soon");
     if (kind.is<Kind::Overdue>())

@@ -20,7 +20,7 @@ TEST(DayChangeNotifierTest, KeepsSignallingEveryMidnightWhileStarted) {
     int changes = 0;
     QObject::connect(&notifier, &DayChangeNotifier::dayChanged, [&] { ++changes; });
     notifier.start();
-    EXPECT_TRUE(test::waitUntil([&] { return changes >= 2; }, 10000)) << "changes: " << changes;
+    EXPECT_TRUE(test::waitUntil([&] { return changes >= 2; })) << "changes: " << changes;
 }
 
 TEST(DayChangeNotifierTest, ToldChangesSignalButDoNotStartTheTimer) {

@@ -46,7 +46,7 @@ TEST(DesktopMemoryMonitor, OnlyThePortalsWarningsArriveWithTheirLevel) {
     ASSERT_TRUE(portal.send(lowMemoryWarning(255)));
     ASSERT_TRUE(portal.send(QDBusMessage::createSignal(QStringLiteral("/test"), QStringLiteral("test.Marker"),
                                                        QStringLiteral("Done"))));
-    ASSERT_TRUE(waitUntil([&] { return marker.seen == 1; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return marker.seen == 1; }));
     EXPECT_EQ(levels, (std::vector<int>{50, 255}));
 }
 

@@ -79,6 +79,6 @@ TEST(DesktopNotificationsNoServiceTest, NoServiceIsNoHandOver) {
     std::optional<DesktopNotifications::Outcome> outcome;
     desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(),
                  [&](const DesktopNotifications::Outcome& o) { outcome = o; });
-    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->shown);
 }

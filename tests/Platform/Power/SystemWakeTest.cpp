@@ -53,7 +53,7 @@ TEST(SystemWake, OnlyTheLoginManagersResumeSignalCountsAsAWake) {
     ASSERT_TRUE(logind.send(sleepSignal(false)));
     ASSERT_TRUE(logind.send(QDBusMessage::createSignal(QStringLiteral("/test"), QStringLiteral("test.Marker"),
                                                        QStringLiteral("Done"))));
-    ASSERT_TRUE(waitUntil([&] { return marker.seen == 1; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return marker.seen == 1; }));
     EXPECT_EQ(woke, 1);
 }
 

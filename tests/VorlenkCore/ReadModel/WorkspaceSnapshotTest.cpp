@@ -142,6 +142,56 @@ TEST_F(WorkspaceSnapshotTest, AReadSplitInPartsEqualsOneRead) {
         EXPECT_EQ(readInParts(parts), one) << parts << " parts";
 }
 
+// The rows read hold each project, area, tag and parent id once, whichever part of a split read they
+// come from and in whatever order they lie in the table, and read as the values written.
+TEST_F(WorkspaceSnapshotTest, RowsNamingTheSameRecordShareItsIdText) {
+    put(project("p"));
+    for (int i = 0; i < 12; ++i) {
+        TaskItem t = task(qPrintable(QStringLiteral("t-%1").arg(i, 2, 10, QLatin1Char('0'))));
+        t.projectId = ID<Project>("p");
+        t.areaId = ID<Area>("a");
+        t.tagIds = {ID<Tag>("tag-1"), ID<Tag>("tag-2")};
+        // Every second task is a subtask of the one before it; the last names a parent read after it.
+        if (i % 2 == 1)
+            t.parentId = ID<TaskItem>(qPrintable(QStringLiteral("t-%1").arg(i - 1, 2, 10, QLatin1Char('0'))));
+        if (i == 0)
+            t.parentId = ID<TaskItem>("t-11");
+        put(t);
+    }
+    const auto readInParts = [&](int parts) {
+        return database->reader().readTogether(parts, [](std::span<Connection* const> connections) {
+            return WorkspaceSnapshot::fetch(connections);
+        });
+    };
+    for (int parts : {1, 3}) {
+        const WorkspaceSnapshot snapshot = readInParts(parts);
+        ASSERT_EQ(snapshot.tasks.size(), 12u);
+        QHash<QString, const TaskItem*> byId;
+        for (const TaskItem& t : snapshot.tasks)
+            byId.insert(t.id.rawValue, &t);
+        const TaskItem& first = *byId.value(QStringLiteral("t-00"));
+        const TaskItem& second = *byId.value(QStringLiteral("t-01"));
+        EXPECT_EQ(first.projectId, ID<Project>("p"));
+        EXPECT_EQ(first.areaId, ID<Area>("a"));
+        EXPECT_EQ(first.tagIds, (std::vector<ID<Tag>>{ID<Tag>("tag-1"), ID<Tag>("tag-2")}));
+        EXPECT_EQ(first.parentId, ID<TaskItem>("t-11"));
+        EXPECT_EQ(second.parentId, ID<TaskItem>("t-00"));
+        if (parts == 1) {
+            EXPECT_TRUE(first.projectId->rawValue.isSharedWith(second.projectId->rawValue));
+            EXPECT_TRUE(first.areaId->rawValue.isSharedWith(second.areaId->rawValue));
+            EXPECT_TRUE(first.tagIds[1].rawValue.isSharedWith(second.tagIds[1].rawValue));
+            EXPECT_TRUE(second.parentId->rawValue.isSharedWith(first.id.rawValue));
+        }
+        // A part shares within itself: the rows beside each other in the table share there too.
+        const TaskItem& tenth = *byId.value(QStringLiteral("t-10"));
+        const TaskItem& eleventh = *byId.value(QStringLiteral("t-11"));
+        EXPECT_TRUE(eleventh.projectId->rawValue.isSharedWith(tenth.projectId->rawValue))
+            << parts << " parts";
+        EXPECT_TRUE(eleventh.parentId->rawValue.isSharedWith(tenth.id.rawValue)) << parts << " parts";
+    }
+    EXPECT_EQ(readInParts(3), fetch());
+}
+
 TEST_F(WorkspaceSnapshotTest, WorkspaceRowFieldsAndTheirAbsence) {
     database->updateWorkspace([](WorkspaceRecord& record) {
         record.mode = WorkspaceMode::account;

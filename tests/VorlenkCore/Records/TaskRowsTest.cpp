@@ -1,6 +1,7 @@
 #include "VorlenkCore/Records/TaskRows.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
@@ -93,4 +94,43 @@ TEST(TaskRowsTest, AddedRowsKeepTheirAddress) {
     EXPECT_EQ(&rows[0], first);
     EXPECT_EQ(&rows[1], shared.get());
     EXPECT_EQ(rows.row(1), shared);
+}
+
+TEST(TaskRowsTest, ACopySharesTheListUntilOneOfThemChangesIt) {
+    const TaskRows original{item("a"), item("b")};
+    const TaskRows untouched = original;
+    EXPECT_EQ(&untouched.rows(), &original.rows());
+    const auto row = [](const char* id) { return std::make_shared<const TaskItem>(item(id)); };
+    struct Case {
+        const char* name;
+        std::function<void(TaskRows&)> change;
+        std::vector<QString> after;
+    };
+    const std::vector<Case> cases = {
+        {"a row added", [&](TaskRows& rows) { rows.push_back(row("c")); }, {"a", "b", "c"}},
+        {"a task added", [](TaskRows& rows) { rows.push_back(item("c")); }, {"a", "b", "c"}},
+        {"room made", [](TaskRows& rows) { rows.reserve(100); }, {"a", "b"}},
+        {"emptied", [](TaskRows& rows) { rows.clear(); }, {}},
+        {"its rows taken", [](TaskRows& rows) { (void)std::move(rows).takeRows(); }, {}},
+        {"another list put in its place", [](TaskRows& rows) { rows = TaskRows{item("z")}; }, {"z"}},
+    };
+    for (const Case& c : cases) {
+        TaskRows copy = original;
+        c.change(copy);
+        EXPECT_EQ(ids(copy), c.after) << c.name;
+        // The list it shared is as it was for every other holder, with the same rows.
+        EXPECT_EQ(ids(original), (std::vector<QString>{"a", "b"})) << c.name;
+        EXPECT_EQ(&original.rows(), &untouched.rows()) << c.name;
+        if (copy.size() >= 2) {
+            EXPECT_EQ(&copy[0], &original[0]) << c.name;
+            EXPECT_EQ(&copy[1], &original[1]) << c.name;
+        }
+    }
+    // Rows taken from a list no other holds are the list's own, moved out rather than copied.
+    TaskRows alone{item("a")};
+    const TaskItem* first = &alone[0];
+    const std::vector<TaskRows::Row> taken = std::move(alone).takeRows();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].get(), first);
+    EXPECT_EQ(taken[0].use_count(), 1);
 }

@@ -57,7 +57,7 @@ TEST_F(AccountDialogsTest, TheAttachQuestionOffersMergeReplaceAndCancelAndClosin
             dialogs.choose(c.button);
         // The view closes the dialog afterwards, as it does after any button.
         dialogs.dismiss();
-        ASSERT_TRUE(waitUntil([&] { return !account.isBusy() && !account.prompt(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return !account.isBusy() && !account.prompt(); }));
         settle(100);
         EXPECT_EQ(account.isSignedIn(), c.signedIn);
         EXPECT_EQ(auth->session().has_value(), c.sessionKept);
@@ -87,7 +87,7 @@ TEST_F(AccountDialogsTest, SignOutQuestionsAreAnsweredFromTheirDialogs) {
 
     // Retry while the server still refuses: the same question comes back, not cleared by the closing.
     dialogs.choose(0);
-    ASSERT_TRUE(waitUntil([&] { return !account.isBusy() && account.prompt().has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !account.isBusy() && account.prompt().has_value(); }));
     EXPECT_TRUE(account.prompt()->is<AccountPrompt::FlushFailed>());
 
     dialogs.choose(1);
@@ -96,7 +96,7 @@ TEST_F(AccountDialogsTest, SignOutQuestionsAreAnsweredFromTheirDialogs) {
     EXPECT_EQ(titles(dialogs), (QStringList{"Keep a Local Copy", "Remove", "Cancel"}));
 
     dialogs.choose(0);
-    ASSERT_TRUE(waitUntil([&] { return !account.isSignedIn() && !account.isBusy(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !account.isSignedIn() && !account.isBusy(); }));
     EXPECT_FALSE(dialogs.presented());
     EXPECT_EQ(taskCount(), 1);
 }

@@ -173,7 +173,7 @@ TEST_F(AccountSignInTest, TheAttachQuestionIsAnsweredByMergingReplacingOrDeclini
             EXPECT_TRUE(account.chooseAttach(*c.strategy));
             EXPECT_FALSE(account.prompt().has_value()) << "cleared before the attach runs";
             EXPECT_FALSE(account.chooseAttach(*c.strategy)) << "a second answer finds no question";
-            ASSERT_TRUE(waitUntil([&] { return account.isSignedIn() && !account.isBusy(); }, 10000));
+            ASSERT_TRUE(waitUntil([&] { return account.isSignedIn() && !account.isBusy(); }));
             EXPECT_TRUE(engine->isStarted());
         } else {
             runTask(account.cancelAttach());

@@ -75,7 +75,7 @@ TEST_F(AccountStoreLifecycleTest, StartObservesOnceAndStartsSyncOnlyInAnAccountW
         settle(50);
         EXPECT_EQ(refreshes, c.account ? 1 : 0);
         if (c.account) {
-            ASSERT_TRUE(waitUntil([&] { return account.syncedAt().has_value(); }, 10000));
+            ASSERT_TRUE(waitUntil([&] { return account.syncedAt().has_value(); }));
             EXPECT_EQ(account.lastSuccessfulSync(), account.syncedAt());
             EXPECT_TRUE(account.lastPush().has_value());
         }
@@ -91,7 +91,7 @@ TEST_F(AccountStoreLifecycleTest, StartKeepsAKnownLastSyncAndOtherwiseReadsTheLa
         // A first run pulls once.
         AccountStore& first = makeStore();
         first.start();
-        ASSERT_TRUE(waitUntil([&] { return first.syncedAt().has_value(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return first.syncedAt().has_value(); }));
         idle();
         first.stop();
         runTask(engine->stopAndWait());
@@ -148,7 +148,7 @@ TEST_F(AccountStoreLifecycleTest, ReloadingALocalWorkspaceForgetsTheLastSync) {
     account.reloadWorkspace();
     storeSession(email);
     account.start();
-    ASSERT_TRUE(waitUntil([&] { return account.lastSuccessfulSync().has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return account.lastSuccessfulSync().has_value(); }));
     idle();
     database->updateWorkspace([](WorkspaceRecord& record) { record.mode = WorkspaceMode::local; });
     account.reloadWorkspace();

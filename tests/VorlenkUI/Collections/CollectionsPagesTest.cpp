@@ -2,7 +2,9 @@
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebarModel.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
@@ -248,14 +250,14 @@ namespace {
 TEST_F(CollectionsPagesTest, WithNothingChosenTheCollectionsPageHasNoList) {
     const ViewPage page{AppView::collections, std::nullopt};
     stores->navigation().select(std::nullopt);
-    const ListModel none = stores->actions().listModel(page);
+    const ListModel none = stores->actions().pages().listModel(page);
     EXPECT_TRUE(none.sections.empty());
     EXPECT_TRUE(none.title.isEmpty());
     EXPECT_EQ(none.glyph, Glyph::system(QStringLiteral("folder")));
     // A chosen collection lists its tasks under its name and icon.
     stores->navigation().push(SidebarItem::collection(workCollection));
     settle(50);
-    const ListModel work = stores->actions().listModel(page);
+    const ListModel work = stores->actions().pages().listModel(page);
     EXPECT_EQ(work.title, QStringLiteral("Work"));
     EXPECT_EQ(work.glyph, Glyph::system(QStringLiteral("bolt")));
     EXPECT_FALSE(work.isEmpty());

@@ -1,3 +1,6 @@
+#include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -47,7 +50,7 @@ public:
                 navigation.presentationStore.planEditor(),
                 navigation.presentationStore.collectionEditor(),
                 navigation.taskViewInsertion,
-                actions.newTaskFormSeed().has_value()};
+                actions.drafts().newTaskFormSeed().has_value()};
     }
     void resetWindow() {
         navigation.renaming.reset();
@@ -56,7 +59,7 @@ public:
         navigation.presentationStore.setCollectionEditor(std::nullopt);
         navigation.taskViewInsertion.reset();
         navigation.taskView.reset();
-        actions.setNewTaskFormSeed(std::nullopt);
+        actions.drafts().setNewTaskFormSeed(std::nullopt);
     }
     // Shows the view with the item as its page (none: the view without a chosen page).
     void showPage(AppView view, std::optional<SidebarItem> item) {
@@ -256,7 +259,7 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         showPage(c.view, c.item);
         if (c.arrange)
             c.arrange();
-        const AddScreen screen = actions.addScreen();
+        const AddScreen screen = actions.addControl().addScreen();
         if (const auto* list = screen.get<AddScreen::List>(); list && c.screen.get<AddScreen::List>()) {
             // The Forecast's list is whatever its create context names; the rest is fixed.
             AddListContext expected = c.screen.get<AddScreen::List>()->context;
@@ -266,7 +269,7 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         } else {
             EXPECT_EQ(screen, c.screen);
         }
-        EXPECT_EQ(actions.addControlPlan(), screen.plan(!navigation.oneColumn));
+        EXPECT_EQ(actions.addControl().addControlPlan(), screen.plan(!navigation.oneColumn));
     }
 }
 
@@ -331,10 +334,10 @@ TEST_F(AddControl, EachCommandOnEachPage) {
             const qsizetype projects = qsizetype(store.openProjects().size());
             const qsizetype areas = qsizetype(store.areas().size());
             const qsizetype tags = qsizetype(store.tags().size());
-            const qsizetype rows = qsizetype(actions.listModel().tasks().size());
+            const qsizetype rows = qsizetype(actions.pages().listModel().tasks().size());
             const quint64 serial = undo.undoStepSerial();
 
-            EXPECT_EQ(actions.runAddCommand(command), command != C::inboxTask);
+            EXPECT_EQ(actions.addControl().runAddCommand(command), command != C::inboxTask);
 
             switch (effect) {
             case Effect::nothing:
@@ -343,8 +346,9 @@ TEST_F(AddControl, EachCommandOnEachPage) {
                 EXPECT_EQ(undo.undoStepSerial(), serial);
                 break;
             case Effect::seed:
-                ASSERT_TRUE(actions.newTaskFormSeed().has_value());
-                EXPECT_EQ(actions.newTaskFormSeed()->status(), actions.defaultTaskDraft().status());
+                ASSERT_TRUE(actions.drafts().newTaskFormSeed().has_value());
+                EXPECT_EQ(actions.drafts().newTaskFormSeed()->status(),
+                          actions.drafts().defaultTaskDraft().status());
                 EXPECT_EQ(store.snapshotVersion(), before.version);
                 break;
             case Effect::project:
@@ -357,8 +361,8 @@ TEST_F(AddControl, EachCommandOnEachPage) {
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.areas().size()) == areas + 1; }));
                 break;
             case Effect::header:
-                EXPECT_TRUE(
-                    waitUntil([&] { return qsizetype(actions.listModel().tasks().size()) == rows + 1; }));
+                EXPECT_TRUE(waitUntil(
+                    [&] { return qsizetype(actions.pages().listModel().tasks().size()) == rows + 1; }));
                 break;
             case Effect::tag:
                 EXPECT_TRUE(waitUntil([&] { return qsizetype(store.tags().size()) == tags + 1; }));
@@ -407,7 +411,7 @@ TEST_F(AddControl, NewProjectGoesToTheAreaOfAnAreaPageElseTheFocusOrTheCurrentIt
         showPage(AppView::lists, c.item);
         navigation.sidebarFocus = c.focus;
         const quint64 serial = undo.undoStepSerial();
-        ASSERT_TRUE(actions.runAddCommand(C::newProject));
+        ASSERT_TRUE(actions.addControl().runAddCommand(C::newProject));
         ASSERT_TRUE(navigation.renaming.has_value());
         const ID<Project>* made = navigation.renaming->get<ID<Project>>();
         ASSERT_NE(made, nullptr);

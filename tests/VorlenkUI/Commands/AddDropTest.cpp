@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -71,7 +74,7 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
     for (const DraftCase& c : cases) {
         SCOPED_TRACE(c.name);
         navigation.view = c.view;
-        const std::optional<TaskDraft> draft = actions.taskDraft(c.target);
+        const std::optional<TaskDraft> draft = actions.drafts().taskDraft(c.target);
         ASSERT_EQ(draft.has_value(), c.hasDraft);
         if (!draft)
             continue;
@@ -94,10 +97,10 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
     // A section of the page: the page's own container and status.
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    const ListModel model = actions.listModel();
+    const ListModel model = actions.pages().listModel();
     ASSERT_FALSE(model.sections.empty());
     const DropTarget section{DropTarget::Section{model.sections.front().id}};
-    const std::optional<TaskDraft> inSection = actions.taskDraft(section);
+    const std::optional<TaskDraft> inSection = actions.drafts().taskDraft(section);
     ASSERT_TRUE(inSection);
     EXPECT_EQ(inSection->container(), inP);
     EXPECT_EQ(inSection->status(), GtdStatus::anytime);
@@ -107,17 +110,17 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
 
 TEST_F(AddDrop, ANewTaskAtTheTop) {
     // Above the first top-level row of the page.
-    actions.seedNewTaskAtTop();
-    ASSERT_TRUE(actions.newTaskFormSeed());
-    ASSERT_TRUE(actions.newTaskFormSeed()->placement);
-    EXPECT_EQ(actions.newTaskFormSeed()->placement->target,
+    actions.drafts().seedNewTaskAtTop();
+    ASSERT_TRUE(actions.drafts().newTaskFormSeed());
+    ASSERT_TRUE(actions.drafts().newTaskFormSeed()->placement);
+    EXPECT_EQ(actions.drafts().newTaskFormSeed()->placement->target,
               (DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}}));
 
     // An open task page gets a first subtask instead.
-    actions.setNewTaskFormSeed(std::nullopt);
+    actions.drafts().setNewTaskFormSeed(std::nullopt);
     navigation.taskView = ID<TaskItem>("par");
-    actions.seedNewTaskAtTop();
-    EXPECT_FALSE(actions.newTaskFormSeed());
+    actions.drafts().seedNewTaskAtTop();
+    EXPECT_FALSE(actions.drafts().newTaskFormSeed());
     EXPECT_EQ(navigation.taskViewInsertion, std::optional(RankPosition<ID<TaskItem>>::start()));
 }
 

@@ -1,10 +1,21 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 
 namespace vorlenk::test {
 namespace {
@@ -130,7 +141,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {"a"},
          [&](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"a"}), sidebar(SidebarItem::list(GtdList::someday)));
+             t.actions.moves().dropTasks(taskIdList({"a"}), sidebar(SidebarItem::list(GtdList::someday)));
          },
          QStringLiteral("Moved task to Someday")},
         {"a drop of two on a sidebar project",
@@ -138,7 +149,8 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {"a", "b"},
          [&](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"a", "b"}), sidebar(SidebarItem::project(ID<Project>("ph"))));
+             t.actions.moves().dropTasks(taskIdList({"a", "b"}),
+                                         sidebar(SidebarItem::project(ID<Project>("ph"))));
          },
          QStringLiteral("Moved 2 tasks to House")},
         {"a row's Move To",
@@ -157,43 +169,45 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"b"},
-         [&](Confirmations& t) { t.actions.performVimAction(VimAction::moveTo(GtdList::today), keys); },
+         [&](Confirmations& t) {
+             t.actions.keyboard().performVimAction(VimAction::moveTo(GtdList::today), keys);
+         },
          QStringLiteral("Moved task to Today")},
         {"the move sheet",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.move(taskIdList({"a"}), ID<Project>("ph")); },
+         [](Confirmations& t) { t.actions.touch().move(taskIdList({"a"}), ID<Project>("ph")); },
          QStringLiteral("Moved task to House")},
         {"Delete on the selection",
          AppView::lists,
          inbox,
          {"a", "b"},
-         [](Confirmations& t) { t.actions.deleteSelection(); },
+         [](Confirmations& t) { t.actions.selection().deleteSelection(); },
          QStringLiteral("Moved 2 tasks to Trash")},
         {"the Delete key on a row",
          AppView::lists,
          inbox,
          {"c"},
-         [&](Confirmations& t) { t.actions.deleteForKeyboard(true, keys); },
+         [&](Confirmations& t) { t.actions.keyboard().deleteForKeyboard(true, keys); },
          QStringLiteral("Moved task to Trash")},
         {"Delete on an empty project's sidebar row",
          AppView::lists,
          SidebarItem::project(ID<Project>("e")),
          {},
-         [&](Confirmations& t) { t.actions.deleteForKeyboard(false, keys); },
+         [&](Confirmations& t) { t.actions.keyboard().deleteForKeyboard(false, keys); },
          QStringLiteral("Moved Empty to Trash")},
         {"the project dialog's Move Everything to Trash",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("p"), TrashContents::trash); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("p"), TrashContents::trash); },
          QStringLiteral("Moved Plans to Trash")},
         {"the project dialog's Relocate Tasks First",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.trashProject(ID<Project>("ph"), TrashContents::keep); },
+         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("ph"), TrashContents::keep); },
          QStringLiteral("Moved House to Trash")},
         {"a logged row to the Trash",
          AppView::logbook,
@@ -220,15 +234,15 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleFlag(ID<TaskItem>("a")); },
+         [](Confirmations& t) { t.actions.completion().toggleFlag(ID<TaskItem>("a")); },
          std::nullopt},
         {"a reorder drop",
          AppView::lists,
          inbox,
          {"c"},
          [](Confirmations& t) {
-             t.actions.dropTasks(taskIdList({"c"}),
-                                 DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}});
+             t.actions.moves().dropTasks(taskIdList({"c"}),
+                                         DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}});
          },
          std::nullopt},
         {"a deadline",
@@ -236,17 +250,22 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          inbox,
          {},
          [](Confirmations& t) {
-             t.actions.setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
+             t.actions.editing().setDeadline(DayDate{2024, 6, 9}, taskIdList({"a"}));
          },
          std::nullopt},
         {"Someday from the When popover",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.toggleSomeday(taskIdList({"a"})); },
+         [](Confirmations& t) { t.actions.editing().toggleSomeday(taskIdList({"a"})); },
          std::nullopt},
         // A clipboard command: the rows went to the clipboard.
-        {"Cut", AppView::lists, inbox, {"a"}, [](Confirmations& t) { t.actions.cutTasks(); }, std::nullopt},
+        {"Cut",
+         AppView::lists,
+         inbox,
+         {"a"},
+         [](Confirmations& t) { t.actions.clipboard().cutTasks(); },
+         std::nullopt},
         // Upcoming asks for a day first; nothing moved yet.
         {"Upcoming from a row's Move To",
          AppView::lists,
@@ -300,7 +319,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     navigation.select(SidebarItem::list(GtdList::inbox));
 
     // The undo toast of a move, undone from the menu: gone, and a redo does not bring it back.
-    published([&] { actions.move(taskIdList({"a"}), GtdList::anytime); });
+    published([&] { actions.touch().move(taskIdList({"a"}), GtdList::anytime); });
     ASSERT_TRUE(actions.undoToast());
     published([&] { undo.undo(); });
     EXPECT_FALSE(actions.undoToast());
@@ -314,7 +333,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->id, notice);
     published([&] { undo.undo(); });
@@ -324,8 +343,9 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // The warning after a forecast drop goes with the drop.
     published([&] {
-        actions.dropTasks(taskIdList({"dl"}), DropTarget{DropTarget::ForecastDay{
-                                                  DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}});
+        actions.moves().dropTasks(
+            taskIdList({"dl"}),
+            DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}});
     });
     ASSERT_TRUE(actions.statusToast());
     published([&] { undo.undo(); });
@@ -333,7 +353,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice that tells of no change is left to its own time.
     actions.showStatus(QStringLiteral("Hello"));
-    published([&] { actions.toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
     published([&] { undo.undo(); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Hello"));

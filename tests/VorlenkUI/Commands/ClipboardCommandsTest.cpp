@@ -1,3 +1,7 @@
+#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -41,37 +45,38 @@ public:
 };
 
 TEST_F(Clipboard, CopiesAreKeptOncePerSelectionAndAtMostSixtyFour) {
-    EXPECT_FALSE(actions.copyTasks());
-    EXPECT_FALSE(actions.copyTasks(tasksOf({"x"}), TaskClipboard::Copy::Mode::copy));
-    EXPECT_TRUE(actions.taskClipboards().empty());
+    EXPECT_FALSE(actions.clipboard().copyTasks());
+    EXPECT_FALSE(actions.clipboard().copyTasks(tasksOf({"x"}), TaskClipboard::Copy::Mode::copy));
+    EXPECT_TRUE(actions.clipboard().taskClipboards().empty());
 
     const std::optional<QString> first =
-        actions.copyTasks(tasksOf({"b", "a2"}), TaskClipboard::Copy::Mode::copy);
+        actions.clipboard().copyTasks(tasksOf({"b", "a2"}), TaskClipboard::Copy::Mode::copy);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->startsWith(QStringLiteral("b\nRich\n<!-- vorlenk:")));
-    actions.copyTasks(tasksOf({"c"}), TaskClipboard::Copy::Mode::copy);
+    actions.clipboard().copyTasks(tasksOf({"c"}), TaskClipboard::Copy::Mode::copy);
     const std::optional<QString> again =
-        actions.copyTasks(tasksOf({"b", "a2"}), TaskClipboard::Copy::Mode::cut);
+        actions.clipboard().copyTasks(tasksOf({"b", "a2"}), TaskClipboard::Copy::Mode::cut);
     EXPECT_EQ(again, first);
-    ASSERT_EQ(actions.taskClipboards().size(), 2u);
-    EXPECT_EQ(actions.taskClipboards().back().mode, TaskClipboard::Copy::Mode::cut);
+    ASSERT_EQ(actions.clipboard().taskClipboards().size(), 2u);
+    EXPECT_EQ(actions.clipboard().taskClipboards().back().mode, TaskClipboard::Copy::Mode::cut);
 
     std::vector<TaskItem> many;
     for (int i = 0; i < 70; ++i) {
         TaskItem t = stored("c");
         t.id = ID<TaskItem>(QStringLiteral("fake%1").arg(i));
-        actions.copyTasks({t}, TaskClipboard::Copy::Mode::copy);
+        actions.clipboard().copyTasks({t}, TaskClipboard::Copy::Mode::copy);
     }
-    EXPECT_EQ(actions.taskClipboards().size(), 64u);
-    EXPECT_FALSE(actions.pasteCopy(*first, {}));
+    EXPECT_EQ(actions.clipboard().taskClipboards().size(), 64u);
+    EXPECT_FALSE(actions.clipboard().pasteCopy(*first, {}));
 }
 
 TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
-    const QString text = *actions.copyTasks(tasksOf({"a2", "b"}), TaskClipboard::Copy::Mode::copy);
+    const QString text =
+        *actions.clipboard().copyTasks(tasksOf({"a2", "b"}), TaskClipboard::Copy::Mode::copy);
     navigation.view = AppView::tags;
     navigation.select(SidebarItem::tag(ID<Tag>("home")));
     std::vector<ID<TaskItem>> ids;
-    published([&] { ids = actions.pasteTasks(text); });
+    published([&] { ids = actions.creation().pasteTasks(text); });
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Paste Tasks"));
     EXPECT_EQ(navigation.selected, (QSet<ID<TaskItem>>{ids.back()}));
@@ -85,28 +90,28 @@ TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
     // One undo takes the whole paste back; a copy pastes again and again.
     undo.undo();
     EXPECT_TRUE(waitUntil([&] { return !store.task(ids.front()) && !store.task(ids.back()); }));
-    EXPECT_EQ(actions.taskClipboards().size(), 1u);
+    EXPECT_EQ(actions.clipboard().taskClipboards().size(), 1u);
 
     // Into a project page: its project and status, after its last task, in copy order.
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    ids = actions.pasteTasks(text);
+    ids = actions.creation().pasteTasks(text);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_TRUE(waitUntil([&] {
-        const QStringList rows = idsOf(actions.listModel().tasks());
+        const QStringList rows = idsOf(actions.pages().listModel().tasks());
         return rows.mid(rows.size() - 2) == QStringList{ids[0].rawValue, ids[1].rawValue};
     }));
     EXPECT_EQ(store.task(ids[0])->projectId, ID<Project>("p"));
     EXPECT_TRUE(store.task(ids[0])->isAnytime);
 
     // A marker that is not the last line is plain text.
-    EXPECT_FALSE(actions.pasteCopy(text + QStringLiteral("\n"), {}));
+    EXPECT_FALSE(actions.clipboard().pasteCopy(text + QStringLiteral("\n"), {}));
 }
 
 TEST_F(Clipboard, ACutGoesToTheTrashAndPastesWholeOnce) {
     navigation.selected = taskIdSet({"a", "b"});
     std::optional<QString> text;
-    published([&] { text = actions.cutTasks(); });
+    published([&] { text = actions.clipboard().cutTasks(); });
     ASSERT_TRUE(text);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Cut 2 Tasks"));
     EXPECT_FALSE(store.task(ID<TaskItem>("a")));
@@ -114,18 +119,18 @@ TEST_F(Clipboard, ACutGoesToTheTrashAndPastesWholeOnce) {
     EXPECT_FALSE(actions.undoToast());
 
     std::vector<ID<TaskItem>> ids;
-    published([&] { ids = actions.pasteTasks(*text); });
+    published([&] { ids = actions.creation().pasteTasks(*text); });
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_FALSE(actions.pasteCopy(*text, {}));
+    EXPECT_FALSE(actions.clipboard().pasteCopy(*text, {}));
     // The second paste is plain titles.
-    published([&] { ids = actions.pasteTasks(*text); });
+    published([&] { ids = actions.creation().pasteTasks(*text); });
     EXPECT_EQ(ids.size(), 2u);
 
     // In selection mode the cut rows leave the selection, and the mode ends when none is left.
     actions.setUsesTouchSurfaces(true);
     navigation.selecting = true;
     navigation.selected = taskIdSet({"c"});
-    published([&] { text = actions.cutTasks(); });
+    published([&] { text = actions.clipboard().cutTasks(); });
     EXPECT_FALSE(navigation.selecting);
     EXPECT_TRUE(navigation.selected.isEmpty());
     ASSERT_TRUE(actions.undoToast());

@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -93,7 +95,7 @@ TEST_F(Completion, CompletingAsksOnlyForOpenDirectSubtasks) {
         const qint64 version = store.snapshotVersion();
         const QString topBefore = undo.undoActionName();
         const auto stepsBefore = undo.undoStepSerial();
-        actions.setCompleted(c.ids, true);
+        actions.completion().setCompleted(c.ids, true);
         if (c.asks) {
             ASSERT_TRUE(navigation.presentationStore.pendingDialog());
             EXPECT_EQ(*navigation.presentationStore.pendingDialog(),
@@ -112,7 +114,7 @@ TEST_F(Completion, CompletingAsksOnlyForOpenDirectSubtasks) {
 }
 
 TEST_F(Completion, ReopeningNeverAsks) {
-    published([&] { actions.setCompleted({"gc"}, false); });
+    published([&] { actions.completion().setCompleted({"gc"}, false); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_FALSE(stored("gc").isCompleted);
 }
@@ -139,7 +141,7 @@ TEST_F(Completion, EachAnswerIsOneUndoStep) {
             navigation.select(SidebarItem::list(*c.page));
         navigation.presentationStore.setPendingDialog(
             PendingDialog{PendingDialog::CompleteTasks{{"g", "a"}}});
-        published([&] { actions.resolveOpenSubtasks({"g", "a"}, c.choice); });
+        published([&] { actions.completion().resolveOpenSubtasks({"g", "a"}, c.choice); });
         EXPECT_FALSE(navigation.presentationStore.pendingDialog());
         ASSERT_TRUE(waitUntil([&] { return stored("g").isCompleted && stored("a").isCompleted; }));
         const std::optional<TaskItem> g1 = store.task(ID<TaskItem>("g1"));
@@ -168,7 +170,7 @@ TEST_F(Completion, AFailedMoveStopsBeforeCompleting) {
     // While ranks are being refreshed the detach is refused, so the parents stay open.
     ASSERT_TRUE(database->rankFreeze().freezeIfClear());
     const quint64 step = undo.undoStepSerial();
-    actions.resolveOpenSubtasks({"a", "g"}, OpenSubtasksChoice::moveToList);
+    actions.completion().resolveOpenSubtasks({"a", "g"}, OpenSubtasksChoice::moveToList);
     database->rankFreeze().clear();
     EXPECT_FALSE(actions.lastError().isEmpty());
     EXPECT_EQ(undo.undoStepSerial(), step);
@@ -181,7 +183,7 @@ TEST_F(Completion, AFailedMoveStopsBeforeCompleting) {
 TEST_F(Completion, TrashingSubtasksCompletedMeanwhileOnlyCompletesTheParent) {
     published([&] { handler.apply(Mutation::SetCompleted{{"k1"}, true}); });
     ASSERT_FALSE(stored("k").isCompleted);
-    published([&] { actions.resolveOpenSubtasks({"k"}, OpenSubtasksChoice::trashOpen); });
+    published([&] { actions.completion().resolveOpenSubtasks({"k"}, OpenSubtasksChoice::trashOpen); });
     ASSERT_TRUE(waitUntil([&] { return stored("k").isCompleted; }));
     EXPECT_FALSE(stored("k1").isTrashed);
 }
@@ -216,7 +218,7 @@ TEST_F(Completion, SteppingByTenths) {
         published([&] { handler.apply(Mutation::CreateTask{t, std::nullopt}); });
         navigation.selected = {t.id};
         const quint64 stepBefore = undo.undoStepSerial();
-        actions.stepCompletion(c.down);
+        actions.completion().stepCompletion(c.down);
         const bool changed = undo.undoStepSerial() != stepBefore;
         if (!changed) {
             EXPECT_FALSE(c.completion.has_value());
@@ -237,7 +239,7 @@ TEST_F(Completion, StepsThatCompleteAreTheirOwnUndoStep) {
     published([&] { handler.apply(Mutation::SetCompletion{{"a"}, 0.95}); });
     published([&] { handler.apply(Mutation::SetCompletion{{"c"}, 0.5}); });
     navigation.selected = taskIdSet({"a", "c"});
-    published([&] { actions.stepCompletion(false); });
+    published([&] { actions.completion().stepCompletion(false); });
     ASSERT_TRUE(
         waitUntil([&] { return stored("a").isCompleted && qAbs(stored("c").completion - 0.6) < 1e-9; }));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Complete"));
@@ -246,21 +248,21 @@ TEST_F(Completion, StepsThatCompleteAreTheirOwnUndoStep) {
 }
 
 TEST_F(Completion, ToggleFlag) {
-    published([&] { actions.toggleFlag("a"); });
+    published([&] { actions.completion().toggleFlag("a"); });
     EXPECT_TRUE(stored("a").isFlagged);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
-    published([&] { actions.toggleFlag("b"); });
+    published([&] { actions.completion().toggleFlag("b"); });
     EXPECT_FALSE(stored("b").isFlagged);
     const quint64 step = undo.undoStepSerial();
-    actions.toggleFlag("gone");
+    actions.completion().toggleFlag("gone");
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_TRUE(actions.lastError().isEmpty());
 }
 
 TEST_F(Completion, CompletionFeedbackOncePerPerform) {
-    published([&] { actions.setCompleted({"a", "c"}, true); });
+    published([&] { actions.completion().setCompleted({"a", "c"}, true); });
     EXPECT_EQ(actions.completionFeedback(), 1);
-    published([&] { actions.setCompleted({"a", "c"}, false); });
+    published([&] { actions.completion().setCompleted({"a", "c"}, false); });
     EXPECT_EQ(actions.completionFeedback(), 1);
 }
 
@@ -280,7 +282,7 @@ TEST_F(Completion, CreatedFollowUpsAreAnnounced) {
     for (const FollowUpCase& c : cases) {
         SCOPED_TRACE(c.name);
         actions.setStatusToast(std::nullopt);
-        published([&] { actions.setCompleted(c.complete, true); });
+        published([&] { actions.completion().setCompleted(c.complete, true); });
         if (*c.toast) {
             ASSERT_TRUE(actions.statusToast());
             EXPECT_EQ(actions.statusToast()->text, QString::fromUtf8(c.toast));
@@ -292,41 +294,41 @@ TEST_F(Completion, CreatedFollowUpsAreAnnounced) {
 }
 
 TEST_F(Completion, ReopeningReportsFollowUpsTakenBackOrKept) {
-    published([&] { actions.setCompleted({"f2"}, true); });
+    published([&] { actions.completion().setCompleted({"f2"}, true); });
     ASSERT_EQ(openTaskIdsWithOrigin("f2").size(), 2);
     actions.setStatusToast(std::nullopt);
-    published([&] { actions.setCompleted({"f2"}, false); });
+    published([&] { actions.completion().setCompleted({"f2"}, false); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("2 follow-up tasks moved to Trash"));
 
     // An edited follow-up is kept, and said so.
-    published([&] { actions.setCompleted({"f"}, true); });
+    published([&] { actions.completion().setCompleted({"f"}, true); });
     ID<TaskItem> followUp;
     for (const TaskItem& t : store.snapshot().tasks)
         if (t.title == QStringLiteral("Next: f"))
             followUp = t.id;
     published([&] { handler.apply(Mutation::RenameTask{followUp, QStringLiteral("Edited")}); });
     actions.setStatusToast(std::nullopt);
-    published([&] { actions.setCompleted({"f"}, false); });
+    published([&] { actions.completion().setCompleted({"f"}, false); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Edited follow-up task kept"));
 
     // Stepping the reopened task's progress says it again.
     actions.setStatusToast(std::nullopt);
     navigation.selected = {ID<TaskItem>("f")};
-    published([&] { actions.stepCompletion(false); });
+    published([&] { actions.completion().stepCompletion(false); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Edited follow-up task kept"));
 }
 
 TEST_F(Completion, SavingEmptyOptionsStoresNormalForm) {
-    published([&] { actions.setTaskOptions("f", TaskOptions{}); });
+    published([&] { actions.completion().setTaskOptions("f", TaskOptions{}); });
     EXPECT_EQ(stored("f").optionsJSON.value_or(QString()), QStringLiteral("{}"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Options"));
     published([&] { undo.undo(); });
     EXPECT_EQ(stored("f").optionsJSON, std::optional<QString>(QString::fromUtf8(followUpToday)));
     const quint64 step = undo.undoStepSerial();
-    actions.setTaskOptions("gone", TaskOptions{});
+    actions.completion().setTaskOptions("gone", TaskOptions{});
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 

@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+
 #include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
 
@@ -39,7 +42,7 @@ TEST_F(Conversion, ConvertToProjectTakesOneSelectedRow) {
         navigation.expanded = c.editing;
         actions.setLastError(QString());
         const quint64 step = undo.undoStepSerial();
-        actions.convertSelectionToProject();
+        actions.conversion().convertSelectionToProject();
         EXPECT_EQ(actions.lastError(), c.error);
         EXPECT_EQ(undo.undoStepSerial(), step);
     }
@@ -64,7 +67,7 @@ TEST_F(Conversion, APromotedTaskJoinsItsProjectsArea) {
         navigation.foldedAreas = {ID<Area>("home")};
         const QString title = stored(c.task).title;
         navigation.selected = taskIdSet({c.task});
-        published([&] { actions.convertSelectionToProject(); });
+        published([&] { actions.conversion().convertSelectionToProject(); });
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Convert to Project"));
         const std::optional<Project> created = projectNamed(title);
         ASSERT_TRUE(created);
@@ -96,12 +99,12 @@ TEST_F(Conversion, AProjectBecomesATaskWhereItIsDropped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         navigation.select(SidebarItem::project(ID<Project>("p")));
-        published([&] { actions.dropProjects({ID<Project>("pe")}, c.target); });
+        published([&] { actions.conversion().dropProjects({ID<Project>("pe")}, c.target); });
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Convert to Task"));
         ASSERT_EQ(navigation.selected.size(), 1);
         const QString created = navigation.selected.constBegin()->rawValue;
         QStringList rows;
-        for (const TaskItem& task : actions.listModel().tasks())
+        for (const TaskItem& task : actions.pages().listModel().tasks())
             if (!task.parentId)
                 rows << (task.id.rawValue == created ? QStringLiteral("T") : task.id.rawValue);
         EXPECT_EQ(rows, c.rows);
@@ -110,13 +113,13 @@ TEST_F(Conversion, AProjectBecomesATaskWhereItIsDropped) {
         EXPECT_TRUE(store.project(ID<Project>("pe")));
     }
     actions.setLastError(QString());
-    actions.dropProjects({ID<Project>("pe"), ID<Project>("ph")}, std::nullopt);
+    actions.conversion().dropProjects({ID<Project>("pe"), ID<Project>("ph")}, std::nullopt);
     EXPECT_EQ(actions.lastError(), refused(ConversionRefusal::multiple));
 }
 
 TEST_F(Conversion, ConvertingTheShownProjectShowsTheInbox) {
     navigation.select(SidebarItem::project(ID<Project>("pe")));
-    published([&] { actions.convertToTask(ID<Project>("pe")); });
+    published([&] { actions.conversion().convertToTask(ID<Project>("pe")); });
     EXPECT_EQ(navigation.currentItem(), SidebarItem::list(GtdList::inbox));
     EXPECT_TRUE(navigation.forgottenProjects.contains(ID<Project>("pe")));
     ASSERT_EQ(navigation.selected.size(), 1);

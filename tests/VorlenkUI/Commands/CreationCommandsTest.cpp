@@ -1,3 +1,9 @@
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
+#include "VorlenkUI/Commands/Add/TaskDraft.h"
+#include "VorlenkUI/Commands/Add/TaskDraftPlacement.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -21,19 +27,19 @@ protected:
         return store.task(id).value_or(TaskItem{});
     }
 
-    QStringList pageIds() { return idsOf(actions.listModel().tasks()); }
+    QStringList pageIds() { return idsOf(actions.pages().listModel().tasks()); }
 };
 
 TEST_F(Creation, NothingIsCreatedInTheLogbookOrTrash) {
     for (AppView view : {AppView::logbook, AppView::trash}) {
         navigation.view = view;
-        EXPECT_FALSE(actions.canCreateTask());
+        EXPECT_FALSE(actions.creation().canCreateTask());
         const quint64 step = undo.undoStepSerial();
-        actions.newTask({NewTaskPlacement::End{}});
+        actions.creation().newTask({NewTaskPlacement::End{}});
         EXPECT_EQ(undo.undoStepSerial(), step);
     }
     navigation.view = AppView::tags;
-    EXPECT_TRUE(actions.canCreateTask());
+    EXPECT_TRUE(actions.creation().canCreateTask());
 }
 
 struct NewTaskCase {
@@ -94,7 +100,7 @@ TEST_F(Creation, NewTaskTakesItsPlaceFromThePage) {
         navigation.expanded.reset();
         navigation.focusArea.reset();
         c.arrange(navigation);
-        published([&] { actions.newTask(c.placement); });
+        published([&] { actions.creation().newTask(c.placement); });
         const TaskItem task = created();
         EXPECT_TRUE(task.title.isEmpty());
         EXPECT_EQ(task.statusFlags(), GtdStatusFlags::only(c.status));
@@ -108,7 +114,7 @@ TEST_F(Creation, NewTaskTakesItsPlaceFromThePage) {
 
 TEST_F(Creation, NewTaskBelowARowLandsRightAfterIt) {
     navigation.selected = {ID<TaskItem>("a")};
-    published([&] { actions.newTask({NewTaskPlacement::BelowSelection{}}); });
+    published([&] { actions.creation().newTask({NewTaskPlacement::BelowSelection{}}); });
     const TaskItem task = created();
     EXPECT_EQ(pageIds(), (QStringList{"a", task.id.rawValue, "b", "c"}));
     published([&] { undo.undo(); });
@@ -119,7 +125,7 @@ TEST_F(Creation, NewTaskBelowARowLandsRightAfterIt) {
 
 TEST_F(Creation, NewTaskOnAPlanJoinsItInOneStep) {
     navigation.select(SidebarItem::plan(ID<Plan>("pl")));
-    published([&] { actions.newTask({NewTaskPlacement::End{}}); });
+    published([&] { actions.creation().newTask({NewTaskPlacement::End{}}); });
     const TaskItem task = created();
     ASSERT_TRUE(waitUntil(
         [&] { return store.plan(ID<Plan>("pl")) && store.plan(ID<Plan>("pl"))->contains(task.id); }));
@@ -133,7 +139,7 @@ TEST_F(Creation, ASiblingOfASelectedSubtaskIsASubtaskOfItsParent) {
     navigation.select(SidebarItem::project(ID<Project>("p")));
     navigation.selected = {ID<TaskItem>("s1")};
     navigation.foldedTasks = {ID<TaskItem>("par")};
-    published([&] { actions.newTask({NewTaskPlacement::SiblingOfSelection{}}); });
+    published([&] { actions.creation().newTask({NewTaskPlacement::SiblingOfSelection{}}); });
     const TaskItem task = created();
     EXPECT_EQ(task.parentId, std::optional<ID<TaskItem>>(ID<TaskItem>("par")));
     EXPECT_EQ(task.projectId, std::optional<ID<Project>>(ID<Project>("p")));
@@ -144,7 +150,7 @@ TEST_F(Creation, ASiblingOfASelectedSubtaskIsASubtaskOfItsParent) {
 
     // A top-level selection falls back to the end of the page.
     navigation.selected = {ID<TaskItem>("p1")};
-    published([&] { actions.newTask({NewTaskPlacement::SiblingOfSelection{}}); });
+    published([&] { actions.creation().newTask({NewTaskPlacement::SiblingOfSelection{}}); });
     EXPECT_FALSE(created().parentId);
 }
 
@@ -173,14 +179,14 @@ TEST_F(Creation, CapturesLandWhereTheLineOrTheDestinationSays) {
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<ID<TaskItem>> id;
-        published([&] { id = actions.addTask(QString::fromUtf8(c.line), c.destination); });
+        published([&] { id = actions.creation().addTask(QString::fromUtf8(c.line), c.destination); });
         ASSERT_TRUE(id);
         const TaskItem task = stored(id->rawValue.toUtf8().constData());
         EXPECT_EQ(task.statusFlags(), GtdStatusFlags::only(c.status));
         EXPECT_EQ(task.projectId, c.project);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Quick Entry"));
     }
-    EXPECT_FALSE(actions.createTask(CaptureParse{}, CaptureDestination::inbox()).isCreated());
+    EXPECT_FALSE(actions.creation().createTask(CaptureParse{}, CaptureDestination::inbox()).isCreated());
 }
 
 TEST_F(Creation, TagNamesResolveOnceEach) {
@@ -188,8 +194,9 @@ TEST_F(Creation, TagNamesResolveOnceEach) {
     parse.title = QStringLiteral("Tagged");
     parse.tags = {QStringLiteral("Work"), QStringLiteral("work"), QStringLiteral(" ")};
     CaptureOutcome outcome;
-    published(
-        [&] { outcome = actions.createTask(parse, CaptureDestination::inbox(), QStringLiteral("Add")); });
+    published([&] {
+        outcome = actions.creation().createTask(parse, CaptureDestination::inbox(), QStringLiteral("Add"));
+    });
     ASSERT_TRUE(outcome.isCreated());
     ASSERT_TRUE(waitUntil([&] { return store.task(*outcome.createdId).has_value(); }));
     EXPECT_EQ(store.snapshot().tags.size(), 1u);
@@ -200,9 +207,9 @@ TEST_F(Creation, TagNamesResolveOnceEach) {
     EXPECT_TRUE(waitUntil([&] { return store.snapshot().tags.empty() && !store.task(*outcome.createdId); }));
 
     // An existing tag is found ignoring case.
-    published([&] { outcome = actions.createTask(parse, CaptureDestination::inbox()); });
+    published([&] { outcome = actions.creation().createTask(parse, CaptureDestination::inbox()); });
     parse.tags = {QStringLiteral("WORK")};
-    published([&] { outcome = actions.createTask(parse, CaptureDestination::inbox()); });
+    published([&] { outcome = actions.creation().createTask(parse, CaptureDestination::inbox()); });
     EXPECT_EQ(store.snapshot().tags.size(), 1u);
 }
 
@@ -213,7 +220,7 @@ TEST_F(Creation, ADraftDroppedOnARowNestsInTheSameStep) {
     draft.placement = TaskDraftPlacement{DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::nest}},
                                          GtdStatus::inbox, std::nullopt, QStringLiteral("a")};
     std::optional<ID<TaskItem>> id;
-    published([&] { id = actions.createTaskFromDraft(draft); });
+    published([&] { id = actions.creation().createTaskFromDraft(draft); });
     ASSERT_TRUE(id);
     ASSERT_TRUE(waitUntil([&] { return store.task(*id) && store.task(*id)->parentId; }));
     EXPECT_EQ(store.task(*id)->title, QStringLiteral("Child"));
@@ -225,23 +232,23 @@ TEST_F(Creation, ADraftDroppedOnARowNestsInTheSameStep) {
 
     // Changed after the drop: created at the end of its destination instead.
     draft.setStatus(GtdStatus::today);
-    published([&] { id = actions.createTaskFromDraft(draft); });
+    published([&] { id = actions.creation().createTaskFromDraft(draft); });
     ASSERT_TRUE(waitUntil([&] { return store.task(*id).has_value(); }));
     EXPECT_FALSE(store.task(*id)->parentId);
     EXPECT_TRUE(store.task(*id)->isInToday);
 
     draft.title = QStringLiteral(" ");
-    EXPECT_FALSE(actions.createTaskFromDraft(draft));
+    EXPECT_FALSE(actions.creation().createTaskFromDraft(draft));
 }
 
 TEST_F(Creation, PastedLinesFollowTheLastRowInOrder) {
     std::vector<ID<TaskItem>> ids;
-    published([&] { ids = actions.pasteTasks(QStringLiteral("A\n  A child\nB\n")); });
+    published([&] { ids = actions.creation().pasteTasks(QStringLiteral("A\n  A child\nB\n")); });
     ASSERT_EQ(ids.size(), 3u);
     ASSERT_TRUE(waitUntil([&] { return store.task(ids[2]).has_value(); }));
     EXPECT_EQ(pageIds().mid(0, 3), (QStringList{"a", "b", "c"}));
     QStringList titles;
-    for (const TaskItem& t : actions.listModel().tasks())
+    for (const TaskItem& t : actions.pages().listModel().tasks())
         titles << t.title;
     EXPECT_EQ(titles, (QStringList{"a", "b", "c", "A", "A child", "B"}));
     const TaskItem child = *store.task(ids[1]);
@@ -251,14 +258,14 @@ TEST_F(Creation, PastedLinesFollowTheLastRowInOrder) {
     undo.undo();
     EXPECT_TRUE(waitUntil([&] { return pageIds() == QStringList{"a", "b", "c"}; }));
     const quint64 step = undo.undoStepSerial();
-    EXPECT_TRUE(actions.pasteTasks(QStringLiteral("\n \n")).empty());
+    EXPECT_TRUE(actions.creation().pasteTasks(QStringLiteral("\n \n")).empty());
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
 TEST_F(Creation, MultiLineQuickEntryGoesToTheDestination) {
     std::vector<ID<TaskItem>> ids;
     published([&] {
-        ids = actions.importQuickEntryText(
+        ids = actions.creation().importQuickEntryText(
             QStringLiteral("One\nTwo"),
             {CaptureLocation::project(ID<Project>("ph"), ID<Area>("home")), std::nullopt});
     });
@@ -272,10 +279,11 @@ TEST_F(Creation, MultiLineQuickEntryGoesToTheDestination) {
 TEST_F(Creation, DefaultCaptureDestinationFollowsThePage) {
     navigation.select(SidebarItem::project(ID<Project>("ph")));
     EXPECT_EQ(
-        actions.defaultCaptureDestination(),
+        actions.creation().defaultCaptureDestination(),
         (CaptureDestination{CaptureLocation::project(ID<Project>("ph"), ID<Area>("home")), std::nullopt}));
     navigation.select(SidebarItem::list(GtdList::someday));
-    EXPECT_EQ(actions.defaultCaptureDestination(), (CaptureDestination{std::nullopt, CaptureBox::someday}));
+    EXPECT_EQ(actions.creation().defaultCaptureDestination(),
+              (CaptureDestination{std::nullopt, CaptureBox::someday}));
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/SignalCount.h"
 
@@ -256,7 +260,7 @@ TEST_F(Drafts, EveryPageHasItsDefaultDraft) {
         navigation.view = c.view;
         if (c.item)
             navigation.select(*c.item);
-        const TaskDraft draft = actions.defaultTaskDraft();
+        const TaskDraft draft = actions.drafts().defaultTaskDraft();
         EXPECT_EQ(draft.status(), c.status);
         EXPECT_EQ(draft.container(), c.container);
         EXPECT_EQ(draft.startDate,
@@ -267,9 +271,9 @@ TEST_F(Drafts, EveryPageHasItsDefaultDraft) {
 }
 
 TEST_F(Drafts, TheFormSeedNotifiesOnlyOnChange) {
-    test::SignalCount spy(&actions, &WorkspaceActions::newTaskFormSeedChanged);
-    actions.setNewTaskFormSeed(TaskDraft{});
-    actions.setNewTaskFormSeed(TaskDraft{});
+    test::SignalCount spy(&actions.drafts(), &DraftCommands::newTaskFormSeedChanged);
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
     EXPECT_EQ(spy.count(), 1);
 }
 
@@ -330,19 +334,20 @@ TEST_F(Drafts, RankingADirectlyCreatedTask) {
         if (c.project)
             navigation.select(SidebarItem::project(*c.project));
         navigation.selected = taskIdSet(c.selected);
-        EXPECT_EQ(actions.rankSlot(c.placement), c.slot);
+        EXPECT_EQ(actions.placement().rankSlot(c.placement), c.slot);
     }
 }
 
 TEST_F(Drafts, SlotBeforeAnIndexAndContainerOfARow) {
-    const std::vector<TaskItem> inbox = actions.listModel().tasks();
-    EXPECT_EQ(WorkspaceActions::rankSlot(std::optional<qsizetype>(1), inbox),
+    const std::vector<TaskItem> inbox = actions.pages().listModel().tasks();
+    EXPECT_EQ(PlacementCommands::rankSlot(std::optional<qsizetype>(1), inbox),
               (RankSlot<ID<TaskItem>>::root(ID<TaskItem>("a"), ID<TaskItem>("b"))));
-    EXPECT_EQ(WorkspaceActions::rankSlot(std::nullopt, inbox),
+    EXPECT_EQ(PlacementCommands::rankSlot(std::nullopt, inbox),
               (RankSlot<ID<TaskItem>>::root(ID<TaskItem>("c"), std::nullopt)));
-    EXPECT_EQ(actions.containerKey(ID<TaskItem>("s1")), ContainerKey::subtasks(ID<TaskItem>("par")));
-    EXPECT_FALSE(actions.containerKey(ID<TaskItem>("t1"))); // not on the Inbox page
-    EXPECT_TRUE(actions.containerKey(ID<TaskItem>("a")));
+    EXPECT_EQ(actions.placement().containerKey(ID<TaskItem>("s1")),
+              ContainerKey::subtasks(ID<TaskItem>("par")));
+    EXPECT_FALSE(actions.placement().containerKey(ID<TaskItem>("t1"))); // not on the Inbox page
+    EXPECT_TRUE(actions.placement().containerKey(ID<TaskItem>("a")));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -79,7 +81,8 @@ TEST_F(Editing, SavingWritesTitleAndNotesAsSeparateSteps) {
         SCOPED_TRACE(c.name);
         const TaskItem before = stored("n");
         const quint64 step = undo.undoStepSerial();
-        actions.commitEdit(QString::fromUtf8(c.title), QString::fromUtf8(c.notes), ID<TaskItem>("n"));
+        actions.editing().commitEdit(QString::fromUtf8(c.title), QString::fromUtf8(c.notes),
+                                     ID<TaskItem>("n"));
         ASSERT_TRUE(waitUntil(
             [&] { return stored("n").title == c.expectedTitle && stored("n").notes == c.expectedNotes; }));
         if (c.steps.isEmpty()) {
@@ -104,9 +107,9 @@ TEST_F(Editing, SavingWritesTitleAndNotesAsSeparateSteps) {
 TEST_F(Editing, SavingTheOpenTaskClosesItsEditorFirstButLeavesAnotherOpen) {
     reduceMotion();
     navigation.expanded = ID<TaskItem>("a");
-    actions.commitEdit(QStringLiteral("Other"), QString(), ID<TaskItem>("n"));
+    actions.editing().commitEdit(QStringLiteral("Other"), QString(), ID<TaskItem>("n"));
     EXPECT_EQ(navigation.expanded, std::optional<ID<TaskItem>>(ID<TaskItem>("a")));
-    actions.commitEdit(QStringLiteral("A"), QString(), ID<TaskItem>("a"));
+    actions.editing().commitEdit(QStringLiteral("A"), QString(), ID<TaskItem>("a"));
     EXPECT_FALSE(navigation.expanded);
     // The closed editor leaves its row selected.
     EXPECT_EQ(navigation.selected, taskIdSet({"a"}));
@@ -115,7 +118,7 @@ TEST_F(Editing, SavingTheOpenTaskClosesItsEditorFirstButLeavesAnotherOpen) {
     // Rows selected meanwhile keep the selection.
     navigation.expanded = ID<TaskItem>("b");
     navigation.selected = taskIdSet({"c"});
-    actions.closeEditor();
+    actions.editing().closeEditor();
     EXPECT_EQ(navigation.selected, taskIdSet({"c"}));
 }
 
@@ -129,14 +132,16 @@ TEST_F(Editing, AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
     // Only a task nothing was typed into: notes alone keep it.
     const std::vector<DiscardCase> cases{
         {"saved blank, with motion", false,
-         [](WorkspaceActions& a) { a.commitEdit(QStringLiteral(" \n "), QString(), ID<TaskItem>("u")); }},
+         [](WorkspaceActions& a) {
+             a.editing().commitEdit(QStringLiteral(" \n "), QString(), ID<TaskItem>("u"));
+         }},
         {"dismissed, reduced motion", true,
-         [](WorkspaceActions& a) { a.closeEditorDiscardingEmpty(ID<TaskItem>("u")); }},
+         [](WorkspaceActions& a) { a.editing().closeEditorDiscardingEmpty(ID<TaskItem>("u")); }},
     };
     for (const DiscardCase& c : cases) {
         SCOPED_TRACE(c.name);
         navigation.motionStore.setReducesMotion([r = c.reducesMotion] { return r; });
-        actions.openEditor(ID<TaskItem>("u"));
+        actions.editing().openEditor(ID<TaskItem>("u"));
         c.leave(actions);
         EXPECT_FALSE(navigation.expanded);
         if (c.reducesMotion) {
@@ -165,17 +170,17 @@ TEST_F(Editing, AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
 }
 
 TEST_F(Editing, ReopeningDuringTheCloseKeepsTheUntitledTask) {
-    actions.openEditor(ID<TaskItem>("u"));
+    actions.editing().openEditor(ID<TaskItem>("u"));
     const quint64 step = undo.undoStepSerial();
-    actions.closeEditorDiscardingEmpty(ID<TaskItem>("u"));
+    actions.editing().closeEditorDiscardingEmpty(ID<TaskItem>("u"));
     ASSERT_TRUE(navigation.motionStore.closingEditorId());
-    actions.openEditor(ID<TaskItem>("u"));
+    actions.editing().openEditor(ID<TaskItem>("u"));
     EXPECT_EQ(navigation.expanded, std::optional<ID<TaskItem>>(ID<TaskItem>("u")));
     settle(600);
     EXPECT_TRUE(store.task(ID<TaskItem>("u")));
     EXPECT_EQ(undo.undoStepSerial(), step);
     // A titled task is never discarded.
-    actions.deleteEmptyTask(ID<TaskItem>("n"));
+    actions.editing().deleteEmptyTask(ID<TaskItem>("n"));
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -186,7 +191,7 @@ TEST_F(Editing, OpeningAnEditorClearsSelectionAndPopoverAlways) {
         navigation.selected = taskIdSet({"b", "c"});
         navigation.presentationStore.setActivePopover(
             EditorPopover{EditorPopover::Kind::tags, ID<TaskItem>("b")});
-        actions.openEditor(ID<TaskItem>("a"));
+        actions.editing().openEditor(ID<TaskItem>("a"));
         EXPECT_EQ(navigation.expanded, std::optional<ID<TaskItem>>(ID<TaskItem>("a")));
         EXPECT_TRUE(navigation.selected.isEmpty());
         EXPECT_FALSE(navigation.presentationStore.activePopover());
@@ -194,10 +199,10 @@ TEST_F(Editing, OpeningAnEditorClearsSelectionAndPopoverAlways) {
     // Edit selects the one selected row's editor, and only then.
     navigation.expanded.reset();
     navigation.selected = taskIdSet({"b", "c"});
-    actions.editSelectedTask();
+    actions.editing().editSelectedTask();
     EXPECT_FALSE(navigation.expanded);
     navigation.selected = taskIdSet({"c"});
-    actions.editSelectedTask();
+    actions.editing().editSelectedTask();
     EXPECT_EQ(navigation.expanded, std::optional<ID<TaskItem>>(ID<TaskItem>("c")));
 }
 
@@ -229,7 +234,7 @@ struct DateCase {
 
 TEST_F(Editing, DateCommandsAndPresets) {
     // Saturday 1 June 2024.
-    actions.setRandomDayPicker([](qint64 lower, qint64 upper) {
+    actions.editing().setRandomDayPicker([](qint64 lower, qint64 upper) {
         EXPECT_EQ(lower, 1);
         EXPECT_EQ(upper, 30);
         return qint64(5);
@@ -239,30 +244,32 @@ TEST_F(Editing, DateCommandsAndPresets) {
     const std::vector<DateCase> cases{
         {"defer",
          [&](WorkspaceActions& a) {
-             a.setDeferDate(DayDate{2024, 6, 9}, ids("a"));
+             a.editing().setDeferDate(DayDate{2024, 6, 9}, ids("a"));
          },
          "a", DayDate{2024, 6, 9}, std::nullopt, inbox, "Set Defer Date"},
-        {"clear defer", [&](WorkspaceActions& a) { a.setDeferDate(std::nullopt, ids("a")); }, "a",
+        {"clear defer", [&](WorkspaceActions& a) { a.editing().setDeferDate(std::nullopt, ids("a")); }, "a",
          std::nullopt, std::nullopt, inbox, "Clear Defer Date"},
         {"deadline",
          [&](WorkspaceActions& a) {
-             a.setDeadline(DayDate{2024, 6, 20}, ids("a"));
+             a.editing().setDeadline(DayDate{2024, 6, 20}, ids("a"));
          },
          "a", std::nullopt, DayDate{2024, 6, 20}, inbox, "Set Deadline"},
-        {"clear deadline", [&](WorkspaceActions& a) { a.setDeadline(std::nullopt, ids("a")); }, "a",
+        {"clear deadline", [&](WorkspaceActions& a) { a.editing().setDeadline(std::nullopt, ids("a")); }, "a",
          std::nullopt, std::nullopt, inbox, "Clear Deadline"},
         {"today preset on a someday task",
-         [&](WorkspaceActions& a) { a.applyDeferPreset(DeferPreset::today, ids("sd1")); }, "sd1",
+         [&](WorkspaceActions& a) { a.editing().applyDeferPreset(DeferPreset::today, ids("sd1")); }, "sd1",
          DayDate{2024, 6, 1}, std::nullopt, GtdStatusFlags::only(GtdStatus::today), "Move to Today"},
-        {"tomorrow", [&](WorkspaceActions& a) { a.applyDeferPreset(DeferPreset::tomorrow, ids("b")); }, "b",
+        {"tomorrow",
+         [&](WorkspaceActions& a) { a.editing().applyDeferPreset(DeferPreset::tomorrow, ids("b")); }, "b",
          DayDate{2024, 6, 2}, std::nullopt, inbox, "Set Defer Date"},
         {"next week is the next Monday",
-         [&](WorkspaceActions& a) { a.applyDeferPreset(DeferPreset::nextWeek, ids("b")); }, "b",
+         [&](WorkspaceActions& a) { a.editing().applyDeferPreset(DeferPreset::nextWeek, ids("b")); }, "b",
          DayDate{2024, 6, 3}, std::nullopt, inbox, "Set Defer Date"},
-        {"next month", [&](WorkspaceActions& a) { a.applyDeferPreset(DeferPreset::nextMonth, ids("b")); },
-         "b", DayDate{2024, 7, 1}, std::nullopt, inbox, "Set Defer Date"},
-        {"random", [&](WorkspaceActions& a) { a.applyDeferPreset(DeferPreset::random, ids("b")); }, "b",
-         DayDate{2024, 6, 6}, std::nullopt, inbox, "Set Defer Date"},
+        {"next month",
+         [&](WorkspaceActions& a) { a.editing().applyDeferPreset(DeferPreset::nextMonth, ids("b")); }, "b",
+         DayDate{2024, 7, 1}, std::nullopt, inbox, "Set Defer Date"},
+        {"random", [&](WorkspaceActions& a) { a.editing().applyDeferPreset(DeferPreset::random, ids("b")); },
+         "b", DayDate{2024, 6, 6}, std::nullopt, inbox, "Set Defer Date"},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +292,9 @@ TEST_F(Editing, DateCommandsAndPresets) {
         ASSERT_TRUE(waitUntil([&] { return stored(c.task).startDate == c.start; }));
     }
     const quint64 step = undo.undoStepSerial();
-    actions.applyDeferPreset(DeferPreset::pickDate, ids("b"));
-    actions.applyDeferPreset(DeferPreset::today, {});
-    actions.setDeferDate(DayDate{2024, 6, 9}, {});
+    actions.editing().applyDeferPreset(DeferPreset::pickDate, ids("b"));
+    actions.editing().applyDeferPreset(DeferPreset::today, {});
+    actions.editing().setDeferDate(DayDate{2024, 6, 9}, {});
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -305,7 +312,7 @@ TEST_F(Editing, SomedayToggleMovesAllInOrAllOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        actions.toggleSomeday(c.ids);
+        actions.editing().toggleSomeday(c.ids);
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(c.undoName));
         ASSERT_TRUE(waitUntil([&] {
             return stored("sd1").statusFlags() == GtdStatusFlags::only(c.status) &&
@@ -315,7 +322,7 @@ TEST_F(Editing, SomedayToggleMovesAllInOrAllOut) {
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return stored("a").isInSomedayMaybe; }));
     const quint64 step = undo.undoStepSerial();
-    actions.toggleSomeday(taskIdList({"gone"}));
+    actions.editing().toggleSomeday(taskIdList({"gone"}));
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -323,24 +330,24 @@ TEST_F(Editing, NoteCheckboxesAnswerOnlyWhatWasSaved) {
     const QString notes = stored("n").notes.value_or(QString());
     // No such checkbox: nothing written, nothing answered.
     const quint64 step = undo.undoStepSerial();
-    EXPECT_FALSE(actions.toggleNoteCheckbox(2, ID<TaskItem>("n"), notes));
+    EXPECT_FALSE(actions.editing().toggleNoteCheckbox(2, ID<TaskItem>("n"), notes));
     EXPECT_EQ(undo.undoStepSerial(), step);
 
-    const std::optional<QString> ticked = actions.toggleNoteCheckbox(0, ID<TaskItem>("n"), notes);
+    const std::optional<QString> ticked = actions.editing().toggleNoteCheckbox(0, ID<TaskItem>("n"), notes);
     EXPECT_EQ(ticked, QStringLiteral("- [x] milk\n- [x] eggs"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Change Notes"));
     ASSERT_TRUE(waitUntil([&] { return stored("n").notes == ticked; }));
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return stored("n").notes == notes; }));
 
-    const std::optional<QString> project =
-        actions.toggleProjectNoteCheckbox(1, ID<Project>("pn"), QStringLiteral("* [ ] call\n* [ ] write"));
+    const std::optional<QString> project = actions.editing().toggleProjectNoteCheckbox(
+        1, ID<Project>("pn"), QStringLiteral("* [ ] call\n* [ ] write"));
     EXPECT_EQ(project, QStringLiteral("* [ ] call\n* [x] write"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Change Notes"));
     ASSERT_TRUE(waitUntil([&] { return store.project(ID<Project>("pn"))->notes == project; }));
 
     // A write that failed must not show a ticked box.
-    EXPECT_FALSE(actions.toggleProjectNoteCheckbox(0, ID<Project>("gone"), notes));
+    EXPECT_FALSE(actions.editing().toggleProjectNoteCheckbox(0, ID<Project>("gone"), notes));
     EXPECT_FALSE(actions.lastError().isEmpty());
 }
 

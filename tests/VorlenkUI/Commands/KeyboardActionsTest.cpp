@@ -1,5 +1,9 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 #include "VorlenkUI/Navigation/SidebarOrder.h"
 
 namespace vorlenk::test {
@@ -61,7 +65,7 @@ public:
         put(collection);
     }
 
-    void run(VimAction action) { actions.performVimAction(action, pages); }
+    void run(VimAction action) { actions.keyboard().performVimAction(action, pages); }
 
     Pages pages;
 };
@@ -137,7 +141,7 @@ TEST_F(Keyboard, TheListKeysStepByPagesAndExtendTheSelectionFromItsAnchor) {
         SCOPED_TRACE(c.name);
         navigation.selected = taskIdSet(c.selected);
         for (const Step& step : c.steps) {
-            actions.moveSelection(step.step, pages);
+            actions.keyboard().moveSelection(step.step, pages);
             EXPECT_EQ(navigation.selected, taskIdSet(step.after));
         }
     }

@@ -1,4 +1,5 @@
 #include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
@@ -114,7 +115,7 @@ TEST_F(LogbookTrash, EachScopeSweepsItsOwnItems) {
     published([&] { undo.undo(); });
     EXPECT_TRUE(store.task(ID<TaskItem>("ci")));
     // Once the parent is done, its done subtask goes too.
-    published([&] { actions.setCompleted({ID<TaskItem>("a")}, true); });
+    published([&] { actions.completion().setCompleted({ID<TaskItem>("a")}, true); });
     EXPECT_TRUE(ids(actions.logbook().sweepSelection(LogbookSweepScope::all)).contains("cs"));
 }
 

@@ -1,4 +1,10 @@
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 
 namespace vorlenk::test {
 namespace {
@@ -104,7 +110,8 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
          },
          false, std::nullopt},
         {"above a row in a section", inbox, taskIdList({"c"}), row("a", DropZone::before), "Move",
-         [&](Moves& t) { return idsOf(t.actions.listModel().tasks()).first() == "c"; }, false, std::nullopt},
+         [&](Moves& t) { return idsOf(t.actions.pages().listModel().tasks()).first() == "c"; }, false,
+         std::nullopt},
         {"a row the page does not show", inbox, taskIdList({"c"}), row("p1", DropZone::after), std::nullopt,
          nullptr, false, std::nullopt},
         {"a section that is not there", inbox, taskIdList({"c"}), DropTarget{DropTarget::Section{"nope"}},
@@ -167,7 +174,7 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
         actions.setLastError(QString());
         const TaskItem before = stored(c.ids.back().rawValue.toUtf8().constData());
         const quint64 step = undo.undoStepSerial();
-        actions.dropTasks(c.ids, c.target);
+        actions.moves().dropTasks(c.ids, c.target);
         if (!c.undoName) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             EXPECT_EQ(navigation.selected.size(), 1);
@@ -197,9 +204,9 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
 
 TEST_F(Moves, UpcomingAsksForADateAndMovesNothing) {
     navigation.selected = taskIdSet({"a"});
-    EXPECT_FALSE(actions.moveTasksToList(taskIdList({"a"}), GtdList::upcoming));
-    actions.dropTasks(taskIdList({"a"}),
-                      DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::upcoming)}});
+    EXPECT_FALSE(actions.moves().moveTasksToList(taskIdList({"a"}), GtdList::upcoming));
+    actions.moves().dropTasks(taskIdList({"a"}),
+                              DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::upcoming)}});
     EXPECT_EQ(navigation.presentationStore.activePopover(),
               std::optional<EditorPopover>(
                   EditorPopover{EditorPopover::Kind::when, ID<TaskItem>("a"), taskIdList({"a"})}));
@@ -207,27 +214,28 @@ TEST_F(Moves, UpcomingAsksForADateAndMovesNothing) {
 
     // Touch surfaces confirm a move as the desktop does.
     actions.setUsesTouchSurfaces(true);
-    actions.dropTasks(taskIdList({"a"}), DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}});
+    actions.moves().dropTasks(taskIdList({"a"}),
+                              DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
     EXPECT_EQ(toastText(), QStringLiteral("Moved task to Today"));
 }
 
 TEST_F(Moves, TargetsMoveAndSayWhere) {
     navigation.selected = taskIdSet({"a", "b"});
-    EXPECT_TRUE(actions.canMoveTargets());
-    actions.moveTargetsToList(GtdList::today);
+    EXPECT_TRUE(actions.moves().canMoveTargets());
+    actions.moves().moveTargetsToList(GtdList::today);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
     EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Today"));
-    actions.moveTargetsToProject(ID<Project>("pw"));
+    actions.moves().moveTargetsToProject(ID<Project>("pw"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Work"));
     EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Work"));
-    actions.moveTargetsToArea(ID<Area>("home"));
+    actions.moves().moveTargetsToArea(ID<Area>("home"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Home"));
     EXPECT_EQ(toastText(), QStringLiteral("Moved 2 tasks to Home"));
     EXPECT_EQ(navigation.selected.size(), 2);
     ASSERT_TRUE(waitUntil([&] { return stored("b").areaId == ID<Area>("home"); }));
     navigation.selected.clear();
-    EXPECT_FALSE(actions.canMoveTargets());
+    EXPECT_FALSE(actions.moves().canMoveTargets());
 }
 
 TEST_F(Moves, ProjectsDroppedOnTheSidebar) {
@@ -256,7 +264,7 @@ TEST_F(Moves, ProjectsDroppedOnTheSidebar) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
         const qint64 version = store.snapshotVersion();
-        actions.dropProjectsOnSidebar(c.ids, c.target);
+        actions.moves().dropProjectsOnSidebar(c.ids, c.target);
         if (c.steps.isEmpty()) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             continue;
@@ -283,7 +291,7 @@ TEST_F(Moves, RenamingAHeaderClosesItsEditor) {
         SCOPED_TRACE(c.typed);
         navigation.expanded = ID<TaskItem>("hd");
         const quint64 step = undo.undoStepSerial();
-        actions.renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
+        actions.sidebarItems().renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
         EXPECT_FALSE(navigation.expanded);
         EXPECT_EQ(undo.undoStepSerial() != step, c.renames);
         ASSERT_TRUE(waitUntil([&] { return stored("hd").title == c.title; }));
@@ -295,14 +303,17 @@ TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
     navigation.statusGrouped = true;
     navigation.select(SidebarItem::project(ID<Project>("p")));
     using R = GroupDropResolution;
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})), R::notCrossing());
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})), R::notCrossing());
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})), R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})),
+              R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})),
+              R::notCrossing());
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})),
+              R::notCrossing());
     // The first dragged task is the one that lands; the rows it leaves do not count.
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
+    EXPECT_EQ(actions.statusGroups().groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
               R::drop(std::nullopt));
     const GroupDropResolution intoActive =
-        actions.groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
+        actions.statusGroups().groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
     const auto* drop = std::get_if<R::Drop>(&intoActive.value);
     ASSERT_TRUE(drop);
     ASSERT_TRUE(drop->slot);
@@ -311,18 +322,19 @@ TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
     EXPECT_EQ(after->id.rawValue, QStringLiteral("s2"));
 
     // Upcoming needs a day: the When popover asks for it, then one step moves them all.
-    actions.dropTasks(taskIdList({"p1", "p2"}), DropTarget{DropTarget::StatusGroup{StatusGroupID::upcoming}});
+    actions.moves().dropTasks(taskIdList({"p1", "p2"}),
+                              DropTarget{DropTarget::StatusGroup{StatusGroupID::upcoming}});
     const EditorPopover asks{EditorPopover::Kind::when, ID<TaskItem>("p1"), taskIdList({"p1", "p2"}),
                              EditorPopover::Anchor::row, EditorPopover::Purpose::upcomingGroup};
     EXPECT_EQ(navigation.presentationStore.activePopover(), std::optional<EditorPopover>(asks));
-    actions.deferTasksToUpcomingDay(taskIdList({"p1", "p2"}), DayDate{2024, 6, 9});
+    actions.statusGroups().deferTasksToUpcomingDay(taskIdList({"p1", "p2"}), DayDate{2024, 6, 9});
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Upcoming"));
     ASSERT_TRUE(waitUntil([&] { return stored("p2").startDate == DayDate{2024, 6, 9}; }));
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return !stored("p2").startDate; }));
 
-    actions.moveTasksToStatusGroup(taskIdList({"sd"}), StatusGroupID::active);
+    actions.statusGroups().moveTasksToStatusGroup(taskIdList({"sd"}), StatusGroupID::active);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Active"));
     ASSERT_TRUE(waitUntil([&] { return !stored("sd").isInSomedayMaybe; }));
 }
@@ -371,7 +383,7 @@ TEST(LandingSlot, SubtasksStayInTheirParentsBlockAndTasksInTheirSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WorkspaceActions::landingSlot(c.first, c.sections, c.moved), c.slot);
+        EXPECT_EQ(StatusGroupCommands::landingSlot(c.first, c.sections, c.moved), c.slot);
     }
 }
 

@@ -1,5 +1,8 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Navigation/Marks/PageSelection.h"
 #include "VorlenkUI/Navigation/Presentation/PendingNewItem.h"
 #include "support/SignalCount.h"
@@ -47,120 +50,120 @@ TEST_F(PageModels, TheCurrentPageIsRebuiltExactlyWhenItsKeyChanged) {
     };
     for (const RebuildCase& c : cases) {
         SCOPED_TRACE(c.name);
-        actions.listModel();
+        actions.pages().listModel();
         const qsizetype before = builds();
-        actions.listModel();
+        actions.pages().listModel();
         EXPECT_EQ(builds(), before) << "nothing changed";
         c.change(*this);
-        actions.listModel();
+        actions.pages().listModel();
         EXPECT_EQ(builds(), before + 1);
     }
 }
 
 TEST_F(PageModels, LoggedTasksShownRebuildTheProjectPage) {
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    actions.listModel();
+    actions.pages().listModel();
     const qsizetype before = builds();
     navigation.presentationStore.setLoggedTasksShownFor(ID<Project>("p"));
-    actions.listModel();
+    actions.pages().listModel();
     EXPECT_EQ(builds(), before + 1);
 }
 
 TEST_F(PageModels, WithoutPageStoresListsShareOneEntry) {
     navigation.select(SidebarItem::list(GtdList::inbox));
-    actions.listModel();
+    actions.pages().listModel();
     navigation.select(SidebarItem::list(GtdList::today));
-    actions.listModel();
+    actions.pages().listModel();
     navigation.select(SidebarItem::list(GtdList::inbox));
     const qsizetype before = builds();
-    actions.listModel();
+    actions.pages().listModel();
     EXPECT_EQ(builds(), before + 1);
-    EXPECT_TRUE(actions.hasCachedModel({AppView::lists, std::nullopt}));
+    EXPECT_TRUE(actions.pages().hasCachedModel({AppView::lists, std::nullopt}));
 }
 
 TEST_F(PageModels, WithPageStoresEachPinnedPageKeepsItsOwnEntry) {
-    actions.ensurePageStores();
+    actions.pages().ensurePageStores();
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
-    actions.listModel();
+    actions.pages().listModel();
     navigation.show(AppView::lists, SidebarItem::list(GtdList::today));
-    actions.listModel();
+    actions.pages().listModel();
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
     const qsizetype before = builds();
-    actions.listModel();
+    actions.pages().listModel();
     EXPECT_EQ(builds(), before);
-    EXPECT_TRUE(actions.hasCachedModel(listsPage(GtdList::inbox)));
-    EXPECT_TRUE(actions.hasCachedModel(listsPage(GtdList::today)));
+    EXPECT_TRUE(actions.pages().hasCachedModel(listsPage(GtdList::inbox)));
+    EXPECT_TRUE(actions.pages().hasCachedModel(listsPage(GtdList::today)));
 }
 
 TEST_F(PageModels, AHiddenPageServesItsLastModelUntilItComesForward) {
-    actions.ensurePageStores();
+    actions.pages().ensurePageStores();
     const ViewPage inbox = listsPage(GtdList::inbox);
     const ViewPage today = listsPage(GtdList::today);
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
-    ASSERT_EQ(idsOf(actions.listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
+    ASSERT_EQ(idsOf(actions.pages().listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
     navigation.show(AppView::lists, SidebarItem::list(GtdList::today));
     published([&] { actions.perform(Mutation::SetCompleted{{"a"}, true}, "Complete"); });
     published([&] { actions.perform(Mutation::SetStatus{{"b"}, GtdStatus::anytime}, "Move"); });
 
     // Off screen, the Inbox keeps what it showed.
     const qsizetype before = builds();
-    EXPECT_EQ(idsOf(actions.listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(idsOf(actions.pages().listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(builds(), before);
-    RefreshMark& mark = actions.pageMemo().refreshMark(inbox);
+    RefreshMark& mark = actions.pages().pageMemo().refreshMark(inbox);
     test::SignalCount spy(&mark, &RefreshMark::countChanged);
 
     // Coming forward raises its refresh mark once, and the next read brings it up to date once.
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
     EXPECT_EQ(mark.count(), 1);
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_NE(idsOf(actions.listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
+    EXPECT_NE(idsOf(actions.pages().listModel(inbox).tasks()), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(builds(), before + 1);
 
     // A page never read while hidden is not marked.
-    actions.pageWillShow(today);
-    EXPECT_EQ(actions.pageMemo().refreshMark(today).count(), 0);
+    actions.pages().pageWillShow(today);
+    EXPECT_EQ(actions.pages().pageMemo().refreshMark(today).count(), 0);
 }
 
 TEST_F(PageModels, AHiddenPageWithoutAModelIsBuiltFromItsMirror) {
-    PageStores& stores = actions.ensurePageStores();
+    PageStores& stores = actions.pages().ensurePageStores();
     const ViewPage today = listsPage(GtdList::today);
     WorkspaceStore& mirror = stores.mirror(today);
     published([&] { actions.perform(Mutation::SetStatus{{"a"}, GtdStatus::today}, "Move"); });
     // The mirror has not adopted the change yet.
-    EXPECT_EQ(idsOf(actions.listModel(today).tasks()), (QStringList{"t1"}));
-    EXPECT_TRUE(actions.hasCachedModel(today));
+    EXPECT_EQ(idsOf(actions.pages().listModel(today).tasks()), (QStringList{"t1"}));
+    EXPECT_TRUE(actions.pages().hasCachedModel(today));
     mirror.adopt(store);
     navigation.show(AppView::lists, SidebarItem::list(GtdList::today));
-    EXPECT_EQ(idsOf(actions.listModel(today).tasks()).size(), 2);
+    EXPECT_EQ(idsOf(actions.pages().listModel(today).tasks()).size(), 2);
 }
 
 TEST_F(PageModels, ForgettingAPage) {
-    PageStores& stores = actions.ensurePageStores();
+    PageStores& stores = actions.pages().ensurePageStores();
     const ViewPage inbox = listsPage(GtdList::inbox);
     const ViewPage today = listsPage(GtdList::today);
     navigation.show(AppView::lists, SidebarItem::list(GtdList::today));
-    actions.listModel(inbox);
-    actions.listModel(today);
+    actions.pages().listModel(inbox);
+    actions.pages().listModel(today);
     stores.mirror(inbox);
     stores.mirror(today);
     stores.setShowing(today);
     navigation.pageMarks.transient(inbox, {});
     navigation.pageMarks.transient(today, {});
     navigation.pageMarks.pinMark(today);
-    actions.pageMemo().refreshMark(today);
+    actions.pages().pageMemo().refreshMark(today);
 
-    actions.forgetPage(inbox);
-    EXPECT_FALSE(actions.hasCachedModel(inbox));
+    actions.pages().forgetPage(inbox);
+    EXPECT_FALSE(actions.pages().hasCachedModel(inbox));
     EXPECT_FALSE(stores.existingMirror(inbox));
     EXPECT_FALSE(navigation.pageMarks.existingTransient(inbox));
 
     // The page on screen keeps its model and its mirror, but not its marks.
-    actions.forgetPage(today);
-    EXPECT_TRUE(actions.hasCachedModel(today));
+    actions.pages().forgetPage(today);
+    EXPECT_TRUE(actions.pages().hasCachedModel(today));
     EXPECT_TRUE(stores.existingMirror(today));
     EXPECT_FALSE(navigation.pageMarks.existingTransient(today));
     EXPECT_FALSE(navigation.pageMarks.hasPinMark(today));
-    EXPECT_FALSE(actions.pageMemo().refreshMarks.contains(today));
+    EXPECT_FALSE(actions.pages().pageMemo().refreshMarks.contains(today));
 }
 
 struct SummaryCase {
@@ -204,19 +207,19 @@ TEST_F(PageModels, FilterSummaryOfTheCurrentPage) {
         navigation.selections.clear();
         navigation.listFilters = {};
         c.arrange(navigation);
-        EXPECT_EQ(actions.filterSummary(), c.summary);
+        EXPECT_EQ(actions.pages().filterSummary(), c.summary);
     }
 }
 
 TEST_F(PageModels, AHiddenPagesSummaryIsTheOneStoredOnScreen) {
-    actions.ensurePageStores();
+    actions.pages().ensurePageStores();
     const ViewPage inbox = listsPage(GtdList::inbox);
     navigation.listFilters.flaggedOnly = true;
     navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
-    EXPECT_EQ(actions.filterSummary(inbox), (FilterSummary{2, {"flagged"}}));
+    EXPECT_EQ(actions.pages().filterSummary(inbox), (FilterSummary{2, {"flagged"}}));
     navigation.show(AppView::lists, SidebarItem::list(GtdList::today));
-    EXPECT_EQ(actions.filterSummary(inbox), (FilterSummary{2, {"flagged"}}));
-    EXPECT_EQ(actions.filterSummary(listsPage(GtdList::anytime)), std::nullopt);
+    EXPECT_EQ(actions.pages().filterSummary(inbox), (FilterSummary{2, {"flagged"}}));
+    EXPECT_EQ(actions.pages().filterSummary(listsPage(GtdList::anytime)), std::nullopt);
 }
 
 TEST_F(PageModels, FilterChoicesIncludeWhatSubtasksUse) {
@@ -228,7 +231,7 @@ TEST_F(PageModels, FilterChoicesIncludeWhatSubtasksUse) {
     published([&] { handler.apply(Mutation::SetTags{{"s1"}, {ID<Tag>("tg")}}); });
     navigation.select(SidebarItem::project(ID<Project>("p")));
     navigation.foldedTasks.insert(ID<TaskItem>("par"));
-    const FilterChoices choices = actions.filterChoices();
+    const FilterChoices choices = actions.pages().filterChoices();
     EXPECT_TRUE(choices.tagIds.contains(ID<Tag>("tg")));
     EXPECT_TRUE(choices.projectIds.contains(ID<Project>("p")));
 }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/PageStores.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -36,8 +37,8 @@ TEST_F(PageStoresTest, OnlyTheMirrorsOfThePageOnScreenFollowTheLiveStore) {
         {"another view", forecast, {forecast}},
         {"a view whose page was never made", tagsPage, {}},
     };
-    PageStores& stores = actions.ensurePageStores();
-    EXPECT_EQ(&stores, &actions.ensurePageStores());
+    PageStores& stores = actions.pages().ensurePageStores();
+    EXPECT_EQ(&stores, &actions.pages().ensurePageStores());
     for (const ViewPage& page : {inbox, today, lists, forecast})
         EXPECT_TRUE(stores.mirror(page).isMirror());
     for (const auto& c : cases) {
@@ -62,7 +63,7 @@ TEST_F(PageStoresTest, OnlyTheMirrorsOfThePageOnScreenFollowTheLiveStore) {
 }
 
 TEST_F(PageStoresTest, AHiddenPageCatchesUpAsItIsAboutToBeShown) {
-    PageStores& stores = actions.ensurePageStores();
+    PageStores& stores = actions.pages().ensurePageStores();
     navigation.show(AppView::forecast);
     EXPECT_EQ(stores.showing(), forecast);
     WorkspaceStore& mirror = stores.mirror(today);
@@ -82,7 +83,7 @@ TEST_F(PageStoresTest, AHiddenPageCatchesUpAsItIsAboutToBeShown) {
 // A window off screen (hidden, minimised, never shown) leaves even the page on screen as it was; the page
 // catches up as the window comes back, and follows again from then on.
 TEST_F(PageStoresTest, APageOfAWindowOffScreenCatchesUpAsTheWindowComesBack) {
-    PageStores& stores = actions.ensurePageStores();
+    PageStores& stores = actions.pages().ensurePageStores();
     EXPECT_TRUE(stores.isOnScreen());
     stores.setShowing(today);
     WorkspaceStore& shown = stores.mirror(today);
@@ -119,7 +120,7 @@ TEST_F(PageStoresTest, APageOfAWindowOffScreenCatchesUpAsTheWindowComesBack) {
 TEST_F(PageStoresTest, ForgettingKeepsThePageOnScreenAndAHookHeldBeforeStillRuns) {
     int earlierHook = 0;
     store.setDidChange([&] { ++earlierHook; });
-    PageStores& stores = actions.ensurePageStores();
+    PageStores& stores = actions.pages().ensurePageStores();
     stores.setShowing(today);
     WorkspaceStore* shown = &stores.mirror(today);
     stores.mirror(inbox);
@@ -127,9 +128,9 @@ TEST_F(PageStoresTest, ForgettingKeepsThePageOnScreenAndAHookHeldBeforeStillRuns
     EXPECT_GE(earlierHook, 1);
     EXPECT_EQ(shown->snapshotVersion(), store.snapshotVersion());
 
-    actions.forgetPage(inbox);
+    actions.pages().forgetPage(inbox);
     EXPECT_EQ(stores.existingMirror(inbox), nullptr);
-    actions.forgetPage(today);
+    actions.pages().forgetPage(today);
     EXPECT_EQ(stores.existingMirror(today), shown);
     // A forgotten page asked for again starts from the live store as it is now.
     EXPECT_EQ(stores.mirror(inbox).snapshotVersion(), store.snapshotVersion());

@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -35,39 +37,41 @@ struct EditCase {
 
 TEST_F(Projects, EachEditIsOneStep) {
     const std::vector<EditCase> cases{
-        {"flag", [](WorkspaceActions& a) { a.toggleProjectFlag(ID<Project>("p")); }, "p", "Flag",
+        {"flag", [](WorkspaceActions& a) { a.projects().toggleProjectFlag(ID<Project>("p")); }, "p", "Flag",
          [](const Project& p) { return p.isFlagged; }},
         {"a When day leaves Someday",
          [](WorkspaceActions& a) {
-             a.setProjectWhen(DayDate{2024, 6, 9}, ID<Project>("ps"));
+             a.projects().setProjectWhen(DayDate{2024, 6, 9}, ID<Project>("ps"));
          },
          "ps", "Set When",
          [](const Project& p) {
              return !p.isSomedayMaybe && p.startDate == DayDate{2024, 6, 9};
          }},
         {"clearing When keeps Someday",
-         [](WorkspaceActions& a) { a.setProjectWhen(std::nullopt, ID<Project>("ps")); }, "ps", "Set When",
-         [](const Project& p) { return p.isSomedayMaybe && !p.startDate; }},
+         [](WorkspaceActions& a) { a.projects().setProjectWhen(std::nullopt, ID<Project>("ps")); }, "ps",
+         "Set When", [](const Project& p) { return p.isSomedayMaybe && !p.startDate; }},
         {"deadline",
          [](WorkspaceActions& a) {
-             a.setProjectDeadline(DayDate{2024, 6, 30}, ID<Project>("p"));
+             a.projects().setProjectDeadline(DayDate{2024, 6, 30}, ID<Project>("p"));
          },
          "p", "Set Deadline",
          [](const Project& p) {
              return p.dueDate == DayDate{2024, 6, 30};
          }},
-        {"into Someday drops When", [](WorkspaceActions& a) { a.toggleProjectSomeday(ID<Project>("ph")); },
-         "ph", "Move to Someday", [](const Project& p) { return p.isSomedayMaybe && !p.startDate; }},
-        {"out of Someday sets no day", [](WorkspaceActions& a) { a.toggleProjectSomeday(ID<Project>("ps")); },
-         "ps", "Move to Anytime",
+        {"into Someday drops When",
+         [](WorkspaceActions& a) { a.projects().toggleProjectSomeday(ID<Project>("ph")); }, "ph",
+         "Move to Someday", [](const Project& p) { return p.isSomedayMaybe && !p.startDate; }},
+        {"out of Someday sets no day",
+         [](WorkspaceActions& a) { a.projects().toggleProjectSomeday(ID<Project>("ps")); }, "ps",
+         "Move to Anytime",
          [](const Project& p) {
              return !p.isSomedayMaybe && p.startDate == DayDate{2024, 7, 1};
          }},
-        {"review interval", [](WorkspaceActions& a) { a.setReviewInterval(7, ID<Project>("p")); }, "p",
-         "Set Review Interval", [](const Project& p) { return p.reviewInterval == 7; }},
+        {"review interval", [](WorkspaceActions& a) { a.projects().setReviewInterval(7, ID<Project>("p")); },
+         "p", "Set Review Interval", [](const Project& p) { return p.reviewInterval == 7; }},
         {"complete at once without open tasks",
-         [](WorkspaceActions& a) { a.requestCompleteProject(ID<Project>("pe")); }, "pe", "Complete Project",
-         [](const Project& p) { return p.isCompleted; }},
+         [](WorkspaceActions& a) { a.projects().requestCompleteProject(ID<Project>("pe")); }, "pe",
+         "Complete Project", [](const Project& p) { return p.isCompleted; }},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,26 +88,26 @@ TEST_F(Projects, EachEditIsOneStep) {
         published([&] { undo.undo(); });
     }
     // Unflagging is named the same; missing projects are left alone.
-    published([&] { actions.toggleProjectFlag(ID<Project>("p")); });
-    published([&] { actions.toggleProjectFlag(ID<Project>("p")); });
+    published([&] { actions.projects().toggleProjectFlag(ID<Project>("p")); });
+    published([&] { actions.projects().toggleProjectFlag(ID<Project>("p")); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
     EXPECT_FALSE(project("p").isFlagged);
     const quint64 step = undo.undoStepSerial();
-    actions.toggleProjectFlag(ID<Project>("gone"));
-    actions.toggleProjectSomeday(ID<Project>("gone"));
+    actions.projects().toggleProjectFlag(ID<Project>("gone"));
+    actions.projects().toggleProjectSomeday(ID<Project>("gone"));
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
 TEST_F(Projects, CompletingAProjectWithOpenTasksAsksFirst) {
-    actions.requestCompleteProject(ID<Project>("ph"));
+    actions.projects().requestCompleteProject(ID<Project>("ph"));
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::CompleteProject{ID<Project>("ph")}}));
     pump();
     EXPECT_FALSE(project("ph").isCompleted);
-    published([&] { actions.completeProject(ID<Project>("ph"), RemainingTasks::complete); });
+    published([&] { actions.projects().completeProject(ID<Project>("ph"), RemainingTasks::complete); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_TRUE(project("ph").isCompleted);
-    published([&] { actions.reopenProject(ID<Project>("ph")); });
+    published([&] { actions.projects().reopenProject(ID<Project>("ph")); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Reopen Project"));
     EXPECT_FALSE(project("ph").isCompleted);
 }
@@ -129,7 +133,7 @@ TEST_F(Projects, DeletingSidebarItemsAsksOrTrashes) {
         SCOPED_TRACE(c.name);
         navigation.presentationStore.setPendingDialog(std::nullopt);
         const quint64 step = undo.undoStepSerial();
-        actions.deleteSidebarItem(c.item);
+        actions.projects().deleteSidebarItem(c.item);
         EXPECT_EQ(navigation.presentationStore.pendingDialog(), c.dialog);
         EXPECT_EQ(undo.undoStepSerial() != step, c.trashed);
     }
@@ -137,7 +141,7 @@ TEST_F(Projects, DeletingSidebarItemsAsksOrTrashes) {
     ASSERT_TRUE(waitUntil([&] { return store.project(ID<Project>("px"))->isTrashed; }));
     undo.undo();
     EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("px"))->isTrashed; }));
-    actions.deleteSidebarItem(SidebarItem::plan(ID<Plan>("pl")));
+    actions.projects().deleteSidebarItem(SidebarItem::plan(ID<Plan>("pl")));
     EXPECT_EQ(navigation.presentationStore.planPendingDeletion(), ID<Plan>("pl"));
 }
 
@@ -156,7 +160,7 @@ TEST_F(Projects, TrashingTheShownProjectShowsTheInbox) {
         SCOPED_TRACE(c.name);
         navigation.select(c.shown);
         const qint64 warnings = actions.warningFeedback();
-        published([&] { actions.trashProject(ID<Project>("ph"), TrashContents::trash); });
+        published([&] { actions.projects().trashProject(ID<Project>("ph"), TrashContents::trash); });
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move House to Trash"));
         EXPECT_TRUE(navigation.forgottenProjects.contains(ID<Project>("ph")));
@@ -169,7 +173,7 @@ TEST_F(Projects, TrashingTheShownProjectShowsTheInbox) {
     // A failed trash still warns, and keeps the page.
     navigation.select(SidebarItem::project(ID<Project>("ph")));
     const qint64 warnings = actions.warningFeedback();
-    actions.trashProject(ID<Project>("gone"), TrashContents::keep);
+    actions.projects().trashProject(ID<Project>("gone"), TrashContents::keep);
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(navigation.currentItem(), SidebarItem::project(ID<Project>("ph")));
 }
@@ -194,7 +198,7 @@ TEST_F(Projects, DeletingAnAreaWithItsContentsLeavesItsPages) {
         SCOPED_TRACE(c.name);
         navigation.select(c.shown);
         navigation.areasWithDetails = {ID<Area>("home")};
-        published([&] { actions.deleteArea(ID<Area>("home"), c.contents); });
+        published([&] { actions.projects().deleteArea(ID<Area>("home"), c.contents); });
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Delete Home"));
         EXPECT_FALSE(store.area(ID<Area>("home")));
         EXPECT_TRUE(navigation.areasWithDetails.isEmpty());
@@ -208,17 +212,17 @@ TEST_F(Projects, DeletingAnAreaWithItsContentsLeavesItsPages) {
 }
 
 TEST_F(Projects, ANewAreaIsSelectedAndRenamedInPlace) {
-    published([&] { actions.newArea(); });
+    published([&] { actions.projects().newArea(); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Area"));
     ASSERT_TRUE(navigation.renaming);
     const ID<Area> id = *navigation.renaming->get<ID<Area>>();
     EXPECT_EQ(navigation.currentItem(), SidebarItem::area(id));
     EXPECT_TRUE(store.area(id)->name.isEmpty());
 
-    actions.toggleProjectDetails(ID<Project>("p"));
+    actions.projects().toggleProjectDetails(ID<Project>("p"));
     EXPECT_TRUE(navigation.projectsWithDetails.contains(ID<Project>("p")));
     actions.setUsesTouchSurfaces(true);
-    actions.toggleProjectDetails(ID<Project>("p"));
+    actions.projects().toggleProjectDetails(ID<Project>("p"));
     EXPECT_EQ(navigation.presentationStore.projectDetailsSheet(),
               std::optional<ProjectDetailsTarget>(ProjectDetailsTarget{ID<Project>("p")}));
 }

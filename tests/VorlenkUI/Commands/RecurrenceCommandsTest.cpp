@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -246,7 +247,7 @@ TEST_F(Recurrence, MovingTheAnchorDateAsksFirst) {
         SCOPED_TRACE(c.name);
         navigation.presentationStore.setPendingDialog(std::nullopt);
         const quint64 step = undo.undoStepSerial();
-        actions.setDate(c.day, c.isWhen, c.ids);
+        actions.editing().setDate(c.day, c.isWhen, c.ids);
         if (c.asks) {
             const auto expected = PendingDialog{
                 PendingDialog::MoveRepeat{DateScopeEdit{ID<TaskItem>("o1"), FieldChange<DayDate>::unchanged(),

@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -62,7 +65,7 @@ TEST_F(Selection, CompleteAndFlagSetAllTargetsAlikeUnlessAllAlreadyAre) {
         SCOPED_TRACE(c.name);
         actions.setTargetOverride(c.targets);
         const quint64 step = undo.undoStepSerial();
-        actions.completeSelection();
+        actions.selection().completeSelection();
         actions.setTargetOverride(std::nullopt);
         EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Complete"));
@@ -84,7 +87,7 @@ TEST_F(Selection, CompleteAndFlagSetAllTargetsAlikeUnlessAllAlreadyAre) {
     for (const ToggleCase& c : flagging) {
         SCOPED_TRACE(c.name);
         actions.setTargetOverride(c.targets);
-        actions.flagSelection();
+        actions.selection().flagSelection();
         actions.setTargetOverride(std::nullopt);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
         const auto all = [&](bool flagged) {
@@ -101,15 +104,15 @@ TEST_F(Selection, CompleteAndFlagSetAllTargetsAlikeUnlessAllAlreadyAre) {
     // No targets, nothing done.
     const quint64 step = undo.undoStepSerial();
     navigation.selected.clear();
-    actions.completeSelection();
-    actions.flagSelection();
+    actions.selection().completeSelection();
+    actions.selection().flagSelection();
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
 TEST_F(Selection, CompletingATaskWithOpenSubtasksAsksFirst) {
     actions.setTargetOverride(taskIdList({"p1", "par"}));
     const quint64 step = undo.undoStepSerial();
-    actions.completeSelection();
+    actions.selection().completeSelection();
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional(PendingDialog{PendingDialog::CompleteTasks{taskIdList({"p1", "par"})}}));
@@ -166,13 +169,13 @@ TEST_F(Selection, DeleteAsksWhereItMust) {
         navigation.selected = c.selected;
         navigation.trashSelected = c.trashSelected;
         const quint64 step = undo.undoStepSerial();
-        actions.deleteSelection();
+        actions.selection().deleteSelection();
         EXPECT_EQ(navigation.presentationStore.pendingDialog(), c.asks);
         EXPECT_EQ(undo.undoStepSerial(), step);
     }
 
     // The answer for every occurrence takes the series along.
-    published([&] { actions.trashTasks(taskIdList({"a", "o1"}), TrashScope::all); });
+    published([&] { actions.selection().trashTasks(taskIdList({"a", "o1"}), TrashScope::all); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     EXPECT_TRUE(gone("a") && gone("o1") && gone("tpl"));
@@ -181,7 +184,7 @@ TEST_F(Selection, DeleteAsksWhereItMust) {
     navigation.selections.clear();
     navigation.select(SidebarItem::project(ID<Project>("e")));
     navigation.selected.clear();
-    actions.deleteSelection();
+    actions.selection().deleteSelection();
     EXPECT_TRUE(waitUntil([&] {
         const std::optional<Project> e = store.project(ID<Project>("e"));
         return !e || e->isTrashed;
@@ -248,7 +251,7 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
         actions.setUndoToast(std::nullopt);
         actions.setTargetOverride(c.swiped);
         const quint64 step = undo.undoStepSerial();
-        actions.deleteSelection();
+        actions.selection().deleteSelection();
         actions.setTargetOverride(std::nullopt);
         EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
@@ -274,17 +277,17 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     // through the answer for this occurrence).
     navigation.selections.clear();
     navigation.select(inbox);
-    const QStringList rows = idsOf(actions.listModel().tasks());
+    const QStringList rows = idsOf(actions.pages().listModel().tasks());
     ASSERT_GE(rows.size(), 3);
     navigation.selected = taskIdSet({rows[rows.size() - 1], rows[rows.size() - 2]});
-    actions.trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
-                       TrashScope::thisTask);
+    actions.selection().trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
+                                   TrashScope::thisTask);
     EXPECT_EQ(navigation.selected, taskIdSet({rows[rows.size() - 3]}));
 }
 
 TEST_F(Selection, MarkAsReviewedChangesOnlyTheReviewDate) {
     const Project before = *store.project(ID<Project>("p"));
-    actions.markReviewed(ID<Project>("p"));
+    actions.selection().markReviewed(ID<Project>("p"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Mark as Reviewed"));
     const auto reviewed = [&] {
         const std::optional<Project> now = store.project(ID<Project>("p"));

@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -194,9 +197,9 @@ TEST_F(SidebarItems, NewHeadersGoBelowTheLastSelectedRow) {
         navigation.select(c.page);
         navigation.selected = taskIdSet(c.selected);
         navigation.expanded.reset();
-        EXPECT_EQ(actions.canAddHeader(), !c.rows.isEmpty());
+        EXPECT_EQ(actions.sidebarItems().canAddHeader(), !c.rows.isEmpty());
         const quint64 step = undo.undoStepSerial();
-        actions.newHeader();
+        actions.sidebarItems().newHeader();
         if (c.rows.isEmpty()) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             continue;
@@ -206,7 +209,7 @@ TEST_F(SidebarItems, NewHeadersGoBelowTheLastSelectedRow) {
         const QString header = navigation.expanded->rawValue;
         ASSERT_TRUE(waitUntil([&] { return store.task(*navigation.expanded).has_value(); }));
         EXPECT_EQ(stored(header.toUtf8().constData()).type, TaskType::header);
-        QStringList rows = idsOf(actions.listModel().tasks());
+        QStringList rows = idsOf(actions.pages().listModel().tasks());
         rows.replaceInStrings(header, QStringLiteral("H"));
         EXPECT_EQ(rows, c.rows);
         published([&] { undo.undo(); });
@@ -234,7 +237,7 @@ TEST_F(SidebarItems, NewProjectsFindTheirArea) {
         navigation.sidebarFocus = c.focus;
         navigation.select(c.current);
         navigation.foldedAreas = {ID<Area>("home"), ID<Area>("au")};
-        published([&] { actions.newProject(c.given); });
+        published([&] { actions.sidebarItems().newProject(c.given); });
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Project"));
         ASSERT_TRUE(navigation.renaming);
         const ID<Project> created = *navigation.renaming->get<ID<Project>>();
@@ -253,7 +256,7 @@ TEST_F(SidebarItems, NewProjectsFindTheirArea) {
 TEST_F(SidebarItems, PendingItemsAreCreatedWithTheirDefaultNames) {
     navigation.select(SidebarItem::list(GtdList::inbox));
     navigation.pending = PendingNewItem{PendingNewItem::NewArea{}};
-    published([&] { actions.commitPendingNewItem(QStringLiteral("  ")); });
+    published([&] { actions.sidebarItems().commitPendingNewItem(QStringLiteral("  ")); });
     EXPECT_FALSE(navigation.pending);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Area"));
     EXPECT_TRUE(store.areaNamed(u"New Area"));
@@ -261,7 +264,7 @@ TEST_F(SidebarItems, PendingItemsAreCreatedWithTheirDefaultNames) {
 
     navigation.pending = PendingNewItem{
         PendingNewItem::NewProject{ID<Area>("home"), RankPosition<ID<Project>>::before(ID<Project>("ph"))}};
-    published([&] { actions.commitPendingNewItem(QString()); });
+    published([&] { actions.sidebarItems().commitPendingNewItem(QString()); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Project"));
     ASSERT_TRUE(waitUntil([&] { return store.projectNamed(u"New Project").has_value(); }));
     const Project created = *store.projectNamed(u"New Project");
@@ -271,13 +274,13 @@ TEST_F(SidebarItems, PendingItemsAreCreatedWithTheirDefaultNames) {
     EXPECT_TRUE(waitUntil([&] { return !store.project(created.id); }));
 
     navigation.pending = PendingNewItem{PendingNewItem::NewTag{}};
-    actions.commitPendingNewItem(QStringLiteral(" Focus "));
+    actions.sidebarItems().commitPendingNewItem(QStringLiteral(" Focus "));
     EXPECT_TRUE(waitUntil([&] { return store.tagNamed(u"Focus").has_value(); }));
 
     const quint64 step = undo.undoStepSerial();
-    actions.commitPendingNewItem(QStringLiteral("Nothing pending"));
+    actions.sidebarItems().commitPendingNewItem(QStringLiteral("Nothing pending"));
     navigation.pending = PendingNewItem{PendingNewItem::NewArea{}};
-    actions.cancelPendingNewItem();
+    actions.sidebarItems().cancelPendingNewItem();
     EXPECT_FALSE(navigation.pending);
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
@@ -315,9 +318,9 @@ TEST_F(SidebarItems, RenamingAnItemKeepsANameItHad) {
         navigation.renaming = c.item;
         const quint64 step = undo.undoStepSerial();
         if (QString::fromUtf8(c.name) == QStringLiteral("the cue it has"))
-            actions.setAreaCue(ID<Area>("home"), QStringLiteral("red"));
+            actions.sidebarItems().setAreaCue(ID<Area>("home"), QStringLiteral("red"));
         else
-            actions.renameSidebarItem(c.item, QString::fromUtf8(c.typed));
+            actions.sidebarItems().renameSidebarItem(c.item, QString::fromUtf8(c.typed));
         EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
@@ -327,10 +330,10 @@ TEST_F(SidebarItems, RenamingAnItemKeepsANameItHad) {
         undo.undo();
         ASSERT_TRUE(waitUntil([&] { return !c.applied(*this); }));
     }
-    published([&] { actions.setAreaCue(ID<Area>("home"), std::nullopt); });
+    published([&] { actions.sidebarItems().setAreaCue(ID<Area>("home"), std::nullopt); });
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Cue Colour"));
     EXPECT_FALSE(store.area(ID<Area>("home"))->cueColor);
-    actions.toggleAreaDetails(ID<Area>("home"));
+    actions.sidebarItems().toggleAreaDetails(ID<Area>("home"));
     EXPECT_TRUE(navigation.areasWithDetails.contains(ID<Area>("home")));
 }
 

@@ -1,4 +1,5 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -44,18 +45,18 @@ TEST(AreaMovePosition, WhereMovedAreasLand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WorkspaceActions::areaMovePosition(all, c.moving, c.destination), c.position);
+        EXPECT_EQ(SidebarItemCommands::areaMovePosition(all, c.moving, c.destination), c.position);
     }
 }
 
 TEST_F(SidebarReorder, ProjectsAndAreasMoveInOneStep) {
     const Project house = *store.project(ID<Project>("ph"));
     const quint64 step = undo.undoStepSerial();
-    actions.reorderProjects({ID<Project>("ph")}, house, true);
-    actions.reorderProjects({}, house, true);
+    actions.sidebarItems().reorderProjects({ID<Project>("ph")}, house, true);
+    actions.sidebarItems().reorderProjects({}, house, true);
     EXPECT_EQ(undo.undoStepSerial(), step);
 
-    actions.reorderProjects({ID<Project>("pu")}, house, false);
+    actions.sidebarItems().reorderProjects({ID<Project>("pu")}, house, false);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Reorder Projects"));
     ASSERT_TRUE(waitUntil([&] { return store.project(ID<Project>("pu"))->areaId == ID<Area>("a1"); }));
     EXPECT_EQ(undoStepsSince(step), 1);
@@ -63,9 +64,9 @@ TEST_F(SidebarReorder, ProjectsAndAreasMoveInOneStep) {
 
     const std::vector<Area> shown = RankOrder::sorted(store.snapshot().areas);
     ASSERT_EQ(areaOrder(), (QStringList{"a1", "a2", "a3"}));
-    actions.moveAreas({1}, shown, 1);
+    actions.sidebarItems().moveAreas({1}, shown, 1);
     EXPECT_EQ(undo.undoStepSerial(), step);
-    actions.moveAreas({2}, shown, 0);
+    actions.sidebarItems().moveAreas({2}, shown, 0);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Reorder Areas"));
     EXPECT_TRUE(waitUntil([&] {
         return areaOrder() == QStringList{"a3", "a1", "a2"};
@@ -75,18 +76,18 @@ TEST_F(SidebarReorder, ProjectsAndAreasMoveInOneStep) {
 }
 
 TEST_F(SidebarReorder, EndingARenameWithoutANameNamesOnlyTheUnnamed) {
-    actions.endInlineRename();
+    actions.sidebarItems().endInlineRename();
     navigation.renaming = SidebarItem::project(ID<Project>("ph"));
     const quint64 step = undo.undoStepSerial();
-    actions.endInlineRename();
+    actions.sidebarItems().endInlineRename();
     EXPECT_FALSE(navigation.renaming);
     EXPECT_EQ(undo.undoStepSerial(), step);
     navigation.renaming = SidebarItem::project(ID<Project>("pu"));
-    actions.endInlineRename();
+    actions.sidebarItems().endInlineRename();
     EXPECT_TRUE(
         waitUntil([&] { return store.project(ID<Project>("pu"))->name == QStringLiteral("New Project"); }));
 
-    actions.show(AppView::logbook);
+    actions.sidebarItems().show(AppView::logbook);
     EXPECT_EQ(navigation.view, AppView::logbook);
 }
 

@@ -1,3 +1,7 @@
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
+
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -48,7 +52,7 @@ TEST_F(Subtasks, IndentNestsUnderTheRowAbove) {
         navigation.select(c.page);
         navigation.selected = taskIdSet(c.selected);
         const quint64 step = undo.undoStepSerial();
-        actions.indent();
+        actions.subtasks().indent();
         if (!c.parent) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             continue;
@@ -69,7 +73,7 @@ TEST_F(Subtasks, IndentOfASubtaskIsRefusedWhole) {
     navigation.select(SidebarItem::project(ID<Project>("p")));
     navigation.selected = taskIdSet({"s1", "p3"});
     const quint64 step = undo.undoStepSerial();
-    actions.indent();
+    actions.subtasks().indent();
     EXPECT_EQ(actions.lastError(), QStringLiteral("Subtasks can't have subtasks"));
     EXPECT_EQ(undo.undoStepSerial(), step);
     pump();
@@ -93,7 +97,7 @@ TEST_F(Subtasks, OutdentDetachesOnlySubtasksWithThePagesStatus) {
         navigation.select(c.page);
         navigation.selected = taskIdSet(c.selected);
         const quint64 step = undo.undoStepSerial();
-        actions.outdent();
+        actions.subtasks().outdent();
         EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Outdent"));
         ASSERT_TRUE(waitUntil([&] {
@@ -108,7 +112,7 @@ TEST_F(Subtasks, OutdentDetachesOnlySubtasksWithThePagesStatus) {
     // Nothing to outdent: no step.
     navigation.selected = taskIdSet({"p1"});
     const quint64 step = undo.undoStepSerial();
-    actions.outdent();
+    actions.subtasks().outdent();
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -134,7 +138,7 @@ TEST_F(Subtasks, AddSubtaskIsOfferedForOneTopLevelTask) {
         navigation.selected = taskIdSet(c.selected);
         const std::optional<ID<TaskItem>> expected =
             c.target ? std::optional<ID<TaskItem>>(ID<TaskItem>(*c.target)) : std::nullopt;
-        EXPECT_EQ(actions.addSubtaskTarget(), expected);
+        EXPECT_EQ(actions.creation().addSubtaskTarget(), expected);
     }
 }
 
@@ -144,7 +148,7 @@ TEST_F(Subtasks, AddSubtaskShowsHiddenSubtasksAndAnUnnamedOneGoesAgain) {
     navigation.foldedTasks = {ID<TaskItem>("par")};
     navigation.focusedSubtask = ID<TaskItem>("s1");
     navigation.selected = taskIdSet({"par"});
-    actions.addSubtaskToSelection();
+    actions.creation().addSubtaskToSelection();
     ASSERT_TRUE(navigation.expanded);
     const ID<TaskItem> id = *navigation.expanded;
     EXPECT_FALSE(navigation.foldedTasks.contains(ID<TaskItem>("par")));
@@ -156,7 +160,7 @@ TEST_F(Subtasks, AddSubtaskShowsHiddenSubtasksAndAnUnnamedOneGoesAgain) {
     EXPECT_EQ(subtask.projectId, std::optional<ID<Project>>(ID<Project>("p")));
     EXPECT_EQ(subtask.statusFlags(), GtdStatusFlags{});
 
-    actions.closeEditorDiscardingEmpty(id);
+    actions.editing().closeEditorDiscardingEmpty(id);
     EXPECT_TRUE(waitUntil([&] { return !store.task(id); }));
 }
 
@@ -180,7 +184,7 @@ TEST_F(Subtasks, ChecklistRenameAndDelete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
-        actions.renameSubtask(ID<TaskItem>(c.subtask), QString::fromUtf8(c.typed));
+        actions.subtasks().renameSubtask(ID<TaskItem>(c.subtask), QString::fromUtf8(c.typed));
         EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (c.undoName) {
             EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));
@@ -194,7 +198,7 @@ TEST_F(Subtasks, ChecklistRenameAndDelete) {
     undo.undo();
     ASSERT_TRUE(waitUntil([&] { return store.task(ID<TaskItem>("s2")).has_value(); }));
 
-    actions.deleteSubtask(ID<TaskItem>("s1"));
+    actions.subtasks().deleteSubtask(ID<TaskItem>("s1"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     ASSERT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("s1")); }));
     undo.undo();
@@ -204,14 +208,14 @@ TEST_F(Subtasks, ChecklistRenameAndDelete) {
 TEST_F(Subtasks, ShowSubtasksTogglesOneTask) {
     navigation.select(SidebarItem::project(ID<Project>("p")));
     navigation.selected = taskIdSet({"p1"});
-    EXPECT_FALSE(actions.subtaskToggleTarget());
+    EXPECT_FALSE(actions.subtasks().subtaskToggleTarget());
     navigation.selected = taskIdSet({"par", "p1"});
-    EXPECT_FALSE(actions.subtaskToggleTarget());
+    EXPECT_FALSE(actions.subtasks().subtaskToggleTarget());
     navigation.selected = taskIdSet({"par"});
-    ASSERT_EQ(actions.subtaskToggleTarget(), std::optional<ID<TaskItem>>(ID<TaskItem>("par")));
-    actions.toggleSubtasksAnimated(ID<TaskItem>("par"));
+    ASSERT_EQ(actions.subtasks().subtaskToggleTarget(), std::optional<ID<TaskItem>>(ID<TaskItem>("par")));
+    actions.subtasks().toggleSubtasksAnimated(ID<TaskItem>("par"));
     EXPECT_TRUE(navigation.foldedTasks.contains(ID<TaskItem>("par")));
-    actions.toggleSubtasks(ID<TaskItem>("par"));
+    actions.subtasks().toggleSubtasks(ID<TaskItem>("par"));
     EXPECT_FALSE(navigation.foldedTasks.contains(ID<TaskItem>("par")));
 }
 
@@ -219,9 +223,9 @@ TEST_F(Subtasks, FoldAllActsOnProjectGroupsOrOnTasksWithSubtasks) {
     struct Case {
         const char* name;
         SidebarItem page;
-        std::optional<WorkspaceActions::FoldAllScope> scope;
+        std::optional<SubtaskCommands::FoldAllScope> scope;
     };
-    using Scope = WorkspaceActions::FoldAllScope;
+    using Scope = SubtaskCommands::FoldAllScope;
     const std::vector<Case> cases{
         {"project page", SidebarItem::project(ID<Project>("p")), Scope{Scope::Subtasks{taskIdList({"par"})}}},
         {"area page", SidebarItem::area(ID<Area>("home")), Scope{Scope::Projects{{ID<Project>("ph")}}}},
@@ -231,9 +235,9 @@ TEST_F(Subtasks, FoldAllActsOnProjectGroupsOrOnTasksWithSubtasks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         navigation.select(c.page);
-        EXPECT_EQ(actions.foldAllScope(), c.scope);
+        EXPECT_EQ(actions.subtasks().foldAllScope(), c.scope);
         const quint64 step = undo.undoStepSerial();
-        actions.foldAll(true);
+        actions.subtasks().foldAll(true);
         if (c.scope) {
             if (const auto* projects = std::get_if<Scope::Projects>(&c.scope->value)) {
                 for (const ID<Project>& id : projects->ids) {
@@ -247,7 +251,7 @@ TEST_F(Subtasks, FoldAllActsOnProjectGroupsOrOnTasksWithSubtasks) {
             }
         }
         navigation.select(c.page);
-        actions.foldAll(false);
+        actions.subtasks().foldAll(false);
         EXPECT_TRUE(navigation.foldedProjects.isEmpty());
         EXPECT_TRUE(navigation.foldedTasks.isEmpty());
         EXPECT_EQ(undo.undoStepSerial(), step);

@@ -1,4 +1,7 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -24,30 +27,30 @@ TEST_F(Touch, SwipesActOnTheirRowAlone) {
     navigation.oneColumn = true;
     navigation.selected = taskIdSet({"b"});
 
-    actions.performSwipe(SwipeAction::flag, ID<TaskItem>("a"));
+    actions.touch().performSwipe(SwipeAction::flag, ID<TaskItem>("a"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
     ASSERT_TRUE(waitUntil([&] { return stored("a").isFlagged; }));
 
-    actions.performSwipe(SwipeAction::move, ID<TaskItem>("a"));
+    actions.touch().performSwipe(SwipeAction::move, ID<TaskItem>("a"));
     EXPECT_EQ(navigation.presentationStore.moveSheetTargets(),
               std::optional(MoveSheetTargets{taskIdList({"a"})}));
 
-    actions.performSwipe(SwipeAction::open, ID<TaskItem>("c"));
+    actions.touch().performSwipe(SwipeAction::open, ID<TaskItem>("c"));
     EXPECT_EQ(navigation.taskView, std::optional(ID<TaskItem>("c")));
     EXPECT_EQ(navigation.taskViewOrigin, std::optional(TaskViewOrigin{AppView::lists, std::nullopt}));
 
-    actions.performSwipe(SwipeAction::dates, ID<TaskItem>("c"));
+    actions.touch().performSwipe(SwipeAction::dates, ID<TaskItem>("c"));
     EXPECT_EQ(navigation.presentationStore.datesSheetTarget(),
               std::optional(DatesSheetTarget{ID<TaskItem>("c")}));
 
-    actions.performSwipe(SwipeAction::tags, ID<TaskItem>("c"));
+    actions.touch().performSwipe(SwipeAction::tags, ID<TaskItem>("c"));
     ASSERT_TRUE(navigation.presentationStore.activePopover());
     EXPECT_EQ(navigation.presentationStore.activePopover()->kind, EditorPopover::Kind::tags);
     EXPECT_EQ(navigation.presentationStore.activePopover()->anchor, EditorPopover::Anchor::sheet);
     EXPECT_EQ(navigation.presentationStore.activePopover()->targetIds, taskIdList({"c"}));
 
     // The swiped row goes to the Trash; the selection and the explicit targets stay as they were.
-    actions.performSwipe(SwipeAction::trash, ID<TaskItem>("c"));
+    actions.touch().performSwipe(SwipeAction::trash, ID<TaskItem>("c"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     EXPECT_EQ(navigation.selected, taskIdSet({"b"}));
     EXPECT_FALSE(actions.targetOverride());
@@ -55,7 +58,7 @@ TEST_F(Touch, SwipesActOnTheirRowAlone) {
 }
 
 TEST_F(Touch, InTwoColumnsASwipesPopoverWaitsForTheSwipeToSettle) {
-    actions.performSwipe(SwipeAction::tags, ID<TaskItem>("a"));
+    actions.touch().performSwipe(SwipeAction::tags, ID<TaskItem>("a"));
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     ASSERT_TRUE(waitUntil([&] { return navigation.presentationStore.activePopover().has_value(); }));
     EXPECT_EQ(navigation.presentationStore.activePopover()->anchor, EditorPopover::Anchor::row);
@@ -95,7 +98,7 @@ TEST_F(Touch, BulkCompleteAndFlagAreOneNamedStep) {
         SCOPED_TRACE(c.name);
         actions.setUndoToast(std::nullopt);
         const quint64 step = undo.undoStepSerial();
-        actions.withTargets(c.targets, [&] { actions.performBulk(c.action); });
+        actions.touch().withTargets(c.targets, [&] { actions.touch().performBulk(c.action); });
         EXPECT_EQ(undo.undoActionName(), c.undoName);
         EXPECT_EQ(toastName(), c.toast);
         ASSERT_TRUE(waitUntil([&] { return c.applied(*this); }));
@@ -108,7 +111,8 @@ TEST_F(Touch, BulkCompleteAndFlagAreOneNamedStep) {
     // Open subtasks are asked about first: no step, no toast.
     actions.setUndoToast(std::nullopt);
     const quint64 step = undo.undoStepSerial();
-    actions.withTargets(taskIdList({"par"}), [&] { actions.performBulk(BulkAction::complete); });
+    actions.touch().withTargets(taskIdList({"par"}),
+                                [&] { actions.touch().performBulk(BulkAction::complete); });
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_TRUE(navigation.presentationStore.pendingDialog());
     EXPECT_FALSE(actions.undoToast());
@@ -119,7 +123,7 @@ TEST_F(Touch, BulkActionsWithoutTargetsDoNothing) {
         SCOPED_TRACE(toRaw(action).toStdString());
         navigation.selected.clear();
         const quint64 step = undo.undoStepSerial();
-        actions.performBulk(action);
+        actions.touch().performBulk(action);
         EXPECT_EQ(undo.undoStepSerial(), step);
         EXPECT_FALSE(navigation.presentationStore.activePopover());
         EXPECT_FALSE(navigation.presentationStore.moveSheetTargets());
@@ -127,10 +131,10 @@ TEST_F(Touch, BulkActionsWithoutTargetsDoNothing) {
     }
     // With targets, the popovers open as sheets and the move sheet takes them all.
     navigation.selected = taskIdSet({"a", "c"});
-    actions.performBulk(BulkAction::when);
+    actions.touch().performBulk(BulkAction::when);
     ASSERT_TRUE(navigation.presentationStore.activePopover());
     EXPECT_EQ(navigation.presentationStore.activePopover()->anchor, EditorPopover::Anchor::sheet);
-    actions.performBulk(BulkAction::move);
+    actions.touch().performBulk(BulkAction::move);
     EXPECT_EQ(navigation.presentationStore.moveSheetTargets(),
               std::optional(MoveSheetTargets{taskIdList({"a", "c"})}));
 }
@@ -138,7 +142,7 @@ TEST_F(Touch, BulkActionsWithoutTargetsDoNothing) {
 struct MoveCase {
     const char* name;
     std::vector<ID<TaskItem>> ids;
-    WorkspaceActions::MoveDestinationKind destination;
+    TouchCommands::MoveDestinationKind destination;
     std::optional<QString> toast;
     bool staysSelecting;
     bool asksForDate;
@@ -164,7 +168,7 @@ TEST_F(Touch, MovingFromTheSheet) {
         navigation.presentationStore.setMoveSheetTargets(MoveSheetTargets{c.ids});
         navigation.presentationStore.setActivePopover(std::nullopt);
         actions.setUndoToast(std::nullopt);
-        actions.move(c.ids, c.destination);
+        actions.touch().move(c.ids, c.destination);
         EXPECT_FALSE(navigation.presentationStore.moveSheetTargets());
         EXPECT_EQ(toastName(), c.toast);
         EXPECT_EQ(navigation.selecting, c.staysSelecting);
@@ -205,13 +209,13 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
         SCOPED_TRACE(c.name);
         navigation.selections.clear();
         navigation.select(c.page);
-        const ListModel model = actions.listModel();
+        const ListModel model = actions.pages().listModel();
         ASSERT_FALSE(model.sections.empty());
         const std::vector<ListRow>& rows = model.sections.front().rows;
         const qsizetype to = c.to < 0 ? qsizetype(rows.size()) : c.to;
         const quint64 step = undo.undoStepSerial();
         const qint64 drops = actions.dropFeedback();
-        actions.moveRows(rows, {c.from}, to);
+        actions.touch().moveRows(rows, {c.from}, to);
         if (!c.order) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             EXPECT_EQ(actions.dropFeedback(), drops);
@@ -220,7 +224,7 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
         EXPECT_EQ(undo.undoActionName(), *c.undoName);
         EXPECT_EQ(actions.dropFeedback(), drops + 1);
         const auto ordered = [&] {
-            const QStringList shown = c.page == inbox ? idsOf(actions.listModel().tasks())
+            const QStringList shown = c.page == inbox ? idsOf(actions.pages().listModel().tasks())
                                                       : idsOf(store.subtasks(ID<TaskItem>("par")));
             return shown == *c.order;
         };
@@ -232,10 +236,10 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
 
 TEST_F(Touch, RowTargetsAndAddingFromTheShell) {
     navigation.selected = taskIdSet({"c", "a"});
-    EXPECT_EQ(actions.rowActionTargets(ID<TaskItem>("a")), taskIdList({"a"}));
+    EXPECT_EQ(actions.touch().rowActionTargets(ID<TaskItem>("a")), taskIdList({"a"}));
     navigation.selecting = true;
-    EXPECT_EQ(actions.rowActionTargets(ID<TaskItem>("c")), taskIdList({"a", "c"}));
-    EXPECT_EQ(actions.rowActionTargets(ID<TaskItem>("b")), taskIdList({"b"}));
+    EXPECT_EQ(actions.touch().rowActionTargets(ID<TaskItem>("c")), taskIdList({"a", "c"}));
+    EXPECT_EQ(actions.touch().rowActionTargets(ID<TaskItem>("b")), taskIdList({"b"}));
     navigation.selecting = false;
 
     struct Case {
@@ -253,11 +257,11 @@ TEST_F(Touch, RowTargetsAndAddingFromTheShell) {
         navigation.selections.clear();
         if (c.hasItem)
             navigation.select(SidebarItem::tag(ID<Tag>("t")));
-        EXPECT_EQ(actions.canAddInPlace(), c.canAdd);
+        EXPECT_EQ(actions.touch().canAddInPlace(), c.canAdd);
     }
     // From the Logbook the new task goes to the Inbox.
     navigation.view = AppView::logbook;
-    actions.addFromTouchShell();
+    actions.touch().addFromTouchShell();
     EXPECT_EQ(navigation.currentItem(), SidebarItem::list(GtdList::inbox));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("New Task"));
 }

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/LogCapture.h"
 #include "support/SignalCount.h"
@@ -214,9 +215,9 @@ TEST_F(CommandCore, FeedbackCountersRiseByOneAndNotifyEachTime) {
 
 TEST_F(CommandCore, LoggedTasksAreShownOnlyOnTheirOwnProjectPage) {
     navigation.presentationStore.setLoggedTasksShownFor(ID<Project>("p"));
-    EXPECT_TRUE(actions.viewState({}, SidebarItem::project(ID<Project>("p"))).loggedTasksShown);
-    EXPECT_FALSE(actions.viewState({}, SidebarItem::project(ID<Project>("q"))).loggedTasksShown);
-    EXPECT_FALSE(actions.viewState({}, SidebarItem::list(GtdList::anytime)).loggedTasksShown);
+    EXPECT_TRUE(actions.pages().viewState({}, SidebarItem::project(ID<Project>("p"))).loggedTasksShown);
+    EXPECT_FALSE(actions.pages().viewState({}, SidebarItem::project(ID<Project>("q"))).loggedTasksShown);
+    EXPECT_FALSE(actions.pages().viewState({}, SidebarItem::list(GtdList::anytime)).loggedTasksShown);
 }
 
 } // namespace

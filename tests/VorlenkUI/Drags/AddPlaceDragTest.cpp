@@ -1,5 +1,6 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 #include <limits>
@@ -26,7 +27,7 @@ public:
         entry.draggable = draggable;
         return entry;
     }
-    QStringList inboxOrder() { return idsOf(actions.listModel().tasks()); }
+    QStringList inboxOrder() { return idsOf(actions.pages().listModel().tasks()); }
 };
 
 TEST_F(AddPlaceDragTest, ThePointerTakesTheDragBackOverTheButtonAndNearTheWindowEdges) {

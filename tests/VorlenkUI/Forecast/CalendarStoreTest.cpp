@@ -174,8 +174,7 @@ TEST_F(CalendarStoreTest, AChangedFileIsFetchedAgain) {
     store.setDays(window, calendar);
     ASSERT_TRUE(fetched(store, 0));
     writeHome();
-    ASSERT_TRUE(
-        waitUntil([&] { return titles(store).contains(QStringLiteral("2024-06-06 Dentist")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return titles(store).contains(QStringLiteral("2024-06-06 Dentist")); }));
 }
 
 TEST(CalendarEventsDriverTest, FetchesFromYesterdayThroughTheLaterOfTheStripAndTheWindow) {

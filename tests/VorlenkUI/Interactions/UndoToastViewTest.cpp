@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
@@ -143,12 +144,12 @@ TEST_F(UndoToastView, ATouchCommandThatMadeNoStepShowsNoToast) {
     flagWithToast();
     actions.setUndoToast(std::nullopt);
     actions.setUsesTouchSurfaces(true);
-    actions.move({ID<TaskItem>("gone1"), ID<TaskItem>("gone2")}, GtdList::anytime);
+    actions.touch().move({ID<TaskItem>("gone1"), ID<TaskItem>("gone2")}, GtdList::anytime);
     pump();
     EXPECT_FALSE(toast.shown());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
     // The same command with tasks it can move does show one.
-    actions.move({ID<TaskItem>("a"), ID<TaskItem>("c")}, GtdList::anytime);
+    actions.touch().move({ID<TaskItem>("a"), ID<TaskItem>("c")}, GtdList::anytime);
     ASSERT_TRUE(toast.shown());
     EXPECT_EQ(toast.title(), QStringLiteral("Moved 2 tasks to Anytime"));
 }

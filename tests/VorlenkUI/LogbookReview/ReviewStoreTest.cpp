@@ -1,3 +1,5 @@
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/ReviewBarModel.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
@@ -213,8 +215,8 @@ TEST_F(ReviewStoreTest, TheUpcomingSwitchMovesASelectionThatLeftTheQueue) {
 TEST_F(ReviewStoreTest, OnlyUpcomingProjectsLeaveTheQueueUpToDate) {
     review.setShowsUpcoming(true);
     for (const char* id : {"na", "nb", "od", "ds", "tw"}) {
-        published([&] { actions.setReviewInterval(30, ID<Project>(id)); });
-        published([&] { actions.markReviewed(ID<Project>(id)); });
+        published([&] { actions.projects().setReviewInterval(30, ID<Project>(id)); });
+        published([&] { actions.selection().markReviewed(ID<Project>(id)); });
     }
     EXPECT_TRUE(review.isAllUpToDate());
     EXPECT_TRUE(review.hasOnlyUpcoming());
@@ -239,7 +241,7 @@ TEST_F(ReviewStoreTest, ChangesOfTheQueueOrSelectionAreTold) {
     navigation.focusArea(home);
     EXPECT_GE(told, 1);
     told = 0;
-    published([&] { actions.markReviewed(ID<Project>("od")); });
+    published([&] { actions.selection().markReviewed(ID<Project>("od")); });
     EXPECT_GE(told, 1);
 }
 

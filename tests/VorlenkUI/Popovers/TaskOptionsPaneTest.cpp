@@ -1,4 +1,5 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
 
@@ -91,7 +92,8 @@ TEST_F(TaskOptionsForm, OkWritesOnlyWhatThePersonChangedOverChangesMadeMeanwhile
     const auto pane = open("a");
     // While the form is open, the mirror is turned off elsewhere.
     published([&] {
-        actions.setTaskOptions(ID<TaskItem>("a"), TaskOptions::of(stored("a")).saving(false, std::nullopt));
+        actions.completion().setTaskOptions(ID<TaskItem>("a"),
+                                            TaskOptions::of(stored("a")).saving(false, std::nullopt));
     });
     ASSERT_FALSE(TaskOptions::of(stored("a")).isMirrorEnabled());
     pane->setFollowUp(true);
@@ -107,7 +109,8 @@ TEST_F(TaskOptionsForm, OkWritesOnlyWhatThePersonChangedOverChangesMadeMeanwhile
     published([&] {
         CreateTaskAction other;
         other.title = QStringLiteral("Added elsewhere");
-        actions.setTaskOptions(ID<TaskItem>("two"), TaskOptions::of(stored("two")).saving(true, other));
+        actions.completion().setTaskOptions(ID<TaskItem>("two"),
+                                            TaskOptions::of(stored("two")).saving(true, other));
     });
     mirrorOnly->setMirror(false);
     published([&] { mirrorOnly->ok(); });

@@ -168,7 +168,7 @@ protected:
             });
         start();
         duringCall = false;
-        EXPECT_TRUE(waitUntil([&] { return !turns.empty() && !turns.back().working; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !turns.empty() && !turns.back().working; }));
         QObject::disconnect(following);
         return turns;
     }

@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Shell/AddControl.h"
 
 namespace vorlenk::test {
@@ -112,8 +114,8 @@ TEST_F(AddControlModelTest, ThePlaceOfThePagesRowsIsTheListModels) {
         navigation.showView(AppView::lists);
         navigation.setGtdStatusGrouped(false);
         show();
-        const ListModel model = actions.listModel();
-        const ListModel::Context context = actions.listContext();
+        const ListModel model = actions.pages().listModel();
+        const ListModel::Context context = actions.pages().listContext();
         EXPECT_EQ(context.createContext, model.createContext);
         EXPECT_EQ(context.projectId, model.projectId);
         EXPECT_EQ(context.areaId, model.areaId);

@@ -20,55 +20,29 @@ public:
         model = std::make_unique<MainWindowModel>(*stores, PageKeeping{}, queue);
     }
 
-    QStringList sidebarTitles() const {
-        QStringList titles;
-        for (const QVariant& row : model->sidebarRows())
-            titles << row.toMap().value(QStringLiteral("title")).toString();
-        return titles;
-    }
-    QString selectedSidebarTitle() const {
-        for (const QVariant& row : model->sidebarRows())
-            if (row.toMap().value(QStringLiteral("selected")).toBool())
-                return row.toMap().value(QStringLiteral("title")).toString();
-        return {};
-    }
+    std::optional<SidebarItem> selected() const { return stores->navigation().currentItem(); }
     std::vector<int> markedSwitcherViews() const {
         std::vector<int> marked;
-        for (const QVariant& button : model->switcherButtons())
+        for (const QVariant& button : model->viewSwitcher().buttons())
             if (button.toMap().value(QStringLiteral("selected")).toBool())
                 marked.push_back(button.toMap().value(QStringLiteral("view")).toInt());
         return marked;
     }
-    int sidebarRow(const QString& title) const { return int(sidebarTitles().indexOf(title)); }
 };
-
-TEST_F(MainWindowModelTest, TheSidebarListsTheListsThenLooseProjectsThenAreasWithTheirProjects) {
-    EXPECT_EQ(sidebarTitles(), (QStringList{"Inbox", "Today", "Upcoming", "Anytime", "Someday", "Waiting For",
-                                            "Delegated", "Garden", "Home", "Kitchen"}));
-    const QVariantMap inbox = model->sidebarRows().at(0).toMap();
-    EXPECT_EQ(inbox.value(QStringLiteral("count")).toString(), QStringLiteral("2"));
-    EXPECT_EQ(model->sidebarRows().at(sidebarRow("Kitchen")).toMap().value(QStringLiteral("depth")).toInt(),
-              1);
-    EXPECT_EQ(
-        model->sidebarRows().at(sidebarRow("Kitchen")).toMap().value(QStringLiteral("count")).toString(),
-        QString());
-    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Inbox"));
-}
 
 TEST_F(MainWindowModelTest, ThePageShowsTheRowsOfTheSelectedItem) {
     const struct {
-        const char* sidebarTitle;
+        SidebarItem item;
         const char* pageTitle;
         QStringList rows;
     } cases[] = {
-        {"Inbox", "Inbox", {"Call the bank", "Water plants"}},
-        {"Today", "Today", {"Pay rent"}},
-        {"Garden", "Garden", {"Dig the beds"}},
+        {SidebarItem::list(GtdList::inbox), "Inbox", {"Call the bank", "Water plants"}},
+        {SidebarItem::list(GtdList::today), "Today", {"Pay rent"}},
+        {SidebarItem::project(garden), "Garden", {"Dig the beds"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sidebarTitle);
-        model->selectSidebarRow(sidebarRow(QString::fromUtf8(c.sidebarTitle)));
-        EXPECT_EQ(selectedSidebarTitle(), QString::fromUtf8(c.sidebarTitle));
+        SCOPED_TRACE(c.pageTitle);
+        stores->navigation().select(c.item);
         EXPECT_EQ(model->pageTitle(), QString::fromUtf8(c.pageTitle));
         EXPECT_EQ(model->windowTitle(), QString::fromUtf8(c.pageTitle));
         EXPECT_EQ(model->pageRows(), c.rows);
@@ -76,23 +50,26 @@ TEST_F(MainWindowModelTest, ThePageShowsTheRowsOfTheSelectedItem) {
 }
 
 TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
-    EXPECT_EQ(model->switcherButtons().size(), 6);
-    EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("identifier")).toString(),
+    EXPECT_EQ(model->viewSwitcher().buttons().size(), 6);
+    EXPECT_EQ(model->viewSwitcher().buttons().at(2).toMap().value(QStringLiteral("identifier")).toString(),
               QStringLiteral("view-switcher-forecast"));
-    EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("icon")).toString(),
+    EXPECT_EQ(model->viewSwitcher().buttons().at(2).toMap().value(QStringLiteral("icon")).toString(),
               Glyph::lucide(LucideIcon::calendarClock).name());
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::lists)});
     QStringList shortcuts;
-    for (const QVariant& button : model->switcherButtons())
+    for (const QVariant& button : model->viewSwitcher().buttons())
         shortcuts << button.toMap().value(QStringLiteral("shortcut")).toString();
     EXPECT_EQ(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6"}));
-    model->selectView(int(AppView::forecast));
+    // The buttons change with the view alone, not with what the view selects.
+    SignalCount changes(&model->viewSwitcher(), &ViewSwitcherModel::buttonsChanged);
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    EXPECT_EQ(changes.count(), 0);
+    model->viewSwitcher().select(int(AppView::forecast));
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::forecast)});
     EXPECT_EQ(model->windowTitle(), QStringLiteral("Next 14 Days"));
-    EXPECT_TRUE(model->sidebarRows().isEmpty());
     stores->navigation().show(AppView::trash);
     EXPECT_TRUE(markedSwitcherViews().empty());
-    model->selectView(7);
+    model->viewSwitcher().select(7);
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
 }
 
@@ -109,11 +86,11 @@ TEST_F(MainWindowModelTest, OnlyTheViewsWithRowsOfTheirOwnCoverTheDeck) {
 
 TEST_F(MainWindowModelTest, OnlyARealSwitchFadesTheContent) {
     SignalCount fades(model.get(), &MainWindowModel::viewSwitched);
-    model->selectView(int(AppView::lists));
-    model->selectSidebarRow(sidebarRow("Inbox"));
+    model->viewSwitcher().select(int(AppView::lists));
+    stores->navigation().select(SidebarItem::list(GtdList::inbox));
     EXPECT_EQ(fades.count(), 0);
-    model->selectSidebarRow(sidebarRow("Today"));
-    model->selectView(int(AppView::logbook));
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    model->viewSwitcher().select(int(AppView::logbook));
     EXPECT_EQ(fades.count(), 2);
     EXPECT_EQ(model->crossfadeMilliseconds(), 100);
 }
@@ -173,15 +150,15 @@ TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
     EXPECT_FALSE(model->canGoForward());
     EXPECT_EQ(model->backTitle(), QStringLiteral("Back"));
     EXPECT_EQ(model->forwardTitle(), QStringLiteral("Forward"));
-    model->selectSidebarRow(sidebarRow("Today"));
+    stores->navigation().select(SidebarItem::list(GtdList::today));
     settle(50);
     EXPECT_TRUE(model->canGoBack());
     model->goBack();
-    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Inbox"));
+    EXPECT_EQ(selected(), SidebarItem::list(GtdList::inbox));
     EXPECT_FALSE(model->canGoBack());
     EXPECT_TRUE(model->canGoForward());
     model->goForward();
-    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Today"));
+    EXPECT_EQ(selected(), SidebarItem::list(GtdList::today));
 }
 
 TEST_F(MainWindowModelTest, VimKeysShowListsButNeverWhileTextIsTyped) {
@@ -245,7 +222,7 @@ TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayOnItsOwn) {
     stores->actions().showStatus(QStringLiteral("First"));
     EXPECT_EQ(model->statusText(), QStringLiteral("First"));
     EXPECT_GT(model->statusRemainingMilliseconds(), 0);
-    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }));
     EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
 }
 
@@ -280,8 +257,6 @@ TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {
 TEST_F(MainWindowModelTest, NewTasksAppearOnThePage) {
     published([&] { stores->handleURL(QUrl(QStringLiteral("vorlenk://add?title=Post%20letter")), {}, {}); });
     EXPECT_TRUE(model->pageRows().contains(QStringLiteral("Post letter")));
-    EXPECT_EQ(model->sidebarRows().at(0).toMap().value(QStringLiteral("count")).toString(),
-              QStringLiteral("3"));
 }
 
 } // namespace

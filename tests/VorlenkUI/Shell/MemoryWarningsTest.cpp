@@ -1,6 +1,8 @@
 #include "Platform/Desktop/DesktopMemoryMonitor.h"
 #include "ShellFixture.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "support/LowMemoryWarning.h"
 #include "support/PrivateSessionBus.h"
 
@@ -15,7 +17,7 @@ public:
     // the Logbook's three memos and a date formatter.
     void fillCaches() {
         stores->navigation().setFilters(ListFilters{.flaggedOnly = true});
-        stores->actions().filterSummary();
+        stores->actions().pages().filterSummary();
         stores->logbook().groups();
         stores->logbook().manifests();
         stores->logbook().counts();
@@ -23,7 +25,7 @@ public:
                                       QLocale());
     }
     bool cachesEmpty() const {
-        return !stores->actions().hasCachedModels() && DateFormatterCache::count() == 0;
+        return !stores->actions().pages().hasCachedModels() && DateFormatterCache::count() == 0;
     }
 };
 
@@ -32,7 +34,7 @@ TEST_F(MemoryWarningsTest, APurgeEmptiesEveryCacheAndTheNextReadBuildsAfresh) {
     EXPECT_TRUE(cachesEmpty()) << "harmless with nothing cached";
 
     fillCaches();
-    ASSERT_TRUE(stores->actions().hasCachedModels());
+    ASSERT_TRUE(stores->actions().pages().hasCachedModels());
     ASSERT_GT(DateFormatterCache::count(), 0);
     const qint64 builds = stores->logbook().buildCount();
     stores->logbook().groups();
@@ -44,8 +46,8 @@ TEST_F(MemoryWarningsTest, APurgeEmptiesEveryCacheAndTheNextReadBuildsAfresh) {
     stores->logbook().manifests();
     stores->logbook().counts();
     EXPECT_EQ(stores->logbook().buildCount(), builds + 3);
-    const ListModel rebuilt = stores->actions().listModel();
-    EXPECT_TRUE(stores->actions().hasCachedModels());
+    const ListModel rebuilt = stores->actions().pages().listModel();
+    EXPECT_TRUE(stores->actions().pages().hasCachedModels());
     EXPECT_TRUE(rebuilt.tasks().empty()) << "the Inbox holds no flagged task";
     EXPECT_FALSE(stores->observesMemoryWarnings()) << "nothing registers the warnings by itself";
 }
@@ -71,14 +73,14 @@ TEST_F(MemoryWarningsTest, ThePortalsWarningPurgesAndAStrangersDoesNot) {
     ASSERT_TRUE(stranger.send(lowMemoryWarning(255)));
     ASSERT_TRUE(stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).isValid());
     ASSERT_TRUE(portal.send(lowMemoryWarning(50)));
-    ASSERT_TRUE(waitUntil([&] { return !levels.empty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !levels.empty(); }));
     EXPECT_EQ(levels, std::vector<int>{50});
     EXPECT_TRUE(cachesEmpty());
 
     // The stores gone, a warning reaches nobody.
     stores.reset();
     ASSERT_TRUE(portal.send(lowMemoryWarning(100)));
-    ASSERT_TRUE(waitUntil([&] { return levels.size() == 2; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return levels.size() == 2; }));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -63,7 +66,7 @@ public:
             {"review: a project marked reviewed through the command layer", AppView::review,
              [this]() -> const WorkspaceStore& { return stores->review().store(); }, &reviewCount,
              [this] { return model->reviewSidebar().rows().count(); },
-             [this](int n) { stores->actions().markReviewed(n == 0 ? kitchen : garden); }},
+             [this](int n) { stores->actions().selection().markReviewed(n == 0 ? kitchen : garden); }},
             {"logbook: a logged task written by a sync", AppView::logbook,
              [this]() -> const WorkspaceStore& { return stores->logbook().store(); }, &loggedCount,
              [this] { return model->logbookPage().rows().count(); },
@@ -82,7 +85,7 @@ TEST_F(PageEnvironmentTest, AHiddenPageKeepsItsWorkspaceAndCatchesUpWhenShownAga
         SCOPED_TRACE(c.name);
         stores->navigation().show(c.view);
         const WorkspaceStore* mirror =
-            stores->actions().ensurePageStores().existingMirror({c.view, std::nullopt});
+            stores->actions().pages().ensurePageStores().existingMirror({c.view, std::nullopt});
         ASSERT_NE(mirror, nullptr);
         EXPECT_EQ(&c.pageStore(), mirror);
         EXPECT_TRUE(mirror->isMirror());

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/Pages/WindowPageStores.h"
 
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -28,7 +29,7 @@ public:
     }
 
     void key(VimAction::Kind kind, WindowPageStores& pages) {
-        stores->actions().performVimAction(VimAction::plain(kind), pages);
+        stores->actions().keyboard().performVimAction(VimAction::plain(kind), pages);
     }
 };
 

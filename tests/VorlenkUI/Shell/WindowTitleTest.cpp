@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
@@ -199,7 +201,7 @@ TEST_F(WindowTitleTest, AProjectIsRenamedFromItsTitleAndItsRingFollowsItsTasks) 
     settle(50);
     EXPECT_EQ(snapshots.count(), 0);
 
-    published([&] { stores->actions().setCompleted({dig}, true); });
+    published([&] { stores->actions().completion().setCompleted({dig}, true); });
     ASSERT_TRUE(bar().current().project.has_value());
     EXPECT_DOUBLE_EQ(bar().ringCompletion(), 1.0);
     EXPECT_FALSE(bar().ringCompleted());
@@ -274,7 +276,7 @@ TEST_F(WindowTitleTest, OnlyAChangedKeyIsRoutedAndOnlyAKnownPageIsForgottenAloud
 
 TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
     const ListModel garden =
-        stores->actions().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
+        stores->actions().pages().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
     const struct {
         const char* name;
         ViewPage page;

@@ -3,6 +3,9 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 
 #include <QRegularExpression>
@@ -140,7 +143,7 @@ TEST_F(WorkspaceDialogsTest, TheTrashDialogCountsWhatRelocatingTakesOutOfTheProj
               QStringLiteral("Relocate its 4 tasks to the Inbox first, or move everything to Trash."));
 
     // Relocating takes those four out of the project, the subtask with its parent.
-    published([&] { stores->actions().trashProject(garden, TrashContents::keep); });
+    published([&] { stores->actions().projects().trashProject(garden, TrashContents::keep); });
     for (const ID<TaskItem>& id : {dig, rake, compost, autumn}) {
         const std::optional<TaskItem> relocated = store.task(id);
         ASSERT_TRUE(relocated) << id.rawValue.toStdString();
@@ -203,7 +206,7 @@ TEST_F(WorkspaceDialogsTest, CompletingATaskWithOpenSubtasksAsksAndTheAnswerComp
     WorkspaceDialogs dialogs(stores->actions());
     EXPECT_FALSE(dialogs.presented());
     EXPECT_TRUE(dialogs.title().isEmpty());
-    stores->actions().setCompleted({dig}, true);
+    stores->actions().completion().setCompleted({dig}, true);
     ASSERT_TRUE(dialogs.presented());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Complete Task with Subtasks"));
     EXPECT_EQ(dialogs.buttonEntries().size(), 4);
@@ -321,7 +324,7 @@ const Answer answers[] = {
      }},
     {"empty the trash",
      [](ShellFixture& f) {
-         f.stores->actions().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
+         f.stores->actions().selection().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
          EXPECT_TRUE(waitUntil([&] { return trashedTask(f, ShellFixture::rent); }));
          return PendingDialog{PendingDialog::EmptyTrash{1}};
      },
@@ -404,7 +407,7 @@ TEST_F(WorkspaceDialogsTest, ClosingARepeatMoveWithoutAButtonMovesOnlyThisOccurr
 
 TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {
     WorkspaceDialogs dialogs(stores->actions());
-    stores->actions().setCompleted({dig}, true);
+    stores->actions().completion().setCompleted({dig}, true);
     ASSERT_TRUE(dialogs.presented());
     dialogs.dismiss();
     EXPECT_FALSE(dialogs.presented());

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
@@ -132,7 +133,7 @@ TEST_F(SidebarModelLive, MovingAProjectToAnAreaMovesItsRowAndCountsFollowTasks) 
     SignalCount resets(&model, &QAbstractItemModel::modelReset);
     SignalCount moves(&model, &QAbstractItemModel::rowsMoved);
 
-    published([&] { actions().moveProjects({garden}, home); });
+    published([&] { actions().moves().moveProjects({garden}, home); });
     EXPECT_EQ(keys().mid(8),
               (QStringList{QStringLiteral("band"), areaKey(home), projectKey(garden), projectKey(kitchen)}))
         << keys().join(u' ').toStdString();

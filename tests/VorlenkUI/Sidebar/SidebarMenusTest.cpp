@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 
 namespace vorlenk::test {
@@ -155,7 +156,7 @@ TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) 
     EXPECT_EQ(store.project(*renaming->get<ID<Project>>())->areaId, home);
     EXPECT_EQ(navigation().shownItem(), renaming);
     // Leaving the new project's field empty names it.
-    published([&] { actions().renameSidebarItem(*renaming, QString()); });
+    published([&] { actions().sidebarItems().renameSidebarItem(*renaming, QString()); });
     EXPECT_EQ(store.project(*renaming->get<ID<Project>>())->name, QStringLiteral("New Project"));
 
     SidebarMenus::runArea(QStringLiteral("cueColour"), home, actions(), navigation(),

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 
 namespace vorlenk::test {
@@ -168,7 +169,7 @@ TEST_F(TaskEditorModelTest, AFinishedModelNeverWrites) {
 
 TEST_F(TaskEditorModelTest, AGoneTaskIsNotWritten) {
     TaskEditorModel model(stored("ed"));
-    published([&] { actions.trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
+    published([&] { actions.selection().trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
     model.setTitle(QStringLiteral("Late"));
     const quint64 serial = undo.undoStepSerial();
     model.commit(actions, QStringLiteral("blur"));

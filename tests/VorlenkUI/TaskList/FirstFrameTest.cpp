@@ -59,6 +59,10 @@ TEST(FirstFrameGateTest, OnlyTheFirstShowingOfALongListIsCutAndMarkingReportsIt)
             gate.markShown(QStringLiteral("list(inbox)"));
         const std::vector<ListModel::Section> kept = gate.cut(c.sections, QStringLiteral("list(inbox)"));
         EXPECT_EQ(sizesOf(kept), c.firstFrame);
+        // What is kept of each section is its leading rows, in their order.
+        for (size_t at = 0; at < kept.size(); ++at)
+            for (size_t row = 0; row < kept[at].rows.size(); ++row)
+                EXPECT_EQ(kept[at].rows[row].id(), c.sections[at].rows[row].id());
         EXPECT_EQ(gate.markShown(QStringLiteral("list(inbox)")), c.marksCut);
         // Marked once: never cut again, and marking again reports nothing.
         EXPECT_EQ(sizesOf(gate.cut(c.sections, QStringLiteral("list(inbox)"))), sizesOf(c.sections));
@@ -97,6 +101,8 @@ TEST(FirstFrameGateTest, AgendaItemsKeepTheirEventsAndFlatListsCutAtEighty) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].section.rows.size(), 70u);
     EXPECT_EQ(kept[1].section.rows.size(), 10u);
+    EXPECT_EQ(kept[1].section.rows.front().id(), items[1].section.rows.front().id());
+    EXPECT_EQ(kept[1].section.rows.back().id(), items[1].section.rows[9].id());
     EXPECT_EQ(kept[1].events.size(), 2u);
     EXPECT_TRUE(kept[1].showsDay);
     EXPECT_TRUE(gate.markShown(QStringLiteral("0")));

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -25,7 +26,7 @@ public:
     void change(const std::function<void(ProjectPatch&)>& edit) {
         ProjectPatch patch;
         edit(patch);
-        published([&] { actions.updateProject(ID<Project>("p"), patch, QStringLiteral("Edit")); });
+        published([&] { actions.projects().updateProject(ID<Project>("p"), patch, QStringLiteral("Edit")); });
         header->setProject(storedProject());
     }
     // Runs a header action and waits until the stored project differs.

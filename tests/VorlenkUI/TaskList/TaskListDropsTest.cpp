@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -106,7 +107,7 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
     EXPECT_TRUE(converted("hp"));
     list->refresh();
     QStringList titles;
-    for (const TaskItem& t : actions.listModel().tasks())
+    for (const TaskItem& t : actions.pages().listModel().tasks())
         titles << t.title;
     EXPECT_TRUE(titles.contains(QStringLiteral("Paint"))) << titles.join(u',').toStdString();
 

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -868,7 +869,7 @@ TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCom
     list->completeOrReopenProject();
     EXPECT_TRUE(navigation.presentation().pendingDialog().has_value());
     EXPECT_FALSE(store.project(ID<Project>("p"))->isCompleted);
-    published([&] { actions.completeProject(ID<Project>("p"), RemainingTasks::complete); });
+    published([&] { actions.projects().completeProject(ID<Project>("p"), RemainingTasks::complete); });
     list->refresh();
     EXPECT_EQ(list->completeTitle(), QStringLiteral("Completed"));
     EXPECT_EQ(list->completeHelp(), QStringLiteral("Reopen Project"));

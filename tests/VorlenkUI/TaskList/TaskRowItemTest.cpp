@@ -53,6 +53,9 @@ TEST(TaskRowItemTest, HeldBackDecorationsShowAsTheRowAppearsArrivesAndLands) {
         made.componentComplete();
         if (c.then) {
             settle();
+            // The first entry's fade has ended, however long a busy machine took: a landed row shows its
+            // decorations, one still arriving does not.
+            ASSERT_TRUE(waitUntil([&] { return row.decorationsOpacity() == (c.first.landed ? 1 : 0); }));
             row.setEntry(entry(c.then->arrives, c.then->landed));
         }
         EXPECT_EQ(row.decorationsOpacity(), c.atOnce);

@@ -101,7 +101,7 @@ protected:
     }
     void drain() { runTask(service->drainPending(stop.get_token())); }
     void settleDrains() {
-        ASSERT_TRUE(waitUntil([&] { return !service->isDraining(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return !service->isDraining(); }));
     }
 
     TempDir dir;

@@ -174,7 +174,7 @@ TEST_F(SyncEngineRoundTripTest, ACreateStoredButUnansweredExistsOnceAfterTheNext
                              AttachmentDraft::Data{QByteArray("%PDF-1.7")}}},
             AttachmentOwner::task(ID<TaskItem>(taskId)));
         EXPECT_EQ(result.attached.size(), 1u);
-        EXPECT_TRUE(test::waitUntil([&] { return !attachments->isDraining(); }, 10000));
+        EXPECT_TRUE(test::waitUntil([&] { return !attachments->isDraining(); }));
     };
     struct Case {
         const char* what;
@@ -369,7 +369,7 @@ TEST_F(SyncEngineRoundTripTest, ASessionTheServerNoLongerAcceptsSignsOutAndHalts
     test::LogCapture log;
     a.engine->start();
 
-    ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isStarted(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isStarted(); }));
     EXPECT_EQ(a.engine->status(), SyncStatus{SyncStatus::AccountNeedsSignIn{}});
     EXPECT_FALSE(auth->session()) << "the refused refresh signed out";
     EXPECT_FALSE(log.containing(QStringLiteral("Session invalidated")).isEmpty());
@@ -381,7 +381,7 @@ TEST_F(SyncEngineRoundTripTest, ASessionTheServerNoLongerAcceptsSignsOutAndHalts
     // Signing in again starts the engine, which admits cycles again and sends what waited.
     test::runTask(auth->signIn(email, QStringLiteral("correct horse")));
     a.engine->start();
-    ASSERT_TRUE(test::waitUntil([&] { return server.row(QStringLiteral("tasks"), id).has_value(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return server.row(QStringLiteral("tasks"), id).has_value(); }));
     ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isRunning(); }));
     EXPECT_EQ(statusText(a.engine->status()), "synced");
     EXPECT_TRUE(a.engine->isStarted());

@@ -17,7 +17,17 @@ using test::TestServer;
 
 class ClientSyncAPITest : public ::testing::Test {
 protected:
-    ClientSyncAPITest() { client->setTokenProvider(&token); }
+    ClientSyncAPITest() {
+        client->setTokenProvider(&token);
+        impatientClient->setTokenProvider(&token);
+    }
+
+    std::shared_ptr<APIClient> makeClient(std::chrono::milliseconds timeout) {
+        return std::make_shared<APIClient>(
+            server.baseUrl(),
+            std::make_shared<ManualClock>(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc())),
+            ClientIdentity::make("linux", "1.4.2", "debian", "12", "x86_64"), timeout);
+    }
 
     template <class T> T run(QCoro::Task<T> task) { return test::runTask(std::move(task)); }
     template <class T> APIError errorOf(QCoro::Task<T> task) {
@@ -32,11 +42,11 @@ protected:
 
     TestServer server;
     test::FixedBearerToken token{QStringLiteral("token-1"), QStringLiteral("token-1")};
-    std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
-        server.baseUrl(),
-        std::make_shared<ManualClock>(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc())),
-        ClientIdentity::make("linux", "1.4.2", "debian", "12", "x86_64"), std::chrono::milliseconds(1500));
+    // A busy machine can leave an answer silent for seconds: only the timeout case waits briefly.
+    std::shared_ptr<APIClient> client = makeClient(std::chrono::seconds(60));
     ClientSyncAPI api{client};
+    std::shared_ptr<APIClient> impatientClient = makeClient(std::chrono::milliseconds(1500));
+    ClientSyncAPI impatient{impatientClient};
     std::stop_source stop;
 };
 
@@ -229,6 +239,7 @@ TEST_F(ClientSyncAPITest, ServerMisbehaviourSurfacesAsTheClientsErrors) {
         const char* name;
         TestServer::Fault fault;
         std::function<bool(const APIError&)> expected;
+        bool briefTimeout = false;
     };
     const std::vector<Case> cases{
         {"503 with Retry-After", TestServer::Fault::status(503, {{"Retry-After", "12"}}),
@@ -244,7 +255,7 @@ TEST_F(ClientSyncAPITest, ServerMisbehaviourSurfacesAsTheClientsErrors) {
         {"dropped connection", TestServer::Fault::drop(),
          [](const APIError& e) { return bool(e.as<APIError::Network>()); }},
         {"delay past the timeout", TestServer::Fault::delayed(std::chrono::milliseconds(4000)),
-         [](const APIError& e) { return bool(e.as<APIError::Network>()); }},
+         [](const APIError& e) { return bool(e.as<APIError::Network>()); }, true},
         {"malformed JSON", TestServer::Fault::malformed(),
          [](const APIError& e) { return bool(e.as<APIError::Decoding>()); }},
         {"truncated JSON", TestServer::Fault::truncated(),
@@ -257,7 +268,7 @@ TEST_F(ClientSyncAPITest, ServerMisbehaviourSurfacesAsTheClientsErrors) {
         TestServer::Fault fault = c.fault;
         fault.times = -1;
         server.addFault("GET", "sync/full", fault);
-        const APIError error = errorOf(api.full(stop.get_token()));
+        const APIError error = errorOf((c.briefTimeout ? impatient : api).full(stop.get_token()));
         EXPECT_TRUE(c.expected(error)) << error.what();
         server.clearFaults();
         EXPECT_EQ(run(api.full(stop.get_token())).areas.size(), 1u) << "the route behaves again";

@@ -1,0 +1,297 @@
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
+
+#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
+#include "VorlenkUI/Navigation/SidebarOrder.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+namespace vorlenk {
+
+namespace {
+
+// The row a step lands on; none leaves the selection as it is.
+template <class Id>
+std::optional<Id> pick(qsizetype step, bool toEnd, const QSet<Id>& selection, const QList<Id>& rows) {
+    return RowWalker::land(step, toEnd, selection, rows);
+}
+
+} // namespace
+
+void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardStores& stores) {
+    using Kind = VimAction::Kind;
+    const bool contentFocused =
+        context_.navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
+    const AppView view = context_.navigation().shownView();
+    const bool taskView = view != AppView::logbook && view != AppView::trash;
+    const auto step = [&](qsizetype by, bool toEnd) { moveSelection({by, toEnd, false}, stores); };
+    switch (action.kind) {
+    case Kind::move:
+        if (contentFocused && taskView)
+            moves_.moveTargetsToList(action.list);
+        return;
+    case Kind::go:
+        context_.navigation().showList(action.list);
+        return;
+    case Kind::goToArea: {
+        const std::vector<Area> areas = context_.store().areas();
+        if (action.ordinal < 1 || action.ordinal > qint64(areas.size()))
+            return;
+        context_.navigation().showView(AppView::lists);
+        context_.navigation().select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
+        return;
+    }
+    case Kind::selectNext:
+        step(1, false);
+        return;
+    case Kind::selectPrevious:
+        step(-1, false);
+        return;
+    case Kind::selectFirst:
+        step(0, true);
+        return;
+    case Kind::selectLast:
+        step(1, true);
+        return;
+    case Kind::focusSidebar:
+        if (context_.navigation().focusedColumn() != KeyboardColumn::sidebar)
+            context_.navigation().setFocusedColumn(KeyboardColumn::sidebar);
+        return;
+    case Kind::focusContent:
+        if (context_.navigation().focusedColumn() != KeyboardColumn::content)
+            context_.navigation().setFocusedColumn(KeyboardColumn::content);
+        return;
+    case Kind::disclose:
+        if (contentFocused) {
+            if (taskView)
+                editing_.editSelectedTask();
+        } else if (view == AppView::tags) {
+            if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
+                context_.navigation().toggleTagExpanded(*tag);
+        } else if (view == AppView::lists) {
+            const std::optional<SidebarItem> item = context_.navigation().currentItem();
+            if (const ID<Area>* area = item ? item->get<ID<Area>>() : nullptr)
+                context_.navigation().toggleAreaCollapsed(*area);
+        }
+        return;
+    case Kind::complete:
+        if (contentFocused && taskView)
+            selection_.completeSelection();
+        return;
+    case Kind::remove:
+        deleteForKeyboard(contentFocused, stores);
+        return;
+    case Kind::showLogbook:
+        context_.navigation().showView(AppView::logbook);
+        return;
+    case Kind::newProject:
+        sidebarItems_.newProject(std::nullopt);
+        return;
+    case Kind::newArea:
+        projects_.newArea();
+        return;
+    case Kind::find:
+        stores.presentQuickFind();
+        return;
+    }
+}
+
+void KeyboardActionCommands::moveSelection(const SelectionStep& step, KeyboardStores& stores) {
+    if (context_.navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+        stepContentSelection(step, stores);
+    else
+        stepSidebarSelection(step.by, step.toEnd, stores);
+}
+
+void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows) {
+    const QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
+    if (!step.extend) {
+        if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
+            context_.navigation().setSelectedTaskIds({*next});
+            selectionAnchor_ = selectionCursor_ = *next;
+        }
+        return;
+    }
+    // The range held since the last extension goes on from its moving end; a
+    // selection made any other way is anchored at its far end from the direction
+    // of the step.
+    const auto range = [&] {
+        const QList<ID<TaskItem>> ids = RowWalker::between(*selectionAnchor_, *selectionCursor_, rows);
+        return QSet<ID<TaskItem>>(ids.cbegin(), ids.cend());
+    };
+    if (!selectionAnchor_ || !selectionCursor_ || range() != selection) {
+        const bool up = step.toEnd ? step.by == 0 : step.by < 0;
+        const std::optional<qsizetype> near = RowWalker::edge(up ? -1 : 1, selection, rows);
+        const std::optional<qsizetype> far = RowWalker::edge(up ? 1 : -1, selection, rows);
+        if (!near || !far) {
+            selectTaskRows({step.by, step.toEnd, false}, rows);
+            return;
+        }
+        selectionAnchor_ = rows.at(*far);
+        selectionCursor_ = rows.at(*near);
+    }
+    const std::optional<ID<TaskItem>> next = pick(step.by, step.toEnd, {*selectionCursor_}, rows);
+    if (!next)
+        return;
+    selectionCursor_ = *next;
+    context_.navigation().setSelectedTaskIds(range());
+}
+
+void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
+    switch (context_.navigation().shownView()) {
+    case AppView::forecast:
+        selectTaskRows(step, stores.forecastTaskIds(context_.navigation().filters()));
+        return;
+    case AppView::logbook: {
+        if (const auto next =
+                pick(step.by, step.toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
+            stores.setLogbookSelectedRowIds({*next});
+        return;
+    }
+    case AppView::trash: {
+        QList<QString> rows;
+        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
+            rows.append(row.id());
+        if (const auto next = pick(step.by, step.toEnd, context_.navigation().selectedTrashRowIds(), rows))
+            context_.navigation().setSelectedTrashRowIds({*next});
+        return;
+    }
+    case AppView::collections: {
+        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        if (!item || !item->get<ID<TaskCollection>>())
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    // Rows that carry a task a command can act on; project, context, logged and
+    // projected rows are passed.
+    QList<ID<TaskItem>> rows;
+    for (const ListModel::Section& section : context_.pages().listModel().sections) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                rows.append(task->id);
+    }
+    selectTaskRows(step, rows);
+}
+
+void KeyboardActionCommands::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
+    switch (context_.navigation().shownView()) {
+    case AppView::lists: {
+        QList<SidebarItem> items;
+        for (const SidebarItem& item :
+             SidebarOrder::items(context_.store(), context_.navigation().collapsedAreaIds()))
+            items.append(item);
+        const std::optional<SidebarItem> current = context_.navigation().currentItem();
+        if (const auto next =
+                pick(step, toEnd, current ? QSet<SidebarItem>{*current} : QSet<SidebarItem>{}, items))
+            context_.navigation().select(*next);
+        return;
+    }
+    case AppView::tags: {
+        QList<ID<Tag>> tags;
+        for (const TagRow& row : context_.store().tagRows(context_.navigation().expandedTagIds()))
+            tags.append(row.id());
+        const std::optional<ID<Tag>> current = context_.navigation().selectedTagId();
+        if (const auto next = pick(step, toEnd, current ? QSet<ID<Tag>>{*current} : QSet<ID<Tag>>{}, tags))
+            context_.navigation().selectTag(*next);
+        return;
+    }
+    case AppView::review: {
+        const std::optional<ID<Project>> current = stores.reviewSelectedProjectId();
+        if (const auto next = pick(step, toEnd, current ? QSet<ID<Project>>{*current} : QSet<ID<Project>>{},
+                                   stores.reviewProjectIds()))
+            context_.navigation().selectReviewProject(*next);
+        return;
+    }
+    case AppView::collections: {
+        QList<ID<TaskCollection>> collections;
+        for (const TaskCollection& collection : context_.store().collections())
+            collections.append(collection.id);
+        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        const ID<TaskCollection>* current = item ? item->get<ID<TaskCollection>>() : nullptr;
+        if (const auto next =
+                pick(step, toEnd, current ? QSet<ID<TaskCollection>>{*current} : QSet<ID<TaskCollection>>{},
+                     collections))
+            context_.navigation().select(SidebarItem::collection(*next));
+        return;
+    }
+    case AppView::logbook: {
+        // The periods by their place in the list.
+        QList<qsizetype> periods;
+        qsizetype current = 0;
+        for (qsizetype i = 0; i < qsizetype(allLogbookDateFilters.size()); ++i) {
+            periods.append(i);
+            if (allLogbookDateFilters[size_t(i)] == context_.navigation().logbookDateFilter())
+                current = i;
+        }
+        if (const auto next = pick(step, toEnd, QSet<qsizetype>{current}, periods)) {
+            context_.navigation().setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
+            stores.logbookFilterChanged();
+        }
+        return;
+    }
+    case AppView::forecast:
+    case AppView::trash:
+        return;
+    }
+}
+
+void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStores& stores) {
+    const AppView view = context_.navigation().shownView();
+    if (contentFocused) {
+        if (view == AppView::logbook) {
+            if (!stores.logbookSelectedRowIds().isEmpty())
+                stores.requestLogbookDelete();
+            return;
+        }
+        // The Trash asks before deleting for good; every other view moves tasks to
+        // the Trash.
+        selection_.deleteSelection();
+        return;
+    }
+    PresentationStore& presentation = context_.navigation().presentation();
+    switch (view) {
+    case AppView::lists:
+        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
+            projects_.deleteSidebarItem(*item);
+        return;
+    case AppView::tags:
+        if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
+        return;
+    case AppView::review:
+        if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
+            if (context_.store().tasksInProject(*project).empty())
+                projects_.trashProject(*project, TrashContents::keep);
+            else
+                presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
+        }
+        return;
+    case AppView::collections: {
+        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        if (const ID<TaskCollection>* collection = item ? item->get<ID<TaskCollection>>() : nullptr)
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
+        return;
+    }
+    case AppView::forecast:
+    case AppView::logbook:
+    case AppView::trash:
+        return;
+    }
+}
+
+} // namespace vorlenk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QList>
+#include <QtGlobal>
+#include <optional>
+
+namespace vorlenk {
+
+class CommandContext;
+class EditingCommands;
+class KeyboardStores;
+class MoveCommands;
+class ProjectCommands;
+class SelectionCommands;
+class SidebarItemCommands;
+struct SelectionStep;
+struct VimAction;
+
+// The keyboard of one window: the Vim keys and the list keys of both schemes.
+// What a key does depends on the column with the keyboard (the content column
+// when none has it) and the view shown.
+class KeyboardActionCommands {
+public:
+    KeyboardActionCommands(CommandContext& context, MoveCommands& moves, EditingCommands& editing,
+                           SelectionCommands& selection, SidebarItemCommands& sidebarItems,
+                           ProjectCommands& projects)
+        : context_(context), moves_(moves), editing_(editing), selection_(selection),
+          sidebarItems_(sidebarItems), projects_(projects) {}
+
+    void performVimAction(const VimAction& action, KeyboardStores& stores);
+    // Moves or extends the selection of the column with the keyboard (the content
+    // column when none has it).
+    void moveSelection(const SelectionStep& step, KeyboardStores& stores);
+    // Moves the selection of the page shown (toEnd: to the first row for a step
+    // of 0, else the last); it never wraps around, stops at either end and leaves
+    // one row selected, or with `extend` the rows from the anchored row to the
+    // one the step lands on (task rows only).
+    void stepContentSelection(const SelectionStep& step, KeyboardStores& stores);
+    // The same through the sidebar of the shown view (for the Logbook, through
+    // its periods).
+    void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
+    void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
+
+private:
+    void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
+
+    CommandContext& context_;
+    MoveCommands& moves_;
+    EditingCommands& editing_;
+    SelectionCommands& selection_;
+    SidebarItemCommands& sidebarItems_;
+    ProjectCommands& projects_;
+    // The ends of the range the list keys extend: where it started and the row it
+    // reaches.
+    std::optional<ID<TaskItem>> selectionAnchor_;
+    std::optional<ID<TaskItem>> selectionCursor_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "VorlenkCore/Gtd/ContainerKey.h"
+#include "VorlenkCore/Ranks/RankPosition.h"
+#include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/GtdList.h"
+#include "VorlenkUI/Commands/Messages/PerformOutcome.h"
+
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+class CommandContext;
+class PlacementCommands;
+class PlanCommands;
+class SelectionCommands;
+class StatusGroupCommands;
+struct DropTarget;
+struct SidebarItem;
+
+// The drops and moves of one window: tasks dropped on a row, a section, the sidebar, a status group or a
+// forecast day, projects dropped on the sidebar, and tasks sent to a list, a project or an area. A drop
+// performs at most one mutation, except projects dropped on a plan.
+class MoveCommands {
+public:
+    MoveCommands(CommandContext& context, PlacementCommands& placement, StatusGroupCommands& statusGroups,
+                 PlanCommands& plans, SelectionCommands& selection)
+        : context_(context), placement_(placement), statusGroups_(statusGroups), plans_(plans),
+          selection_(selection) {}
+
+    void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);
+    PerformOutcome reorderTasks(const std::vector<ID<TaskItem>>& ids, const ContainerKey& key,
+                                const RankPosition<ID<TaskItem>>& position);
+    void dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item);
+    void dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target);
+    // Each move is confirmed in a toast once applied (ChangeToast), whichever way it was asked for.
+    // Upcoming has no status of its own: its When popover opens instead and nothing moves.
+    bool moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list);
+    bool assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId);
+    bool assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId);
+    bool canMoveTargets();
+    void moveTargetsToList(GtdList list);
+    void moveTargetsToProject(const ID<Project>& projectId);
+    void moveTargetsToArea(const ID<Area>& areaId);
+    // Moves the projects not yet in the area (none: out of any area).
+    void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
+
+private:
+    CommandContext& context_;
+    PlacementCommands& placement_;
+    StatusGroupCommands& statusGroups_;
+    PlanCommands& plans_;
+    SelectionCommands& selection_;
+};
+
+} // namespace vorlenk

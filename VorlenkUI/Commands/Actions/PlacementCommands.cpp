@@ -1,0 +1,103 @@
+#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
+
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+namespace vorlenk {
+
+std::optional<TaskItem> PlacementCommands::anchorTask(const ID<TaskItem>& after) {
+    const std::vector<TaskItem> tasks = context_.pages().listModel().tasks();
+    const auto byId = [&](const ID<TaskItem>& id) -> std::optional<TaskItem> {
+        for (const TaskItem& task : tasks)
+            if (task.id == id)
+                return task;
+        return std::nullopt;
+    };
+    std::optional<TaskItem> task = byId(after);
+    if (task && task->parentId)
+        if (std::optional<TaskItem> parent = byId(*task->parentId))
+            return parent;
+    return task;
+}
+
+std::optional<TaskItem> PlacementCommands::selectionAnchorTask() {
+    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    if (selected.size() != 1)
+        return std::nullopt;
+    return anchorTask(*selected.begin());
+}
+
+std::optional<std::vector<const TaskItem*>> PlacementCommands::sectionTasks(const ContainerKey& key,
+                                                                            const ListModel& model) {
+    for (const ListModel::Section& section : model.sections)
+        if (section.containerKey == key) {
+            std::vector<const TaskItem*> tasks;
+            for (const ListRow& row : section.rows)
+                if (const TaskItem* task = row.taskItem())
+                    tasks.push_back(task);
+            return tasks;
+        }
+    return std::nullopt;
+}
+
+std::optional<ContainerKey> PlacementCommands::containerKey(const ID<TaskItem>& id) {
+    if (const std::optional<TaskItem> task = context_.store().task(id); task && task->parentId)
+        if (context_.store().task(*task->parentId))
+            return ContainerKey::subtasks(*task->parentId);
+    for (const ListModel::Section& section : context_.pages().listModel().sections)
+        for (const ListRow& row : section.rows)
+            if (row.id() == id.rawValue)
+                return section.containerKey;
+    return std::nullopt;
+}
+
+RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& placement) {
+    std::optional<TaskItem> anchor;
+    if (const auto* after = placement.get<NewTaskPlacement::After>())
+        anchor = anchorTask(after->id);
+    else if (placement.is<NewTaskPlacement::BeforeSelection>() ||
+             placement.is<NewTaskPlacement::BelowSelection>())
+        anchor = selectionAnchorTask();
+    RankPosition<ID<TaskItem>> position = RankPosition<ID<TaskItem>>::end();
+    if (anchor && placement.is<NewTaskPlacement::BeforeSelection>())
+        position = RankPosition<ID<TaskItem>>::before(anchor->id);
+    else if (anchor && !placement.is<NewTaskPlacement::End>())
+        position = RankPosition<ID<TaskItem>>::after(anchor->id);
+    const std::shared_ptr<const ListModel> modelShared = context_.pages().sharedListModel();
+    const ListModel& model = *modelShared;
+    // The page's own tasks, which it keeps while this runs: a long page is not copied for one slot.
+    std::optional<std::vector<const TaskItem*>> section;
+    if (anchor)
+        if (const std::optional<ContainerKey> key = containerKey(anchor->id))
+            section = sectionTasks(*key, model);
+    if (!section) {
+        section.emplace();
+        for (const ListModel::Section& each : model.sections)
+            for (const ListRow& row : each.rows)
+                if (const TaskItem* task = row.taskItem())
+                    section->push_back(task);
+    }
+    return RankResolver::rootSlot(position, *section, QSet<ID<TaskItem>>{});
+}
+
+RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const RankPosition<ID<TaskItem>>& anchor) const {
+    std::vector<TaskItem> topLevel;
+    for (const TaskItem& task : context_.store().snapshot().tasks)
+        if (!task.parentId)
+            topLevel.push_back(task);
+    return RankResolver::rootSlot(anchor, topLevel, QSet<ID<TaskItem>>{});
+}
+
+RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(std::optional<qsizetype> beforeIndex,
+                                                   const std::vector<TaskItem>& tasks) {
+    const RankPosition<ID<TaskItem>> position =
+        beforeIndex ? RankPosition<ID<TaskItem>>::before(tasks[size_t(*beforeIndex)].id)
+                    : RankPosition<ID<TaskItem>>::end();
+    return RankResolver::rootSlot(position, tasks, QSet<ID<TaskItem>>{});
+}
+
+} // namespace vorlenk

@@ -1,0 +1,157 @@
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/Mutations/ProjectPatch.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <QUuid>
+
+namespace vorlenk {
+
+bool ProjectCommands::updateProject(const ID<Project>& id, const ProjectPatch& patch,
+                                    const QString& actionName) {
+    return context_.perform(Mutation::UpdateProject{id, patch}, actionName) == PerformOutcome::failed;
+}
+
+void ProjectCommands::toggleProjectFlag(const ID<Project>& id) {
+    const std::optional<Project> project = context_.store().project(id);
+    if (!project)
+        return;
+    ProjectPatch patch;
+    patch.isFlagged = !project->isFlagged;
+    updateProject(id, patch, uiText("command.flag", "Flag"));
+}
+
+void ProjectCommands::setProjectWhen(const std::optional<DayDate>& day, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.startDate = FieldChange<DayDate>::set(day);
+    if (day)
+        patch.isSomedayMaybe = false;
+    updateProject(id, patch, uiText("action.setWhen", "Set When"));
+}
+
+void ProjectCommands::setProjectDeadline(const std::optional<DayDate>& day, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.dueDate = FieldChange<DayDate>::set(day);
+    updateProject(id, patch, uiText("action.setDeadline", "Set Deadline"));
+}
+
+void ProjectCommands::toggleProjectSomeday(const ID<Project>& id) {
+    const std::optional<Project> project = context_.store().project(id);
+    if (!project)
+        return;
+    ProjectPatch patch;
+    patch.isSomedayMaybe = !project->isSomedayMaybe;
+    if (!project->isSomedayMaybe)
+        patch.startDate = FieldChange<DayDate>::set(std::nullopt);
+    updateProject(id, patch,
+                  project->isSomedayMaybe ? uiText("action.moveToAnytime", "Move to Anytime")
+                                          : uiText("action.moveToSomeday", "Move to Someday"));
+}
+
+void ProjectCommands::setReviewInterval(const std::optional<qint64>& days, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.reviewInterval = FieldChange<qint64>::set(days);
+    updateProject(id, patch, uiText("action.setReviewInterval", "Set Review Interval"));
+}
+
+void ProjectCommands::requestCompleteProject(const ID<Project>& id) {
+    if (context_.store().openTaskCountInProject(id) <= 0) {
+        completeProject(id, RemainingTasks::complete);
+        return;
+    }
+    context_.navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::CompleteProject{id}});
+}
+
+void ProjectCommands::completeProject(const ID<Project>& id, RemainingTasks remaining) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.perform(Mutation::CompleteProject{id, remaining},
+                     uiText("action.completeProject", "Complete Project"));
+}
+
+void ProjectCommands::reopenProject(const ID<Project>& id) {
+    context_.perform(Mutation::ReopenProject{id}, uiText("action.reopenProject", "Reopen Project"));
+}
+
+void ProjectCommands::toggleProjectDetails(const ID<Project>& id) {
+    if (context_.usesTouchSurfaces())
+        context_.navigation().presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
+    else
+        context_.navigation().toggleProjectDetails(id);
+}
+
+void ProjectCommands::deleteSidebarItem(const SidebarItem& item) {
+    PresentationStore& presentation = context_.navigation().presentation();
+    if (const ID<Project>* project = item.get<ID<Project>>()) {
+        if (context_.store().tasksInProject(*project).empty())
+            trashProject(*project, TrashContents::keep);
+        else
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
+    } else if (const ID<Area>* area = item.get<ID<Area>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteArea{*area}});
+    } else if (const ID<Tag>* tag = item.get<ID<Tag>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
+    } else if (const ID<TaskCollection>* collection = item.get<ID<TaskCollection>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
+    } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
+        presentation.setPlanPendingDeletion(*plan);
+    }
+}
+
+void ProjectCommands::trashProject(const ID<Project>& id, TrashContents contents) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.addWarningFeedback();
+    const std::optional<Project> project = context_.store().project(id);
+    const QString name = project ? project->name : QString();
+    const quint64 before = context_.newestUndoStep();
+    if (context_.perform(Mutation::TrashProject{id, contents, std::nullopt},
+                         ActionName::trashProject(name)) == PerformOutcome::failed)
+        return;
+    context_.confirmChange(ChangeToast::Trashed{0, 1, name}, before);
+    context_.navigation().forgetProject(id);
+    if (context_.navigation().currentItem() == SidebarItem::project(id))
+        context_.navigation().select(SidebarItem::list(GtdList::inbox));
+}
+
+void ProjectCommands::deleteArea(const ID<Area>& id, DeleteContents contents) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.addWarningFeedback();
+    const std::optional<Area> area = context_.store().area(id);
+    std::vector<ID<Project>> projects;
+    for (const Project& project : context_.store().projects(id))
+        projects.push_back(project.id);
+    if (context_.perform(Mutation::DeleteArea{id, contents},
+                         ActionName::deleteArea(area ? area->name : QString())) == PerformOutcome::failed)
+        return;
+    // The store still shows the workspace from before the delete: what went with the area is known only
+    // from the choice made.
+    if (contents == DeleteContents::remove)
+        for (const ID<Project>& project : projects)
+            context_.navigation().forgetProject(project);
+    context_.navigation().forgetAreaDetails(id);
+    const std::optional<SidebarItem> current = context_.navigation().currentItem();
+    const ID<Project>* shownProject = current ? current->get<ID<Project>>() : nullptr;
+    const bool projectGone = shownProject && contents == DeleteContents::remove &&
+                             std::find(projects.begin(), projects.end(), *shownProject) != projects.end();
+    if (current == SidebarItem::area(id) || projectGone)
+        context_.navigation().select(SidebarItem::list(GtdList::inbox));
+}
+
+void ProjectCommands::newArea() {
+    Area area;
+    area.id = ID<Area>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
+    area.createdAt = context_.now();
+    area.updatedAt = context_.now();
+    if (context_.perform(Mutation::CreateArea{area}, uiText("command.newArea", "New Area")) ==
+        PerformOutcome::failed)
+        return;
+    context_.navigation().select(SidebarItem::area(area.id));
+    context_.navigation().setRenamingItem(SidebarItem::area(area.id));
+}
+
+} // namespace vorlenk

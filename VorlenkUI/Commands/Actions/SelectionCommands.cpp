@@ -1,0 +1,112 @@
+#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+void SelectionCommands::completeSelection() {
+    const std::vector<TaskItem> targets = context_.targetTasks();
+    if (targets.empty())
+        return;
+    const bool allCompleted =
+        std::ranges::all_of(targets, [](const TaskItem& task) { return task.isCompleted; });
+    completion_.setCompleted(idsOf(targets), !allCompleted);
+}
+
+void SelectionCommands::flagSelection() {
+    const std::vector<TaskItem> targets = context_.targetTasks();
+    if (targets.empty())
+        return;
+    const bool allFlagged = std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
+    context_.perform(Mutation::SetFlagged{idsOf(targets), !allFlagged}, uiText("command.flag", "Flag"));
+}
+
+void SelectionCommands::deleteSelection() {
+    if (context_.navigation().shownView() == AppView::trash) {
+        trashCommands_.confirmDeletePermanently();
+        return;
+    }
+    const std::vector<TaskItem> targets = context_.targetTasks();
+    if (targets.empty()) {
+        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
+            projects_.deleteSidebarItem(*item);
+        return;
+    }
+    const bool repeating = std::ranges::any_of(
+        targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
+    if (repeating) {
+        context_.navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::TrashRecurring{idsOf(targets)}});
+        return;
+    }
+    trashTasks(idsOf(targets), TrashScope::thisTask);
+}
+
+void SelectionCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    // From the page as it is now: the store shows the trashed rows until it has seen the commit.
+    const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
+    const quint64 before = context_.newestUndoStep();
+    if (context_.perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
+                         uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
+        return;
+    context_.confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
+    if (const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
+        focused && std::ranges::find(ids, *focused) != ids.end())
+        context_.navigation().setFocusedSubtaskId(std::nullopt);
+    // Tasks acted on through a row's own action leave a plain selection as it was.
+    if (context_.navigation().isSelecting() || !context_.targetOverride())
+        deselectRemoved(ids, next);
+}
+
+void SelectionCommands::markReviewed(const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.lastReviewedAt = FieldChange<QDateTime>::set(context_.now());
+    context_.perform(Mutation::UpdateProject{id, patch}, uiText("command.markReviewed", "Mark as Reviewed"));
+}
+
+void SelectionCommands::deselectRemoved(const std::vector<ID<TaskItem>>& ids,
+                                        const std::optional<ID<TaskItem>>& next) {
+    if (context_.navigation().isSelecting()) {
+        QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+        for (const ID<TaskItem>& id : ids)
+            selected.remove(id);
+        const bool emptied = selected.isEmpty();
+        context_.navigation().setSelectedTaskIds(std::move(selected));
+        if (emptied)
+            context_.navigation().setSelecting(false);
+    } else {
+        context_.navigation().setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
+    }
+}
+
+std::vector<ID<TaskItem>> SelectionCommands::idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    ids.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
+}
+
+std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids) {
+    QSet<QString> removed;
+    for (const ID<TaskItem>& id : ids)
+        removed.insert(id.rawValue);
+    std::vector<QString> rows;
+    for (const TaskItem& task : context_.pages().listModel().tasks())
+        rows.push_back(task.id.rawValue);
+    const std::optional<QString> next = TrashCommands::rowAfterRemovingSelection(removed, rows);
+    return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,103 @@
+#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
+
+#include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+namespace vorlenk {
+
+void SubtaskCommands::renameSubtask(const ID<TaskItem>& subtaskId, const QString& title) {
+    const std::optional<TaskItem> subtask = context_.store().task(subtaskId);
+    if (!subtask)
+        return;
+    const QString trimmed = title.trimmed();
+    if (!trimmed.isEmpty()) {
+        if (trimmed != subtask->title)
+            context_.perform(Mutation::RenameTask{subtaskId, trimmed}, uiText("action.rename", "Rename"));
+        return;
+    }
+    if (subtask->title.isEmpty())
+        deleteSubtask(subtaskId);
+}
+
+void SubtaskCommands::deleteSubtask(const ID<TaskItem>& subtaskId) {
+    context_.perform(Mutation::DeleteTasks{{subtaskId}}, uiText("command.moveToTrash", "Move to Trash"));
+}
+
+void SubtaskCommands::indent() {
+    const std::vector<TaskItem> targets = context_.targetTasks();
+    if (targets.empty())
+        return;
+    if (targets.front().parentId) {
+        context_.setLastError(uiText("error.nesting.depth", "Subtasks can't have subtasks"));
+        return;
+    }
+    const std::vector<TaskItem> rows = context_.pages().listModel().tasks();
+    const auto first = std::find_if(rows.begin(), rows.end(),
+                                    [&](const TaskItem& row) { return row.id == targets.front().id; });
+    if (first == rows.end() || first == rows.begin())
+        return;
+    const TaskItem& above = *(first - 1);
+    const ID<TaskItem> parent = above.parentId ? *above.parentId : above.id;
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : targets)
+        ids.push_back(task.id);
+    context_.perform(Mutation::NestTasks{ids, parent, RankPosition<ID<TaskItem>>::end()},
+                     uiText("command.indent", "Indent"));
+}
+
+void SubtaskCommands::outdent() {
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : context_.targetTasks())
+        if (task.parentId)
+            ids.push_back(task.id);
+    if (ids.empty())
+        return;
+    const GtdStatus status = GtdTransitions::statusForView(context_.pages().listModel().createContext);
+    context_.perform(Mutation::DetachTasks{ids, status, std::nullopt}, uiText("command.outdent", "Outdent"));
+}
+
+std::optional<ID<TaskItem>> SubtaskCommands::subtaskToggleTarget() {
+    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    if (selected.size() != 1 || !context_.store().subtaskProgress(*selected.constBegin()))
+        return std::nullopt;
+    return *selected.constBegin();
+}
+
+void SubtaskCommands::toggleSubtasks(const ID<TaskItem>& id) {
+    context_.navigation().toggleTaskCollapsed(id);
+}
+
+std::optional<SubtaskCommands::FoldAllScope> SubtaskCommands::foldAllScope() {
+    const std::shared_ptr<const ListModel> modelShared = context_.pages().sharedListModel();
+    const ListModel& model = *modelShared;
+    std::vector<ID<Project>> projects;
+    for (const ListModel::Section& section : model.sections)
+        if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
+            projects.push_back(group->project.id);
+    if (!model.projectId && !projects.empty())
+        return FoldAllScope{FoldAllScope::Projects{std::move(projects)}};
+    std::vector<ID<TaskItem>> tasks;
+    for (const TaskItem& task : model.tasks())
+        if (task.type != TaskType::header && context_.store().subtaskProgress(task.id))
+            tasks.push_back(task.id);
+    if (tasks.empty())
+        return std::nullopt;
+    return FoldAllScope{FoldAllScope::Subtasks{std::move(tasks)}};
+}
+
+void SubtaskCommands::foldAll(bool collapse) {
+    const std::optional<FoldAllScope> scope = foldAllScope();
+    if (!scope)
+        return;
+    if (const auto* projects = std::get_if<FoldAllScope::Projects>(&scope->value))
+        context_.navigation().setProjectsCollapsed(projects->ids, collapse);
+    else if (const auto* subtasks = std::get_if<FoldAllScope::Subtasks>(&scope->value))
+        context_.navigation().setTasksCollapsed(subtasks->ids, collapse);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,168 @@
+// The notification plan's inputs followed through random runs of real commits on a workspace file: after
+// every commit the inputs patched from those of the snapshot before equal the ones read afresh from the
+// snapshot the read model published, and so do the plan and the late reminders made of them.
+#include "../ReadModel/WorkspaceFixture.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "support/EventLoop.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vorlenk::test {
+namespace {
+
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+
+QDateTime local(int day, int hour) {
+    return QDateTime(QDate(2024, 6, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+}
+
+DayDate june(int day) {
+    return DayDate{2024, 6, day};
+}
+
+NotificationSettings enabled() {
+    return NotificationSettings::make(true, 540);
+}
+
+class NotificationInputsPropertyTest : public ::testing::Test, protected WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+
+    // Two projects (one logged), and tasks due before, on and after today, some with reminders.
+    void seed() {
+        put(project("open"));
+        Project logged = project("logged");
+        logged.isLogged = true;
+        put(logged);
+        for (int i = 0; i < 40; ++i) {
+            TaskItem t = task(qPrintable(QStringLiteral("task-%1").arg(i)));
+            t.title = QStringLiteral("Task %1").arg(i);
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg((i * 17) % 53, 4, 10, QLatin1Char('0')));
+            if (i % 3 != 0)
+                t.dueDate = june(1 + i % 7).addingDays(-2);
+            if (i % 5 == 1)
+                t.projectId = ID<Project>(i % 2 ? "open" : "logged");
+            t.isAnytime = true;
+            put(t);
+            if (i % 6 == 4) {
+                Reminder reminder;
+                reminder.id = ID<Reminder>(QStringLiteral("reminder-%1").arg(i));
+                reminder.taskId = t.id;
+                reminder.scheduledAt = local(2 + i % 3, 8).toUTC();
+                reminder.createdAt = reminder.updatedAt = at(2024, 1, 1);
+                put(reminder);
+            }
+        }
+    }
+};
+
+TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEveryCommit) {
+    seed();
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    WorkspaceStore store(database, berlin, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    const QString environment = QStringLiteral("prod");
+
+    int patched = 0;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        // The day the inputs are read for, with the moment of each plan on it.
+        const QDateTime now = local(1 + pick(3), 7 + pick(4)).toUTC();
+        const DayDate today = DayDate::fromInstant(now, berlin);
+        std::shared_ptr<const WorkspaceSnapshot> before = store.sharedSnapshot();
+        NotificationPlan::Inputs inputs = NotificationPlan::inputsFrom(*before, today);
+        int created = 0;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            const WorkspaceSnapshot& current = *before;
+            const auto anyTask = [&]() -> ID<TaskItem> {
+                return current.tasks.empty() ? ID<TaskItem>("task-0")
+                                             : current.tasks[size_t(pick(int(current.tasks.size())))].id;
+            };
+            const qint64 version = store.snapshotVersion();
+            try {
+                switch (pick(9)) {
+                case 0: {
+                    TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
+                    t.title = QStringLiteral("New %1").arg(created);
+                    if (pick(2) == 0)
+                        t.dueDate = june(1 + pick(6));
+                    t.isAnytime = true;
+                    handler.apply(Mutation::CreateTask{t, std::nullopt});
+                    break;
+                }
+                case 1:
+                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
+                    break;
+                case 2:
+                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
+                    break;
+                case 3:
+                    handler.apply(
+                        Mutation::AssignToProject{{anyTask()}, ID<Project>(pick(2) ? "open" : "logged")});
+                    break;
+                case 4: {
+                    const std::optional<DayDate> due =
+                        pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(6));
+                    handler.apply(Mutation::SetDates{{anyTask()}, {}, FieldChange<DayDate>::set(due)});
+                    break;
+                }
+                case 5:
+                    handler.apply(Mutation::ReorderTasks{{anyTask()},
+                                                         ContainerKey::project(ID<Project>("open")),
+                                                         RankPosition<ID<TaskItem>>::start(),
+                                                         {}});
+                    break;
+                case 6:
+                    handler.apply(
+                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
+                    break;
+                case 7:
+                    if (undo.canUndo())
+                        undo.undo();
+                    break;
+                default:
+                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
+                    break;
+                }
+            } catch (const std::exception&) {
+                // A change the workspace refuses leaves the snapshot as it was.
+            }
+            waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
+            const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
+            inputs = NotificationPlan::inputsFollowing(std::move(inputs), *before, *after, today);
+            const NotificationPlan::Inputs fresh = NotificationPlan::inputsFrom(*after, today);
+            ASSERT_EQ(inputs.tasks, fresh.tasks);
+            ASSERT_EQ(inputs.projects, fresh.projects);
+            ASSERT_EQ(inputs.reminders, fresh.reminders);
+            EXPECT_EQ(NotificationPlan::plan(inputs, enabled(), environment, now, berlin),
+                      NotificationPlan::plan(fresh, enabled(), environment, now, berlin));
+            std::vector<ID<Reminder>> all;
+            for (const Reminder& each : after->reminders)
+                all.push_back(each.id);
+            EXPECT_EQ(NotificationPlan::remindersNamed(inputs, all, environment),
+                      NotificationPlan::remindersNamed(fresh, all, environment));
+            // The patch kept the rows that stayed: the same rows, not copies.
+            for (std::size_t i = 0; i < inputs.tasks.size(); ++i)
+                ASSERT_EQ(inputs.tasks.row(i).get(), fresh.tasks.row(i).get());
+            patched += after != before;
+            before = after;
+        }
+    }
+    // Most steps published a snapshot to follow.
+    EXPECT_GT(patched, 60);
+}
+
+} // namespace
+} // namespace vorlenk::test

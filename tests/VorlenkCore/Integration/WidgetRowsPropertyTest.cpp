@@ -1,0 +1,168 @@
+// The widget snapshot followed through random runs of real commits on a workspace file: after every commit
+// the widget rows patched from those of the snapshot before equal the ones read afresh from the snapshot
+// the read model published, and the widget snapshot built with them, the store's indexes and its list
+// members equals one built afresh from that snapshot alone.
+#include "../ReadModel/WorkspaceFixture.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Integration/Widgets/WidgetRows.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "support/EventLoop.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vorlenk::test {
+namespace {
+
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+
+DayDate june(int day) {
+    return DayDate{2024, 6, day};
+}
+
+class WidgetRowsPropertyTest : public ::testing::Test, protected WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 3, 10));
+
+    // A project and an area, parents with subtasks, and tasks in Today, the Inbox, Anytime and Upcoming,
+    // due before, on and after today, some completed today and some on other days.
+    void seed() {
+        put(project("project"));
+        Area area;
+        area.id = ID<Area>("area");
+        area.name = QStringLiteral("Area");
+        area.createdAt = area.updatedAt = at(2024, 1, 1);
+        put(area);
+        for (int i = 0; i < 48; ++i) {
+            TaskItem t = task(qPrintable(QStringLiteral("task-%1").arg(i)));
+            t.title = QStringLiteral("Task %1").arg(i);
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg((i * 17) % 53, 4, 10, QLatin1Char('0')));
+            t.setStatusFlags(GtdStatusFlags::only(allGtdStatuses[size_t(i % 6)]));
+            if (i % 3 != 0)
+                t.dueDate = june(1 + i % 7);
+            if (i % 4 == 1)
+                t.startDate = june(2 + i % 9);
+            if (i % 5 == 1)
+                t.projectId = ID<Project>("project");
+            if (i % 7 == 2)
+                t.areaId = ID<Area>("area");
+            if (i % 8 == 5 && i > 8)
+                t.parentId = ID<TaskItem>(QStringLiteral("task-%1").arg(i - 8));
+            t.isFlagged = i % 4 == 3;
+            if (i % 9 == 4) {
+                t.isCompleted = true;
+                t.completedAt = at(2024, 6, 2 + i % 2, 9);
+            }
+            put(t);
+        }
+    }
+};
+
+TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterEveryCommit) {
+    seed();
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    WorkspaceStore store(database, berlin, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+
+    int patched = 0;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        const SnapshotContext context =
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), berlin);
+        std::shared_ptr<const WorkspaceSnapshot> before = store.sharedSnapshot();
+        // One run starts from the rows of the day before, which the first commit reads again.
+        const SnapshotContext yesterday = SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(),
+                                                              clock->now().addDays(-1), berlin);
+        WidgetRows rows = WidgetRows::of(*before, seed == 2 ? yesterday : context);
+        int created = 0;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            const WorkspaceSnapshot& current = *before;
+            const auto anyTask = [&]() -> ID<TaskItem> {
+                return current.tasks.empty() ? ID<TaskItem>("task-0")
+                                             : current.tasks[size_t(pick(int(current.tasks.size())))].id;
+            };
+            const qint64 version = store.snapshotVersion();
+            try {
+                switch (pick(10)) {
+                case 0: {
+                    TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
+                    t.title = QStringLiteral("New %1").arg(created);
+                    if (pick(2) == 0)
+                        t.dueDate = june(1 + pick(6));
+                    t.isInToday = pick(2) == 0;
+                    t.isAnytime = !t.isInToday;
+                    handler.apply(Mutation::CreateTask{t, std::nullopt});
+                    break;
+                }
+                case 1:
+                case 2:
+                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
+                    break;
+                case 3:
+                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
+                    break;
+                case 4:
+                    handler.apply(Mutation::AssignToProject{{anyTask()}, ID<Project>("project")});
+                    break;
+                case 5: {
+                    const std::optional<DayDate> day =
+                        pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(8));
+                    if (pick(2) == 0)
+                        handler.apply(Mutation::SetDates{{anyTask()}, {}, FieldChange<DayDate>::set(day)});
+                    else
+                        handler.apply(Mutation::SetDates{{anyTask()}, FieldChange<DayDate>::set(day), {}});
+                    break;
+                }
+                case 6:
+                    handler.apply(Mutation::ReorderTasks{{anyTask()},
+                                                         ContainerKey::project(ID<Project>("project")),
+                                                         RankPosition<ID<TaskItem>>::start(),
+                                                         {}});
+                    break;
+                case 7:
+                    handler.apply(
+                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
+                    break;
+                case 8:
+                    if (undo.canUndo())
+                        undo.undo();
+                    break;
+                default:
+                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
+                    break;
+                }
+            } catch (const std::exception&) {
+                // A change the workspace refuses leaves the snapshot as it was.
+            }
+            waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
+            const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
+            rows = WidgetRows::following(std::move(rows), *before, *after, context);
+            const WidgetRows fresh = WidgetRows::of(*after, context);
+            ASSERT_EQ(rows, fresh);
+            // The patch kept the rows that stayed: the same rows, not copies.
+            for (std::size_t i = 0; i < rows.dated.size(); ++i)
+                ASSERT_EQ(rows.dated.row(i).get(), fresh.dated.row(i).get());
+            for (std::size_t i = 0; i < rows.completedToday.size(); ++i)
+                ASSERT_EQ(rows.completedToday.row(i).get(), fresh.completedToday.row(i).get());
+            ASSERT_EQ(store.sharedIndexes()->snapshot, after);
+            ASSERT_EQ(WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get(), &rows),
+                      WidgetSnapshotBuilder::make(after, context));
+            patched += after != before;
+            before = after;
+        }
+    }
+    // Most steps published a snapshot to follow.
+    EXPECT_GT(patched, 60);
+}
+
+} // namespace
+} // namespace vorlenk::test
