@@ -20,10 +20,14 @@ function(vorlenk_test_precompiled_headers)
 endfunction()
 
 # A module is one library built from every source below its folder; sub-folders mirror its areas.
+# APART names sources (below the folder) that another target builds.
 function(vorlenk_module name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;APART" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(apart IN LISTS ARG_APART)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${apart})
+  endforeach()
   set(implementation ${sources})
   list(FILTER implementation INCLUDE REGEX "\\.cpp$")
   if(NOT implementation)
