@@ -62,7 +62,7 @@ template <> struct JsonCodec<WatchTaskDetailPayload::ReminderInfo> {
 
 namespace {
 
-std::optional<WatchTaskDetailPayloadInstant> wrap(const std::optional<QDateTime>& instant) {
+std::optional<WatchTaskDetailPayloadInstant> payloadInstant(const std::optional<QDateTime>& instant) {
     return instant ? std::optional<WatchTaskDetailPayloadInstant>(WatchTaskDetailPayloadInstant{*instant})
                    : std::nullopt;
 }
@@ -186,8 +186,8 @@ JsonValue JsonCodec<WatchTaskDetailPayload>::encode(const WatchTaskDetailPayload
     jsonPut(o, QStringLiteral("reminders"), p.reminders);
     if (p.repeatRule)
         o.insert(QStringLiteral("repeatRule"), p.repeatRule->toJson());
-    jsonPut(o, QStringLiteral("createdAt"), wrap(p.createdAt));
-    jsonPut(o, QStringLiteral("completedAt"), wrap(p.completedAt));
+    jsonPut(o, QStringLiteral("createdAt"), payloadInstant(p.createdAt));
+    jsonPut(o, QStringLiteral("completedAt"), payloadInstant(p.completedAt));
     jsonPut(o, QStringLiteral("rawNotes"), p.rawNotes);
     return o;
 }
