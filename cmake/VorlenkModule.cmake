@@ -52,7 +52,7 @@ endfunction()
 # any other checkout. A source with flags of its own (SKIP_UNITY_BUILD_INCLUSION, definitions, options,
 # no precompiled headers), or one that includes its own moc file or X11's headers, is compiled alone.
 # The units are made when the folder's CMakeLists.txt is read to its end, after every such flag is set.
-option(VORLENK_UNITY "Compile the libraries and test programs a folder at a time" OFF)
+option(VORLENK_UNITY "Compile the libraries and test programs a folder at a time" ON)
 set(VORLENK_UNITY_BATCH 8)
 
 function(vorlenk_unity target)
