@@ -3,7 +3,9 @@
 # parses the headers itself.
 function(vorlenk_precompiled_headers)
   set(source ${CMAKE_BINARY_DIR}/precompiled.cpp)
-  file(WRITE ${source} "// Carries the precompiled headers.\n")
+  # Written only when missing or different: a newer file would have the headers' target redo its moc
+  # step, object and archive at every configure.
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Carries the precompiled headers.\n")
   add_library(VorlenkPrecompiled STATIC ${source})
   target_link_libraries(VorlenkPrecompiled PUBLIC Qt6::Core)
   target_precompile_headers(VorlenkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
@@ -11,17 +13,21 @@ endfunction()
 
 function(vorlenk_test_precompiled_headers)
   set(source ${CMAKE_BINARY_DIR}/precompiled_tests.cpp)
-  file(WRITE ${source} "// Carries the precompiled headers of the test suites.\n")
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Carries the precompiled headers of the test suites.\n")
   add_library(VorlenkTestPrecompiled STATIC ${source})
   target_link_libraries(VorlenkTestPrecompiled PUBLIC Qt6::Core GTest::gtest GTest::gmock)
   target_precompile_headers(VorlenkTestPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/PrecompiledTests.h)
 endfunction()
 
 # A module is one library built from every source below its folder; sub-folders mirror its areas.
+# APART names sources (below the folder) that another target builds.
 function(vorlenk_module name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;APART" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(apart IN LISTS ARG_APART)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${apart})
+  endforeach()
   set(implementation ${sources})
   list(FILTER implementation INCLUDE REGEX "\\.cpp$")
   if(NOT implementation)
@@ -35,6 +41,96 @@ function(vorlenk_module name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   target_precompile_headers(${name} REUSE_FROM VorlenkPrecompiled)
+  vorlenk_unity(${name})
+endfunction()
+
+# A library or test program compiles each folder of its sources as a few translation units of up to
+# eight files rather than one per file: most of a sanitized file's compile goes to the headers, the
+# templates and the inline code they bring, which a unit compiles once for all its files. A folder's
+# files keep their unit when another folder changes, so adding a file recompiles only its neighbours.
+# The units include the sources by their path below the checkout, so the compiler cache serves them in
+# any other checkout. A source with flags of its own (SKIP_UNITY_BUILD_INCLUSION, definitions, options,
+# no precompiled headers), or one that includes its own moc file or X11's headers, is compiled alone.
+# The units are made when the folder's CMakeLists.txt is read to its end, after every such flag is set.
+option(VORLENK_UNITY "Compile the libraries and test programs a folder at a time" ON)
+set(VORLENK_UNITY_BATCH 8)
+
+function(vorlenk_unity target)
+  if(VORLENK_UNITY)
+    # A deferred call reads its arguments when it runs, so the target's name goes in as text.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vorlenk_unity_sources [[${target}]])")
+  endif()
+endfunction()
+
+function(vorlenk_unity_sources target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  # Each source as "folder|path", so that sorted, a folder's own files come together.
+  set(entries)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE)
+    # Sources the build generates (QML type registrations, plugin stubs) stay as they are.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" generated)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${path}" ours)
+    if(generated OR NOT ours)
+      continue()
+    endif()
+    set(own_flags FALSE)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS SKIP_PRECOMPILE_HEADERS)
+      get_source_file_property(value ${source} ${property})
+      if(value)
+        set(own_flags TRUE)
+      endif()
+    endforeach()
+    # X11's headers define None, KeyPress and more as macros, which break Qt headers read after them.
+    file(STRINGS ${path} alone REGEX "^#include (\"[^\"]*\\.moc\"|<X11/|<xcb/)")
+    if(own_flags OR alone)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+    get_filename_component(source_folder ${relative} DIRECTORY)
+    list(APPEND entries "${source_folder}|${relative}")
+    set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  list(SORT entries)
+  set(unit_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_units)
+  set(units)
+  set(folder "")
+  set(count 0)
+  set(index 0)
+  set(content "")
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 source_folder)
+    list(GET parts 1 relative)
+    if(NOT source_folder STREQUAL folder OR count EQUAL VORLENK_UNITY_BATCH)
+      if(count GREATER 0)
+        list(APPEND units ${unit})
+        file(CONFIGURE OUTPUT ${unit} CONTENT "${content}" @ONLY)
+      endif()
+      if(NOT source_folder STREQUAL folder)
+        set(index 0)
+      endif()
+      set(folder ${source_folder})
+      string(REPLACE "/" "_" name "${source_folder}")
+      set(unit ${unit_dir}/${name}_${index}.cpp)
+      math(EXPR index "${index} + 1")
+      set(count 0)
+      set(content "// Generated by the build: these sources as one translation unit.\n")
+    endif()
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  if(count GREATER 0)
+    list(APPEND units ${unit})
+    file(CONFIGURE OUTPUT ${unit} CONTENT "${content}" @ONLY)
+  endif()
+  target_sources(${target} PRIVATE ${units})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC holds a type of an anonymous namespace inside a template to its main file only; in a unit
+    # every source is an included file, where such a type is what a test file is meant to hold.
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # One GoogleTest executable per module, from every test source below tests/<Module>.
@@ -54,6 +150,7 @@ function(vorlenk_test_suite name)
   add_executable(${name}Tests ${sources})
   target_link_libraries(${name}Tests PRIVATE ${ARG_LIBS} VorlenkTestSupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name}Tests REUSE_FROM VorlenkTestPrecompiled)
+  vorlenk_unity(${name}Tests)
   # A position-independent sanitizer build spends seconds of each start relocating millions of
   # pointers, a fixed-address one a fraction of that.
   target_link_options(${name}Tests PRIVATE -no-pie)
@@ -180,6 +277,7 @@ function(vorlenk_layered_module module)
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
       target_link_libraries(${target} PUBLIC ${VORLENK_AREA_DEPS_${target}} ${ARG_PUBLIC_LIBS})
       target_precompile_headers(${target} REUSE_FROM VorlenkPrecompiled)
+      vorlenk_unity(${target})
     else()
       add_library(${target} INTERFACE)
       target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

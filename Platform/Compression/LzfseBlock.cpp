@@ -53,14 +53,14 @@ std::uint16_t read16(const std::uint8_t* p) {
 std::uint64_t read64(const std::uint8_t* p) {
     return std::uint64_t(read32(p)) | std::uint64_t(read32(p + 4)) << 32;
 }
-void append32(QByteArray& out, std::uint32_t value) {
+void lzfseBlockAppend32(QByteArray& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
         out.append(char(value >> (8 * i)));
     }
 }
 void append64(QByteArray& out, std::uint64_t value) {
-    append32(out, std::uint32_t(value));
-    append32(out, std::uint32_t(value >> 32));
+    lzfseBlockAppend32(out, std::uint32_t(value));
+    lzfseBlockAppend32(out, std::uint32_t(value >> 32));
 }
 
 // The shift that brings a frequency into [states, 2 * states).
@@ -466,8 +466,8 @@ QByteArray LzfseBlock::writeV2() const {
         size | std::uint64_t(lState) << 32 | std::uint64_t(mState) << 42 | std::uint64_t(dState) << 52;
     QByteArray out;
     out.reserve(qsizetype(size));
-    append32(out, v2Magic);
-    append32(out, rawSize);
+    lzfseBlockAppend32(out, v2Magic);
+    lzfseBlockAppend32(out, rawSize);
     append64(out, f0);
     append64(out, f1);
     append64(out, f2);

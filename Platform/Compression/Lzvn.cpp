@@ -12,18 +12,18 @@ namespace {
 
 constexpr quint8 endOfStream = 0x06;
 constexpr qsizetype endOfStreamSize = 8;
-constexpr int minMatch = 4;
+constexpr int lzvnMinMatch = 4;
 constexpr qsizetype maxDistance = 65535;
-constexpr int hashBits = 14;
+constexpr int lzvnHashBits = 14;
 
-quint32 read32(const char* p) {
+quint32 lzvnRead32(const char* p) {
     quint32 value;
     std::memcpy(&value, p, 4);
     return value;
 }
 
-quint32 hash4(quint32 word) {
-    return (word * 2654435761u) >> (32 - hashBits);
+quint32 lzvnHash4(quint32 word) {
+    return (word * 2654435761u) >> (32 - lzvnHashBits);
 }
 
 void put(QByteArray& out, int byte) {
@@ -197,29 +197,29 @@ QByteArray Lzvn::encode(QByteArrayView input, qsizetype from, qsizetype to) {
     const char* data = input.data();
     QByteArray out;
     out.reserve((to - from) / 2 + 16);
-    std::vector<qsizetype> table(size_t(1) << hashBits, -1);
+    std::vector<qsizetype> table(size_t(1) << lzvnHashBits, -1);
     // Positions before the block may be matched: index the window that reaches into it.
-    for (qsizetype i = std::max<qsizetype>(0, from - maxDistance); i + minMatch <= from; ++i) {
-        table[hash4(read32(data + i))] = i;
+    for (qsizetype i = std::max<qsizetype>(0, from - maxDistance); i + lzvnMinMatch <= from; ++i) {
+        table[lzvnHash4(lzvnRead32(data + i))] = i;
     }
     qsizetype previous = 0;
     qsizetype literalStart = from;
     qsizetype i = from;
-    while (i + minMatch <= to) {
-        const quint32 word = read32(data + i);
-        const quint32 h = hash4(word);
+    while (i + lzvnMinMatch <= to) {
+        const quint32 word = lzvnRead32(data + i);
+        const quint32 h = lzvnHash4(word);
         const qsizetype candidate = table[h];
         table[h] = i;
-        if (candidate >= 0 && i - candidate <= maxDistance && read32(data + candidate) == word) {
-            qsizetype length = minMatch;
+        if (candidate >= 0 && i - candidate <= maxDistance && lzvnRead32(data + candidate) == word) {
+            qsizetype length = lzvnMinMatch;
             while (i + length < to && data[candidate + length] == data[i + length]) {
                 ++length;
             }
             putLiterals(out, data + literalStart, i - literalStart);
             putMatch(out, i - candidate, length, previous);
             const qsizetype stop = i + length;
-            for (qsizetype j = i + 1; j + minMatch <= stop && j + minMatch <= to; ++j) {
-                table[hash4(read32(data + j))] = j;
+            for (qsizetype j = i + 1; j + lzvnMinMatch <= stop && j + lzvnMinMatch <= to; ++j) {
+                table[lzvnHash4(lzvnRead32(data + j))] = j;
             }
             i = stop;
             literalStart = i;

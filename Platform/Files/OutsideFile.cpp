@@ -14,7 +14,7 @@ namespace vorlenk {
 
 namespace {
 
-QString systemReason(int error) {
+QString outsideFileSystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -39,7 +39,7 @@ OutsideFile refused(const QString& path, QString reason) {
 }
 
 OutsideFile failed(int error) {
-    return {OutsideFile::Status::failed, {}, systemReason(error)};
+    return {OutsideFile::Status::failed, {}, outsideFileSystemReason(error)};
 }
 
 struct Descriptor {

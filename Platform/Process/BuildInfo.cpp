@@ -25,17 +25,6 @@ BuildInfo BuildInfo::fromInfo(const QVariantMap& info) {
     return {textEntry(info, buildKey), textEntry(info, commitInfoPlistKey)};
 }
 
-BuildInfo BuildInfo::current() {
-    QVariantMap info;
-#ifdef VORLENK_BUILD_NUMBER
-    info.insert(buildKey, QStringLiteral(VORLENK_BUILD_NUMBER));
-#endif
-#ifdef VORLENK_BUILD_COMMIT
-    info.insert(commitInfoPlistKey, QStringLiteral(VORLENK_BUILD_COMMIT));
-#endif
-    return fromInfo(info);
-}
-
 std::optional<QString> BuildInfo::aboutVersion() const {
     if (!commit)
         return std::nullopt;

@@ -19,7 +19,8 @@ struct BuildInfo {
     // Fields from the entries of those keys: texts trimmed of blanks and line breaks; a missing,
     // non-text or blank entry leaves the field absent.
     static BuildInfo fromInfo(const QVariantMap& info);
-    // The build information this program was compiled with.
+    // The build information this program was compiled with; in the VorlenkBuildStamp library, which
+    // only the programs that show it link.
     static BuildInfo current();
 
     // "build, commit", or the commit alone; none without a commit.

@@ -36,7 +36,7 @@ std::optional<TaskRows> following(TaskRows previous, const SnapshotChanges& chan
                                             [](const TaskRows::Row& row, const TaskItem& item) {
                                                 return WorkspaceSnapshot::rankPrecedes(*row, item);
                                             });
-        rows.insert(place, found.row());
+        rows.insert(place, found.shared());
     }
     return TaskRows(std::move(rows));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Platform/Util/SharedItemIterator.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
-#include <compare>
 #include <cstddef>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -20,54 +19,7 @@ class TaskRows {
 public:
     using Row = std::shared_ptr<const TaskItem>;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using iterator_concept = std::random_access_iterator_tag;
-        using value_type = TaskItem;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const TaskItem*;
-        using reference = const TaskItem&;
-
-        const_iterator() = default;
-        explicit const_iterator(std::vector<Row>::const_iterator at) : at_(at) {}
-
-        reference operator*() const { return **at_; }
-        pointer operator->() const { return at_->get(); }
-        reference operator[](difference_type n) const { return *at_[n]; }
-        // The shared row under the iterator.
-        const Row& row() const { return *at_; }
-
-        const_iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        const_iterator operator++(int) { return const_iterator(at_++); }
-        const_iterator& operator--() {
-            --at_;
-            return *this;
-        }
-        const_iterator operator--(int) { return const_iterator(at_--); }
-        const_iterator& operator+=(difference_type n) {
-            at_ += n;
-            return *this;
-        }
-        const_iterator& operator-=(difference_type n) {
-            at_ -= n;
-            return *this;
-        }
-        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
-        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
-        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-            return a.at_ - b.at_;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.at_ <=> b.at_; }
-
-    private:
-        std::vector<Row>::const_iterator at_{};
-    };
+    using const_iterator = SharedItemIterator<TaskItem>;
     using iterator = const_iterator;
     using value_type = TaskItem;
     using size_type = std::size_t;

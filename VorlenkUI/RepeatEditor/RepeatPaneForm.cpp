@@ -9,18 +9,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-QString withNumber(QString text, qint64 number) {
-    return text.replace(QStringLiteral("%lld"), QString::number(number));
-}
-
-QString withText(QString text, const QString& inserted) {
-    return text.replace(QStringLiteral("%@"), inserted);
-}
-
-} // namespace
-
 RepeatPaneForm::RepeatPaneForm(RepeatPaneModel model, Context context, QObject* parent)
     : QObject(parent), model_(std::move(model)), context_(std::move(context)) {}
 
@@ -56,9 +44,10 @@ int RepeatPaneForm::anchorIndex() const {
 
 QString RepeatPaneForm::intervalLabel() const {
     if (!isSchedule())
-        return withNumber(uiText("repeatPane.everyN", "Every %lld"), model_.interval());
-    return withText(withNumber(uiText("repeatPane.every", "Every %lld %@"), model_.interval()),
-                    RepeatPaneLabels::unitWord(model_.frequency(), model_.interval()));
+        return RepeatPaneLabels::withNumber(uiText("repeatPane.everyN", "Every %lld"), model_.interval());
+    return RepeatPaneLabels::withText(
+        RepeatPaneLabels::withNumber(uiText("repeatPane.every", "Every %lld %@"), model_.interval()),
+        RepeatPaneLabels::unitWord(model_.frequency(), model_.interval()));
 }
 
 QStringList RepeatPaneForm::unitOptions() const {
@@ -171,9 +160,10 @@ QString RepeatPaneForm::thenText() const {
 }
 
 QString RepeatPaneForm::afterCompletionText() const {
-    return withText(withNumber(uiText("repeatPane.nextAfterCompletion", "%lld %@ after you complete this"),
-                               model_.interval()),
-                    RepeatPaneLabels::unitWord(model_.frequency(), model_.interval()));
+    return RepeatPaneLabels::withText(
+        RepeatPaneLabels::withNumber(
+            uiText("repeatPane.nextAfterCompletion", "%lld %@ after you complete this"), model_.interval()),
+        RepeatPaneLabels::unitWord(model_.frequency(), model_.interval()));
 }
 
 QVariantList RepeatPaneForm::skippedChips() const {
@@ -187,7 +177,7 @@ QVariantList RepeatPaneForm::skippedChips() const {
             {QStringLiteral("day"), day.description()},
             {QStringLiteral("label"), text},
             {QStringLiteral("accessibleName"),
-             withText(uiText("repeatPane.restoreDate", "Restore %@"), text)},
+             RepeatPaneLabels::withText(uiText("repeatPane.restoreDate", "Restore %@"), text)},
         });
     }
     return chips;
@@ -197,7 +187,7 @@ QString RepeatPaneForm::skippedMoreTitle() const {
     const qint64 hidden = model_.visibleSkipped().second;
     if (showsAllSkipped_ || hidden < 1)
         return {};
-    return withNumber(uiText("repeatPane.skippedMore", "%lld more"), hidden);
+    return RepeatPaneLabels::withNumber(uiText("repeatPane.skippedMore", "%lld more"), hidden);
 }
 
 QStringList RepeatPaneForm::endsOptions() {
@@ -206,7 +196,7 @@ QStringList RepeatPaneForm::endsOptions() {
 }
 
 QString RepeatPaneForm::countLabel() const {
-    return withNumber(uiText("repeatPane.times", "%lld times"), model_.count());
+    return RepeatPaneLabels::withNumber(uiText("repeatPane.times", "%lld times"), model_.count());
 }
 
 DayDate RepeatPaneForm::shownUntil() const {
@@ -225,8 +215,10 @@ QString RepeatPaneForm::leadToggleLabel() const {
 
 QString RepeatPaneForm::leadDaysLabel() const {
     return model_.anchor() == RecurrenceRule::DateAnchor::dueDate
-               ? withNumber(uiText("repeatPane.lead.beforeDue", "%lld days before"), model_.leadDays())
-               : withNumber(uiText("repeatPane.lead.afterStart", "%lld days after"), model_.leadDays());
+               ? RepeatPaneLabels::withNumber(uiText("repeatPane.lead.beforeDue", "%lld days before"),
+                                              model_.leadDays())
+               : RepeatPaneLabels::withNumber(uiText("repeatPane.lead.afterStart", "%lld days after"),
+                                              model_.leadDays());
 }
 
 QString RepeatPaneForm::errorMessage(const RepeatPaneModel& model) {

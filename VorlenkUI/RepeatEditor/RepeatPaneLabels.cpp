@@ -102,4 +102,12 @@ QString RepeatPaneLabels::monthName(qint64 month, const QLocale& locale) {
     return locale.monthName(int(std::clamp<qint64>(month, 1, 12)), QLocale::LongFormat);
 }
 
+QString RepeatPaneLabels::withNumber(QString text, qint64 number) {
+    return text.replace(QStringLiteral("%lld"), QString::number(number));
+}
+
+QString RepeatPaneLabels::withText(QString text, const QString& inserted) {
+    return text.replace(QStringLiteral("%@"), inserted);
+}
+
 } // namespace vorlenk

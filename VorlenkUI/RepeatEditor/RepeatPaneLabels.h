@@ -30,6 +30,10 @@ struct RepeatPaneLabels {
     static QString weekdayName(int symbolIndex, QLocale::FormatType format,
                                const QLocale& locale = QLocale());
     static QString monthName(qint64 month, const QLocale& locale = QLocale());
+
+    // A looked-up text with its "%lld" or its "%@" filled in.
+    static QString withNumber(QString text, qint64 number);
+    static QString withText(QString text, const QString& inserted);
 };
 
 } // namespace vorlenk

@@ -9,18 +9,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-QString withNumber(QString text, qint64 number) {
-    return text.replace(QStringLiteral("%lld"), QString::number(number));
-}
-
-QString withText(QString text, const QString& inserted) {
-    return text.replace(QStringLiteral("%@"), inserted);
-}
-
-} // namespace
-
 QString RepeatSummary::summary(const RepeatPaneModel::SummaryInputs& inputs, const Calendar& calendar,
                                const QLocale& locale) {
     if (inputs.isCustom)
@@ -65,18 +53,21 @@ QString RepeatSummary::ordinalWord(qint64 position) {
 QString RepeatSummary::afterCompletionPhrase(const RepeatPaneModel::SummaryInputs& inputs) {
     const QString unit = RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval);
     if (inputs.interval == 1)
-        return withText(uiText("repeatSummary.afterCompletionOne", "Every %@ after completion"), unit);
-    return withText(withNumber(uiText("repeatSummary.afterCompletionMany", "Every %lld %@ after completion"),
-                               inputs.interval),
-                    unit);
+        return RepeatPaneLabels::withText(
+            uiText("repeatSummary.afterCompletionOne", "Every %@ after completion"), unit);
+    return RepeatPaneLabels::withText(
+        RepeatPaneLabels::withNumber(
+            uiText("repeatSummary.afterCompletionMany", "Every %lld %@ after completion"), inputs.interval),
+        unit);
 }
 
 QString RepeatSummary::frequencyPhrase(const RepeatPaneModel::SummaryInputs& inputs, const QLocale& locale) {
     QString phrase =
         inputs.interval == 1
             ? frequencyWord(inputs.frequency)
-            : withText(withNumber(uiText("repeatSummary.every", "Every %lld %@"), inputs.interval),
-                       RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval));
+            : RepeatPaneLabels::withText(RepeatPaneLabels::withNumber(
+                                             uiText("repeatSummary.every", "Every %lld %@"), inputs.interval),
+                                         RepeatPaneLabels::unitWord(inputs.frequency, inputs.interval));
     const QString pattern = patternPhrase(inputs, locale);
     return pattern.isEmpty() ? phrase : phrase + u' ' + pattern;
 }
@@ -96,14 +87,15 @@ QString RepeatSummary::patternPhrase(const RepeatPaneModel::SummaryInputs& input
         QStringList names;
         for (const int i : indexes)
             names << RepeatPaneLabels::weekdayName(i, QLocale::ShortFormat, locale);
-        return withText(uiText("repeatSummary.onDays", "on %@"), names.join(QStringLiteral(", ")));
+        return RepeatPaneLabels::withText(uiText("repeatSummary.onDays", "on %@"),
+                                          names.join(QStringLiteral(", ")));
     }
     case F::monthly:
         return onPhrase(inputs, locale);
     case F::yearly:
         return onPhrase(inputs, locale) + u' ' +
-               withText(uiText("repeatSummary.inMonth", "in %@"),
-                        RepeatPaneLabels::monthName(inputs.month, locale));
+               RepeatPaneLabels::withText(uiText("repeatSummary.inMonth", "in %@"),
+                                          RepeatPaneLabels::monthName(inputs.month, locale));
     }
     return {};
 }
@@ -124,8 +116,8 @@ QString RepeatSummary::onPhrase(const RepeatPaneModel::SummaryInputs& inputs, co
     case Case::day:
         if (inputs.position == -1)
             return uiText("repeatSummary.lastDay", "on the last day");
-        return withText(uiText("repeatSummary.nthDay", "on the %@ day"),
-                        RepeatPaneLabels::ordinal(inputs.position));
+        return RepeatPaneLabels::withText(uiText("repeatSummary.nthDay", "on the %@ day"),
+                                          RepeatPaneLabels::ordinal(inputs.position));
     }
     return {};
 }
@@ -136,14 +128,14 @@ QString RepeatSummary::endsPhrase(const RepeatPaneModel::SummaryInputs& inputs, 
     case RepeatPaneModel::Ends::never:
         return {};
     case RepeatPaneModel::Ends::count:
-        return withNumber(uiText("repeatSummary.times", "%lld times"), inputs.count);
+        return RepeatPaneLabels::withNumber(uiText("repeatSummary.times", "%lld times"), inputs.count);
     case RepeatPaneModel::Ends::date: {
         if (!inputs.until)
             return {};
         const auto formatter = DateFormatterCache::formatter(
             DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar, locale);
-        return withText(uiText("repeatSummary.endsOn", "ends %@"),
-                        formatter->string(inputs.until->date(calendar)));
+        return RepeatPaneLabels::withText(uiText("repeatSummary.endsOn", "ends %@"),
+                                          formatter->string(inputs.until->date(calendar)));
     }
     }
     return {};

@@ -8,31 +8,32 @@ namespace vorlenk {
 
 namespace {
 
-using Kind = EditorField::Kind;
+using FieldKind = EditorField::Kind;
 
-constexpr std::array<std::pair<Kind, const char*>, 16> names{{
-    {Kind::title, "title"},
-    {Kind::notesPreview, "notesPreview"},
-    {Kind::notes, "notes"},
-    {Kind::when, "when"},
-    {Kind::deadline, "deadline"},
-    {Kind::tags, "tags"},
-    {Kind::options, "options"},
-    {Kind::recurrence, "recurrence"},
-    {Kind::flag, "flag"},
-    {Kind::subtask, "subtask"},
-    {Kind::reminderDate, "reminderDate"},
-    {Kind::reminderMessage, "reminderMessage"},
-    {Kind::addReminder, "addReminder"},
-    {Kind::seriesStrip, "seriesStrip"},
-    {Kind::attachments, "attachments"},
-    {Kind::attach, "attach"},
+constexpr std::array<std::pair<FieldKind, const char*>, 16> names{{
+    {FieldKind::title, "title"},
+    {FieldKind::notesPreview, "notesPreview"},
+    {FieldKind::notes, "notes"},
+    {FieldKind::when, "when"},
+    {FieldKind::deadline, "deadline"},
+    {FieldKind::tags, "tags"},
+    {FieldKind::options, "options"},
+    {FieldKind::recurrence, "recurrence"},
+    {FieldKind::flag, "flag"},
+    {FieldKind::subtask, "subtask"},
+    {FieldKind::reminderDate, "reminderDate"},
+    {FieldKind::reminderMessage, "reminderMessage"},
+    {FieldKind::addReminder, "addReminder"},
+    {FieldKind::seriesStrip, "seriesStrip"},
+    {FieldKind::attachments, "attachments"},
+    {FieldKind::attach, "attach"},
 }};
 
 } // namespace
 
-bool EditorField::carriesId(Kind kind) {
-    return kind == Kind::subtask || kind == Kind::reminderDate || kind == Kind::reminderMessage;
+bool EditorField::carriesId(FieldKind kind) {
+    return kind == FieldKind::subtask || kind == FieldKind::reminderDate ||
+           kind == FieldKind::reminderMessage;
 }
 
 QString EditorField::token() const {

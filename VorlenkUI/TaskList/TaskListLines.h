@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Platform/Util/SharedItemIterator.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -18,52 +17,7 @@ class TaskListLines {
 public:
     using Line = std::shared_ptr<const TaskListEntry>;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using iterator_concept = std::random_access_iterator_tag;
-        using value_type = TaskListEntry;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const TaskListEntry*;
-        using reference = const TaskListEntry&;
-
-        const_iterator() = default;
-        explicit const_iterator(std::vector<Line>::const_iterator at) : at_(at) {}
-
-        reference operator*() const { return **at_; }
-        pointer operator->() const { return at_->get(); }
-        reference operator[](difference_type n) const { return *at_[n]; }
-
-        const_iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        const_iterator operator++(int) { return const_iterator(at_++); }
-        const_iterator& operator--() {
-            --at_;
-            return *this;
-        }
-        const_iterator operator--(int) { return const_iterator(at_--); }
-        const_iterator& operator+=(difference_type n) {
-            at_ += n;
-            return *this;
-        }
-        const_iterator& operator-=(difference_type n) {
-            at_ -= n;
-            return *this;
-        }
-        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
-        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
-        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-            return a.at_ - b.at_;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.at_ <=> b.at_; }
-
-    private:
-        std::vector<Line>::const_iterator at_{};
-    };
+    using const_iterator = SharedItemIterator<TaskListEntry>;
     using iterator = const_iterator;
     using value_type = TaskListEntry;
     using size_type = std::size_t;

@@ -15,15 +15,17 @@ namespace vorlenk {
 
 namespace {
 
-struct Instant {
+struct WatchTaskDetailPayloadInstant {
     QDateTime value;
 };
 
 } // namespace
 
-template <> struct JsonCodec<Instant> {
-    static JsonValue encode(const Instant& instant) { return WatchInstant::encode(instant.value); }
-    static Instant decode(const JsonValue& json, const QString& path) {
+template <> struct JsonCodec<WatchTaskDetailPayloadInstant> {
+    static JsonValue encode(const WatchTaskDetailPayloadInstant& instant) {
+        return WatchInstant::encode(instant.value);
+    }
+    static WatchTaskDetailPayloadInstant decode(const JsonValue& json, const QString& path) {
         return {WatchInstant::decode(json, path)};
     }
 };
@@ -47,21 +49,22 @@ template <> struct JsonCodec<WatchTaskDetailPayload::AttachmentInfo> {
 template <> struct JsonCodec<WatchTaskDetailPayload::ReminderInfo> {
     static JsonValue encode(const WatchTaskDetailPayload::ReminderInfo& r) {
         JsonObject o;
-        jsonPut(o, QStringLiteral("at"), Instant{r.at});
+        jsonPut(o, QStringLiteral("at"), WatchTaskDetailPayloadInstant{r.at});
         jsonPut(o, QStringLiteral("isSent"), r.isSent);
         return o;
     }
     static WatchTaskDetailPayload::ReminderInfo decode(const JsonValue& json, const QString& path) {
         const JsonObject o = JsonCodec<JsonObject>::decode(json, path);
-        return {jsonRequired<Instant>(o, QStringLiteral("at"), path).value,
+        return {jsonRequired<WatchTaskDetailPayloadInstant>(o, QStringLiteral("at"), path).value,
                 jsonRequired<bool>(o, QStringLiteral("isSent"), path)};
     }
 };
 
 namespace {
 
-std::optional<Instant> wrap(const std::optional<QDateTime>& instant) {
-    return instant ? std::optional<Instant>(Instant{*instant}) : std::nullopt;
+std::optional<WatchTaskDetailPayloadInstant> payloadInstant(const std::optional<QDateTime>& instant) {
+    return instant ? std::optional<WatchTaskDetailPayloadInstant>(WatchTaskDetailPayloadInstant{*instant})
+                   : std::nullopt;
 }
 
 void sortReminders(std::vector<WatchTaskDetailPayload::ReminderInfo>& reminders) {
@@ -183,8 +186,8 @@ JsonValue JsonCodec<WatchTaskDetailPayload>::encode(const WatchTaskDetailPayload
     jsonPut(o, QStringLiteral("reminders"), p.reminders);
     if (p.repeatRule)
         o.insert(QStringLiteral("repeatRule"), p.repeatRule->toJson());
-    jsonPut(o, QStringLiteral("createdAt"), wrap(p.createdAt));
-    jsonPut(o, QStringLiteral("completedAt"), wrap(p.completedAt));
+    jsonPut(o, QStringLiteral("createdAt"), payloadInstant(p.createdAt));
+    jsonPut(o, QStringLiteral("completedAt"), payloadInstant(p.completedAt));
     jsonPut(o, QStringLiteral("rawNotes"), p.rawNotes);
     return o;
 }
@@ -204,9 +207,9 @@ WatchTaskDetailPayload JsonCodec<WatchTaskDetailPayload>::decode(const JsonValue
     if (const auto rule = jsonOptional<JsonObject>(o, QStringLiteral("repeatRule"), path)) {
         p.repeatRule = RecurrenceRule::fromJson(*rule, jsonPath(path, QStringLiteral("repeatRule")));
     }
-    if (const auto at = jsonOptional<Instant>(o, QStringLiteral("createdAt"), path))
+    if (const auto at = jsonOptional<WatchTaskDetailPayloadInstant>(o, QStringLiteral("createdAt"), path))
         p.createdAt = at->value;
-    if (const auto at = jsonOptional<Instant>(o, QStringLiteral("completedAt"), path))
+    if (const auto at = jsonOptional<WatchTaskDetailPayloadInstant>(o, QStringLiteral("completedAt"), path))
         p.completedAt = at->value;
     p.rawNotes = jsonOptional<WatchRawNotes>(o, QStringLiteral("rawNotes"), path);
     return p;

@@ -6,14 +6,14 @@ namespace vorlenk {
 
 namespace {
 
-constexpr EntityKind kinds[] = {EntityKind::tasks, EntityKind::projects,    EntityKind::areas,
-                                EntityKind::tags,  EntityKind::collections, EntityKind::reminders,
-                                EntityKind::plans};
+constexpr EntityKind entityWireKinds[] = {EntityKind::tasks, EntityKind::projects,    EntityKind::areas,
+                                          EntityKind::tags,  EntityKind::collections, EntityKind::reminders,
+                                          EntityKind::plans};
 
 } // namespace
 
 EntityKind EntityWire::kind() const {
-    return kinds[value.index()];
+    return entityWireKinds[value.index()];
 }
 
 const QString& EntityWire::id() const {

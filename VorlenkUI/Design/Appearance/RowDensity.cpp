@@ -7,7 +7,7 @@ namespace vorlenk {
 
 namespace {
 
-RowDensity current = RowDensity::normal;
+RowDensity rowDensityCurrent = RowDensity::normal;
 
 constexpr RawTable<RowDensity, 2> rowDensityTexts{{
     {RowDensity::normal, u"normal"},
@@ -25,13 +25,13 @@ std::optional<RowDensity> rowDensityFromRaw(QStringView raw) {
 }
 
 RowDensity currentRowDensity() {
-    return current;
+    return rowDensityCurrent;
 }
 
 void setCurrentRowDensity(RowDensity density) {
-    if (density == current)
+    if (density == rowDensityCurrent)
         return;
-    current = density;
+    rowDensityCurrent = density;
     emit InterfaceSettings::instance().densityChanged();
 }
 

@@ -3,19 +3,19 @@
 namespace vorlenk {
 
 namespace {
-const QString key = QStringLiteral("rowDensity");
+const QString rowDensityStoreKey = QStringLiteral("rowDensity");
 }
 
 RowDensityStore::RowDensityStore(std::shared_ptr<UserDefaults> defaults, QObject* parent)
     : QObject(parent),
-      density_(
-          rowDensityFromRaw(defaults->stringValue(key).value_or(QString())).value_or(RowDensity::normal)),
+      density_(rowDensityFromRaw(defaults->stringValue(rowDensityStoreKey).value_or(QString()))
+                   .value_or(RowDensity::normal)),
       defaults_(std::move(defaults)) {}
 
 void RowDensityStore::setDensity(RowDensity density) {
     const bool changed = density != density_;
     density_ = density;
-    defaults_->set(key, toRaw(density));
+    defaults_->set(rowDensityStoreKey, toRaw(density));
     setCurrentRowDensity(density);
     if (changed)
         emit densityChanged();

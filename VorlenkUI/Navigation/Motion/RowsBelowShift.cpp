@@ -16,7 +16,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(motionLog, "vorlenk.motion")
 
-double steadySeconds() {
+double rowsBelowShiftSteadySeconds() {
     static QElapsedTimer timer = [] {
         QElapsedTimer started;
         started.start();
@@ -64,7 +64,7 @@ RowsBelowShift::~RowsBelowShift() {
 }
 
 double RowsBelowShift::mediaTime() const {
-    return mediaTime_ ? mediaTime_() : steadySeconds();
+    return mediaTime_ ? mediaTime_() : rowsBelowShiftSteadySeconds();
 }
 
 void RowsBelowShift::setPhase(Phase phase) {

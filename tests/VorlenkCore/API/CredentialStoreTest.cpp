@@ -19,7 +19,7 @@ const AuthSession bob{"bob@example.test", std::nullopt, "id-b", std::nullopt,
                       QDateTime(QDate(2024, 5, 2), QTime(10, 0), QTimeZone::utc())};
 
 // A keyring whose writes can be made to fail, to see that a failed save keeps what was stored.
-class FlakySecrets : public SecretStore {
+class FailingSaveSecrets : public SecretStore {
 public:
     bool failWrites = false;
     int failure = 9;
@@ -111,7 +111,7 @@ TEST(CredentialStoreTest, UnreadableItemsAreReportedNotDropped) {
 }
 
 TEST(CredentialStoreTest, AFailedSaveKeepsTheEarlierSession) {
-    auto secrets = std::make_shared<FlakySecrets>();
+    auto secrets = std::make_shared<FailingSaveSecrets>();
     KeychainCredentialStore store(secrets, "p");
     runTask(store.save(alice, APIEnvironment::prod));
     secrets->failWrites = true;

@@ -17,17 +17,18 @@ const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 const DayDate today{2025, 3, 14};
 const DayDate tomorrow{2025, 3, 15};
 
-const CaptureLocation errands = CaptureLocation::project("p-errands", ID<Area>("a-life"));
+const CaptureLocation captureGrammarErrands = CaptureLocation::project("p-errands", ID<Area>("a-life"));
 const CaptureLocation homeOffice = CaptureLocation::project("p-home", std::nullopt);
 const CaptureLocation tomatoes = CaptureLocation::project("p-tomatoes", ID<Area>("a-work"));
 const CaptureLocation work = CaptureLocation::area("a-work");
-const CaptureLocation life = CaptureLocation::area("a-life");
+const CaptureLocation captureGrammarLife = CaptureLocation::area("a-life");
 
-const std::vector<CaptureTarget> targets = {
-    {"Errands", errands}, {"Home Office", homeOffice}, {"Tomatoes", tomatoes}, {"Work", work}, {"Life", life},
+const std::vector<CaptureTarget> captureGrammarTargets = {
+    {"Errands", captureGrammarErrands}, {"Home Office", homeOffice}, {"Tomatoes", tomatoes}, {"Work", work},
+    {"Life", captureGrammarLife},
 };
 
-CaptureParse parse(const QString& line, const std::vector<CaptureTarget>& list = targets) {
+CaptureParse parse(const QString& line, const std::vector<CaptureTarget>& list = captureGrammarTargets) {
     return CaptureGrammar::parse(line, list, today, berlin, Weekday::monday);
 }
 
@@ -39,7 +40,7 @@ TEST(CaptureGrammarTest, ReadsEveryRuleOfOneLine) {
     expected.title = "Call Anna";
     expected.tags = {"work"};
     expected.notes = "ask about the keys";
-    expected.location = errands;
+    expected.location = captureGrammarErrands;
     expected.dueDate = tomorrow;
     expected.claims = {
         {Kind::notes, {34, 54}}, {Kind::tag, {10, 15}}, {Kind::target, {16, 24}}, {Kind::date, {25, 33}}};
@@ -82,7 +83,7 @@ TEST(CaptureGrammarTest, LinesAndTheirParts) {
         {"@inbox x", "x", {}, {}, CaptureLocation::inbox()},
         {"@INB", "", {}, {}, CaptureLocation::inbox()},
         {"@to", "@to"},
-        {"@err stuff", "stuff", {}, {}, errands},
+        {"@err stuff", "stuff", {}, {}, captureGrammarErrands},
         {"@home", "", {}, {}, homeOffice},
         {"@Work @Home", "", {}, {}, homeOffice, {}, {CaptureSuperseded::location(work)}},
         {"@today @someday", "", {}, {}, {}, CaptureBox::someday, {CaptureSuperseded::box(CaptureBox::today)}},
@@ -141,11 +142,11 @@ TEST(CaptureGrammarTest, TargetsPrecedeBoxesAndFirstEqualNameWins) {
     const CaptureLocation todayProject = CaptureLocation::project("p-today", std::nullopt);
     const CaptureLocation second = CaptureLocation::project("p-second", std::nullopt);
     const std::vector<CaptureTarget> list = {
-        {"Today", todayProject}, {"Errands", errands}, {"errands", second}};
+        {"Today", todayProject}, {"Errands", captureGrammarErrands}, {"errands", second}};
     EXPECT_EQ(parse("@today", list).location, todayProject);
     EXPECT_EQ(parse("@today", list).box, std::nullopt);
     EXPECT_EQ(parse("@tod", list).title, QStringLiteral("@tod"));
-    EXPECT_EQ(parse("@ERRANDS", list).location, errands);
+    EXPECT_EQ(parse("@ERRANDS", list).location, captureGrammarErrands);
     // Two candidates share the prefix, so nothing is chosen.
     EXPECT_EQ(parse("@err", list).location, std::nullopt);
 }

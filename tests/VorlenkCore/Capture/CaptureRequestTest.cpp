@@ -11,13 +11,14 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-const DayDate today{2025, 2, 27};
+const Calendar captureRequestBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const DayDate captureRequestToday{2025, 2, 27};
 
 const CaptureLocation home = CaptureLocation::project("p-home", ID<Area>("a-life"));
 const CaptureLocation hobby = CaptureLocation::project("p-hobby", std::nullopt);
-const CaptureLocation work = CaptureLocation::area("a-work");
-const std::vector<CaptureTarget> targets = {{"Home", home}, {"Hobby", hobby}, {"Work", work}};
+const CaptureLocation captureRequestWork = CaptureLocation::area("a-work");
+const std::vector<CaptureTarget> captureRequestTargets = {
+    {"Home", home}, {"Hobby", hobby}, {"Work", captureRequestWork}};
 
 const QUuid requestId = QUuid::fromString(QStringLiteral("9B2C4E1A-77F0-4D3B-A1C2-5E6F708192A3"));
 const QDateTime capturedAt(QDate(2025, 3, 14), QTime(9, 26, 53), QTimeZone::utc());
@@ -29,7 +30,7 @@ CaptureRequest request(const QString& text, std::optional<QString> notes = std::
 }
 
 std::optional<CaptureRequestDraft> draftOf(const CaptureRequest& request) {
-    return request.draft(targets, today, berlin);
+    return request.draft(captureRequestTargets, captureRequestToday, captureRequestBerlin);
 }
 
 } // namespace
@@ -86,7 +87,7 @@ TEST(CaptureRequestTest, DraftsLandWhereTheTextAndOverridesSay) {
          {GtdStatus::anytime, ID<Project>("p-home"), ID<Area>("a-life"), std::nullopt, std::nullopt}},
         {"an area by its beginning",
          request("Review budget", std::nullopt, areaOnly),
-         {work, std::nullopt},
+         {captureRequestWork, std::nullopt},
          {GtdStatus::anytime, std::nullopt, ID<Area>("a-work"), std::nullopt, std::nullopt}},
         {"days from the overrides",
          request("File taxes friday", std::nullopt, days),

@@ -14,7 +14,7 @@ QString text(const char* utf8) {
 OutlineEntry entry(const char* title, std::vector<OutlineEntry> children = {}) {
     return {text(title), std::nullopt, std::nullopt, std::move(children)};
 }
-const DayDate today{2025, 2, 27}; // a Thursday
+const DayDate outlineImportToday{2025, 2, 27}; // a Thursday
 
 } // namespace
 
@@ -87,9 +87,10 @@ TEST(PeerTextFormatTest, RichToDosWithNotesTagsAndAStartDay) {
              text("Task"), text("note\nwhen: TODAY"), {text("a"), text("b"), text("a")}, std::nullopt}},
         {"Task\nnote\ntags: x", std::nullopt},
         {"Task\r\n  first\r\n\r\n  second\r\nWhen: Today\r\n",
-         PeerRichTask{text("Task"), text("first\r\n\r\n  second"), {}, today}},
+         PeerRichTask{text("Task"), text("first\r\n\r\n  second"), {}, outlineImportToday}},
         {"Tags: a\nWhen: today\nmore", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PeerTextFormat::parseRich(text(c.text), today, Weekday::monday), c.task) << c.text;
+        EXPECT_EQ(PeerTextFormat::parseRich(text(c.text), outlineImportToday, Weekday::monday), c.task)
+            << c.text;
 }

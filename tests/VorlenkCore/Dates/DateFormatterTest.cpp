@@ -7,7 +7,7 @@ using namespace vorlenk;
 
 namespace {
 
-const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+const QLocale dateFormatterEnUS(QLocale::English, QLocale::UnitedStates);
 const QLocale enGB(QLocale::English, QLocale::UnitedKingdom);
 const QLocale deDE(QLocale::German, QLocale::Germany);
 const QLocale jaJP(QLocale::Japanese, QLocale::Japan);
@@ -32,17 +32,17 @@ TEST(DateFormatterTest, FormatsPatternFieldsInTheLocaleAndZone) {
     // 23:30 UTC on 4 March is already Friday 5 March in Berlin.
     const QDateTime instant(QDate(2027, 3, 4), QTime(23, 30), QTimeZone::utc());
     const std::vector<PatternCase> cases = {
-        {"EEEE, MMM d", enUS, "Friday, Mar 5"},
-        {"EEEE", enUS, "Friday"},
-        {"EEE", enUS, "Fri"},
-        {"MMMM", enUS, "March"},
+        {"EEEE, MMM d", dateFormatterEnUS, "Friday, Mar 5"},
+        {"EEEE", dateFormatterEnUS, "Friday"},
+        {"EEE", dateFormatterEnUS, "Fri"},
+        {"MMMM", dateFormatterEnUS, "March"},
         {"MMMM", deDE, "März"},
         {"EEEE", deDE, "Freitag"},
-        {"d/M/yy", enUS, "5/3/27"},
-        {"dd.MM.y", enUS, "05.03.2027"},
-        {"yyyy", enUS, "2027"},
-        {"H:mm 'Uhr' h a", enUS, "0:30 Uhr 12 AM"},
-        {"'o''clock' ''d''", enUS, "o'clock '5'"},
+        {"d/M/yy", dateFormatterEnUS, "5/3/27"},
+        {"dd.MM.y", dateFormatterEnUS, "05.03.2027"},
+        {"yyyy", dateFormatterEnUS, "2027"},
+        {"H:mm 'Uhr' h a", dateFormatterEnUS, "0:30 Uhr 12 AM"},
+        {"'o''clock' ''d''", dateFormatterEnUS, "o'clock '5'"},
         {"LLL", enGB, "Mar"},
     };
     for (const PatternCase& c : cases) {
@@ -52,21 +52,21 @@ TEST(DateFormatterTest, FormatsPatternFieldsInTheLocaleAndZone) {
 }
 
 TEST(DateFormatterTest, YearsAreWrittenWithoutGroupSeparators) {
-    const DateFormatter formatter(QStringLiteral("y"), QTimeZone::utc(), enUS);
+    const DateFormatter formatter(QStringLiteral("y"), QTimeZone::utc(), dateFormatterEnUS);
     EXPECT_EQ(formatter.string(QDateTime(QDate(12345, 1, 1), QTime(12, 0), QTimeZone::utc())), u"12345");
 }
 
 TEST(DateFormatterTest, TemplatesTakeTheLocaleOrderAndSeparators) {
     const std::vector<TemplateCase> cases = {
-        {"dMMM", enUS, "MMM d"},
-        {"dMMMy", enUS, "MMM d, y"},
+        {"dMMM", dateFormatterEnUS, "MMM d"},
+        {"dMMMy", dateFormatterEnUS, "MMM d, y"},
         {"dMMM", enGB, "d MMM"},
         {"dMMMy", enGB, "d MMM y"},
         {"dMMM", deDE, "d. MMM"},
         {"dMMMy", deDE, "d. MMM y"},
-        {"yMd", enUS, "M/d/y"},
-        {"EEEEdMMMM", enUS, "EEEE, MMMM d"},
-        {"EEEdMMM", enUS, "EEE, MMM d"},
+        {"yMd", dateFormatterEnUS, "M/d/y"},
+        {"EEEEdMMMM", dateFormatterEnUS, "EEEE, MMMM d"},
+        {"EEEdMMM", dateFormatterEnUS, "EEE, MMM d"},
         {"EEEdMMM", deDE, "EEE, d. MMM"},
         {"EEEdMMM", frFR, "EEE d MMM"},
         {"EEEdMMMy", frFR, "EEE d MMM y"},
@@ -89,8 +89,11 @@ TEST(DateFormatterTest, TemplatesTakeTheLocaleOrderAndSeparators) {
 TEST(DateFormatterTest, TemplatePatternsFormatInTheirLocale) {
     const QDateTime instant(QDate(2027, 3, 5), QTime(12, 0), QTimeZone::utc());
     const std::vector<PatternCase> cases = {
-        {"EEEdMMM", enUS, "Fri, Mar 5"}, {"EEEdMMM", deDE, "Fr., 5. März"}, {"EEEdMMM", frFR, "ven. 5 mars"},
-        {"EEEdMMM", jaJP, "3月5日(金)"}, {"dMMMy", jaJP, "2027年3月5日"},
+        {"EEEdMMM", dateFormatterEnUS, "Fri, Mar 5"},
+        {"EEEdMMM", deDE, "Fr., 5. März"},
+        {"EEEdMMM", frFR, "ven. 5 mars"},
+        {"EEEdMMM", jaJP, "3月5日(金)"},
+        {"dMMMy", jaJP, "2027年3月5日"},
     };
     for (const PatternCase& c : cases) {
         const DateFormatter formatter(
@@ -102,8 +105,8 @@ TEST(DateFormatterTest, TemplatePatternsFormatInTheirLocale) {
 }
 
 TEST(DateFormatterTest, ShortStandaloneMonthSymbolsComeFromTheLocale) {
-    const QStringList us =
-        DateFormatter(QStringLiteral("MMM"), QTimeZone::utc(), enUS).shortStandaloneMonthSymbols();
+    const QStringList us = DateFormatter(QStringLiteral("MMM"), QTimeZone::utc(), dateFormatterEnUS)
+                               .shortStandaloneMonthSymbols();
     ASSERT_EQ(us.size(), 12);
     EXPECT_EQ(us.first(), u"Jan");
     EXPECT_EQ(us.last(), u"Dec");

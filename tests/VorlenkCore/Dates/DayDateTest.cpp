@@ -7,7 +7,7 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar dayDateBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 const Calendar tokyo = Calendar::gregorian(QTimeZone("Asia/Tokyo"));
 
 } // namespace
@@ -97,35 +97,36 @@ TEST(DayDateTest, AddsMonthsCappingTheDay) {
         {{2024, 2, 29}, 12, {2025, 2, 28}},  {{2024, 3, 31}, 1, {2024, 4, 30}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.from.addingMonths(c.months, berlin), c.to) << c.from.description().toStdString();
+        EXPECT_EQ(c.from.addingMonths(c.months, dayDateBerlin), c.to) << c.from.description().toStdString();
     }
-    EXPECT_EQ((DayDate{2024, 12, 15}.firstOfNextMonth(berlin)), (DayDate{2025, 1, 1}));
-    EXPECT_EQ(DayDate::daysInMonth(2024, 2, berlin), 29);
-    EXPECT_EQ(DayDate::daysInMonth(2023, 2, berlin), 28);
+    EXPECT_EQ((DayDate{2024, 12, 15}.firstOfNextMonth(dayDateBerlin)), (DayDate{2025, 1, 1}));
+    EXPECT_EQ(DayDate::daysInMonth(2024, 2, dayDateBerlin), 29);
+    EXPECT_EQ(DayDate::daysInMonth(2023, 2, dayDateBerlin), 28);
 }
 
 TEST(DayDateTest, InstantsFollowTheCalendarsZone) {
     // The spring-forward day in Berlin still begins at local midnight, 23:00 UTC the day before.
-    const QDateTime springStart = DayDate{2024, 3, 31}.date(berlin);
+    const QDateTime springStart = DayDate{2024, 3, 31}.date(dayDateBerlin);
     EXPECT_EQ(springStart, QDateTime(QDate(2024, 3, 30), QTime(23, 0), QTimeZone::utc()));
-    EXPECT_EQ((DayDate{2024, 4, 1}.date(berlin)),
+    EXPECT_EQ((DayDate{2024, 4, 1}.date(dayDateBerlin)),
               QDateTime(QDate(2024, 3, 31), QTime(22, 0), QTimeZone::utc()));
     // The same instant is a different day in different zones.
     const QDateTime lateEvening(QDate(2024, 5, 6), QTime(22, 30), QTimeZone::utc());
-    EXPECT_EQ(DayDate::fromInstant(lateEvening, berlin), (DayDate{2024, 5, 7}));
+    EXPECT_EQ(DayDate::fromInstant(lateEvening, dayDateBerlin), (DayDate{2024, 5, 7}));
     EXPECT_EQ(DayDate::fromInstant(lateEvening, Calendar::utc()), (DayDate{2024, 5, 6}));
-    EXPECT_EQ(DayDate::fromInstant(DayDate{2024, 10, 27}.date(berlin), berlin), (DayDate{2024, 10, 27}));
+    EXPECT_EQ(DayDate::fromInstant(DayDate{2024, 10, 27}.date(dayDateBerlin), dayDateBerlin),
+              (DayDate{2024, 10, 27}));
     EXPECT_EQ(DayDate::fromInstant(DayDate{2024, 10, 27}.date(tokyo), tokyo), (DayDate{2024, 10, 27}));
 }
 
 TEST(DayDateTest, WeekdaysAndNextWeekday) {
     const DayDate monday{2024, 5, 6};
-    EXPECT_EQ(monday.weekday(berlin), Weekday::monday);
+    EXPECT_EQ(monday.weekday(dayDateBerlin), Weekday::monday);
     EXPECT_EQ(monday.weekday(tokyo), Weekday::monday);
-    EXPECT_EQ(monday.next(Weekday::monday, berlin), (DayDate{2024, 5, 13}));
-    EXPECT_EQ(monday.next(Weekday::tuesday, berlin), (DayDate{2024, 5, 7}));
-    EXPECT_EQ((DayDate{2024, 5, 5}.next(Weekday::monday, berlin)), monday);
-    EXPECT_EQ((DayDate{2024, 3, 30}.next(Weekday::sunday, berlin)), (DayDate{2024, 3, 31}));
+    EXPECT_EQ(monday.next(Weekday::monday, dayDateBerlin), (DayDate{2024, 5, 13}));
+    EXPECT_EQ(monday.next(Weekday::tuesday, dayDateBerlin), (DayDate{2024, 5, 7}));
+    EXPECT_EQ((DayDate{2024, 5, 5}.next(Weekday::monday, dayDateBerlin)), monday);
+    EXPECT_EQ((DayDate{2024, 3, 30}.next(Weekday::sunday, dayDateBerlin)), (DayDate{2024, 3, 31}));
     EXPECT_FALSE(weekdayFromRaw(0));
     EXPECT_FALSE(weekdayFromRaw(8));
     EXPECT_EQ(weekdayFromRaw(1), Weekday::sunday);

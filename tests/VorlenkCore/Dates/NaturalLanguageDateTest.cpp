@@ -9,19 +9,20 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar naturalLanguageDateBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 // A Friday.
 const DayDate friday{2025, 3, 14};
 
 std::optional<DayDate> resolved(const QString& text, const DayDate& today = friday,
                                 Weekday weekStart = Weekday::monday) {
-    const auto resolution = NaturalLanguageDate::resolve(text, today, berlin, weekStart);
+    const auto resolution = NaturalLanguageDate::resolve(text, today, naturalLanguageDateBerlin, weekStart);
     return resolution ? std::optional(resolution->day) : std::nullopt;
 }
 
 std::optional<DayDate> matched(const QString& phrase, const DayDate& today = friday,
                                Weekday weekStart = Weekday::monday) {
-    return NaturalLanguageDate::match(phrase.split(QLatin1Char(' ')), today, berlin, weekStart);
+    return NaturalLanguageDate::match(phrase.split(QLatin1Char(' ')), today, naturalLanguageDateBerlin,
+                                      weekStart);
 }
 
 } // namespace
@@ -70,7 +71,8 @@ TEST(NaturalLanguageDateTest, WholeTextReaderNamesDayAndRule) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto resolution = NaturalLanguageDate::resolve(c.text, friday, berlin, Weekday::monday);
+        const auto resolution =
+            NaturalLanguageDate::resolve(c.text, friday, naturalLanguageDateBerlin, Weekday::monday);
         ASSERT_EQ(resolution.has_value(), c.day.has_value()) << c.text.toStdString();
         if (resolution) {
             EXPECT_EQ(resolution->day, *c.day) << c.text.toStdString();
@@ -125,9 +127,11 @@ TEST(NaturalLanguageDateTest, WordWindowMatcherHasItsOwnSmallerVocabulary) {
     for (const Case& c : cases) {
         EXPECT_EQ(matched(c.phrase), c.day) << c.phrase.toStdString();
     }
-    EXPECT_EQ(NaturalLanguageDate::match({}, friday, berlin, Weekday::monday), std::nullopt);
+    EXPECT_EQ(NaturalLanguageDate::match({}, friday, naturalLanguageDateBerlin, Weekday::monday),
+              std::nullopt);
     // Words are lower-cased, not trimmed.
-    EXPECT_EQ(NaturalLanguageDate::match({" today"}, friday, berlin, Weekday::monday), std::nullopt);
+    EXPECT_EQ(NaturalLanguageDate::match({" today"}, friday, naturalLanguageDateBerlin, Weekday::monday),
+              std::nullopt);
 }
 
 TEST(NaturalLanguageDateTest, HugeCountsGiveNoDayInsteadOfOverflowing) {
@@ -141,16 +145,18 @@ TEST(NaturalLanguageDateTest, HugeCountsGiveNoDayInsteadOfOverflowing) {
 }
 
 TEST(NaturalLanguageDateTest, InterpretAndSuggestions) {
-    EXPECT_EQ(NaturalLanguageDate::interpret("   ", friday, berlin, Weekday::monday), DateInput::empty());
-    EXPECT_EQ(NaturalLanguageDate::interpret("someday", friday, berlin, Weekday::monday),
+    EXPECT_EQ(NaturalLanguageDate::interpret("   ", friday, naturalLanguageDateBerlin, Weekday::monday),
+              DateInput::empty());
+    EXPECT_EQ(NaturalLanguageDate::interpret("someday", friday, naturalLanguageDateBerlin, Weekday::monday),
               DateInput::unparsed());
-    EXPECT_EQ(NaturalLanguageDate::interpret("tomorrow", friday, berlin, Weekday::monday).date(),
-              (DayDate{2025, 3, 15}));
-    EXPECT_EQ(NaturalLanguageDate::suggestions("fri", friday, berlin),
+    EXPECT_EQ(
+        NaturalLanguageDate::interpret("tomorrow", friday, naturalLanguageDateBerlin, Weekday::monday).date(),
+        (DayDate{2025, 3, 15}));
+    EXPECT_EQ(NaturalLanguageDate::suggestions("fri", friday, naturalLanguageDateBerlin),
               (std::vector<DayDate>{{2025, 3, 21}, {2025, 3, 28}, {2025, 4, 4}}));
-    EXPECT_EQ(NaturalLanguageDate::suggestions("tomorrow", friday, berlin),
+    EXPECT_EQ(NaturalLanguageDate::suggestions("tomorrow", friday, naturalLanguageDateBerlin),
               (std::vector<DayDate>{{2025, 3, 15}}));
-    EXPECT_TRUE(NaturalLanguageDate::suggestions("soon", friday, berlin).empty());
+    EXPECT_TRUE(NaturalLanguageDate::suggestions("soon", friday, naturalLanguageDateBerlin).empty());
 }
 
 TEST(NaturalLanguageDateTest, HintLabelShowsTheYearOnlyWhenItIsNotTodays) {
@@ -169,7 +175,7 @@ TEST(NaturalLanguageDateTest, HintLabelShowsTheYearOnlyWhenItIsNotTodays) {
         {{2025, 3, 15}, jaJP, "3月15日(土)"},     {{2026, 3, 15}, jaJP, "2026年3月15日(日)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NaturalLanguageDate::hintLabel(c.day, friday, berlin, c.locale),
+        EXPECT_EQ(NaturalLanguageDate::hintLabel(c.day, friday, naturalLanguageDateBerlin, c.locale),
                   QString::fromUtf8(c.expected))
             << c.locale.bcp47Name().toStdString();
     }
@@ -202,7 +208,8 @@ TEST(DeferPresetTest, ResolvesEachPreset) {
         {DeferPreset::pickDate, friday, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(resolve(c.preset, c.today, berlin, never), c.day) << toRaw(c.preset).toStdString();
+        EXPECT_EQ(resolve(c.preset, c.today, naturalLanguageDateBerlin, never), c.day)
+            << toRaw(c.preset).toStdString();
     }
     qint64 lower = 0;
     qint64 upper = 0;
@@ -211,7 +218,7 @@ TEST(DeferPresetTest, ResolvesEachPreset) {
         upper = high;
         return qint64(9);
     };
-    EXPECT_EQ(resolve(DeferPreset::random, friday, berlin, pick), (DayDate{2025, 3, 23}));
+    EXPECT_EQ(resolve(DeferPreset::random, friday, naturalLanguageDateBerlin, pick), (DayDate{2025, 3, 23}));
     EXPECT_EQ(lower, 1);
     EXPECT_EQ(upper, 30);
     for (const DeferPreset preset : allDeferPresets) {

@@ -7,8 +7,8 @@ using namespace vorlenk;
 
 namespace {
 
-const QLocale enUS(QLocale::English, QLocale::UnitedStates);
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const QLocale relativeDayEnUS(QLocale::English, QLocale::UnitedStates);
+const Calendar relativeDayBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
 struct LabelCase {
     DayDate today;
@@ -46,8 +46,10 @@ TEST(RelativeDayTest, ClassifiesAndLabelsDaysAroundToday) {
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.day.description().toStdString() + " seen from " + c.today.description().toStdString());
         EXPECT_EQ(RelativeDay::classify(c.day, c.today).id(), QString::fromUtf8(c.id));
-        EXPECT_EQ(RelativeDay::label(c.day, c.today, berlin, enUS), QString::fromUtf8(c.label));
-        EXPECT_EQ(RelativeDay::compactLabel(c.day, c.today, berlin, enUS), QString::fromUtf8(c.compact));
+        EXPECT_EQ(RelativeDay::label(c.day, c.today, relativeDayBerlin, relativeDayEnUS),
+                  QString::fromUtf8(c.label));
+        EXPECT_EQ(RelativeDay::compactLabel(c.day, c.today, relativeDayBerlin, relativeDayEnUS),
+                  QString::fromUtf8(c.compact));
     }
 }
 

@@ -51,7 +51,7 @@ TEST(TaskRowsTest, ReadsLikeAListOfTasks) {
     const auto found =
         std::find_if(rows.begin(), rows.end(), [](const TaskItem& t) { return t.title == u"two"; });
     EXPECT_EQ(found - rows.begin(), 1);
-    EXPECT_EQ(found.row().get(), &rows[1]);
+    EXPECT_EQ(found.shared().get(), &rows[1]);
     EXPECT_EQ(std::lower_bound(rows.begin(), rows.end(), QStringLiteral("b"),
                                [](const TaskItem& t, const QString& id) { return t.id.rawValue < id; }) -
                   rows.begin(),

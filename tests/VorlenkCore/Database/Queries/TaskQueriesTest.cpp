@@ -13,24 +13,24 @@
 namespace vorlenk {
 namespace {
 
-const QDateTime created(QDate(2024, 2, 1), QTime(9, 0), QTimeZone::utc());
+const QDateTime taskQueriesCreated(QDate(2024, 2, 1), QTime(9, 0), QTimeZone::utc());
 
 TaskItem task(const char* id, const std::function<void(TaskItem&)>& shape = nullptr) {
     TaskItem item;
     item.id = id;
     item.title = QString::fromLatin1(id);
-    item.createdAt = created;
-    item.updatedAt = created;
+    item.createdAt = taskQueriesCreated;
+    item.updatedAt = taskQueriesCreated;
     if (shape)
         shape(item);
     return item;
 }
 
 void insertProject(Connection& db, const char* id, bool trashed) {
-    db.execute(
-        QStringLiteral(R"(INSERT INTO "project" ("id", "name", "isTrashed", "createdAt", "updatedAt")
+    db.execute(QStringLiteral(R"(INSERT INTO "project" ("id", "name", "isTrashed", "createdAt", "updatedAt")
                                  VALUES (?, ?, ?, ?, ?))"),
-        {id, id, trashed, ColumnCodec<QDateTime>::encode(created), ColumnCodec<QDateTime>::encode(created)});
+               {id, id, trashed, ColumnCodec<QDateTime>::encode(taskQueriesCreated),
+                ColumnCodec<QDateTime>::encode(taskQueriesCreated)});
 }
 
 // The ids of the tasks, sorted, for comparing unordered results.
@@ -63,7 +63,7 @@ protected:
     void save(std::vector<TaskItem> tasks, SyncState state = SyncState::created) {
         database->writer().write([&](Connection& db) {
             for (const TaskItem& item : tasks) {
-                SyncMeta sync = SyncMeta::fresh(created);
+                SyncMeta sync = SyncMeta::fresh(taskQueriesCreated);
                 sync.syncState = state;
                 TaskWriter::save(db, {item, sync});
             }
@@ -185,7 +185,8 @@ TEST_F(TaskQueriesTest, ChildrenAreActiveSubtasksInManualOrder) {
         child("short", QStringLiteral("0|h"), nullptr),
         child("b-unranked", std::nullopt, nullptr),
         child("a-unranked", std::nullopt, nullptr),
-        child("early-unranked", std::nullopt, [](TaskItem& t) { t.createdAt = created.addSecs(-60); }),
+        child("early-unranked", std::nullopt,
+              [](TaskItem& t) { t.createdAt = taskQueriesCreated.addSecs(-60); }),
         child("logged", QStringLiteral("0|a"), [](TaskItem& t) { t.isLogged = true; }),
         child("trashed", QStringLiteral("0|a"), [](TaskItem& t) { t.isTrashed = true; }),
         child("binned", QStringLiteral("0|a"), [](TaskItem& t) { t.projectId = "binned"; }),

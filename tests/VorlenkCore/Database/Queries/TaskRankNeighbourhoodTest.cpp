@@ -20,7 +20,7 @@ namespace {
 
 using RankNeighbourhood::RankTable;
 
-const QDateTime created(QDate(2024, 3, 1), QTime(9, 0), QTimeZone::utc());
+const QDateTime taskRankNeighbourhoodCreated(QDate(2024, 3, 1), QTime(9, 0), QTimeZone::utc());
 const RankSplay exact = RankSplayOff{};
 
 // What resolving gives: the ranks, or the error's text.
@@ -116,7 +116,7 @@ protected:
     }
 
     SyncMeta someMeta() {
-        SyncMeta meta = SyncMeta::fresh(created);
+        SyncMeta meta = SyncMeta::fresh(taskRankNeighbourhoodCreated);
         if (below(10) == 0)
             meta.syncState = SyncState::deleted;
         return meta;
@@ -141,8 +141,8 @@ protected:
                 if (!ids.empty() && below(3) == 0)
                     task.parentId =
                         ID<TaskItem>(below(6) == 0 ? QStringLiteral("gone") : ids[below(int(ids.size()))]);
-                task.createdAt = created.addSecs(below(3));
-                task.updatedAt = created;
+                task.createdAt = taskRankNeighbourhoodCreated.addSecs(below(3));
+                task.updatedAt = taskRankNeighbourhoodCreated;
                 TableRows::save(db, Synced<TaskItem>{task, someMeta()});
                 storeRank(db, "task", task.id.rawValue);
                 ids.push_back(task.id.rawValue);
@@ -163,8 +163,8 @@ protected:
                 area.id = ID<Area>(QStringLiteral("a%1").arg(i));
                 area.name = QStringLiteral("Area");
                 area.areaType = below(8) == 0 ? AreaType::trash : AreaType::normal;
-                area.createdAt = created.addSecs(below(3));
-                area.updatedAt = created;
+                area.createdAt = taskRankNeighbourhoodCreated.addSecs(below(3));
+                area.updatedAt = taskRankNeighbourhoodCreated;
                 TableRows::save(db, Synced<Area>{area, someMeta()});
                 storeRank(db, "area", area.id.rawValue);
                 areas.push_back(area.id.rawValue);
@@ -175,8 +175,8 @@ protected:
                 project.name = QStringLiteral("Project");
                 if (below(3) != 0)
                     project.areaId = ID<Area>(areas[below(int(areas.size()))]);
-                project.createdAt = created.addSecs(below(3));
-                project.updatedAt = created;
+                project.createdAt = taskRankNeighbourhoodCreated.addSecs(below(3));
+                project.updatedAt = taskRankNeighbourhoodCreated;
                 TableRows::save(db, Synced<Project>{project, someMeta()});
                 storeRank(db, "project", project.id.rawValue);
                 projects.push_back(project.id.rawValue);
@@ -335,9 +335,9 @@ TEST(TaskRankNeighbourhoodShapeTest, LooksPastRanksHeldOnlyByLeftOutRows) {
             task.id = ID<TaskItem>(QString::fromLatin1(id));
             task.title = QStringLiteral("Task");
             task.order = LexoRank::fromRaw(QString::fromLatin1(rank));
-            task.createdAt = created.addSecs(second);
-            task.updatedAt = created;
-            TableRows::save(db, Synced<TaskItem>{task, SyncMeta::fresh(created)});
+            task.createdAt = taskRankNeighbourhoodCreated.addSecs(second);
+            task.updatedAt = taskRankNeighbourhoodCreated;
+            TableRows::save(db, Synced<TaskItem>{task, SyncMeta::fresh(taskRankNeighbourhoodCreated)});
         }
     });
     database->reader().read([](Connection& db) {

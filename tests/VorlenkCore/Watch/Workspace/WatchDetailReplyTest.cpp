@@ -14,7 +14,7 @@ QDateTime at(int hour) {
     return QDateTime(QDate(2025, 3, 30), QTime(hour, 0), Qt::UTC);
 }
 
-TaskItem task(const char* id, std::optional<QString> notes = std::nullopt) {
+TaskItem replyTask(const char* id, std::optional<QString> notes = std::nullopt) {
     TaskItem t;
     t.id = ID<TaskItem>(id);
     t.title = "T";
@@ -69,15 +69,15 @@ TEST(WatchTaskDetailPayloadTest, NotesAreCappedBudgetedAndCarriedRaw) {
 
 TEST(WatchDetailReplyTest, AnswersFromTheSnapshotInItsEnvironment) {
     WorkspaceSnapshot s;
-    TaskItem open = task("t", "# Notes");
+    TaskItem open = replyTask("t", "# Notes");
     open.templateId = ID<TaskItem>("tpl");
-    TaskItem trashedCopy = task("t", "other");
+    TaskItem trashedCopy = replyTask("t", "other");
     s.tasks = std::vector<TaskItem>{open};
-    s.trashedTasks = std::vector<TaskItem>{trashedCopy, task("trashed")};
-    TaskItem logged = task("logged");
+    s.trashedTasks = std::vector<TaskItem>{trashedCopy, replyTask("trashed")};
+    TaskItem logged = replyTask("logged");
     logged.completedAt = at(5);
     s.loggedTasks = std::vector<TaskItem>{logged};
-    TaskItem tpl = task("tpl");
+    TaskItem tpl = replyTask("tpl");
     RecurrenceRule rule;
     rule.rruleString = "FREQ=WEEKLY";
     tpl.recurrence = rule;
