@@ -121,6 +121,33 @@ requires RankedEntity<T> RankSlot<RankIdOf<T>> rootSlot(qsizetype index, const R
 template <RankedEntity T>
 RankSlot<RankIdOf<T>> rootSlot(const RankPosition<RankIdOf<T>>& position,
                                const std::vector<const T*>& siblings, const QSet<RankIdOf<T>>& excluding) {
+    using Position = RankPosition<RankIdOf<T>>;
+    // The start or the end of a long page reads each record once, in the pass that skips the unranked.
+    const bool start = std::holds_alternative<typename Position::Start>(position.value);
+    if (start || std::holds_alternative<typename Position::End>(position.value)) {
+        const T* found = nullptr;
+        // The records and their rank texts lie apart in memory: asked for a few places ahead, the reads
+        // of a long page overlap instead of each waiting for the one before.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t at = 0; at < siblings.size(); ++at) {
+            if (at + ahead < siblings.size())
+                __builtin_prefetch(&siblings[at + ahead]->order);
+            if (at + ahead / 2 < siblings.size())
+                if (const std::optional<LexoRank>& order = siblings[at + ahead / 2]->order)
+                    __builtin_prefetch(order->rawValue.constData());
+            const T* record = siblings[at];
+            if (!record->order || excluding.contains(record->id))
+                continue;
+            // Ties go by list order, as a stable sort by rank leaves them.
+            if (!found ||
+                (start ? RankOrder::compare(*record, *found) < 0 : RankOrder::compare(*found, *record) <= 0))
+                found = record;
+        }
+        if (!found)
+            return RankSlot<RankIdOf<T>>::root(std::nullopt, std::nullopt);
+        return start ? RankSlot<RankIdOf<T>>::root(std::nullopt, found->id)
+                     : RankSlot<RankIdOf<T>>::root(found->id, std::nullopt);
+    }
     std::vector<const T*> ranked;
     ranked.reserve(siblings.size());
     for (const T* record : siblings)

@@ -137,6 +137,58 @@ BlockDropRule::Row blockRowOf(const Section& section, qsizetype index) {
     return TaskListRowRules::blockRow(section, *row.taskItem(), index, row.isSubtask());
 }
 
+// Matches the rows between the `head` and `tail` rows both sections share: walked side by side, a row
+// found a few places further on along the other side makes the rows passed over moved, and only the
+// moved ones are matched by their task. A row dragged across a long section is then one moved row, not
+// a section's worth of rows hashed.
+void matchMiddle(const std::vector<ListRow>& oldRows, const std::vector<ListRow>& newRows, qsizetype head,
+                 qsizetype tail, std::vector<qsizetype>& oldOf) {
+    constexpr qsizetype reach = 8;
+    const qsizetype oldEnd = qsizetype(oldRows.size()) - tail;
+    const qsizetype newEnd = qsizetype(newRows.size()) - tail;
+    std::vector<qsizetype> oldMoved;
+    std::vector<qsizetype> newMoved;
+    qsizetype was = head;
+    qsizetype now = head;
+    while (was < oldEnd && now < newEnd) {
+        if (sameRow(oldRows[size_t(was)], newRows[size_t(now)])) {
+            oldOf[size_t(now++)] = was++;
+            continue;
+        }
+        qsizetype oldSkip = 0;
+        qsizetype newSkip = 0;
+        for (qsizetype step = 1; step <= reach && !oldSkip && !newSkip; ++step) {
+            if (was + step < oldEnd && sameRow(oldRows[size_t(was + step)], newRows[size_t(now)]))
+                oldSkip = step;
+            else if (now + step < newEnd && sameRow(oldRows[size_t(was)], newRows[size_t(now + step)]))
+                newSkip = step;
+        }
+        if (!oldSkip && !newSkip)
+            oldSkip = newSkip = 1;
+        for (qsizetype step = 0; step < oldSkip; ++step)
+            oldMoved.push_back(was++);
+        for (qsizetype step = 0; step < newSkip; ++step)
+            newMoved.push_back(now++);
+    }
+    while (was < oldEnd)
+        oldMoved.push_back(was++);
+    while (now < newEnd)
+        newMoved.push_back(now++);
+    if (oldMoved.empty() || newMoved.empty())
+        return;
+    QHash<RowKey, qsizetype> moved;
+    moved.reserve(qsizetype(oldMoved.size()));
+    for (const qsizetype at : oldMoved)
+        moved.insert(keyOf(oldRows[size_t(at)]), at);
+    for (const qsizetype at : newMoved) {
+        const auto hit = moved.constFind(keyOf(newRows[size_t(at)]));
+        if (hit != moved.cend() && sameRow(oldRows[size_t(*hit)], newRows[size_t(at)])) {
+            oldOf[size_t(at)] = *hit;
+            moved.erase(hit);
+        }
+    }
+}
+
 } // namespace
 
 TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> items,
@@ -164,6 +216,17 @@ TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> ite
     return basis;
 }
 
+bool TaskListPatch::Basis::describes(const TaskListEntries::Context& context) const {
+    const WorkspaceStore& store = context.store;
+    return indexes && indexes == store.sharedIndexes() && items.size() == lineCounts.size() &&
+           page == context.page && selected == context.selected && collapsedTasks == context.collapsedTasks &&
+           openTask == context.openTask && closingEditor == context.closingEditor &&
+           closedEditor == context.closedEditor && density == context.density && layout == context.layout &&
+           accessibilitySize == context.accessibilitySize && increaseContrast == context.increaseContrast &&
+           palette == context.palette && readingFont == currentReadingFont() &&
+           language == QLocale().name() && today == store.today() && dueSoonDays == store.dueSoonDays();
+}
+
 std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const TaskListLines& lines,
                                                        const std::vector<AgendaSectionItem>& items,
                                                        const TaskListEntries::Context& context,
@@ -177,8 +240,11 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
         basis.today != store.today() || basis.dueSoonDays != store.dueSoonDays() ||
         TaskListEntries::leadingSection(basis.items) != TaskListEntries::leadingSection(items))
         return std::nullopt;
+    // The same snapshot changed nothing: only the window's state of its tasks may have.
     const std::optional<SnapshotChanges> changes =
-        SnapshotChanges::between(*basis.indexes->snapshot, store.snapshot(), changeLimit);
+        basis.indexes == store.sharedIndexes()
+            ? std::optional(SnapshotChanges{})
+            : SnapshotChanges::between(*basis.indexes->snapshot, store.snapshot(), changeLimit);
     if (!changes || changes->otherTables)
         return std::nullopt;
     const SignpostInterval interval(QStringLiteral("taskList.follow"));
@@ -309,19 +375,8 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
                 oldOf[size_t(newCount - 1 - tail)] = oldCount - 1 - tail;
                 ++tail;
             }
-            if (head + tail < newCount && head + tail < oldCount) {
-                QHash<RowKey, qsizetype> moved;
-                moved.reserve(oldCount - head - tail);
-                for (qsizetype at = head; at < oldCount - tail; ++at)
-                    moved.insert(keyOf(oldRows[size_t(at)]), at);
-                for (qsizetype at = head; at < newCount - tail; ++at) {
-                    const auto hit = moved.constFind(keyOf(newRows[size_t(at)]));
-                    if (hit != moved.cend() && sameRow(oldRows[size_t(*hit)], newRows[size_t(at)])) {
-                        oldOf[size_t(at)] = *hit;
-                        moved.erase(hit);
-                    }
-                }
-            }
+            if (head + tail < newCount && head + tail < oldCount)
+                matchMiddle(oldRows, newRows, head, tail, oldOf);
             for (qsizetype at = 0; at < newCount; ++at) {
                 const qsizetype oldRow = oldOf[size_t(at)];
                 const qsizetype current = oldRow >= 0 ? rowsAt + oldRow : -1;

@@ -43,6 +43,10 @@ struct TaskListPatch {
         DayDate today{};
         qint64 dueSoonDays = 0;
 
+        // Lines built from this basis's items now would be the lines it was made for: the store holds
+        // the same snapshot, and the window, the look and the day are the same.
+        bool describes(const TaskListEntries::Context& context) const;
+
         // The basis of lines built from the items under the context, `counts` lines an item.
         static Basis of(std::vector<AgendaSectionItem> items, std::vector<qsizetype> counts,
                         const TaskListEntries::Context& context);

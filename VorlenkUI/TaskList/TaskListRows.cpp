@@ -36,16 +36,24 @@ QHash<int, QByteArray> TaskListRows::roleNames() const {
 }
 
 int TaskListRows::indexOf(const QString& id) const {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].id == id)
-            return int(i);
-    }
-    return -1;
+    // The line is found by its id, then its place by its address, which the list holds without reading
+    // its lines.
+    const TaskListEntry* line = find(id);
+    if (!line)
+        return -1;
+    const std::vector<TaskListLines::Line>& lines = lines_.lines();
+    const auto at = std::ranges::find(lines, line, &TaskListLines::Line::get);
+    return at == lines.end() ? -1 : int(at - lines.begin());
+}
+
+const TaskListEntry* TaskListRows::find(const QString& id) const {
+    return byId_.value(id, nullptr);
 }
 
 void TaskListRows::arrived(const TaskListEntry& line) {
     if (line.selected)
         selected_.insert(line.id);
+    byId_.insert(line.id, &line);
     if (line.taskId)
         ++taskLines_[*line.taskId];
 }
@@ -53,6 +61,10 @@ void TaskListRows::arrived(const TaskListEntry& line) {
 void TaskListRows::left(const TaskListEntry& line) {
     if (line.selected)
         selected_.remove(line.id);
+    // A line arriving under the id of one still leaving (the list's next lines name each id once) has
+    // taken its place already.
+    if (const auto found = byId_.constFind(line.id); found != byId_.cend() && *found == &line)
+        byId_.erase(found);
     if (!line.taskId)
         return;
     const auto found = taskLines_.find(*line.taskId);
@@ -79,6 +91,22 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
     patch(std::move(wanted));
 }
 
+void TaskListRows::replaceInPlace(std::vector<Next>& next) {
+    std::vector<TaskListLines::Line>& lines = lines_.lines();
+    std::vector<TaskListLines::Line> replaced;
+    for (int i = 0; i < int(next.size()); ++i) {
+        TaskListLines::Line& fresh = next[size_t(i)].fresh;
+        if (!fresh || *fresh == *lines[size_t(i)])
+            continue;
+        left(*lines[size_t(i)]);
+        arrived(*fresh);
+        replaced.push_back(std::exchange(lines[size_t(i)], std::move(fresh)));
+        emit dataChanged(index(i), index(i));
+    }
+    releaseInBackground(std::move(replaced));
+    releaseInBackground(std::move(next));
+}
+
 void TaskListRows::patch(std::vector<Next> next) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     const int before = int(lines.size());
@@ -89,12 +117,20 @@ void TaskListRows::patch(std::vector<Next> next) {
         beginInsertRows(QModelIndex(), 0, int(next.size()) - 1);
         lines.reserve(next.size());
         taskLines_.reserve(qsizetype(next.size()));
+        byId_.reserve(qsizetype(next.size()));
         for (Next& line : next) {
             arrived(*line.fresh);
             lines.push_back(std::move(line.fresh));
         }
         endInsertRows();
         emit countChanged();
+        return;
+    }
+    // Every line kept where it stands, some with new content (a line's task changed, the window selected
+    // it): only those are told changed, without a walk of the rest for moves.
+    if (next.size() == lines.size() &&
+        std::ranges::all_of(next, [at = 0](const Next& line) mutable { return line.current == at++; })) {
+        replaceInPlace(next);
         return;
     }
     // Where each current line is wanted, and which current line each place now holds; lines that
@@ -139,7 +175,11 @@ void TaskListRows::patch(std::vector<Next> next) {
         if (line.current >= 0)
             keptOrder.push_back(line.current);
     std::vector<bool> stays(static_cast<size_t>(before), false);
-    {
+    if (std::ranges::is_sorted(keptOrder)) {
+        // Nothing kept changed its order (lines only came, went or changed): every kept line stays.
+        for (const int current : keptOrder)
+            stays[size_t(current)] = true;
+    } else {
         // Patience sorting: tails[k] is the index in keptOrder of the smallest end of a run of length k + 1.
         std::vector<int> tails;
         std::vector<int> previous(keptOrder.size(), -1);
@@ -191,7 +231,10 @@ void TaskListRows::patch(std::vector<Next> next) {
         at = runEnd;
     }
 
-    lines.reserve(next.size());
+    // Room for the lines to come grows by doubling: a list that gains a line at a time must not move
+    // every line it holds for each.
+    if (next.size() > lines.capacity())
+        lines.reserve(std::max(next.size(), lines.capacity() * 2));
     origin.reserve(next.size());
     std::vector<TaskListLines::Line> replaced;
     // The kept lines stand in the wanted order: the new ones go in between, and kept ones given other

@@ -36,6 +36,8 @@ public:
     const TaskListLines& entries() const { return lines_; }
     // The line's position, or -1.
     Q_INVOKABLE int indexOf(const QString& id) const;
+    // The line with the id, or null.
+    const TaskListEntry* find(const QString& id) const;
     // Whether some line shows the task.
     bool showsTask(const ID<TaskItem>& taskId) const { return taskLines_.contains(taskId); }
     // The ids of the lines drawn selected.
@@ -52,12 +54,16 @@ signals:
     void countChanged();
 
 private:
+    // `next` names every current line at its own place: the lines given other content take it.
+    void replaceInPlace(std::vector<Next>& next);
     void arrived(const TaskListEntry& line);
     void left(const TaskListEntry& line);
 
     TaskListLines lines_;
     // How many lines show each task, kept with every line that arrives or leaves.
     QHash<ID<TaskItem>, int> taskLines_;
+    // Every line by its id, kept with every line that arrives or leaves.
+    QHash<QString, const TaskListEntry*> byId_;
     QSet<QString> selected_;
 };
 

@@ -201,6 +201,7 @@ void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRo
         return;
     agenda_ = std::move(agenda);
     agendaDays_ = days;
+    ++agendaSerial_;
     if (active_)
         refresh();
     else
@@ -281,48 +282,63 @@ void TaskListViewModel::refresh() {
     // A process without a GUI application (a tool, a test) has only the default palette.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         context.palette = QGuiApplication::palette();
-    std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
-    if (source_.items) {
-        items = source_.items(model);
-    } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
-        const DayDate today = actions_.store().today();
-        items = AgendaSectionItem::merged(
-            model.sections,
-            AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
-                                          today, actions_.calendar()),
-            today);
-    } else if (context.page == SidebarItem::list(GtdList::today)) {
-        // Today's events stand first, in a block of their own without a header.
-        const auto found = agenda_.find(actions_.store().today());
-        if (found != agenda_.end() && !found->second.empty()) {
-            ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
-                                     ContainerKey::uncategorized()};
-            block.acceptsGroupDrops = false;
-            items.insert(items.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
-        }
-    }
-    const bool hasEvents =
-        std::ranges::any_of(items, [](const AgendaSectionItem& item) { return !item.events.empty(); });
     // The first frame after a switch to this list lays out its leading rows; the rest follows once
     // that frame is out. A list revealing a task shows it whole at once.
     const QString key = identity();
     const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
     const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
-    if (!revealing && !gate_.wasShown(key)) {
-        items = gate_.cut(std::move(items), key);
+    const bool whole = revealing || gate_.wasShown(key);
+    const DayDate today = actions_.store().today();
+    // The same model, calendar and day give the items the lines were built from: a refresh for the
+    // window's state alone (a selection, an open editor) reads them there instead of copying every
+    // section's rows again.
+    const ItemsSource itemsSource{shared.get(), agendaSerial_, today, key};
+    const bool reused = basis_ && whole && !source_.items && shared == model_ && basisItems_ == itemsSource;
+    std::vector<AgendaSectionItem> built;
+    if (!reused) {
+        built = AgendaSectionItem::plain(model.sections);
+        if (source_.items) {
+            built = source_.items(model);
+        } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
+            built = AgendaSectionItem::merged(
+                model.sections,
+                AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
+                                              today, actions_.calendar()),
+                today);
+        } else if (context.page == SidebarItem::list(GtdList::today)) {
+            // Today's events stand first, in a block of their own without a header.
+            const auto found = agenda_.find(today);
+            if (found != agenda_.end() && !found->second.empty()) {
+                ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
+                                         ContainerKey::uncategorized()};
+                block.acceptsGroupDrops = false;
+                built.insert(built.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
+            }
+        }
+    }
+    const auto withEvents = [](const AgendaSectionItem& item) { return !item.events.empty(); };
+    const bool hasEvents = std::ranges::any_of(reused ? basis_->items : built, withEvents);
+    if (!reused && !whole) {
+        built = gate_.cut(std::move(built), key);
         scheduleFullList(key);
     }
+    const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
     const QSet<QString> selectedBefore = rows_.selectedIds();
-    // The lines follow from the last ones where they can, else are built afresh.
-    std::vector<qsizetype> counts;
-    std::optional<std::vector<TaskListRows::Next>> next;
-    if (basis_)
-        next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
-    if (next)
-        rows_.patch(std::move(*next));
-    else
-        rows_.apply(TaskListEntries::build(items, context, &counts));
-    basis_ = TaskListPatch::Basis::of(std::move(items), std::move(counts), context);
+    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
+    // when neither the items nor the window's state of them changed.
+    if (!reused || !basis_->describes(context)) {
+        std::vector<qsizetype> counts;
+        std::optional<std::vector<TaskListRows::Next>> next;
+        if (basis_)
+            next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
+        if (next)
+            rows_.patch(std::move(*next));
+        else
+            rows_.apply(TaskListEntries::build(items, context, &counts));
+        basis_ = TaskListPatch::Basis::of(reused ? std::move(basis_->items) : std::move(built),
+                                          std::move(counts), context);
+    }
+    basisItems_ = whole && !source_.items ? std::optional(itemsSource) : std::nullopt;
     followSelection(selectedBefore);
     dropGoneGhostMenus();
     // Only the few tasks that made their button are looked for: a list can hold tens of thousands of lines.
@@ -410,8 +426,7 @@ void TaskListViewModel::refreshAfterCommand() {
 }
 
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
-    const int index = rows_.indexOf(rowId);
-    return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
+    return rows_.find(rowId);
 }
 
 double TaskListViewModel::contentMaxWidth() {

@@ -381,6 +381,18 @@ private:
     FirstFrameGate gate_;
     // What the lines were last built from, which the next lines follow from.
     std::optional<TaskListPatch::Basis> basis_;
+    // What the basis's items were made of when they were made whole: the model, the calendar's
+    // agenda as it stood, the day and the list's identity.
+    struct ItemsSource {
+        const ListModel* model = nullptr;
+        quint64 agendaSerial = 0;
+        DayDate today{};
+        QString identity{};
+        bool operator==(const ItemsSource&) const = default;
+    };
+    std::optional<ItemsSource> basisItems_{};
+    // Counts the calendar agendas the list was given.
+    quint64 agendaSerial_ = 0;
     std::optional<QString> scheduled_{};
     bool active_ = true;
     // The list follows the window's navigation store: its selection, open task and folds.
