@@ -181,9 +181,12 @@ std::vector<TaskItem> CommandContext::targetTasks() {
                 return {std::move(*task)};
         return result;
     }
-    for (TaskItem& task : pages_->listModel().tasks())
-        if (selected.contains(task.id))
-            result.push_back(std::move(task));
+    // In page order, read where the page's cache keeps it: a long page is not copied for a few rows.
+    const std::shared_ptr<const ListModel> model = pages_->sharedListModel();
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
+                result.push_back(*task);
     return result;
 }
 

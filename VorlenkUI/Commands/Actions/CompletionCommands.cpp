@@ -52,7 +52,7 @@ void CompletionCommands::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& id
             break;
         case OpenSubtasksChoice::moveToList: {
             const GtdStatus status =
-                GtdTransitions::statusForView(context_.pages().listModel().createContext);
+                GtdTransitions::statusForView(context_.pages().sharedListModel()->createContext);
             for (const ID<TaskItem>& id : ids) {
                 const std::vector<ID<TaskItem>> open = openSubtasksOf(id);
                 if (!open.empty() && context_.perform(Mutation::DetachTasks{open, status, std::nullopt},

@@ -194,7 +194,7 @@ CreationCommands::ResolvedTags CreationCommands::resolveTagIds(const QStringList
 }
 
 CaptureDestination CreationCommands::defaultCaptureDestination() {
-    return CaptureDestination::seed(context_.pages().listModel().createContext,
+    return CaptureDestination::seed(context_.pages().sharedListModel()->createContext,
                                     context_.store().captureTargets());
 }
 

@@ -46,7 +46,7 @@ void DraftCommands::setNewTaskFormSeed(std::optional<TaskDraft> seed) {
 }
 
 TaskDraft DraftCommands::defaultTaskDraft() {
-    const GtdTransitions::ViewContext context = context_.pages().listModel().createContext;
+    const GtdTransitions::ViewContext context = context_.pages().sharedListModel()->createContext;
     TaskDraft draft(CaptureDestination::seed(context, context_.store().captureTargets()));
     if (context_.navigation().shownView() == AppView::tags)
         if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
@@ -63,7 +63,7 @@ bool DraftCommands::isDatedPage() {
     if (context_.navigation().shownView() == AppView::forecast)
         return true;
     return context_.navigation().shownView() == AppView::lists &&
-           context_.pages().listModel().createContext.activeList == GtdList::upcoming;
+           context_.pages().sharedListModel()->createContext.activeList == GtdList::upcoming;
 }
 
 std::optional<CaptureLocation> DraftCommands::captureLocation(const std::optional<ID<Project>>& projectId,
@@ -112,7 +112,8 @@ std::optional<TaskDraft> DraftCommands::taskDraft(const DropTarget& target) {
         return placed(std::move(draft), status, container, std::nullopt);
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : context_.pages().listModel().sections) {
+        const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+        for (const ListModel::Section& shown : model->sections) {
             if (shown.id != section->sectionId)
                 continue;
             TaskDraft draft = defaultTaskDraft();

@@ -178,7 +178,8 @@ void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, Key
     // Rows that carry a task a command can act on; project, context, logged and
     // projected rows are passed.
     QList<ID<TaskItem>> rows;
-    for (const ListModel::Section& section : context_.pages().listModel().sections) {
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    for (const ListModel::Section& section : model->sections) {
         if (section.isCollapsed)
             continue;
         for (const ListRow& row : section.rows)

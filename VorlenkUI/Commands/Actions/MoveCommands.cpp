@@ -56,7 +56,8 @@ void MoveCommands::dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTar
         return;
     }
     if (const auto* section = target.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : context_.pages().listModel().sections) {
+        const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+        for (const ListModel::Section& shown : model->sections) {
             if (shown.id == section->sectionId) {
                 reorderTasks(ids, shown.containerKey, RankPosition<ID<TaskItem>>::end());
                 return;
@@ -100,7 +101,7 @@ PerformOutcome MoveCommands::reorderTasks(const std::vector<ID<TaskItem>>& ids, 
     const QString name =
         key.isSubtaskGroup() ? uiText("action.nest", "Make Subtask") : uiText("action.move", "Move");
     return context_.perform(
-        Mutation::ReorderTasks{ids, key, position, context_.pages().listModel().createContext}, name);
+        Mutation::ReorderTasks{ids, key, position, context_.pages().sharedListModel()->createContext}, name);
 }
 
 void MoveCommands::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item) {

@@ -10,18 +10,22 @@
 namespace vorlenk {
 
 std::optional<TaskItem> PlacementCommands::anchorTask(const ID<TaskItem>& after) {
-    const std::vector<TaskItem> tasks = context_.pages().listModel().tasks();
-    const auto byId = [&](const ID<TaskItem>& id) -> std::optional<TaskItem> {
-        for (const TaskItem& task : tasks)
-            if (task.id == id)
-                return task;
-        return std::nullopt;
+    // Read in place: a long page's tasks are not copied to find one of them.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    const auto byId = [&](const ID<TaskItem>& id) -> const TaskItem* {
+        for (const ListModel::Section& section : model->sections)
+            for (const ListRow& row : section.rows)
+                if (const TaskItem* task = row.taskItem(); task && task->id == id)
+                    return task;
+        return nullptr;
     };
-    std::optional<TaskItem> task = byId(after);
+    const TaskItem* task = byId(after);
     if (task && task->parentId)
-        if (std::optional<TaskItem> parent = byId(*task->parentId))
-            return parent;
-    return task;
+        if (const TaskItem* parent = byId(*task->parentId))
+            return *parent;
+    if (task)
+        return *task;
+    return std::nullopt;
 }
 
 std::optional<TaskItem> PlacementCommands::selectionAnchorTask() {
@@ -48,9 +52,11 @@ std::optional<ContainerKey> PlacementCommands::containerKey(const ID<TaskItem>& 
     if (const std::optional<TaskItem> task = context_.store().task(id); task && task->parentId)
         if (context_.store().task(*task->parentId))
             return ContainerKey::subtasks(*task->parentId);
-    for (const ListModel::Section& section : context_.pages().listModel().sections)
+    // Only rows of a task carry its plain id; the page is read where the cache keeps it.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    for (const ListModel::Section& section : model->sections)
         for (const ListRow& row : section.rows)
-            if (row.id() == id.rawValue)
+            if (const TaskItem* task = row.taskItem(); task && task->id == id)
                 return section.containerKey;
     return std::nullopt;
 }

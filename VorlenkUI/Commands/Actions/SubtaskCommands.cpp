@@ -57,7 +57,7 @@ void SubtaskCommands::outdent() {
             ids.push_back(task.id);
     if (ids.empty())
         return;
-    const GtdStatus status = GtdTransitions::statusForView(context_.pages().listModel().createContext);
+    const GtdStatus status = GtdTransitions::statusForView(context_.pages().sharedListModel()->createContext);
     context_.perform(Mutation::DetachTasks{ids, status, std::nullopt}, uiText("command.outdent", "Outdent"));
 }
 
