@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/ForecastPage.h"
 
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/ForecastSections.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
@@ -10,7 +11,7 @@ namespace vorlenk {
 ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
                            QObject* parent)
     : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
-      strip_(forecast, calendarStore, actions) {
+      strip_(forecast, calendarStore, actions, actions.moves()) {
     strip_.setParent(this);
     eventSheet_.setParent(this);
     TaskListViewModel::PageSource source;

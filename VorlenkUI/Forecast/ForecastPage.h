@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/CalendarEventSheetModel.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
@@ -17,6 +16,8 @@
 #include <vector>
 
 namespace vorlenk {
+
+class WorkspaceActions;
 
 // The Forecast page's content column: the forecast's sections as a task list (dated days with their tasks
 // and projected occurrences, the overdue tasks, or the days after next month), with each day's calendar

@@ -14,9 +14,10 @@
 namespace vorlenk {
 
 ForecastTimelineStripModel::ForecastTimelineStripModel(ForecastStore& forecast, CalendarStore& calendarStore,
-                                                       WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
-      follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
+                                                       CommandContext& context, MoveCommands& moves,
+                                                       QObject* parent)
+    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), context_(context), moves_(moves),
+      follower_(context.navigation(), AppView::forecast, [this] { emit changed(); }) {
     connect(&forecast_, &ForecastStore::changed, this, &ForecastTimelineStripModel::changed);
     connect(&forecast_, &ForecastStore::stripDayCountChanged, this,
             &ForecastTimelineStripModel::followViewport);
@@ -25,10 +26,10 @@ ForecastTimelineStripModel::ForecastTimelineStripModel(ForecastStore& forecast, 
     connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
             &ForecastTimelineStripModel::changed);
     // Its cells walk the whole workspace: hidden, it would pay for them after every commit.
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
             &ShownViewFollower::changed);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+    connect(&context_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation()))
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStripModel::changed);
 }
 
@@ -47,7 +48,7 @@ std::optional<qint64> ForecastTimelineStripModel::dayIndexAt(double x, qint64 co
 }
 
 std::vector<DayDate> ForecastTimelineStripModel::days() const {
-    const DayDate first = actions_.store().today().addingDays(-2);
+    const DayDate first = context_.store().today().addingDays(-2);
     const qint64 count = std::max(forecast_.stripDayCount(), minimumDays);
     std::vector<DayDate> result;
     for (qint64 i = 0; i < count; ++i)
@@ -58,7 +59,7 @@ std::vector<DayDate> ForecastTimelineStripModel::days() const {
 QString ForecastTimelineStripModel::accessibleName(const DayDate& day, qint64 count, bool ghost,
                                                    bool events) const {
     QString text =
-        DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), actions_.calendar(), QLocale());
+        DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), context_.calendar(), QLocale());
     if (count != 0)
         text += QStringLiteral(", ") + QString::number(count);
     if (ghost)
@@ -74,8 +75,8 @@ QVariantList ForecastTimelineStripModel::cells() const {
     if (shown.empty())
         return result;
     const DayRange range{shown.front(), shown.back()};
-    const WorkspaceStore& store = actions_.store();
-    const Calendar& calendar = actions_.calendar();
+    const WorkspaceStore& store = context_.store();
+    const Calendar& calendar = context_.calendar();
     const QHash<DayDate, qint64> occupancy = forecast_.occupancy(store, filters(), range);
     const QSet<DayDate> ghostDays = forecast_.ghostDays(store, filters(), range);
     const std::optional<DayRange> highlight = forecast_.windowRange(store.today(), calendar);
@@ -149,7 +150,7 @@ double ForecastTimelineStripModel::keyboardOffset(double offset) const {
 
 void ForecastTimelineStripModel::activateDay(const DayDate& day, bool shift) {
     if (shift)
-        forecast_.extendSelection(day, actions_.store().today(), actions_.calendar());
+        forecast_.extendSelection(day, context_.store().today(), context_.calendar());
     else
         forecast_.toggleDay(day);
 }
@@ -173,7 +174,7 @@ void ForecastTimelineStripModel::dragChanged(double startX, double x, bool shift
         if (!start)
             return;
         drag_ = RangeDrag{shown[size_t(*start)],
-                          shift ? forecast_.windowRange(actions_.store().today(), actions_.calendar())
+                          shift ? forecast_.windowRange(context_.store().today(), context_.calendar())
                                 : std::nullopt,
                           shift};
     }
@@ -195,7 +196,7 @@ bool ForecastTimelineStripModel::moveKeyboard(int delta) {
     const std::vector<DayDate> shown = days();
     if (shown.empty())
         return false;
-    const DayDate start = keyboardDay_.value_or(actions_.store().today());
+    const DayDate start = keyboardDay_.value_or(context_.store().today());
     const auto found = std::ranges::find(shown, start);
     if (found == shown.end())
         return false;
@@ -258,7 +259,7 @@ bool ForecastTimelineStripModel::dropTasks(const std::vector<ID<TaskItem>>& ids,
     const std::optional<DropTarget> target = dropTarget(x);
     if (ids.empty() || !target)
         return false;
-    actions_.moves().dropTasks(ids, *target);
+    moves_.dropTasks(ids, *target);
     return true;
 }
 

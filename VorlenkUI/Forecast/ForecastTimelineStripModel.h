@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace vorlenk {
+
+class MoveCommands;
 
 // The Forecast page's day strip under its filter bar: from two days before today, at least 17 days, more
 // when the width allows (cells 42 wide, 3 apart, 12 in from either end). Each cell shows the weekday (the
@@ -64,8 +66,8 @@ public:
         bool operator==(const RangeDrag&) const = default;
     };
 
-    ForecastTimelineStripModel(ForecastStore& forecast, CalendarStore& calendarStore,
-                               WorkspaceActions& actions, QObject* parent = nullptr);
+    ForecastTimelineStripModel(ForecastStore& forecast, CalendarStore& calendarStore, CommandContext& context,
+                               MoveCommands& moves, QObject* parent = nullptr);
 
     // The columns a width holds, never fewer than 17; 17 for a width that is no positive number.
     static qint64 dayCount(double width);
@@ -140,11 +142,12 @@ signals:
 
 private:
     void activateDay(const DayDate& day, bool shift);
-    ListFilters filters() const { return actions_.navigation().filters(); }
+    ListFilters filters() const { return context_.navigation().filters(); }
 
     ForecastStore& forecast_;
     CalendarStore& calendarStore_;
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    MoveCommands& moves_;
     ShownViewFollower follower_;
     std::optional<DayDate> keyboardDay_;
     std::optional<RangeDrag> drag_;

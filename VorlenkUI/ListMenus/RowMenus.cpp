@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListMenus/RowMenus.h"
 
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/SidebarItem.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
@@ -7,33 +8,38 @@
 
 namespace vorlenk {
 
-RowMenus::RowMenus(WorkspaceActions& actions, QObject* parent) : QObject(parent), actions_(actions) {}
+RowMenus::RowMenus(CommandContext& context, SelectionCommands& selection, MoveCommands& moves,
+                   PlanCommands& plans, ConversionCommands& conversion, SubtaskCommands& subtasks,
+                   EditingCommands& editing, ProjectCommands& projects, QObject* parent)
+    : QObject(parent), context_(context), selection_(selection), moves_(moves), plans_(plans),
+      conversion_(conversion), subtasks_(subtasks), editing_(editing), projects_(projects) {}
 
 void RowMenus::openTaskMenu(const ID<TaskItem>& taskId, const std::optional<ViewPage>& page) {
     std::optional<SidebarItem> item;
     if (page)
-        item = actions_.navigation().item(page);
-    menu_.setEntries(ListMenus::taskRow(actions_, taskId, item));
+        item = context_.navigation().item(page);
+    menu_.setEntries(
+        ListMenus::taskRow(context_, selection_, moves_, plans_, conversion_, subtasks_, taskId, item));
 }
 
 void RowMenus::openHeaderMenu(const ID<TaskItem>& headerId) {
-    menu_.setEntries(ListMenus::headerRow(actions_, headerId));
+    menu_.setEntries(ListMenus::headerRow(context_, editing_, selection_, headerId));
 }
 
 void RowMenus::openGroupHeaderMenu(const ID<Project>& projectId, bool isCollapsed) {
-    menu_.setEntries(ListMenus::groupHeader(actions_, projectId, isCollapsed));
+    menu_.setEntries(ListMenus::groupHeader(context_, projects_, projectId, isCollapsed));
 }
 
 void RowMenus::openAddToPlanMenu(const std::optional<std::vector<ID<TaskItem>>>& targets) {
-    menu_.setEntries({ListMenus::addToPlan(actions_, targets)});
+    menu_.setEntries({ListMenus::addToPlan(context_, plans_, targets)});
 }
 
 void RowMenus::openAddProjectToPlanMenu(const ID<Project>& projectId) {
-    menu_.setEntries({ListMenus::addProjectToPlan(actions_, projectId)});
+    menu_.setEntries({ListMenus::addProjectToPlan(context_, plans_, projectId)});
 }
 
 void RowMenus::openMoveToMenu(const std::optional<std::vector<ID<TaskItem>>>& targets) {
-    menu_.setEntries({ListMenus::moveTo(actions_, targets)});
+    menu_.setEntries({ListMenus::moveTo(context_, moves_, targets)});
 }
 
 } // namespace vorlenk

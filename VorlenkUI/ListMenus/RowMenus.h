@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/MenuModel.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
@@ -9,6 +8,15 @@
 #include <optional>
 
 namespace vorlenk {
+
+class CommandContext;
+class ConversionCommands;
+class EditingCommands;
+class MoveCommands;
+class PlanCommands;
+class ProjectCommands;
+class SelectionCommands;
+class SubtaskCommands;
 
 // Where the rows of a window open their context menus: each call builds the menu afresh into the one
 // menu model the window's menu view shows. Main thread only.
@@ -19,7 +27,10 @@ class RowMenus : public QObject {
     Q_PROPERTY(vorlenk::MenuModel* menu READ menuObject CONSTANT)
 
 public:
-    explicit RowMenus(WorkspaceActions& actions, QObject* parent = nullptr);
+    // The topics are those the menus' entries act through.
+    RowMenus(CommandContext& context, SelectionCommands& selection, MoveCommands& moves, PlanCommands& plans,
+             ConversionCommands& conversion, SubtaskCommands& subtasks, EditingCommands& editing,
+             ProjectCommands& projects, QObject* parent = nullptr);
 
     MenuModel& menu() { return menu_; }
     MenuModel* menuObject() { return &menu_; }
@@ -40,7 +51,14 @@ public:
     }
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    SelectionCommands& selection_;
+    MoveCommands& moves_;
+    PlanCommands& plans_;
+    ConversionCommands& conversion_;
+    SubtaskCommands& subtasks_;
+    EditingCommands& editing_;
+    ProjectCommands& projects_;
     MenuModel menu_;
 };
 

@@ -3,18 +3,19 @@
 #include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
 
 namespace vorlenk {
 
-TaskOptionsPaneModel::TaskOptionsPaneModel(WorkspaceActions& actions, TaskItem task,
-                                           std::function<void()> onClose,
+TaskOptionsPaneModel::TaskOptionsPaneModel(CommandContext& context, CompletionCommands& completion,
+                                           TaskItem task, std::function<void()> onClose,
                                            FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
-    : QObject(parent), actions_(actions), task_(std::move(task)), onClose_(std::move(onClose)) {
+    : QObject(parent), context_(context), completion_(completion), task_(std::move(task)),
+      onClose_(std::move(onClose)) {
     templates_ = std::make_unique<FollowUpTemplatesMenu>(
         std::move(templates), [this] { return form_; }, [this](const FollowUpForm& form) { setForm(form); });
     const TaskOptions options = TaskOptions::of(task_);
@@ -26,7 +27,7 @@ TaskOptionsPaneModel::TaskOptionsPaneModel(WorkspaceActions& actions, TaskItem t
     openedFollowUp_ = followUp_;
     openedForm_ = form_;
     // The preview names the task's project and area as the workspace has them now.
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskOptionsPaneModel::changed);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &TaskOptionsPaneModel::changed);
 }
 
 TaskOptionsPaneModel::~TaskOptionsPaneModel() = default;
@@ -114,16 +115,16 @@ bool TaskOptionsPaneModel::showsNoDue() const {
 QString TaskOptionsPaneModel::preview() const {
     std::optional<QString> projectName;
     if (task_.projectId)
-        if (const std::optional<Project> project = actions_.store().project(*task_.projectId))
+        if (const std::optional<Project> project = context_.store().project(*task_.projectId))
             projectName = project->name;
     std::optional<QString> areaName;
     if (task_.areaId)
-        if (const std::optional<Area> area = actions_.store().area(*task_.areaId))
+        if (const std::optional<Area> area = context_.store().area(*task_.areaId))
             areaName = area->name;
-    const QDateTime now = actions_.now();
+    const QDateTime now = context_.now();
     const QString text =
         FollowUps::expand(form_.action().title, FollowUps::Source::of(task_, projectName, areaName), now,
-                          actions_.calendar(), now);
+                          context_.calendar(), now);
     return text.isEmpty() ? task_.title : text;
 }
 
@@ -157,7 +158,7 @@ QVariantMap TaskOptionsPaneModel::texts() {
 void TaskOptionsPaneModel::ok() {
     // Written over the options as they are now, not as they were when the form opened: a part the person
     // left alone keeps whatever was stored meanwhile.
-    const std::optional<TaskItem> current = actions_.store().task(task_.id);
+    const std::optional<TaskItem> current = context_.store().task(task_.id);
     const TaskOptions stored = TaskOptions::of(current ? *current : task_);
     const bool mirror = mirror_ != openedMirror_ ? mirror_ : stored.isMirrorEnabled();
     std::optional<CreateTaskAction> followUp;
@@ -170,7 +171,7 @@ void TaskOptionsPaneModel::ok() {
     }
     const TaskOptions options = stored.saving(mirror, followUp);
     const std::function<void()> close = onClose_;
-    actions_.completion().setTaskOptions(task_.id, options);
+    completion_.setTaskOptions(task_.id, options);
     if (close)
         close();
 }

@@ -13,7 +13,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class CompletionCommands;
 
 // The task options form: whether the task completes itself once all its subtasks are done (offered only
 // for a task without a parent) and whether completing it creates a follow-up task, described by the
@@ -46,8 +47,9 @@ class TaskOptionsPaneModel : public QObject {
 
 public:
     // `templates` gives the account's template service; none (or a source giving none): no menu.
-    TaskOptionsPaneModel(WorkspaceActions& actions, TaskItem task, std::function<void()> onClose,
-                         FollowUpTemplatesMenu::ServiceSource templates = {}, QObject* parent = nullptr);
+    TaskOptionsPaneModel(CommandContext& context, CompletionCommands& completion, TaskItem task,
+                         std::function<void()> onClose, FollowUpTemplatesMenu::ServiceSource templates = {},
+                         QObject* parent = nullptr);
     ~TaskOptionsPaneModel() override;
 
     FollowUpTemplatesMenu& templates() { return *templates_; }
@@ -95,7 +97,8 @@ signals:
 private:
     template <class Edit> void edit(Edit&& change);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CompletionCommands& completion_;
     TaskItem task_;
     std::function<void()> onClose_;
     bool mirror_ = true;

@@ -1,7 +1,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
@@ -9,12 +9,15 @@
 
 namespace vorlenk {
 
-EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions,
+EditorPopoverHost::EditorPopoverHost(CommandContext& context, EditingCommands& editing,
+                                     StatusGroupCommands& statusGroups, SeriesCommands& series,
+                                     CompletionCommands& completion,
                                      FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
-    : QObject(parent), actions_(actions), templates_(std::move(templates)) {
-    connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+    : QObject(parent), context_(context), editing_(editing), statusGroups_(statusGroups), series_(series),
+      completion_(completion), templates_(std::move(templates)) {
+    connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation()))
         connect(navigation, &NavigationStore::expandedTaskIdChanged, this, &EditorPopoverHost::followEditor);
     follow();
 }
@@ -40,7 +43,7 @@ QString EditorPopoverHost::kind() const {
 }
 
 void EditorPopoverHost::follow() {
-    const std::optional<EditorPopover>& active = actions_.navigation().presentation().activePopover();
+    const std::optional<EditorPopover>& active = context_.navigation().presentation().activePopover();
     if (active == shown_)
         return;
     if (content_)
@@ -52,21 +55,20 @@ void EditorPopoverHost::follow() {
     } else if (active &&
                (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
         shown_ = active;
-        content_ = DateFieldPopover::make(actions_, *active).release();
+        content_ = DateFieldPopover::make(context_, editing_, statusGroups_, *active).release();
     } else if (active && active->kind == EditorPopover::Kind::recurrence) {
         // A task that is gone has no form: nothing is shown.
-        if (std::unique_ptr<RepeatPaneForm> pane = RepeatEditorHost::editor(actions_, *active)) {
+        if (std::unique_ptr<RepeatPaneForm> pane = RepeatEditorHost::editor(context_, series_, *active)) {
             shown_ = active;
             content_ = pane.release();
         }
     } else if (active && active->kind == EditorPopover::Kind::options) {
-        if (const std::optional<TaskItem> task = actions_.store().task(active->anchorTaskId)) {
+        if (const std::optional<TaskItem> task = context_.store().task(active->anchorTaskId)) {
             shown_ = active;
-            WorkspaceActions* commands = &actions_;
+            CommandContext* window = &context_;
             content_ = new TaskOptionsPaneModel(
-                actions_, *task,
-                [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
-                templates_);
+                context_, completion_, *task,
+                [window] { window->navigation().presentation().setActivePopover(std::nullopt); }, templates_);
         }
     }
     // The editor's bar takes the new content before the window's layer decides whether to show it.
@@ -75,7 +77,7 @@ void EditorPopoverHost::follow() {
 }
 
 void EditorPopoverHost::followEditor() {
-    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
     const bool inEditor = shown_ && expanded == shown_->anchorTaskId;
     if (inEditor == inEditor_)
         return;
@@ -88,7 +90,7 @@ QRectF EditorPopoverHost::layerFrame(QSizeF size, QSizeF area) const {
 }
 
 void EditorPopoverHost::dismissed() {
-    PresentationStore& presentation = actions_.navigation().presentation();
+    PresentationStore& presentation = context_.navigation().presentation();
     if (shown_ && presentation.activePopover() == shown_)
         presentation.setActivePopover(std::nullopt);
 }

@@ -14,7 +14,11 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class CompletionCommands;
+class EditingCommands;
+class SeriesCommands;
+class StatusGroupCommands;
 
 // What the window shows for its open editor popover: the date popover for When and Deadline, the repeat
 // editor for Repeat and the task options for Options. A fresh content is made each time a popover opens, so
@@ -41,8 +45,9 @@ class EditorPopoverHost : public QObject {
 
 public:
     // `templates` gives the account's follow-up template service to the task options.
-    explicit EditorPopoverHost(WorkspaceActions& actions, FollowUpTemplatesMenu::ServiceSource templates = {},
-                               QObject* parent = nullptr);
+    EditorPopoverHost(CommandContext& context, EditingCommands& editing, StatusGroupCommands& statusGroups,
+                      SeriesCommands& series, CompletionCommands& completion,
+                      FollowUpTemplatesMenu::ServiceSource templates = {}, QObject* parent = nullptr);
     ~EditorPopoverHost() override;
 
     // "date", "repeat", "options", or empty while nothing of this host is open.
@@ -69,7 +74,11 @@ private:
     void follow();
     void followEditor();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    StatusGroupCommands& statusGroups_;
+    SeriesCommands& series_;
+    CompletionCommands& completion_;
     FollowUpTemplatesMenu::ServiceSource templates_;
     std::optional<EditorPopover> shown_;
     QPointer<QObject> content_;

@@ -12,7 +12,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class SeriesCommands;
 
 // Turns a request to edit the repeat of one task into a repeat pane: the form of the task's editable
 // series (a running series, or a template opened directly even when stopped), else a new repeat seeded
@@ -22,14 +23,16 @@ class WorkspaceActions;
 // per showing: changes reaching the workspace meanwhile do not reset it.
 struct RepeatEditorHost {
     // The task by id, else the series template with that id.
-    static std::optional<TaskItem> taskOrTemplate(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    static std::optional<TaskItem> taskOrTemplate(const CommandContext& context, const ID<TaskItem>& id);
     // The form for the task; none when there is no such task.
-    static std::optional<RepeatPaneModel> paneModel(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    static std::optional<RepeatPaneModel> paneModel(const CommandContext& context,
+                                                    const SeriesCommands& series, const ID<TaskItem>& id);
     // The open occurrences of the task's editable series.
-    static qint64 openCount(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    static qint64 openCount(const CommandContext& context, const SeriesCommands& series,
+                            const ID<TaskItem>& id);
     // The summary sentence of the task's series; none for a task that does not repeat or is gone.
-    static std::optional<QString> repeatSummary(const WorkspaceActions& actions, const ID<TaskItem>& id,
-                                                const Calendar& calendar);
+    static std::optional<QString> repeatSummary(const CommandContext& context, const SeriesCommands& series,
+                                                const ID<TaskItem>& id, const Calendar& calendar);
     // What the owner of a repeat editor does with its answers.
     struct Answers {
         std::function<void(const RecurrenceRule&)> save;
@@ -38,10 +41,12 @@ struct RepeatEditorHost {
         std::function<void()> cancel;
     };
     // A repeat editor of the task whose answers go to `answers`; none when the task is gone.
-    static std::unique_ptr<RepeatPaneForm> host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
-                                                Answers answers, QObject* parent = nullptr);
+    static std::unique_ptr<RepeatPaneForm> host(const CommandContext& context, const SeriesCommands& series,
+                                                const ID<TaskItem>& taskId, Answers answers,
+                                                QObject* parent = nullptr);
     // The repeat editor of the window's popover; none when the task is gone.
-    static std::unique_ptr<RepeatPaneForm> editor(WorkspaceActions& actions, const EditorPopover& popover);
+    static std::unique_ptr<RepeatPaneForm> editor(CommandContext& context, SeriesCommands& series,
+                                                  const EditorPopover& popover);
 };
 
 } // namespace vorlenk

@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -20,21 +20,22 @@ QString withDay(QString text, const QString& day) {
 
 } // namespace
 
-SeriesStripModel::SeriesStripModel(WorkspaceActions& actions, ID<TaskItem> taskId, QObject* parent)
-    : QObject(parent), actions_(actions), taskId_(std::move(taskId)) {
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &SeriesStripModel::changed);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &SeriesStripModel::changed);
+SeriesStripModel::SeriesStripModel(CommandContext& context, EditingCommands& editing, SeriesCommands& series,
+                                   ID<TaskItem> taskId, QObject* parent)
+    : QObject(parent), context_(context), editing_(editing), series_(series), taskId_(std::move(taskId)) {
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &SeriesStripModel::changed);
+    connect(&context_.store(), &WorkspaceStore::todayChanged, this, &SeriesStripModel::changed);
 }
 
 std::optional<SeriesStrip> SeriesStripModel::strip() const {
-    const std::optional<TaskItem> task = actions_.store().task(taskId_);
+    const std::optional<TaskItem> task = context_.store().task(taskId_);
     if (!task)
         return std::nullopt;
-    return actions_.store().seriesStrip(*task);
+    return context_.store().seriesStrip(*task);
 }
 
 QString SeriesStripModel::dayText(const DayDate& day) const {
-    return DateGrouping::formatted(day, QStringLiteral("EEE d MMM"), actions_.calendar(), QLocale());
+    return DateGrouping::formatted(day, QStringLiteral("EEE d MMM"), context_.calendar(), QLocale());
 }
 
 QVariantList SeriesStripModel::chips() const {
@@ -105,11 +106,11 @@ void SeriesStripModel::activate(const QString& entryId) {
             continue;
         if (std::holds_alternative<SeriesStripKind::Done>(entry.kind.value) ||
             std::holds_alternative<SeriesStripKind::Open>(entry.kind.value)) {
-            actions_.editing().openEditor(*entry.kind.taskId());
+            editing_.openEditor(*entry.kind.taskId());
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Projected>(entry.kind.value)) {
-            actions_.series().skipSlot(shown->templateId, *entry.slot);
+            series_.skipSlot(shown->templateId, *entry.slot);
         } else if (entry.slot && std::holds_alternative<SeriesStripKind::Skipped>(entry.kind.value)) {
-            actions_.series().restoreSlot(shown->templateId, *entry.slot);
+            series_.restoreSlot(shown->templateId, *entry.slot);
         }
         return;
     }

@@ -10,7 +10,9 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class EditingCommands;
+class SeriesCommands;
 
 // The strip of a repeating series around one of its tasks: a chip per entry of the read model's strip,
 // in its order (the latest completed occurrences, the one looked at, the next slots: open, projected or
@@ -30,7 +32,8 @@ class SeriesStripModel : public QObject {
     Q_PROPERTY(QString restoreTitle READ restoreTitle CONSTANT)
 
 public:
-    SeriesStripModel(WorkspaceActions& actions, ID<TaskItem> taskId, QObject* parent = nullptr);
+    SeriesStripModel(CommandContext& context, EditingCommands& editing, SeriesCommands& series,
+                     ID<TaskItem> taskId, QObject* parent = nullptr);
 
     std::optional<SeriesStrip> strip() const;
     bool isEmpty() const { return !strip().has_value() || strip()->entries.empty(); }
@@ -52,7 +55,9 @@ signals:
     void changed();
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    SeriesCommands& series_;
     ID<TaskItem> taskId_;
 };
 

@@ -21,7 +21,13 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
 MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                                  QObject* parent)
     : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), viewSwitcher_(stores.navigation()),
-      rowMenus_(stores.actions()), taskEditor_(stores.actions(), &stores.notifications()),
+      rowMenus_(stores.actions(), stores.actions().selection(), stores.actions().moves(),
+                stores.actions().plans(), stores.actions().conversion(), stores.actions().subtasks(),
+                stores.actions().editing(), stores.actions().projects()),
+      taskEditor_(stores.actions(), stores.actions().editing(), stores.actions().completion(),
+                  stores.actions().tags(), stores.actions().series(), stores.actions().subtasks(),
+                  stores.actions().creation(), stores.actions().moves(), stores.actions().reminders(),
+                  &stores.notifications()),
       attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
       planDialogs_(stores.actions(), stores.actions().plans()),
       deck_(PageDeck::Hooks{

@@ -368,7 +368,9 @@ private:
     KeyboardShell keys_;
     WindowNoticesModel notices_{stores_.actions()};
     std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(
-        stores_.actions(), [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
+        stores_.actions(), stores_.actions().editing(), stores_.actions().statusGroups(),
+        stores_.actions().series(), stores_.actions().completion(),
+        [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
             const AccountStore* account = stores.account();
             return account ? account->followUpTemplateService() : std::nullopt;
         });

@@ -2,8 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -31,8 +30,9 @@ constexpr std::array<std::pair<Kind, const char*>, 5> kindNames{{
 
 } // namespace
 
-EditorBar::EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent)
-    : QObject(parent), actions_(actions), task_(std::move(task)) {
+EditorBar::EditorBar(CommandContext& context, TagCommands& tags, SeriesCommands& series, TaskItem task,
+                     QObject* parent)
+    : QObject(parent), context_(context), tags_(tags), series_(series), task_(std::move(task)) {
     presentationChanged();
     refit();
 }
@@ -60,7 +60,7 @@ void EditorBar::setTask(const TaskItem& task) {
 }
 
 QString EditorBar::dayTitle(const DayDate& day) const {
-    const Calendar& calendar = actions_.calendar();
+    const Calendar& calendar = context_.calendar();
     return DateFormatterCache::formatter(DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar,
                                          QLocale())
         ->string(day.date(calendar));
@@ -78,7 +78,7 @@ QString EditorBar::deadlineTitle() const {
 
 QString EditorBar::repeatTitle() const {
     // The sentence the repeat editor would show for the task's form: the button reads as its editor does.
-    return RepeatEditorHost::repeatSummary(actions_, task_.id, actions_.calendar())
+    return RepeatEditorHost::repeatSummary(context_, series_, task_.id, context_.calendar())
         .value_or(uiText("editor.repeat", "Repeat"));
 }
 
@@ -89,7 +89,7 @@ QString EditorBar::attachLabel() {
 std::vector<EditorBar::Button> EditorBar::buttonList() const {
     using F = EditorField::Kind;
     const std::optional<QString> repeat =
-        RepeatEditorHost::repeatSummary(actions_, task_.id, actions_.calendar());
+        RepeatEditorHost::repeatSummary(context_, series_, task_.id, context_.calendar());
     std::vector<Button> list{
         {Kind::when, whenTitle(), QStringLiteral("sunrise"), uiText("editor.when", "When"),
          QStringLiteral("editor-when"), EditorField::of(F::when).token(),
@@ -126,7 +126,7 @@ QVariantList EditorBar::buttons() const {
 }
 
 bool EditorBar::presented(Kind kind) const {
-    WindowNavigation& navigation = actions_.navigation();
+    WindowNavigation& navigation = context_.navigation();
     if (navigation.expandedTaskId() != task_.id)
         return false;
     const std::optional<EditorPopover>& popover = navigation.presentation().activePopover();
@@ -149,13 +149,13 @@ void EditorBar::open(Kind kind) {
     popover.targetIds = {task_.id};
     popover.anchor = EditorPopover::Anchor::row;
     popover.purpose = EditorPopover::Purpose::edit;
-    actions_.navigation().presentation().setActivePopover(std::move(popover));
+    context_.navigation().presentation().setActivePopover(std::move(popover));
     emit popoverRequested(kindName(kind));
     presentationChanged();
 }
 
 void EditorBar::dismiss() {
-    actions_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.navigation().presentation().setActivePopover(std::nullopt);
     presentationChanged();
 }
 
@@ -165,7 +165,7 @@ void EditorBar::presentationChanged() {
         if (presented(kind))
             shown = QString::fromLatin1(name);
     const std::optional<EditorPopover> popover =
-        shown.isEmpty() ? std::nullopt : actions_.navigation().presentation().activePopover();
+        shown.isEmpty() ? std::nullopt : context_.navigation().presentation().activePopover();
     // A picker belongs to one showing of one popover: a new one starts with an empty search.
     if (shown == shownKind_ && popover == shownPopover_)
         return;
@@ -173,9 +173,8 @@ void EditorBar::presentationChanged() {
     shownPopover_ = popover;
     if (tagPicker_)
         tagPicker_->deleteLater();
-    tagPicker_ = shown == QLatin1String("tags")
-                     ? new TagPicker(actions_, actions_.tags(), popover->targetIds, this)
-                     : nullptr;
+    tagPicker_ =
+        shown == QLatin1String("tags") ? new TagPicker(context_, tags_, popover->targetIds, this) : nullptr;
     emit presentedChanged();
 }
 

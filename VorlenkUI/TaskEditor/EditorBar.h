@@ -13,7 +13,9 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class SeriesCommands;
+class TagCommands;
 
 // The editor's row of buttons: When, Deadline, Tags, Repeat and (for tasks, not headings) Options, with
 // titles that show the task's days and repeat summary. A button opens its popover by making it the
@@ -57,7 +59,8 @@ public:
     static constexpr double spacing = 14;
     static constexpr double trailingInset = 8;
 
-    EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent = nullptr);
+    EditorBar(CommandContext& context, TagCommands& tags, SeriesCommands& series, TaskItem task,
+              QObject* parent = nullptr);
 
     const TaskItem& task() const { return task_; }
     void setTask(const TaskItem& task);
@@ -108,7 +111,9 @@ signals:
 private:
     void refit();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TagCommands& tags_;
+    SeriesCommands& series_;
     TaskItem task_;
     double width_ = 0;
     std::vector<double> rooms_;

@@ -2,16 +2,17 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/ReminderCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-ReminderSection::ReminderSection(WorkspaceActions& actions, const NotificationSettingsStore* settings,
-                                 TaskItem task, GetField field, QObject* parent)
-    : KeyedListModel(parent), actions_(actions), settings_(settings), task_(std::move(task)),
-      field_(std::move(field)) {
+ReminderSection::ReminderSection(CommandContext& context, ReminderCommands& reminders,
+                                 const NotificationSettingsStore* settings, TaskItem task, GetField field,
+                                 QObject* parent)
+    : KeyedListModel(parent), context_(context), reminders_(reminders), settings_(settings),
+      task_(std::move(task)), field_(std::move(field)) {
     refresh();
 }
 
@@ -72,12 +73,12 @@ void ReminderSection::refresh() {
         if (!typing_.contains(now.id))
             messages_[now.id] = now.message.value_or(QString());
     };
-    applyKeyed(rows_, actions_.store().snapshot().remindersFor(task_.id), steps);
+    applyKeyed(rows_, context_.store().snapshot().remindersFor(task_.id), steps);
 }
 
 void ReminderSection::add() {
-    actions_.reminders().addReminder(task_.id, std::nullopt, std::nullopt,
-                                     settings_ ? settings_->settings() : NotificationSettings{});
+    reminders_.addReminder(task_.id, std::nullopt, std::nullopt,
+                           settings_ ? settings_->settings() : NotificationSettings{});
 }
 
 void ReminderSection::setDate(const QString& id, const QDateTime& date) {
@@ -92,7 +93,7 @@ void ReminderSection::setDate(const QString& id, const QDateTime& date) {
     const Reminder& stored = rows_[size_t(at)];
     // The stored message goes with the new time, not the text still being typed.
     if (date != stored.scheduledAt)
-        actions_.reminders().updateReminder(key, date, stored.message);
+        reminders_.updateReminder(key, date, stored.message);
 }
 
 QString ReminderSection::dateFieldText(const ID<Reminder>& id) const {
@@ -140,7 +141,7 @@ void ReminderSection::commitMessage(const ID<Reminder>& id) {
         return;
     // Stored from here on: the buffer follows the stored text again (trimmed, as the command stores it).
     typing_.remove(id);
-    actions_.reminders().updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
+    reminders_.updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
 }
 
 void ReminderSection::commitTyped() {
@@ -159,7 +160,7 @@ void ReminderSection::submitMessage(const QString& id) {
 
 void ReminderSection::remove(const QString& id) {
     if (indexOf(ID<Reminder>(id)) >= 0)
-        actions_.reminders().removeReminder(ID<Reminder>(id));
+        reminders_.removeReminder(ID<Reminder>(id));
 }
 
 void ReminderSection::fieldChanged(const std::optional<EditorField>& old,

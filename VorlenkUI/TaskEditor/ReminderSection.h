@@ -15,8 +15,9 @@
 
 namespace vorlenk {
 
+class CommandContext;
 class NotificationSettingsStore;
-class WorkspaceActions;
+class ReminderCommands;
 
 // The edited task's reminders, one row each in the store's order (by time, then identifier), keyed by the
 // reminder so a row keeps what is being typed while its reminder stays. A new time is stored when its
@@ -51,8 +52,9 @@ public:
 
     using GetField = std::function<std::optional<EditorField>()>;
 
-    ReminderSection(WorkspaceActions& actions, const NotificationSettingsStore* settings, TaskItem task,
-                    GetField field, QObject* parent = nullptr);
+    ReminderSection(CommandContext& context, ReminderCommands& reminders,
+                    const NotificationSettingsStore* settings, TaskItem task, GetField field,
+                    QObject* parent = nullptr);
 
     bool isShown() const { return task_.type != TaskType::header && !task_.isTemplate; }
     static QString label();
@@ -101,7 +103,8 @@ private:
     void commitMessage(const ID<Reminder>& id);
     void commitDate(const ID<Reminder>& id);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    ReminderCommands& reminders_;
     const NotificationSettingsStore* settings_;
     TaskItem task_;
     GetField field_;

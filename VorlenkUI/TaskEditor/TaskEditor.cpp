@@ -3,10 +3,10 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -40,9 +40,13 @@ double steadySeconds() {
 
 } // namespace
 
-TaskEditor::TaskEditor(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
-                       TaskItem task, QObject* parent)
-    : NotesEditorHost(parent), actions_(actions), notifications_(notifications), task_(std::move(task)) {
+TaskEditor::TaskEditor(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
+                       TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
+                       CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminderCommands,
+                       const NotificationSettingsStore* notifications, TaskItem task, QObject* parent)
+    : NotesEditorHost(parent), context_(context), editing_(editing), completion_(completion), tags_(tags),
+      series_(series), subtasks_(subtasks), creation_(creation), moves_(moves),
+      reminderCommands_(reminderCommands), notifications_(notifications), task_(std::move(task)) {
     model_ = new TaskEditorModel(task_, this);
     connect(model_, &TaskEditorModel::notesChanged, this, &NotesEditorHost::notesTextChanged);
     QPointer<TaskEditor> self(this);
@@ -62,21 +66,21 @@ TaskEditor::TaskEditor(WorkspaceActions& actions, const NotificationSettingsStor
                         this);
     // A subtask row's Command-Return ends the edit at once, without moving the focus first.
     checklist_ = new SubtaskChecklist(
-        actions_, task_.id, getField, setField,
+        context_, subtasks_, completion_, creation_, moves_, task_.id, getField, setField,
         [self] {
             if (self)
                 self->commit(QStringLiteral("command-return"));
         },
         this);
-    seriesStrip_ = new SeriesStripModel(actions_, task_.id, this);
-    bar_ = new EditorBar(actions_, task_, this);
-    reminders_ = new ReminderSection(actions_, notifications_, task_, getField, this);
+    seriesStrip_ = new SeriesStripModel(context_, editing_, series_, task_.id, this);
+    bar_ = new EditorBar(context_, tags_, series_, task_, this);
+    reminders_ = new ReminderSection(context_, reminderCommands_, notifications_, task_, getField, this);
 }
 
 TaskEditor::~TaskEditor() = default;
 
 QVariantMap TaskEditor::ring() const {
-    const RingAppearance ring = actions_.store().ringAppearance(task_);
+    const RingAppearance ring = context_.store().ringAppearance(task_);
     return {{QStringLiteral("state"), toRaw(ring.state)},
             {QStringLiteral("flagged"), ring.isFlagged},
             {QStringLiteral("someday"), ring.isSomeday},
@@ -112,7 +116,7 @@ QVariantList TaskEditor::tagChips() const {
     QPalette palette;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         palette = QGuiApplication::palette();
-    for (const Tag& tag : actions_.store().tagsFor(task_)) {
+    for (const Tag& tag : context_.store().tagsFor(task_)) {
         QVariantMap chip =
             TagChipStyle::make(tag, false, true, DisplayAccessibility::current().increaseContrast, palette)
                 .toVariant();
@@ -153,7 +157,7 @@ double TaskEditor::now() const {
 }
 
 bool TaskEditor::isExpanded() const {
-    return actions_.navigation().expandedTaskId() == task_.id;
+    return context_.navigation().expandedTaskId() == task_.id;
 }
 
 void TaskEditor::setField(const std::optional<EditorField>& field) {
@@ -198,7 +202,7 @@ void TaskEditor::setNotes(const QString& text) {
 void TaskEditor::commit(const QString& reason) {
     reminders_->commitTyped();
     if (model_)
-        model_->commit(actions_, reason);
+        model_->commit(editing_, series_, reason);
 }
 
 void TaskEditor::endEditing(const QString& reason) {
@@ -227,27 +231,26 @@ void TaskEditor::cancel() {
     // Escape closes the editor without throwing away what was typed: the title, the notes and a
     // reminder's message are written as on any other end of the edit.
     if (model_->isFinished()) {
-        actions_.editing().closeEditorDiscardingEmpty(model_->taskId());
+        editing_.closeEditorDiscardingEmpty(model_->taskId());
         return;
     }
     commit(QStringLiteral("escape"));
 }
 
 void TaskEditor::toggleComplete() {
-    actions_.completion().setCompleted({task_.id}, !task_.isCompleted);
+    completion_.setCompleted({task_.id}, !task_.isCompleted);
 }
 
 void TaskEditor::toggleFlag() {
-    actions_.completion().toggleFlag(task_.id);
+    completion_.toggleFlag(task_.id);
 }
 
 void TaskEditor::removeTag(const QString& tagId) {
-    actions_.tags().removeTag(ID<Tag>(tagId), {task_.id});
+    tags_.removeTag(ID<Tag>(tagId), {task_.id});
 }
 
 void TaskEditor::toggleNoteCheckbox(int index) {
-    if (const std::optional<QString> toggled =
-            actions_.editing().toggleNoteCheckbox(index, task_.id, model_->notes()))
+    if (const std::optional<QString> toggled = editing_.toggleNoteCheckbox(index, task_.id, model_->notes()))
         model_->setNotes(*toggled);
 }
 
@@ -284,7 +287,7 @@ void TaskEditor::expandedTaskChanged() {
 }
 
 void TaskEditor::selectionChanged() {
-    if (!actions_.navigation().selectedTaskIds().contains(task_.id))
+    if (!context_.navigation().selectedTaskIds().contains(task_.id))
         commit(QStringLiteral("selection"));
 }
 
@@ -298,7 +301,7 @@ void TaskEditor::popoverChanged(const std::optional<EditorPopover>& old,
 }
 
 void TaskEditor::storeChanged() {
-    const std::optional<TaskItem> fresh = actions_.store().task(task_.id);
+    const std::optional<TaskItem> fresh = context_.store().task(task_.id);
     if (fresh && !(*fresh == task_)) {
         const QString oldNotes = task_.notes.value_or(QString());
         task_ = *fresh;
@@ -318,7 +321,7 @@ void TaskEditor::storeChanged() {
 void TaskEditor::startBlurCheck() {
     QPointer<TaskEditor> self(this);
     run(blurMilliseconds, [self] {
-        if (!self || self->field_ || self->actions_.navigation().presentation().activePopover() ||
+        if (!self || self->field_ || self->context_.navigation().presentation().activePopover() ||
             !self->isExpanded())
             return;
         // Another view's editor of the same task took the keyboard: the edit goes on there.
@@ -333,7 +336,7 @@ void TaskEditor::startBlurCheck() {
 void TaskEditor::startRefocusCheck() {
     QPointer<TaskEditor> self(this);
     run(refocusMilliseconds, [self] {
-        if (!self || self->actions_.navigation().presentation().activePopover() || !self->isExpanded() ||
+        if (!self || self->context_.navigation().presentation().activePopover() || !self->isExpanded() ||
             self->field_)
             return;
         self->setField(EditorField::of(Kind::title));

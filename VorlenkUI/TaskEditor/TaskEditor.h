@@ -21,8 +21,16 @@
 
 namespace vorlenk {
 
+class CommandContext;
+class CompletionCommands;
+class CreationCommands;
+class EditingCommands;
+class MoveCommands;
 class NotificationSettingsStore;
-class WorkspaceActions;
+class ReminderCommands;
+class SeriesCommands;
+class SubtaskCommands;
+class TagCommands;
 
 // The inline editor of one task, as its view shows it: the title row (ring, title, flag), the notes, the
 // strip of its series, the tag chips, the subtasks, the bar and the reminders, and the one control that
@@ -65,8 +73,10 @@ public:
     static constexpr int refocusMilliseconds = 120;
     static constexpr double popoverGraceSeconds = 1;
 
-    TaskEditor(WorkspaceActions& actions, const NotificationSettingsStore* notifications, TaskItem task,
-               QObject* parent = nullptr);
+    TaskEditor(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
+               TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
+               CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminderCommands,
+               const NotificationSettingsStore* notifications, TaskItem task, QObject* parent = nullptr);
     ~TaskEditor() override;
 
     // Tests run the delayed checks by hand and read their own clock (seconds, monotonic).
@@ -158,7 +168,15 @@ private:
     void run(int milliseconds, std::function<void()> step);
     double now() const;
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    CompletionCommands& completion_;
+    TagCommands& tags_;
+    SeriesCommands& series_;
+    SubtaskCommands& subtasks_;
+    CreationCommands& creation_;
+    MoveCommands& moves_;
+    ReminderCommands& reminderCommands_;
     const NotificationSettingsStore* notifications_;
     TaskItem task_;
     QPointer<TaskEditorModel> model_;

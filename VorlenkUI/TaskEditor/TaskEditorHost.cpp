@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QQmlEngine>
@@ -10,11 +10,15 @@
 
 namespace vorlenk {
 
-TaskEditorHost::TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
+TaskEditorHost::TaskEditorHost(CommandContext& context, EditingCommands& editing,
+                               CompletionCommands& completion, TagCommands& tags, SeriesCommands& series,
+                               SubtaskCommands& subtasks, CreationCommands& creation, MoveCommands& moves,
+                               ReminderCommands& reminders, const NotificationSettingsStore* notifications,
                                QObject* parent)
-    : QObject(parent), actions_(actions), notifications_(notifications),
-      popover_(actions.navigation().presentation().activePopover()) {
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+    : QObject(parent), context_(context), editing_(editing), completion_(completion), tags_(tags),
+      series_(series), subtasks_(subtasks), creation_(creation), moves_(moves), reminders_(reminders),
+      notifications_(notifications), popover_(context.navigation().presentation().activePopover()) {
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation())) {
         connect(navigation, &NavigationStore::expandedTaskIdChanged, this,
                 &TaskEditorHost::expandedTaskChanged);
         connect(navigation, &NavigationStore::selectedTaskIdsChanged, this,
@@ -24,17 +28,18 @@ TaskEditorHost::TaskEditorHost(WorkspaceActions& actions, const NotificationSett
         connect(&navigation->presentation(), &PresentationStore::activePopoverChanged, this,
                 &TaskEditorHost::popoverChanged);
     }
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskEditorHost::storeChanged);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &TaskEditorHost::storeChanged);
 }
 
 TaskEditor* TaskEditorHost::open(const QString& taskId) {
-    const std::optional<TaskItem> task = actions_.store().task(ID<TaskItem>(taskId));
+    const std::optional<TaskItem> task = context_.store().task(ID<TaskItem>(taskId));
     if (!task)
         return nullptr;
-    auto* editor = new TaskEditor(actions_, notifications_, *task, this);
+    auto* editor = new TaskEditor(context_, editing_, completion_, tags_, series_, subtasks_, creation_,
+                                  moves_, reminders_, notifications_, *task, this);
     QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
     // In a window the shift of the rows below comes from its row motions and outlives the editor.
-    auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation());
+    auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation());
     auto* motion = new EditorOpenMotion(navigation ? &navigation->motion() : nullptr, task->id, editor);
     QQmlEngine::setObjectOwnership(motion, QQmlEngine::CppOwnership);
     editor->setOpenMotion(motion);
@@ -83,11 +88,11 @@ void TaskEditorHost::titleFocused(TaskEditor* editor) {
 }
 
 bool TaskEditorHost::typeAhead(int key, const QString& text) {
-    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
     if (!expanded || titleReached_ == expanded)
         return false;
     if (!typedAhead_ || typedAhead_->taskId != *expanded) {
-        const std::optional<TaskItem> task = actions_.store().task(*expanded);
+        const std::optional<TaskItem> task = context_.store().task(*expanded);
         if (task && !task->title.isEmpty())
             return false;
         typedAhead_ = TypedAhead{*expanded, {}, std::nullopt};
@@ -109,7 +114,7 @@ bool TaskEditorHost::typeAhead(int key, const QString& text) {
 }
 
 void TaskEditorHost::expandedTaskChanged() {
-    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
     if (typedAhead_ && expanded != typedAhead_->taskId)
         typedAhead_.reset();
     if (titleReached_ != expanded)
@@ -125,7 +130,7 @@ void TaskEditorHost::selectionChanged() {
 
 void TaskEditorHost::popoverChanged() {
     const std::optional<EditorPopover> old = popover_;
-    popover_ = actions_.navigation().presentation().activePopover();
+    popover_ = context_.navigation().presentation().activePopover();
     if (old == popover_)
         return;
     for (TaskEditor* editor : editors())

@@ -12,8 +12,16 @@
 
 namespace vorlenk {
 
+class CommandContext;
+class CompletionCommands;
+class CreationCommands;
+class EditingCommands;
+class MoveCommands;
 class NotificationSettingsStore;
-class WorkspaceActions;
+class ReminderCommands;
+class SeriesCommands;
+class SubtaskCommands;
+class TagCommands;
 
 // The window's maker of inline editors: the task list asks it for the editor of the expanded task when
 // the editor line comes on screen and hands it back when the line goes. It passes what the window and
@@ -28,8 +36,11 @@ class TaskEditorHost : public QObject {
     Q_PROPERTY(vorlenk::EditorPopoverHost* popovers READ popovers CONSTANT)
 
 public:
-    TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
-                   QObject* parent = nullptr);
+    // The topics are those its editors act through.
+    TaskEditorHost(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
+                   TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
+                   CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminders,
+                   const NotificationSettingsStore* notifications, QObject* parent = nullptr);
 
     // A new editor of the task's current value, come on screen; none when the store lacks the task.
     Q_INVOKABLE vorlenk::TaskEditor* open(const QString& taskId);
@@ -63,7 +74,15 @@ private:
         std::optional<int> closingKey;
     };
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    CompletionCommands& completion_;
+    TagCommands& tags_;
+    SeriesCommands& series_;
+    SubtaskCommands& subtasks_;
+    CreationCommands& creation_;
+    MoveCommands& moves_;
+    ReminderCommands& reminders_;
     const NotificationSettingsStore* notifications_;
     std::vector<QPointer<TaskEditor>> editors_;
     std::optional<EditorPopover> popover_;

@@ -2,7 +2,6 @@
 
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QLoggingCategory>
 
@@ -37,7 +36,7 @@ void TaskEditorModel::finish() {
     emit isFinishedChanged();
 }
 
-void TaskEditorModel::commit(WorkspaceActions& actions, const QString& reason) {
+void TaskEditorModel::commit(EditingCommands& editing, SeriesCommands& series, const QString& reason) {
     if (isFinished_)
         return;
     finish();
@@ -47,8 +46,8 @@ void TaskEditorModel::commit(WorkspaceActions& actions, const QString& reason) {
     const QString notes = notes_;
     const TaskItem baseline = baseline_;
     const ID<TaskItem> taskId = taskId_;
-    actions.editing().commitEdit(title, notes, taskId);
-    actions.series().offerApplyToFuture(baseline, title, notes);
+    editing.commitEdit(title, notes, taskId);
+    series.offerApplyToFuture(baseline, title, notes);
 }
 
 } // namespace vorlenk

@@ -8,7 +8,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class EditingCommands;
+class SeriesCommands;
 
 // One edit of a task in the inline editor: the title and notes as typed, and the task as it was when
 // the edit began. Only these two texts are held back; everything else the editor changes is written at
@@ -38,7 +39,7 @@ public:
 
     // Ends the edit and writes the typed title and notes through the command layer, then offers to carry
     // the change to a running series' later occurrences. Does nothing once the edit has ended.
-    void commit(WorkspaceActions& actions, const QString& reason);
+    void commit(EditingCommands& editing, SeriesCommands& series, const QString& reason);
 
 signals:
     void titleChanged();

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
@@ -12,12 +13,12 @@ std::optional<ID<TaskItem>> ExpandOnDoubleClick::target(const QSet<ID<TaskItem>>
     return *selection.begin();
 }
 
-bool ExpandOnDoubleClick::perform(WorkspaceActions& actions) {
-    const std::optional<ID<TaskItem>> id = target(actions.navigation().selectedTaskIds());
+bool ExpandOnDoubleClick::perform(CommandContext& context, EditingCommands& editing) {
+    const std::optional<ID<TaskItem>> id = target(context.navigation().selectedTaskIds());
     // A selection the store no longer holds (a row just removed) opens nothing.
-    if (!id || !actions.store().task(*id))
+    if (!id || !context.store().task(*id))
         return false;
-    actions.editing().openEditor(*id);
+    editing.openEditor(*id);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
@@ -9,19 +9,20 @@
 
 namespace vorlenk {
 
-QObject* GhostMenuPages::make(WorkspaceActions& actions, GhostMenu& menu, GhostMenuState::Page page) {
+QObject* GhostMenuPages::make(CommandContext& context, SeriesCommands& series, GhostMenu& menu,
+                              GhostMenuState::Page page) {
     const QPointer<GhostMenu> answering(&menu);
     switch (page) {
     case GhostMenuState::Page::menu:
         return nullptr;
     case GhostMenuState::Page::move:
-        return new SurfaceCalendarModel(menu.ghost().slot, actions.store().today(), actions.calendar(),
+        return new SurfaceCalendarModel(menu.ghost().slot, context.store().today(), context.calendar(),
                                         [answering](const DayDate& day) {
                                             if (answering)
                                                 answering->pick(day);
                                         });
     case GhostMenuState::Page::repeatEditor:
-        return RepeatEditorHost::host(actions, menu.ghost().templateId,
+        return RepeatEditorHost::host(context, series, menu.ghost().templateId,
                                       {
                                           [answering](const RecurrenceRule& rule) {
                                               if (answering)

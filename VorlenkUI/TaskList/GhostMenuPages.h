@@ -6,7 +6,8 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class SeriesCommands;
 
 // The two further pages of a projected occurrence's menu: the month calendar that moves the occurrence,
 // opened on its slot's month with the slot marked and free to change month, and the repeat editor of
@@ -14,7 +15,8 @@ class WorkspaceActions;
 // answer to the menu, which closes itself as it decides. The menu owns what is made; none for the action
 // list or when the series template is gone.
 struct GhostMenuPages {
-    static QObject* make(WorkspaceActions& actions, GhostMenu& menu, GhostMenuState::Page page);
+    static QObject* make(CommandContext& context, SeriesCommands& series, GhostMenu& menu,
+                         GhostMenuState::Page page);
 };
 
 } // namespace vorlenk

@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskList/RowSchedules.h"
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
@@ -8,11 +8,12 @@
 
 namespace vorlenk {
 
-RowSchedules::RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent)
-    : QObject(parent), actions_(actions) {
-    if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+RowSchedules::RowSchedules(CommandContext& context, EditingCommands& editing,
+                           StatusGroupCommands& statusGroups, const ViewPage& page, QObject* parent)
+    : QObject(parent), context_(context), editing_(editing), statusGroups_(statusGroups) {
+    if (auto* store = dynamic_cast<NavigationStore*>(&context_.navigation()))
         page_ = &store->transient(page);
-    connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+    connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &RowSchedules::follow);
 }
 
@@ -25,7 +26,7 @@ TaskRowPopoversModel* RowSchedules::forTask(const QString& taskId) {
         return nullptr;
     QPointer<TaskRowPopoversModel>& row = rows_[taskId];
     if (!row) {
-        row = new TaskRowPopoversModel(ID<TaskItem>(taskId), actions_.navigation().presentation(),
+        row = new TaskRowPopoversModel(ID<TaskItem>(taskId), context_.navigation().presentation(),
                                        page_.data(), HoverTimer::eventLoop(), this);
         row->setDragging(dragging_);
     }
@@ -67,7 +68,7 @@ void RowSchedules::setActive(bool active) {
 }
 
 void RowSchedules::follow() {
-    const std::optional<EditorPopover>& active = actions_.navigation().presentation().activePopover();
+    const std::optional<EditorPopover>& active = context_.navigation().presentation().activePopover();
     std::optional<EditorPopover> wanted;
     if (active_ && active && active->anchor == EditorPopover::Anchor::gutterButton) {
         const auto row = rows_.find(active->anchorTaskId.rawValue);
@@ -83,7 +84,7 @@ void RowSchedules::follow() {
     content_ = nullptr;
     shown_ = wanted;
     if (shown_)
-        content_ = DateFieldPopover::make(actions_, *shown_).release();
+        content_ = DateFieldPopover::make(context_, editing_, statusGroups_, *shown_).release();
     emit contentChanged();
 }
 

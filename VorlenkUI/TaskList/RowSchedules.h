@@ -13,7 +13,9 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class EditingCommands;
+class StatusGroupCommands;
 
 // The schedule buttons of one list's task rows: one row part a task, made when its row first asks and
 // let go once the task has left the list, and the start-date popover of the button that is open. Only
@@ -27,7 +29,8 @@ class RowSchedules : public QObject {
     Q_PROPERTY(vorlenk::DateFieldContent* content READ content NOTIFY contentChanged FINAL)
 
 public:
-    RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent = nullptr);
+    RowSchedules(CommandContext& context, EditingCommands& editing, StatusGroupCommands& statusGroups,
+                 const ViewPage& page, QObject* parent = nullptr);
     ~RowSchedules() override;
 
     // The row part of the task's row; none for an empty id.
@@ -50,7 +53,9 @@ signals:
 private:
     void follow();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    StatusGroupCommands& statusGroups_;
     QPointer<PageTransient> page_;
     std::map<QString, QPointer<TaskRowPopoversModel>> rows_;
     QPointer<DateFieldContent> content_;

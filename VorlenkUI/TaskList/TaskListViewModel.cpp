@@ -17,6 +17,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -61,7 +62,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
                                      QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)) {
     rows_.setParent(this);
-    schedules_ = new RowSchedules(actions_, page_, this);
+    schedules_ = new RowSchedules(actions_, actions_.editing(), actions_.statusGroups(), page_, this);
     if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
         followsNavigation_ = true;
         const auto follow = [this] {
@@ -145,7 +146,7 @@ QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
     menu = new GhostMenu(actions_.series(), **found->seriesGhost, this);
     WorkspaceActions* actions = &actions_;
     menu->setPageMaker([actions](GhostMenu& owner, GhostMenuState::Page page) {
-        return GhostMenuPages::make(*actions, owner, page);
+        return GhostMenuPages::make(*actions, actions->series(), owner, page);
     });
     return menu.data();
 }
@@ -438,7 +439,7 @@ double TaskListViewModel::contentWidth(double available) {
 }
 
 bool TaskListViewModel::expandSelection() {
-    return ExpandOnDoubleClick::perform(actions_);
+    return ExpandOnDoubleClick::perform(actions_, actions_.editing());
 }
 
 bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) const {
@@ -1124,7 +1125,7 @@ void TaskListViewModel::followProjectDetails() {
     }
     if (details_)
         details_->deleteLater();
-    details_ = new ProjectDetailsHeader(*project, actions_, this);
+    details_ = new ProjectDetailsHeader(*project, actions_, actions_.editing(), actions_.projects(), this);
     emit projectDetailsChanged();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
@@ -26,6 +25,8 @@
 #include <map>
 
 namespace vorlenk {
+
+class WorkspaceActions;
 
 // The task list of one list page, as its view sees it: the page's lines (updated in place, never reset),
 // its empty hint, and every gesture of its rows handed to the command layer: the ring, the subtask

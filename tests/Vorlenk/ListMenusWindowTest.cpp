@@ -20,7 +20,10 @@ public:
 TEST_F(ListMenusWindow, ATaskRowsMenuShowsItsEntriesAndRunsTheChosenOne) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        RowMenus menus(stores->actions());
+        RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().moves(),
+                       stores->actions().plans(), stores->actions().conversion(),
+                       stores->actions().subtasks(), stores->actions().editing(),
+                       stores->actions().projects());
         menus.openTaskMenu(bank);
         const QString body = QStringLiteral(R"(
             required property QtObject menus
@@ -123,7 +126,9 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
 // Add to Plan › New Plan… on a task's row: the plan the editor makes holds the task, and the Today slot
 // and the page shown stay as they were.
 TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) {
-    RowMenus menus(stores->actions());
+    RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().moves(),
+                   stores->actions().plans(), stores->actions().conversion(), stores->actions().subtasks(),
+                   stores->actions().editing(), stores->actions().projects());
     PlanDialogs dialogs(stores->actions(), stores->actions().plans());
     menus.openTaskMenu(bank);
     const QString body = QStringLiteral(R"(
@@ -143,7 +148,8 @@ TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) 
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     part.screen(QStringLiteral("listmenus-add-to-new-plan"));
     // The submenu's New Plan…, as the menu runs it.
-    const MenuEntry addToPlan = ListMenus::addToPlan(stores->actions(), std::vector<ID<TaskItem>>{bank});
+    const MenuEntry addToPlan =
+        ListMenus::addToPlan(stores->actions(), stores->actions().plans(), std::vector<ID<TaskItem>>{bank});
     const auto newPlan = std::ranges::find_if(addToPlan.children, [](const MenuEntry& entry) {
         return entry.id == QStringLiteral("menu-new-plan");
     });

@@ -32,7 +32,8 @@ TEST_F(SeriesStripWindow, TheStripDrawsItsChipsAndAProjectedChipIsSkippedThrough
     ASSERT_TRUE(task);
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        SeriesStripModel strip(stores->actions(), bank);
+        SeriesStripModel strip(stores->actions(), stores->actions().editing(), stores->actions().series(),
+                               bank);
         ASSERT_FALSE(strip.isEmpty());
         const QString body = QStringLiteral(R"(
             required property QtObject strip
@@ -57,7 +58,8 @@ TEST_F(SeriesStripWindow, TheStripDrawsItsChipsAndAProjectedChipIsSkippedThrough
 }
 
 TEST_F(SeriesStripWindow, ATaskInNoSeriesTakesNoSpace) {
-    SeriesStripModel strip(stores->actions(), ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000007"));
+    SeriesStripModel strip(stores->actions(), stores->actions().editing(), stores->actions().series(),
+                           ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000007"));
     const QString body = QStringLiteral(R"(
         required property QtObject strip
         SeriesStripView { objectName: "empty-strip"; strip: window.strip })");

@@ -304,7 +304,8 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
         return repeat->property("text").toString().contains(QStringLiteral("Mon"));
     })) << repeat->property("text").toString().toStdString();
     EXPECT_EQ(repeat->property("text").toString(),
-              RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar()));
+              RepeatEditorHost::repeatSummary(stores->actions(), stores->actions().series(), bank,
+                                              stores->actions().calendar()));
 }
 
 // Whichever of the bar's popovers a click opened, Escape takes it down and leaves the editor open, and a
@@ -449,8 +450,8 @@ TEST_F(TaskEditorWindowTest, TheRowsRepeatChipSaysWhatTheRepeatEditorSays) {
     weekly.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
     weekly.dtstart = DayDate{2024, 6, 1};
     published([&] { ASSERT_TRUE(stores->actions().series().setRepeat(bank, weekly)); });
-    const std::optional<QString> sentence =
-        RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar());
+    const std::optional<QString> sentence = RepeatEditorHost::repeatSummary(
+        stores->actions(), stores->actions().series(), bank, stores->actions().calendar());
     ASSERT_TRUE(sentence);
     QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
     ASSERT_NE(row, nullptr);

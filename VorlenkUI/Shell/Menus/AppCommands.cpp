@@ -375,8 +375,8 @@ AppMenu AppCommands::taskMenu() const {
     for (const auto& [id, kind] : popovers)
         items.push_back(command(id, true, [&actions, kind = kind] { actions.openPopover(kind); }));
     // With no targets given, both act on the targets of the moment they are chosen.
-    appendListMenu(items, ListMenus::moveTo(actions), QStringLiteral("moveTo"), true);
-    appendListMenu(items, ListMenus::addToPlan(actions), QStringLiteral("addToPlan"), true);
+    appendListMenu(items, ListMenus::moveTo(actions, actions.moves()), QStringLiteral("moveTo"), true);
+    appendListMenu(items, ListMenus::addToPlan(actions, actions.plans()), QStringLiteral("addToPlan"), true);
     items.push_back(command(CommandID::convertToProject, selection,
                             [&actions] { actions.conversion().convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());

@@ -3,20 +3,23 @@
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
-SubtaskChecklist::SubtaskChecklist(WorkspaceActions& actions, ID<TaskItem> parentId, GetField field,
+SubtaskChecklist::SubtaskChecklist(CommandContext& context, SubtaskCommands& subtasks,
+                                   CompletionCommands& completion, CreationCommands& creation,
+                                   MoveCommands& moves, ID<TaskItem> parentId, GetField field,
                                    SetField setField, std::function<void()> commandReturn, QObject* parent)
-    : KeyedListModel(parent), actions_(actions), parentId_(std::move(parentId)), field_(std::move(field)),
+    : KeyedListModel(parent), context_(context), subtasks_(subtasks), completion_(completion),
+      creation_(creation), moves_(moves), parentId_(std::move(parentId)), field_(std::move(field)),
       setField_(std::move(setField)), commandReturn_(std::move(commandReturn)) {
     refresh();
 }
@@ -53,7 +56,7 @@ void SubtaskChecklist::refresh() {
         if (old.title != now.title && !isFocused(now.id))
             drafts_[now.id] = now.title;
     };
-    applyKeyed(rows_, actions_.store().subtasks(parentId_), steps);
+    applyKeyed(rows_, context_.store().subtasks(parentId_), steps);
     if (wasEmpty != rows_.empty())
         emit countChanged();
     std::vector<ID<TaskItem>> after;
@@ -68,7 +71,7 @@ void SubtaskChecklist::refresh() {
 }
 
 void SubtaskChecklist::focusFromNavigation(bool unlessFocused) {
-    const std::optional<ID<TaskItem>> focused = actions_.navigation().focusedSubtaskId();
+    const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
     if (!focused || indexOf(*focused) < 0)
         return;
     if (unlessFocused && isFocused(*focused))
@@ -93,14 +96,14 @@ void SubtaskChecklist::setDraft(const QString& id, const QString& text) {
 void SubtaskChecklist::commit(const ID<TaskItem>& id) {
     if (indexOf(id) < 0)
         return;
-    actions_.subtasks().renameSubtask(id, drafts_.value(id));
+    subtasks_.renameSubtask(id, drafts_.value(id));
 }
 
 void SubtaskChecklist::toggleComplete(const QString& id) {
     const int at = indexOf(ID<TaskItem>(id));
     if (at < 0)
         return;
-    actions_.completion().setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
+    completion_.setCompleted({rows_[size_t(at)].id}, !rows_[size_t(at)].isCompleted);
 }
 
 void SubtaskChecklist::submit(const QString& id) {
@@ -112,9 +115,9 @@ void SubtaskChecklist::submit(const QString& id) {
     if (trimmedSpacesAndTabs(typed).isEmpty())
         return;
     const std::optional<ID<TaskItem>> created =
-        actions_.creation().createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
+        creation_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
     if (created)
-        actions_.navigation().setFocusedSubtaskId(created);
+        context_.navigation().setFocusedSubtaskId(created);
 }
 
 bool SubtaskChecklist::commandReturn(const QString& id) {
@@ -139,7 +142,7 @@ bool SubtaskChecklist::deleteBackward(const QString& id) {
     else
         setField_(EditorField::of(EditorField::Kind::subtask, rows_[size_t(at - 1)].id.rawValue));
     if (!trashedByLeaving)
-        actions_.subtasks().deleteSubtask(key);
+        subtasks_.deleteSubtask(key);
     return true;
 }
 
@@ -148,7 +151,7 @@ void SubtaskChecklist::dropRow(const QString& draggedId, const QString& targetId
         return;
     const DropTarget target{
         DropTarget::Row{ID<TaskItem>(targetId), upperHalf ? DropZone::before : DropZone::after}};
-    actions_.moves().dropTasks({ID<TaskItem>(draggedId)}, target);
+    moves_.dropTasks({ID<TaskItem>(draggedId)}, target);
 }
 
 void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,
@@ -161,8 +164,8 @@ void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,
         commit(ID<TaskItem>(old->id));
     const std::optional<ID<TaskItem>> focused =
         now && now->kind == Kind::subtask ? std::optional<ID<TaskItem>>(ID<TaskItem>(now->id)) : std::nullopt;
-    if (actions_.navigation().focusedSubtaskId() != focused)
-        actions_.navigation().setFocusedSubtaskId(focused);
+    if (context_.navigation().focusedSubtaskId() != focused)
+        context_.navigation().setFocusedSubtaskId(focused);
 }
 
 int SubtaskChecklist::rowCount(const QModelIndex& parent) const {
@@ -182,7 +185,7 @@ QVariant SubtaskChecklist::data(const QModelIndex& index, int role) const {
         return task.isCompleted;
     case RingStateRole:
         return toRaw(
-            ListMembership::ringState(task, actions_.store().today(), actions_.store().dueSoonDays()));
+            ListMembership::ringState(task, context_.store().today(), context_.store().dueSoonDays()));
     case FieldRole:
         return EditorField::of(EditorField::Kind::subtask, task.id.rawValue).token();
     default:

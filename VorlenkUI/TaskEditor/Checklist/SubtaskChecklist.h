@@ -12,7 +12,11 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
+class CommandContext;
+class CompletionCommands;
+class CreationCommands;
+class MoveCommands;
+class SubtaskCommands;
 
 // The edited task's subtasks as an editable checklist: a ring and a title field per subtask, in the
 // store's order, rows keyed by the subtask so they keep their identity (moves, inserts and removes, never
@@ -40,8 +44,9 @@ public:
     using GetField = std::function<std::optional<EditorField>()>;
     using SetField = std::function<void(std::optional<EditorField>)>;
 
-    SubtaskChecklist(WorkspaceActions& actions, ID<TaskItem> parentId, GetField field, SetField setField,
-                     std::function<void()> commandReturn, QObject* parent = nullptr);
+    SubtaskChecklist(CommandContext& context, SubtaskCommands& subtasks, CompletionCommands& completion,
+                     CreationCommands& creation, MoveCommands& moves, ID<TaskItem> parentId, GetField field,
+                     SetField setField, std::function<void()> commandReturn, QObject* parent = nullptr);
 
     bool isEmpty() const { return rows_.empty(); }
     static QString placeholder();
@@ -81,7 +86,11 @@ private:
     int indexOf(const ID<TaskItem>& id) const;
     bool isFocused(const ID<TaskItem>& id) const;
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    SubtaskCommands& subtasks_;
+    CompletionCommands& completion_;
+    CreationCommands& creation_;
+    MoveCommands& moves_;
     ID<TaskItem> parentId_;
     GetField field_;
     SetField setField_;

@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -12,10 +14,11 @@
 
 namespace vorlenk {
 
-ProjectDetailsHeader::ProjectDetailsHeader(const Project& project, WorkspaceActions& actions, QObject* parent,
-                                           QLocale locale)
-    : NotesEditorHost(parent), project_(project), actions_(actions), locale_(std::move(locale)),
-      notes_(project.notes.value_or(QString())) {
+ProjectDetailsHeader::ProjectDetailsHeader(const Project& project, CommandContext& context,
+                                           EditingCommands& editing, ProjectCommands& projects,
+                                           QObject* parent, QLocale locale)
+    : NotesEditorHost(parent), project_(project), context_(context), editing_(editing), projects_(projects),
+      locale_(std::move(locale)), notes_(project.notes.value_or(QString())) {
     connect(this, &ProjectDetailsHeader::notesChanged, this, &NotesEditorHost::notesTextChanged);
     const QPointer<ProjectDetailsHeader> self(this);
     notesEditor_ = new NotesEditor([self] { return self ? self->notes_ : QString(); },
@@ -68,7 +71,7 @@ QString ProjectDetailsHeader::somedayLabel() const {
 QString ProjectDetailsHeader::dayText(const std::optional<DayDate>& day, const QString& placeholder) const {
     if (!day)
         return placeholder;
-    const Calendar& calendar = actions_.calendar();
+    const Calendar& calendar = context_.calendar();
     return DateFormatterCache::formatter(DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar,
                                          locale_)
         ->string(day->date(calendar));
@@ -123,16 +126,15 @@ void ProjectDetailsHeader::setDatePopover(std::optional<DatePopoverKind> kind) {
     if (kind) {
         const bool isWhen = *kind == DatePopoverKind::when;
         const ID<Project> id = project_.id;
-        WorkspaceActions* actions = &actions_;
+        ProjectCommands* projects = &projects_;
         const QPointer<ProjectDetailsHeader> self(this);
         dateContent_ = new DateFieldContent(
-            actions_, actions_.editing(), isWhen, isWhen ? project_.startDate : project_.dueDate,
-            std::nullopt,
-            [actions, id, isWhen](const std::optional<DayDate>& day) {
+            context_, editing_, isWhen, isWhen ? project_.startDate : project_.dueDate, std::nullopt,
+            [projects, id, isWhen](const std::optional<DayDate>& day) {
                 if (isWhen)
-                    actions->projects().setProjectWhen(day, id);
+                    projects->setProjectWhen(day, id);
                 else
-                    actions->projects().setProjectDeadline(day, id);
+                    projects->setProjectDeadline(day, id);
             },
             [self] {
                 if (self)
@@ -168,21 +170,21 @@ void ProjectDetailsHeader::commandReturn() {
 }
 
 void ProjectDetailsHeader::toggleFlag() {
-    actions_.projects().toggleProjectFlag(project_.id);
+    projects_.toggleProjectFlag(project_.id);
 }
 
 void ProjectDetailsHeader::toggleSomeday() {
-    actions_.projects().toggleProjectSomeday(project_.id);
+    projects_.toggleProjectSomeday(project_.id);
 }
 
 void ProjectDetailsHeader::reviewSooner() {
     if (canReviewSooner())
-        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
+        projects_.setReviewInterval(shownInterval(project_.reviewInterval) - 1, project_.id);
 }
 
 void ProjectDetailsHeader::reviewLater() {
     if (canReviewLater())
-        actions_.projects().setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
+        projects_.setReviewInterval(shownInterval(project_.reviewInterval) + 1, project_.id);
 }
 
 void ProjectDetailsHeader::openDatePopover(const QString& kind) {
@@ -210,12 +212,11 @@ void ProjectDetailsHeader::commitNotes() {
         return;
     ProjectPatch patch;
     patch.notes = FieldChange<QString>::set(value);
-    actions_.perform(Mutation::UpdateProject{project_.id, patch}, uiText("action.editNotes", "Edit Notes"));
+    context_.perform(Mutation::UpdateProject{project_.id, patch}, uiText("action.editNotes", "Edit Notes"));
 }
 
 void ProjectDetailsHeader::toggleCheckbox(int index) {
-    if (const std::optional<QString> toggled =
-            actions_.editing().toggleProjectNoteCheckbox(index, project_.id, notes_))
+    if (const std::optional<QString> toggled = editing_.toggleProjectNoteCheckbox(index, project_.id, notes_))
         setNotes(*toggled);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
 #include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
 #include "VorlenkUI/TaskEditor/Notes/NotesEditorHost.h"
@@ -14,6 +13,10 @@
 #include <optional>
 
 namespace vorlenk {
+
+class CommandContext;
+class EditingCommands;
+class ProjectCommands;
 
 // The band of project details at the top of a project's page: flag, When, deadline, Someday and the
 // review interval, then the project's notes. Every change is a change of that one project through the
@@ -54,8 +57,8 @@ class ProjectDetailsHeader : public vorlenk::NotesEditorHost {
 public:
     enum class DatePopoverKind { when, deadline };
 
-    ProjectDetailsHeader(const Project& project, WorkspaceActions& actions, QObject* parent = nullptr,
-                         QLocale locale = QLocale());
+    ProjectDetailsHeader(const Project& project, CommandContext& context, EditingCommands& editing,
+                         ProjectCommands& projects, QObject* parent = nullptr, QLocale locale = QLocale());
 
     const Project& project() const { return project_; }
     QString projectIdText() const { return project_.id.rawValue; }
@@ -127,7 +130,9 @@ private:
     void setField(std::optional<EditorField> field);
 
     Project project_;
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    EditingCommands& editing_;
+    ProjectCommands& projects_;
     QLocale locale_;
     QString notes_;
     bool notesFocused_ = false;

@@ -112,7 +112,7 @@ public:
     }
 
     void chooseMove(const std::optional<std::vector<ID<TaskItem>>>& targets, const QString& title) {
-        const MenuEntry menu = ListMenus::moveTo(actions, targets);
+        const MenuEntry menu = ListMenus::moveTo(actions, actions.moves(), targets);
         EXPECT_TRUE(MenuEntry::activate({menu}, movePath(menu, title)));
     }
 };

@@ -538,7 +538,7 @@ TEST_F(ForecastViewsTest, TheStripFitsWholeCellsAndFindsTheDayUnderThePointer) {
 }
 
 TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
-    ForecastTimelineStripModel strip(forecast, *calendarStore, actions);
+    ForecastTimelineStripModel strip(forecast, *calendarStore, actions, actions.moves());
     const std::vector<DayDate> days = strip.days();
     ASSERT_EQ(days.size(), 17u);
     EXPECT_EQ(days.front(), (DayDate{2024, 6, 3}));
@@ -591,7 +591,7 @@ TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
 }
 
 TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
-    ForecastTimelineStripModel strip(forecast, *calendarStore, actions);
+    ForecastTimelineStripModel strip(forecast, *calendarStore, actions, actions.moves());
     const auto x = [](int index) { return 12 + index * 45.0 + 20; };
     // Where a drop lands: the cell under the pointer, clamped to the ends, with the forecast's placement.
     const struct {

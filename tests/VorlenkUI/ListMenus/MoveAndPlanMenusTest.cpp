@@ -56,8 +56,8 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
         } run;
         run.extra = c.seed;
         run.SetUp();
-        QStringList submenu =
-            MenuEntry::outline({ListMenus::moveTo(run.actions, CommandsFixture::taskIdList({"a"}))});
+        QStringList submenu = MenuEntry::outline(
+            {ListMenus::moveTo(run.actions, run.actions.moves(), CommandsFixture::taskIdList({"a"}))});
         submenu.removeFirst();
         for (QString& line : submenu)
             line.remove(0, 2);
@@ -90,8 +90,8 @@ public:
 };
 
 TEST_F(PlanMenus, EveryPlanIsListedBySortOrderThenNameIgnoringCase) {
-    const QStringList outline =
-        MenuEntry::outline({ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"a"}))});
+    const QStringList outline = MenuEntry::outline(
+        {ListMenus::addToPlan(actions, actions.plans(), CommandsFixture::taskIdList({"a"}))});
     EXPECT_EQ(outline, (QStringList{"> Add to Plan", "  Zulu first", "  Apple", "  mango", "  zebra", "  —",
                                     "  New Plan…"}));
 }
@@ -114,7 +114,7 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
     for (const Case& c : cases) {
         const std::vector<ID<TaskItem>> before = store.plan(ID<Plan>("x"))->taskIds;
         const quint64 serial = undo.undoStepSerial();
-        const std::vector<MenuEntry> menu{ListMenus::addToPlan(actions, c.targets)};
+        const std::vector<MenuEntry> menu{ListMenus::addToPlan(actions, actions.plans(), c.targets)};
         // "mango" is the third plan.
         EXPECT_TRUE(MenuEntry::activate(menu, QStringLiteral("0/2"))) << c.name;
         if (c.undoStep)
@@ -134,13 +134,15 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
 }
 
 TEST_F(PlanMenus, NewPlanOpensTheEditorForANewPlanAndAddsNothing) {
-    const std::vector<MenuEntry> menu{ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"b"}))};
+    const std::vector<MenuEntry> menu{
+        ListMenus::addToPlan(actions, actions.plans(), CommandsFixture::taskIdList({"b"}))};
     const quint64 serial = undo.undoStepSerial();
     EXPECT_TRUE(MenuEntry::activate(menu, QStringLiteral("0/5")));
     EXPECT_EQ(navigation.presentationStore.planEditor(), PlanEditorTarget::create());
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
-    const std::vector<MenuEntry> project{ListMenus::addProjectToPlan(actions, ID<Project>("p"))};
+    const std::vector<MenuEntry> project{
+        ListMenus::addProjectToPlan(actions, actions.plans(), ID<Project>("p"))};
     published([&] { EXPECT_TRUE(MenuEntry::activate(project, QStringLiteral("0/1"))); });
     EXPECT_TRUE(store.plan(ID<Plan>("y"))->contains(ID<Project>("p")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Add to Apple"));
@@ -152,7 +154,8 @@ TEST(PlanMenusEmpty, AWorkspaceWithoutPlansOffersOnlyNewPlan) {
         void finish() { TearDown(); }
     } run;
     run.SetUp();
-    EXPECT_EQ(MenuEntry::outline({ListMenus::addToPlan(run.actions, CommandsFixture::taskIdList({"a"}))}),
+    EXPECT_EQ(MenuEntry::outline({ListMenus::addToPlan(run.actions, run.actions.plans(),
+                                                       CommandsFixture::taskIdList({"a"}))}),
               (QStringList{"> Add to Plan", "  New Plan…"}));
     run.finish();
 }

@@ -16,6 +16,18 @@ public:
         putProject("garden", "Garden", ID<Area>("home"));
     }
 
+    // The row menus as the window builds them, over this window's topics.
+    std::vector<MenuEntry> taskRow(const ID<TaskItem>& id) {
+        return ListMenus::taskRow(actions, actions.selection(), actions.moves(), actions.plans(),
+                                  actions.conversion(), actions.subtasks(), id);
+    }
+    std::vector<MenuEntry> headerRow(const ID<TaskItem>& id) {
+        return ListMenus::headerRow(actions, actions.editing(), actions.selection(), id);
+    }
+    std::vector<MenuEntry> groupHeader(const ID<Project>& id, bool isCollapsed) {
+        return ListMenus::groupHeader(actions, actions.projects(), id, isCollapsed);
+    }
+
     // Finds the entry by its title on the top level and chooses it.
     bool choose(const std::vector<MenuEntry>& entries, const QString& title) {
         for (size_t i = 0; i < entries.size(); ++i)
@@ -85,7 +97,7 @@ TEST_F(RowContextMenus, TheTaskMenuListsEveryCommandInOrder) {
         "—",
         "Move to Trash !",
     };
-    EXPECT_EQ(MenuEntry::outline(ListMenus::taskRow(actions, ID<TaskItem>("a"))), expected);
+    EXPECT_EQ(MenuEntry::outline(taskRow(ID<TaskItem>("a"))), expected);
 }
 
 TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTask) {
@@ -104,7 +116,7 @@ TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTas
     for (const Case& c : cases) {
         navigation.selections.insert(AppView::lists, *c.page);
         QStringList titles;
-        for (const MenuEntry& entry : ListMenus::taskRow(actions, ID<TaskItem>(c.task)))
+        for (const MenuEntry& entry : taskRow(ID<TaskItem>(c.task)))
             titles << (entry.kind == MenuEntry::Kind::divider ? QStringLiteral("—") : entry.title);
         // Right after "Add to Plan"; no divider takes its place when it is absent.
         const qsizetype after = titles.indexOf(QStringLiteral("Add to Plan")) + 1;
@@ -115,8 +127,7 @@ TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTas
     }
     navigation.selections.insert(AppView::lists, SidebarItem::plan(ID<Plan>("pl")));
     select({"a"});
-    published(
-        [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("a")), QStringLiteral("Remove from Plan")); });
+    published([&] { choose(taskRow(ID<TaskItem>("a")), QStringLiteral("Remove from Plan")); });
     EXPECT_FALSE(store.plan(ID<Plan>("pl"))->contains(ID<TaskItem>("a")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Remove from Plan"));
 }
@@ -141,8 +152,7 @@ TEST_F(RowContextMenus, AClickedRowOutsideTheSelectionBecomesTheSelectionInsideI
         for (const char* id : c.selected)
             navigation.selected.insert(ID<TaskItem>(id));
         const quint64 before = undo.undoStepSerial();
-        published(
-            [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>(c.clicked)), QStringLiteral("Flag")); });
+        published([&] { choose(taskRow(ID<TaskItem>(c.clicked)), QStringLiteral("Flag")); });
         EXPECT_EQ(selection(), c.selectionAfter) << c.name;
         QStringList flagged;
         for (const char* id : {"a", "b", "c"})
@@ -156,15 +166,15 @@ TEST_F(RowContextMenus, AClickedRowOutsideTheSelectionBecomesTheSelectionInsideI
 
 TEST_F(RowContextMenus, CompleteCompletesTheSelectionAndReopensItWhenAllWereDone) {
     select({"a", "b", "c"});
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("b")), QStringLiteral("Complete")); });
+    published([&] { choose(taskRow(ID<TaskItem>("b")), QStringLiteral("Complete")); });
     for (const char* id : {"a", "b", "c"})
         EXPECT_TRUE(stored(id).isCompleted) << id;
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("b")), QStringLiteral("Complete")); });
+    published([&] { choose(taskRow(ID<TaskItem>("b")), QStringLiteral("Complete")); });
     for (const char* id : {"a", "b", "c"})
         EXPECT_FALSE(stored(id).isCompleted) << id;
     // A task with open subtasks asks first and changes nothing yet.
     navigation.selections.insert(AppView::lists, SidebarItem::project(ID<Project>("p")));
-    choose(ListMenus::taskRow(actions, ID<TaskItem>("par")), QStringLiteral("Complete"));
+    choose(taskRow(ID<TaskItem>("par")), QStringLiteral("Complete"));
     EXPECT_TRUE(navigation.presentationStore.pendingDialog());
     pump();
     EXPECT_FALSE(stored("par").isCompleted);
@@ -180,7 +190,7 @@ TEST_F(RowContextMenus, ThePopoverEntriesOpenTheirEditorForTheClickedRow) {
           Case{"Add Tags…", EditorPopover::Kind::tags}, Case{"Repeat…", EditorPopover::Kind::recurrence}}) {
         select({"b"});
         navigation.presentationStore.setActivePopover(std::nullopt);
-        choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QString::fromUtf8(c.title));
+        choose(taskRow(ID<TaskItem>("c")), QString::fromUtf8(c.title));
         const std::optional<EditorPopover> open = navigation.presentationStore.activePopover();
         ASSERT_TRUE(open) << c.title;
         EXPECT_EQ(open->kind, c.kind) << c.title;
@@ -192,14 +202,14 @@ TEST_F(RowContextMenus, ThePopoverEntriesOpenTheirEditorForTheClickedRow) {
 // selection, and the area's projects are destinations of their own under it.
 TEST_F(RowContextMenus, MoveToActsOnTheWholeSelectionTheClickedRowIsIn) {
     select({"a", "b"});
-    const std::vector<MenuEntry> menu = ListMenus::taskRow(actions, ID<TaskItem>("a"));
+    const std::vector<MenuEntry> menu = taskRow(ID<TaskItem>("a"));
     const QString someday = pathIn(menu, QStringLiteral("Move to"), QStringLiteral("Someday"));
     published([&] { EXPECT_TRUE(MenuEntry::activate(menu, someday)); });
     EXPECT_TRUE(waitUntil([&] { return stored("a").isInSomedayMaybe && stored("b").isInSomedayMaybe; }));
     EXPECT_FALSE(stored("c").isInSomedayMaybe);
 
     select({"c"});
-    const std::vector<MenuEntry> again = ListMenus::taskRow(actions, ID<TaskItem>("c"));
+    const std::vector<MenuEntry> again = taskRow(ID<TaskItem>("c"));
     const QString garden = pathIn(again, QStringLiteral("Move to"), QStringLiteral("Garden"));
     ASSERT_FALSE(garden.isEmpty());
     published([&] { EXPECT_TRUE(MenuEntry::activate(again, garden)); });
@@ -224,20 +234,20 @@ TEST_F(RowContextMenus, MoveToAndAddToPlanAreDisabledWithNothingToActOn) {
         navigation.selected.clear();
         for (const char* id : c.selected)
             navigation.selected.insert(ID<TaskItem>(id));
-        EXPECT_EQ(ListMenus::moveTo(actions, c.targets).enabled, c.enabled) << c.name;
-        EXPECT_EQ(ListMenus::addToPlan(actions, c.targets).enabled, c.enabled) << c.name;
+        EXPECT_EQ(ListMenus::moveTo(actions, actions.moves(), c.targets).enabled, c.enabled) << c.name;
+        EXPECT_EQ(ListMenus::addToPlan(actions, actions.plans(), c.targets).enabled, c.enabled) << c.name;
     }
-    EXPECT_TRUE(ListMenus::addProjectToPlan(actions, ID<Project>("p")).enabled);
+    EXPECT_TRUE(ListMenus::addProjectToPlan(actions, actions.plans(), ID<Project>("p")).enabled);
     // A disabled submenu runs none of its entries.
     navigation.selected.clear();
-    const std::vector<MenuEntry> menu{ListMenus::moveTo(actions)};
+    const std::vector<MenuEntry> menu{ListMenus::moveTo(actions, actions.moves())};
     EXPECT_FALSE(MenuEntry::activate(menu, QStringLiteral("0/0")));
 }
 
 TEST_F(RowContextMenus, AddToPlanPrefersTheTaskOpenInTheEditor) {
     select({"b"});
     navigation.expanded = ID<TaskItem>("c");
-    const std::vector<MenuEntry> menu = ListMenus::taskRow(actions, ID<TaskItem>("a"));
+    const std::vector<MenuEntry> menu = taskRow(ID<TaskItem>("a"));
     published([&] {
         MenuEntry::activate(menu, pathIn(menu, QStringLiteral("Add to Plan"), QStringLiteral("Weekend")));
     });
@@ -248,32 +258,29 @@ TEST_F(RowContextMenus, AddToPlanPrefersTheTaskOpenInTheEditor) {
 
 TEST_F(RowContextMenus, ConvertToProjectTakesTheSelectionAndIsRefusedForSeveral) {
     select({"a", "b"});
-    choose(ListMenus::taskRow(actions, ID<TaskItem>("a")), QStringLiteral("Convert to Project"));
+    choose(taskRow(ID<TaskItem>("a")), QStringLiteral("Convert to Project"));
     EXPECT_FALSE(actions.lastError().isEmpty());
     pump();
     EXPECT_TRUE(store.task(ID<TaskItem>("a")));
     actions.setLastError(QString());
     select({});
-    published([&] {
-        choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Convert to Project"));
-    });
+    published([&] { choose(taskRow(ID<TaskItem>("c")), QStringLiteral("Convert to Project")); });
     EXPECT_TRUE(actions.lastError().isEmpty());
     EXPECT_FALSE(store.task(ID<TaskItem>("c")));
 }
 
 TEST_F(RowContextMenus, IndentAndOutdentMoveTheClickedRowUnderItsNeighbourAndBack) {
     select({});
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("b")), QStringLiteral("Indent")); });
+    published([&] { choose(taskRow(ID<TaskItem>("b")), QStringLiteral("Indent")); });
     EXPECT_EQ(stored("b").parentId, ID<TaskItem>("a"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Indent"));
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("b")), QStringLiteral("Outdent")); });
+    published([&] { choose(taskRow(ID<TaskItem>("b")), QStringLiteral("Outdent")); });
     EXPECT_EQ(stored("b").parentId, std::nullopt);
 }
 
 TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) {
     select({"b", "c"});
-    published(
-        [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Move to Trash")); });
+    published([&] { choose(taskRow(ID<TaskItem>("c")), QStringLiteral("Move to Trash")); });
     EXPECT_FALSE(store.task(ID<TaskItem>("b")));
     EXPECT_FALSE(store.task(ID<TaskItem>("c")));
     EXPECT_FALSE(stored("a").isTrashed);
@@ -282,10 +289,9 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
     // The header's menu opens on its project's page.
     navigation.selections.insert(AppView::lists, SidebarItem::project(ID<Project>("p")));
     select({"p1", "p2"});
-    EXPECT_EQ(MenuEntry::outline(ListMenus::headerRow(actions, ID<TaskItem>("hd"))),
+    EXPECT_EQ(MenuEntry::outline(headerRow(ID<TaskItem>("hd"))),
               (QStringList{"Rename", "—", "Move to Trash !"}));
-    published(
-        [&] { choose(ListMenus::headerRow(actions, ID<TaskItem>("hd")), QStringLiteral("Move to Trash")); });
+    published([&] { choose(headerRow(ID<TaskItem>("hd")), QStringLiteral("Move to Trash")); });
     EXPECT_FALSE(store.task(ID<TaskItem>("hd")));
     EXPECT_FALSE(stored("a").isTrashed);
     EXPECT_FALSE(stored("p1").isTrashed);
@@ -293,39 +299,37 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
 
 TEST_F(RowContextMenus, RenameOpensTheHeaderInPlaceAndClearsTheSelection) {
     select({"a"});
-    choose(ListMenus::headerRow(actions, ID<TaskItem>("hd")), QStringLiteral("Rename"));
+    choose(headerRow(ID<TaskItem>("hd")), QStringLiteral("Rename"));
     EXPECT_EQ(navigation.expanded, ID<TaskItem>("hd"));
     EXPECT_TRUE(navigation.selected.isEmpty());
 }
 
 TEST_F(RowContextMenus, TheGroupHeaderMenuFoldsShowsAndCompletesTheProject) {
-    EXPECT_EQ(MenuEntry::outline(ListMenus::groupHeader(actions, ID<Project>("p"), false)),
+    EXPECT_EQ(MenuEntry::outline(groupHeader(ID<Project>("p"), false)),
               (QStringList{"Collapse", "Show Project", "—", "Complete Project…"}));
-    EXPECT_EQ(MenuEntry::outline(ListMenus::groupHeader(actions, ID<Project>("p"), true)).front(),
-              QStringLiteral("Expand"));
-    choose(ListMenus::groupHeader(actions, ID<Project>("p"), false), QStringLiteral("Collapse"));
+    EXPECT_EQ(MenuEntry::outline(groupHeader(ID<Project>("p"), true)).front(), QStringLiteral("Expand"));
+    choose(groupHeader(ID<Project>("p"), false), QStringLiteral("Collapse"));
     EXPECT_TRUE(navigation.foldedProjects.contains(ID<Project>("p")));
-    choose(ListMenus::groupHeader(actions, ID<Project>("p"), true), QStringLiteral("Expand"));
+    choose(groupHeader(ID<Project>("p"), true), QStringLiteral("Expand"));
     EXPECT_FALSE(navigation.foldedProjects.contains(ID<Project>("p")));
-    choose(ListMenus::groupHeader(actions, ID<Project>("p"), false), QStringLiteral("Show Project"));
+    choose(groupHeader(ID<Project>("p"), false), QStringLiteral("Show Project"));
     EXPECT_EQ(navigation.currentItem(), SidebarItem::project(ID<Project>("p")));
 
     // Open tasks: the window asks first and nothing changes yet.
-    choose(ListMenus::groupHeader(actions, ID<Project>("p"), false), QStringLiteral("Complete Project…"));
+    choose(groupHeader(ID<Project>("p"), false), QStringLiteral("Complete Project…"));
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               PendingDialog{PendingDialog::CompleteProject{ID<Project>("p")}});
     navigation.presentationStore.setPendingDialog(std::nullopt);
     // No open tasks: completed at once.
-    published([&] {
-        choose(ListMenus::groupHeader(actions, ID<Project>("garden"), false),
-               QStringLiteral("Complete Project…"));
-    });
+    published(
+        [&] { choose(groupHeader(ID<Project>("garden"), false), QStringLiteral("Complete Project…")); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_TRUE(store.project(ID<Project>("garden"))->isCompleted);
 }
 
 TEST_F(RowContextMenus, TheWindowsMenuModelShowsTheMenuAndRunsItsChoice) {
-    RowMenus menus(actions);
+    RowMenus menus(actions, actions.selection(), actions.moves(), actions.plans(), actions.conversion(),
+                   actions.subtasks(), actions.editing(), actions.projects());
     menus.openTaskMenu(QStringLiteral("a"));
     const QVariantList entries = menus.menu().entriesVariant();
     ASSERT_FALSE(entries.isEmpty());

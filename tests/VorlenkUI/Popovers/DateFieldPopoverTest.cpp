@@ -32,7 +32,7 @@ protected:
         popover.anchorTaskId = popover.targetIds.empty() ? ID<TaskItem>() : popover.targetIds.front();
         popover.purpose = purpose;
         navigation.presentation().setActivePopover(popover);
-        return DateFieldPopover::make(actions, popover);
+        return DateFieldPopover::make(actions, actions.editing(), actions.statusGroups(), popover);
     }
     bool isOpen() { return navigation.presentation().activePopover().has_value(); }
 };

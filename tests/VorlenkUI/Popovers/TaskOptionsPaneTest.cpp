@@ -30,7 +30,8 @@ protected:
 
     int closes = 0;
     std::unique_ptr<TaskOptionsPaneModel> open(const char* id) {
-        return std::make_unique<TaskOptionsPaneModel>(actions, stored(id), [this] { ++closes; });
+        return std::make_unique<TaskOptionsPaneModel>(actions, actions.completion(), stored(id),
+                                                      [this] { ++closes; });
     }
 };
 

@@ -64,7 +64,7 @@ public:
     std::unique_ptr<RepeatPaneForm> open(const char* id) {
         const EditorPopover popover{EditorPopover::Kind::recurrence, ID<TaskItem>(id), taskIdList({id})};
         navigation.presentationStore.setActivePopover(popover);
-        return RepeatEditorHost::editor(actions, popover);
+        return RepeatEditorHost::editor(actions, actions.series(), popover);
     }
     bool isOpen() { return navigation.presentationStore.activePopover().has_value(); }
     std::optional<RecurrenceRule> ruleOf(const char* templateId) {
@@ -86,14 +86,16 @@ TEST_F(RepeatEditor, LoadsTheFormOfTheTasksEditableSeriesElseANewRepeat) {
           // The template opened directly edits its stopped series, with its open occurrence.
           LoadCase{stopped, false, 1, QStringLiteral("Daily")}}) {
         SCOPED_TRACE(c.id);
-        const std::optional<RepeatPaneModel> model = RepeatEditorHost::paneModel(actions, ID<TaskItem>(c.id));
+        const std::optional<RepeatPaneModel> model =
+            RepeatEditorHost::paneModel(actions, actions.series(), ID<TaskItem>(c.id));
         ASSERT_TRUE(model.has_value());
         EXPECT_EQ(model->isNew(), c.isNew);
-        EXPECT_EQ(RepeatEditorHost::openCount(actions, ID<TaskItem>(c.id)), c.openCount);
-        EXPECT_EQ(RepeatEditorHost::repeatSummary(actions, ID<TaskItem>(c.id), calendar), c.summary);
+        EXPECT_EQ(RepeatEditorHost::openCount(actions, actions.series(), ID<TaskItem>(c.id)), c.openCount);
+        EXPECT_EQ(RepeatEditorHost::repeatSummary(actions, actions.series(), ID<TaskItem>(c.id), calendar),
+                  c.summary);
     }
-    EXPECT_FALSE(RepeatEditorHost::paneModel(actions, ID<TaskItem>("gone")));
-    EXPECT_FALSE(RepeatEditorHost::repeatSummary(actions, ID<TaskItem>("gone"), calendar));
+    EXPECT_FALSE(RepeatEditorHost::paneModel(actions, actions.series(), ID<TaskItem>("gone")));
+    EXPECT_FALSE(RepeatEditorHost::repeatSummary(actions, actions.series(), ID<TaskItem>("gone"), calendar));
     EXPECT_EQ(open("gone"), nullptr);
 }
 
@@ -160,7 +162,8 @@ TEST_F(RepeatEditor, CancelWritesNothingAndStopAndDeleteActThroughTheCommandLaye
 }
 
 TEST_F(RepeatEditor, TheWindowsHostShowsTheContentOfTheOpenPopover) {
-    EditorPopoverHost host(actions);
+    EditorPopoverHost host(actions, actions.editing(), actions.statusGroups(), actions.series(),
+                           actions.completion());
     EXPECT_TRUE(host.kind().isEmpty());
     const auto openPopover = [&](EditorPopover::Kind kind) {
         navigation.presentationStore.setActivePopover(
@@ -258,9 +261,11 @@ TEST_F(RepeatEditor, SkippedDaysShowFiveThenAMoreButton) {
 }
 
 TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) {
-    EXPECT_TRUE(SeriesStripModel(actions, ID<TaskItem>("a")).isEmpty());
-    EXPECT_TRUE(SeriesStripModel(actions, ID<TaskItem>("gone")).chips().isEmpty());
-    SeriesStripModel strip(actions, ID<TaskItem>("o1"));
+    EXPECT_TRUE(SeriesStripModel(actions, actions.editing(), actions.series(), ID<TaskItem>("a")).isEmpty());
+    EXPECT_TRUE(SeriesStripModel(actions, actions.editing(), actions.series(), ID<TaskItem>("gone"))
+                    .chips()
+                    .isEmpty());
+    SeriesStripModel strip(actions, actions.editing(), actions.series(), ID<TaskItem>("o1"));
     ASSERT_FALSE(strip.isEmpty());
     QVariantList chips = strip.chips();
     ASSERT_GE(chips.size(), 2);
@@ -333,7 +338,8 @@ TEST_F(RepeatEditor, ThePreviewIsTheFirstOccurrencesOfTheSavedSeries) {
         preview.insert(preview.end(), shown.then.begin(), shown.then.end());
 
         published([&] { ASSERT_TRUE(pane->save()); });
-        const std::optional<SeriesStrip> strip = SeriesStripModel(actions, ID<TaskItem>("a")).strip();
+        const std::optional<SeriesStrip> strip =
+            SeriesStripModel(actions, actions.editing(), actions.series(), ID<TaskItem>("a")).strip();
         ASSERT_TRUE(strip);
         std::vector<DayDate> saved;
         for (const SeriesStripEntry& entry : strip->entries)

@@ -22,7 +22,9 @@ public:
         put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
     }
 
-    EditorBar barOf(const char* id) { return EditorBar(actions, stored(id)); }
+    EditorBar barOf(const char* id) {
+        return EditorBar(actions, actions.tags(), actions.series(), stored(id));
+    }
 
     static QStringList kinds(const EditorBar& bar) {
         QStringList names;
@@ -81,10 +83,13 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
     // The repeat editor's own sentence for the task's form, on the occurrence and on its template.
     EXPECT_EQ(barOf("a").repeatTitle(), "Daily");
-    EXPECT_EQ(barOf("a").repeatTitle(),
-              RepeatEditorHost::repeatSummary(actions, ID<TaskItem>("a"), actions.calendar()));
+    EXPECT_EQ(
+        barOf("a").repeatTitle(),
+        RepeatEditorHost::repeatSummary(actions, actions.series(), ID<TaskItem>("a"), actions.calendar()));
     const ID<TaskItem> templateId = *stored("a").templateId;
-    EXPECT_EQ(EditorBar(actions, *store.seriesTemplate(stored("a"))).repeatTitle(), "Daily");
+    EXPECT_EQ(EditorBar(actions, actions.tags(), actions.series(), *store.seriesTemplate(stored("a")))
+                  .repeatTitle(),
+              "Daily");
     // A stopped series no longer repeats for its occurrence: the button says Repeat again.
     ASSERT_TRUE(actions.series().stopRepeating(ID<TaskItem>("a")));
     ASSERT_TRUE(waitUntil([&] {
@@ -97,7 +102,7 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
 
 TEST_F(EditorBarTest, AButtonMakesItsPopoverTheWindowsOnlyOne) {
     navigation.expanded = ID<TaskItem>("ed");
-    EditorBar bar(actions, stored("ed"));
+    EditorBar bar(actions, actions.tags(), actions.series(), stored("ed"));
     bar.open(QStringLiteral("when"));
     EditorPopover expected;
     expected.kind = Kind::when;
@@ -115,7 +120,7 @@ TEST_F(EditorBarTest, AButtonMakesItsPopoverTheWindowsOnlyOne) {
 }
 
 TEST_F(EditorBarTest, ASurfaceShowsOnlyForTheExpandedTasksPopover) {
-    EditorBar bar(actions, stored("ed"));
+    EditorBar bar(actions, actions.tags(), actions.series(), stored("ed"));
     EditorPopover popover;
     popover.kind = Kind::tags;
     popover.anchorTaskId = ID<TaskItem>("ed");

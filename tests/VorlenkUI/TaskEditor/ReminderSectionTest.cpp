@@ -56,7 +56,9 @@ TEST_F(ReminderSectionTest, HeadingsAndTemplatesShowNoSection) {
     // A series template is not among the store's tasks; the section is made from its value.
     TaskItem seriesTemplate = stored("a");
     seriesTemplate.isTemplate = true;
-    EXPECT_FALSE(ReminderSection(actions, nullptr, seriesTemplate, [] { return std::nullopt; }).isShown());
+    EXPECT_FALSE(ReminderSection(actions, actions.reminders(), nullptr, seriesTemplate, [] {
+                     return std::nullopt;
+                 }).isShown());
     const auto plain = editorOf("a");
     EXPECT_TRUE(plain->reminders().isShown());
     EXPECT_EQ(plain->reminders().rowCount(), 0);

@@ -105,10 +105,10 @@ TEST_F(TaskEditorModelTest, CommitWritesTheTypedTextOnce) {
         model.setNotes(c.notes);
         const quint64 before = undo.undoStepSerial();
         if (c.steps.isEmpty()) {
-            model.commit(actions, QStringLiteral("return"));
+            model.commit(actions.editing(), actions.series(), QStringLiteral("return"));
             pump();
         } else {
-            model.commit(actions, QStringLiteral("return"));
+            model.commit(actions.editing(), actions.series(), QStringLiteral("return"));
             ASSERT_TRUE(waitUntil([&] {
                 return stored(c.task).title == c.storedTitle && stored(c.task).notes == c.storedNotes;
             }));
@@ -129,10 +129,10 @@ TEST_F(TaskEditorModelTest, CommitWritesTheTypedTextOnce) {
 TEST_F(TaskEditorModelTest, ASecondTriggerWritesNothing) {
     TaskEditorModel model(stored("ed"));
     model.setTitle(QStringLiteral("Once"));
-    published([&] { model.commit(actions, QStringLiteral("return")); });
+    published([&] { model.commit(actions.editing(), actions.series(), QStringLiteral("return")); });
     model.setTitle(QStringLiteral("Twice"));
     const quint64 serial = undo.undoStepSerial();
-    model.commit(actions, QStringLiteral("disappear"));
+    model.commit(actions.editing(), actions.series(), QStringLiteral("disappear"));
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
     EXPECT_EQ(stored("ed").title, "Once");
@@ -146,7 +146,7 @@ TEST_F(TaskEditorModelTest, ABlankNewTaskGoesOnlyWhenNothingWasTypedIntoIt) {
         TaskEditorModel model(stored("new"));
         model.setTitle(QStringLiteral("   "));
         model.setNotes(notes);
-        published([&] { model.commit(actions, QStringLiteral("blur")); });
+        published([&] { model.commit(actions.editing(), actions.series(), QStringLiteral("blur")); });
         const std::optional<TaskItem> task = store.task(ID<TaskItem>("new"));
         ASSERT_EQ(task.has_value(), !notes.isEmpty());
         if (task) {
@@ -161,7 +161,7 @@ TEST_F(TaskEditorModelTest, AFinishedModelNeverWrites) {
     model.setTitle(QStringLiteral("Dropped"));
     model.finish();
     const quint64 serial = undo.undoStepSerial();
-    model.commit(actions, QStringLiteral("disappear"));
+    model.commit(actions.editing(), actions.series(), QStringLiteral("disappear"));
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
     EXPECT_EQ(stored("ed").title, "Draft");
@@ -172,7 +172,7 @@ TEST_F(TaskEditorModelTest, AGoneTaskIsNotWritten) {
     published([&] { actions.selection().trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
     model.setTitle(QStringLiteral("Late"));
     const quint64 serial = undo.undoStepSerial();
-    model.commit(actions, QStringLiteral("blur"));
+    model.commit(actions.editing(), actions.series(), QStringLiteral("blur"));
     pump();
     EXPECT_TRUE(model.isFinished());
     EXPECT_EQ(undo.undoStepSerial(), serial);

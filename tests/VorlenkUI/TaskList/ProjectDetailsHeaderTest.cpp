@@ -14,7 +14,8 @@ public:
 
     void SetUp() override {
         CommandsFixture::SetUp();
-        header = std::make_unique<ProjectDetailsHeader>(storedProject(), actions, nullptr,
+        header = std::make_unique<ProjectDetailsHeader>(storedProject(), actions, actions.editing(),
+                                                        actions.projects(), nullptr,
                                                         QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
     Project storedProject() {
