@@ -112,7 +112,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
         networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     // What needs no window is made first: the window waits for its view, which is still being read on
     // the engine's thread, and this work fills that wait instead of following it.
-    quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
+    quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), stores_->actions().creation(),
+                                                         services_->defaults());
     quickEntry_->isBlocked = [this] { return stores_->account() && stores_->account()->showsWelcome(); };
     quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), makeHotKeyGrabber());

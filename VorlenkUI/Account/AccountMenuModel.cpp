@@ -1,6 +1,8 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppView.h"
@@ -60,14 +62,15 @@ const AccountMenuEntry* findEntry(const std::vector<AccountMenuEntry>& entries, 
 
 } // namespace
 
-AccountMenuModel::AccountMenuModel(AccountStore& account, WorkspaceActions& actions,
+AccountMenuModel::AccountMenuModel(AccountStore& account, CommandContext& context, LogbookCommands& logbook,
                                    std::function<void()> openSettings, QObject* parent)
-    : QObject(parent), account_(account), actions_(actions), openSettings_(std::move(openSettings)) {
+    : QObject(parent), account_(account), context_(context), logbook_(logbook),
+      openSettings_(std::move(openSettings)) {
     for (const auto signal :
          {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged,
           &AccountStore::isBusyChanged, &AccountStore::isOnlineChanged})
         connect(&account_, signal, this, &AccountMenuModel::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::changed);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::changed);
 }
 
 QColor AccountMenuModel::tintColor(const QString& tint) {
@@ -118,7 +121,8 @@ QString AccountMenuModel::accessibleHint() const {
 
 std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
     AccountStore* const account = &account_;
-    WorkspaceActions* const actions = &actions_;
+    LogbookCommands* const logbook = &logbook_;
+    CommandContext* const context = &context_;
     std::vector<AccountMenuEntry> out;
     if (account_.isSignedIn()) {
         out.push_back(section(account_.email().value_or(QString())));
@@ -143,8 +147,8 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
 
     out.push_back(section({}));
     out.push_back(button("account-menu-sweep", uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
-                         "archivebox", actions_.logbook().canSweep(LogbookSweepScope::all),
-                         [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::all); }));
+                         "archivebox", logbook_.canSweep(LogbookSweepScope::all),
+                         [logbook] { logbook->sweepCompleted(LogbookSweepScope::all); }));
     AccountMenuEntry options;
     options.kind = Kind::submenu;
     options.id = QStringLiteral("account-menu-sweep-options");
@@ -152,24 +156,24 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
     options.symbol = QStringLiteral("line.3.horizontal.decrease");
     options.children.push_back(
         button("sweep-current-view", uiText("sweep.currentView", "Current View"), "rectangle.stack",
-               actions_.logbook().canSweep(LogbookSweepScope::currentView),
-               [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::currentView); }));
+               logbook_.canSweep(LogbookSweepScope::currentView),
+               [logbook] { logbook->sweepCompleted(LogbookSweepScope::currentView); }));
     options.children.push_back(
         button("sweep-older-than-week", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
-               "calendar.badge.clock", actions_.logbook().canSweep(LogbookSweepScope::olderThanWeek),
-               [actions] { actions->logbook().sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+               "calendar.badge.clock", logbook_.canSweep(LogbookSweepScope::olderThanWeek),
+               [logbook] { logbook->sweepCompleted(LogbookSweepScope::olderThanWeek); }));
     out.push_back(std::move(options));
 
     out.push_back(section({}));
     if (openSettings_)
         out.push_back(button("account-menu-settings", uiText("account.menu.settings", "Settings"),
                              "gearshape", true, openSettings_));
-    const qint64 trashed = actions_.store().trashCount();
+    const qint64 trashed = context_.store().trashCount();
     const QString trashTitle = trashed == 0 ? uiText("view.trash", "Trash")
                                             : uiText("account.menu.trash.title", "Trash (%lld)")
                                                   .replace(QStringLiteral("%lld"), QString::number(trashed));
     out.push_back(button("account-menu-trash", trashTitle, "trash", true,
-                         [actions] { actions->navigation().showView(AppView::trash); }));
+                         [context] { context->navigation().showView(AppView::trash); }));
 
     if (account_.isSignedIn()) {
         out.push_back(section({}));

@@ -2,7 +2,6 @@
 
 #include "VorlenkUI/Account/AccountMenuEntry.h"
 #include "VorlenkUI/Account/AccountStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QColor>
 #include <QObject>
@@ -11,6 +10,9 @@
 #include <functional>
 
 namespace vorlenk {
+
+class CommandContext;
+class LogbookCommands;
 
 // The account menu of the window: a glyph that tells at a glance whether the workspace is local or
 // bound to an account and whether sync needs attention, and a menu with Sign In… (local) or the sync
@@ -39,8 +41,8 @@ public:
         bool operator==(const Glyph&) const = default;
     };
 
-    AccountMenuModel(AccountStore& account, WorkspaceActions& actions, std::function<void()> openSettings,
-                     QObject* parent = nullptr);
+    AccountMenuModel(AccountStore& account, CommandContext& context, LogbookCommands& logbook,
+                     std::function<void()> openSettings, QObject* parent = nullptr);
 
     // The glyph of a local workspace is the blue person; an account's is the green one unless the sync
     // status needs attention (orange) or the network is gone, which it then shows.
@@ -67,7 +69,8 @@ signals:
 
 private:
     AccountStore& account_;
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    LogbookCommands& logbook_;
     std::function<void()> openSettings_;
 };
 

@@ -1,24 +1,27 @@
 #include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Collections/RuleVocabulary.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
-CollectionEditorSheetModel::CollectionEditorSheetModel(WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), actions_(actions) {
-    connect(&actions_.navigation().presentation(), &PresentationStore::collectionEditorChanged, this,
+CollectionEditorSheetModel::CollectionEditorSheetModel(CommandContext& context,
+                                                       CollectionCommands& collections, QObject* parent)
+    : QObject(parent), context_(context), collections_(collections) {
+    connect(&context_.navigation().presentation(), &PresentationStore::collectionEditorChanged, this,
             &CollectionEditorSheetModel::followTarget);
     followTarget();
 }
 
 void CollectionEditorSheetModel::followTarget() {
     const std::optional<CollectionEditorTarget>& target =
-        actions_.navigation().presentation().collectionEditor();
+        context_.navigation().presentation().collectionEditor();
     if (target == shownTarget_)
         return;
     shownTarget_ = target;
@@ -30,10 +33,10 @@ void CollectionEditorSheetModel::followTarget() {
     editor_ = nullptr;
     if (target) {
         const std::optional<TaskCollection> original =
-            target->editing ? actions_.store().collection(*target->editing) : std::nullopt;
-        editor_ = new CollectionEditorModel(*target, original, actions_.store().today(), this);
+            target->editing ? context_.store().collection(*target->editing) : std::nullopt;
+        editor_ = new CollectionEditorModel(*target, original, context_.store().today(), this);
         // The rows go with their editor: they are its children.
-        rules_ = new CollectionRuleRows(*editor_, actions_.store(), editor_);
+        rules_ = new CollectionRuleRows(*editor_, context_.store(), editor_);
         connect(editor_, &CollectionEditorModel::iconChanged, this, &CollectionEditorSheetModel::iconChanged);
     }
     emit editorChanged();
@@ -100,11 +103,11 @@ bool CollectionEditorSheetModel::commit() {
     if (!editor_)
         return false;
     // The command layer closes the editor once the save succeeded (or there was nothing to save).
-    return actions_.collections().saveCollectionEditor(*editor_);
+    return collections_.saveCollectionEditor(*editor_);
 }
 
 void CollectionEditorSheetModel::cancel() {
-    actions_.navigation().presentation().setCollectionEditor(std::nullopt);
+    context_.navigation().presentation().setCollectionEditor(std::nullopt);
 }
 
 void CollectionEditorSheetModel::addRule() {

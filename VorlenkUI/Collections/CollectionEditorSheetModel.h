@@ -2,7 +2,6 @@
 
 #include "VorlenkUI/Collections/CollectionEditorModel.h"
 #include "VorlenkUI/Collections/CollectionRuleRows.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CollectionCommands;
+class CommandContext;
 
 // The collection editor sheet of the window, driven by the presentation store's collection-editor
 // target: a fresh editor model and rule rows for each target (made once per presentation, so later
@@ -35,7 +37,8 @@ class CollectionEditorSheetModel : public QObject {
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
-    explicit CollectionEditorSheetModel(WorkspaceActions& actions, QObject* parent = nullptr);
+    CollectionEditorSheetModel(CommandContext& context, CollectionCommands& collections,
+                               QObject* parent = nullptr);
 
     bool presented() const { return editor_ != nullptr; }
     CollectionEditorModel* editor() const { return editor_; }
@@ -64,7 +67,8 @@ signals:
 private:
     void followTarget();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CollectionCommands& collections_;
     QPointer<CollectionEditorModel> editor_;
     QPointer<CollectionRuleRows> rules_;
     std::optional<CollectionEditorTarget> shownTarget_;

@@ -4,19 +4,20 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-CollectionsContentView::CollectionsContentView(WorkspaceActions& actions, NavigationStore& navigation,
-                                               QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation) {
+CollectionsContentView::CollectionsContentView(CommandContext& context, CollectionCommands& collections,
+                                               NavigationStore& navigation, QObject* parent)
+    : QObject(parent), context_(context), collections_(collections), navigation_(navigation) {
     for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                               &NavigationStore::filtersChanged})
         connect(&navigation_, signal, this, &CollectionsContentView::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsContentView::changed);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsContentView::changed);
 }
 
 std::optional<TaskCollection> CollectionsContentView::collection() const {
@@ -24,7 +25,7 @@ std::optional<TaskCollection> CollectionsContentView::collection() const {
     if (selected == navigation_.selections().constEnd())
         return std::nullopt;
     const ID<TaskCollection>* id = selected->get<ID<TaskCollection>>();
-    return id ? actions_.store().collection(*id) : std::nullopt;
+    return id ? context_.store().collection(*id) : std::nullopt;
 }
 
 CollectionsContentView::Empty CollectionsContentView::empty() const {
@@ -37,7 +38,7 @@ CollectionsContentView::Empty CollectionsContentView::empty() const {
     if (rules.rules()->empty())
         return Empty::noRules;
     // Read for the collection itself: the page's own selection may not have caught up yet.
-    const ListModel model = actions_.pages().listModel(
+    const ListModel model = context_.pages().listModel(
         ViewPage{AppView::collections, SidebarItem::collection(shownCollection->id)});
     for (const ListModel::Section& section : model.sections)
         if (!section.rows.empty())
@@ -129,7 +130,7 @@ QString CollectionsContentView::editTitle() {
 
 void CollectionsContentView::editShown() {
     if (const std::optional<TaskCollection> shownCollection = collection())
-        actions_.collections().editCollection(shownCollection->id);
+        collections_.editCollection(shownCollection->id);
 }
 
 } // namespace vorlenk

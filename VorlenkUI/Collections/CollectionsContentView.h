@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
@@ -8,6 +7,9 @@
 #include <optional>
 
 namespace vorlenk {
+
+class CollectionCommands;
+class CommandContext;
 
 // What the Collections view's content column shows over the collection's task list: with nothing
 // selected (or the selected collection gone), "No Collection Selected" and no list; with a collection
@@ -34,7 +36,8 @@ class CollectionsContentView : public QObject {
 public:
     enum class Empty { none, noSelection, unsupported, noRules, noTasks };
 
-    CollectionsContentView(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    CollectionsContentView(CommandContext& context, CollectionCommands& collections,
+                           NavigationStore& navigation, QObject* parent = nullptr);
 
     bool shown() const { return navigation_.shownView() == AppView::collections; }
     // The selected collection, when the workspace still has it.
@@ -56,7 +59,8 @@ signals:
     void changed();
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CollectionCommands& collections_;
     NavigationStore& navigation_;
 };
 

@@ -3,17 +3,18 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-CollectionsSidebarModel::CollectionsSidebarModel(WorkspaceActions& actions, NavigationStore& navigation,
-                                                 QObject* parent)
-    : KeyedListModel(parent), actions_(actions), navigation_(navigation) {
+CollectionsSidebarModel::CollectionsSidebarModel(CommandContext& context, CollectionCommands& collections,
+                                                 NavigationStore& navigation, QObject* parent)
+    : KeyedListModel(parent), context_(context), collections_(collections), navigation_(navigation) {
     focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this,
                                     &CollectionsSidebarModel::keyboardFocusedChanged);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, &CollectionsSidebarModel::refresh);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebarModel::refresh);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebarModel::refresh);
     refresh();
 }
 
@@ -89,7 +90,7 @@ std::optional<ID<TaskCollection>> CollectionsSidebarModel::selectedId() const {
 std::vector<CollectionsSidebarModel::Row> CollectionsSidebarModel::buildRows() const {
     const std::optional<ID<TaskCollection>> selected = selectedId();
     std::vector<Row> rows;
-    for (const TaskCollection& collection : actions_.store().collections())
+    for (const TaskCollection& collection : context_.store().collections())
         rows.push_back({collection.id.rawValue, collection.name,
                         CollectionIconPicker::symbol(collection.icon),
                         selected && selected->rawValue == collection.id.rawValue});
@@ -110,21 +111,21 @@ void CollectionsSidebarModel::select(const QString& collectionId) {
 }
 
 void CollectionsSidebarModel::newCollection() {
-    actions_.collections().newCollection();
+    collections_.newCollection();
 }
 
 void CollectionsSidebarModel::editCollection(const QString& collectionId) {
-    actions_.collections().editCollection(ID<TaskCollection>(collectionId));
+    collections_.editCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebarModel::requestDelete(const QString& collectionId) {
-    actions_.collections().confirmDeleteCollection(ID<TaskCollection>(collectionId));
+    collections_.confirmDeleteCollection(ID<TaskCollection>(collectionId));
 }
 
 void CollectionsSidebarModel::dropRow(int from, int onto) {
     if (from < 0 || onto < 0 || from >= count() || onto >= count() || from == onto)
         return;
-    actions_.collections().moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
+    collections_.moveCollections({qsizetype(from)}, qsizetype(dropDestination(from, onto)));
 }
 
 bool CollectionsSidebarModel::handleKey(int key) {
@@ -134,7 +135,7 @@ bool CollectionsSidebarModel::handleKey(int key) {
     case Qt::Key_Backspace:
         if (!selected)
             return false;
-        actions_.collections().confirmDeleteCollection(*selected);
+        collections_.confirmDeleteCollection(*selected);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {

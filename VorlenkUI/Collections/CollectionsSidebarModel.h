@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -9,6 +8,9 @@
 #include <vector>
 
 namespace vorlenk {
+
+class CollectionCommands;
+class CommandContext;
 
 // The Collections view's sidebar: one row per collection in the read model's order, with its icon and
 // name, the row of the shown collection selected. Rows keep their identity across updates (moves,
@@ -57,8 +59,8 @@ public:
         identifierRole,
     };
 
-    CollectionsSidebarModel(WorkspaceActions& actions, NavigationStore& navigation,
-                            QObject* parent = nullptr);
+    CollectionsSidebarModel(CommandContext& context, CollectionCommands& collections,
+                            NavigationStore& navigation, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -102,7 +104,8 @@ private:
     std::optional<ID<TaskCollection>> selectedId() const;
     std::vector<Row> buildRows() const;
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CollectionCommands& collections_;
     NavigationStore& navigation_;
     std::vector<Row> rows_;
 };

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
@@ -35,8 +36,11 @@ QString zoneName(const DropTarget& target) {
 
 } // namespace
 
-AddPlaceDrag::AddPlaceDrag(WorkspaceActions& actions, DragSession& session, QObject* parent)
-    : QObject(parent), actions_(actions), session_(session) {
+AddPlaceDrag::AddPlaceDrag(CommandContext& context, AddControlCommands& addControl, DraftCommands& drafts,
+                           CreationCommands& creation, PlacementCommands& placement, EditingCommands& editing,
+                           DragSession& session, QObject* parent)
+    : QObject(parent), context_(context), addControl_(addControl), drafts_(drafts), creation_(creation),
+      placement_(placement), editing_(editing), session_(session) {
     connect(&session_, &DragSession::addDragChanged, this, &AddPlaceDrag::changed);
 }
 
@@ -69,7 +73,7 @@ std::optional<DropTarget> AddPlaceDrag::target(const TaskListEntry& line, double
 }
 
 bool AddPlaceDrag::begin(QPointF point, QRectF cancelZone, QRectF window) {
-    const std::optional<AddControlPlan> plan = actions_.addControl().addControlPlan();
+    const std::optional<AddControlPlan> plan = addControl_.addControlPlan();
     // Only tasks are placed by dragging in this window: projects and subtasks have their own commands.
     if (!plan || plan->drag != AddDragKind::task)
         return false;
@@ -95,7 +99,7 @@ void AddPlaceDrag::move(QPointF point, QObject* list, const QString& rowId, doub
     if (!cancelled_ && line)
         place = target(*line, y, height);
     // A place the command layer gives no draft for takes nothing.
-    if (place && !actions_.drafts().taskDraft(*place))
+    if (place && !drafts_.taskDraft(*place))
         place.reset();
     session_.setTarget(place);
     setMark(place ? rowId : QString(), place ? zoneName(*place) : QString());
@@ -125,36 +129,36 @@ bool AddPlaceDrag::end(bool commit, QObject* list) {
     // button's click puts it.
     if (hasLines)
         return false;
-    const AppView view = actions_.navigation().shownView();
+    const AppView view = context_.navigation().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return true;
-    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+    creation_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     return true;
 }
 
 std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
-    if (!actions_.creation().canCreateTask())
+    if (!creation_.canCreateTask())
         return std::nullopt;
-    const std::optional<TaskDraft> draft = actions_.drafts().taskDraft(place);
+    const std::optional<TaskDraft> draft = drafts_.taskDraft(place);
     if (!draft)
         return std::nullopt;
     const CaptureDestination destination = draft->destination();
     const CaptureTaskPatch patch =
         CaptureDestination::taskPatch(destination, draft->startDate, draft->dueDate);
     TaskItem task = TaskItem::makeNew(QString(), patch.status, patch.projectId, patch.areaId, draft->tagIds,
-                                      std::nullopt, actions_.now());
+                                      std::nullopt, context_.now());
     task.startDate = patch.startDate;
     task.dueDate = patch.dueDate;
     // Ranked straight into its place among the top-level tasks: beside the row (its parent's, for a
     // subtask's row), or above the first task under a section's header.
     std::optional<RankPosition<ID<TaskItem>>> position = draft->rankAnchor;
     if (const auto* row = place.get<DropTarget::Row>()) {
-        const std::optional<TaskItem> beside = actions_.store().task(row->taskId);
+        const std::optional<TaskItem> beside = context_.store().task(row->taskId);
         const ID<TaskItem> anchor = beside && beside->parentId ? *beside->parentId : row->taskId;
         position = row->zone == DropZone::before ? RankPosition<ID<TaskItem>>::before(anchor)
                                                  : RankPosition<ID<TaskItem>>::after(anchor);
     } else if (const auto* section = place.get<DropTarget::Section>()) {
-        for (const ListModel::Section& shown : actions_.pages().listModel().sections)
+        for (const ListModel::Section& shown : context_.pages().listModel().sections)
             if (shown.id == section->sectionId)
                 for (const TaskItem& first : shown.tasks())
                     if (!first.parentId) {
@@ -164,12 +168,12 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
     }
     const RankSlot<ID<TaskItem>> slot =
         position
-            ? actions_.placement().rankSlot(*position)
+            ? placement_.rankSlot(*position)
             : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
-                                     actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
-    if (!actions_.creation().createTask(task, slot, title()))
+                                     context_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
+    if (!creation_.createTask(task, slot, title()))
         return std::nullopt;
-    actions_.editing().openEditor(task.id);
+    editing_.openEditor(task.id);
     return task.id;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
@@ -12,6 +11,12 @@
 
 namespace vorlenk {
 
+class AddControlCommands;
+class CommandContext;
+class CreationCommands;
+class DraftCommands;
+class EditingCommands;
+class PlacementCommands;
 class TaskListViewModel;
 
 // Dragging the add button out of its place and onto the page's list: the pointer carries a "New Task"
@@ -37,7 +42,9 @@ public:
     // The band inside each window edge where a pointer takes the drag back.
     static constexpr double cancelMargin = 24;
 
-    AddPlaceDrag(WorkspaceActions& actions, DragSession& session, QObject* parent = nullptr);
+    AddPlaceDrag(CommandContext& context, AddControlCommands& addControl, DraftCommands& drafts,
+                 CreationCommands& creation, PlacementCommands& placement, EditingCommands& editing,
+                 DragSession& session, QObject* parent = nullptr);
 
     bool active() const { return session_.addDrag().has_value(); }
     bool cancelled() const { return cancelled_; }
@@ -73,7 +80,12 @@ signals:
 private:
     void setMark(const QString& rowId, const QString& zone);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    AddControlCommands& addControl_;
+    DraftCommands& drafts_;
+    CreationCommands& creation_;
+    PlacementCommands& placement_;
+    EditingCommands& editing_;
     DragSession& session_;
     QPointF point_;
     bool cancelled_ = false;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
@@ -9,9 +10,10 @@
 
 namespace vorlenk {
 
-UndoToastModel::UndoToastModel(WorkspaceActions& actions, HoverTimer::Start startTimer, QObject* parent)
-    : QObject(parent), actions_(actions), startTimer_(std::move(startTimer)) {
-    connect(&actions_, &WorkspaceActions::undoToastChanged, this, &UndoToastModel::follow);
+UndoToastModel::UndoToastModel(CommandContext& context, SeriesCommands& series, HoverTimer::Start startTimer,
+                               QObject* parent)
+    : QObject(parent), context_(context), series_(series), startTimer_(std::move(startTimer)) {
+    connect(&context_, &CommandContext::undoToastChanged, this, &UndoToastModel::follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
             &UndoToastModel::motionChanged);
     follow();
@@ -23,22 +25,22 @@ UndoToastModel::~UndoToastModel() {
 }
 
 QString UndoToastModel::title() const {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     return message ? message->actionName : QString();
 }
 
 bool UndoToastModel::showsFollowUp() const {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     return message && message->showsFollowUp();
 }
 
 QString UndoToastModel::followUpTitle() const {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     return message && message->showsFollowUp() ? *message->followUpTitle : QString();
 }
 
 bool UndoToastModel::showsUndo() const {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     return message && message->showsUndo;
 }
 
@@ -47,7 +49,7 @@ QString UndoToastModel::undoTitle() const {
 }
 
 QString UndoToastModel::announcement() const {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     return message ? announcement(*message) : QString();
 }
 
@@ -68,19 +70,19 @@ int UndoToastModel::animationMilliseconds() const {
 }
 
 void UndoToastModel::undo() {
-    actions_.undoFromToast();
+    context_.undoFromToast();
 }
 
 void UndoToastModel::followUp() {
-    const std::optional<UndoToastMessage> message = actions_.undoToast();
+    const std::optional<UndoToastMessage> message = context_.undoToast();
     if (!message || !message->showsFollowUp())
         return;
     const ToastFollowUp::ApplyToFuture& apply = message->followUp->value;
-    actions_.series().applyToFuture(apply.occurrence, apply.fields);
+    series_.applyToFuture(apply.occurrence, apply.fields);
 }
 
 void UndoToastModel::follow() {
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     const std::optional<QUuid> id = message ? std::optional<QUuid>(message->id) : std::nullopt;
     if (id == shown_) {
         // The same notice stored again keeps its wait; its texts may still have been redrawn.
@@ -107,9 +109,9 @@ void UndoToastModel::expire(const QUuid& id) {
     // A wait that was cancelled, or one of a notice since replaced, clears nothing.
     if (shown_ != id)
         return;
-    const std::optional<UndoToastMessage>& message = actions_.undoToast();
+    const std::optional<UndoToastMessage>& message = context_.undoToast();
     if (message && message->id == id)
-        actions_.setUndoToast(std::nullopt);
+        context_.setUndoToast(std::nullopt);
 }
 
 } // namespace vorlenk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/UndoToastMessage.h"
 #include "VorlenkUI/RowParts/HoverTimer.h"
 
 #include <QObject>
@@ -10,6 +10,9 @@
 #include <optional>
 
 namespace vorlenk {
+
+class CommandContext;
+class SeriesCommands;
 
 // The window's undo toast as its view reads it: the one notice the command layer holds, its title, the
 // follow-up and Undo buttons it offers and the sentence it announces. Each notice gets its own wait: a
@@ -39,8 +42,8 @@ public:
     // Space below the toast in the desktop window.
     static constexpr double bottomPadding = 24;
 
-    explicit UndoToastModel(WorkspaceActions& actions, HoverTimer::Start startTimer = HoverTimer::eventLoop(),
-                            QObject* parent = nullptr);
+    UndoToastModel(CommandContext& context, SeriesCommands& series,
+                   HoverTimer::Start startTimer = HoverTimer::eventLoop(), QObject* parent = nullptr);
     ~UndoToastModel() override;
 
     bool shown() const { return shown_.has_value(); }
@@ -69,7 +72,8 @@ private:
     void follow();
     void expire(const QUuid& id);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    SeriesCommands& series_;
     HoverTimer::Start startTimer_;
     std::shared_ptr<HoverTimer::Handle> wait_;
     std::optional<QUuid> shown_;

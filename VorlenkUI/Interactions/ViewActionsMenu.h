@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/MenuModel.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
@@ -9,6 +8,11 @@
 #include <vector>
 
 namespace vorlenk {
+
+class CommandContext;
+class LogbookCommands;
+class ProjectCommands;
+class TrashCommands;
 
 // The "View Options" menu of the page on screen: the page-level commands that concern no single row.
 // Sweeping completed items to the Logbook (not in the one-column layout, nor on the Logbook and Trash
@@ -26,17 +30,21 @@ class ViewActionsMenu : public QObject {
     Q_PROPERTY(vorlenk::MenuModel* menu READ menuObject CONSTANT)
 
 public:
-    ViewActionsMenu(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashCommands& trash,
+                    ProjectCommands& projects, NavigationStore& navigation, QObject* parent = nullptr);
 
     QString title() const;
     QString glyph() const { return QStringLiteral("symbol:ellipsis.circle"); }
     // Whether the menu would show any entry on the page on screen, so a host can leave the button out.
-    bool hasActions() const { return hasActions(navigation_, actions_); }
-    static bool hasActions(const NavigationStore& navigation, WorkspaceActions& actions);
+    bool hasActions() const { return hasActions(navigation_, context_, logbook_); }
+    static bool hasActions(const NavigationStore& navigation, CommandContext& context,
+                           LogbookCommands& logbook);
     // The sweep entries' place: not in the one-column layout, nor on the Logbook and Trash pages.
     static bool offersSweep(const NavigationStore& navigation);
     // The entries for the page on screen, in their fixed order.
-    static std::vector<MenuEntry> entries(const NavigationStore& navigation, WorkspaceActions& actions);
+    static std::vector<MenuEntry> entries(const NavigationStore& navigation, CommandContext& context,
+                                          LogbookCommands& logbook, TrashCommands& trash,
+                                          ProjectCommands& projects);
 
     MenuModel& menu() { return menu_; }
     MenuModel* menuObject() { return &menu_; }
@@ -47,7 +55,10 @@ signals:
     void changed();
 
 private:
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    LogbookCommands& logbook_;
+    TrashCommands& trash_;
+    ProjectCommands& projects_;
     NavigationStore& navigation_;
     MenuModel menu_;
     bool hadActions_ = false;

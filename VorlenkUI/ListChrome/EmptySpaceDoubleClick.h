@@ -7,8 +7,6 @@
 
 namespace vorlenk {
 
-class WorkspaceActions;
-
 // A double-click on a task list's empty space makes a new task: below the row above the click when the
 // click falls in a gap between rows, at the end of the list otherwise (above the first row, below the
 // last, in an empty list). Only an exact double-click counts; modifier keys are not looked at.

@@ -1,5 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
@@ -35,8 +36,9 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 
 } // namespace
 
-LogbookPage::LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), logbook_(logbook), actions_(actions),
+LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
+                         QObject* parent)
+    : QObject(parent), logbook_(logbook), context_(context), commands_(commands),
       focus_(logbook.navigation(), ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
@@ -107,9 +109,9 @@ void LogbookPage::refresh() {
     } else if (shownCount == qsizetype(all.size())) {
         gate_.markShown(page);
     }
-    const QTimeZone zone = actions_.calendar().timeZone;
+    const QTimeZone zone = context_.calendar().timeZone;
     // One reading of the time and of the parents' manifests for every line.
-    const QDateTime now = actions_.now();
+    const QDateTime now = context_.now();
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
     std::vector<KeyedRows::Line> lines;
     for (const LogbookRowItem& item : std::span(all).first(size_t(shownCount))) {
@@ -214,7 +216,7 @@ void LogbookPage::deleteSelection() {
         return;
     // The neighbour is read while the selected rows are still listed.
     const std::optional<QString> next = logbook_.neighbourRowId();
-    actions_.logbook().moveToTrashWithFeedback(selection);
+    commands_.moveToTrashWithFeedback(selection);
     logbook_.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
@@ -11,6 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CommandContext;
+class LogbookCommands;
 
 // The Logbook page's content column: the logged tasks and projects of the period under their date
 // headers, or the empty state. Each line carries what its view draws: a row's title, where it came from,
@@ -35,7 +37,8 @@ class LogbookPage : public QObject {
         bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
-    LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent = nullptr);
+    LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
+                QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
     QObject* rowsObject() { return &rows_; }
@@ -74,7 +77,8 @@ private:
     void consumeDeleteRequest();
 
     LogbookStore& logbook_;
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    LogbookCommands& commands_;
     KeyedRows rows_;
     QString anchor_;
     bool emptyShown_ = true;

@@ -1,22 +1,25 @@
 #include "VorlenkUI/Shell/AddControl.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <algorithm>
 
 namespace vorlenk {
 
-AddControl::AddControl(AppStores& stores, QObject* parent) : QObject(parent), stores_(stores) {
-    NavigationStore& navigation = stores_.navigation();
+AddControl::AddControl(WorkspaceStore& store, NavigationStore& navigation, AddControlCommands& addControl,
+                       CreationCommands& creation, QObject* parent)
+    : QObject(parent), store_(store), navigation_(navigation), addControl_(addControl), creation_(creation) {
     for (auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                         &NavigationStore::taskViewIdChanged, &NavigationStore::isSelectingChanged,
                         &NavigationStore::isSelectingProjectsChanged,
                         &NavigationStore::collapsesColumnsChanged, &NavigationStore::compactColumnsChanged})
         connect(&navigation, signal, this, &AddControl::refresh);
-    connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
     PresentationStore& presentation = navigation.presentation();
     connect(&presentation, &PresentationStore::activePopoverChanged, this, &AddControl::takesDragsChanged);
     connect(&presentation, &PresentationStore::pickerSurfaceOpenChanged, this,
@@ -25,7 +28,7 @@ AddControl::AddControl(AppStores& stores, QObject* parent) : QObject(parent), st
 }
 
 bool AddControl::takesDrags() const {
-    const PresentationStore& presentation = stores_.navigation().presentation();
+    const PresentationStore& presentation = navigation_.presentation();
     return !presentation.activePopover() && !presentation.pickerSurfaceOpen();
 }
 
@@ -52,7 +55,7 @@ void AddControl::setOnScreen(bool onScreen) {
 
 void AddControl::follow() {
     stale_ = false;
-    std::optional<AddControlPlan> plan = stores_.actions().addControl().addControlPlan();
+    std::optional<AddControlPlan> plan = addControl_.addControlPlan();
     if (plan == plan_)
         return;
     plan_ = std::move(plan);
@@ -119,15 +122,14 @@ bool AddControl::run(const QString& raw) {
 }
 
 void AddControl::runCommand(AddCommand command) {
-    WorkspaceActions& actions = stores_.actions();
     // The window has no new-task form to seed: New Task opens an empty row on the page, as the menu
     // bar's New Task does.
     if (command == AddCommand::newTask) {
-        if (actions.creation().canCreateTask())
-            actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        if (creation_.canCreateTask())
+            creation_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
         return;
     }
-    if (!actions.addControl().runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
+    if (!addControl_.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
         showQuickEntry_();
 }
 

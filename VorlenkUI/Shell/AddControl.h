@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Add/AddControlPlan.h"
-#include "VorlenkUI/Shell/AppStores.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -10,6 +9,11 @@
 #include <optional>
 
 namespace vorlenk {
+
+class AddControlCommands;
+class CreationCommands;
+class NavigationStore;
+class WorkspaceStore;
 
 // The window's "+" button and its menu, as the view reads them: whether the button shows on the screen
 // the window is on, what a click does (its title is the button's spoken name), and the menu's entries,
@@ -31,7 +35,8 @@ class AddControl : public QObject {
     Q_PROPERTY(bool takesDrags READ takesDrags NOTIFY takesDragsChanged)
 
 public:
-    explicit AddControl(AppStores& stores, QObject* parent = nullptr);
+    AddControl(WorkspaceStore& store, NavigationStore& navigation, AddControlCommands& addControl,
+               CreationCommands& creation, QObject* parent = nullptr);
 
     // Shows the quick-entry panel; none leaves Inbox Task out.
     void setShowQuickEntry(std::function<void()> show);
@@ -68,7 +73,10 @@ private:
     void runCommand(AddCommand command);
     void follow();
 
-    AppStores& stores_;
+    WorkspaceStore& store_;
+    NavigationStore& navigation_;
+    AddControlCommands& addControl_;
+    CreationCommands& creation_;
     std::function<void()> showQuickEntry_;
     std::optional<AddControlPlan> plan_;
     bool onScreen_ = true;

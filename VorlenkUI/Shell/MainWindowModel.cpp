@@ -67,18 +67,27 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
       reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
-      logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
-      menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
+      logbookPage_(stores.logbook(), stores.actions(), stores.actions().logbook()),
+      reviewBar_(stores.review()), keyCommands_(stores), menuBar_(stores),
+      shortcutsSheet_(stores.navigation().presentation()),
+      addControl_(stores.store(), stores.navigation(), stores.actions().addControl(),
+                  stores.actions().creation()),
       quickFind_(stores.quickFind()), tagColorPicker_(stores.actions().tags(), stores.tags()),
       tagsSidebar_(stores.actions().tags(), stores.tags(), &stores.tagShortcuts()),
-      tagDrops_(stores.actions(), listsSidebar_.drag()),
-      addPlaceDrag_(stores.actions(), listsSidebar_.drag()),
-      tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
+      tagDrops_(stores.actions(), stores.actions().tags(), listsSidebar_.drag()),
+      addPlaceDrag_(stores.actions(), stores.actions().addControl(), stores.actions().drafts(),
+                    stores.actions().creation(), stores.actions().placement(), stores.actions().editing(),
+                    listsSidebar_.drag()),
+      tagShortcutField_(stores.actions(), stores.actions().tags(), stores.tagShortcuts(), stores.tags()),
       tagsContent_(stores.actions(), stores.tags()),
-      collectionsSidebar_(stores.actions(), stores.navigation()),
-      collectionsContent_(stores.actions(), stores.navigation()), collectionEditor_(stores.actions()),
-      trashSidebar_(stores.store(), stores.navigation()), trashPage_(stores.actions(), stores.navigation()),
-      undoToast_(stores.actions()), viewActions_(stores.actions(), stores.navigation()),
+      collectionsSidebar_(stores.actions(), stores.actions().collections(), stores.navigation()),
+      collectionsContent_(stores.actions(), stores.actions().collections(), stores.navigation()),
+      collectionEditor_(stores.actions(), stores.actions().collections()),
+      trashSidebar_(stores.store(), stores.navigation()),
+      trashPage_(stores.actions(), stores.actions().trash(), stores.navigation()),
+      undoToast_(stores.actions(), stores.actions().series()),
+      viewActions_(stores.actions(), stores.actions().logbook(), stores.actions().trash(),
+                   stores.actions().projects(), stores.navigation()),
       forecastSidebar_(stores.forecast(), stores.calendar(), stores.actions()),
       forecastPage_(stores.forecast(), stores.calendar(), stores.actions()),
       calendarDriver_(stores.calendar(), stores.store(), stores.forecast(), stores.actions().calendar()),
@@ -90,10 +99,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         [this](const QString& command) { listsSidebar_.runMenu(QStringLiteral("list:today"), command); });
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.
-        accountMenu_ = std::make_unique<AccountMenuModel>(*account, stores_.actions(), [this] {
-            if (const std::function<void()>& open = menuBar_.commands().hooks().openSettings)
-                open();
-        });
+        accountMenu_ = std::make_unique<AccountMenuModel>(
+            *account, stores_.actions(), stores_.actions().logbook(), [this] {
+                if (const std::function<void()>& open = menuBar_.commands().hooks().openSettings)
+                    open();
+            });
         accountDialogs_ = std::make_unique<AccountDialogs>(*account);
         sidebarFooter_ = std::make_unique<SidebarFooterModel>(*account);
         updateBanner_ = std::make_unique<UpdateRequiredBannerModel>(*account);

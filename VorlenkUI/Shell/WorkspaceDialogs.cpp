@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/Presentation/PendingDialog.h"
 
 #include <QObject>
@@ -10,6 +9,10 @@
 #include <vector>
 
 namespace vorlenk {
+
+class WorkspaceActions;
+class WorkspaceStore;
+struct Calendar;
 
 // The window's confirmation dialog: turns the confirmation a command parked in the window's presentation
 // store into a title, a message and a row of buttons, and hands the chosen button back to the command

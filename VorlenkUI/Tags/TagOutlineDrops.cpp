@@ -1,19 +1,22 @@
 #include "VorlenkUI/Tags/TagOutlineDrops.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Tags/TagDropRules.h"
 
 namespace vorlenk {
 
-TagOutlineDrops::TagOutlineDrops(WorkspaceActions& actions, DragSession& session, QObject* parent)
-    : QObject(parent), actions_(actions), session_(session) {
+TagOutlineDrops::TagOutlineDrops(CommandContext& context, TagCommands& tags, DragSession& session,
+                                 QObject* parent)
+    : QObject(parent), context_(context), tags_(tags), session_(session) {
     const auto bump = [this] {
         ++version_;
         emit changed();
     };
     connect(&session_, &DragSession::tagDragChanged, this, bump);
     // A tag removed or moved meanwhile changes what each target can take.
-    connect(&actions_.store(), &WorkspaceStore::tagTreeChanged, this, bump);
+    connect(&context_.store(), &WorkspaceStore::tagTreeChanged, this, bump);
 }
 
 TagDropTarget TagOutlineDrops::target(const QString& name) {
@@ -22,8 +25,8 @@ TagDropTarget TagOutlineDrops::target(const QString& name) {
 
 bool TagOutlineDrops::enabled(const QString& name) const {
     const TagDropTarget place = target(name);
-    return place.isRoot() ? TagDropRules::canMoveToRoot(session_.tagPayload(), actions_.store())
-                          : TagDropRules::canDropOn(session_.tagPayload(), *place.tag, actions_.store());
+    return place.isRoot() ? TagDropRules::canMoveToRoot(session_.tagPayload(), context_.store())
+                          : TagDropRules::canDropOn(session_.tagPayload(), *place.tag, context_.store());
 }
 
 bool TagOutlineDrops::rootTargeted() const {
@@ -55,7 +58,7 @@ bool TagOutlineDrops::drop(const QString& name) {
     const std::optional<TagDragPayload> payload = session_.tagPayload();
     const bool lands = payload && enabled(name) && session_.tagTarget() == target(name);
     if (lands)
-        actions_.tags().setTagParent(payload->tagId, target(name).tag);
+        tags_.setTagParent(payload->tagId, target(name).tag);
     session_.endDrag();
     return lands;
 }

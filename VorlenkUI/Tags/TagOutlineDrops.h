@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 
 #include <QObject>
@@ -8,6 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CommandContext;
+class TagCommands;
 
 // Dragging tags in the tag outline: a tag dropped on another tag becomes its child, one dropped on the
 // outline's free space a top-level tag. A target that cannot take the dragged tag is never entered and
@@ -25,7 +27,8 @@ class TagOutlineDrops : public QObject {
     Q_PROPERTY(QString tagType READ tagType CONSTANT)
 
 public:
-    TagOutlineDrops(WorkspaceActions& actions, DragSession& session, QObject* parent = nullptr);
+    TagOutlineDrops(CommandContext& context, TagCommands& tags, DragSession& session,
+                    QObject* parent = nullptr);
 
     int version() const { return version_; }
     bool dragging() const { return session_.tagPayload().has_value(); }
@@ -51,7 +54,8 @@ signals:
 private:
     static TagDropTarget target(const QString& name);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TagCommands& tags_;
     DragSession& session_;
     int version_ = 0;
 };

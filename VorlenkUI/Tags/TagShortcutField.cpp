@@ -1,14 +1,16 @@
 #include "VorlenkUI/Tags/TagShortcutField.h"
 
 #include "Platform/Text/TextBlanks.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-TagShortcutField::TagShortcutField(WorkspaceActions& actions, TagShortcutStore& shortcuts, TagsStore& tags,
-                                   QObject* parent)
-    : QObject(parent), actions_(actions), shortcuts_(shortcuts), tags_(tags) {
+TagShortcutField::TagShortcutField(CommandContext& context, TagCommands& commands,
+                                   TagShortcutStore& shortcuts, TagsStore& tags, QObject* parent)
+    : QObject(parent), context_(context), commands_(commands), shortcuts_(shortcuts), tags_(tags) {
     // Closing the popover commits a pending edit; opening it for a tag loads that tag's key.
     connect(&tags_, &TagsStore::colourPickerTagIdChanged, this, [this] {
         commit();
@@ -59,12 +61,12 @@ void TagShortcutField::commit() {
         return;
     const QString typed = trimmedSpacesAndTabs(draft_).toString();
     // The workspace's key, not the one the popover opened with.
-    const std::optional<Tag> tag = actions_.store().tag(*tagId_);
+    const std::optional<Tag> tag = context_.store().tag(*tagId_);
     const QString current = tag ? tag->shortcutKey.value_or(QString()) : QString();
     if (typed == current)
         return;
     if (typed.isEmpty()) {
-        actions_.tags().setTagShortcut(*tagId_, std::nullopt);
+        commands_.setTagShortcut(*tagId_, std::nullopt);
         return;
     }
     if (std::optional<QString> refused = shortcuts_.refusalForKey(typed, *tagId_)) {
@@ -72,7 +74,7 @@ void TagShortcutField::commit() {
         emit changed();
         return;
     }
-    actions_.tags().setTagShortcut(*tagId_, typed);
+    commands_.setTagShortcut(*tagId_, typed);
 }
 
 } // namespace vorlenk

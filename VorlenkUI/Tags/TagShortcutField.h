@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
@@ -9,6 +8,9 @@
 #include <optional>
 
 namespace vorlenk {
+
+class CommandContext;
+class TagCommands;
 
 // The shortcut key editor in the colour popover of the tag the tags store has open. The draft is loaded
 // from the tag whenever the popover opens for it; typing lower-cases it and clears a refusal. A commit
@@ -30,8 +32,8 @@ class TagShortcutField : public QObject {
     Q_PROPERTY(QString leaderHelp READ leaderHelp CONSTANT)
 
 public:
-    TagShortcutField(WorkspaceActions& actions, TagShortcutStore& shortcuts, TagsStore& tags,
-                     QObject* parent = nullptr);
+    TagShortcutField(CommandContext& context, TagCommands& commands, TagShortcutStore& shortcuts,
+                     TagsStore& tags, QObject* parent = nullptr);
 
     const QString& draft() const { return draft_; }
     QString leader() const { return shortcuts_.leaderText(); }
@@ -52,7 +54,8 @@ signals:
 private:
     void load();
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TagCommands& commands_;
     TagShortcutStore& shortcuts_;
     TagsStore& tags_;
     std::optional<ID<Tag>> tagId_;

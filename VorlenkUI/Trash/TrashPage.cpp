@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
@@ -27,12 +28,13 @@ QString spoken(const QVariantMap& part) {
 
 } // namespace
 
-TrashPage::TrashPage(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation),
+TrashPage::TrashPage(CommandContext& context, TrashCommands& trash, NavigationStore& navigation,
+                     QObject* parent)
+    : QObject(parent), context_(context), trash_(trash), navigation_(navigation),
       focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashPage::keyboardFocusedChanged);
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
+    connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::selectedTrashRowIdsChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::collapsesColumnsChanged, this, &TrashPage::changed);
@@ -53,7 +55,7 @@ QString TrashPage::emptyTitle() const {
 QString TrashPage::emptyDescription() const {
     if (emptyState_ == QLatin1String("band"))
         return uiText("trash.noBandMatchSubtitle", "Choose All to see everything in Trash.");
-    return PresentationTexts::retentionText(actions_.store().trashRetentionDays());
+    return PresentationTexts::retentionText(context_.store().trashRetentionDays());
 }
 
 QString TrashPage::emptyGlyph() const {
@@ -106,7 +108,7 @@ double TrashPage::verticalInset() const {
 
 QVariantMap TrashPage::taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,
                                 const QDateTime& now) const {
-    const WorkspaceStore& store = actions_.store();
+    const WorkspaceStore& store = context_.store();
     QString breadcrumb;
     double breadcrumbOpacity = 1;
     std::optional<Project> project = task.projectId ? store.project(*task.projectId) : std::nullopt;
@@ -138,7 +140,7 @@ QVariantMap TrashPage::taskLine(const TaskItem& task, const QString& lineId, boo
 QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, const QDateTime& now) const {
     QString caption;
     if (project.areaId)
-        if (const std::optional<Area> area = actions_.store().area(*project.areaId))
+        if (const std::optional<Area> area = context_.store().area(*project.areaId))
             caption = area->name;
     QVariantMap part{
         {QStringLiteral("id"), QStringLiteral("project:") + project.id.rawValue},
@@ -160,13 +162,13 @@ QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, con
 }
 
 void TrashPage::refresh() {
-    const WorkspaceStore& store = actions_.store();
+    const WorkspaceStore& store = context_.store();
     // One reading of the time and of the retention for every row.
-    const QDateTime now = actions_.now();
+    const QDateTime now = context_.now();
     const qint64 retention = store.trashRetentionDays();
     const QSet<QString> selected = navigation_.selectedTrashRowIds();
     std::vector<KeyedRows::Line> lines;
-    for (const TrashRow& row : actions_.trash().trashRows()) {
+    for (const TrashRow& row : trash_.trashRows()) {
         QVariantList parts;
         if (const TrashRow::Task* task = std::get_if<TrashRow::Task>(&row.value)) {
             parts << taskLine(task->task, row.id(), false, retention, now);
@@ -234,7 +236,7 @@ void TrashPage::target(const QString& lineId) {
 
 void TrashPage::restoreRow(const QString& lineId) {
     target(lineId);
-    actions_.trash().restoreFromTrash();
+    trash_.restoreFromTrash();
 }
 
 void TrashPage::deleteRow(const QString& lineId) {
@@ -243,16 +245,16 @@ void TrashPage::deleteRow(const QString& lineId) {
 }
 
 void TrashPage::deleteSelection() {
-    actions_.trash().confirmDeletePermanently();
+    trash_.confirmDeletePermanently();
 }
 
 void TrashPage::restoreSelection() {
-    actions_.trash().restoreFromTrash();
-    actions_.trash().endTrashSelection();
+    trash_.restoreFromTrash();
+    trash_.endTrashSelection();
 }
 
 void TrashPage::cancelSelection() {
-    actions_.trash().endTrashSelection();
+    trash_.endTrashSelection();
 }
 
 } // namespace vorlenk

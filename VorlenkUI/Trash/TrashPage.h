@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
@@ -11,6 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CommandContext;
+class TrashCommands;
 
 // The Trash view's content column: the trashed tasks and projects of the shown band, newest first, or
 // the empty state that explains why nothing is listed. Each line is one row of the page: a task with the
@@ -51,7 +53,8 @@ public:
     // The opacity of a breadcrumb naming a project that is itself in the Trash.
     static constexpr double trashedProjectOpacity = 0.45;
 
-    TrashPage(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    TrashPage(CommandContext& context, TrashCommands& trash, NavigationStore& navigation,
+              QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
     QObject* rowsObject() { return &rows_; }
@@ -109,7 +112,8 @@ private:
                          const QDateTime& now) const;
     QVariantMap projectLine(const Project& project, qint64 retention, const QDateTime& now) const;
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    TrashCommands& trash_;
     NavigationStore& navigation_;
     KeyedRows rows_;
     QString anchor_;

@@ -189,7 +189,7 @@ TEST_F(FocusRingWindow, TabRingsADialogsButton) {
 
 // Quick Entry: Tab rings the panel's field and controls in its own window.
 TEST_F(FocusRingWindow, TabRingsTheQuickEntryPanelsControls) {
-    QuickEntryController controller(stores->actions(), defaults);
+    QuickEntryController controller(stores->actions(), stores->actions().creation(), defaults);
     controller.isApplicationActive = [] { return true; };
     controller.show();
     ASSERT_TRUE(waitUntil([&] { return controller.isVisible() && controller.panel()->isExposed(); }));

@@ -22,7 +22,8 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        controller = std::make_unique<QuickEntryController>(stores->actions(), defaults);
+        controller =
+            std::make_unique<QuickEntryController>(stores->actions(), stores->actions().creation(), defaults);
         controller->isApplicationActive = [this] { return active; };
     }
 

@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
@@ -14,6 +13,8 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class WorkspaceActions;
 
 // One built page of the window's deck: its title and rows (a list page's as its task list), and whether
 // it is the page on screen. A hidden

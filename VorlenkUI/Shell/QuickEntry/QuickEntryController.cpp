@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/ViewModules.h"
@@ -14,9 +16,10 @@
 
 namespace vorlenk {
 
-QuickEntryController::QuickEntryController(WorkspaceActions& actions, std::shared_ptr<UserDefaults> defaults,
-                                           QObject* parent)
-    : QObject(parent), actions_(actions), defaults_(std::move(defaults)), model_(actions) {
+QuickEntryController::QuickEntryController(CommandContext& context, CreationCommands& creation,
+                                           std::shared_ptr<UserDefaults> defaults, QObject* parent)
+    : QObject(parent), context_(context), creation_(creation), defaults_(std::move(defaults)),
+      model_(context, creation) {
     isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }
 
@@ -68,9 +71,9 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
         makePanel();
     // Over another application the hot key captures into the Inbox, whatever page the window shows.
     const CaptureDestination seed =
-        destination ? *destination
-                    : (isApplicationActive() ? actions_.creation().defaultCaptureDestination()
-                                             : CaptureDestination::inbox());
+        destination
+            ? *destination
+            : (isApplicationActive() ? creation_.defaultCaptureDestination() : CaptureDestination::inbox());
     model_.open(seed, text, notes);
     if (!announcement_.isEmpty()) {
         announcement_.clear();
@@ -133,7 +136,7 @@ void QuickEntryController::contentHeightChanged(double height) {
 
 PickerList* QuickEntryController::openDestinationPicker() {
     delete picker_.data();
-    picker_ = new PickerList(model_.destinationLabel(), QuickEntryDestinations::entries(actions_.readModel()),
+    picker_ = new PickerList(model_.destinationLabel(), QuickEntryDestinations::entries(context_.store()),
                              QVariant(), pickerWidth, this);
     connect(picker_, &PickerList::picked, this,
             [this](const QVariant& value) { model_.pickDestinationValue(value.toString()); });

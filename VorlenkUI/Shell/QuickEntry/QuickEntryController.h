@@ -32,8 +32,8 @@ public:
     static inline const QString frameKey = QStringLiteral("quickEntryPanelFrame");
     static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/QuickEntryPanel.qml")); }
 
-    QuickEntryController(WorkspaceActions& actions, std::shared_ptr<UserDefaults> defaults,
-                         QObject* parent = nullptr);
+    QuickEntryController(CommandContext& context, CreationCommands& creation,
+                         std::shared_ptr<UserDefaults> defaults, QObject* parent = nullptr);
     ~QuickEntryController() override;
 
     QuickEntryModel& model() { return model_; }
@@ -85,7 +85,8 @@ private:
     void place();
     void announce(const QString& text);
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CreationCommands& creation_;
     std::shared_ptr<UserDefaults> defaults_;
     QuickEntryModel model_;
     QQmlEngine engine_;

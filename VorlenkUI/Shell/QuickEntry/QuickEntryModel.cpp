@@ -3,6 +3,8 @@
 #include "VorlenkCore/Capture/Text/OutlineImport.h"
 #include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 #include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -48,8 +50,8 @@ QString trimmedOfSpace(const QString& text) {
 
 } // namespace
 
-QuickEntryModel::QuickEntryModel(WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), actions_(actions) {}
+QuickEntryModel::QuickEntryModel(CommandContext& context, CreationCommands& creation, QObject* parent)
+    : QObject(parent), context_(context), creation_(creation) {}
 
 void QuickEntryModel::setText(const QString& text) {
     if (text == text_)
@@ -81,7 +83,7 @@ int QuickEntryModel::outlineTaskCount() const {
     if (!isOutline())
         return 0;
     // A task copied from the peer to-do program, however many lines, is one task.
-    if (PeerTextFormat::parseRich(text_, actions_.readModel().today(), Weekday::monday))
+    if (PeerTextFormat::parseRich(text_, context_.store().today(), Weekday::monday))
         return 1;
     return outlineCount(text_);
 }
@@ -89,7 +91,7 @@ int QuickEntryModel::outlineTaskCount() const {
 CaptureParse QuickEntryModel::parse() const {
     if (isOutline())
         return {};
-    return actions_.creation().parseQuickEntry(text_);
+    return creation_.parseQuickEntry(text_);
 }
 
 CaptureDestination QuickEntryModel::effectiveDestination() const {
@@ -111,7 +113,7 @@ void QuickEntryModel::pickDestination(const CaptureDestination& destination) {
 
 void QuickEntryModel::pickDestinationValue(const QString& value) {
     if (const std::optional<CaptureDestination> picked =
-            QuickEntryDestinations::destination(value, actions_.readModel()))
+            QuickEntryDestinations::destination(value, context_.store()))
         pickDestination(*picked);
 }
 
@@ -120,7 +122,7 @@ QString QuickEntryModel::destinationLabel() const {
 }
 
 QString QuickEntryModel::locationTitle(const CaptureLocation& location) const {
-    const WorkspaceStore& store = actions_.readModel();
+    const WorkspaceStore& store = context_.store();
     if (const auto* project = location.asProject()) {
         const auto found = store.project(project->projectId);
         return found ? found->name : QStringLiteral("?");
@@ -196,7 +198,7 @@ bool QuickEntryModel::commit(bool clearText) {
     if (isOutline()) {
         const int count = outlineTaskCount();
         const QString where = destinationTitle(destination());
-        if (actions_.creation().importQuickEntryText(text_, destination()).empty())
+        if (creation_.importQuickEntryText(text_, destination()).empty())
             return false;
         summary =
             uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
@@ -209,7 +211,7 @@ bool QuickEntryModel::commit(bool clearText) {
             if (!parsed.tags.contains(tag, Qt::CaseInsensitive))
                 parsed.tags << tag;
         const QString where = destinationTitle();
-        if (!actions_.creation().createTask(parsed, destination()).createdId)
+        if (!creation_.createTask(parsed, destination()).createdId)
             return false;
         summary = uiText("quickEntry.committed", "Added %1 to %2").arg(parsed.title, where);
     }
@@ -246,7 +248,7 @@ std::optional<QString> QuickEntryModel::ambiguityHint() const {
         if (claim.kind == CaptureClaim::Kind::target)
             resolved.push_back(claim.range);
     QStringList candidates;
-    for (const CaptureTarget& target : actions_.readModel().captureTargets())
+    for (const CaptureTarget& target : context_.store().captureTargets())
         candidates << target.name;
     candidates << inboxTitle();
     for (const CaptureBox box : {CaptureBox::today, CaptureBox::anytime, CaptureBox::someday,
@@ -323,9 +325,9 @@ std::vector<CaptureChip> QuickEntryModel::chips() const {
     for (const QString& tag : parsed.tags)
         result.push_back(
             {Kind::tag, tag, QStringLiteral("tag"), false, uiText("chip.tag", "Tag %1").arg(tag)});
-    const WorkspaceStore& store = actions_.readModel();
+    const WorkspaceStore& store = context_.store();
     const auto dateText = [&](const DayDate& day) {
-        const Calendar& calendar = actions_.calendar();
+        const Calendar& calendar = context_.calendar();
         const QLocale locale;
         const QString pattern =
             DateFormatter::patternFromTemplate(day.year == store.today().year ? u"dMMM" : u"dMMMy", locale);

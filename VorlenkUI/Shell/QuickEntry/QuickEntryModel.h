@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Shell/QuickEntry/CaptureChip.h"
 
 #include <QObject>
@@ -9,6 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
+
+class CommandContext;
+class CreationCommands;
 
 // What the quick-entry panel shows and commits: the text being typed, the destination it was opened
 // with and the one picked in the panel, notes handed in with a prefill, and the summary of the last
@@ -35,7 +37,7 @@ class QuickEntryModel : public QObject {
     Q_PROPERTY(QString destinationLabel READ destinationLabel CONSTANT)
 
 public:
-    explicit QuickEntryModel(WorkspaceActions& actions, QObject* parent = nullptr);
+    QuickEntryModel(CommandContext& context, CreationCommands& creation, QObject* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -121,7 +123,8 @@ signals:
 private:
     QString candidateOutline() const;
 
-    WorkspaceActions& actions_;
+    CommandContext& context_;
+    CreationCommands& creation_;
     QString text_;
     CaptureDestination seed_ = CaptureDestination::inbox();
     std::optional<CaptureDestination> pickedDestination_;

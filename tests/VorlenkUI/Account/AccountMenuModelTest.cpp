@@ -12,7 +12,8 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         account = std::make_unique<AccountStore>(database, engine, nullptr);
-        menu = std::make_unique<AccountMenuModel>(*account, stores->actions(), [this] { ++settingsOpened; });
+        menu = std::make_unique<AccountMenuModel>(*account, stores->actions(), stores->actions().logbook(),
+                                                  [this] { ++settingsOpened; });
     }
     void TearDown() override {
         menu.reset();

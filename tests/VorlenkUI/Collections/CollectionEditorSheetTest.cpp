@@ -12,7 +12,8 @@ class CollectionEditorSheetTest : public CollectionsFixture {
 public:
     void SetUp() override {
         CollectionsFixture::SetUp();
-        sheet = std::make_unique<CollectionEditorSheetModel>(stores->actions());
+        sheet =
+            std::make_unique<CollectionEditorSheetModel>(stores->actions(), stores->actions().collections());
         // Every editor's rule rows, from the moment the sheet hands them out.
         const auto check = [this] { contract = sheet->rules() ? checkContract(sheet->rules()) : nullptr; };
         QObject::connect(sheet.get(), &CollectionEditorSheetModel::editorChanged, check);

@@ -28,8 +28,10 @@ public:
                            3, QStringLiteral("unknown-icon")));
         });
         ASSERT_TRUE(waitUntil([&] { return store.collections().size() == 4; }));
-        content = std::make_unique<CollectionsContentView>(stores->actions(), stores->navigation());
-        sidebar = std::make_unique<CollectionsSidebarModel>(stores->actions(), stores->navigation());
+        content = std::make_unique<CollectionsContentView>(stores->actions(), stores->actions().collections(),
+                                                           stores->navigation());
+        sidebar = std::make_unique<CollectionsSidebarModel>(
+            stores->actions(), stores->actions().collections(), stores->navigation());
         contract = checkContract(sidebar.get());
         stores->navigation().show(AppView::collections);
     }

@@ -13,7 +13,13 @@ namespace {
 class AddPlaceDragTest : public CommandsFixture {
 public:
     DragSession session;
-    AddPlaceDrag drag{actions, session};
+    AddPlaceDrag drag{actions,
+                      actions.addControl(),
+                      actions.drafts(),
+                      actions.creation(),
+                      actions.placement(),
+                      actions.editing(),
+                      session};
     const QRectF window{0, 0, 800, 600};
     const QRectF button{700, 500, 40, 40};
 

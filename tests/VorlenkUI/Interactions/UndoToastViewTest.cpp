@@ -17,7 +17,7 @@ public:
     static inline const char* templateId = "6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b";
 
     ManualHoverTimers timers;
-    UndoToastModel toast{actions, timers.start()};
+    UndoToastModel toast{actions, actions.series(), timers.start()};
 
     void seed() override {
         CommandsFixture::seed();

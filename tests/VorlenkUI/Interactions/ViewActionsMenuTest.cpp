@@ -27,9 +27,13 @@ public:
         trashedTask("x", "Thrown", at(2024, 6, 1, 9));
     }
 
-    QStringList outline() { return MenuEntry::outline(ViewActionsMenu::entries(navigation, actions)); }
+    QStringList outline() {
+        return MenuEntry::outline(ViewActionsMenu::entries(navigation, actions, actions.logbook(),
+                                                           actions.trash(), actions.projects()));
+    }
     void run(const char* id) {
-        const std::vector<MenuEntry> entries = ViewActionsMenu::entries(navigation, actions);
+        const std::vector<MenuEntry> entries = ViewActionsMenu::entries(
+            navigation, actions, actions.logbook(), actions.trash(), actions.projects());
         for (const MenuEntry& entry : entries)
             if (entry.id == QLatin1String(id)) {
                 ASSERT_TRUE(entry.enabled);
@@ -70,7 +74,7 @@ TEST_F(ViewActionsMenuTest, EachPageGetsItsEntries) {
         navigation.setCollapsesColumns(c.collapsed);
         c.go(navigation);
         EXPECT_EQ(outline(), c.expected);
-        EXPECT_EQ(ViewActionsMenu::hasActions(navigation, actions), !c.expected.isEmpty());
+        EXPECT_EQ(ViewActionsMenu::hasActions(navigation, actions, actions.logbook()), !c.expected.isEmpty());
         EXPECT_EQ(ViewActionsMenu::offersSweep(navigation), !c.collapsed &&
                                                                 navigation.shownView() != AppView::trash &&
                                                                 navigation.shownView() != AppView::logbook);
@@ -84,7 +88,7 @@ TEST_F(ViewActionsMenuTest, AnEmptyTrashKeepsItsEntryButDisabled) {
                         QStringLiteral("Restore"));
     });
     EXPECT_EQ(outline(), QStringList{"Empty Trash\u2026 (off) !"});
-    EXPECT_TRUE(ViewActionsMenu::hasActions(navigation, actions));
+    EXPECT_TRUE(ViewActionsMenu::hasActions(navigation, actions, actions.logbook()));
 }
 
 TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
@@ -121,7 +125,7 @@ TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
 
 TEST_F(ViewActionsMenuTest, TheModelTellsWhenTheButtonComesOrGoes) {
     navigation.showList(GtdList::inbox);
-    ViewActionsMenu menu(actions, navigation);
+    ViewActionsMenu menu(actions, actions.logbook(), actions.trash(), actions.projects(), navigation);
     EXPECT_TRUE(menu.hasActions());
     test::SignalCount changes(&menu, &ViewActionsMenu::changed);
     navigation.show(AppView::logbook);

@@ -50,7 +50,7 @@ public:
 };
 
 TEST_F(LogbookPageTest, LinesCarryTitlesWhereFromAndWhen) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     const KeyedRows& rows = page.rows();
     const struct {
         const char* id;
@@ -89,7 +89,7 @@ TEST_F(LogbookPageTest, LinesCarryTitlesWhereFromAndWhen) {
 }
 
 TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     EXPECT_TRUE(line(page.rows(), "project:pp").value("manifest").toList().isEmpty());
     EXPECT_EQ(line(page.rows(), "project:pp").value("foldLabel"), QStringLiteral("Show the project's tasks"));
     page.toggle(QStringLiteral("project:pp"));
@@ -112,7 +112,7 @@ TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
 }
 
 TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     const struct {
         const char* name;
         const char* clicked;
@@ -137,7 +137,7 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
 }
 
 TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     // Shown: ta, tb, tc, par, pp, then last year's.
     const QStringList order = LogbookStore::rowIds(logbook.rows());
     ASSERT_EQ(order.indexOf("task:tb") + 1, order.indexOf("task:tc"));
@@ -167,7 +167,7 @@ TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
 }
 
 TEST_F(LogbookPageTest, AnEmptyPeriodSaysWhyItIsEmpty) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     logbook.setFilter(LogbookDateFilter::older);
     EXPECT_TRUE(page.emptyShown());
     EXPECT_EQ(page.rows().count(), 0);
@@ -247,7 +247,7 @@ public:
 };
 
 TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHiddenItWaits) {
-    LogbookPage page(logbook, actions);
+    LogbookPage page(logbook, actions, actions.logbook());
     const int all = int(logbook.items().size());
     ASSERT_GT(all, 150);
     EXPECT_EQ(page.rows().count(), 80);

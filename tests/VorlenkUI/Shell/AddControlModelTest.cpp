@@ -14,7 +14,8 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        control = std::make_unique<AddControl>(*stores);
+        control = std::make_unique<AddControl>(stores->store(), stores->navigation(),
+                                               stores->actions().addControl(), stores->actions().creation());
     }
     QStringList offered() const {
         QStringList commands;

@@ -12,7 +12,7 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        model = std::make_unique<QuickEntryModel>(stores->actions());
+        model = std::make_unique<QuickEntryModel>(stores->actions(), stores->actions().creation());
     }
     std::optional<TaskItem> taskTitled(const QString& title) {
         for (const TaskItem& task : store.snapshot().tasks)

@@ -29,7 +29,8 @@ public:
         shortcuts = std::make_unique<TagShortcutStore>(
             store, std::make_shared<UnavailableProfileAPI>(), defaults, APIEnvironment::prod,
             [] { return false; }, std::vector<BuiltInKey>{{"j", "Next Row"}, {"gg", "First Row"}});
-        field = std::make_unique<TagShortcutField>(stores->actions(), *shortcuts, stores->tags());
+        field = std::make_unique<TagShortcutField>(stores->actions(), stores->actions().tags(), *shortcuts,
+                                                   stores->tags());
     }
     std::optional<QString> keyOf(const ID<Tag>& id) { return store.tag(id)->shortcutKey; }
 
