@@ -296,8 +296,8 @@ void TaskListViewModel::refresh() {
     const ItemsSource itemsSource{shared.get(), agendaSerial_, today, key};
     const bool reused = basis_ && whole && !source_.items && shared == model_ && basisItems_ == itemsSource;
     std::vector<AgendaSectionItem> built;
+    // The sections are copied into the items once, by whichever way the page makes them.
     if (!reused) {
-        built = AgendaSectionItem::plain(model.sections);
         if (source_.items) {
             built = source_.items(model);
         } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
@@ -306,9 +306,11 @@ void TaskListViewModel::refresh() {
                 AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
                                               today, actions_.calendar()),
                 today);
-        } else if (context.page == SidebarItem::list(GtdList::today)) {
+        } else {
+            built = AgendaSectionItem::plain(model.sections);
             // Today's events stand first, in a block of their own without a header.
-            const auto found = agenda_.find(today);
+            const auto found =
+                context.page == SidebarItem::list(GtdList::today) ? agenda_.find(today) : agenda_.end();
             if (found != agenda_.end() && !found->second.empty()) {
                 ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
                                          ContainerKey::uncategorized()};

@@ -9,19 +9,39 @@
 
 namespace vorlenk {
 
+namespace {
+
+// The first row of the page that shows the task, and its section.
+struct ShownRow {
+    const ListModel::Section* section = nullptr;
+    const TaskItem* task = nullptr;
+};
+
+// A page built from the store's snapshot shares its rows: the task's row is found by its address, which
+// a walk over a long page compares without reading every task it passes. A page built from another
+// snapshot may hold an older row of the task, found by its id.
+ShownRow rowShowing(const ListModel& model, const WorkspaceIndexes& indexes, const ID<TaskItem>& id) {
+    if (const TaskItem* current = indexes.task(id))
+        for (const ListModel::Section& section : model.sections)
+            for (const ListRow& row : section.rows)
+                if (row.taskItem() == current)
+                    return {&section, current};
+    for (const ListModel::Section& section : model.sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem(); task && task->id == id)
+                return {&section, task};
+    return {};
+}
+
+} // namespace
+
 std::optional<TaskItem> PlacementCommands::anchorTask(const ID<TaskItem>& after) {
     // Read in place: a long page's tasks are not copied to find one of them.
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
-    const auto byId = [&](const ID<TaskItem>& id) -> const TaskItem* {
-        for (const ListModel::Section& section : model->sections)
-            for (const ListRow& row : section.rows)
-                if (const TaskItem* task = row.taskItem(); task && task->id == id)
-                    return task;
-        return nullptr;
-    };
-    const TaskItem* task = byId(after);
+    const WorkspaceIndexes& indexes = context_.store().indexes();
+    const TaskItem* task = rowShowing(*model, indexes, after).task;
     if (task && task->parentId)
-        if (const TaskItem* parent = byId(*task->parentId))
+        if (const TaskItem* parent = rowShowing(*model, indexes, *task->parentId).task)
             return *parent;
     if (task)
         return *task;
@@ -49,15 +69,14 @@ std::optional<std::vector<const TaskItem*>> PlacementCommands::sectionTasks(cons
 }
 
 std::optional<ContainerKey> PlacementCommands::containerKey(const ID<TaskItem>& id) {
-    if (const std::optional<TaskItem> task = context_.store().task(id); task && task->parentId)
-        if (context_.store().task(*task->parentId))
+    const WorkspaceIndexes& indexes = context_.store().indexes();
+    if (const TaskItem* task = indexes.task(id); task && task->parentId)
+        if (indexes.task(*task->parentId))
             return ContainerKey::subtasks(*task->parentId);
     // Only rows of a task carry its plain id; the page is read where the cache keeps it.
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
-    for (const ListModel::Section& section : model->sections)
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem(); task && task->id == id)
-                return section.containerKey;
+    if (const ListModel::Section* section = rowShowing(*model, indexes, id).section)
+        return section->containerKey;
     return std::nullopt;
 }
 

@@ -350,5 +350,58 @@ TEST_F(Drafts, SlotBeforeAnIndexAndContainerOfARow) {
     EXPECT_TRUE(actions.placement().containerKey(ID<TaskItem>("a")));
 }
 
+// The container of a row and the row a new task goes next to are the first row of the page that shows
+// the task (its parent's where the page shows the parent), on every page, as the page first stands and
+// once it has followed commits that changed rows it shows.
+TEST_F(Drafts, ContainerAndAnchorAreTheFirstRowShowingTheTask) {
+    const auto check = [&](const char* when) {
+        for (const SidebarItem& page :
+             {SidebarItem::list(GtdList::inbox), SidebarItem::list(GtdList::today),
+              SidebarItem::list(GtdList::anytime), SidebarItem::project(ID<Project>("p"))}) {
+            navigation.selections.clear();
+            navigation.select(page);
+            const std::shared_ptr<const ListModel> model = actions.pages().sharedListModel();
+            const auto shown =
+                [&](const ID<TaskItem>& id) -> std::pair<const ListModel::Section*, const TaskItem*> {
+                for (const ListModel::Section& section : model->sections)
+                    for (const ListRow& row : section.rows)
+                        if (const TaskItem* task = row.taskItem(); task && task->id == id)
+                            return {&section, task};
+                return {nullptr, nullptr};
+            };
+            for (const TaskItem& task : store.snapshot().tasks) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 on %3")
+                                 .arg(when, task.id.rawValue, page.description())
+                                 .toStdString());
+                const auto [section, row] = shown(task.id);
+                std::optional<ContainerKey> container;
+                if (task.parentId && store.task(*task.parentId))
+                    container = ContainerKey::subtasks(*task.parentId);
+                else if (section)
+                    container = section->containerKey;
+                EXPECT_EQ(actions.placement().containerKey(task.id), container);
+                std::optional<TaskItem> anchor;
+                if (row && row->parentId && shown(*row->parentId).second)
+                    anchor = *shown(*row->parentId).second;
+                else if (row)
+                    anchor = *row;
+                EXPECT_EQ(actions.placement().anchorTask(task.id), anchor);
+            }
+        }
+    };
+    check("as built");
+    published([&] {
+        ASSERT_EQ(actions.perform(Mutation::RenameTask{ID<TaskItem>("p1"), QStringLiteral("Renamed")},
+                                  QStringLiteral("Rename")),
+                  PerformOutcome::applied);
+    });
+    published([&] {
+        ASSERT_EQ(actions.perform(Mutation::SetFlagged{{ID<TaskItem>("s1"), ID<TaskItem>("t1")}, true},
+                                  QStringLiteral("Flag")),
+                  PerformOutcome::applied);
+    });
+    check("after commits");
+}
+
 } // namespace
 } // namespace vorlenk::test
