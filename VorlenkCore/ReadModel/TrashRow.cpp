@@ -16,7 +16,7 @@ const QString& TrashRow::entityId() const {
     return std::get<Project>(value).project.id.rawValue;
 }
 
-const std::optional<QDateTime>& TrashRow::trashedAt() const {
+std::optional<QDateTime> TrashRow::trashedAt() const {
     if (const auto* row = std::get_if<Task>(&value))
         return row->task.trashedAt;
     return std::get<Project>(value).project.trashedAt;

@@ -36,8 +36,8 @@ struct TrashRow {
     QString id() const;
     // The record's own id text, without the kind.
     const QString& entityId() const;
-    const std::optional<QDateTime>& trashedAt() const;
-    // A copy: a task keeps its batch in a shared form that is no std::optional to refer to.
+    // Copies: a task keeps its trash time and batch in a shared form that is no std::optional to refer to.
+    std::optional<QDateTime> trashedAt() const;
     std::optional<QString> trashedBatchId() const;
 
     // The selected rows and children, in page order, each once; children come only when selected.

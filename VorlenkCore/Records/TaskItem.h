@@ -48,14 +48,14 @@ struct TaskItem {
     bool isTemplate = false;
     bool ruleCreatePending = false;
     TaskType type = TaskType::task;
-    std::optional<QDateTime> trashedAt{};
     // The fields most tasks never set are held out of line: a pointer each while absent.
+    SharedOptional<QDateTime> trashedAt{};
     SharedOptional<QString> trashedBatchId{};
     SharedOptional<ID<TaskItem>> templateId{};
-    std::optional<qint64> instanceNumber{};
+    SharedOptional<qint64> instanceNumber{};
     // Only series templates have a rule, and it is large: held out of line and shared between copies.
     SharedOptional<RecurrenceRule> recurrence{};
-    std::optional<DayDate> occurrenceDate{};
+    SharedOptional<DayDate> occurrenceDate{};
     std::optional<ID<Area>> areaId{};
     std::optional<ID<Project>> projectId{};
     std::optional<ID<TaskItem>> parentId{};

@@ -67,7 +67,12 @@ void resolveTrash(Record& record, const std::optional<QDateTime>& wireTrashedAt,
         record.trashedBatchId.reset();
         return;
     }
-    record.trashedAt = wireTrashedAt ? wireTrashedAt : (existing ? existing->trashedAt : std::nullopt);
+    if (wireTrashedAt)
+        record.trashedAt = wireTrashedAt;
+    else if (existing)
+        record.trashedAt = existing->trashedAt;
+    else
+        record.trashedAt.reset();
     if (wireBatch)
         record.trashedBatchId = wireBatch;
     else if (existing)

@@ -123,7 +123,7 @@ TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
 }
 
 TEST(TaskItemTest, StaysCompact) {
-    // Every loaded task is held in memory: the rule stays out of line and the flags stay together.
+    // Every loaded task is held in memory: the rarely set fields stay out of line and the flags together.
     EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
-    EXPECT_LE(sizeof(TaskItem), 664u);
+    EXPECT_LE(sizeof(TaskItem), 456u);
 }
