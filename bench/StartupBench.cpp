@@ -679,7 +679,10 @@ double trimmedResidentMegabytes() {
 // title edit and the undo of the change before; each waits for its snapshot, then 50 ms. The resident
 // memory of the whole process is read at rest before the first change and after the last (counters
 // "beforeMB", "afterMB" and "growthMB"), each time after the allocator has handed back the free space it
-// holds, so that neither reading counts what the cases before left free; the time is the whole run's.
+// holds, so that neither reading counts what the cases before left free; the time is the whole run's. A
+// third reading at rest halfway ("secondHalfMB": what the last 500 changes added) tells what keeps growing
+// with the changes from what the first ones fill once (statements prepared, the database's page caches,
+// views made on first use); the rest it waits for is not timed.
 void BM_CommitsGrowth(benchmark::State& state) {
     constexpr int commits = 1000;
     RunningApp& app = runningApp();
@@ -697,6 +700,7 @@ void BM_CommitsGrowth(benchmark::State& state) {
         return;
     }
     double before = -1;
+    double half = -1;
     double after = -1;
     for (auto _ : state) {
         if (CpuWatch::settle() < 0 || (before = trimmedResidentMegabytes()) < 0) {
@@ -705,7 +709,17 @@ void BM_CommitsGrowth(benchmark::State& state) {
         }
         QElapsedTimer clock;
         clock.start();
+        qint64 untimed = 0;
         for (int i = 0; i < commits; ++i) {
+            if (i == commits / 2) {
+                QElapsedTimer rest;
+                rest.start();
+                if (CpuWatch::settle() < 0 || (half = trimmedResidentMegabytes()) < 0) {
+                    cannotMeasure(state, "the program did not come to rest halfway");
+                    return;
+                }
+                untimed = rest.nsecsElapsed();
+            }
             const qint64 version = app.store().snapshotVersion();
             if (i % 5 == 4) {
                 if (!undo->canUndo()) {
@@ -731,7 +745,7 @@ void BM_CommitsGrowth(benchmark::State& state) {
             }
             runLoop(50);
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(double(clock.nsecsElapsed() - untimed) / 1e9);
         if (CpuWatch::settle() < 0 || (after = trimmedResidentMegabytes()) < 0) {
             cannotMeasure(state, "the program did not come to rest after the changes");
             return;
@@ -744,6 +758,7 @@ void BM_CommitsGrowth(benchmark::State& state) {
     state.counters["beforeMB"] = before;
     state.counters["afterMB"] = after;
     state.counters["growthMB"] = after - before;
+    state.counters["secondHalfMB"] = after - half;
     state.counters["commits"] = commits;
     state.counters["tasks"] = clickTaskCount;
 }

@@ -17,6 +17,18 @@ namespace {
 // starts again rather than tracking which pictures were asked for last.
 constexpr qsizetype keptPictures = 512;
 
+// The pictures drawn on this thread and kept for the rings asked for again.
+QHash<CompletionRingPicture, QImage>& keptOnThisThread() {
+    thread_local QHash<CompletionRingPicture, QImage> kept;
+    return kept;
+}
+
+// A disc on its way in or out is one frame of an animation, which hardly ever comes again: kept, such
+// frames would crowd the looks that do out of the store.
+bool isPassingFrame(const CompletionRingPicture& picture) {
+    return picture.doneShown > 0 && picture.doneShown < 1;
+}
+
 } // namespace
 
 void CompletionRingPicture::paint(QPainter& painter) const {
@@ -81,23 +93,34 @@ void CompletionRingPicture::paint(QPainter& painter) const {
 }
 
 QImage CompletionRingPicture::image() const {
-    thread_local QHash<CompletionRingPicture, QImage> drawn;
-    if (const auto found = drawn.constFind(*this); found != drawn.cend())
+    QHash<CompletionRingPicture, QImage>& kept = keptOnThisThread();
+    if (const auto found = kept.constFind(*this); found != kept.cend())
         return *found;
     const QSize pixels(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio));
     if (pixels.isEmpty())
         return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    // An image painted on keeps its paint engine, several times the size of its pixels, for as long as
+    // it lives: the rings are painted on one canvas per thread and handed out as copies without one.
+    thread_local QImage canvas;
+    if (canvas.size() != pixels)
+        canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(Qt::transparent);
     {
-        QPainter painter(&image);
+        QPainter painter(&canvas);
         paint(painter);
     }
-    if (drawn.size() >= keptPictures)
-        drawn.clear();
-    drawn.insert(*this, image);
+    QImage image = canvas.copy();
+    if (isPassingFrame(*this))
+        return image;
+    if (kept.size() >= keptPictures)
+        kept.clear();
+    kept.insert(*this, image);
     return image;
+}
+
+qsizetype CompletionRingPicture::keptImages() {
+    return keptOnThisThread().size();
 }
 
 size_t qHash(const CompletionRingPicture& picture, size_t seed) {

@@ -25,9 +25,11 @@ struct CompletionRingPicture {
     void paint(QPainter& painter) const;
     // The ring drawn at the device pixel ratio into an image as large as its square, transparent around
     // it. Pictures asked for again come from a store of the last few hundred drawn on this thread: a
-    // list's rings mostly share a handful of looks, and the ones that run through an animation are
-    // drawn once a frame as before.
+    // list's rings mostly share a handful of looks. The frames of a done disc coming in or going out are
+    // drawn once a frame and never kept.
     QImage image() const;
+    // How many pictures the store of this thread holds; for tests of the store itself.
+    static qsizetype keptImages();
 
     bool operator==(const CompletionRingPicture& other) const = default;
 };

@@ -61,12 +61,39 @@ TEST(CompletionRingPictureTest, EachLookIsDrawnForItselfAndAlikeRingsShareOneIma
         const QImage image = c.picture.image();
         EXPECT_EQ(image, drawnAfresh(c.picture));
         EXPECT_EQ(image.devicePixelRatio(), c.picture.devicePixelRatio);
-        EXPECT_EQ(image.cacheKey(), c.picture.image().cacheKey()) << "an alike ring is drawn again";
+        if (c.picture.doneShown > 0 && c.picture.doneShown < 1)
+            EXPECT_NE(image.cacheKey(), c.picture.image().cacheKey()) << "a passing frame was kept";
+        else
+            EXPECT_EQ(image.cacheKey(), c.picture.image().cacheKey()) << "an alike ring is drawn again";
         for (const Case& other : cases) {
             if (&other == &c)
                 continue;
             EXPECT_NE(image, other.picture.image()) << "looks like " << other.name;
         }
+    }
+}
+
+// A done disc coming in runs through a new picture every frame, and a long list's looks must stay in the
+// store while it does; the looks kept stay bounded however many of them were asked for.
+TEST(CompletionRingPictureTest, TheStoreKeepsNoPassingFrameAndStaysBounded) {
+    CompletionRingPicture look = plainRing();
+    look.appearance.completion = 0.25;
+    look.image();
+    const qsizetype kept = CompletionRingPicture::keptImages();
+    for (int frame = 1; frame < 200; ++frame) {
+        CompletionRingPicture passing = look;
+        passing.doneShown = frame / 200.0;
+        EXPECT_EQ(passing.image(), drawnAfresh(passing));
+    }
+    EXPECT_EQ(CompletionRingPicture::keptImages(), kept);
+    const QImage first = look.image();
+    EXPECT_EQ(first.cacheKey(), look.image().cacheKey()) << "the look left the store";
+
+    for (int i = 0; i < 2000; ++i) {
+        CompletionRingPicture progress = plainRing();
+        progress.appearance.completion = i / 2000.0;
+        progress.image();
+        EXPECT_LE(CompletionRingPicture::keptImages(), 512);
     }
 }
 
