@@ -19,7 +19,8 @@
 namespace vorlenk::test {
 namespace {
 
-const QDateTime launch = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
+const QDateTime importLaunch =
+    QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
 
 QByteArray todo(const QByteArray& body) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\n" + body +
@@ -94,7 +95,7 @@ protected:
 
     TempDir dir;
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(launch);
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(importLaunch);
     std::shared_ptr<AppDatabase> database;
     std::unique_ptr<WorkspaceStore> store;
     std::unique_ptr<MutationHandler> handler;
@@ -229,12 +230,12 @@ TEST_F(ReminderImportCoordinatorTest, ACreatedListIsChosenAndListedWithTheOthers
 
 TEST_F(ReminderImportCoordinatorTest, APassedDeadlineStopsBeforeTheFirstReminder) {
     choose("errands", "Errands", ReminderAfterAction::leave);
-    EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0, 0, ReminderImportResult::Stop::interrupted));
+    EXPECT_EQ(run(importLaunch.addSecs(-1)), result(0, 0, 0, ReminderImportResult::Stop::interrupted));
     EXPECT_TRUE(inboxTitles().isEmpty());
     // With nothing to import a deadline changes nothing.
     writeList("empty", "Empty");
     choose("empty", "Empty", ReminderAfterAction::leave);
-    EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0));
+    EXPECT_EQ(run(importLaunch.addSecs(-1)), result(0, 0));
 }
 
 TEST_F(ReminderImportCoordinatorTest, AReadOnlyWorkspaceStopsTheRunAndLeavesEveryReminderInItsList) {

@@ -22,7 +22,7 @@
 namespace vorlenk::test {
 namespace {
 
-const QDateTime launch = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
+const QDateTime drainLaunch = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin")).toUTC();
 
 QString isoSeconds(const QDateTime& at) {
     return at.toUTC().toString(Qt::ISODate);
@@ -46,8 +46,8 @@ protected:
         task.title = QStringLiteral("Task ") + QString::fromUtf8(id);
         task.isCompleted = completed;
         if (completed)
-            task.completedAt = launch.addDays(-1);
-        task.createdAt = launch.addDays(-10);
+            task.completedAt = drainLaunch.addDays(-1);
+        task.createdAt = drainLaunch.addDays(-10);
         task.updatedAt = changed.value_or(task.createdAt);
         database->writer().write([&](Connection& db) {
             TableRows::save(db, Synced<TaskItem>{task, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
@@ -112,7 +112,7 @@ protected:
 
     TempDir dir;
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(launch);
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(drainLaunch);
     std::shared_ptr<AppDatabase> database;
     std::unique_ptr<WorkspaceStore> store;
     std::unique_ptr<MutationHandler> handler;
@@ -124,14 +124,16 @@ TEST_F(WidgetActionDrainTest, OnePassCompletesFilesSpendsAndSetsAside) {
     putTask("open");
     putTask("done-before", true);
     putTask("second-open");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000001"), "open", launch.addSecs(-60));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000001"), "open", drainLaunch.addSecs(-60));
     // The same task checked off twice: the second has nothing left to do.
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000002"), "open", launch.addSecs(-30));
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000003"), "done-before", launch.addSecs(-20));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000002"), "open", drainLaunch.addSecs(-30));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000003"), "done-before",
+                 drainLaunch.addSecs(-20));
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000004"), "deleted-meanwhile",
-                 launch.addSecs(-10));
+                 drainLaunch.addSecs(-10));
     writeRaw(QStringLiteral("00000000-0000-4000-8000-000000000005.json"), "{not json");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000006"), "second-open", launch.addSecs(-5));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000006"), "second-open",
+                 drainLaunch.addSecs(-5));
     // Not a request: stays where it is.
     writeRaw(QStringLiteral("notes.txt"), "hello");
 
@@ -178,7 +180,7 @@ TEST_F(WidgetActionDrainTest, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestIsA
         file.write(
             QStringLiteral(
                 R"({"id":"00000000-0000-4000-8000-0000000000AA","requestedAt":"%1","taskId":"linked"})")
-                .arg(isoSeconds(launch.addSecs(-5)))
+                .arg(isoSeconds(drainLaunch.addSecs(-5)))
                 .toUtf8());
     }
     int planted = 0;
@@ -193,7 +195,7 @@ TEST_F(WidgetActionDrainTest, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestIsA
         ASSERT_TRUE(QFile::link(usersRequest, folder.filePath(folderName + QStringLiteral("-linked.json"))));
         ++planted;
     }
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000001"), "open", launch.addSecs(-60));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000001"), "open", drainLaunch.addSecs(-60));
 
     const auto drain = makeDrain();
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, planted, 0}));
@@ -222,7 +224,7 @@ TEST_F(WidgetActionDrainTest, ARequestLeftClaimedIsAppliedAtMostOnce) {
         WidgetActionDrain::Counts counts;
         QStringList done;
     };
-    const QDateTime requested = launch.addSecs(-120);
+    const QDateTime requested = drainLaunch.addSecs(-120);
     const QString file = QStringLiteral("00000000-0000-4000-8000-0000000000aa.json");
     const std::vector<Case> cases{
         // Cut short before the completion: applied now.
@@ -246,7 +248,7 @@ TEST_F(WidgetActionDrainTest, ARequestLeftClaimedIsAppliedAtMostOnce) {
         EXPECT_EQ(completions, c.completesNow ? 1 : 0);
         EXPECT_EQ(taskInFile(c.name)->isCompleted, c.completedAfter);
         if (c.completed) {
-            EXPECT_EQ(taskInFile(c.name)->completedAt, launch.addDays(-1));
+            EXPECT_EQ(taskInFile(c.name)->completedAt, drainLaunch.addDays(-1));
         }
         EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
         EXPECT_EQ(names(queue.doneDirectory()), c.done);
@@ -255,7 +257,7 @@ TEST_F(WidgetActionDrainTest, ARequestLeftClaimedIsAppliedAtMostOnce) {
 
 TEST_F(WidgetActionDrainTest, AFailedWriteKeepsTheRequestForTheNextDrain) {
     putTask("busy");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000bb"), "busy", launch.addSecs(-5));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000bb"), "busy", drainLaunch.addSecs(-5));
     // The command layer reports a write that failed for a passing reason (a busy database, a resync).
     bool busy = true;
     const auto drain = makeDrain([&](const ID<TaskItem>& id) {
@@ -275,16 +277,16 @@ TEST_F(WidgetActionDrainTest, AFailedWriteKeepsTheRequestForTheNextDrain) {
 TEST_F(WidgetActionDrainTest, DonePruningKeepsOneDayOfRequests) {
     putTask("a");
     putTask("b", true);
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c1"), "b", launch.addSecs(-25 * 3600),
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c1"), "b", drainLaunch.addSecs(-25 * 3600),
                  QStringLiteral("done"));
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c2"), "b", launch.addSecs(-23 * 3600),
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c2"), "b", drainLaunch.addSecs(-23 * 3600),
                  QStringLiteral("done"));
     writeRaw(QStringLiteral("stray.bin"), "x", QStringLiteral("done"));
     const auto drain = makeDrain();
     // An empty queue leaves "done" alone.
     EXPECT_EQ(pass(*drain), WidgetActionDrain::Counts{});
     EXPECT_EQ(names(queue.doneDirectory()).size(), 3);
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c3"), "a", launch);
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c3"), "a", drainLaunch);
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, 0, 0}));
     EXPECT_EQ(names(queue.doneDirectory()),
               (QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000c2.json"),
@@ -293,7 +295,7 @@ TEST_F(WidgetActionDrainTest, DonePruningKeepsOneDayOfRequests) {
 
 TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {
     putTask("early");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000d1"), "early", launch.addSecs(-600));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000d1"), "early", drainLaunch.addSecs(-600));
     const auto drain = makeDrain();
     int passes = 0;
     QObject::connect(drain.get(), &WidgetActionDrain::drained, [&] { ++passes; });
@@ -307,7 +309,7 @@ TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {
     EXPECT_TRUE(taskInFile("early")->isCompleted);
 
     putTask("later");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000d2"), "later", launch);
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000d2"), "later", drainLaunch);
     drain->trigger();
     ASSERT_TRUE(waitUntil([&] { return passes == 2; }));
     EXPECT_TRUE(taskInFile("later")->isCompleted);
@@ -318,7 +320,7 @@ TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {
 // gone. A drain asked for after that never runs.
 TEST_F(WidgetActionDrainTest, GoingAwayMidPassLetsThePassFinishFirst) {
     putTask("open");
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000e1"), "open", launch.addSecs(-60));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000e1"), "open", drainLaunch.addSecs(-60));
     auto drain = makeDrain();
     std::optional<int> completed;
     const auto await = [](WidgetActionDrain& from, std::optional<int>& out) -> QCoro::Task<> {

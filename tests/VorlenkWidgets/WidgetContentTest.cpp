@@ -12,9 +12,10 @@
 namespace vorlenk::test {
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar contentBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 // A Tuesday morning in Berlin.
-const QDateTime morning = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")).toUTC();
+const QDateTime contentMorning =
+    QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")).toUTC();
 
 QStringList titles(const QVariantList& lines) {
     QStringList result;
@@ -24,8 +25,8 @@ QStringList titles(const QVariantList& lines) {
 }
 
 TEST(ForecastStripTest, PastDaysJoinOverdueAndBarsScaleToThePeak) {
-    const WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);
-    const DayDate today = DayDate::fromInstant(morning, berlin);
+    const WidgetSnapshot snapshot = busyDaySnapshot(contentMorning, contentBerlin);
+    const DayDate today = DayDate::fromInstant(contentMorning, contentBerlin);
     const ForecastStrip strip = ForecastStrip::make(snapshot, today);
     // One overdue before, and yesterday's two.
     EXPECT_EQ(strip.overdue, 3);
@@ -128,8 +129,9 @@ TEST(WidgetTextsTest, CountsReasonsAndColours) {
     for (const auto& [hex, colour] : colours)
         EXPECT_EQ(WidgetTexts::eventColor(hex), colour) << hex.value_or(QStringLiteral("none")).toStdString();
 
-    WidgetEvent allDay{QStringLiteral("e"), QStringLiteral("Holiday"), morning, morning.addDays(1), true, {}};
-    EXPECT_EQ(WidgetTexts::eventTime(allDay, berlin), QStringLiteral("All day"));
+    WidgetEvent allDay{
+        QStringLiteral("e"), QStringLiteral("Holiday"), contentMorning, contentMorning.addDays(1), true, {}};
+    EXPECT_EQ(WidgetTexts::eventTime(allDay, contentBerlin), QStringLiteral("All day"));
     WidgetEvent timed = allDay;
     timed.isAllDay = false;
     // Hour and minute in the locale's form, never seconds, also where the short form would carry them.
@@ -141,16 +143,18 @@ TEST(WidgetTextsTest, CountsReasonsAndColours) {
         {QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("9.30")},
     };
     for (const auto& [locale, expected] : times)
-        EXPECT_EQ(WidgetTexts::eventTime(timed, berlin, locale), expected) << locale.name().toStdString();
-    EXPECT_EQ(WidgetTexts::summaryDate(morning, berlin), QStringLiteral("Tuesday, March 10"));
+        EXPECT_EQ(WidgetTexts::eventTime(timed, contentBerlin, locale), expected)
+            << locale.name().toStdString();
+    EXPECT_EQ(WidgetTexts::summaryDate(contentMorning, contentBerlin), QStringLiteral("Tuesday, March 10"));
     // Each day's own weekday, whatever the locale's first day of the week.
-    EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 10}, berlin), QStringLiteral("T"));
-    EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 15}, berlin), QStringLiteral("S"));
+    EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 10}, contentBerlin), QStringLiteral("T"));
+    EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 15}, contentBerlin), QStringLiteral("S"));
 }
 
 TEST(WidgetContentTest, TodayLinesFollowTheSizeAndTheCheckOffs) {
-    SnapshotEntry entry{morning, busyDaySnapshot(morning, berlin), {QStringLiteral("t-3")}};
-    const QVariantMap medium = WidgetContent::today(WidgetFamily::medium, entry, berlin, true);
+    SnapshotEntry entry{
+        contentMorning, busyDaySnapshot(contentMorning, contentBerlin), {QStringLiteral("t-3")}};
+    const QVariantMap medium = WidgetContent::today(WidgetFamily::medium, entry, contentBerlin, true);
     EXPECT_EQ(medium.value(QStringLiteral("link")).toString(), QStringLiteral("vorlenk://open/list/today"));
     const QVariantMap header = medium.value(QStringLiteral("header")).toMap();
     EXPECT_EQ(header.value(QStringLiteral("count")).toString(), QStringLiteral("1,234"));
@@ -174,7 +178,7 @@ TEST(WidgetContentTest, TodayLinesFollowTheSizeAndTheCheckOffs) {
     EXPECT_EQ(tiles.value(QStringLiteral("ringSymbol")).toString(), QStringLiteral("checkmark.circle.fill"));
 
     // Small: compact lines without context, no links, no buttons.
-    const QVariantMap small = WidgetContent::today(WidgetFamily::small, entry, berlin, true);
+    const QVariantMap small = WidgetContent::today(WidgetFamily::small, entry, contentBerlin, true);
     for (const QVariant& line : small.value(QStringLiteral("lines")).toList()) {
         const QVariantMap map = line.toMap();
         EXPECT_TRUE(map.value(QStringLiteral("compact")).toBool());
@@ -185,7 +189,7 @@ TEST(WidgetContentTest, TodayLinesFollowTheSizeAndTheCheckOffs) {
                   map.value(QStringLiteral("title")) == QStringLiteral("Send the quarterly report"));
     }
     // The sample's rings and links do nothing.
-    const QVariantMap sample = WidgetContent::today(WidgetFamily::medium, entry, berlin, false);
+    const QVariantMap sample = WidgetContent::today(WidgetFamily::medium, entry, contentBerlin, false);
     EXPECT_FALSE(sample.value(QStringLiteral("lines"))
                      .toList()[0]
                      .toMap()
@@ -193,14 +197,14 @@ TEST(WidgetContentTest, TodayLinesFollowTheSizeAndTheCheckOffs) {
                      .toBool());
 
     entry.snapshot->todayTasks.clear();
-    EXPECT_EQ(WidgetContent::today(WidgetFamily::large, entry, berlin, true)
+    EXPECT_EQ(WidgetContent::today(WidgetFamily::large, entry, contentBerlin, true)
                   .value(QStringLiteral("emptyText"))
                   .toString(),
               QStringLiteral("Nothing due today"));
 }
 
 TEST(WidgetContentTest, WithoutASnapshotEachWidgetShowsThePlaceholderUnderItsLink) {
-    const SnapshotEntry entry{morning, std::nullopt, {}};
+    const SnapshotEntry entry{contentMorning, std::nullopt, {}};
     const std::pair<WidgetKind, const char*> links[] = {
         {WidgetKind::today, "vorlenk://open/list/today"},
         {WidgetKind::inbox, "vorlenk://open/list/inbox"},
@@ -209,7 +213,7 @@ TEST(WidgetContentTest, WithoutASnapshotEachWidgetShowsThePlaceholderUnderItsLin
     };
     for (const auto& [kind, link] : links) {
         const QVariantMap content =
-            WidgetContent::make(kind, WidgetKindInfo::of(kind).families.front(), entry, berlin, true);
+            WidgetContent::make(kind, WidgetKindInfo::of(kind).families.front(), entry, contentBerlin, true);
         EXPECT_TRUE(content.value(QStringLiteral("placeholder")).toBool());
         EXPECT_EQ(content.value(QStringLiteral("link")).toString(), QLatin1String(link));
         EXPECT_EQ(content.value(QStringLiteral("text")).toString(),
@@ -219,16 +223,16 @@ TEST(WidgetContentTest, WithoutASnapshotEachWidgetShowsThePlaceholderUnderItsLin
 }
 
 TEST(WidgetContentTest, InboxAndForecastCountAsTheSnapshotSays) {
-    WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);
+    WidgetSnapshot snapshot = busyDaySnapshot(contentMorning, contentBerlin);
     snapshot.environment = QStringLiteral("prod");
     // A check-off since does not change the application's count.
-    const SnapshotEntry entry{morning, snapshot, {QStringLiteral("i-1")}};
+    const SnapshotEntry entry{contentMorning, snapshot, {QStringLiteral("i-1")}};
     const QVariantMap inbox = WidgetContent::inbox(entry);
     EXPECT_EQ(inbox.value(QStringLiteral("count")).toString(), QStringLiteral("3"));
     EXPECT_EQ(inbox.value(QStringLiteral("caption")).toString(), QStringLiteral("items to process"));
     EXPECT_EQ(inbox.value(QStringLiteral("footnote")).toString(), QString());
 
-    const QVariantMap forecast = WidgetContent::forecast(entry, berlin);
+    const QVariantMap forecast = WidgetContent::forecast(entry, contentBerlin);
     EXPECT_EQ(forecast.value(QStringLiteral("header")).toMap().value(QStringLiteral("count")).toString(),
               QStringLiteral("21"));
     EXPECT_TRUE(forecast.value(QStringLiteral("emptyText")).toString().isEmpty());
@@ -248,8 +252,8 @@ TEST(WidgetContentTest, InboxAndForecastCountAsTheSnapshotSays) {
     WidgetSnapshot quiet;
     quiet.environment = QStringLiteral("prod");
     quiet.overdueCount = 3;
-    quiet.forecast = {{DayDate::fromInstant(morning, berlin), 0}};
-    const QVariantMap empty = WidgetContent::forecast({morning, quiet, {}}, berlin);
+    quiet.forecast = {{DayDate::fromInstant(contentMorning, contentBerlin), 0}};
+    const QVariantMap empty = WidgetContent::forecast({contentMorning, quiet, {}}, contentBerlin);
     EXPECT_EQ(empty.value(QStringLiteral("emptyText")).toString(),
               QStringLiteral("Nothing due in the next seven days"));
     EXPECT_EQ(empty.value(QStringLiteral("header")).toMap().value(QStringLiteral("count")).toString(),
@@ -264,9 +268,9 @@ TEST(WidgetContentTest, InboxAndForecastCountAsTheSnapshotSays) {
 }
 
 TEST(WidgetContentTest, SummaryDropsCheckedOffPicksAndEndedEvents) {
-    const WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);
-    const SnapshotEntry entry{morning, snapshot, {QStringLiteral("t-2")}};
-    const QVariantMap large = WidgetContent::summary(WidgetFamily::large, entry, berlin, true);
+    const WidgetSnapshot snapshot = busyDaySnapshot(contentMorning, contentBerlin);
+    const SnapshotEntry entry{contentMorning, snapshot, {QStringLiteral("t-2")}};
+    const QVariantMap large = WidgetContent::summary(WidgetFamily::large, entry, contentBerlin, true);
     EXPECT_EQ(large.value(QStringLiteral("date")).toString(), QStringLiteral("Tuesday, March 10"));
     const QVariantList picks = large.value(QStringLiteral("nextUp")).toList();
     ASSERT_EQ(picks.size(), 1);
@@ -293,7 +297,8 @@ TEST(WidgetContentTest, SummaryDropsCheckedOffPicksAndEndedEvents) {
     EXPECT_EQ(events[0].toMap().value(QStringLiteral("time")).toString(), QStringLiteral("All day"));
     EXPECT_FALSE(events[2].toMap().value(QStringLiteral("hasColor")).toBool());
 
-    const QVariantMap extraLarge = WidgetContent::summary(WidgetFamily::extraLarge, entry, berlin, true);
+    const QVariantMap extraLarge =
+        WidgetContent::summary(WidgetFamily::extraLarge, entry, contentBerlin, true);
     EXPECT_EQ(extraLarge.value(QStringLiteral("rowLimit")).toLongLong(), 8);
     EXPECT_DOUBLE_EQ(
         extraLarge.value(QStringLiteral("bars")).toMap().value(QStringLiteral("barHeight")).toDouble(), 64);
@@ -301,8 +306,8 @@ TEST(WidgetContentTest, SummaryDropsCheckedOffPicksAndEndedEvents) {
 
     // An event ending exactly now is over.
     const std::vector<WidgetEvent> ending{
-        {QStringLiteral("x"), QStringLiteral("x"), morning.addSecs(-60), morning, false, {}}};
-    EXPECT_TRUE(WidgetContent::events(ending, morning, 8, berlin).isEmpty());
+        {QStringLiteral("x"), QStringLiteral("x"), contentMorning.addSecs(-60), contentMorning, false, {}}};
+    EXPECT_TRUE(WidgetContent::events(ending, contentMorning, 8, contentBerlin).isEmpty());
 }
 
 TEST(WidgetKindTest, EachWidgetComesInItsOwnSizes) {

@@ -17,8 +17,8 @@
 namespace vorlenk::test {
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-const QDateTime morning = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")).toUTC();
+const Calendar hostBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const QDateTime hostMorning = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")).toUTC();
 
 // The widget host over a shared folder of the test's own, with its settings in the test's folder and
 // the links it opens collected rather than opened.
@@ -26,16 +26,16 @@ class WidgetHostTest : public ::testing::Test {
 public:
     TempDir dir;
     QString container = dir.file(QStringLiteral("group"));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(morning);
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(hostMorning);
     QList<QUrl> opened;
 
     std::unique_ptr<WidgetHost> host(std::optional<QString> shared, std::shared_ptr<const Clock> time) {
         QDir().mkpath(shared.value_or(dir.path()));
         auto settings =
             std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
-        auto made =
-            std::make_unique<WidgetHost>(shared, WidgetSnapshotFile::fallbackGroupIdentifier(), time, berlin,
-                                         std::move(settings), [this](const QUrl& url) { opened << url; });
+        auto made = std::make_unique<WidgetHost>(shared, WidgetSnapshotFile::fallbackGroupIdentifier(), time,
+                                                 hostBerlin, std::move(settings),
+                                                 [this](const QUrl& url) { opened << url; });
         made->start();
         return made;
     }
@@ -66,7 +66,7 @@ public:
 };
 
 TEST_F(WidgetHostTest, EveryWidgetInEverySizeFromASnapshotTheSampleAndNone) {
-    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
     {
         const auto widgets = host();
         EXPECT_TRUE(widgets->isLive());
@@ -105,7 +105,7 @@ TEST_F(WidgetHostTest, EveryWidgetInEverySizeFromASnapshotTheSampleAndNone) {
 }
 
 TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
-    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
     {
         const auto widgets = host();
         QQuickWindow* inbox = widgets->window(WidgetKind::inbox);
@@ -138,7 +138,7 @@ TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
 // The widgets take the application's appearance from its preferences, and read it again when woken; over
 // a compositor they are rounded cards on a clear window, without one square cards that fill it.
 TEST_F(WidgetHostTest, TheWidgetsFollowTheApplicationsAppearanceAndAreSquareWithoutACompositor) {
-    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
     const QString preferences = dir.file(QStringLiteral("defaults.json"));
     const auto choose = [&](const char* appearance) {
         UserDefaults::atPath(preferences)->set(QStringLiteral("appearance"), QString::fromLatin1(appearance));
@@ -159,7 +159,7 @@ TEST_F(WidgetHostTest, TheWidgetsFollowTheApplicationsAppearanceAndAreSquareWith
         const bool dark = std::string_view(c.appearance) == "dark";
         auto settings =
             std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
-        WidgetHost widgets(container, WidgetSnapshotFile::fallbackGroupIdentifier(), clock, berlin,
+        WidgetHost widgets(container, WidgetSnapshotFile::fallbackGroupIdentifier(), clock, hostBerlin,
                            std::move(settings), [](const QUrl&) {});
         widgets.look().setComposited(c.composited);
         widgets.start();
@@ -205,7 +205,7 @@ QStringList menuEntries(QObject* menu) {
 // Opened with a right click and picked with a click, a new size closes the menu, and the menu opened
 // again lists the same entries in the same order with the new size marked.
 TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
-    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
     const auto widgets = host();
     WidgetView* view = widgets->view(WidgetKind::today);
     view->chooseFamily(QStringLiteral("small"));

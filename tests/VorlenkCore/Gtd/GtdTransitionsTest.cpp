@@ -8,19 +8,19 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate today{2024, 3, 10};
-const DayDate tomorrow{2024, 3, 11};
-const DayDate yesterday{2024, 3, 9};
+const DayDate transitionToday{2024, 3, 10};
+const DayDate transitionTomorrow{2024, 3, 11};
+const DayDate transitionYesterday{2024, 3, 9};
 
 const auto clearDate = FieldChange<DayDate>::set(std::nullopt);
-const auto noProject = FieldChange<ID<Project>>::set(std::nullopt);
-const auto noArea = FieldChange<ID<Area>>::set(std::nullopt);
+const auto transitionNoProject = FieldChange<ID<Project>>::set(std::nullopt);
+const auto transitionNoArea = FieldChange<ID<Area>>::set(std::nullopt);
 
 TaskPatch flagsOf(GtdStatus status) {
     return TaskPatch::fromFlags(GtdStatusFlags::only(status));
 }
 
-TaskPatch with(TaskPatch patch, auto change) {
+TaskPatch transitionWith(TaskPatch patch, auto change) {
     change(patch);
     return patch;
 }
@@ -35,27 +35,32 @@ TEST(GtdTransitionsTest, MovingToAStatus) {
         TaskPatch expected;
     };
     const auto leaveContainers = [](TaskPatch& p) {
-        p.projectId = noProject;
-        p.areaId = noArea;
+        p.projectId = transitionNoProject;
+        p.areaId = transitionNoArea;
     };
     const auto dropDate = [](TaskPatch& p) { p.startDate = clearDate; };
     const std::vector<Case> cases = {
-        {"inbox, future start kept", GtdStatus::inbox, tomorrow,
-         with(flagsOf(GtdStatus::inbox), leaveContainers)},
-        {"inbox, no start", GtdStatus::inbox, std::nullopt, with(flagsOf(GtdStatus::inbox), leaveContainers)},
-        {"today drops a future start", GtdStatus::today, tomorrow, with(flagsOf(GtdStatus::today), dropDate)},
-        {"today keeps today", GtdStatus::today, today, flagsOf(GtdStatus::today)},
-        {"today keeps yesterday", GtdStatus::today, yesterday, flagsOf(GtdStatus::today)},
+        {"inbox, future start kept", GtdStatus::inbox, transitionTomorrow,
+         transitionWith(flagsOf(GtdStatus::inbox), leaveContainers)},
+        {"inbox, no start", GtdStatus::inbox, std::nullopt,
+         transitionWith(flagsOf(GtdStatus::inbox), leaveContainers)},
+        {"today drops a future start", GtdStatus::today, transitionTomorrow,
+         transitionWith(flagsOf(GtdStatus::today), dropDate)},
+        {"today keeps today", GtdStatus::today, transitionToday, flagsOf(GtdStatus::today)},
+        {"today keeps yesterday", GtdStatus::today, transitionYesterday, flagsOf(GtdStatus::today)},
         {"today without start", GtdStatus::today, std::nullopt, flagsOf(GtdStatus::today)},
-        {"anytime drops a future start", GtdStatus::anytime, tomorrow,
-         with(flagsOf(GtdStatus::anytime), dropDate)},
-        {"anytime keeps a past start", GtdStatus::anytime, yesterday, flagsOf(GtdStatus::anytime)},
-        {"someday keeps a future start", GtdStatus::somedayMaybe, tomorrow, flagsOf(GtdStatus::somedayMaybe)},
-        {"waiting keeps a future start", GtdStatus::waitingFor, tomorrow, flagsOf(GtdStatus::waitingFor)},
-        {"delegated keeps a future start", GtdStatus::delegated, tomorrow, flagsOf(GtdStatus::delegated)},
+        {"anytime drops a future start", GtdStatus::anytime, transitionTomorrow,
+         transitionWith(flagsOf(GtdStatus::anytime), dropDate)},
+        {"anytime keeps a past start", GtdStatus::anytime, transitionYesterday, flagsOf(GtdStatus::anytime)},
+        {"someday keeps a future start", GtdStatus::somedayMaybe, transitionTomorrow,
+         flagsOf(GtdStatus::somedayMaybe)},
+        {"waiting keeps a future start", GtdStatus::waitingFor, transitionTomorrow,
+         flagsOf(GtdStatus::waitingFor)},
+        {"delegated keeps a future start", GtdStatus::delegated, transitionTomorrow,
+         flagsOf(GtdStatus::delegated)},
     };
     for (const Case& c : cases) {
-        const TaskPatch patch = GtdTransitions::applyStatus(c.status, c.start, today);
+        const TaskPatch patch = GtdTransitions::applyStatus(c.status, c.start, transitionToday);
         EXPECT_EQ(patch, c.expected) << c.name;
         EXPECT_FALSE(patch.parentId.isSet()) << c.name;
     }
@@ -69,7 +74,7 @@ TEST(GtdTransitionsTest, ApplyingAStatusToATask) {
     task.projectId = "p";
     task.parentId = "parent";
     task.startDate = DayDate{2024, 3, 17};
-    const TaskItem moved = applyingStatus(task, GtdStatus::anytime, today);
+    const TaskItem moved = applyingStatus(task, GtdStatus::anytime, transitionToday);
     EXPECT_EQ(moved.statusFlags(), GtdStatusFlags{.isAnytime = true});
     EXPECT_EQ(moved.startDate, std::nullopt);
     EXPECT_EQ(moved.projectId, ID<Project>("p"));
@@ -85,14 +90,15 @@ TEST(GtdTransitionsTest, Deferring) {
     };
     const std::vector<Case> cases = {
         {"to none clears the date only", std::nullopt, TaskPatch{.startDate = clearDate}},
-        {"to today keeps the today flag", today, TaskPatch{.startDate = FieldChange<DayDate>::set(today)}},
-        {"to yesterday keeps the today flag", yesterday,
-         TaskPatch{.startDate = FieldChange<DayDate>::set(yesterday)}},
-        {"to tomorrow leaves today", tomorrow,
-         TaskPatch{.isInToday = false, .startDate = FieldChange<DayDate>::set(tomorrow)}},
+        {"to today keeps the today flag", transitionToday,
+         TaskPatch{.startDate = FieldChange<DayDate>::set(transitionToday)}},
+        {"to yesterday keeps the today flag", transitionYesterday,
+         TaskPatch{.startDate = FieldChange<DayDate>::set(transitionYesterday)}},
+        {"to tomorrow leaves today", transitionTomorrow,
+         TaskPatch{.isInToday = false, .startDate = FieldChange<DayDate>::set(transitionTomorrow)}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GtdTransitions::applyDeferDate(c.start, today), c.expected) << c.name;
+        EXPECT_EQ(GtdTransitions::applyDeferDate(c.start, transitionToday), c.expected) << c.name;
 }
 
 TEST(GtdTransitionsTest, StatusOfANewTaskOnAPage) {

@@ -11,7 +11,7 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate today{2024, 3, 10};
+const DayDate membershipToday{2024, 3, 10};
 
 DayDate day(qint64 year, qint64 month, qint64 d) {
     return DayDate{year, month, d};
@@ -31,7 +31,7 @@ struct Case {
     std::function<void(TaskItem&)> shape;
     QSet<GtdList> expected;
     std::function<void(TaskItem&)> shapeParent = nullptr;
-    DayDate on = today;
+    DayDate on = membershipToday;
     qint64 dueSoonDays = ListMembership::defaultDueSoonDays;
 };
 
@@ -42,7 +42,7 @@ TEST(ListMembershipTest, ListsOfATaskFollowItsFlagsDatesAndContainer) {
     const std::vector<Case> cases = {
         {"bare task is in the inbox", [](TaskItem&) {}, {L::inbox}},
         {"bare task due today is in inbox and today",
-         [](TaskItem& t) { t.dueDate = today; },
+         [](TaskItem& t) { t.dueDate = membershipToday; },
          {L::inbox, L::today}},
         {"inbox flag wins over a project",
          [](TaskItem& t) {
@@ -57,14 +57,16 @@ TEST(ListMembershipTest, ListsOfATaskFollowItsFlagsDatesAndContainer) {
          [](TaskItem& t) { t.dueDate = day(2024, 3, 11); },
          {L::inbox},
          nullptr,
-         today,
+         membershipToday,
          0},
         {"window across the year end",
          [](TaskItem& t) { t.dueDate = day(2025, 1, 1); },
          {L::inbox, L::today},
          nullptr,
          day(2024, 12, 31)},
-        {"start today is in today, not the inbox", [](TaskItem& t) { t.startDate = today; }, {L::today}},
+        {"start today is in today, not the inbox",
+         [](TaskItem& t) { t.startDate = membershipToday; },
+         {L::today}},
         {"completed and overdue without flag is not in today",
          [](TaskItem& t) {
              t.isCompleted = true;
@@ -159,7 +161,7 @@ TEST(ListMembershipTest, ListsOfATaskFollowItsFlagsDatesAndContainer) {
         {"subtask without placement is in no list even when due",
          [](TaskItem& t) {
              t.parentId = "parent";
-             t.dueDate = today;
+             t.dueDate = membershipToday;
          },
          {}},
         {"subtask with today flag is in today",
@@ -178,14 +180,14 @@ TEST(ListMembershipTest, ListsOfATaskFollowItsFlagsDatesAndContainer) {
         {"subtask whose parent is logged is in no list",
          [](TaskItem& t) {
              t.parentId = "parent";
-             t.startDate = today;
+             t.startDate = membershipToday;
          },
          {},
          [](TaskItem& p) { p.isLogged = true; }},
         {"subtask with a start date and a completed parent",
          [](TaskItem& t) {
              t.parentId = "parent";
-             t.startDate = today;
+             t.startDate = membershipToday;
          },
          {L::today},
          [](TaskItem& p) { p.isCompleted = true; }},
@@ -228,33 +230,33 @@ TEST(ListMembershipTest, TodayDueOnlyMarksTasksHeldOnlyByTheirDueDate) {
         {"no due date", [](TaskItem&) {}, false},
         {"starts today and due",
          [](TaskItem& t) {
-             t.startDate = today;
-             t.dueDate = today;
+             t.startDate = membershipToday;
+             t.dueDate = membershipToday;
          },
          false},
         {"today flag and due",
          [](TaskItem& t) {
              t.isInToday = true;
-             t.dueDate = today;
+             t.dueDate = membershipToday;
          },
          false},
         {"completed and due",
          [](TaskItem& t) {
              t.isCompleted = true;
-             t.dueDate = today;
+             t.dueDate = membershipToday;
          },
          false},
         {"started yesterday and due",
          [](TaskItem& t) {
              t.startDate = day(2024, 3, 9);
-             t.dueDate = today;
+             t.dueDate = membershipToday;
          },
          true},
     };
     for (const DueCase& c : cases) {
         TaskItem task;
         c.shape(task);
-        EXPECT_EQ(ListMembership::isTodayDueOnly(task, today, 1), c.expected) << c.name;
+        EXPECT_EQ(ListMembership::isTodayDueOnly(task, membershipToday, 1), c.expected) << c.name;
     }
 }
 
@@ -263,5 +265,5 @@ TEST(ListMembershipTest, SubtaskWithoutParentFoundIsJudgedByItself) {
     task.parentId = "missing";
     task.isWaitingFor = true;
     EXPECT_TRUE(ListMembership::isListEligible(task, nullptr));
-    EXPECT_EQ(ListMembership::lists(task, nullptr, today, 1), QSet<GtdList>{GtdList::waitingFor});
+    EXPECT_EQ(ListMembership::lists(task, nullptr, membershipToday, 1), QSet<GtdList>{GtdList::waitingFor});
 }

@@ -8,17 +8,17 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate today{2024, 3, 10};
-const DayDate tomorrow = today.addingDays(1);
-const DayDate yesterday = today.addingDays(-1);
+const DayDate moveToday{2024, 3, 10};
+const DayDate moveTomorrow = moveToday.addingDays(1);
+const DayDate moveYesterday = moveToday.addingDays(-1);
 
 const ID<Project> projectP("P");
 const ID<Area> areaA("A");
 const ID<Area> areaB("B");
 
 const auto topLevel = FieldChange<ID<TaskItem>>::set(std::nullopt);
-const auto noProject = FieldChange<ID<Project>>::set(std::nullopt);
-const auto noArea = FieldChange<ID<Area>>::set(std::nullopt);
+const auto moveNoProject = FieldChange<ID<Project>>::set(std::nullopt);
+const auto moveNoArea = FieldChange<ID<Area>>::set(std::nullopt);
 const auto intoP = FieldChange<ID<Project>>::set(projectP);
 const auto intoA = FieldChange<ID<Area>>::set(areaA);
 
@@ -37,7 +37,7 @@ TaskPatch flags(std::optional<bool> inbox, std::optional<bool> inToday, std::opt
 
 const std::nullopt_t keep = std::nullopt;
 
-TaskPatch with(TaskPatch patch, auto change) {
+TaskPatch moveWith(TaskPatch patch, auto change) {
     change(patch);
     return patch;
 }
@@ -53,7 +53,7 @@ const TaskItem subtask = makeTask("sub", [](TaskItem& t) {
     t.parentId = ID<TaskItem>("parent");
     t.projectId = ID<Project>("Old");
     t.areaId = ID<Area>("OldArea");
-    t.startDate = tomorrow;
+    t.startDate = moveTomorrow;
 });
 
 } // namespace
@@ -69,33 +69,33 @@ TEST(MoveResolutionTest, NestTakesTheParentsContainerAndDropsTheStatus) {
     const auto under = FieldChange<ID<TaskItem>>::set(ID<TaskItem>("parent"));
     const std::vector<Case> cases = {
         {"project and area", projectP, areaA,
-         with(cleared,
-              [&](TaskPatch& p) {
-                  p.projectId = intoP;
-                  p.areaId = intoA;
-                  p.parentId = under;
-              })},
+         moveWith(cleared,
+                  [&](TaskPatch& p) {
+                      p.projectId = intoP;
+                      p.areaId = intoA;
+                      p.parentId = under;
+                  })},
         {"project without area", projectP, std::nullopt,
-         with(cleared,
-              [&](TaskPatch& p) {
-                  p.projectId = intoP;
-                  p.areaId = noArea;
-                  p.parentId = under;
-              })},
+         moveWith(cleared,
+                  [&](TaskPatch& p) {
+                      p.projectId = intoP;
+                      p.areaId = moveNoArea;
+                      p.parentId = under;
+                  })},
         {"area only", std::nullopt, areaA,
-         with(cleared,
-              [&](TaskPatch& p) {
-                  p.projectId = noProject;
-                  p.areaId = intoA;
-                  p.parentId = under;
-              })},
+         moveWith(cleared,
+                  [&](TaskPatch& p) {
+                      p.projectId = moveNoProject;
+                      p.areaId = intoA;
+                      p.parentId = under;
+                  })},
         {"loose parent", std::nullopt, std::nullopt,
-         with(cleared,
-              [&](TaskPatch& p) {
-                  p.projectId = noProject;
-                  p.areaId = noArea;
-                  p.parentId = under;
-              })},
+         moveWith(cleared,
+                  [&](TaskPatch& p) {
+                      p.projectId = moveNoProject;
+                      p.areaId = moveNoArea;
+                      p.parentId = under;
+                  })},
     };
     for (const Case& c : cases) {
         const TaskItem parent = makeTask("parent", [&](TaskItem& t) {
@@ -113,11 +113,11 @@ TEST(MoveResolutionTest, NestedTaskKeepsItsStartDateAndLosesItsFlags) {
         t.isInToday = true;
         t.isWaitingFor = true;
         t.areaId = ID<Area>("A");
-        t.startDate = tomorrow;
+        t.startDate = moveTomorrow;
     });
     MoveResolution::nest(parent).apply(moved);
     EXPECT_FALSE(moved.statusFlags().hasAnyStatusFlag());
-    EXPECT_EQ(moved.startDate, tomorrow);
+    EXPECT_EQ(moved.startDate, moveTomorrow);
     EXPECT_EQ(moved.projectId, projectP);
     EXPECT_EQ(moved.areaId, std::nullopt);
     EXPECT_EQ(moved.parentId, ID<TaskItem>("parent"));
@@ -141,7 +141,7 @@ TEST(MoveResolutionTest, RootDrop) {
         };
     };
     const auto intoArea = [](TaskPatch& p) {
-        p.projectId = noProject;
+        p.projectId = moveNoProject;
         p.areaId = intoA;
         p.parentId = topLevel;
     };
@@ -151,33 +151,33 @@ TEST(MoveResolutionTest, RootDrop) {
     const View upcomingPage{.activeList = GtdList::upcoming};
     const std::vector<Case> cases = {
         {"subtask onto the Someday page", subtask, ContainerKey::uncategorized(), std::nullopt, somedayPage,
-         with(flags(false, false, false, true, false, false), onlyParent)},
+         moveWith(flags(false, false, false, true, false, false), onlyParent)},
         {"subtask into the due part of Today", subtask, ContainerKey::todayDue(), std::nullopt, todayPage,
-         with(flags(false, true, false, false, false, false), onlyParent)},
+         moveWith(flags(false, true, false, false, false, false), onlyParent)},
         {"subtask onto a project page", subtask, ContainerKey::project(projectP), areaA, projectPage,
-         with(flags(false, false, true, false, false, false), intoProject(areaA))},
+         moveWith(flags(false, false, true, false, false, false), intoProject(areaA))},
         {"subtask onto Upcoming with nothing selected", subtask, ContainerKey::dateGroup(2), std::nullopt,
-         upcomingPage, with(flags(true, false, false, false, false, false), onlyParent)},
+         upcomingPage, moveWith(flags(true, false, false, false, false, false), onlyParent)},
         {"top-level Inbox task into a project with an area", inboxTask, ContainerKey::project(projectP),
-         areaA, projectPage, with(TaskPatch{}, intoProject(areaA))},
+         areaA, projectPage, moveWith(TaskPatch{}, intoProject(areaA))},
         {"top-level task into a project without an area", inboxTask, ContainerKey::project(projectP),
-         std::nullopt, projectPage, with(TaskPatch{}, intoProject(std::nullopt))},
+         std::nullopt, projectPage, moveWith(TaskPatch{}, intoProject(std::nullopt))},
         {"top-level task into an area; the project area is not read", inboxTask, ContainerKey::area(areaA),
-         areaB, View{.selectedAreaId = areaA}, with(TaskPatch{}, intoArea)},
+         areaB, View{.selectedAreaId = areaA}, moveWith(TaskPatch{}, intoArea)},
         {"top-level task keeps its flags on another page", inboxTask, ContainerKey::uncategorized(), areaB,
-         somedayPage, with(TaskPatch{}, onlyParent)},
+         somedayPage, moveWith(TaskPatch{}, onlyParent)},
         {"status group",
          inboxTask,
          ContainerKey::statusGroup(StatusGroupID::someday),
          std::nullopt,
          {},
-         with(TaskPatch{}, onlyParent)},
+         moveWith(TaskPatch{}, onlyParent)},
         {"subtask group",
          inboxTask,
          ContainerKey::subtasks(ID<TaskItem>("other")),
          std::nullopt,
          {},
-         with(TaskPatch{}, onlyParent)},
+         moveWith(TaskPatch{}, onlyParent)},
     };
     for (const Case& c : cases) {
         const TaskPatch patch = MoveResolution::rootDrop(c.task, c.into, c.projectArea, c.view);
@@ -196,7 +196,7 @@ TEST(MoveResolutionTest, DroppedSubtaskBecomesATopLevelTaskOfThePage) {
     EXPECT_EQ(moved.statusFlags(), GtdStatusFlags::only(GtdStatus::today));
     EXPECT_EQ(moved.projectId, std::nullopt);
     EXPECT_EQ(moved.areaId, areaA);
-    EXPECT_EQ(moved.startDate, tomorrow);
+    EXPECT_EQ(moved.startDate, moveTomorrow);
 }
 
 TEST(MoveResolutionTest, FilingIntoAProjectOrArea) {
@@ -225,23 +225,23 @@ TEST(MoveResolutionTest, FilingIntoAProjectOrArea) {
         task.isWaitingFor = c.current.isWaitingFor;
         task.isDelegated = c.current.isDelegated;
 
-        EXPECT_EQ(MoveResolution::assign(task, projectP, areaA), with(c.expectedFlags,
-                                                                      [](TaskPatch& p) {
-                                                                          p.projectId = intoP;
-                                                                          p.areaId = intoA;
-                                                                      }))
+        EXPECT_EQ(MoveResolution::assign(task, projectP, areaA), moveWith(c.expectedFlags,
+                                                                          [](TaskPatch& p) {
+                                                                              p.projectId = intoP;
+                                                                              p.areaId = intoA;
+                                                                          }))
             << c.name;
-        EXPECT_EQ(MoveResolution::assign(task, projectP, std::nullopt), with(c.expectedFlags,
-                                                                             [](TaskPatch& p) {
-                                                                                 p.projectId = intoP;
-                                                                                 p.areaId = noArea;
-                                                                             }))
+        EXPECT_EQ(MoveResolution::assign(task, projectP, std::nullopt), moveWith(c.expectedFlags,
+                                                                                 [](TaskPatch& p) {
+                                                                                     p.projectId = intoP;
+                                                                                     p.areaId = moveNoArea;
+                                                                                 }))
             << c.name << ", project without area";
-        EXPECT_EQ(MoveResolution::assign(task, areaA), with(c.expectedFlags,
-                                                            [](TaskPatch& p) {
-                                                                p.projectId = noProject;
-                                                                p.areaId = intoA;
-                                                            }))
+        EXPECT_EQ(MoveResolution::assign(task, areaA), moveWith(c.expectedFlags,
+                                                                [](TaskPatch& p) {
+                                                                    p.projectId = moveNoProject;
+                                                                    p.areaId = intoA;
+                                                                }))
             << c.name << ", area";
     }
 }
@@ -255,36 +255,36 @@ TEST(MoveResolutionTest, StatusMoves) {
     };
     const TaskItem topLevelTask = makeTask("top", [](TaskItem& t) {
         t.projectId = projectP;
-        t.startDate = tomorrow;
+        t.startDate = moveTomorrow;
     });
-    const TaskItem pastStart = makeTask("past", [](TaskItem& t) { t.startDate = yesterday; });
+    const TaskItem pastStart = makeTask("past", [](TaskItem& t) { t.startDate = moveYesterday; });
     const auto leaveContainers = [](TaskPatch& p) {
-        p.projectId = noProject;
-        p.areaId = noArea;
+        p.projectId = moveNoProject;
+        p.areaId = moveNoArea;
     };
     const auto clearStart = [](TaskPatch& p) { p.startDate = FieldChange<DayDate>::set(std::nullopt); };
     const std::vector<Case> cases = {
         {"subtask to the Inbox is detached", subtask, GtdStatus::inbox,
-         with(flags(true, false, false, false, false, false),
-              [&](TaskPatch& p) {
-                  leaveContainers(p);
-                  p.parentId = topLevel;
-              })},
+         moveWith(flags(true, false, false, false, false, false),
+                  [&](TaskPatch& p) {
+                      leaveContainers(p);
+                      p.parentId = topLevel;
+                  })},
         {"top-level task to the Inbox", topLevelTask, GtdStatus::inbox,
-         with(flags(true, false, false, false, false, false), leaveContainers)},
+         moveWith(flags(true, false, false, false, false, false), leaveContainers)},
         {"subtask to Today keeps its parent, drops the future start", subtask, GtdStatus::today,
-         with(flags(false, true, false, false, false, false), clearStart)},
+         moveWith(flags(false, true, false, false, false, false), clearStart)},
         {"subtask to Someday keeps parent and start", subtask, GtdStatus::somedayMaybe,
          flags(false, false, false, true, false, false)},
         {"Anytime drops a future start", topLevelTask, GtdStatus::anytime,
-         with(flags(false, false, true, false, false, false), clearStart)},
+         moveWith(flags(false, false, true, false, false, false), clearStart)},
         {"Anytime keeps a past start", pastStart, GtdStatus::anytime,
          flags(false, false, true, false, false, false)},
         {"Delegated keeps a future start", topLevelTask, GtdStatus::delegated,
          flags(false, false, false, false, false, true)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MoveResolution::status(c.task, c.status, today), c.expected) << c.name;
+        EXPECT_EQ(MoveResolution::status(c.task, c.status, moveToday), c.expected) << c.name;
     }
 }
 
@@ -296,13 +296,13 @@ TEST(MoveResolutionTest, DetachSetsExactlyTheStatusFlag) {
         EXPECT_EQ(MoveResolution::detach(status), expected) << toRaw(status).toStdString();
     }
     const TaskPatch delegated = MoveResolution::detach(GtdStatus::delegated);
-    EXPECT_EQ(delegated, with(flags(false, false, false, false, false, true),
-                              [](TaskPatch& p) { p.parentId = topLevel; }));
+    EXPECT_EQ(delegated, moveWith(flags(false, false, false, false, false, true),
+                                  [](TaskPatch& p) { p.parentId = topLevel; }));
 
     TaskItem moved = subtask;
     delegated.apply(moved);
     EXPECT_EQ(moved.parentId, std::nullopt);
-    EXPECT_EQ(moved.startDate, tomorrow);
+    EXPECT_EQ(moved.startDate, moveTomorrow);
     EXPECT_EQ(moved.projectId, ID<Project>("Old"));
     EXPECT_EQ(moved.areaId, ID<Area>("OldArea"));
 }

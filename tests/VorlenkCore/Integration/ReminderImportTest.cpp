@@ -8,18 +8,18 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar importBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 const QDateTime now = QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc());
 
-QDateTime local(int day, int hour, int minute = 0, int second = 0, int ms = 0) {
+QDateTime importLocal(int day, int hour, int minute = 0, int second = 0, int ms = 0) {
     return QDateTime(QDate(2025, 3, day), QTime(hour, minute, second, ms), QTimeZone("Europe/Berlin"));
 }
 
-ImportedReminder reminder(const char* key = "abc") {
-    ImportedReminder reminder;
-    reminder.itemIdentifier = QString::fromUtf8(key);
-    reminder.title = QStringLiteral("Buy milk");
-    return reminder;
+ImportedReminder importReminder(const char* key = "abc") {
+    ImportedReminder importReminder;
+    importReminder.itemIdentifier = QString::fromUtf8(key);
+    importReminder.title = QStringLiteral("Buy milk");
+    return importReminder;
 }
 
 std::vector<QDateTime> times(const ReminderImportPlan& plan) {
@@ -32,7 +32,8 @@ std::vector<QDateTime> times(const ReminderImportPlan& plan) {
 } // namespace
 
 TEST(ReminderImportTest, IdentitiesComeFromTheSourceKey) {
-    const auto plan = ReminderImport::plan(reminder("abc"), ReminderAfterAction::complete, now, berlin);
+    const auto plan =
+        ReminderImport::plan(importReminder("abc"), ReminderAfterAction::complete, now, importBerlin);
     EXPECT_EQ(plan.request.id, QUuid::fromString(QStringLiteral("4c0ef885-c44c-5509-914e-70f1489d0057")));
     EXPECT_EQ(plan.taskId(), ID<TaskItem>("4c0ef885-c44c-5509-914e-70f1489d0057"));
 
@@ -48,12 +49,12 @@ TEST(ReminderImportTest, IdentitiesComeFromTheSourceKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ImportedReminder r = reminder("local");
+        ImportedReminder r = importReminder("local");
         r.externalIdentifier = c.external;
         EXPECT_EQ(r.sourceKey(), c.key);
-        ImportedReminder same = reminder(qPrintable(c.key));
-        EXPECT_EQ(ReminderImport::plan(r, ReminderAfterAction::remove, now, berlin).request.id,
-                  ReminderImport::plan(same, ReminderAfterAction::remove, now, berlin).request.id);
+        ImportedReminder same = importReminder(qPrintable(c.key));
+        EXPECT_EQ(ReminderImport::plan(r, ReminderAfterAction::remove, now, importBerlin).request.id,
+                  ReminderImport::plan(same, ReminderAfterAction::remove, now, importBerlin).request.id);
     }
 }
 
@@ -71,24 +72,24 @@ TEST(ReminderImportTest, ReminderTimes) {
         {"a due day alone", day, std::nullopt, {}, {}},
         {"due at 14:30 with a quarter hour before",
          day,
-         local(4, 14, 30),
+         importLocal(4, 14, 30),
          {ImportedReminder::Relative{-900}},
-         {local(4, 14, 15), local(4, 14, 30)}},
+         {importLocal(4, 14, 15), importLocal(4, 14, 30)}},
         {"an absolute alarm at the due time counts once",
          day,
-         local(4, 14, 30),
-         {ImportedReminder::Absolute{local(4, 14, 30)}},
-         {local(4, 14, 30)}},
+         importLocal(4, 14, 30),
+         {ImportedReminder::Absolute{importLocal(4, 14, 30)}},
+         {importLocal(4, 14, 30)}},
         {"relative without anything due is dropped",
          std::nullopt,
          std::nullopt,
-         {ImportedReminder::Relative{60}, ImportedReminder::Absolute{local(5, 8)}},
-         {local(5, 8)}},
+         {ImportedReminder::Relative{60}, ImportedReminder::Absolute{importLocal(5, 8)}},
+         {importLocal(5, 8)}},
         {"relative from the start of a due day",
          day,
          std::nullopt,
          {ImportedReminder::Relative{3600}},
-         {local(4, 1)}},
+         {importLocal(4, 1)}},
         {"location alarms give no time",
          day,
          std::nullopt,
@@ -97,16 +98,16 @@ TEST(ReminderImportTest, ReminderTimes) {
         {"sorted",
          std::nullopt,
          std::nullopt,
-         {ImportedReminder::Absolute{local(6, 8)}, ImportedReminder::Absolute{local(5, 8)}},
-         {local(5, 8), local(6, 8)}},
+         {ImportedReminder::Absolute{importLocal(6, 8)}, ImportedReminder::Absolute{importLocal(5, 8)}},
+         {importLocal(5, 8), importLocal(6, 8)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ImportedReminder r = reminder();
+        ImportedReminder r = importReminder();
         r.dueDay = c.dueDay;
         r.dueAt = c.dueAt;
         r.alarms = c.alarms;
-        const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, berlin);
+        const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, importBerlin);
         EXPECT_EQ(times(plan), c.expected);
         if (c.dueDay) {
             ASSERT_TRUE(plan.request.overrides);
@@ -120,13 +121,13 @@ TEST(ReminderImportTest, ReminderTimes) {
 }
 
 TEST(ReminderImportTest, ReminderIdentitiesNameTheNearestSecond) {
-    ImportedReminder r = reminder("abc");
-    r.alarms = {ImportedReminder::Absolute{local(4, 10, 0, 0, 500)},
-                ImportedReminder::Absolute{local(4, 11, 0, 0, 499)}};
-    const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, berlin);
+    ImportedReminder r = importReminder("abc");
+    r.alarms = {ImportedReminder::Absolute{importLocal(4, 10, 0, 0, 500)},
+                ImportedReminder::Absolute{importLocal(4, 11, 0, 0, 499)}};
+    const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, importBerlin);
     ASSERT_EQ(plan.extras.reminders.size(), 2u);
-    const qint64 ten = local(4, 10).toSecsSinceEpoch();
-    const qint64 eleven = local(4, 11).toSecsSinceEpoch();
+    const qint64 ten = importLocal(4, 10).toSecsSinceEpoch();
+    const qint64 eleven = importLocal(4, 11).toSecsSinceEpoch();
     const QUuid ns = ReminderImport::importNamespace();
     EXPECT_EQ(plan.extras.reminders[0].id.rawValue,
               QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(ten + 1))
@@ -134,7 +135,7 @@ TEST(ReminderImportTest, ReminderIdentitiesNameTheNearestSecond) {
     EXPECT_EQ(plan.extras.reminders[1].id.rawValue,
               QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(eleven))
                   .toString(QUuid::WithoutBraces));
-    EXPECT_EQ(plan.extras.reminders[0].scheduledAt, local(4, 10, 0, 0, 500));
+    EXPECT_EQ(plan.extras.reminders[0].scheduledAt, importLocal(4, 10, 0, 0, 500));
 }
 
 TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
@@ -177,9 +178,9 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ImportedReminder r = reminder();
+        ImportedReminder r = importReminder();
         c.change(r);
-        const auto plan = ReminderImport::plan(r, ReminderAfterAction::remove, now, berlin);
+        const auto plan = ReminderImport::plan(r, ReminderAfterAction::remove, now, importBerlin);
         EXPECT_EQ(plan.request.notes, c.notes);
         EXPECT_EQ(plan.extras.isFlagged, c.flagged);
         EXPECT_EQ(plan.afterAction, c.after);
@@ -187,10 +188,10 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
         EXPECT_EQ(plan.request.source, CaptureRequest::Source::reminders);
         EXPECT_EQ(plan.request.createdAt, now);
     }
-    ImportedReminder dated = reminder();
-    dated.creationDate = local(1, 9);
-    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, berlin).request.createdAt,
-              local(1, 9));
+    ImportedReminder dated = importReminder();
+    dated.creationDate = importLocal(1, 9);
+    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, importBerlin).request.createdAt,
+              importLocal(1, 9));
 }
 
 TEST(ReminderImportTest, ErrorTexts) {

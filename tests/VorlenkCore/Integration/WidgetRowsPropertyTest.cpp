@@ -20,9 +20,9 @@
 namespace vorlenk::test {
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar rowsBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
-DayDate june(int day) {
+DayDate rowsJune(int day) {
     return DayDate{2024, 6, day};
 }
 
@@ -45,9 +45,9 @@ protected:
             t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg((i * 17) % 53, 4, 10, QLatin1Char('0')));
             t.setStatusFlags(GtdStatusFlags::only(allGtdStatuses[size_t(i % 6)]));
             if (i % 3 != 0)
-                t.dueDate = june(1 + i % 7);
+                t.dueDate = rowsJune(1 + i % 7);
             if (i % 4 == 1)
-                t.startDate = june(2 + i % 9);
+                t.startDate = rowsJune(2 + i % 9);
             if (i % 5 == 1)
                 t.projectId = ID<Project>("project");
             if (i % 7 == 2)
@@ -68,7 +68,7 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
     seed();
     UndoManager undo;
     MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    WorkspaceStore store(database, berlin, clock);
+    WorkspaceStore store(database, rowsBerlin, clock);
     store.start();
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
 
@@ -78,11 +78,11 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
         const SnapshotContext context =
-            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), berlin);
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), rowsBerlin);
         std::shared_ptr<const WorkspaceSnapshot> before = store.sharedSnapshot();
         // One run starts from the rows of the day before, which the first commit reads again.
         const SnapshotContext yesterday = SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(),
-                                                              clock->now().addDays(-1), berlin);
+                                                              clock->now().addDays(-1), rowsBerlin);
         WidgetRows rows = WidgetRows::of(*before, seed == 2 ? yesterday : context);
         int created = 0;
         for (int step = 0; step < 40; ++step) {
@@ -99,7 +99,7 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
                     TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
                     t.title = QStringLiteral("New %1").arg(created);
                     if (pick(2) == 0)
-                        t.dueDate = june(1 + pick(6));
+                        t.dueDate = rowsJune(1 + pick(6));
                     t.isInToday = pick(2) == 0;
                     t.isAnytime = !t.isInToday;
                     handler.apply(Mutation::CreateTask{t, std::nullopt});
@@ -117,7 +117,7 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
                     break;
                 case 5: {
                     const std::optional<DayDate> day =
-                        pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(8));
+                        pick(3) == 0 ? std::optional<DayDate>{} : rowsJune(1 + pick(8));
                     if (pick(2) == 0)
                         handler.apply(Mutation::SetDates{{anyTask()}, {}, FieldChange<DayDate>::set(day)});
                     else

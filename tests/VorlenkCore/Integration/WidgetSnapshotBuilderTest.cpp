@@ -13,7 +13,7 @@ using vorlenk::test::WorkspaceFixture;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar builderBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 // 2025-03-30 is the day the clocks spring forward in Berlin.
 const QDateTime buildMoment = QDateTime(QDate(2025, 3, 30), QTime(10, 0), QTimeZone("Europe/Berlin"));
 const DayDate today{2025, 3, 30};
@@ -24,7 +24,7 @@ protected:
         auto snapshot = std::make_shared<const WorkspaceSnapshot>(
             fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
         return WidgetSnapshotBuilder::make(
-            snapshot, SnapshotContext::at(QStringLiteral("prod"), dueSoonDays, now.toUTC(), berlin));
+            snapshot, SnapshotContext::at(QStringLiteral("prod"), dueSoonDays, now.toUTC(), builderBerlin));
     }
 
     static TaskItem task(const char* id) { return WorkspaceFixture::task(id); }
@@ -263,7 +263,7 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
         auto snapshot = std::make_shared<const WorkspaceSnapshot>(
             fresh.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
         const WidgetSnapshot built = WidgetSnapshotBuilder::make(
-            snapshot, SnapshotContext::at(QStringLiteral("prod"), 1, buildMoment.toUTC(), berlin));
+            snapshot, SnapshotContext::at(QStringLiteral("prod"), 1, buildMoment.toUTC(), builderBerlin));
         EXPECT_EQ(built.nextUp.size(), c.recommended ? 1u : 0u);
         if (c.recommended) {
             EXPECT_EQ(built.nextUp[0].reason, NextUpReason{NextUpReason::Flagged{}});
@@ -281,7 +281,7 @@ TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTas
     const auto day = [](int offset) { return today.addingDays(offset); };
     fixture.put(WorkspaceFixture::project("p0"));
     auto clock = std::make_shared<ManualClock>(buildMoment.toUTC());
-    WorkspaceStore store(fixture.database, berlin, clock);
+    WorkspaceStore store(fixture.database, builderBerlin, clock);
     store.start();
     ASSERT_TRUE(test::waitUntil([&] { return store.snapshotVersion() >= 1; }));
     for (int step = 0; step < 150; ++step) {
@@ -320,7 +320,7 @@ TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTas
             task.completedAt = buildMoment.addSecs(-3600 * pick(30)).toUTC();
         ASSERT_TRUE(test::storePublished(store, *fixture.database, [&] { fixture.put(task); }));
         const SnapshotContext context =
-            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), berlin);
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), builderBerlin);
         const WidgetSnapshot followed =
             WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get());
         EXPECT_EQ(followed, WidgetSnapshotBuilder::make(store.indexes(), context));

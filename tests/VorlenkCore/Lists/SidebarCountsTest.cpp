@@ -9,8 +9,8 @@ using namespace vorlenk::fixtures;
 
 namespace {
 
-const DayDate today{2024, 3, 13};
-const DayDate yesterday = today.addingDays(-1);
+const DayDate countsToday{2024, 3, 13};
+const DayDate yesterday = countsToday.addingDays(-1);
 
 } // namespace
 
@@ -22,7 +22,7 @@ TEST(SidebarCountsTest, OverdueIsStrictlyBeforeToday) {
     };
     const std::vector<Case> cases = {
         {"due yesterday, open", task("a", [](TaskItem& t) { t.dueDate = yesterday; }), true},
-        {"due today", task("a", [](TaskItem& t) { t.dueDate = today; }), false},
+        {"due today", task("a", [](TaskItem& t) { t.dueDate = countsToday; }), false},
         {"due yesterday, completed",
          task("a",
               [](TaskItem& t) {
@@ -33,24 +33,25 @@ TEST(SidebarCountsTest, OverdueIsStrictlyBeforeToday) {
         {"no due date", task("a"), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SidebarCounts::isOverdue(c.task, today), c.overdue) << c.name;
+        EXPECT_EQ(SidebarCounts::isOverdue(c.task, countsToday), c.overdue) << c.name;
     }
 }
 
 TEST(SidebarCountsTest, Lists) {
-    EXPECT_TRUE(SidebarCounts::lists({}, today, 1, {}).empty());
-    EXPECT_TRUE(SidebarCounts::lists({task("done", [](TaskItem& t) { t.isCompleted = true; })}, today, 1, {})
-                    .empty());
+    EXPECT_TRUE(SidebarCounts::lists({}, countsToday, 1, {}).empty());
+    EXPECT_TRUE(
+        SidebarCounts::lists({task("done", [](TaskItem& t) { t.isCompleted = true; })}, countsToday, 1, {})
+            .empty());
 
     // Anytime, in Today because it is overdue: counted once in each list.
     const TaskItem overdue = task("o", [](TaskItem& t) { t.dueDate = yesterday; });
     // Due today: in Today, but not overdue by the sidebar's rule.
-    const TaskItem dueToday = task("d", [](TaskItem& t) { t.dueDate = today; });
+    const TaskItem dueToday = task("d", [](TaskItem& t) { t.dueDate = countsToday; });
     const TaskItem inbox = task("i", [](TaskItem& t) {
         t.isAnytime = false;
         t.isInInbox = true;
     });
-    const auto counts = SidebarCounts::lists({overdue, dueToday, inbox}, today, 1, {});
+    const auto counts = SidebarCounts::lists({overdue, dueToday, inbox}, countsToday, 1, {});
     EXPECT_EQ(counts.at(GtdList::today), (OutstandingCount{2, 1}));
     EXPECT_EQ(counts.at(GtdList::anytime), (OutstandingCount{2, 1}));
     EXPECT_EQ(counts.at(GtdList::inbox), (OutstandingCount{1, 0}));
@@ -65,8 +66,8 @@ TEST(SidebarCountsTest, SubtasksAskTheirParent) {
     const SidebarCounts::ParentLookup lookup = [&](const TaskItem& t) -> const TaskItem* {
         return t.parentId ? &trashedParent : nullptr;
     };
-    EXPECT_TRUE(SidebarCounts::lists({child}, today, 1, lookup).empty());
-    EXPECT_FALSE(SidebarCounts::lists({child}, today, 1, {}).empty());
+    EXPECT_TRUE(SidebarCounts::lists({child}, countsToday, 1, lookup).empty());
+    EXPECT_FALSE(SidebarCounts::lists({child}, countsToday, 1, {}).empty());
 }
 
 TEST(SidebarCountsTest, ProjectTallies) {
@@ -81,7 +82,7 @@ TEST(SidebarCountsTest, ProjectTallies) {
     const std::vector<TaskItem> active = {
         inP("open"),
         inP("overdue", [](TaskItem& t) { t.dueDate = yesterday; }),
-        inP("dueToday", [](TaskItem& t) { t.dueDate = today; }),
+        inP("dueToday", [](TaskItem& t) { t.dueDate = countsToday; }),
         inP("completedOverdue",
             [](TaskItem& t) {
                 t.isCompleted = true;
@@ -96,7 +97,7 @@ TEST(SidebarCountsTest, ProjectTallies) {
     const std::vector<TaskItem> logged = {
         inP("logged", [](TaskItem& t) { t.isLogged = true; }),
         task("loggedElsewhere", [](TaskItem& t) { t.projectId = ID<Project>("Q"); })};
-    const auto tallies = SidebarCounts::projects(active, logged, today);
+    const auto tallies = SidebarCounts::projects(active, logged, countsToday);
     ASSERT_EQ(tallies.size(), 2);
     EXPECT_EQ(tallies.value(ID<Project>("P")), (ProjectTaskTally{6, 2, 1}));
     EXPECT_EQ(tallies.value(ID<Project>("Q")), (ProjectTaskTally{1, 1, 0}));

@@ -28,21 +28,23 @@ struct Task {
     std::optional<ID<Task>> parentId;
 };
 
-const QDateTime t0(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
+const QDateTime resolverT0(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
 
-Task task(const char* id, const char* order, const char* parent = nullptr) {
-    return Task{ID<Task>(id), order ? LexoRank::fromRaw(QString::fromLatin1(order)) : std::nullopt, t0,
-                parent ? std::optional(ID<Task>(parent)) : std::nullopt};
+Task resolverTask(const char* id, const char* order, const char* parent = nullptr) {
+    return Task{ID<Task>(id), order ? LexoRank::fromRaw(QString::fromLatin1(order)) : std::nullopt,
+                resolverT0, parent ? std::optional(ID<Task>(parent)) : std::nullopt};
 }
 
-RankRow row(const char* id, std::optional<QString> rank, std::optional<QString> parent = std::nullopt) {
-    return RankRow{QString::fromLatin1(id), std::move(rank), std::move(parent), RankRow::createdAtKey(t0)};
+RankRow resolverRow(const char* id, std::optional<QString> rank,
+                    std::optional<QString> parent = std::nullopt) {
+    return RankRow{QString::fromLatin1(id), std::move(rank), std::move(parent),
+                   RankRow::createdAtKey(resolverT0)};
 }
 
-RankSplay seeded(std::uint64_t seed) {
+RankSplay resolverSeeded(std::uint64_t seed) {
     return RankSplayRandom{std::make_shared<SeededRankRandomSource>(seed)};
 }
-const RankSplay off = RankSplayOff{};
+const RankSplay resolverOff = RankSplayOff{};
 
 // Collects what the resolver writes to its log category while alive.
 class RankLog {
@@ -85,8 +87,8 @@ void expectStrictlyInside(const QList<LexoRank>& ranks, const std::optional<QStr
 TEST(RankResolverTest, RootSlotsFromPositionsAndIndexes) {
     using Position = RankPosition<ID<Task>>;
     using TaskSlot = RankSlot<ID<Task>>;
-    const std::vector<Task> siblings{task("c", "0|c"), task("a", "0|a"), task("u", nullptr),
-                                     task("b", "0|b")};
+    const std::vector<Task> siblings{resolverTask("c", "0|c"), resolverTask("a", "0|a"),
+                                     resolverTask("u", nullptr), resolverTask("b", "0|b")};
     const QSet<ID<Task>> none;
     EXPECT_EQ(RankResolver::rootSlot(Position::start(), siblings, none), TaskSlot::root(std::nullopt, "a"));
     EXPECT_EQ(RankResolver::rootSlot(Position::end(), siblings, none), TaskSlot::root("c", std::nullopt));
@@ -96,7 +98,7 @@ TEST(RankResolverTest, RootSlotsFromPositionsAndIndexes) {
     EXPECT_EQ(RankResolver::rootSlot(-1, siblings, none), RankResolver::rootSlot(0, siblings, none));
     EXPECT_EQ(RankResolver::rootSlot(9, siblings, none),
               RankResolver::rootSlot(Position::end(), siblings, none));
-    EXPECT_EQ(RankResolver::rootSlot(Position::start(), std::vector<Task>{task("u", nullptr)}, none),
+    EXPECT_EQ(RankResolver::rootSlot(Position::start(), std::vector<Task>{resolverTask("u", nullptr)}, none),
               TaskSlot::tail());
     EXPECT_EQ(RankResolver::rootSlot(1, siblings, QSet<ID<Task>>{"a", "b", "c"}), TaskSlot::tail());
 }
@@ -116,7 +118,7 @@ TEST(RankResolverTest, RootSlotsAtPositionsMatchTheSortedSiblings) {
             const QString rank = QStringLiteral("0|%1").arg(QChar(u'a' + pick(4)));
             Task sibling{ID<Task>(QStringLiteral("t%1").arg(pick(8))),
                          pick(6) == 0 ? std::nullopt : std::optional(LexoRank::fromRaw(rank)),
-                         t0.addSecs(pick(2)), std::nullopt};
+                         resolverT0.addSecs(pick(2)), std::nullopt};
             siblings.push_back(std::move(sibling));
         }
         QSet<ID<Task>> excluded;
@@ -142,9 +144,9 @@ TEST(RankResolverTest, RootSlotsAtPositionsMatchTheSortedSiblings) {
 TEST(RankResolverTest, NestSlots) {
     using Position = RankPosition<ID<Task>>;
     using TaskSlot = RankSlot<ID<Task>>;
-    const std::vector<Task> subtasks{task("y", "0|o", "p"), task("x", "0|n", "p")};
+    const std::vector<Task> subtasks{resolverTask("y", "0|o", "p"), resolverTask("x", "0|n", "p")};
     EXPECT_EQ(RankResolver::nestSlot(ID<Task>("p"), Position::start(),
-                                     std::vector<Task>{task("u", nullptr, "p")}, {}),
+                                     std::vector<Task>{resolverTask("u", nullptr, "p")}, {}),
               TaskSlot::nestAppend("p"));
     EXPECT_EQ(RankResolver::nestSlot(ID<Task>("p"), Position::after("y"), subtasks, {}),
               TaskSlot::nestAt("p", "y", std::nullopt));
@@ -155,7 +157,8 @@ TEST(RankResolverTest, NestSlots) {
 }
 
 TEST(RankResolverTest, ResolvedBoundsFallBackWithOneLogLine) {
-    const QList<RankRow> rows{row("P", "0|m"), row("X", "0|n", "P"), row("Y", "0|o", "P"), row("Q", "0|p")};
+    const QList<RankRow> rows{resolverRow("P", "0|m"), resolverRow("X", "0|n", "P"),
+                              resolverRow("Y", "0|o", "P"), resolverRow("Q", "0|p")};
     {
         RankLog log;
         // The named neighbour is being moved: land after the parent's remaining children.
@@ -188,7 +191,7 @@ TEST(RankResolverTest, ResolvedBoundsFallBackWithOneLogLine) {
 }
 
 TEST(RankResolverTest, FreshRanksForInserts) {
-    const QList<RankRow> rows{row("A", "0|a"), row("B", "0|b"), row("C", "0|c")};
+    const QList<RankRow> rows{resolverRow("A", "0|a"), resolverRow("B", "0|b"), resolverRow("C", "0|c")};
     struct Case {
         const char* name;
         Slot slot;
@@ -203,50 +206,51 @@ TEST(RankResolverTest, FreshRanksForInserts) {
         {"after a missing row", Slot::root("gone", std::nullopt), 1, "0|c", std::nullopt},
     };
     for (const auto& c : cases) {
-        const QList<LexoRank> ranks = RankResolver::ranksFor(c.slot, c.count, rows, {}, seeded(1));
+        const QList<LexoRank> ranks = RankResolver::ranksFor(c.slot, c.count, rows, {}, resolverSeeded(1));
         ASSERT_EQ(ranks.size(), c.count) << c.name;
         expectStrictlyInside(ranks, c.lower, c.upper);
     }
     // An empty space starts in the middle.
-    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, off).front().rawValue, QStringLiteral("0|hz"));
+    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, resolverOff).front().rawValue,
+              QStringLiteral("0|hz"));
 }
 
 TEST(RankResolverTest, BoundsInDifferentBucketsRetryFromTheLowerAlone) {
     const QList<LexoRank> ranks =
-        RankResolver::ranksBetween(QStringLiteral("0|y"), QStringLiteral("1|b"), 2, off);
+        RankResolver::ranksBetween(QStringLiteral("0|y"), QStringLiteral("1|b"), 2, resolverOff);
     EXPECT_EQ(ranks, (QList<LexoRank>{{"0|y000i"}, {"0|y001i"}}));
-    EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, off), RankError);
+    EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, resolverOff), RankError);
 }
 
 TEST(RankResolverTest, ExhaustedOpenSideIsLoggedButServed) {
     RankLog log;
-    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, off).size(), 1);
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, resolverOff).size(), 1);
     EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, off),
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, resolverOff),
               (QList<LexoRank>{{"0|zzzzc"}, {"0|zzzzo"}}));
     EXPECT_EQ(log.lines(), QStringList{"Rank space exhausted at an open side — a server rebalance is due"});
 }
 
 TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
-    const QList<RankRow> rows{row("A", "0|a"), row("B", "0|b"), row("C", "0|c"), row("bad", "0|B"),
-                              row("none", std::nullopt)};
+    const QList<RankRow> rows{resolverRow("A", "0|a"), resolverRow("B", "0|b"), resolverRow("C", "0|c"),
+                              resolverRow("bad", "0|B"), resolverRow("none", std::nullopt)};
     {
         RankLog log;
-        EXPECT_EQ(RankResolver::guardRank("A", LexoRank{"0|a"}, rows, off), LexoRank{"0|a"});
-        EXPECT_EQ(RankResolver::guardRank("new", LexoRank{"0|bb"}, rows, off), LexoRank{"0|bb"});
+        EXPECT_EQ(RankResolver::guardRank("A", LexoRank{"0|a"}, rows, resolverOff), LexoRank{"0|a"});
+        EXPECT_EQ(RankResolver::guardRank("new", LexoRank{"0|bb"}, rows, resolverOff), LexoRank{"0|bb"});
         EXPECT_TRUE(log.lines().isEmpty());
     }
     {
         RankLog log;
-        const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|b"}, rows, seeded(3));
+        const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|b"}, rows, resolverSeeded(3));
         expectStrictlyInside({fresh}, "0|b", "0|c");
         ASSERT_EQ(log.lines().size(), 1);
         EXPECT_EQ(log.lines().front(), "Write guard re-resolved a duplicate rank 0|b → " + fresh.rawValue);
     }
     // Later writes of one pass see the results of earlier ones, so two rows asking for one taken rank
     // end up with two different ranks above it.
-    const QList<RankWrite> writes =
-        RankResolver::guardWrites({{"n1", "0|c"}, {"n2", "0|c"}, {"A", "0|a"}, {"C", "0|c0"}}, rows, off);
+    const QList<RankWrite> writes = RankResolver::guardWrites(
+        {{"n1", "0|c"}, {"n2", "0|c"}, {"A", "0|a"}, {"C", "0|c0"}}, rows, resolverOff);
     ASSERT_EQ(writes.size(), 4);
     EXPECT_EQ(writes[0].id, QStringLiteral("n1"));
     EXPECT_EQ(compareRankTexts("0|c", writes[0].rank), -1);
@@ -258,7 +262,7 @@ TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
 
 TEST(RankResolverTest, WriteGuardRefusesMalformedRanks) {
     try {
-        RankResolver::guardWrites({{"x", "0|\"A"}}, {}, off);
+        RankResolver::guardWrites({{"x", "0|\"A"}}, {}, resolverOff);
         FAIL();
     } catch (const RankError& error) {
         EXPECT_EQ(error.code, RankError::Code::invalidRank);
@@ -267,17 +271,18 @@ TEST(RankResolverTest, WriteGuardRefusesMalformedRanks) {
 }
 
 TEST(RankResolverTest, DuplicateBelowAHigherBucketStillGetsARank) {
-    const QList<RankRow> rows{row("A", "0|z"), row("B", "1|a")};
-    const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|z"}, rows, off);
+    const QList<RankRow> rows{resolverRow("A", "0|z"), resolverRow("B", "1|a")};
+    const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|z"}, rows, resolverOff);
     EXPECT_LT(LexoRank{"0|z"}, fresh);
     EXPECT_LT(fresh, LexoRank{"1|a"});
 }
 
 TEST(RankResolverTest, MovePlansCarrySubtasks) {
     // P with children X (and X's child Z) and Y; R and S elsewhere; T has no rank.
-    const QList<RankRow> rows{row("P", "0|m"),       row("X", "0|n", "P"), row("Z", "0|n5", "X"),
-                              row("Y", "0|o", "P"),  row("R", "0|r"),      row("S", "0|s"),
-                              row("T", std::nullopt)};
+    const QList<RankRow> rows{resolverRow("P", "0|m"),       resolverRow("X", "0|n", "P"),
+                              resolverRow("Z", "0|n5", "X"), resolverRow("Y", "0|o", "P"),
+                              resolverRow("R", "0|r"),       resolverRow("S", "0|s"),
+                              resolverRow("T", std::nullopt)};
     struct Case {
         const char* name;
         QStringList ids;
@@ -326,7 +331,8 @@ TEST(RankResolverTest, MovePlansCarrySubtasks) {
         {"unranked row moves too", {"T"}, Slot::root(std::nullopt, "P"), {}, {"T"}, {}, std::nullopt, "0|m"},
     };
     for (const auto& c : cases) {
-        const RankResolver::MovePlan plan = RankResolver::planMove(c.ids, c.slot, rows, c.detach, seeded(9));
+        const RankResolver::MovePlan plan =
+            RankResolver::planMove(c.ids, c.slot, rows, c.detach, resolverSeeded(9));
         EXPECT_EQ(plan.order, c.order) << c.name;
         EXPECT_EQ(plan.carried, c.carried) << c.name;
         QList<LexoRank> ranks;
@@ -338,18 +344,19 @@ TEST(RankResolverTest, MovePlansCarrySubtasks) {
 }
 
 TEST(RankResolverTest, ParentCycleIsVisitedOnce) {
-    const QList<RankRow> rows{row("A", "0|a", "B"), row("B", "0|b", "A"), row("C", "0|c")};
+    const QList<RankRow> rows{resolverRow("A", "0|a", "B"), resolverRow("B", "0|b", "A"),
+                              resolverRow("C", "0|c")};
     EXPECT_EQ(RankResolver::moveOrder({"A"}, rows), (QStringList{"A", "B"}));
     // Both rows of the cycle asked to move: each still gets exactly one rank.
-    const auto plan = RankResolver::planMove({"B", "A"}, Slot::tail(), rows, {}, off);
+    const auto plan = RankResolver::planMove({"B", "A"}, Slot::tail(), rows, {}, resolverOff);
     EXPECT_EQ(plan.order, (QStringList{"A", "B"}));
     EXPECT_TRUE(plan.carried.isEmpty());
 }
 
 TEST(RankResolverTest, MovePlanRefusals) {
-    const QList<RankRow> rows{row("A", "0|a"), row("B", "0|b")};
+    const QList<RankRow> rows{resolverRow("A", "0|a"), resolverRow("B", "0|b")};
     try {
-        RankResolver::planMove({}, Slot::tail(), rows, {}, off);
+        RankResolver::planMove({}, Slot::tail(), rows, {}, resolverOff);
         FAIL();
     } catch (const RankContractFault& fault) {
         EXPECT_EQ(fault.message, QStringLiteral("Cannot generate 0 ranks"));
@@ -357,21 +364,25 @@ TEST(RankResolverTest, MovePlanRefusals) {
     // A gap too narrow for another digit is refused before any rank is handed out.
     const QString narrowLow = "0|" + QString(252, u'a') + u'1';
     const QString narrowHigh = "0|" + QString(252, u'a') + u'2';
-    const QList<RankRow> crowded{row("L", narrowLow), row("H", narrowHigh), row("M", "0|z")};
-    EXPECT_THROW(RankResolver::planMove({"M"}, Slot::root("L", "H"), crowded, {}, off), RankGenerationError);
-    EXPECT_THROW(RankResolver::ranksFor(Slot::root("L", "H"), 1, crowded, {}, off), RankGenerationError);
-    EXPECT_THROW(RankResolver::guardRank("new", LexoRank{narrowLow}, crowded, off), RankGenerationError);
+    const QList<RankRow> crowded{resolverRow("L", narrowLow), resolverRow("H", narrowHigh),
+                                 resolverRow("M", "0|z")};
+    EXPECT_THROW(RankResolver::planMove({"M"}, Slot::root("L", "H"), crowded, {}, resolverOff),
+                 RankGenerationError);
+    EXPECT_THROW(RankResolver::ranksFor(Slot::root("L", "H"), 1, crowded, {}, resolverOff),
+                 RankGenerationError);
+    EXPECT_THROW(RankResolver::guardRank("new", LexoRank{narrowLow}, crowded, resolverOff),
+                 RankGenerationError);
 }
 
 // Placing again and again into one spot keeps every row in a strict order.
 TEST(RankResolverTest, RepeatedPlacementKeepsAStrictOrder) {
-    QList<RankRow> rows{row("first", "0|a"), row("last", "0|b")};
-    const RankSplay splay = seeded(77);
+    QList<RankRow> rows{resolverRow("first", "0|a"), resolverRow("last", "0|b")};
+    const RankSplay splay = resolverSeeded(77);
     for (int i = 0; i < 200; ++i) {
         const QString id = QStringLiteral("n%1").arg(i);
         const LexoRank rank =
             RankResolver::ranksFor(Slot::root("first", std::nullopt), 1, rows, {}, splay).front();
-        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(t0)});
+        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(resolverT0)});
     }
     QList<RankRow> sorted = rows;
     std::sort(sorted.begin(), sorted.end(),

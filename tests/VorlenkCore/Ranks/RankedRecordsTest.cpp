@@ -15,7 +15,7 @@ static_assert(RankedEntity<Area>);
 
 namespace {
 
-const QDateTime t0(QDate(2024, 5, 2), QTime(8, 30), Qt::UTC);
+const QDateTime recordsT0(QDate(2024, 5, 2), QTime(8, 30), Qt::UTC);
 
 } // namespace
 
@@ -24,19 +24,19 @@ TEST(RankedRecordsTest, TasksCarryTheirParentProjectsAndAreasDoNot) {
     child.id = ID<TaskItem>("child");
     child.parentId = ID<TaskItem>("parent");
     child.order = LexoRank::fromRaw(QStringLiteral("0|b"));
-    child.createdAt = t0;
+    child.createdAt = recordsT0;
     const RankRow childRow = rankRow(child);
-    EXPECT_EQ(childRow, (RankRow{"child", "0|b", "parent", RankRow::createdAtKey(t0)}));
+    EXPECT_EQ(childRow, (RankRow{"child", "0|b", "parent", RankRow::createdAtKey(recordsT0)}));
 
     Project project;
     project.id = ID<Project>("p");
-    project.createdAt = t0;
-    EXPECT_EQ(rankRow(project), (RankRow{"p", std::nullopt, std::nullopt, RankRow::createdAtKey(t0)}));
+    project.createdAt = recordsT0;
+    EXPECT_EQ(rankRow(project), (RankRow{"p", std::nullopt, std::nullopt, RankRow::createdAtKey(recordsT0)}));
 
     Area area;
     area.id = ID<Area>("a");
     area.order = LexoRank::fromRaw(QStringLiteral("0|a"));
-    area.createdAt = t0;
+    area.createdAt = recordsT0;
     EXPECT_FALSE(rankRow(area).parentId.has_value());
 }
 
@@ -48,7 +48,7 @@ TEST(RankedRecordsTest, ProjectsListInManualOrderAndPlaceBetweenNeighbours) {
         projects[std::size_t(i)].id = ID<Project>(ids[i]);
         projects[std::size_t(i)].order =
             orders[i] ? LexoRank::fromRaw(QString::fromLatin1(orders[i])) : std::nullopt;
-        projects[std::size_t(i)].createdAt = t0;
+        projects[std::size_t(i)].createdAt = recordsT0;
     }
     const std::vector<Project> sorted = RankOrder::sorted(projects);
     EXPECT_EQ(sorted[0].id, ID<Project>("first"));

@@ -10,7 +10,7 @@ namespace {
 
 using test::WorkspaceFixture;
 
-TaskItem ranked(const char* id, const char* rank) {
+TaskItem rankedTask(const char* id, const char* rank) {
     TaskItem task = WorkspaceFixture::task(id);
     task.order = LexoRank::fromRaw(QString::fromUtf8(rank));
     return task;
@@ -34,7 +34,7 @@ TaskRows::Row row(TaskItem task) {
     return std::make_shared<const TaskItem>(std::move(task));
 }
 
-QStringList ids(const std::vector<const TaskItem*>& rows) {
+QStringList changedIds(const std::vector<const TaskItem*>& rows) {
     QStringList result;
     for (const TaskItem* task : rows)
         result << task->id.rawValue;
@@ -43,9 +43,9 @@ QStringList ids(const std::vector<const TaskItem*>& rows) {
 
 TEST(SnapshotChangesTest, TellsTheRowsThatLeftAndArrivedInEachListAndWhetherOtherTablesChanged) {
     WorkspaceSnapshot base;
-    base.tasks =
-        TaskRows({ranked("a", "0|10"), ranked("b", "0|20"), ranked("c", "0|30"), ranked("d", "0|40")});
-    base.loggedTasks = TaskRows({ranked("old", "0|05")});
+    base.tasks = TaskRows(
+        {rankedTask("a", "0|10"), rankedTask("b", "0|20"), rankedTask("c", "0|30"), rankedTask("d", "0|40")});
+    base.loggedTasks = TaskRows({rankedTask("old", "0|05")});
     base.projects = {WorkspaceFixture::project("p")};
     struct Case {
         const char* name;
@@ -70,7 +70,7 @@ TEST(SnapshotChangesTest, TellsTheRowsThatLeftAndArrivedInEachListAndWhetherOthe
          1,
          false},
         {"a task arrives between two",
-         [](auto& live, auto&, auto&) { live.insert(live.begin() + 2, row(ranked("bb", "0|25"))); },
+         [](auto& live, auto&, auto&) { live.insert(live.begin() + 2, row(rankedTask("bb", "0|25"))); },
          {},
          {"bb"},
          {"bb"},
@@ -117,8 +117,8 @@ TEST(SnapshotChangesTest, TellsTheRowsThatLeftAndArrivedInEachListAndWhetherOthe
         const WorkspaceSnapshot after = edited(base, c.edit);
         const std::optional<SnapshotChanges> changes = SnapshotChanges::between(base, after, 100);
         ASSERT_TRUE(changes.has_value());
-        EXPECT_EQ(ids(changes->liveLeft), c.liveLeft);
-        EXPECT_EQ(ids(changes->liveArrived), c.liveArrived);
+        EXPECT_EQ(changedIds(changes->liveLeft), c.liveLeft);
+        EXPECT_EQ(changedIds(changes->liveArrived), c.liveArrived);
         QStringList taskIds;
         for (const ID<TaskItem>& id : changes->taskIds)
             taskIds << id.rawValue;
@@ -139,7 +139,7 @@ TEST(SnapshotChangesTest, TellsTheRowsThatLeftAndArrivedInEachListAndWhetherOthe
 
 TEST(SnapshotChangesTest, GivesNoneBeyondTheLimitAsForAReadAfreshThatSharesNoRow) {
     WorkspaceSnapshot base;
-    base.tasks = TaskRows({ranked("a", "0|10"), ranked("b", "0|20"), ranked("c", "0|30")});
+    base.tasks = TaskRows({rankedTask("a", "0|10"), rankedTask("b", "0|20"), rankedTask("c", "0|30")});
     // Equal tasks in rows of their own, as a full read gives them: every row differs.
     WorkspaceSnapshot reread = base;
     reread.tasks = TaskRows(base.tasks.toVector());

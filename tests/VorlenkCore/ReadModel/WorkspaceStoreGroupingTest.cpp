@@ -10,7 +10,7 @@ namespace {
 
 using test::rank;
 
-QString ids(const TaskRows& tasks) {
+QString rowIds(const TaskRows& tasks) {
     QStringList result;
     for (const TaskItem& task : tasks)
         result << task.id.rawValue;
@@ -18,21 +18,21 @@ QString ids(const TaskRows& tasks) {
 }
 
 // "loose(a) p(b,c) area{d p(e)}": loose tasks, loose projects, then areas with own tasks and projects.
-std::string render(const GroupedTasks& grouped) {
+std::string renderGrouped(const GroupedTasks& grouped) {
     QStringList parts;
     const auto projectParts = [](const std::vector<ProjectGroup>& groups) {
         QStringList result;
         for (const ProjectGroup& group : groups)
-            result << group.project.id.rawValue + u'(' + ids(group.tasks) + u')';
+            result << group.project.id.rawValue + u'(' + rowIds(group.tasks) + u')';
         return result;
     };
     if (!grouped.loose.empty())
-        parts << QStringLiteral("loose(") + ids(grouped.loose) + u')';
+        parts << QStringLiteral("loose(") + rowIds(grouped.loose) + u')';
     parts << projectParts(grouped.looseProjects);
     for (const AreaGroup& group : grouped.areas) {
         QStringList inside;
         if (!group.tasks.empty())
-            inside << ids(group.tasks);
+            inside << rowIds(group.tasks);
         inside << projectParts(group.projects);
         parts << group.area.id.rawValue + u'{' + inside.join(u' ') + u'}';
     }
@@ -135,14 +135,14 @@ TEST_F(WorkspaceStoreGroupingTest, ListPagesGroupOnlyTheListsThatGroup) {
         {GtdList::someday, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(render(store.groupedTasksIn(c.list)), c.grouped) << toRaw(c.list).toStdString();
-    EXPECT_EQ(ids(store.tasksIn(GtdList::anytime).toVector()),
+        EXPECT_EQ(renderGrouped(store.groupedTasksIn(c.list)), c.grouped) << toRaw(c.list).toStdString();
+    EXPECT_EQ(rowIds(store.tasksIn(GtdList::anytime).toVector()),
               "a-loose,b-home,c-home-p,f-home-sub,g-loose-p,h-someday-p,k-overdue,p-flagged-soon");
 }
 
 TEST_F(WorkspaceStoreGroupingTest, AreaPagesShowOwnTasksThenOpenProjects) {
     // Top-level only; completed tasks and headers of open projects stay, closed projects' tasks go.
-    EXPECT_EQ(ids(store.areaMembers(ID<Area>("home"))),
+    EXPECT_EQ(rowIds(store.areaMembers(ID<Area>("home"))),
               "b-home,c-home-p,d-home-header,e-home-done,h-someday-p,"
               "k-overdue");
     struct Case {
@@ -160,13 +160,13 @@ TEST_F(WorkspaceStoreGroupingTest, AreaPagesShowOwnTasksThenOpenProjects) {
     for (const Case& c : cases) {
         const ID<Area> area(c.area);
         if (!c.rows) {
-            EXPECT_EQ(render(store.groupedTasksInArea(area)), c.grouped) << c.area;
+            EXPECT_EQ(renderGrouped(store.groupedTasksInArea(area)), c.grouped) << c.area;
             continue;
         }
         std::vector<TaskItem> rows;
         for (const char* id : *c.rows)
             rows.push_back(*store.task(ID<TaskItem>(id)));
-        EXPECT_EQ(render(store.groupedTasksInArea(area, rows)), c.grouped) << c.area;
+        EXPECT_EQ(renderGrouped(store.groupedTasksInArea(area, rows)), c.grouped) << c.area;
     }
 }
 
@@ -218,14 +218,14 @@ TEST_F(WorkspaceStoreGroupingTest, ForecastFiguresComeFromTheCurrentSnapshotAndD
                                              ForecastPlacement::due, none);
     ASSERT_EQ(past.size(), 1u);
     ASSERT_TRUE(std::holds_alternative<ForecastSection::Overdue>(past.front().value));
-    EXPECT_EQ(ids(std::get<ForecastSection::Overdue>(past.front().value).tasks), "k-overdue");
+    EXPECT_EQ(rowIds(std::get<ForecastSection::Overdue>(past.front().value).tasks), "k-overdue");
 
     clock->set(at(2024, 6, 25, 10));
     store.refreshToday();
     EXPECT_EQ(store.forecastPastCount(ForecastPlacement::due, none), 2);
 }
 
-std::string render(const std::vector<GroupedDisplayRows>& sections) {
+std::string renderGrouped(const std::vector<GroupedDisplayRows>& sections) {
     QStringList parts;
     for (const GroupedDisplayRows& section : sections) {
         const QString name = std::visit(
@@ -244,7 +244,7 @@ std::string render(const std::vector<GroupedDisplayRows>& sections) {
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
-std::string render(const std::vector<WorkspaceStore::StatusGroupRows>& groups) {
+std::string renderGrouped(const std::vector<WorkspaceStore::StatusGroupRows>& groups) {
     QStringList parts;
     for (const auto& group : groups) {
         QStringList rows;
@@ -255,10 +255,10 @@ std::string render(const std::vector<WorkspaceStore::StatusGroupRows>& groups) {
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
-std::string render(const std::vector<DateGroup>& groups) {
+std::string renderGrouped(const std::vector<DateGroup>& groups) {
     QStringList parts;
     for (const DateGroup& group : groups)
-        parts << group.bucket.id() + QStringLiteral(": ") + ids(group.tasks);
+        parts << group.bucket.id() + QStringLiteral(": ") + rowIds(group.tasks);
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -374,7 +374,7 @@ TEST_F(WorkspaceStoreTagPagesTest, TagPagesHoldOpenTasksOfTheTagAndItsDescendant
         {"unknown tag", "nothing", {}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ids(store.taggedTasks(ID<Tag>(c.tag), c.filters)), c.tasks) << c.name;
+        EXPECT_EQ(rowIds(store.taggedTasks(ID<Tag>(c.tag), c.filters)), c.tasks) << c.name;
 }
 
 TEST_F(WorkspaceStoreTagPagesTest, TagAndDescendantIdsFollowRealAndMirroredEdges) {
@@ -398,7 +398,7 @@ TEST_F(WorkspaceStoreTagPagesTest, TagAndDescendantIdsFollowRealAndMirroredEdges
 }
 
 TEST_F(WorkspaceStoreTagPagesTest, TagPagesByContainerAndByStatusGroup) {
-    EXPECT_EQ(render(store.groupedTasksTaggedWith(ID<Tag>("work"), {})),
+    EXPECT_EQ(renderGrouped(store.groupedTasksTaggedWith(ID<Tag>("work"), {})),
               "loose: a-calls,c-mail-someday | home: g-upcoming | p-home: b-work-flagged,^j-parent,i-sub");
     struct Case {
         const char* tag;
@@ -411,12 +411,12 @@ TEST_F(WorkspaceStoreTagPagesTest, TagPagesByContainerAndByStatusGroup) {
         {"nothing", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(render(store.statusGroupedTasksTaggedWith(ID<Tag>(c.tag), {})), c.groups) << c.tag;
+        EXPECT_EQ(renderGrouped(store.statusGroupedTasksTaggedWith(ID<Tag>(c.tag), {})), c.groups) << c.tag;
 }
 
 TEST_F(WorkspaceStoreTagPagesTest, UpcomingGroupsLeaveOutSomedayProjects) {
-    EXPECT_EQ(ids(store.tasksIn(GtdList::upcoming).toVector()), "g-upcoming,k-someday-project,l-later");
-    EXPECT_EQ(render(store.upcomingGroups()), "day:2024-06-05: g-upcoming | later: l-later");
+    EXPECT_EQ(rowIds(store.tasksIn(GtdList::upcoming).toVector()), "g-upcoming,k-someday-project,l-later");
+    EXPECT_EQ(renderGrouped(store.upcomingGroups()), "day:2024-06-05: g-upcoming | later: l-later");
 }
 
 TEST_F(WorkspaceStoreTagPagesTest, UpcomingLabelsAreFixedEnglish) {

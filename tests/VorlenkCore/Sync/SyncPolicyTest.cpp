@@ -7,7 +7,7 @@ using namespace vorlenk;
 
 namespace {
 
-const QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
+const QDateTime policyNow = QDateTime(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
 
 } // namespace
 
@@ -50,16 +50,17 @@ TEST(SyncPolicyTest, ARowIsDueOnceItsBackoffHasPassedInclusive) {
         {3, 8000, true},  {0, 0, true},    {2, std::nullopt, true},
     };
     for (const auto& c : cases) {
-        const auto since = c.attemptMsAgo ? std::optional(now.addMSecs(-*c.attemptMsAgo)) : std::nullopt;
-        EXPECT_EQ(policy.isDue(c.failures, since, now), c.due) << c.failures;
+        const auto since =
+            c.attemptMsAgo ? std::optional(policyNow.addMSecs(-*c.attemptMsAgo)) : std::nullopt;
+        EXPECT_EQ(policy.isDue(c.failures, since, policyNow), c.due) << c.failures;
     }
 }
 
 TEST(SyncPolicyTest, AnInflightRowIsStuckOnlyAfterTheTimeout) {
     const SyncPolicy policy;
-    EXPECT_FALSE(policy.isStuck(now.addSecs(-20), now));
-    EXPECT_TRUE(policy.isStuck(now.addMSecs(-20'001), now));
-    EXPECT_TRUE(policy.isStuck(std::nullopt, now));
+    EXPECT_FALSE(policy.isStuck(policyNow.addSecs(-20), policyNow));
+    EXPECT_TRUE(policy.isStuck(policyNow.addMSecs(-20'001), policyNow));
+    EXPECT_TRUE(policy.isStuck(std::nullopt, policyNow));
 }
 
 TEST(SyncPolicyTest, AFixedCalendarWinsOverTheUsersOne) {

@@ -9,7 +9,7 @@
 namespace vorlenk::test {
 namespace {
 
-using Kind = NoteRendering::Kind;
+using NoteKind = NoteRendering::Kind;
 
 std::vector<NoteRendering::Block> layoutOf(const char* text, TextStyle base = TextStyle::body) {
     return NoteRendering::layout(NoteDocument::parsing(QString::fromUtf8(text)), base);
@@ -53,7 +53,7 @@ TEST(NoteRenderingTest, HeadingStylesByLevelAndBase) {
         EXPECT_EQ(NoteRendering::headingStyle(c.level, c.base), c.style) << c.level;
     const std::vector<NoteRendering::Block> blocks = layoutOf("## Sub");
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].kind, Kind::heading);
+    EXPECT_EQ(blocks[0].kind, NoteKind::heading);
     EXPECT_TRUE(blocks[0].semibold);
     EXPECT_EQ(blocks[0].textStyle, TextStyle::title3);
 }
@@ -113,14 +113,14 @@ TEST(NoteRenderingTest, InlineTextIsEscapedAndOnlySafeLinksLink) {
 TEST(NoteRenderingTest, CodeTablesQuotesAndRules) {
     const std::vector<NoteRendering::Block> code = layoutOf("```swift\nlet *x* = 1\n```");
     ASSERT_EQ(code.size(), 1u);
-    EXPECT_EQ(code[0].kind, Kind::code);
+    EXPECT_EQ(code[0].kind, NoteKind::code);
     EXPECT_EQ(code[0].plain, "let *x* = 1");
     EXPECT_EQ(code[0].textStyle, TextStyle::callout);
     EXPECT_EQ(layoutOf("```\nx\n```", TextStyle::callout)[0].textStyle, TextStyle::footnote);
 
     const std::vector<NoteRendering::Block> table = layoutOf("| a | b | c |\n|:-:|--:|---|\n| 1 | 2 | 3 |");
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0].kind, Kind::table);
+    EXPECT_EQ(table[0].kind, NoteKind::table);
     ASSERT_EQ(table[0].header.size(), 3u);
     EXPECT_EQ(table[0].header[0].html, "<b>a</b>");
     EXPECT_EQ(table[0].header[0].alignment, "center");
@@ -131,7 +131,7 @@ TEST(NoteRenderingTest, CodeTablesQuotesAndRules) {
     const std::vector<NoteRendering::Block> quoted = layoutOf("> > deep\n\n---");
     ASSERT_EQ(quoted.size(), 2u);
     EXPECT_EQ(quoted[0].quoteDepth, 2);
-    EXPECT_EQ(quoted[1].kind, Kind::rule);
+    EXPECT_EQ(quoted[1].kind, NoteKind::rule);
 }
 
 TEST(NoteRenderingTest, TheViewGetsEveryBlockWithItsCheckboxValue) {
@@ -174,18 +174,18 @@ TEST_F(NotesEditorTest, EmptyNotesAlwaysShowTheTextEditor) {
 }
 
 TEST_F(NotesEditorTest, FocusOnTheRenderedNotesLandsInTheTextEditor) {
-    using Kind = EditorField::Kind;
-    notes.fieldChanged(std::nullopt, EditorField::of(Kind::notesPreview));
+    using NoteKind = EditorField::Kind;
+    notes.fieldChanged(std::nullopt, EditorField::of(NoteKind::notesPreview));
     EXPECT_TRUE(notes.isEditing());
     EXPECT_TRUE(moves.empty());
     ASSERT_EQ(later.size(), 1u);
     later.front()();
     ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves.front(), EditorField::of(Kind::notes));
+    EXPECT_EQ(moves.front(), EditorField::of(NoteKind::notes));
     // Leaving the text editor brings the rendered face back; other moves change nothing.
-    notes.fieldChanged(EditorField::of(Kind::notes), EditorField::of(Kind::title));
+    notes.fieldChanged(EditorField::of(NoteKind::notes), EditorField::of(NoteKind::title));
     EXPECT_FALSE(notes.isEditing());
-    notes.fieldChanged(EditorField::of(Kind::title), std::nullopt);
+    notes.fieldChanged(EditorField::of(NoteKind::title), std::nullopt);
     EXPECT_FALSE(notes.isEditing());
 }
 

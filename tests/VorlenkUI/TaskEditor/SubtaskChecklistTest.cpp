@@ -4,7 +4,7 @@
 namespace vorlenk::test {
 namespace {
 
-using Kind = EditorField::Kind;
+using ChecklistKind = EditorField::Kind;
 
 class SubtaskChecklistTest : public EditorFixture {
 public:
@@ -26,7 +26,9 @@ public:
             found << t.id.rawValue;
         return found;
     }
-    static EditorField row(const char* id) { return EditorField::of(Kind::subtask, QString::fromUtf8(id)); }
+    static EditorField row(const char* id) {
+        return EditorField::of(ChecklistKind::subtask, QString::fromUtf8(id));
+    }
     static QString ringOf(SubtaskChecklist& list, int row) {
         return list.data(list.index(row), SubtaskChecklist::RingStateRole).toString();
     }
@@ -87,7 +89,7 @@ TEST_F(SubtaskChecklistTest, LeavingARowCommitsIt) {
     editor->setField(row("e2"));
     EXPECT_EQ(navigation.focusedSubtask, ID<TaskItem>("e2"));
     list.setDraft(QStringLiteral("e2"), QStringLiteral("  Trimmed "));
-    published([&] { editor->setField(EditorField::of(Kind::title)); });
+    published([&] { editor->setField(EditorField::of(ChecklistKind::title)); });
     EXPECT_EQ(stored("e1").title, "One");
     EXPECT_EQ(stored("e2").title, "Trimmed");
     EXPECT_EQ(navigation.focusedSubtask, std::nullopt);

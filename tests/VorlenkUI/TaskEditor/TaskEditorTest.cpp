@@ -3,7 +3,7 @@
 namespace vorlenk::test {
 namespace {
 
-using Kind = EditorField::Kind;
+using EditorKind = EditorField::Kind;
 
 class TaskEditorTest : public EditorFixture {
 public:
@@ -277,16 +277,16 @@ TEST_F(TaskEditorTest, TagChipsShowKnownTagsAndRemoveOne) {
 
 TEST_F(TaskEditorTest, EveryFieldTokenReadsBackAsItsField) {
     const std::vector<std::pair<QString, std::optional<EditorField>>> cases{
-        {"title", EditorField::of(Kind::title)},
-        {"notesPreview", EditorField::of(Kind::notesPreview)},
-        {"recurrence", EditorField::of(Kind::recurrence)},
-        {"addReminder", EditorField::of(Kind::addReminder)},
-        {"seriesStrip", EditorField::of(Kind::seriesStrip)},
-        {"attachments", EditorField::of(Kind::attachments)},
-        {"attach", EditorField::of(Kind::attach)},
-        {"subtask:e1", EditorField::of(Kind::subtask, QStringLiteral("e1"))},
-        {"reminderDate:r1", EditorField::of(Kind::reminderDate, QStringLiteral("r1"))},
-        {"reminderMessage:r1", EditorField::of(Kind::reminderMessage, QStringLiteral("r1"))},
+        {"title", EditorField::of(EditorKind::title)},
+        {"notesPreview", EditorField::of(EditorKind::notesPreview)},
+        {"recurrence", EditorField::of(EditorKind::recurrence)},
+        {"addReminder", EditorField::of(EditorKind::addReminder)},
+        {"seriesStrip", EditorField::of(EditorKind::seriesStrip)},
+        {"attachments", EditorField::of(EditorKind::attachments)},
+        {"attach", EditorField::of(EditorKind::attach)},
+        {"subtask:e1", EditorField::of(EditorKind::subtask, QStringLiteral("e1"))},
+        {"reminderDate:r1", EditorField::of(EditorKind::reminderDate, QStringLiteral("r1"))},
+        {"reminderMessage:r1", EditorField::of(EditorKind::reminderMessage, QStringLiteral("r1"))},
         {"subtask", std::nullopt},
         {"subtask:", std::nullopt},
         {"title:x", std::nullopt},

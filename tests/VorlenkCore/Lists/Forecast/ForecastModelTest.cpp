@@ -10,7 +10,7 @@ using namespace vorlenk::fixtures;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar modelBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
 ForecastModel::Input input(std::vector<TaskItem> tasks, std::vector<Project> projects = {},
                            DayDate today = {2024, 3, 13},
@@ -21,7 +21,7 @@ ForecastModel::Input input(std::vector<TaskItem> tasks, std::vector<Project> pro
     in.projectAreas = ProjectAreas(in.projects);
     in.placement = placement;
     in.today = today;
-    in.calendar = berlin;
+    in.calendar = modelBerlin;
     return in;
 }
 
@@ -170,7 +170,7 @@ TEST(ForecastModelTest, Occupancy) {
 namespace {
 
 // "overdue: ids" or "bucket id: task ids | project ids" per section.
-std::vector<std::string> describe(const std::vector<ForecastSection>& sections) {
+std::vector<std::string> describeModel(const std::vector<ForecastSection>& sections) {
     std::vector<std::string> out;
     for (const ForecastSection& section : sections) {
         QString line;
@@ -264,9 +264,9 @@ TEST(ForecastModelTest, SectionsOfEachModeAndPlacement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toRaw(c.mode).toStdString() + " " + toRaw(c.placement).toStdString());
-        EXPECT_EQ(
-            describe(ForecastModel::sections(input(tasks, projects, today, c.placement), c.mode, c.window)),
-            c.sections);
+        EXPECT_EQ(describeModel(
+                      ForecastModel::sections(input(tasks, projects, today, c.placement), c.mode, c.window)),
+                  c.sections);
     }
 
     // Never an empty overdue section.
@@ -277,7 +277,7 @@ TEST(ForecastModelTest, SectionsOfEachModeAndPlacement) {
     flaggedTasks[1].isFlagged = true;
     auto flagged = input(flaggedTasks, projects, today, ForecastPlacement::startOrDue);
     flagged.filters.flaggedOnly = true;
-    EXPECT_EQ(describe(ForecastModel::sections(flagged, ForecastMode::window, twoWeeks)),
+    EXPECT_EQ(describeModel(ForecastModel::sections(flagged, ForecastMode::window, twoWeeks)),
               std::vector<std::string>{"day:2024-03-15: startOnly |"});
 }
 
@@ -300,8 +300,9 @@ TEST(ForecastModelTest, FutureSectionsStartWithTheMonthAfterNext) {
     };
     const auto in = input(tasks, projects, today);
     const std::vector<std::string> expected = {"later: first far | may"};
-    EXPECT_EQ(describe(ForecastModel::sections(in, ForecastMode::future, ForecastWindow::defaultWindow())),
-              expected);
-    EXPECT_EQ(describe(ForecastModel::datedSections(in, DayRange{today, {2024, 2, 29}})),
+    EXPECT_EQ(
+        describeModel(ForecastModel::sections(in, ForecastMode::future, ForecastWindow::defaultWindow())),
+        expected);
+    EXPECT_EQ(describeModel(ForecastModel::datedSections(in, DayRange{today, {2024, 2, 29}})),
               (std::vector<std::string>{"month:2024-02: leapDay | beforeStart"}));
 }

@@ -13,7 +13,7 @@ using namespace vorlenk;
 
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const Calendar windowBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
 DayDate d(qint64 y, qint64 m, qint64 day) {
     return DayDate{y, m, day};
@@ -38,7 +38,7 @@ TEST(ForecastIntervalTest, MondayOfWeekWhateverTheFirstWeekday) {
         {d(2024, 10, 28), d(2024, 10, 28)},
         {d(2025, 1, 1), d(2024, 12, 30)},
     };
-    const std::vector<Calendar> calendars = {berlin, Calendar::gregorian(QTimeZone("Europe/Berlin"), 2),
+    const std::vector<Calendar> calendars = {windowBerlin, Calendar::gregorian(QTimeZone("Europe/Berlin"), 2),
                                              Calendar::gregorian(QTimeZone("America/New_York"), 7),
                                              Calendar::utc()};
     for (const Calendar& calendar : calendars) {
@@ -78,7 +78,7 @@ TEST(ForecastIntervalTest, Ranges) {
         {ForecastInterval::toEndOfYear, d(2024, 3, 13), {d(2024, 3, 13), d(2024, 12, 31)}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ForecastIntervals::range(c.interval, c.today, berlin), c.range)
+        EXPECT_EQ(ForecastIntervals::range(c.interval, c.today, windowBerlin), c.range)
             << toRaw(c.interval).toStdString() << " " << c.today.description().toStdString();
     }
 }
@@ -198,11 +198,11 @@ TEST(ForecastWindowTest, RangesVisibilityAndExtension) {
          ForecastWindow::day(d(2024, 3, 20))},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.window.range(today, berlin), c.range) << c.name;
-        EXPECT_EQ(c.window.visibleRange(today, berlin), c.visible) << c.name;
+        EXPECT_EQ(c.window.range(today, windowBerlin), c.range) << c.name;
+        EXPECT_EQ(c.window.visibleRange(today, windowBerlin), c.visible) << c.name;
         EXPECT_EQ(c.window.highlightedInterval(), c.highlighted) << c.name;
-        EXPECT_EQ(c.window.canExtend(today, berlin), c.canExtend) << c.name;
-        EXPECT_EQ(c.window.extended(today, berlin), c.extended) << c.name;
+        EXPECT_EQ(c.window.canExtend(today, windowBerlin), c.canExtend) << c.name;
+        EXPECT_EQ(c.window.extended(today, windowBerlin), c.extended) << c.name;
     }
     EXPECT_EQ(ForecastWindow::selection(d(2024, 5, 10), d(2024, 5, 3)).source,
               ForecastWindow::Source(ForecastWindow::Selection{d(2024, 5, 3), d(2024, 5, 10)}));
@@ -228,8 +228,9 @@ TEST(ForecastWindowTest, Json) {
         QByteArrayView(R"({"source":{"interval":{"_0":"next30","extendWeeks":-2}}})")));
     EXPECT_EQ(negative.extendWeeks(), -2);
     EXPECT_EQ(negative.highlightedInterval(), std::nullopt);
-    EXPECT_EQ(negative.range(d(2024, 1, 15), berlin), (DayRange{d(2024, 1, 15), d(2024, 2, 13)}));
-    EXPECT_EQ(negative.extended(d(2024, 1, 15), berlin), ForecastWindow::interval(ForecastInterval::next30));
+    EXPECT_EQ(negative.range(d(2024, 1, 15), windowBerlin), (DayRange{d(2024, 1, 15), d(2024, 2, 13)}));
+    EXPECT_EQ(negative.extended(d(2024, 1, 15), windowBerlin),
+              ForecastWindow::interval(ForecastInterval::next30));
 
     // Swapped days from a hand-edited state read back in order.
     EXPECT_EQ(ForecastWindow::fromJson(CanonicalJson::parseObject(

@@ -7,7 +7,7 @@ using namespace vorlenk;
 
 namespace {
 
-TaskItem task(const char* id, const char* parent = nullptr) {
+TaskItem contextTask(const char* id, const char* parent = nullptr) {
     TaskItem t{.id = ID<TaskItem>(id), .title = QString::fromUtf8(id)};
     if (parent) {
         t.parentId = ID<TaskItem>(parent);
@@ -16,7 +16,7 @@ TaskItem task(const char* id, const char* parent = nullptr) {
 }
 
 // Rows written as "id" or "(id)" for a context parent.
-std::vector<QString> render(const std::vector<DisplayRow>& rows) {
+std::vector<QString> renderContext(const std::vector<DisplayRow>& rows) {
     std::vector<QString> out;
     for (const DisplayRow& row : rows) {
         out.push_back(row.isContextParent ? QStringLiteral("(%1)").arg(row.task.id.rawValue)
@@ -25,7 +25,7 @@ std::vector<QString> render(const std::vector<DisplayRow>& rows) {
     return out;
 }
 
-std::vector<QString> texts(std::initializer_list<const char*> items) {
+std::vector<QString> contextTexts(std::initializer_list<const char*> items) {
     std::vector<QString> out;
     for (const char* item : items) {
         out.push_back(QString::fromUtf8(item));
@@ -37,8 +37,8 @@ std::vector<QString> texts(std::initializer_list<const char*> items) {
 
 TEST(ContextParentsTest, DisplayRows) {
     const QHash<QString, TaskItem> workspace = {
-        {QStringLiteral("P"), task("P", "G")},
-        {QStringLiteral("G"), task("G")},
+        {QStringLiteral("P"), contextTask("P", "G")},
+        {QStringLiteral("G"), contextTask("G")},
     };
     struct Case {
         const char* name;
@@ -49,20 +49,28 @@ TEST(ContextParentsTest, DisplayRows) {
     };
     const std::vector<Case> cases = {
         {"empty", {}, true, {}, 0},
-        {"no subtasks: resolve untouched", {task("a"), task("b")}, true, texts({"a", "b"}), 0},
-        {"child of a listed parent has no row", {task("P"), task("C", "P")}, true, texts({"P"}), 0},
-        {"siblings gathered under the resolved parent",
-         {task("C1", "P"), task("X"), task("C2", "P")},
+        {"no subtasks: resolve untouched",
+         {contextTask("a"), contextTask("b")},
          true,
-         texts({"(P)", "C1", "C2", "X"}),
+         contextTexts({"a", "b"}),
+         0},
+        {"child of a listed parent has no row",
+         {contextTask("P"), contextTask("C", "P")},
+         true,
+         contextTexts({"P"}),
+         0},
+        {"siblings gathered under the resolved parent",
+         {contextTask("C1", "P"), contextTask("X"), contextTask("C2", "P")},
+         true,
+         contextTexts({"(P)", "C1", "C2", "X"}),
          1},
         {"unresolvable parent: each sibling alone, asked again",
-         {task("C1", "Q"), task("X"), task("C2", "Q")},
+         {contextTask("C1", "Q"), contextTask("X"), contextTask("C2", "Q")},
          false,
-         texts({"C1", "X", "C2"}),
+         contextTexts({"C1", "X", "C2"}),
          2},
         // The context parent's own parent is never looked up.
-        {"one level only", {task("C", "P")}, true, texts({"(P)", "C"}), 1},
+        {"one level only", {contextTask("C", "P")}, true, contextTexts({"(P)", "C"}), 1},
     };
     for (const Case& c : cases) {
         int calls = 0;
@@ -73,7 +81,7 @@ TEST(ContextParentsTest, DisplayRows) {
             }
             return workspace.value(id.rawValue);
         };
-        EXPECT_EQ(render(ContextParents::displayRows(c.tasks, resolve)), c.rows) << c.name;
+        EXPECT_EQ(renderContext(ContextParents::displayRows(c.tasks, resolve)), c.rows) << c.name;
         EXPECT_EQ(calls, c.resolveCalls) << c.name;
     }
 }

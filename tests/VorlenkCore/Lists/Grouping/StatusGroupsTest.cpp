@@ -10,9 +10,9 @@ using namespace vorlenk::fixtures;
 
 namespace {
 
-const DayDate today{2024, 3, 13};
-const DayDate tomorrow = today.addingDays(1);
-const DayDate nextWeek = today.addingDays(7);
+const DayDate statusToday{2024, 3, 13};
+const DayDate statusTomorrow = statusToday.addingDays(1);
+const DayDate statusNextWeek = statusToday.addingDays(7);
 
 TaskPatch flags(std::optional<bool> inbox, std::optional<bool> todayFlag, std::optional<bool> anytime,
                 std::optional<bool> someday, std::optional<bool> waiting, std::optional<bool> delegated) {
@@ -47,7 +47,7 @@ TEST(StatusGroupsTest, DescriptorTable) {
 
 TEST(StatusGroupsTest, Classify) {
     const TaskItem somedayParent = task("sp", [](TaskItem& t) { t.isInSomedayMaybe = true; });
-    const TaskItem upcomingParent = task("up", [](TaskItem& t) { t.startDate = tomorrow; });
+    const TaskItem upcomingParent = task("up", [](TaskItem& t) { t.startDate = statusTomorrow; });
     const TaskItem activeParent = task("ap");
     const auto child = [](const char* parent, std::function<void(TaskItem&)> edit = {}) {
         return task("c", [&](TaskItem& t) {
@@ -69,66 +69,67 @@ TEST(StatusGroupsTest, Classify) {
          task("a",
               [](TaskItem& t) {
                   t.isInSomedayMaybe = true;
-                  t.startDate = nextWeek;
+                  t.startDate = statusNextWeek;
               }),
          nullptr, StatusGroupID::someday, false},
-        {"starts today", task("a", [](TaskItem& t) { t.startDate = today; }), nullptr, StatusGroupID::active,
-         false},
-        {"starts tomorrow", task("a", [](TaskItem& t) { t.startDate = tomorrow; }), nullptr,
+        {"starts today", task("a", [](TaskItem& t) { t.startDate = statusToday; }), nullptr,
+         StatusGroupID::active, false},
+        {"starts tomorrow", task("a", [](TaskItem& t) { t.startDate = statusTomorrow; }), nullptr,
          StatusGroupID::upcoming, false},
         {"completed, starts tomorrow",
          task("a",
               [](TaskItem& t) {
-                  t.startDate = tomorrow;
+                  t.startDate = statusTomorrow;
                   t.isCompleted = true;
               }),
          nullptr, StatusGroupID::upcoming, false},
-        {"due date plays no part", task("a", [](TaskItem& t) { t.dueDate = nextWeek; }), nullptr,
+        {"due date plays no part", task("a", [](TaskItem& t) { t.dueDate = statusNextWeek; }), nullptr,
          StatusGroupID::active, false},
-        {"child of someday parent", child("sp", [](TaskItem& t) { t.startDate = nextWeek; }), &somedayParent,
-         StatusGroupID::someday, true},
+        {"child of someday parent", child("sp", [](TaskItem& t) { t.startDate = statusNextWeek; }),
+         &somedayParent, StatusGroupID::someday, true},
         {"child of upcoming parent", child("up"), &upcomingParent, StatusGroupID::upcoming, true},
-        {"child of active parent starting tomorrow", child("ap", [](TaskItem& t) { t.startDate = tomorrow; }),
-         &activeParent, StatusGroupID::upcoming, false},
+        {"child of active parent starting tomorrow",
+         child("ap", [](TaskItem& t) { t.startDate = statusTomorrow; }), &activeParent,
+         StatusGroupID::upcoming, false},
         {"child without its parent at hand", child("sp", [](TaskItem& t) { t.isInSomedayMaybe = true; }),
          nullptr, StatusGroupID::someday, false},
         // A task that names no parent is placed by itself even when a parent is handed in.
         {"no parentId", task("a"), &somedayParent, StatusGroupID::active, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StatusGroups::classify(c.task, c.parent, today), c.group) << c.name;
-        EXPECT_EQ(StatusGroups::isCarriedByParent(c.task, c.parent, today), c.carried) << c.name;
+        EXPECT_EQ(StatusGroups::classify(c.task, c.parent, statusToday), c.group) << c.name;
+        EXPECT_EQ(StatusGroups::isCarriedByParent(c.task, c.parent, statusToday), c.carried) << c.name;
     }
 }
 
 TEST(StatusGroupsTest, Partition) {
-    EXPECT_TRUE(StatusGroups::partition({}, {}, today).empty());
+    EXPECT_TRUE(StatusGroups::partition({}, {}, statusToday).empty());
 
     const TaskItem parent = task("p", [](TaskItem& t) { t.isInSomedayMaybe = true; });
     const std::vector<TaskItem> tasks = {
         task("a"),
         task("h", [](TaskItem& t) { t.type = TaskType::header; }),
-        task("b", [](TaskItem& t) { t.startDate = tomorrow; }),
+        task("b", [](TaskItem& t) { t.startDate = statusTomorrow; }),
         task("c", [](TaskItem& t) { t.parentId = ID<TaskItem>("p"); }),
         task("d"),
     };
     const StatusGroups::ParentLookup lookup = [&](const TaskItem& t) -> const TaskItem* {
         return t.parentId == ID<TaskItem>("p") ? &parent : nullptr;
     };
-    const auto groups = StatusGroups::partition(tasks, lookup, today);
+    const auto groups = StatusGroups::partition(tasks, lookup, statusToday);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(ids(groups.at(StatusGroupID::active)), texts({"a", "d"}));
     EXPECT_EQ(ids(groups.at(StatusGroupID::upcoming)), texts({"b"}));
     EXPECT_EQ(ids(groups.at(StatusGroupID::someday)), texts({"c"}));
 
-    const auto onlyActive = StatusGroups::partition({task("a")}, lookup, today);
+    const auto onlyActive = StatusGroups::partition({task("a")}, lookup, statusToday);
     EXPECT_EQ(onlyActive.size(), 1u);
     EXPECT_FALSE(onlyActive.contains(StatusGroupID::someday));
 
     // Over shared rows the same tasks land in the same groups, each row shared rather than copied.
-    EXPECT_TRUE(StatusGroups::partitionRows({}, {}, today).empty());
+    EXPECT_TRUE(StatusGroups::partitionRows({}, {}, statusToday).empty());
     const TaskRows rows(tasks);
-    const auto rowGroups = StatusGroups::partitionRows(rows, lookup, today);
+    const auto rowGroups = StatusGroups::partitionRows(rows, lookup, statusToday);
     ASSERT_EQ(rowGroups.size(), groups.size());
     for (const auto& [group, members] : groups)
         EXPECT_EQ(rowGroups.at(group).toVector(), members) << toRaw(group).toStdString();
@@ -147,10 +148,11 @@ TEST(StatusGroupsTest, OffGroupChildren) {
     const QHash<QString, std::vector<TaskItem>> children = {
         {QStringLiteral("A"),
          {childOf("a-someday", "A", [](TaskItem& t) { t.isInSomedayMaybe = true; }), childOf("a-active", "A"),
-          childOf("listed", "A", [](TaskItem& t) { t.startDate = tomorrow; }),
-          childOf("shared", "A", [](TaskItem& t) { t.startDate = tomorrow; })}},
-        {QStringLiteral("B"), {childOf("shared", "B", [](TaskItem& t) { t.startDate = tomorrow; })}},
-        {QStringLiteral("S"), {childOf("s-upcoming", "S", [](TaskItem& t) { t.startDate = tomorrow; })}},
+          childOf("listed", "A", [](TaskItem& t) { t.startDate = statusTomorrow; }),
+          childOf("shared", "A", [](TaskItem& t) { t.startDate = statusTomorrow; })}},
+        {QStringLiteral("B"), {childOf("shared", "B", [](TaskItem& t) { t.startDate = statusTomorrow; })}},
+        {QStringLiteral("S"),
+         {childOf("s-upcoming", "S", [](TaskItem& t) { t.startDate = statusTomorrow; })}},
     };
     const StatusGroups::ChildrenLookup lookup = [&](const ID<TaskItem>& id) {
         return children.value(id.rawValue);
@@ -158,7 +160,7 @@ TEST(StatusGroupsTest, OffGroupChildren) {
     const TaskItem a = task("A");
     const TaskItem b = task("B");
     const TaskItem s = task("S", [](TaskItem& t) { t.isInSomedayMaybe = true; });
-    const TaskItem listed = childOf("listed", "A", [](TaskItem& t) { t.startDate = tomorrow; });
+    const TaskItem listed = childOf("listed", "A", [](TaskItem& t) { t.startDate = statusTomorrow; });
 
     struct Case {
         const char* name;
@@ -179,13 +181,14 @@ TEST(StatusGroupsTest, OffGroupChildren) {
         const StatusGroups::CollapsedLookup collapsed = [&](const ID<TaskItem>& id) {
             return c.collapsed.contains(id.rawValue);
         };
-        EXPECT_EQ(ids(StatusGroups::offGroupChildren(c.tasks, lookup, collapsed, today)), c.result) << c.name;
+        EXPECT_EQ(ids(StatusGroups::offGroupChildren(c.tasks, lookup, collapsed, statusToday)), c.result)
+            << c.name;
         const StatusGroups::ChildRowsLookup rowLookup = [&](const ID<TaskItem>& id) {
             return TaskRows(children.value(id.rawValue));
         };
-        EXPECT_EQ(
-            ids(StatusGroups::offGroupChildRows(TaskRows(c.tasks), rowLookup, collapsed, today).toVector()),
-            c.result)
+        EXPECT_EQ(ids(StatusGroups::offGroupChildRows(TaskRows(c.tasks), rowLookup, collapsed, statusToday)
+                          .toVector()),
+                  c.result)
             << c.name;
     }
 }
@@ -198,12 +201,12 @@ TEST(StatusGroupsTest, Transitions) {
     const TaskItem waitingNextWeek = task("b", [](TaskItem& t) {
         t.isAnytime = false;
         t.isWaitingFor = true;
-        t.startDate = nextWeek;
+        t.startDate = statusNextWeek;
     });
     const TaskItem todayInProject = task("c", [](TaskItem& t) {
         t.isAnytime = false;
         t.isInToday = true;
-        t.startDate = today;
+        t.startDate = statusToday;
         t.projectId = ID<Project>("P");
         t.areaId = ID<Area>("A");
     });
@@ -228,7 +231,7 @@ TEST(StatusGroupsTest, Transitions) {
         {"someday keeps project and area", todayInProject, StatusGroupID::someday, intoSomeday},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StatusGroups::transition(c.task, c.into, today), c.patch) << c.name;
+        EXPECT_EQ(StatusGroups::transition(c.task, c.into, statusToday), c.patch) << c.name;
     }
 
     const TaskItem todayOnly = task("d", [](TaskItem& t) {
@@ -236,13 +239,13 @@ TEST(StatusGroupsTest, Transitions) {
         t.isInToday = true;
     });
     TaskPatch toToday;
-    toToday.startDate = FieldChange<DayDate>::set(today);
-    EXPECT_EQ(StatusGroups::upcomingTransition(todayOnly, today, today), toToday);
+    toToday.startDate = FieldChange<DayDate>::set(statusToday);
+    EXPECT_EQ(StatusGroups::upcomingTransition(todayOnly, statusToday, statusToday), toToday);
     TaskPatch toTomorrow = flags(keep, false, true, keep, keep, keep);
-    toTomorrow.startDate = FieldChange<DayDate>::set(tomorrow);
-    EXPECT_EQ(StatusGroups::upcomingTransition(todayOnly, tomorrow, today), toTomorrow);
+    toTomorrow.startDate = FieldChange<DayDate>::set(statusTomorrow);
+    EXPECT_EQ(StatusGroups::upcomingTransition(todayOnly, statusTomorrow, statusToday), toTomorrow);
     // Out of Someday into Upcoming: the someday flag goes, and Anytime keeps the task in a list.
     TaskPatch fromSomeday = flags(keep, false, true, false, keep, keep);
-    fromSomeday.startDate = FieldChange<DayDate>::set(nextWeek);
-    EXPECT_EQ(StatusGroups::upcomingTransition(somedayOnly, nextWeek, today), fromSomeday);
+    fromSomeday.startDate = FieldChange<DayDate>::set(statusNextWeek);
+    EXPECT_EQ(StatusGroups::upcomingTransition(somedayOnly, statusNextWeek, statusToday), fromSomeday);
 }

@@ -6,10 +6,10 @@
 namespace vorlenk {
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone queryBerlin("Europe/Berlin");
 
-QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min, s), berlin);
+QDateTime queryLocal(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min, s), queryBerlin);
 }
 
 TaskItem logged(const char* id, std::optional<QDateTime> completedAt) {
@@ -30,21 +30,21 @@ std::vector<QString> ids(const std::vector<LogbookRow>& rows) {
 
 TEST(LogbookDateContextTest, WeeksStartOnMondayAndMonthsStepBackAcrossTheYear) {
     // Sunday 14 January 2024; the calendar's own week starts on Sunday.
-    const Calendar calendar = Calendar::gregorian(berlin, 1);
-    const LogbookDateContext c(local(2024, 1, 14, 15), calendar);
-    EXPECT_EQ(c.thisWeekStart, local(2024, 1, 8));
-    EXPECT_EQ(c.lastMonthStart, local(2023, 12, 1));
-    EXPECT_EQ(c.lastMonthEnd, local(2024, 1, 1));
-    EXPECT_EQ(c.yearStart, local(2024, 1, 1));
-    EXPECT_EQ(c.lastYearStart, local(2023, 1, 1));
-    EXPECT_EQ(c.lastYearEnd, local(2024, 1, 1));
+    const Calendar calendar = Calendar::gregorian(queryBerlin, 1);
+    const LogbookDateContext c(queryLocal(2024, 1, 14, 15), calendar);
+    EXPECT_EQ(c.thisWeekStart, queryLocal(2024, 1, 8));
+    EXPECT_EQ(c.lastMonthStart, queryLocal(2023, 12, 1));
+    EXPECT_EQ(c.lastMonthEnd, queryLocal(2024, 1, 1));
+    EXPECT_EQ(c.yearStart, queryLocal(2024, 1, 1));
+    EXPECT_EQ(c.lastYearStart, queryLocal(2023, 1, 1));
+    EXPECT_EQ(c.lastYearEnd, queryLocal(2024, 1, 1));
 }
 
 // Periods are half-open: an instant at a boundary counts in the later period only. Now is Wednesday
 // 3 April 2024 in Berlin; summer time began on 31 March, so April starts at 22:00 UTC on 31 March.
 TEST(LogbookQueryTest, PeriodsAreHalfOpenAcrossTheDaylightSavingChange) {
-    const Calendar calendar = Calendar::gregorian(berlin);
-    const QDateTime now = local(2024, 4, 3, 12);
+    const Calendar calendar = Calendar::gregorian(queryBerlin);
+    const QDateTime now = queryLocal(2024, 4, 3, 12);
     const LogbookDateContext c(now, calendar);
     using F = LogbookDateFilter;
     struct Case {
@@ -52,17 +52,17 @@ TEST(LogbookQueryTest, PeriodsAreHalfOpenAcrossTheDaylightSavingChange) {
         std::vector<F> periods;
     };
     const std::vector<Case> cases = {
-        {local(2024, 4, 1), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
-        {local(2024, 3, 31, 23, 59, 59), {F::all, F::lastMonth, F::yearSoFar}},
-        {local(2024, 3, 31, 3), {F::all, F::lastMonth, F::yearSoFar}},
-        {local(2024, 3, 1), {F::all, F::lastMonth, F::yearSoFar}},
-        {local(2024, 2, 29, 23, 59, 59), {F::all, F::yearSoFar}},
-        {local(2024, 1, 1), {F::all, F::yearSoFar}},
-        {local(2023, 12, 31, 23, 59, 59), {F::all, F::lastYear}},
-        {local(2023, 1, 1), {F::all, F::lastYear}},
-        {local(2022, 12, 31, 23, 59, 59), {F::all, F::older}},
+        {queryLocal(2024, 4, 1), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
+        {queryLocal(2024, 3, 31, 23, 59, 59), {F::all, F::lastMonth, F::yearSoFar}},
+        {queryLocal(2024, 3, 31, 3), {F::all, F::lastMonth, F::yearSoFar}},
+        {queryLocal(2024, 3, 1), {F::all, F::lastMonth, F::yearSoFar}},
+        {queryLocal(2024, 2, 29, 23, 59, 59), {F::all, F::yearSoFar}},
+        {queryLocal(2024, 1, 1), {F::all, F::yearSoFar}},
+        {queryLocal(2023, 12, 31, 23, 59, 59), {F::all, F::lastYear}},
+        {queryLocal(2023, 1, 1), {F::all, F::lastYear}},
+        {queryLocal(2022, 12, 31, 23, 59, 59), {F::all, F::older}},
         // Later than now.
-        {local(2024, 4, 20), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
+        {queryLocal(2024, 4, 20), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
     };
     for (const Case& k : cases) {
         std::vector<F> found;
@@ -77,28 +77,28 @@ TEST(LogbookQueryTest, PeriodsAreHalfOpenAcrossTheDaylightSavingChange) {
 }
 
 TEST(LogbookQueryTest, RowsAreLoggedTasksThenLoggedProjectsInInputOrder) {
-    const Calendar calendar = Calendar::gregorian(berlin);
-    const QDateTime now = local(2024, 4, 3, 12);
-    TaskItem trashed = logged("trashed", local(2024, 4, 2));
+    const Calendar calendar = Calendar::gregorian(queryBerlin);
+    const QDateTime now = queryLocal(2024, 4, 3, 12);
+    TaskItem trashed = logged("trashed", queryLocal(2024, 4, 2));
     trashed.isTrashed = true;
-    TaskItem templ = logged("template", local(2024, 4, 2));
+    TaskItem templ = logged("template", queryLocal(2024, 4, 2));
     templ.isTemplate = true;
-    TaskItem open = logged("open", local(2024, 4, 2));
+    TaskItem open = logged("open", queryLocal(2024, 4, 2));
     open.isLogged = false;
-    Project p1{.id = "p1", .isCompleted = true, .completedAt = local(2024, 4, 1), .isLogged = true};
-    Project p2{.id = "p2", .isCompleted = true, .completedAt = local(2024, 4, 2), .isLogged = true};
+    Project p1{.id = "p1", .isCompleted = true, .completedAt = queryLocal(2024, 4, 1), .isLogged = true};
+    Project p2{.id = "p2", .isCompleted = true, .completedAt = queryLocal(2024, 4, 2), .isLogged = true};
     Project p3{.id = "p3",
                .isCompleted = true,
-               .completedAt = local(2024, 4, 2),
+               .completedAt = queryLocal(2024, 4, 2),
                .isLogged = true,
                .isTrashed = true};
-    const std::vector<TaskItem> tasks = {logged("b", local(2024, 4, 2)),
+    const std::vector<TaskItem> tasks = {logged("b", queryLocal(2024, 4, 2)),
                                          trashed,
                                          logged("undated", {}),
                                          templ,
                                          open,
-                                         logged("a", local(2024, 4, 1)),
-                                         logged("old", local(2020, 1, 1))};
+                                         logged("a", queryLocal(2024, 4, 1)),
+                                         logged("old", queryLocal(2020, 1, 1))};
     EXPECT_EQ(ids(LogbookQuery::rows(tasks, {p1, p2, p3}, LogbookDateFilter::thisWeek, now, calendar)),
               (std::vector<QString>{"task:b", "task:a", "project:p1", "project:p2"}));
     EXPECT_EQ(ids(LogbookQuery::rows(tasks, {p1}, LogbookDateFilter::all, now, calendar)),
@@ -106,7 +106,7 @@ TEST(LogbookQueryTest, RowsAreLoggedTasksThenLoggedProjectsInInputOrder) {
 }
 
 TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentIsOpen) {
-    const QDateTime now = local(2024, 4, 10, 12);
+    const QDateTime now = queryLocal(2024, 4, 10, 12);
     auto completed = [](const char* id, std::optional<QDateTime> at, const char* parent = nullptr) {
         TaskItem task;
         task.id = ID<TaskItem>(id);

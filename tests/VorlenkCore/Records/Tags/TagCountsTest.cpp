@@ -13,11 +13,11 @@ using test::mirror;
 
 namespace {
 
-Tag tag(const char* id, const char* parent = nullptr) {
+Tag countedTag(const char* id, const char* parent = nullptr) {
     return test::tag(id, id, parent);
 }
 
-TaskItem item(
+TaskItem countedItem(
     const char* id, std::vector<const char*> tags = {},
     const std::function<void(TaskItem&)>& edit = [](TaskItem&) {}) {
     TaskItem t;
@@ -32,7 +32,7 @@ TaskItem item(
 TaskItem subtask(
     const char* id, const char* parent, std::vector<const char*> tags = {},
     const std::function<void(TaskItem&)>& edit = [](TaskItem&) {}) {
-    return item(id, std::move(tags), [&](TaskItem& t) {
+    return countedItem(id, std::move(tags), [&](TaskItem& t) {
         t.parentId = ID<TaskItem>(parent);
         edit(t);
     });
@@ -61,7 +61,7 @@ TEST(TagCountsTest, OnlyOpenTasksAreOutstanding) {
          [](TaskItem& t) { t.completion = 0.5, t.isFlagged = true, t.isInSomedayMaybe = true; }, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TagCounts::isOutstanding(item("x", {}, c.edit)), c.outstanding) << c.name;
+        EXPECT_EQ(TagCounts::isOutstanding(countedItem("x", {}, c.edit)), c.outstanding) << c.name;
 }
 
 TEST(TagCountsTest, CountsEveryTagOfTheTree) {
@@ -73,82 +73,95 @@ TEST(TagCountsTest, CountsEveryTagOfTheTree) {
         std::string counts;
     };
     const std::vector<Case> cases = {
-        {"empty tree", {}, {}, {item("x", {"a"})}, ""},
+        {"empty tree", {}, {}, {countedItem("x", {"a"})}, ""},
         {"no tasks: a leaf has no roll-up, a parent an empty one",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
          {},
          "c=0/- p=0/0"},
-        {"tags outside the tree get no entry", {tag("a")}, {}, {item("x", {"a", "ghost"})}, "a=1/-"},
-        {"a tag listed twice counts once", {tag("a")}, {}, {item("x", {"a", "a"})}, "a=1/-"},
-        {"closed tasks count neither as tagged tasks nor as subtasks",
-         {tag("p"), tag("c", "p")},
+        {"tags outside the tree get no entry",
+         {countedTag("a")},
          {},
-         {item("done", {"p"}, complete), item("logged", {"p"}, [](TaskItem& t) { t.isLogged = true; }),
-          item("template", {"c"}, [](TaskItem& t) { t.isTemplate = true; }),
-          item("trashed", {"c"}, [](TaskItem& t) { t.isTrashed = true; }),
-          item("header", {"p"}, [](TaskItem& t) { t.type = TaskType::header; }), item("x", {"p"}),
-          subtask("x-done", "x", {}, complete),
+         {countedItem("x", {"a", "ghost"})},
+         "a=1/-"},
+        {"a tag listed twice counts once", {countedTag("a")}, {}, {countedItem("x", {"a", "a"})}, "a=1/-"},
+        {"closed tasks count neither as tagged tasks nor as subtasks",
+         {countedTag("p"), countedTag("c", "p")},
+         {},
+         {countedItem("done", {"p"}, complete),
+          countedItem("logged", {"p"}, [](TaskItem& t) { t.isLogged = true; }),
+          countedItem("template", {"c"}, [](TaskItem& t) { t.isTemplate = true; }),
+          countedItem("trashed", {"c"}, [](TaskItem& t) { t.isTrashed = true; }),
+          countedItem("header", {"p"}, [](TaskItem& t) { t.type = TaskType::header; }),
+          countedItem("x", {"p"}), subtask("x-done", "x", {}, complete),
           subtask("x-trashed", "x", {}, [](TaskItem& t) { t.isTrashed = true; }),
           subtask("x-header", "x", {}, [](TaskItem& t) { t.type = TaskType::header; })},
          "c=0/- p=1/1"},
         {"a task on a tag and its child counts once in the roll-up",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"p", "c"})},
+         {countedItem("x", {"p", "c"})},
          "c=1/- p=1/1"},
         {"open direct subtasks join the parent's roll-up",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"p"}), subtask("s1", "x"), subtask("s2", "x"), subtask("s3", "x"),
+         {countedItem("x", {"p"}), subtask("s1", "x"), subtask("s2", "x"), subtask("s3", "x"),
           subtask("s4", "x", {}, complete)},
          "c=0/- p=1/4"},
         {"subtasks of a branch task below a child tag join too",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"c"}), subtask("s", "x")},
+         {countedItem("x", {"c"}), subtask("s", "x")},
          "c=1/- p=0/2"},
         {"only one level of subtasks",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"p"}), subtask("s", "x"), subtask("ss", "s")},
+         {countedItem("x", {"p"}), subtask("s", "x"), subtask("ss", "s")},
          "c=0/- p=1/2"},
         {"a subtask that also carries a branch tag counts once",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"p"}), subtask("s", "x", {"c"})},
+         {countedItem("x", {"p"}), subtask("s", "x", {"c"})},
          "c=1/- p=1/2"},
-        {"a leaf tag never counts subtasks", {tag("a")}, {}, {item("x", {"a"}), subtask("s", "x")}, "a=1/-"},
-        {"an open subtask carrying the tag counts whatever its parent",
-         {tag("a")},
+        {"a leaf tag never counts subtasks",
+         {countedTag("a")},
          {},
-         {item("x", {}, complete), subtask("s", "x", {"a"})},
+         {countedItem("x", {"a"}), subtask("s", "x")},
+         "a=1/-"},
+        {"an open subtask carrying the tag counts whatever its parent",
+         {countedTag("a")},
+         {},
+         {countedItem("x", {}, complete), subtask("s", "x", {"a"})},
          "a=1/-"},
         {"an open subtask of a closed task is not added through it",
-         {tag("p"), tag("c", "p")},
+         {countedTag("p"), countedTag("c", "p")},
          {},
-         {item("x", {"c"}, complete), subtask("s", "x")},
+         {countedItem("x", {"c"}, complete), subtask("s", "x")},
          "c=0/- p=0/0"},
         {"a mirrored tag rolls up into its mirror parent",
-         {tag("a"), tag("b")},
+         {countedTag("a"), countedTag("b")},
          {mirror("m", "b", "a")},
-         {item("x", {"b"}), item("y", {"b"})},
+         {countedItem("x", {"b"}), countedItem("y", {"b"})},
          "a=0/2 b=2/-"},
-        {"a mirror of a missing tag is passed over", {tag("a")}, {mirror("m", "ghost", "a")}, {}, "a=0/-"},
-        {"a loop of parents: each tag's branch is the other",
-         {tag("a", "b"), tag("b", "a")},
+        {"a mirror of a missing tag is passed over",
+         {countedTag("a")},
+         {mirror("m", "ghost", "a")},
          {},
-         {item("x", {"a"}), item("y", {"b"})},
+         "a=0/-"},
+        {"a loop of parents: each tag's branch is the other",
+         {countedTag("a", "b"), countedTag("b", "a")},
+         {},
+         {countedItem("x", {"a"}), countedItem("y", {"b"})},
          "a=1/2 b=1/2"},
         {"a loop through a mirror",
-         {tag("a"), tag("b", "a"), tag("c", "b")},
+         {countedTag("a"), countedTag("b", "a"), countedTag("c", "b")},
          {mirror("m", "a", "c")},
-         {item("x", {"a"}), item("y", {"c"}), subtask("s", "y")},
+         {countedItem("x", {"a"}), countedItem("y", {"c"}), subtask("s", "y")},
          "a=1/3 b=0/3 c=1/3"},
         {"a tag mirrored under itself has no branch",
-         {tag("a")},
+         {countedTag("a")},
          {mirror("m", "a", "a")},
-         {item("x", {"a"}), subtask("s", "x")},
+         {countedItem("x", {"a"}), subtask("s", "x")},
          "a=1/-"},
     };
     for (const Case& c : cases)

@@ -9,7 +9,7 @@ using namespace vorlenk;
 namespace {
 
 // A tag named after its id.
-Tag tag(const char* id, const char* parent = nullptr) {
+Tag graphTag(const char* id, const char* parent = nullptr) {
     return test::tag(id, id, parent);
 }
 
@@ -42,43 +42,43 @@ TEST(TagGraphTest, ChildrenAndDescendantsThroughParentsAndMirrors) {
     const std::vector<GraphCase> cases = {
         {"no tags", {}, {mirror("m", "a", "b")}, "a", {}, {}},
         {"duplicate id: the first parent wins",
-         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
+         {graphTag("c", "a"), graphTag("c", "b"), graphTag("a"), graphTag("b")},
          {},
          "b",
          {},
          {}},
         {"duplicate id: the first parent wins",
-         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
+         {graphTag("c", "a"), graphTag("c", "b"), graphTag("a"), graphTag("b")},
          {},
          "a",
          list({"c"}),
          ids({"c"})},
-        {"own parent makes no edge", {tag("a", "a")}, {}, "a", {}, {}},
-        {"missing parent still collects", {tag("c", "ghost")}, {}, "ghost", list({"c"}), ids({"c"})},
-        {"mirror of a missing tag is passed over", {tag("a")}, {mirror("m", "ghost", "a")}, "a", {}, {}},
+        {"own parent makes no edge", {graphTag("a", "a")}, {}, "a", {}, {}},
+        {"missing parent still collects", {graphTag("c", "ghost")}, {}, "ghost", list({"c"}), ids({"c"})},
+        {"mirror of a missing tag is passed over", {graphTag("a")}, {mirror("m", "ghost", "a")}, "a", {}, {}},
         {"real before mirrored, each once",
-         {tag("a"), tag("b", "a"), tag("c")},
+         {graphTag("a"), graphTag("b", "a"), graphTag("c")},
          {mirror("m1", "c", "a"), mirror("m2", "b", "a"), mirror("m3", "c", "a")},
          "a",
          list({"b", "c"}),
          ids({"b", "c"})},
-        {"mirror under itself", {tag("a")}, {mirror("m", "a", "a")}, "a", list({"a"}), {}},
-        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "a", list({"b"}), ids({"b"})},
-        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "b", list({"a"}), ids({"a"})},
+        {"mirror under itself", {graphTag("a")}, {mirror("m", "a", "a")}, "a", list({"a"}), {}},
+        {"parent loop", {graphTag("a", "b"), graphTag("b", "a")}, {}, "a", list({"b"}), ids({"b"})},
+        {"parent loop", {graphTag("a", "b"), graphTag("b", "a")}, {}, "b", list({"a"}), ids({"a"})},
         {"mirrored under its own child",
-         {tag("a"), tag("c", "a")},
+         {graphTag("a"), graphTag("c", "a")},
          {mirror("m", "a", "c")},
          "c",
          list({"a"}),
          ids({"a"})},
         {"mirrored under its own child",
-         {tag("a"), tag("c", "a")},
+         {graphTag("a"), graphTag("c", "a")},
          {mirror("m", "a", "c")},
          "a",
          list({"c"}),
          ids({"c"})},
         {"real child of a mirrored tag",
-         {tag("a"), tag("b"), tag("c", "b")},
+         {graphTag("a"), graphTag("b"), graphTag("c", "b")},
          {mirror("m", "b", "a")},
          "a",
          list({"b"}),
@@ -96,7 +96,7 @@ TEST(TagGraphTest, ChildrenAndDescendantsThroughParentsAndMirrors) {
 }
 
 TEST(TagGraphTest, PlacementsKeepEveryMirrorInOrder) {
-    const TagGraph graph({tag("a"), tag("b")}, {mirror("m1", "b", "a"), mirror("m2", "b", "a")});
+    const TagGraph graph({graphTag("a"), graphTag("b")}, {mirror("m1", "b", "a"), mirror("m2", "b", "a")});
     EXPECT_EQ(graph.mirroredChildrenOf("a"), list({"b"}));
     const std::vector<TagMirrorPlacement> expected = {{"m1", "a"}, {"m2", "a"}};
     EXPECT_EQ(graph.placements("b"), expected);
@@ -115,11 +115,11 @@ TEST(TagGraphTest, CanPlaceRefusesLoops) {
     const std::vector<Case> cases = {
         {{}, {}, "x", "y", true},
         {{}, {}, "x", "x", false},
-        {{tag("a")}, {mirror("m", "a", "a")}, "a", "a", false},
-        {{tag("a", "b"), tag("b", "a")}, {}, "a", "b", false},
-        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "a", "c", false},
-        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "c", "a", true},
-        {{tag("a"), tag("b")}, {}, "a", "b", true},
+        {{graphTag("a")}, {mirror("m", "a", "a")}, "a", "a", false},
+        {{graphTag("a", "b"), graphTag("b", "a")}, {}, "a", "b", false},
+        {{graphTag("a"), graphTag("b"), graphTag("c", "b")}, {mirror("m", "b", "a")}, "a", "c", false},
+        {{graphTag("a"), graphTag("b"), graphTag("c", "b")}, {mirror("m", "b", "a")}, "c", "a", true},
+        {{graphTag("a"), graphTag("b")}, {}, "a", "b", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TagGraph(c.tags, c.mirrors).canPlace(c.tag, c.under), c.allowed)

@@ -12,7 +12,7 @@ using namespace vorlenk;
 
 namespace {
 
-TaskItem item(const char* id, std::vector<const char*> tags = {}, const char* parent = nullptr) {
+TaskItem tallyItem(const char* id, std::vector<const char*> tags = {}, const char* parent = nullptr) {
     TaskItem t;
     t.id = ID<TaskItem>(id);
     t.title = QString::fromUtf8(id);
@@ -40,9 +40,9 @@ TagTree tree() {
 // A tally followed through replaced tasks holds what one built afresh from the result holds, and counts
 // what the full count gives.
 TEST(TagTallyTest, FollowingChangesEqualsTallyingAfresh) {
-    const std::vector<TaskItem> start = {item("x", {"p"}),   item("y", {"c", "l"}),
-                                         item("s", {}, "x"), item("t", {"m"}, "y"),
-                                         item("z"),          item("u", {}, "y")};
+    const std::vector<TaskItem> start = {tallyItem("x", {"p"}),   tallyItem("y", {"c", "l"}),
+                                         tallyItem("s", {}, "x"), tallyItem("t", {"m"}, "y"),
+                                         tallyItem("z"),          tallyItem("u", {}, "y")};
     struct Case {
         const char* name;
         // Each old task (by position in `start`, or none for a new one) replaced by its new version (none:
@@ -70,7 +70,7 @@ TEST(TagTallyTest, FollowingChangesEqualsTallyingAfresh) {
           {3, std::nullopt},
           {4, std::nullopt},
           {5, std::nullopt}}},
-        {"a new tagged subtask", {{std::nullopt, item("n", {"c"}, "x")}}},
+        {"a new tagged subtask", {{std::nullopt, tallyItem("n", {"c"}, "x")}}},
         {"a title edit", {{3, edited(start[3], [](TaskItem& t) { t.title = QStringLiteral("renamed"); })}}},
         {"an untagged task gets tags and a parent",
          {{4, edited(start[4],
@@ -103,8 +103,9 @@ TEST(TagTallyTest, FollowingChangesEqualsTallyingAfresh) {
 }
 
 TEST(TagTallyTest, RemovingWhatWasAddedLeavesAnEmptyTally) {
-    const std::vector<TaskItem> tasks = {item("x", {"p", "c"}), item("s", {"m"}, "x"),
-                                         edited(item("d", {"p"}), [](TaskItem& t) { t.isCompleted = true; })};
+    const std::vector<TaskItem> tasks = {
+        tallyItem("x", {"p", "c"}), tallyItem("s", {"m"}, "x"),
+        edited(tallyItem("d", {"p"}), [](TaskItem& t) { t.isCompleted = true; })};
     TagTally tally;
     for (const TaskItem& task : tasks)
         tally.add(task);

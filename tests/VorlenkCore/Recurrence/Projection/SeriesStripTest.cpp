@@ -10,7 +10,7 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate today{2025, 6, 1}; // a Sunday
+const DayDate stripToday{2025, 6, 1}; // a Sunday
 constexpr DayDate undated{9999, 12, 31};
 
 using Anchor = RecurrenceRule::DateAnchor;
@@ -24,7 +24,7 @@ struct Occurrence {
     std::optional<DayDate> due{};
 };
 
-struct SeriesSpec {
+struct StripSeriesSpec {
     const char* rrule = "FREQ=DAILY";
     DayDate dtstart{2025, 5, 1};
     Anchor anchor = Anchor::dueDate;
@@ -45,7 +45,7 @@ TaskItem occurrenceTask(const Occurrence& spec, const char* templateId = "tpl") 
     return task;
 }
 
-ProjectableSeries makeSeries(const SeriesSpec& spec) {
+ProjectableSeries makeStripSeries(const StripSeriesSpec& spec) {
     TaskItem templateTask;
     templateTask.id = ID<TaskItem>("tpl");
     templateTask.title = QStringLiteral("Water the plants");
@@ -64,9 +64,9 @@ ProjectableSeries makeSeries(const SeriesSpec& spec) {
 }
 
 // The occurrence on display is listed in its series like every other.
-ProjectableSeries listing(SeriesSpec spec, const Occurrence& current) {
+ProjectableSeries listing(StripSeriesSpec spec, const Occurrence& current) {
     spec.occurrences.push_back(current);
-    return makeSeries(spec);
+    return makeStripSeries(spec);
 }
 
 const char* kindName(const SeriesStrip::Kind& kind) {
@@ -118,16 +118,16 @@ TEST(SeriesStripTest, OnlyLiveOccurrencesOfARunningScheduleSeriesGetAStrip) {
         SCOPED_TRACE(c.name);
         ProjectableSeries series = listing({}, shown);
         TaskItem current = occurrenceTask(shown);
-        ASSERT_TRUE(SeriesStrip::make(series, current, today));
+        ASSERT_TRUE(SeriesStrip::make(series, current, stripToday));
         c.change(series, current);
-        EXPECT_FALSE(SeriesStrip::make(series, current, today));
+        EXPECT_FALSE(SeriesStrip::make(series, current, stripToday));
     }
 }
 
 TEST(SeriesStripTest, DoneBeforeCurrentThenOpenToppedUpWithProjections) {
     struct Case {
         const char* name;
-        SeriesSpec series;
+        StripSeriesSpec series;
         Occurrence current;
         std::vector<std::string> expected;
     };
@@ -224,7 +224,7 @@ TEST(SeriesStripTest, DoneBeforeCurrentThenOpenToppedUpWithProjections) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<SeriesStrip> strip =
-            SeriesStrip::make(listing(c.series, c.current), occurrenceTask(c.current), today);
+            SeriesStrip::make(listing(c.series, c.current), occurrenceTask(c.current), stripToday);
         ASSERT_TRUE(strip);
         EXPECT_EQ(strip->templateId, ID<TaskItem>("tpl"));
         EXPECT_EQ(describe(*strip), c.expected);
@@ -233,7 +233,7 @@ TEST(SeriesStripTest, DoneBeforeCurrentThenOpenToppedUpWithProjections) {
 
 TEST(SeriesStripTest, ExceptionDaysOnSlotsInterleaveWithTheFollowingEntries) {
     // Weekly on Mondays from 2025-05-05; today is Sunday 2025-06-01.
-    const SeriesSpec weekly{.rrule = "FREQ=WEEKLY", .dtstart = {2025, 5, 5}};
+    const StripSeriesSpec weekly{.rrule = "FREQ=WEEKLY", .dtstart = {2025, 5, 5}};
     const Occurrence shown{"c", DayDate{2025, 6, 2}};
     struct Case {
         const char* name;
@@ -267,20 +267,21 @@ TEST(SeriesStripTest, ExceptionDaysOnSlotsInterleaveWithTheFollowingEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SeriesSpec spec = weekly;
+        StripSeriesSpec spec = weekly;
         spec.exdates = c.exdates;
         spec.occurrences = c.occurrences;
         const std::optional<SeriesStrip> strip =
-            SeriesStrip::make(listing(spec, shown), occurrenceTask(shown), today);
+            SeriesStrip::make(listing(spec, shown), occurrenceTask(shown), stripToday);
         ASSERT_TRUE(strip);
         EXPECT_EQ(describe(*strip), c.expected);
     }
 
     // A skipped slot still counts against COUNT: 2025-05-28 to 2025-06-03 with 2025-06-02 left out.
-    SeriesSpec counted{.rrule = "FREQ=DAILY;COUNT=7", .dtstart = {2025, 5, 28}, .exdates = {{2025, 6, 2}}};
+    StripSeriesSpec counted{
+        .rrule = "FREQ=DAILY;COUNT=7", .dtstart = {2025, 5, 28}, .exdates = {{2025, 6, 2}}};
     const Occurrence first{"c", DayDate{2025, 6, 1}};
     const std::optional<SeriesStrip> strip =
-        SeriesStrip::make(listing(counted, first), occurrenceTask(first), today);
+        SeriesStrip::make(listing(counted, first), occurrenceTask(first), stripToday);
     ASSERT_TRUE(strip);
     EXPECT_EQ(describe(*strip),
               (std::vector<std::string>{"current c 2025-06-01", "skipped skipped:2025-06-02",
@@ -297,12 +298,13 @@ TEST(SeriesStripTest, WhatTheProjectionCannotComputeIsLeftOut) {
     const std::vector<std::string> unprojected{"done d31 2025-05-31", "current c 2025-06-01",
                                                "open o02 2025-06-02"};
     const std::vector<Case> cases{
-        {"creation pending", [](TaskItem& t) { t.ruleCreatePending = true; }, today, unprojected},
-        {"no dtstart", [](TaskItem& t) { t.recurrence->dtstart.reset(); }, today, unprojected},
+        {"creation pending", [](TaskItem& t) { t.ruleCreatePending = true; }, stripToday, unprojected},
+        {"no dtstart", [](TaskItem& t) { t.recurrence->dtstart.reset(); }, stripToday, unprojected},
         {"unreadable rule text",
-         [](TaskItem& t) { t.recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); }, today, unprojected},
+         [](TaskItem& t) { t.recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); }, stripToday,
+         unprojected},
         {"today is no calendar day", [](TaskItem&) {}, DayDate{2025, 2, 30}, unprojected},
-        {"negative offset", [](TaskItem& t) { t.recurrence->dateOffsetDays = -1; }, today, unprojected},
+        {"negative offset", [](TaskItem& t) { t.recurrence->dateOffsetDays = -1; }, stripToday, unprojected},
     };
     const Occurrence shown{"c", DayDate{2025, 6, 1}};
     for (const Case& c : cases) {
@@ -319,10 +321,10 @@ TEST(SeriesStripTest, WhatTheProjectionCannotComputeIsLeftOut) {
 // The series read may not list the task on display yet (or ever, for a stale read): it still counts
 // as written, so nothing is projected onto or before its slot.
 TEST(SeriesStripTest, CurrentTaskMissingFromTheSeriesIsNotProjectedAgain) {
-    const ProjectableSeries series = makeSeries(
+    const ProjectableSeries series = makeStripSeries(
         {.exdates = {{2025, 6, 2}, {2025, 6, 5}}, .occurrences = {{"d30", DayDate{2025, 5, 30}, true}}});
     const std::optional<SeriesStrip> strip =
-        SeriesStrip::make(series, occurrenceTask({"c", DayDate{2025, 6, 3}}), today);
+        SeriesStrip::make(series, occurrenceTask({"c", DayDate{2025, 6, 3}}), stripToday);
     ASSERT_TRUE(strip);
     EXPECT_EQ(describe(*strip),
               (std::vector<std::string>{"done d30 2025-05-30", "current c 2025-06-03",
@@ -334,7 +336,7 @@ TEST(SeriesStripTest, CurrentTaskMissingFromTheSeriesIsNotProjectedAgain) {
     EXPECT_EQ(SeriesStrip::make(listing({.exdates = {{2025, 6, 2}, {2025, 6, 5}},
                                          .occurrences = {{"d30", DayDate{2025, 5, 30}, true}}},
                                         {"c", DayDate{2025, 6, 3}}),
-                                occurrenceTask({"c", DayDate{2025, 6, 3}}), today),
+                                occurrenceTask({"c", DayDate{2025, 6, 3}}), stripToday),
               strip);
 }
 
@@ -371,10 +373,10 @@ TEST(SeriesStripTest, SlotAndDateOfAnOccurrence) {
 TEST(SeriesStripTest, SkippedEntriesNeedABoundAReadableRuleAndASlot) {
     // Weekly on Mondays from 2025-05-05.
     const ProjectableSeries base =
-        makeSeries({.rrule = "FREQ=WEEKLY",
-                    .dtstart = {2025, 5, 5},
-                    .exdates = {{2025, 6, 9}, {2025, 6, 16}, {2025, 6, 17}, {2025, 6, 23}},
-                    .occurrences = {{"o02", DayDate{2025, 6, 2}}}});
+        makeStripSeries({.rrule = "FREQ=WEEKLY",
+                         .dtstart = {2025, 5, 5},
+                         .exdates = {{2025, 6, 9}, {2025, 6, 16}, {2025, 6, 17}, {2025, 6, 23}},
+                         .occurrences = {{"o02", DayDate{2025, 6, 2}}}});
     const std::optional<DayDate> bound = DayDate{2025, 6, 23};
     struct Case {
         const char* name;
@@ -430,7 +432,8 @@ TEST(SeriesStripTest, SkippedEntriesNeedABoundAReadableRuleAndASlot) {
         RecurrenceRule rule = *series.templateTask.recurrence;
         c.change(rule, series);
         std::vector<DayDate> days;
-        for (const SeriesStrip::Entry& entry : SeriesStrip::skippedEntries(rule, series, today, c.before)) {
+        for (const SeriesStrip::Entry& entry :
+             SeriesStrip::skippedEntries(rule, series, stripToday, c.before)) {
             EXPECT_EQ(entry.kind, SeriesStrip::Kind::skipped());
             EXPECT_EQ(entry.slot, entry.date);
             days.push_back(entry.date);

@@ -10,10 +10,10 @@ using namespace vorlenk;
 namespace {
 
 const QUuid id = QUuid::fromString(QStringLiteral("6f1c2a4e-9b7d-4e21-8c6d-3f8a5b0e1d2c"));
-const QDateTime issued = QDateTime(QDate(2025, 3, 30), QTime(8, 15, 30, 250), Qt::UTC);
+const QDateTime issuedAt = QDateTime(QDate(2025, 3, 30), QTime(8, 15, 30, 250), Qt::UTC);
 
-WatchCommand command(WatchCommand::Action action) {
-    return {id, issued, std::move(action)};
+WatchCommand actionCommand(WatchCommand::Action action) {
+    return {id, issuedAt, std::move(action)};
 }
 
 } // namespace
@@ -50,7 +50,7 @@ TEST(WatchCommandTest, WritesEveryCaseAndReadsItBack) {
          "due-t"},
     };
     for (const Case& c : cases) {
-        const WatchCommand original = command(c.action);
+        const WatchCommand original = actionCommand(c.action);
         const QByteArray json = original.encoded();
         EXPECT_EQ(
             json,
@@ -66,10 +66,10 @@ TEST(WatchCommandTest, ReadsLeniencyAndRefusals) {
         R"({"id":"6f1c2a4e-9b7d-4e21-8c6d-3f8a5b0e1d2c","issuedAt":"2025-03-30T08:15:30.250Z","action":)";
     const WatchCommand moved =
         WatchCommand::decode(head + R"({"moveTask":{"task":"t","after":null},"unknown":{}},"extra":1})");
-    EXPECT_EQ(moved, command(WatchCommand::MoveTask{"t", std::nullopt, std::nullopt}));
+    EXPECT_EQ(moved, actionCommand(WatchCommand::MoveTask{"t", std::nullopt, std::nullopt}));
     EXPECT_EQ(WatchCommand::decode(
                   head + R"({"assign":{"task":"t","from":{"none":{"x":1}},"to":{"area":{"_0":"a"}}}}})"),
-              command(WatchCommand::Assign{"t", {}, {WatchContainer::Kind::area, "a"}}));
+              actionCommand(WatchCommand::Assign{"t", {}, {WatchContainer::Kind::area, "a"}}));
     const std::vector<QByteArray> refused = {
         "[]",
         head + R"({}})",
@@ -92,11 +92,12 @@ TEST(WatchCommandTest, ReadsLeniencyAndRefusals) {
 
 TEST(WatchCommandTest, WritingRefusesNonFiniteCompletionAndKeepsMilliseconds) {
     EXPECT_THROW(
-        command(WatchCommand::SetCompletion{"t", std::numeric_limits<double>::quiet_NaN()}).encoded(),
+        actionCommand(WatchCommand::SetCompletion{"t", std::numeric_limits<double>::quiet_NaN()}).encoded(),
         JsonError);
-    EXPECT_THROW(command(WatchCommand::SetCompletion{"t", std::numeric_limits<double>::infinity()}).encoded(),
-                 JsonError);
-    WatchCommand fine = command(WatchCommand::MarkReviewed{"p"});
-    fine.issuedAt = QDateTime::fromMSecsSinceEpoch(issued.toMSecsSinceEpoch() + 1, Qt::UTC);
+    EXPECT_THROW(
+        actionCommand(WatchCommand::SetCompletion{"t", std::numeric_limits<double>::infinity()}).encoded(),
+        JsonError);
+    WatchCommand fine = actionCommand(WatchCommand::MarkReviewed{"p"});
+    fine.issuedAt = QDateTime::fromMSecsSinceEpoch(issuedAt.toMSecsSinceEpoch() + 1, Qt::UTC);
     EXPECT_EQ(WatchCommand::decode(fine.encoded()), fine);
 }

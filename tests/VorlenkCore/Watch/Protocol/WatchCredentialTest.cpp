@@ -11,10 +11,10 @@ using namespace vorlenk;
 
 namespace {
 
-const QDateTime now(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+const QDateTime credentialNow(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
 
 WatchCredential valid(qint64 expiresIn = 3600) {
-    return {"prod", "token", now.addSecs(expiresIn), QUrl("https://api.example.test/v1"), 3};
+    return {"prod", "token", credentialNow.addSecs(expiresIn), QUrl("https://api.example.test/v1"), 3};
 }
 
 } // namespace
@@ -50,18 +50,18 @@ TEST(WatchCredentialTest, ValidityAndRoutes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.credential) {
-            EXPECT_EQ(c.credential->isValid(now), c.valid);
+            EXPECT_EQ(c.credential->isValid(credentialNow), c.valid);
         }
-        EXPECT_EQ(decideCaptureRoute(c.reachable, c.credential, now), c.capture);
-        EXPECT_EQ(detailSourceOrder(c.reachable, c.credential, "prod", now), c.sources);
+        EXPECT_EQ(decideCaptureRoute(c.reachable, c.credential, credentialNow), c.capture);
+        EXPECT_EQ(detailSourceOrder(c.reachable, c.credential, "prod", credentialNow), c.sources);
     }
 }
 
 TEST(WatchCredentialTest, CommandRoutesGoDirectOnlyForSimpleEdits) {
     const auto route = [](WatchCommand::Action action, WatchCommandFacts facts = {false, 0, false},
                           bool reachable = false, std::optional<WatchCredential> credential = valid()) {
-        return decideCommandRoute({QUuid::createUuid(), now, std::move(action)}, facts, reachable, credential,
-                                  now);
+        return decideCommandRoute({QUuid::createUuid(), credentialNow, std::move(action)}, facts, reachable,
+                                  credential, credentialNow);
     };
     const auto direct = WatchCommandRoute::relayAndDirect, relay = WatchCommandRoute::relayOnly;
     EXPECT_EQ(route(WatchCommand::SetCompleted{"t", true}), direct);
@@ -111,7 +111,8 @@ TEST(WatchCredentialTest, FreshnessAndEditTexts) {
                                                                  {3600500, 60, true},
                                                                  {7200000, 120, true}};
     for (const auto& [elapsedMs, minutes, stale] : cases)
-        EXPECT_EQ(WatchFreshness::of(now.addMSecs(-elapsedMs), now), (WatchFreshness{minutes, stale}))
+        EXPECT_EQ(WatchFreshness::of(credentialNow.addMSecs(-elapsedMs), credentialNow),
+                  (WatchFreshness{minutes, stale}))
             << elapsedMs;
     EXPECT_EQ(WatchEdit::title("  Plan trip \n"), QStringLiteral("Plan trip"));
     EXPECT_FALSE(WatchEdit::title("   ").has_value());

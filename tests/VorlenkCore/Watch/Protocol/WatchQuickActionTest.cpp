@@ -9,8 +9,8 @@ using namespace vorlenk;
 
 namespace {
 
-const DayDate today{2025, 12, 31};
-const QDateTime now(QDate(2025, 12, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
+const DayDate quickActionToday{2025, 12, 31};
+const QDateTime quickActionNow(QDate(2025, 12, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
 
 WidgetTask row(std::optional<DayDate> due = std::nullopt, std::optional<DayDate> start = std::nullopt,
                bool flagged = false) {
@@ -26,17 +26,18 @@ WidgetTask row(std::optional<DayDate> due = std::nullopt, std::optional<DayDate>
 
 TEST(WatchQuickActionTest, OfferedActionsAndTheirCommands) {
     using A = WatchQuickAction;
-    EXPECT_EQ(offeredQuickActions(row(), GtdList::today, today),
+    EXPECT_EQ(offeredQuickActions(row(), GtdList::today, quickActionToday),
               (std::vector<A>{A::tomorrow, A::someday, A::flag}));
-    EXPECT_EQ(offeredQuickActions(row(std::nullopt, today.addingDays(1), true), GtdList::inbox, today),
+    EXPECT_EQ(offeredQuickActions(row(std::nullopt, quickActionToday.addingDays(1), true), GtdList::inbox,
+                                  quickActionToday),
               (std::vector<A>{A::today, A::someday, A::unflag}));
-    const WatchCommand tomorrow = quickActionCommand(A::tomorrow, "t", today, now);
+    const WatchCommand tomorrow = quickActionCommand(A::tomorrow, "t", quickActionToday, quickActionNow);
     EXPECT_EQ(tomorrow.action,
               WatchCommand::Action(WatchCommand::SetWhen{"t", WatchWhen::onDay(DayDate{2026, 1, 1})}));
-    EXPECT_EQ(tomorrow.issuedAt, now);
-    EXPECT_NE(quickActionCommand(A::flag, "t", today, now).id,
-              quickActionCommand(A::flag, "t", today, now).id);
-    EXPECT_EQ(quickActionCommand(A::unflag, "t", today, now).action,
+    EXPECT_EQ(tomorrow.issuedAt, quickActionNow);
+    EXPECT_NE(quickActionCommand(A::flag, "t", quickActionToday, quickActionNow).id,
+              quickActionCommand(A::flag, "t", quickActionToday, quickActionNow).id);
+    EXPECT_EQ(quickActionCommand(A::unflag, "t", quickActionToday, quickActionNow).action,
               WatchCommand::Action(WatchCommand::SetFlagged{"t", false}));
 }
 
@@ -44,9 +45,9 @@ TEST(WatchQuickActionTest, PendingSchedulingHidesRows) {
     const auto hides = [](std::optional<WatchWhen> when, GtdList list, WidgetTask task = row()) {
         PendingCommands pending;
         if (when)
-            pending.record({QUuid::createUuid(), now, WatchCommand::SetWhen{"t", *when}});
-        pending.record({QUuid::createUuid(), now, WatchCommand::SetFlagged{"t", true}});
-        return pendingHidesRow(pending, task, list, today);
+            pending.record({QUuid::createUuid(), quickActionNow, WatchCommand::SetWhen{"t", *when}});
+        pending.record({QUuid::createUuid(), quickActionNow, WatchCommand::SetFlagged{"t", true}});
+        return pendingHidesRow(pending, task, list, quickActionToday);
     };
     const WatchWhen todayWhen{WatchWhen::Kind::today, std::nullopt},
         someday{WatchWhen::Kind::someday, std::nullopt};
@@ -61,18 +62,18 @@ TEST(WatchQuickActionTest, PendingSchedulingHidesRows) {
     const std::vector<Case> cases = {
         {"nothing pending", std::nullopt, GtdList::today, row(), false},
         {"inbox today", todayWhen, GtdList::inbox, row(), true},
-        {"inbox day", on(today), GtdList::inbox, row(), false},
+        {"inbox day", on(quickActionToday), GtdList::inbox, row(), false},
         {"today someday", someday, GtdList::today, row(), true},
-        {"today someday, due tomorrow", someday, GtdList::today, row(today.addingDays(1)), false},
-        {"today someday, starts today", someday, GtdList::today, row(std::nullopt, today), false},
-        {"today tomorrow", on(today.addingDays(1)), GtdList::today, row(), true},
-        {"today tomorrow, due tomorrow", on(today.addingDays(1)), GtdList::today, row(today.addingDays(1)),
-         false},
-        {"today today", on(today), GtdList::today, row(), false},
+        {"today someday, due tomorrow", someday, GtdList::today, row(quickActionToday.addingDays(1)), false},
+        {"today someday, starts today", someday, GtdList::today, row(std::nullopt, quickActionToday), false},
+        {"today tomorrow", on(quickActionToday.addingDays(1)), GtdList::today, row(), true},
+        {"today tomorrow, due tomorrow", on(quickActionToday.addingDays(1)), GtdList::today,
+         row(quickActionToday.addingDays(1)), false},
+        {"today today", on(quickActionToday), GtdList::today, row(), false},
         {"upcoming someday", someday, GtdList::upcoming, row(), false},
         {"upcoming today", todayWhen, GtdList::upcoming, row(), true},
-        {"upcoming yesterday", on(today.addingDays(-1)), GtdList::upcoming, row(), true},
-        {"upcoming next week", on(today.addingDays(7)), GtdList::upcoming, row(), false},
+        {"upcoming yesterday", on(quickActionToday.addingDays(-1)), GtdList::upcoming, row(), true},
+        {"upcoming next week", on(quickActionToday.addingDays(7)), GtdList::upcoming, row(), false},
         {"anytime", todayWhen, GtdList::anytime, row(), false},
     };
     for (const Case& c : cases)
@@ -82,36 +83,36 @@ TEST(WatchQuickActionTest, PendingSchedulingHidesRows) {
 TEST(WatchComplicationTest, ContentStaleMarkAndTimeline) {
     WidgetSnapshot snapshot;
     snapshot.environment = "prod";
-    snapshot.generatedAt = now.addSecs(-3600);
+    snapshot.generatedAt = quickActionNow.addSecs(-3600);
     snapshot.todayCount = 3;
     snapshot.todayCompletedCount = 1;
     snapshot.inboxCount = 4;
-    WatchComplicationContent content = WatchComplicationContent::of(snapshot, now);
+    WatchComplicationContent content = WatchComplicationContent::of(snapshot, quickActionNow);
     EXPECT_FALSE(content.isStale);
     EXPECT_FALSE(content.nextTask.has_value());
     EXPECT_FALSE(content.environmentLabel.has_value());
     EXPECT_EQ(content.todayProgress(), 0.25);
     EXPECT_EQ(WatchComplicationContent{}.todayProgress(), 0.0);
-    snapshot.generatedAt = now.addSecs(-3601);
+    snapshot.generatedAt = quickActionNow.addSecs(-3601);
     snapshot.environment = "qa";
     snapshot.todayTasks = {row()};
-    content = WatchComplicationContent::of(snapshot, now);
+    content = WatchComplicationContent::of(snapshot, quickActionNow);
     EXPECT_TRUE(content.isStale);
     EXPECT_EQ(content.environmentLabel, QStringLiteral("qa"));
     EXPECT_EQ(content.nextTask, row());
-    snapshot.generatedAt = now.addSecs(60);
-    EXPECT_FALSE(WatchComplicationContent::of(snapshot, now).isStale);
+    snapshot.generatedAt = quickActionNow.addSecs(60);
+    EXPECT_FALSE(WatchComplicationContent::of(snapshot, quickActionNow).isStale);
 
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
     const QDateTime midnight(QDate(2026, 1, 1), QTime(0, 0), QTimeZone("Europe/Berlin"));
-    EXPECT_EQ(WatchComplicationContent::entryDates(std::nullopt, now, berlin),
-              (std::vector<QDateTime>{now, midnight}));
-    snapshot.generatedAt = now.addSecs(-7200);
-    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, now, berlin),
-              (std::vector<QDateTime>{now, midnight}));
-    snapshot.generatedAt = now;
-    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, now, berlin),
-              (std::vector<QDateTime>{now, now.addSecs(3601), midnight}));
+    EXPECT_EQ(WatchComplicationContent::entryDates(std::nullopt, quickActionNow, berlin),
+              (std::vector<QDateTime>{quickActionNow, midnight}));
+    snapshot.generatedAt = quickActionNow.addSecs(-7200);
+    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, quickActionNow, berlin),
+              (std::vector<QDateTime>{quickActionNow, midnight}));
+    snapshot.generatedAt = quickActionNow;
+    EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, quickActionNow, berlin),
+              (std::vector<QDateTime>{quickActionNow, quickActionNow.addSecs(3601), midnight}));
     const QDateTime late = midnight.addSecs(-600);
     snapshot.generatedAt = late;
     EXPECT_EQ(WatchComplicationContent::entryDates(snapshot, late, berlin),
