@@ -87,6 +87,11 @@ public:
     }
     friend bool operator==(const SharedOptional& a, const T& b) { return a.node_ && a.node_->value == b; }
     friend bool operator==(const SharedOptional& a, std::nullopt_t) { return !a.node_; }
+    // Ordered as std::optional orders: an empty one before any value.
+    friend bool operator<(const SharedOptional& a, const SharedOptional& b) requires requires(const T& x) {
+        x < x;
+    }
+    { return b.has_value() && (!a.has_value() || a.node_->value < b.node_->value); }
 
     // Whether the two share one stored value; for tests of the sharing itself.
     bool sharesValueWith(const SharedOptional& other) const { return node_ && node_ == other.node_; }

@@ -37,8 +37,11 @@ TEST(SharedOptionalTest, ComparesByValueWhateverItShares) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.name;
         EXPECT_EQ(c.b == c.a, c.equal) << c.name;
         EXPECT_EQ(c.a != c.b, !c.equal) << c.name;
-        // The same answers against the plain optional and the bare value.
+        // The same answers against the plain optional and the bare value, and the plain optional's order.
         const std::optional<Days> plain = c.b;
+        const std::optional<Days> plainA = c.a;
+        EXPECT_EQ(c.a < c.b, plainA < plain) << c.name;
+        EXPECT_EQ(c.b < c.a, plain < plainA) << c.name;
         EXPECT_EQ(c.a == plain, c.equal) << c.name;
         EXPECT_EQ(plain == c.a, c.equal) << c.name;
         if (plain) {
