@@ -17,16 +17,32 @@ PanelDesktop::PanelDesktop() {
     config.close();
     windowManager_.start(QStringLiteral("openbox"), {});
     // The tray is offered once the panel is up; the program asks at its start.
+    panel_.setProcessChannelMode(QProcess::MergedChannels);
     panel_.start(QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()});
     ready_ = windowManager_.waitForStarted() && panel_.waitForStarted() && panelShown();
+    if (!ready_)
+        qWarning("the panel did not come up; it said: %s", panel_.readAll().constData());
 }
 
-bool PanelDesktop::panelShown() const {
-    // A loaded machine can take minutes to bring the panel up; a panel that ended will never show.
+bool PanelDesktop::panelShown() {
+    // A loaded machine can take minutes to bring the panel up; a panel that ended will never show. On a
+    // loaded machine the panel has twice started and never mapped its window while it ran on: one that
+    // has shown nothing for a minute is started again.
     const QDeadlineTimer deadline(300000);
+    QDeadlineTimer restart(60000);
     while (Desktop::windowOf(QStringLiteral("tint2"), {}, 1000).isEmpty()) {
         if (panel_.state() == QProcess::NotRunning || deadline.hasExpired())
             return false;
+        if (restart.hasExpired()) {
+            qWarning("the panel showed nothing for a minute, starting it again; it said: %s",
+                     panel_.readAll().constData());
+            panel_.kill();
+            panel_.waitForFinished(10000);
+            panel_.start(panel_.program(), panel_.arguments());
+            if (!panel_.waitForStarted())
+                return false;
+            restart.setRemainingTime(60000);
+        }
     }
     return true;
 }

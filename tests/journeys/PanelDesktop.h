@@ -19,8 +19,8 @@ public:
     static constexpr int panelHeight = 32;
 
 private:
-    // Whether the panel's window came up while the panel ran.
-    bool panelShown() const;
+    // Whether the panel's window came up while the panel ran; a panel stuck before it is started again.
+    bool panelShown();
     QTemporaryDir folder_;
     QProcess windowManager_;
     QProcess panel_;
