@@ -57,6 +57,18 @@ template <class Target> std::vector<ID<Target>> identifiers(const std::vector<QS
     return ids;
 }
 
+// The wire's value when it carries one, else the existing record's, else none. A plain or a shared
+// optional field alike.
+template <class Field, class Value>
+void takeOrKeep(Field& field, const std::optional<Value>& wire, const Field* existing) {
+    if (wire)
+        field = wire;
+    else if (existing)
+        field = *existing;
+    else
+        field.reset();
+}
+
 // A trashed record takes its trash time and batch from the wire, else keeps its own; one that is not
 // trashed keeps neither.
 template <class Record>
@@ -67,18 +79,8 @@ void resolveTrash(Record& record, const std::optional<QDateTime>& wireTrashedAt,
         record.trashedBatchId.reset();
         return;
     }
-    if (wireTrashedAt)
-        record.trashedAt = wireTrashedAt;
-    else if (existing)
-        record.trashedAt = existing->trashedAt;
-    else
-        record.trashedAt.reset();
-    if (wireBatch)
-        record.trashedBatchId = wireBatch;
-    else if (existing)
-        record.trashedBatchId = existing->trashedBatchId;
-    else
-        record.trashedBatchId.reset();
+    takeOrKeep(record.trashedAt, wireTrashedAt, existing ? &existing->trashedAt : nullptr);
+    takeOrKeep(record.trashedBatchId, wireBatch, existing ? &existing->trashedBatchId : nullptr);
 }
 
 std::optional<RecurrenceRule> mergedRule(const TaskWire& wire, const std::optional<TaskItem>& existing) {
