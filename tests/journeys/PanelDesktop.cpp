@@ -26,7 +26,7 @@ PanelDesktop::PanelDesktop() {
 
 bool PanelDesktop::panelShown() {
     // A loaded machine can take minutes to bring the panel up; a panel that ended will never show. On a
-    // loaded machine the panel has twice started and never mapped its window while it ran on: one that
+    // loaded machine the panel has twice started and never shown its window while it ran on: one that
     // has shown nothing for a minute is started again.
     const QDeadlineTimer deadline(300000);
     QDeadlineTimer restart(60000);
