@@ -432,3 +432,5 @@ bool AppEnvironment::handleArguments(const QStringList& arguments) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppEnvironment.cpp"

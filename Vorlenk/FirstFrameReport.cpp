@@ -24,3 +24,5 @@ FirstFrameReport::FirstFrameReport(const WorkspaceStore& store, QQuickWindow& wi
 }
 
 } // namespace vorlenk
+
+#include "moc_FirstFrameReport.cpp"

@@ -95,3 +95,5 @@ void PerfDrive::bringWindowsForward() {
 }
 
 } // namespace vorlenk
+
+#include "moc_PerfDrive.cpp"

@@ -46,3 +46,5 @@ void QuitOnSignal::handle(int) {
 }
 
 } // namespace vorlenk
+
+#include "moc_QuitOnSignal.cpp"

@@ -199,3 +199,5 @@ bool SettingsWindow::recordKey(int key, int modifiers, const QString& text) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SettingsWindow.cpp"

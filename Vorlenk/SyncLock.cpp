@@ -58,3 +58,5 @@ void SyncLock::finish(bool held) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SyncLock.cpp"

@@ -62,3 +62,5 @@ void TrayIcon::rebuild() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TrayIcon.cpp"

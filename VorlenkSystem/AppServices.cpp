@@ -259,3 +259,5 @@ QCoro::Task<> AppServices::loadSession(std::function<void()> completion) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppServices.cpp"

@@ -117,3 +117,5 @@ QCoro::Task<CaptureQueueImport::Counts> CaptureQueueImport::process() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CaptureQueueImport.cpp"

@@ -159,3 +159,5 @@ void NotificationScheduler::onDelivered(const QStringList& ids) {
 }
 
 } // namespace vorlenk
+
+#include "moc_NotificationScheduler.cpp"

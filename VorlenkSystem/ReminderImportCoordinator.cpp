@@ -256,3 +256,5 @@ QCoro::Task<bool> ReminderImportCoordinator::afterAction(ReminderAfterAction act
 }
 
 } // namespace vorlenk
+
+#include "moc_ReminderImportCoordinator.cpp"

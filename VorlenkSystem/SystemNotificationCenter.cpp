@@ -132,3 +132,5 @@ void SystemNotificationCenter::arm() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SystemNotificationCenter.cpp"

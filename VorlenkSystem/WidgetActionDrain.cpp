@@ -225,3 +225,5 @@ QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetActionDrain.cpp"

@@ -136,3 +136,5 @@ bool WidgetSnapshotWriter::write(WidgetSnapshot snapshot) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetSnapshotWriter.cpp"

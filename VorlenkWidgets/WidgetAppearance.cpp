@@ -14,3 +14,5 @@ WidgetAppearance::WidgetAppearance(std::shared_ptr<UserDefaults> defaults,
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetAppearance.cpp"

@@ -149,3 +149,5 @@ void WidgetHost::showAll() {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetHost.cpp"

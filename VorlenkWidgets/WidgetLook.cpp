@@ -54,3 +54,5 @@ double WidgetLook::cornerRadius(bool composited) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetLook.cpp"

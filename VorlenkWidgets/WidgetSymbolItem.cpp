@@ -47,3 +47,5 @@ void WidgetSymbolItem::paint(QPainter* painter) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetSymbolItem.cpp"

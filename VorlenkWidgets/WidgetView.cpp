@@ -148,3 +148,5 @@ void WidgetView::quit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_WidgetView.cpp"

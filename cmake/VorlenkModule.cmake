@@ -11,6 +11,17 @@ function(vorlenk_precompiled_headers)
   target_precompile_headers(VorlenkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
 
+# The targets a QML module adds beside its library (the static plugin's stub, the stub that imports it,
+# the compiled views' loader) each compile a source or two that read little but Qt headers: with the
+# precompiled ones they compile in a quarter of the time.
+function(vorlenk_view_module_precompiled module)
+  foreach(target ${module}plugin ${module}plugin_init ${module}_qmlcache)
+    if(TARGET ${target})
+      target_precompile_headers(${target} REUSE_FROM VorlenkPrecompiled)
+    endif()
+  endforeach()
+endfunction()
+
 function(vorlenk_test_precompiled_headers)
   set(source ${CMAKE_BINARY_DIR}/precompiled_tests.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Carries the precompiled headers of the test suites.\n")

@@ -48,3 +48,5 @@ bool CalendarFiles::rewatch() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarFiles.cpp"

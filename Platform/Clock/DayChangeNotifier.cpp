@@ -38,3 +38,5 @@ void DayChangeNotifier::arm() {
 }
 
 } // namespace vorlenk
+
+#include "moc_DayChangeNotifier.cpp"

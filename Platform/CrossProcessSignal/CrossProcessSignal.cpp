@@ -56,3 +56,5 @@ QString CrossProcessSignal::stamp() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_CrossProcessSignal.cpp"

@@ -117,3 +117,5 @@ DesktopDisplaySettings::fromSettings(const QMap<QString, QVariantMap>& settings)
 }
 
 } // namespace vorlenk
+
+#include "moc_DesktopDisplaySettings.cpp"

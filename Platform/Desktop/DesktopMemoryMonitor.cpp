@@ -24,3 +24,5 @@ void DesktopMemoryMonitor::onLowMemoryWarning(uchar level) {
 }
 
 } // namespace vorlenk
+
+#include "moc_DesktopMemoryMonitor.cpp"

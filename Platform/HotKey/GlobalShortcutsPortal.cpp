@@ -157,3 +157,5 @@ void GlobalShortcutsPortal::onActivated(const QDBusObjectPath& session, const QS
 }
 
 } // namespace vorlenk
+
+#include "moc_GlobalShortcutsPortal.cpp"

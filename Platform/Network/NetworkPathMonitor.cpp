@@ -33,3 +33,5 @@ NetworkPathMonitor::NetworkPathMonitor(NetworkPathStore* store, QObject* parent)
 }
 
 } // namespace vorlenk
+
+#include "moc_NetworkPathMonitor.cpp"

@@ -38,3 +38,5 @@ void NetworkPathStore::setIsSatisfied(bool value) {
 }
 
 } // namespace vorlenk
+
+#include "moc_NetworkPathStore.cpp"

@@ -57,3 +57,5 @@ void DesktopNotifications::onClosed(uint id, uint) {
 }
 
 } // namespace vorlenk
+
+#include "moc_DesktopNotifications.cpp"

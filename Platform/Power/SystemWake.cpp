@@ -22,3 +22,5 @@ void SystemWake::onPrepareForSleep(bool sleeping) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SystemWake.cpp"

@@ -363,3 +363,5 @@ void SingleInstance::apply(QLocalSocket* socket, const QStringList& arguments) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SingleInstance.cpp"

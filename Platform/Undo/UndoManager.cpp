@@ -112,3 +112,5 @@ void UndoManager::removeAllActions() {
 }
 
 } // namespace vorlenk
+
+#include "moc_UndoManager.cpp"

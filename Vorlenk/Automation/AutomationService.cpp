@@ -159,3 +159,5 @@ int AutomationService::ImportCaptureQueue() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AutomationService.cpp"

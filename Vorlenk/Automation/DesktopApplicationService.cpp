@@ -43,3 +43,5 @@ void DesktopApplicationService::ActivateAction(const QString& action, const QVar
 }
 
 } // namespace vorlenk
+
+#include "moc_DesktopApplicationService.cpp"

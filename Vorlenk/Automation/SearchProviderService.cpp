@@ -67,3 +67,5 @@ void SearchProviderService::LaunchSearch(const QStringList&, uint) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SearchProviderService.cpp"

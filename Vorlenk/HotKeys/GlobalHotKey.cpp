@@ -72,3 +72,5 @@ void GlobalHotKey::setRegistrationError(std::optional<QString> error) {
 }
 
 } // namespace vorlenk
+
+#include "moc_GlobalHotKey.cpp"

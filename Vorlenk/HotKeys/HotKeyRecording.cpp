@@ -62,3 +62,5 @@ void HotKeyRecording::setRecording(bool recording) {
 }
 
 } // namespace vorlenk
+
+#include "moc_HotKeyRecording.cpp"

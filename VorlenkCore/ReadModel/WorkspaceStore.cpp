@@ -512,3 +512,5 @@ void WorkspaceStore::runInBackground(std::function<void()> work) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WorkspaceStore.cpp"

@@ -50,3 +50,5 @@ void AttachmentCacheSettingsStore::setWifiOnly(bool wifiOnly) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentCacheSettingsStore.cpp"

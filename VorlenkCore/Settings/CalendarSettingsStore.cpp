@@ -30,3 +30,5 @@ void CalendarSettingsStore::setShown(bool shown, const QString& calendarId) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarSettingsStore.cpp"

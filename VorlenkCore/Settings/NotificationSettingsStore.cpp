@@ -37,3 +37,5 @@ void NotificationSettingsStore::write() {
 }
 
 } // namespace vorlenk
+
+#include "moc_NotificationSettingsStore.cpp"

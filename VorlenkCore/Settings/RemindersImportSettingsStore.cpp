@@ -83,3 +83,5 @@ RemindersImportSettingsStore::resolveList(const std::vector<ReminderList>& avail
 }
 
 } // namespace vorlenk
+
+#include "moc_RemindersImportSettingsStore.cpp"

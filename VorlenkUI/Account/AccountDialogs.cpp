@@ -133,3 +133,5 @@ void AccountDialogs::dismiss() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AccountDialogs.cpp"

@@ -204,3 +204,5 @@ bool AccountMenuModel::trigger(const QString& id) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AccountMenuModel.cpp"

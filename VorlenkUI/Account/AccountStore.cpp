@@ -696,3 +696,5 @@ QCoro::Task<AccountDeletionResult> AccountStore::performDeletion(DataDeletionTim
 }
 
 } // namespace vorlenk
+
+#include "moc_AccountStore.cpp"

@@ -75,3 +75,5 @@ void SidebarFooterModel::signIn() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SidebarFooterModel.cpp"

@@ -340,3 +340,5 @@ QCoro::Task<> SignInModel::resendCode() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SignInModel.cpp"

@@ -183,3 +183,5 @@ void SyncStatusPopover::openTrash() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SyncStatusPopover.cpp"

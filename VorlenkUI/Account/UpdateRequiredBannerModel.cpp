@@ -26,3 +26,5 @@ QColor UpdateRequiredBannerModel::wash() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_UpdateRequiredBannerModel.cpp"

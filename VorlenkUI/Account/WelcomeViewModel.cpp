@@ -65,3 +65,5 @@ void WelcomeViewModel::open(SignInModel::Step step) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WelcomeViewModel.cpp"

@@ -38,3 +38,5 @@ void AttachmentDropTarget::setTargeted(bool targeted) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentDropTarget.cpp"

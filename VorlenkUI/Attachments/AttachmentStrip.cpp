@@ -141,3 +141,5 @@ void AttachmentStrip::dismissError() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentStrip.cpp"

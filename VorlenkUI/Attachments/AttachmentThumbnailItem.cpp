@@ -78,3 +78,5 @@ void AttachmentThumbnailItem::paint(QPainter* painter) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentThumbnailItem.cpp"

@@ -64,3 +64,5 @@ void AttachmentTransferSheetModel::cancel() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentTransferSheetModel.cpp"

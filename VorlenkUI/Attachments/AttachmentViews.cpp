@@ -114,3 +114,5 @@ AttachmentViews* AttachmentViews::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentViews.cpp"

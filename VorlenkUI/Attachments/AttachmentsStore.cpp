@@ -722,3 +722,5 @@ QStringList AttachmentsStore::transferFailureLines() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentsStore.cpp"

@@ -227,3 +227,5 @@ std::optional<Mutation> CollectionEditorModel::commit(const QDateTime& now) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CollectionEditorModel.cpp"

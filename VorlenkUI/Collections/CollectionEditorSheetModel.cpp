@@ -116,3 +116,5 @@ void CollectionEditorSheetModel::addRule() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CollectionEditorSheetModel.cpp"

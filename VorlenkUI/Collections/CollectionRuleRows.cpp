@@ -331,3 +331,5 @@ void CollectionRuleRows::sync() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CollectionRuleRows.cpp"

@@ -134,3 +134,5 @@ void CollectionsContentView::editShown() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CollectionsContentView.cpp"

@@ -156,3 +156,5 @@ bool CollectionsSidebarModel::handleKey(int key) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CollectionsSidebarModel.cpp"

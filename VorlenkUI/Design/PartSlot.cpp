@@ -87,3 +87,5 @@ void PartSlot::release() {
 }
 
 } // namespace vorlenk
+
+#include "moc_PartSlot.cpp"

@@ -183,3 +183,5 @@ void AddPlaceDrag::setMark(const QString& rowId, const QString& zone) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AddPlaceDrag.cpp"

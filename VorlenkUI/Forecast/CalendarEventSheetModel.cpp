@@ -101,3 +101,5 @@ bool CalendarEventSheetModel::openLink(const QString& link) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarEventSheetModel.cpp"

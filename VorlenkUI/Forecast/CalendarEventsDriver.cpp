@@ -51,3 +51,5 @@ void CalendarEventsDriver::settingsChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarEventsDriver.cpp"

@@ -167,3 +167,5 @@ const CalendarStore::Buckets& CalendarStore::buckets(const DayRange& range, cons
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarStore.cpp"

@@ -179,3 +179,5 @@ void ForecastCalendarModel::clear() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ForecastCalendarModel.cpp"

@@ -134,3 +134,5 @@ std::optional<DropTarget> ForecastPage::headerDrop(const ListModel::Section& sec
 }
 
 } // namespace vorlenk
+
+#include "moc_ForecastPage.cpp"

@@ -123,3 +123,5 @@ void ForecastSidebarModel::showContent() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ForecastSidebarModel.cpp"

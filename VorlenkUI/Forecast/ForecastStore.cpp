@@ -249,3 +249,5 @@ void ForecastStore::persist() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ForecastStore.cpp"

@@ -264,3 +264,5 @@ bool ForecastTimelineStripModel::dropTasks(const std::vector<ID<TaskItem>>& ids,
 }
 
 } // namespace vorlenk
+
+#include "moc_ForecastTimelineStripModel.cpp"

@@ -122,3 +122,5 @@ void RenameAlert::pendingChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_RenameAlert.cpp"

@@ -38,3 +38,5 @@ std::optional<SubtaskDropTargets::Position> SubtaskDropTargets::proposal(const Q
 }
 
 } // namespace vorlenk
+
+#include "moc_SubtaskDropTargets.cpp"

@@ -115,3 +115,5 @@ void UndoToastModel::expire(const QUuid& id) {
 }
 
 } // namespace vorlenk
+
+#include "moc_UndoToastModel.cpp"

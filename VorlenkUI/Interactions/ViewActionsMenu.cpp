@@ -123,3 +123,5 @@ void ViewActionsMenu::follow() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ViewActionsMenu.cpp"

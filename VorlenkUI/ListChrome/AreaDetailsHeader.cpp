@@ -56,3 +56,5 @@ void AreaDetailsHeader::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AreaDetailsHeader.cpp"

@@ -461,3 +461,5 @@ void FiltersToolbarModel::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_FiltersToolbarModel.cpp"

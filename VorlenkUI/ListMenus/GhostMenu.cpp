@@ -182,3 +182,5 @@ void GhostMenu::skip() {
 }
 
 } // namespace vorlenk
+
+#include "moc_GhostMenu.cpp"

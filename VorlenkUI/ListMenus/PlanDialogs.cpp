@@ -88,3 +88,5 @@ void PlanDialogs::cancelDelete() {
 }
 
 } // namespace vorlenk
+
+#include "moc_PlanDialogs.cpp"

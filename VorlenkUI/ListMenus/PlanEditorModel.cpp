@@ -75,3 +75,5 @@ void PlanEditorModel::cancel(PlanCommands& plans) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PlanEditorModel.cpp"

@@ -43,3 +43,5 @@ void RowMenus::openMoveToMenu(const std::optional<std::vector<ID<TaskItem>>>& ta
 }
 
 } // namespace vorlenk
+
+#include "moc_RowMenus.cpp"

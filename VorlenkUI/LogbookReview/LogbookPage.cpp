@@ -229,3 +229,5 @@ void LogbookPage::consumeDeleteRequest() {
 }
 
 } // namespace vorlenk
+
+#include "moc_LogbookPage.cpp"

@@ -62,3 +62,5 @@ void LogbookSidebarModel::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_LogbookSidebarModel.cpp"

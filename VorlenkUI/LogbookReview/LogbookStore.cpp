@@ -161,3 +161,5 @@ std::vector<LogbookManifestEntry> LogbookStore::projectManifest(const ID<Project
 }
 
 } // namespace vorlenk
+
+#include "moc_LogbookStore.cpp"

@@ -58,3 +58,5 @@ void ReviewBarModel::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ReviewBarModel.cpp"

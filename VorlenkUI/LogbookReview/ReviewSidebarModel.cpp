@@ -165,3 +165,5 @@ void ReviewSidebarModel::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ReviewSidebarModel.cpp"

@@ -134,3 +134,5 @@ bool ReviewStore::hasOnlyUpcoming() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_ReviewStore.cpp"

@@ -47,3 +47,5 @@ void KeyedRows::apply(std::vector<Line> next) {
 }
 
 } // namespace vorlenk
+
+#include "moc_KeyedRows.cpp"

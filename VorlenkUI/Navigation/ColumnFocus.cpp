@@ -97,3 +97,5 @@ void ColumnFocus::revealedTaskChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ColumnFocus.cpp"

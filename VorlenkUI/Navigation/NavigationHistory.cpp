@@ -91,3 +91,5 @@ void NavigationHistory::setCurrent(std::optional<NavigationPlace> place) {
 }
 
 } // namespace vorlenk
+
+#include "moc_NavigationHistory.cpp"

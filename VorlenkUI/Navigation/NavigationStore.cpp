@@ -533,3 +533,5 @@ void NavigationStore::scheduleVisit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_NavigationStore.cpp"

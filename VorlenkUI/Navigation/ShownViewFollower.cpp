@@ -29,3 +29,5 @@ bool ShownViewFollower::isShown() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_ShownViewFollower.cpp"

@@ -96,3 +96,5 @@ void DateFieldContent::toggleSomeday() {
 }
 
 } // namespace vorlenk
+
+#include "moc_DateFieldContent.cpp"

@@ -77,3 +77,5 @@ bool DateFieldModel::commitOnReturn(const Commit& commit) const {
 }
 
 } // namespace vorlenk
+
+#include "moc_DateFieldModel.cpp"

@@ -249,3 +249,5 @@ QCoro::Task<> FollowUpTemplatesMenu::run(QString failureText, Call call) {
 }
 
 } // namespace vorlenk
+
+#include "moc_FollowUpTemplatesMenu.cpp"

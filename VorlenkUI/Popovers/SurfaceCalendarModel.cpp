@@ -192,3 +192,5 @@ void SurfaceCalendarModel::hover(const QString& day, bool entered) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SurfaceCalendarModel.cpp"

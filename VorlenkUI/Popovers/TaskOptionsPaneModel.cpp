@@ -182,3 +182,5 @@ void TaskOptionsPaneModel::cancel() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskOptionsPaneModel.cpp"

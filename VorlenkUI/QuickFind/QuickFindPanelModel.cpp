@@ -156,3 +156,5 @@ void QuickFindPanelModel::update(std::vector<Line> lines) {
 }
 
 } // namespace vorlenk
+
+#include "moc_QuickFindPanelModel.cpp"

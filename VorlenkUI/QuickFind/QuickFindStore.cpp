@@ -199,3 +199,5 @@ void QuickFindStore::activate(const QuickFindHit& hit) {
 }
 
 } // namespace vorlenk
+
+#include "moc_QuickFindStore.cpp"

@@ -96,3 +96,5 @@ void EditorPopoverHost::dismissed() {
 }
 
 } // namespace vorlenk
+
+#include "moc_EditorPopoverHost.cpp"

@@ -428,3 +428,5 @@ void RepeatPaneForm::cancel() {
 }
 
 } // namespace vorlenk
+
+#include "moc_RepeatPaneForm.cpp"

@@ -117,3 +117,5 @@ void SeriesStripModel::activate(const QString& entryId) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SeriesStripModel.cpp"

@@ -124,3 +124,5 @@ QString toRaw(DeferHoverModel::State state) {
 }
 
 } // namespace vorlenk
+
+#include "moc_DeferHoverModel.cpp"

@@ -37,3 +37,5 @@ QColor RowPartStyle::quaternary(const QColor& ink) {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowPartStyle.cpp"

@@ -93,3 +93,5 @@ void TaskRowPopoversModel::activePopoverMayHaveChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskRowPopoversModel.cpp"

@@ -146,3 +146,5 @@ void AccountSettingsPaneModel::openSystemSettings() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AccountSettingsPaneModel.cpp"

@@ -198,3 +198,5 @@ QString AttachmentsPaneModel::clearTitle() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_AttachmentsPaneModel.cpp"

@@ -137,3 +137,5 @@ void CalendarPaneModel::setAccess(CalendarAccess access) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CalendarPaneModel.cpp"

@@ -128,3 +128,5 @@ void DeleteAccountSheetModel::startSubmit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_DeleteAccountSheetModel.cpp"

@@ -112,3 +112,5 @@ bool GeneralSettingsPaneModel::choose(int section, int option) {
 }
 
 } // namespace vorlenk
+
+#include "moc_GeneralSettingsPaneModel.cpp"

@@ -72,3 +72,5 @@ void NotificationSettingsPaneModel::openSystemSettings() {
 }
 
 } // namespace vorlenk
+
+#include "moc_NotificationSettingsPaneModel.cpp"

@@ -238,3 +238,5 @@ void RemindersImportPaneModel::openSystemSettings() {
 }
 
 } // namespace vorlenk
+
+#include "moc_RemindersImportPaneModel.cpp"

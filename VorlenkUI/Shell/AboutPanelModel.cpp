@@ -53,3 +53,5 @@ void AboutPanelModel::show() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AboutPanelModel.cpp"

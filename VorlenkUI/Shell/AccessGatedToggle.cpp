@@ -36,3 +36,5 @@ void AccessGatedToggle::setOn(bool on) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AccessGatedToggle.cpp"

@@ -134,3 +134,5 @@ void AddControl::runCommand(AddCommand command) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AddControl.cpp"

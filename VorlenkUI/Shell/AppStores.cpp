@@ -261,3 +261,5 @@ void AppStores::forgetMissing() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppStores.cpp"

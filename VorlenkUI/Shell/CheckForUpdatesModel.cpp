@@ -21,3 +21,5 @@ bool CheckForUpdatesModel::checkForUpdates() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CheckForUpdatesModel.cpp"

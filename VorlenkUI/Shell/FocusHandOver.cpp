@@ -82,3 +82,5 @@ void FocusHandOver::menusRested() {
 }
 
 } // namespace vorlenk
+
+#include "moc_FocusHandOver.cpp"

@@ -33,3 +33,5 @@ void IdleGarbageCollector::rested() {
 }
 
 } // namespace vorlenk
+
+#include "moc_IdleGarbageCollector.cpp"

@@ -119,3 +119,5 @@ void MainWindow::show() {
 }
 
 } // namespace vorlenk
+
+#include "moc_MainWindow.cpp"

@@ -357,3 +357,5 @@ void MainWindowModel::followDisplayValues() {
 }
 
 } // namespace vorlenk
+
+#include "moc_MainWindowModel.cpp"

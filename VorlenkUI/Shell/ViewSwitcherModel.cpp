@@ -50,3 +50,5 @@ void ViewSwitcherModel::select(int view) {
 }
 
 } // namespace vorlenk
+
+#include "moc_ViewSwitcherModel.cpp"

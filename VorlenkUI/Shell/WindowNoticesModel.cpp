@@ -58,3 +58,5 @@ void WindowNoticesModel::dismissError() {
 }
 
 } // namespace vorlenk
+
+#include "moc_WindowNoticesModel.cpp"

@@ -35,3 +35,5 @@ WindowStores::WindowStores(AppStores& shared, QObject* parent)
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }) {}
 
 } // namespace vorlenk
+
+#include "moc_WindowStores.cpp"

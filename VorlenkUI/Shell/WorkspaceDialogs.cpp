@@ -379,3 +379,5 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WorkspaceDialogs.cpp"

@@ -51,3 +51,5 @@ void AreaCueChoices::pickCustomCue(const QString& key, const QColor& color) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AreaCueChoices.cpp"

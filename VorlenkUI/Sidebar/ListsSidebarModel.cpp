@@ -574,3 +574,5 @@ std::optional<Area> ListsSidebarModel::liveArea(const QString& key) const {
 }
 
 } // namespace vorlenk
+
+#include "moc_ListsSidebarModel.cpp"

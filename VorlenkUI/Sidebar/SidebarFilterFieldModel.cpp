@@ -50,3 +50,5 @@ void SidebarFilterFieldModel::leave() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SidebarFilterFieldModel.cpp"

@@ -144,3 +144,5 @@ void SidebarListModel::update(std::vector<SidebarRow> rows) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SidebarListModel.cpp"

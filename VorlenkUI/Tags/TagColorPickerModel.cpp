@@ -122,3 +122,5 @@ void TagColorPickerModel::close() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagColorPickerModel.cpp"

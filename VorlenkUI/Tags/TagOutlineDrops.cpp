@@ -68,3 +68,5 @@ void TagOutlineDrops::cancel() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagOutlineDrops.cpp"

@@ -78,3 +78,5 @@ void TagShortcutField::commit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagShortcutField.cpp"

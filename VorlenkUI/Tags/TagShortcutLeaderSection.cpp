@@ -84,3 +84,5 @@ QCoro::Task<> TagShortcutLeaderSection::commit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagShortcutLeaderSection.cpp"

@@ -199,3 +199,5 @@ QString TagShortcutStore::inactiveText(const TagShortcutClash& clash) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagShortcutStore.cpp"

@@ -84,3 +84,5 @@ QString TagsContentView::emptyIdentifier() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagsContentView.cpp"

@@ -311,3 +311,5 @@ bool TagsSidebarModel::handleKey(int key) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagsSidebarModel.cpp"

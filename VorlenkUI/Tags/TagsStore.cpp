@@ -78,3 +78,5 @@ bool TagsStore::expandSelection() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagsStore.cpp"

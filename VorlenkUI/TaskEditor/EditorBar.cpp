@@ -222,3 +222,5 @@ void EditorBar::refit() {
 }
 
 } // namespace vorlenk
+
+#include "moc_EditorBar.cpp"

@@ -126,3 +126,5 @@ void EditorOpenMotion::cancel() {
 }
 
 } // namespace vorlenk
+
+#include "moc_EditorOpenMotion.cpp"

@@ -98,3 +98,5 @@ void ListRowsTable::ghostBandDidChange() {
 }
 
 } // namespace vorlenk
+
+#include "moc_ListRowsTable.cpp"

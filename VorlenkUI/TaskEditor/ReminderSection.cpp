@@ -210,3 +210,5 @@ QHash<int, QByteArray> ReminderSection::roleNames() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_ReminderSection.cpp"

@@ -120,3 +120,5 @@ void RowsBelowAnchor::watchParent() {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowsBelowAnchor.cpp"

@@ -182,3 +182,5 @@ void TagPicker::setHighlighted(int index) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TagPicker.cpp"

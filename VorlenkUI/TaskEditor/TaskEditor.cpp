@@ -344,3 +344,5 @@ void TaskEditor::startRefocusCheck() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskEditor.cpp"

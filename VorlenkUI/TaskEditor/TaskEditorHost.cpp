@@ -148,3 +148,5 @@ void TaskEditorHost::storeChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskEditorHost.cpp"

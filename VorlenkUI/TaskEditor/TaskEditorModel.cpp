@@ -51,3 +51,5 @@ void TaskEditorModel::commit(EditingCommands& editing, SeriesCommands& series, c
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskEditorModel.cpp"

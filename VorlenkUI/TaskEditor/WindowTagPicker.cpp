@@ -41,3 +41,5 @@ void WindowTagPicker::dismissed() {
 }
 
 } // namespace vorlenk
+
+#include "moc_WindowTagPicker.cpp"

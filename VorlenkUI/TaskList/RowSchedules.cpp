@@ -89,3 +89,5 @@ void RowSchedules::follow() {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowSchedules.cpp"

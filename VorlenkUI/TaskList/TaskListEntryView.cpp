@@ -250,3 +250,5 @@ QVariantMap TaskListEntryView::fields() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListEntryView.cpp"

@@ -326,3 +326,5 @@ void TaskListLineItem::click(const Line& line, const QMouseEvent* event) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListLineItem.cpp"

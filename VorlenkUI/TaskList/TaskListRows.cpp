@@ -276,3 +276,5 @@ void TaskListRows::patch(std::vector<Next> next) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListRows.cpp"

@@ -1180,3 +1180,5 @@ int TaskListViewModel::restoreTopIndex() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListViewModel.cpp"

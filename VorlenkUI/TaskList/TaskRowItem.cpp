@@ -534,3 +534,5 @@ void TaskRowItem::place() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskRowItem.cpp"

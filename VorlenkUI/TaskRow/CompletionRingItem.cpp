@@ -131,3 +131,5 @@ void CompletionRingItem::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 } // namespace vorlenk
+
+#include "moc_CompletionRingItem.cpp"

@@ -50,3 +50,5 @@ void ProjectRingItem::paint(QPainter* painter) {
 }
 
 } // namespace vorlenk
+
+#include "moc_ProjectRingItem.cpp"

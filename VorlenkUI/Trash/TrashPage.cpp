@@ -258,3 +258,5 @@ void TrashPage::cancelSelection() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TrashPage.cpp"

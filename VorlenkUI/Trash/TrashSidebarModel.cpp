@@ -77,3 +77,5 @@ void TrashSidebarModel::refresh() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TrashSidebarModel.cpp"

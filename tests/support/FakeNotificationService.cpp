@@ -27,3 +27,5 @@ void FakeNotificationService::click(uint id) {
 }
 
 } // namespace vorlenk::test
+
+#include "moc_FakeNotificationService.cpp"

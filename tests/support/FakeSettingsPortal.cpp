@@ -26,3 +26,5 @@ void FakeSettingsPortal::change(const QString& group, const QString& key, const 
 }
 
 } // namespace vorlenk::test
+
+#include "moc_FakeSettingsPortal.cpp"

@@ -47,3 +47,5 @@ std::vector<CalendarEvent> FolderCalendarSource::events(const CalendarWindow::In
 }
 
 } // namespace vorlenk
+
+#include "moc_FolderCalendarSource.cpp"

@@ -24,3 +24,5 @@ void WatchLayoutStore::setLayout(const WatchLayout& layout) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WatchLayoutStore.cpp"

@@ -333,3 +333,5 @@ void CommandContext::addDropFeedback() {
 }
 
 } // namespace vorlenk
+
+#include "moc_CommandContext.cpp"

@@ -190,3 +190,5 @@ void DraftCommands::seedNewTaskAtTop() {
 }
 
 } // namespace vorlenk
+
+#include "moc_DraftCommands.cpp"

@@ -89,3 +89,5 @@ void WorkspaceActions::showList(GtdList list) {
 }
 
 } // namespace vorlenk
+
+#include "moc_WorkspaceActions.cpp"

@@ -37,3 +37,5 @@ void AppearanceStore::setAppearanceIndex(int index) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppearanceStore.cpp"

@@ -59,3 +59,5 @@ void AppliedAppearance::apply() {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppliedAppearance.cpp"

@@ -138,3 +138,5 @@ QVariantMap ChromeTokens::flat(int role, bool isOn, bool isPressed, bool isHover
 }
 
 } // namespace vorlenk
+
+#include "moc_ChromeTokens.cpp"

@@ -80,3 +80,5 @@ QFont InterfaceSettings::notesFont() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_InterfaceSettings.cpp"

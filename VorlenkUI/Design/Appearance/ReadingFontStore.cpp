@@ -21,3 +21,5 @@ void ReadingFontStore::setFont(ReadingFont font) {
 }
 
 } // namespace vorlenk
+
+#include "moc_ReadingFontStore.cpp"

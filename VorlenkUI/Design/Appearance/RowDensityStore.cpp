@@ -22,3 +22,5 @@ void RowDensityStore::setDensity(RowDensity density) {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowDensityStore.cpp"

@@ -65,3 +65,5 @@ void AreaCueWashItem::paint(QPainter* painter) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AreaCueWashItem.cpp"

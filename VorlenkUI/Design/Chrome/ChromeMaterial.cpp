@@ -47,3 +47,5 @@ double ChromeMaterial::cornerRadius(const QString& shape, double width, double h
 }
 
 } // namespace vorlenk
+
+#include "moc_ChromeMaterial.cpp"

@@ -163,3 +163,5 @@ void FocusRing::follow() {
 }
 
 } // namespace vorlenk
+
+#include "moc_FocusRing.cpp"

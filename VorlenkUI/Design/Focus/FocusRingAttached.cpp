@@ -10,3 +10,5 @@ void FocusRingAttached::setEnabled(bool enabled) {
 }
 
 } // namespace vorlenk
+
+#include "moc_FocusRingAttached.cpp"

@@ -25,3 +25,5 @@ void BrandMarkItem::setDark(bool dark) {
 }
 
 } // namespace vorlenk
+
+#include "moc_BrandMarkItem.cpp"

@@ -40,3 +40,5 @@ VORLENK_SETTER(setDark, dark_, bool)
 #undef VORLENK_SETTER
 
 } // namespace vorlenk
+
+#include "moc_PaintedIconItem.cpp"

@@ -35,3 +35,5 @@ void SymbolIconItem::paint(QPainter* painter) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SymbolIconItem.cpp"

@@ -218,3 +218,5 @@ QHash<int, QByteArray> PickerList::roleNames() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_PickerList.cpp"

@@ -70,3 +70,5 @@ void PickerSurfaceController::tearDown() {
 }
 
 } // namespace vorlenk
+
+#include "moc_PickerSurfaceController.cpp"

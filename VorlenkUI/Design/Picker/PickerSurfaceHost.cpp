@@ -223,3 +223,5 @@ bool PickerSurfaceHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PickerSurfaceHost.cpp"

@@ -117,3 +117,5 @@ QColor PickerSurfaceInk::rowFill(bool highlighted, bool hovered) const {
 }
 
 } // namespace vorlenk
+
+#include "moc_PickerSurfaceInk.cpp"

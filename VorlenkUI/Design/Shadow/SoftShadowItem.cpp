@@ -114,3 +114,5 @@ void SoftShadowItem::setColor(const QColor& color) {
 }
 
 } // namespace vorlenk
+
+#include "moc_SoftShadowItem.cpp"

@@ -62,3 +62,5 @@ void BulkActionButton::press() {
 }
 
 } // namespace vorlenk
+
+#include "moc_BulkActionButton.cpp"

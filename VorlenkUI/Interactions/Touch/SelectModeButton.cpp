@@ -14,3 +14,5 @@ void SelectModeButton::press() {
 }
 
 } // namespace vorlenk
+
+#include "moc_SelectModeButton.cpp"

@@ -17,3 +17,5 @@ void TaskViewModel::setScopeQuestion(std::optional<DateScopeEdit> question) {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskViewModel.cpp"

@@ -26,3 +26,5 @@ void TouchShellSurfaces::appear() {
 }
 
 } // namespace vorlenk
+
+#include "moc_TouchShellSurfaces.cpp"

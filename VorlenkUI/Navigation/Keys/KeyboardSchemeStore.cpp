@@ -25,3 +25,5 @@ void KeyboardSchemeStore::applyLaunchArguments(const LaunchArguments& arguments)
 }
 
 } // namespace vorlenk
+
+#include "moc_KeyboardSchemeStore.cpp"

@@ -87,3 +87,5 @@ void VimKeyHandler::expirePending() {
 }
 
 } // namespace vorlenk
+
+#include "moc_VimKeyHandler.cpp"

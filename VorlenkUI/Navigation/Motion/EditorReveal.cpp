@@ -101,3 +101,5 @@ QVariantMap EditorReveal::cardColors(const QColor& base, const QColor& accent, c
 }
 
 } // namespace vorlenk
+
+#include "moc_EditorReveal.cpp"

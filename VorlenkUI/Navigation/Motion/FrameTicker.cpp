@@ -31,3 +31,5 @@ void FrameTicker::tick() {
 }
 
 } // namespace vorlenk
+
+#include "moc_FrameTicker.cpp"

@@ -33,3 +33,5 @@ void OnShowing::showingMayHaveChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_OnShowing.cpp"

@@ -255,3 +255,5 @@ void RowMotionStore::setEditorClosedId(std::optional<ID<TaskItem>> id) {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowMotionStore.cpp"

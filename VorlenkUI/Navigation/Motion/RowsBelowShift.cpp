@@ -487,3 +487,5 @@ void RowsBelowShift::log(int anchor, const RowsBelowTable& table, double extra, 
 }
 
 } // namespace vorlenk
+
+#include "moc_RowsBelowShift.cpp"

@@ -71,3 +71,5 @@ void RowsBelowTable::advance(double time) {
 }
 
 } // namespace vorlenk
+
+#include "moc_RowsBelowTable.cpp"

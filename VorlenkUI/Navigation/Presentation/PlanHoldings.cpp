@@ -21,3 +21,5 @@ void PlanHoldings::hold(std::vector<ID<TaskItem>> taskIds, std::vector<ID<Projec
 }
 
 } // namespace vorlenk
+
+#include "moc_PlanHoldings.cpp"

@@ -64,3 +64,5 @@ void PresentationStore::setKeyboardShortcutsPresented(bool presented) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PresentationStore.cpp"

@@ -196,3 +196,5 @@ bool AppMenuBar::handleShortcut(int key, int modifiers) {
 }
 
 } // namespace vorlenk
+
+#include "moc_AppMenuBar.cpp"

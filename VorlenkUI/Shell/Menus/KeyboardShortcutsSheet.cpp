@@ -91,3 +91,5 @@ void KeyboardShortcutsSheet::dismiss() {
 }
 
 } // namespace vorlenk
+
+#include "moc_KeyboardShortcutsSheet.cpp"

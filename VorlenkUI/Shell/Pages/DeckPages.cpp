@@ -25,3 +25,5 @@ QHash<int, QByteArray> DeckPages::roleNames() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_DeckPages.cpp"

@@ -188,3 +188,5 @@ WindowTitle KeptPage::makeWindowTitle() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_KeptPage.cpp"

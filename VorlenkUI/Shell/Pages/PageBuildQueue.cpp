@@ -81,3 +81,5 @@ bool PageBuildQueue::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PageBuildQueue.cpp"

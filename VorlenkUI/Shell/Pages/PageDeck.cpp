@@ -128,3 +128,5 @@ void PageDeck::buildAhead(const ViewPage& ahead) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PageDeck.cpp"

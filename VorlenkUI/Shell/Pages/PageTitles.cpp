@@ -18,3 +18,5 @@ void PageTitles::forget(const ViewPage& page) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PageTitles.cpp"

@@ -14,3 +14,5 @@ void PageValues::update(const Snapshot& snapshot) {
 }
 
 } // namespace vorlenk
+
+#include "moc_PageValues.cpp"

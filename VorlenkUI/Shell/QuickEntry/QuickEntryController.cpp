@@ -144,3 +144,5 @@ PickerList* QuickEntryController::openDestinationPicker() {
 }
 
 } // namespace vorlenk
+
+#include "moc_QuickEntryController.cpp"

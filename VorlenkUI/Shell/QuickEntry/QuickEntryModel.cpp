@@ -363,3 +363,5 @@ QVariantList QuickEntryModel::chipList() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_QuickEntryModel.cpp"

@@ -39,3 +39,5 @@ void EditableWindowTitle::commitIfChanged() {
 }
 
 } // namespace vorlenk
+
+#include "moc_EditableWindowTitle.cpp"

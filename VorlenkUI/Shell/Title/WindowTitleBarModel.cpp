@@ -60,3 +60,5 @@ QString WindowTitleBarModel::glyph() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_WindowTitleBarModel.cpp"

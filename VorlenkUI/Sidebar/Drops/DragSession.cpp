@@ -387,3 +387,5 @@ std::optional<std::vector<ID<TaskItem>>> DragSession::loadTasks(const QMimeData*
 }
 
 } // namespace vorlenk
+
+#include "moc_DragSession.cpp"

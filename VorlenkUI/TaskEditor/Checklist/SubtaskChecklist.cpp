@@ -202,3 +202,5 @@ QHash<int, QByteArray> SubtaskChecklist::roleNames() const {
 }
 
 } // namespace vorlenk
+
+#include "moc_SubtaskChecklist.cpp"

@@ -50,3 +50,5 @@ void NotesEditor::setEditing(bool editing) {
 }
 
 } // namespace vorlenk
+
+#include "moc_NotesEditor.cpp"

@@ -221,3 +221,5 @@ void ProjectDetailsHeader::toggleCheckbox(int index) {
 }
 
 } // namespace vorlenk
+
+#include "moc_ProjectDetailsHeader.cpp"
