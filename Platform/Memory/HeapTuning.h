@@ -16,8 +16,7 @@ struct HeapTuning {
     // the threads that build the widget snapshot and the notification plan after every change would each
     // keep megabytes. A start allocates on six threads at once (the window on the main thread, the
     // engine's view loader and the four parts of the workspace read), which on fewer heaps queue for each
-    // other's locks: on two, the read of a large workspace and the loading of the views take half as long
-    // again.
+    // other's locks: on two, a start reads a large workspace and loads the views up to twice as slowly.
     static constexpr int heaps = 8;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
