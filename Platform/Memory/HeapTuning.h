@@ -13,9 +13,11 @@ struct HeapTuning {
     static constexpr std::size_t largeBlock = 128 * 1024;
     // The allocator's heaps, the main thread's among them. Left to itself it gives each worker thread a
     // heap of its own (up to eight per core), and each keeps the free space of what its thread once held:
-    // the threads that read the workspace at start and build the widget snapshot and the notification
-    // plan after every change would each keep megabytes.
-    static constexpr int heaps = 2;
+    // the threads that build the widget snapshot and the notification plan after every change would each
+    // keep megabytes. A start allocates on six threads at once (the window on the main thread, the
+    // engine's view loader and the four parts of the workspace read), which on fewer heaps queue for each
+    // other's locks: on two, a start reads a large workspace and loads the views up to twice as slowly.
+    static constexpr int heaps = 8;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
     // the rest of the process; true when the allocator took it. Call once, at the start, before other

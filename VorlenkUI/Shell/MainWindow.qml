@@ -586,17 +586,22 @@ ApplicationWindow {
 
     // The dialogs follow the model: opened while it has something to show, closed when that is gone.
     function followDialogs() {
-        if (shell.dialogs.presented !== confirmation.visible)
-            shell.dialogs.presented ? confirmation.open() : confirmation.close()
+        // The confirmation, the shortcuts sheet and the account's question are made the first time they
+        // are presented, and opened once they are made, as the alert is.
+        const question = confirmation.item as Dialog
+        if (question !== null && shell.dialogs.presented !== question.visible)
+            shell.dialogs.presented ? question.open() : question.close()
         // The alert is made the first time there is an error to show, and opened once it is made.
         const alert = errorAlert.item as Dialog
         if (alert !== null && shell.notices.errorShown !== alert.visible)
             shell.notices.errorShown ? alert.open() : alert.close()
-        if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
-            shell.shortcutsSheet.presented ? shortcutsSheet.open() : shortcutsSheet.close()
+        const sheet = shortcutsSheet.item as Dialog
+        if (sheet !== null && shell.shortcutsSheet.presented !== sheet.visible)
+            shell.shortcutsSheet.presented ? sheet.open() : sheet.close()
+        const account = accountDialog.item as Dialog
         const accountShown = shell.accountDialogs !== null && shell.accountDialogs.presented
-        if (accountShown !== accountDialog.visible)
-            accountShown ? accountDialog.open() : accountDialog.close()
+        if (account !== null && accountShown !== account.visible)
+            accountShown ? account.open() : account.close()
     }
     Component.onCompleted: followDialogs()
     Connections {
@@ -621,21 +626,31 @@ ApplicationWindow {
         function onChanged() { root.followDialogs() }
     }
 
-    // The rows' one context menu: the model holds the menu a row asked for; it pops up under the pointer.
-    ListMenu {
+    // The rows' one context menu, made the first time a row asks for it: the model holds the menu a row
+    // asked for; it pops up under the pointer.
+    KeptLoader {
         id: rowMenu
-        model: root.shell.rowMenus.menu
+        // qmllint disable unqualified
+        sourceComponent: ListMenu {
+            parent: root.contentItem
+            model: root.shell.rowMenus.menu
+        }
+        // qmllint enable unqualified
+    }
+    function rowMenuMade() {
+        rowMenu.wanted = true
+        return rowMenu.item as ListMenu
     }
     Connections {
         target: root.shell
-        function onRowMenuOpened() { rowMenu.popup() }
+        function onRowMenuOpened() { root.rowMenuMade().popup() }
         // From the keyboard the menu opens under the row's leading edge, where the pointer may not be.
         function onRowMenuOpenedAt(rowId) {
             const line = root.named(deck.shownPage() ?? root.contentItem, "line-" + rowId)
             if (line !== null)
-                rowMenu.popup(line, 28, line.height)
+                root.rowMenuMade().popup(line, 28, line.height)
             else
-                rowMenu.popup()
+                root.rowMenuMade().popup()
         }
     }
     // The item of that name in the item's tree, itself included; null when there is none.
@@ -684,63 +699,75 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
 
-    ShortcutsSheet {
+    KeptLoader {
         id: shortcutsSheet
-        anchors.centerIn: parent
-        model: root.shell.shortcutsSheet
+        wanted: root.shell.shortcutsSheet.presented
+        onLoaded: root.followDialogs()
+        // qmllint disable unqualified
+        sourceComponent: ShortcutsSheet {
+            parent: root.contentItem
+            anchors.centerIn: parent
+            model: root.shell.shortcutsSheet
+        }
+        // qmllint enable unqualified
     }
 
     // The confirmation a command asked for; closing it without a button is the model's to answer.
-    Dialog {
+    KeptLoader {
         id: confirmation
-        objectName: "confirmation"
-        anchors.centerIn: parent
-        width: Math.min(root.width - 80, 440)
-        modal: true
-        title: root.shell.dialogs.title
-        closePolicy: Popup.CloseOnEscape
-        focus: true
-        onClosed: root.shell.dialogs.dismiss()
-
-        // Return and Enter press the default button, as in every desktop alert.
-        contentItem: Label {
+        wanted: root.shell.dialogs.presented
+        onLoaded: root.followDialogs()
+        // qmllint disable unqualified
+        sourceComponent: Dialog {
+            parent: root.contentItem
+            objectName: "confirmation"
+            anchors.centerIn: parent
+            width: Math.min(root.width - 80, 440)
+            modal: true
+            title: root.shell.dialogs.title
+            closePolicy: Popup.CloseOnEscape
             focus: true
-            Keys.onReturnPressed: root.shell.dialogs.chooseDefault()
-            Keys.onEnterPressed: root.shell.dialogs.chooseDefault()
-            text: root.shell.dialogs.message
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: root.shell.dialogs.title
-            Accessible.description: text
-        }
-        // The buttons come and go with each question: they sit in a row of their own, since a layout
-        // keeps the buttons a repeater has let go and lays them out again when the dialog next opens.
-        footer: RowLayout {
-            spacing: 8
+            onClosed: root.shell.dialogs.dismiss()
 
-            Item {
-                Layout.fillWidth: true
+            // Return and Enter press the default button, as in every desktop alert.
+            contentItem: Label {
+                focus: true
+                Keys.onReturnPressed: root.shell.dialogs.chooseDefault()
+                Keys.onEnterPressed: root.shell.dialogs.chooseDefault()
+                text: root.shell.dialogs.message
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: root.shell.dialogs.title
+                Accessible.description: text
             }
-            Row {
-                Layout.margins: 8
-                spacing: 24
-                Repeater {
-                    model: root.shell.dialogs.buttons
+            // The buttons come and go with each question: they sit in a row of their own, since a layout
+            // keeps the buttons a repeater has let go and lays them out again when the dialog next opens.
+            footer: RowLayout {
+                spacing: 8
 
-                    // qmllint disable unqualified
-                    delegate: Button {
-                        required property var modelData
-                        required property int index
-                        objectName: "confirmation-button-" + index
-                        text: modelData.title
-                        highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
-                        Accessible.name: text
-                        onClicked: root.shell.dialogs.choose(index)
+                Item {
+                    Layout.fillWidth: true
+                }
+                Row {
+                    Layout.margins: 8
+                    spacing: 24
+                    Repeater {
+                        model: root.shell.dialogs.buttons
+
+                        delegate: Button {
+                            required property var modelData
+                            required property int index
+                            objectName: "confirmation-button-" + index
+                            text: modelData.title
+                            highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
+                            Accessible.name: text
+                            onClicked: root.shell.dialogs.choose(index)
+                        }
                     }
-                    // qmllint enable unqualified
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // The sign-in sheet, with a fresh form each time the account store asks for it.
@@ -756,53 +783,59 @@ ApplicationWindow {
     }
 
     // The account's question or failure; closing it without a button answers it as Cancel would.
-    Dialog {
+    KeptLoader {
         id: accountDialog
-        objectName: "accountDialog"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 80, 520)
-        modal: true
-        title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
-        closePolicy: Popup.CloseOnEscape
-        onClosed: {
-            if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
-                root.shell.accountDialogs.dismiss()
-        }
-
-        contentItem: Label {
-            text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: accountDialog.title
-            Accessible.description: text
-        }
-        // In a row of their own, as the confirmation's.
-        footer: RowLayout {
-            spacing: 8
-
-            Item {
-                Layout.fillWidth: true
+        wanted: root.shell.accountDialogs !== null && root.shell.accountDialogs.presented
+        onLoaded: root.followDialogs()
+        // qmllint disable unqualified
+        sourceComponent: Dialog {
+            id: accountQuestion
+            parent: root.contentItem
+            objectName: "accountDialog"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 80, 520)
+            modal: true
+            title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
+            closePolicy: Popup.CloseOnEscape
+            onClosed: {
+                if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
+                    root.shell.accountDialogs.dismiss()
             }
-            Row {
-                Layout.margins: 8
-                spacing: 24
-                Repeater {
-                    model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
 
-                    // qmllint disable unqualified
-                    delegate: Button {
-                        required property var modelData
-                        required property int index
-                        objectName: "accountDialog-button-" + index
-                        text: modelData.title
-                        highlighted: modelData.role === "destructive"
-                        Accessible.name: text
-                        onClicked: root.shell.accountDialogs.choose(index)
+            contentItem: Label {
+                text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: accountQuestion.title
+                Accessible.description: text
+            }
+            // In a row of their own, as the confirmation's.
+            footer: RowLayout {
+                spacing: 8
+
+                Item {
+                    Layout.fillWidth: true
+                }
+                Row {
+                    Layout.margins: 8
+                    spacing: 24
+                    Repeater {
+                        model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
+
+                        delegate: Button {
+                            required property var modelData
+                            required property int index
+                            objectName: "accountDialog-button-" + index
+                            text: modelData.title
+                            highlighted: modelData.role === "destructive"
+                            Accessible.name: text
+                            onClicked: root.shell.accountDialogs.choose(index)
+                        }
                     }
-                    // qmllint enable unqualified
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     KeptLoader {

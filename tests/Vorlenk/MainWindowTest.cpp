@@ -529,14 +529,19 @@ TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
     }
     screen(QStringLiteral("30-arrows-extend-the-selection"));
 
-    // The menu key and Shift+F10 open the selected row's menu, at the row.
+    // The menu key and Shift+F10 open the selected row's menu, at the row; the menu is made the first
+    // time a row asks for it, and kept from then on.
     QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
-    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, nullptr);
+    const auto opened = [&] {
+        menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+        return menu && menu->property("opened").toBool();
+    };
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
                                          std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
         stores->navigation().setSelectedTaskIds({plants});
         press(key, modifiers, {});
-        EXPECT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        EXPECT_TRUE(waitUntil(opened));
         screen(QStringLiteral("31-menu-key-opens-the-row-menu"));
         key == Qt::Key_Menu ? press(Qt::Key_Escape, Qt::NoModifier, {}) : (void)0;
         QMetaObject::invokeMethod(menu, "close");
@@ -627,10 +632,13 @@ TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
         subtask.projectId = garden;
         put(subtask);
     });
-    QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
-    ASSERT_NE(confirmation, nullptr);
+    // The confirmation is made the first time a command asks.
+    const auto made = [&] { return window->window()->findChild<QObject*>(QStringLiteral("confirmation")); };
+    EXPECT_EQ(made(), nullptr);
     stores->actions().completion().setCompleted({dig}, true);
-    EXPECT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return made() && made()->property("opened").toBool(); }));
+    QObject* confirmation = made();
+    ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(confirmation->property("title").toString(), QStringLiteral("Complete Task with Subtasks"));
     screen(QStringLiteral("07-confirmation"));
     click(QStringLiteral("confirmation-button-0"));
@@ -737,10 +745,15 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
     press(Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::forecast; }));
 
-    QObject* sheet = window->window()->findChild<QObject*>(QStringLiteral("keyboard-shortcuts-sheet"));
-    ASSERT_NE(sheet, nullptr);
+    // The sheet is made the first time it is presented, and kept from then on.
+    const auto made = [&] {
+        return window->window()->findChild<QObject*>(QStringLiteral("keyboard-shortcuts-sheet"));
+    };
+    EXPECT_EQ(made(), nullptr);
     press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-    EXPECT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return made() && made()->property("opened").toBool(); }));
+    QObject* sheet = made();
+    ASSERT_NE(sheet, nullptr);
     QQuickItem* back = item(QStringLiteral("shortcut-goBack"));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("shortcut-quickEntry")), nullptr);

@@ -555,8 +555,13 @@ TEST_F(TaskListWindowTest, RowsShowTheirBadgesTagChipsAndProjectedOccurrences) {
 }
 
 TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
+    // The rows' menu is made the first time a row asks for it, and kept from then on.
     QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
-    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, nullptr);
+    const auto opened = [&] {
+        menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+        return menu && menu->property("opened").toBool();
+    };
     const ID<TaskItem> header("6b0f4c1e-0000-4000-8000-000000000010");
     const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
     const struct {
@@ -587,10 +592,10 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         rightClick(c.line);
         if (!c.offers) {
             settle(100);
-            EXPECT_FALSE(menu->property("visible").toBool());
+            EXPECT_FALSE(menu && menu->property("visible").toBool());
             continue;
         }
-        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        ASSERT_TRUE(waitUntil(opened));
         EXPECT_NE(anywhere(QString::fromLatin1(c.offers)), nullptr);
         // The row the menu opened on is the one it acts on, and it shows selected.
         if (QString::fromLatin1(c.name) == QLatin1String("task row")) {
@@ -608,7 +613,7 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
     // A flagged task's menu shows its flag checked, in the row's menu and in the menu bar's Task menu.
     show(SidebarItem::project(garden));
     rightClick(QStringLiteral("line-") + compost.rawValue);
-    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(waitUntil(opened));
     QQuickItem* flag = anywhere(QStringLiteral("menu-flag"));
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->property("checked").toBool());
@@ -877,8 +882,12 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
         put(today);
     });
     show(SidebarItem::list(GtdList::today));
-    QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
-    ASSERT_NE(confirmation, nullptr);
+    // The question is made the first time a command asks, and kept from then on.
+    QObject* confirmation = nullptr;
+    const auto asked = [&] {
+        confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
+        return confirmation && confirmation->property("opened").toBool();
+    };
     // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
     // question's Cancel leaves the occurrence where it is.
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
@@ -892,7 +901,7 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
         ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().contains(occurrence); }));
         item(QStringLiteral("task-list"))->forceActiveFocus();
         deleting();
-        ASSERT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+        ASSERT_TRUE(waitUntil(asked));
         ASSERT_NE(stores->navigation().presentation().pendingDialog(), std::nullopt);
         EXPECT_NE(stores->navigation().presentation().pendingDialog()->get<PendingDialog::TrashRecurring>(),
                   nullptr);
@@ -994,8 +1003,13 @@ TEST_F(TaskListWindowTest, TheReadingFontAndTheAppearanceSwitchWhileTheWindowIsO
 }
 
 TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
+    // The rows' menu is made the first time a row asks for it, and kept from then on.
     QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
-    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, nullptr);
+    const auto opened = [&] {
+        menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+        return menu && menu->property("opened").toBool();
+    };
     show(SidebarItem::list(GtdList::anytime));
     QString group;
     ASSERT_TRUE(waitUntil([&] {
@@ -1007,7 +1021,7 @@ TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
     for (const bool darkMode : {false, true}) {
         QGuiApplication::setPalette(darkMode ? dark() : original);
         rightClick(QStringLiteral("line-") + group);
-        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        ASSERT_TRUE(waitUntil(opened));
         EXPECT_NE(anywhere(QStringLiteral("menu-toggle-group")), nullptr);
         EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("menu-flag")), nullptr);
         screen(darkMode ? QStringLiteral("tasklist-menu-project-group-dark")

@@ -124,11 +124,15 @@ ChangeSet materialiseIsolated(const ID<TaskItem>& templateId, const DayDate& tod
 } // namespace
 
 ChangeSet materialiseAllSeries(const DayDate& today, const QDateTime& now, Connection& db) {
-    // Ids first, so that a template whose row does not read is skipped on its own.
+    // Ids first, so that a template whose row does not read is skipped on its own. Through the partial
+    // index of the series templates: left to itself the planner reads every top-level task by the parent
+    // index, which on a large workspace holds back every start's first snapshot. In the order the table
+    // holds them, as that scan gave them.
     const TaskRequest templates = TaskQueries::visibleRequest().filter(
         QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL AND "recurrence" IS NOT NULL)"));
     const std::vector<QString> ids =
-        db.fetchAll<QString>(QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + templates.sqlCondition(),
+        db.fetchAll<QString>(QStringLiteral(R"(SELECT "id" FROM "task" INDEXED BY "task_ruleDirty" WHERE )") +
+                                 templates.sqlCondition() + QStringLiteral(R"( ORDER BY "rowid")"),
                              templates.arguments(), [](const Row& row) { return row.get<QString>(0); });
     ChangeSet changes;
     RankRowCache rankRows;

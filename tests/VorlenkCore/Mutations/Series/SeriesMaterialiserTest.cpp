@@ -276,6 +276,33 @@ TEST_F(SeriesMaterialiserTest, SeriesTheScheduleLeavesAlone) {
     }
 }
 
+// Every series is written in the order the table holds its template, whatever the order of the ids: the
+// occurrences a start writes come in that order, and so do their places in their lists.
+TEST_F(SeriesMaterialiserTest, EverySeriesIsWrittenInTheOrderItsTemplateWasStored) {
+    const std::vector<QString> stored{QStringLiteral("0b7e2c8d-3333-4a2b-9c3d-4e5f60718293"),
+                                      QStringLiteral("0b7e2c8d-1111-4a2b-9c3d-4e5f60718293"),
+                                      QStringLiteral("0b7e2c8d-4444-4a2b-9c3d-4e5f60718293"),
+                                      QStringLiteral("0b7e2c8d-2222-4a2b-9c3d-4e5f60718293")};
+    for (const QString& id : stored)
+        seed(seriesTemplate(rule("FREQ=DAILY", today), id.toUtf8().constData()));
+    // A task that is no template is no series, and neither is a subtask that repeats.
+    TaskItem plain = seriesTemplate(rule("FREQ=DAILY", today), "0b7e2c8d-6666-4a2b-9c3d-4e5f60718293");
+    plain.isTemplate = false;
+    seed(plain);
+    TaskItem subtask = seriesTemplate(rule("FREQ=DAILY", today), "0b7e2c8d-5555-4a2b-9c3d-4e5f60718293");
+    subtask.parentId = plain.id;
+    seed(subtask);
+
+    const ChangeSet changes = materialiseAll();
+
+    std::vector<QString> written;
+    for (const TaskSnapshot& snapshot : changes.after)
+        if (snapshot.row && snapshot.row->model.templateId &&
+            (written.empty() || written.back() != snapshot.row->model.templateId->rawValue))
+            written.push_back(snapshot.row->model.templateId->rawValue);
+    EXPECT_EQ(written, stored);
+}
+
 // A template whose rule does not read, or whose id cannot name its occurrences, is skipped and left as
 // it was while every other series is written.
 TEST_F(SeriesMaterialiserTest, BrokenTemplatesAreSkippedAlone) {
