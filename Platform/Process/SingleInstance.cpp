@@ -113,6 +113,8 @@ SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* pa
 }
 
 SingleInstance::~SingleInstance() {
+    if (quitting_ && server_.isListening())
+        answerLateStarts();
     server_.close();
     if (lockDescriptor_ >= 0)
         ::close(lockDescriptor_);
@@ -293,6 +295,29 @@ void SingleInstance::handOverRun() {
     for (auto& [socket, arguments] : waiting)
         if (socket)
             apply(socket, arguments);
+}
+
+void SingleInstance::answerLateStarts() {
+    // A start that reached this instance after its loop last turned would see its connection closed
+    // unanswered and give up, though it only came late to a quit. It hears the quit as an earlier start
+    // did. The socket's name goes first, so none can arrive after the last is answered: a later start
+    // finds no socket, waits for the lock and runs.
+    QFile::remove(server_.fullServerName());
+    auto tell = [](QLocalSocket* socket) {
+        socket->putChar(quitting);
+        socket->flush();
+        socket->disconnectFromServer();
+    };
+    for (;;) {
+        while (QLocalSocket* socket = server_.nextPendingConnection())
+            tell(socket);
+        if (!server_.waitForNewConnection(0))
+            break;
+    }
+    // Accepted before but not yet read; an answered connection is already closing.
+    for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
+        if (socket->state() == QLocalSocket::ConnectedState)
+            tell(socket);
 }
 
 void SingleInstance::setHandler(Handler handler) {

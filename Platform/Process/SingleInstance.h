@@ -82,6 +82,7 @@ private:
     void accept();
     void read(QLocalSocket* socket);
     void apply(QLocalSocket* socket, const QStringList& arguments);
+    void answerLateStarts();
 
     QString socketPath_;
     QString lockPath_;

@@ -3,6 +3,7 @@
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -184,6 +185,37 @@ TEST_F(SingleInstanceTest, AStartDuringQuitRunsOnceTheQuittingInstanceHasGone) {
     later->wait();
     EXPECT_EQ(role, SingleInstance::Role::primary) << failure.toStdString();
     EXPECT_EQ(applied, 0);
+}
+
+// A start can reach the quitting instance after its loop turned for the last time, its connection waiting
+// in the socket's queue: it still hears the quit, and is not left with a connection closed unanswered.
+TEST_F(SingleInstanceTest, AStartThatComesAfterTheQuitsLastTurnStillHearsIt) {
+    auto first = std::make_unique<SingleInstance>(socket, workspace);
+    ASSERT_EQ(first->claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    int applied = 0;
+    first->setHandler([&](const QStringList&) { return ++applied, true; });
+    first->handOverRun();
+
+    // Nothing turns the loop from here on, as in a program that closes its workspace after its last turn.
+    QLocalSocket late;
+    late.connectToServer(socket);
+    ASSERT_TRUE(late.waitForConnected(5000));
+    const QByteArray message =
+        SingleInstance::encode({QStringLiteral("vorlenk"), QStringLiteral("--service")});
+    QDataStream frame(&late);
+    frame << quint32(message.size());
+    late.write(message);
+    ASSERT_TRUE(late.waitForBytesWritten(5000));
+    first.reset();
+
+    ASSERT_TRUE(late.bytesAvailable() > 0 || late.waitForReadyRead(5000)) << "closed without an answer";
+    // The answer that the instance quits, as it gives a start during its last turns.
+    EXPECT_EQ(late.read(1), QByteArray(1, char(2)));
+    EXPECT_EQ(applied, 0);
+    // A start after that finds no socket, and runs once the lock is free.
+    SingleInstance next(socket, workspace);
+    EXPECT_EQ(next.claim({QStringLiteral("vorlenk")}, 5000, 5000), SingleInstance::Role::primary)
+        << next.failure().toStdString();
 }
 
 // A running instance that works for longer than a stop would be given up on is waited for: only a
