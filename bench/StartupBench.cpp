@@ -634,6 +634,8 @@ void BM_CommitCpu(benchmark::State& state) {
         return;
     }
     std::vector<double> samples;
+    // The frames the window drew for each change: each one is a walk of the whole scene.
+    std::vector<int> frames;
     int i = 0;
     for (auto _ : state) {
         if (CpuWatch::settle() < 0) {
@@ -646,9 +648,14 @@ void BM_CommitCpu(benchmark::State& state) {
             return;
         }
         const qint64 version = app.store().snapshotVersion();
+        int drawn = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(app.window(), &QQuickWindow::frameSwapped, app.window(), [&] { ++drawn; });
         const double before = processCpuMs();
         makeChange(app, kind, *target, i);
         const double cpu = CpuWatch::settle(before);
+        QObject::disconnect(counting);
+        frames.push_back(drawn);
         if (cpu < 0) {
             cannotMeasure(state, "the program did not come to rest after the change");
             return;
@@ -664,6 +671,8 @@ void BM_CommitCpu(benchmark::State& state) {
     std::ranges::sort(samples);
     state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["max_ms"] = samples.empty() ? 0 : samples.back();
+    std::ranges::sort(frames);
+    state.counters["p50_frames"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_CommitCpu)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
