@@ -38,7 +38,10 @@ Item {
             enabled: root.toast.movesOnEdge
             NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
         }
+        // A notice arriving where none shows comes at its own width; only one replacing another eases
+        // from the older one's width, which spares a fresh notice a frame-by-frame resize of its capsule.
         Behavior on width {
+            enabled: root.visible
             NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
         }
 
