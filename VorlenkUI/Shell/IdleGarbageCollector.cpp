@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 
+#include "Platform/Memory/HeapTuning.h"
+
 #include <QJSEngine>
 #include <QQuickWindow>
 
@@ -28,6 +30,8 @@ void IdleGarbageCollector::rested() {
         }
     }
     engine_->collectGarbage();
+    // The space the heaps kept for the next change goes back once the window rests.
+    HeapTuning::handBack();
     sinceCollection_.start();
     ++collections_;
 }

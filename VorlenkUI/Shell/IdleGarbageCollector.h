@@ -16,7 +16,8 @@ namespace vorlenk {
 // to draw, and a collection over the whole window's objects costs several milliseconds. Collected once
 // per rest and at most once per `gap`: a person ticking one task after another leaves little garbage per
 // change, and a collection after each would cost more than the change itself; a rest that comes sooner
-// waits out the gap, still collecting at rest. The next frame starts the wait again. Main thread only.
+// waits out the gap, still collecting at rest. The heaps' free space goes back to the system with each
+// collection. The next frame starts the wait again. Main thread only.
 class IdleGarbageCollector : public QObject {
     Q_OBJECT
 
