@@ -11,6 +11,8 @@ IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& wind
                                            std::chrono::milliseconds rest, std::chrono::milliseconds gap,
                                            QObject* parent)
     : QObject(parent), engine_(&engine), rest_(rest), gap_(gap) {
+    // The heaps keep freed space for the next change while the window works; each rest hands it back.
+    HeapTuning::keepWhileWorking();
     wait_.setSingleShot(true);
     connect(&wait_, &QTimer::timeout, this, &IdleGarbageCollector::rested);
     // Frames are swapped on the render thread under the threaded loop: the queued start lands here.
@@ -30,7 +32,6 @@ void IdleGarbageCollector::rested() {
         }
     }
     engine_->collectGarbage();
-    // The space the heaps kept for the next change goes back once the window rests.
     HeapTuning::handBack();
     sinceCollection_.start();
     ++collections_;
