@@ -23,6 +23,7 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -308,11 +309,14 @@ BENCHMARK(BM_LaunchToFirstFrame)
 
 // The whole program's resident memory as a user meets it: the built program launched on the everyday
 // workspace of 50,000 tasks with the Today page asked for, read once it has settled (the pages it builds
-// ahead while idle included): no change of more than a megabyte over three seconds.
+// ahead while idle included): no change of more than a megabyte over three seconds. Also read once the
+// window's upkeep at rest has had its turn after that (`restedMB`): a rest and the longest gap between two
+// upkeeps later.
 void BM_ProcessMemory(benchmark::State& state) {
     static Fixture fixture(clickTaskCount, true);
     const QProcessEnvironment environment = launchEnvironment(fixture);
     double settled = -1;
+    double rested = -1;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -334,7 +338,12 @@ void BM_ProcessMemory(benchmark::State& state) {
                 still.restart();
             }
         }
-        const bool running = process.state() == QProcess::Running;
+        const bool settledRunning = process.state() == QProcess::Running;
+        if (settledRunning)
+            process.waitForFinished(
+                int((IdleGarbageCollector::defaultRest + IdleGarbageCollector::defaultGap).count()));
+        rested = residentMegabytes(statusPath);
+        const bool running = settledRunning && process.state() == QProcess::Running;
         process.kill();
         process.waitForFinished();
         if (!running || still.elapsed() < 3000 || last < 0) {
@@ -346,6 +355,7 @@ void BM_ProcessMemory(benchmark::State& state) {
         settled = last;
     }
     state.counters["residentMB"] = settled;
+    state.counters["restedMB"] = rested;
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_ProcessMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -634,6 +644,8 @@ void BM_CommitCpu(benchmark::State& state) {
         return;
     }
     std::vector<double> samples;
+    // The frames the window drew for each change: each one is a walk of the whole scene.
+    std::vector<int> frames;
     int i = 0;
     for (auto _ : state) {
         if (CpuWatch::settle() < 0) {
@@ -646,9 +658,14 @@ void BM_CommitCpu(benchmark::State& state) {
             return;
         }
         const qint64 version = app.store().snapshotVersion();
+        int drawn = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(app.window(), &QQuickWindow::frameSwapped, app.window(), [&] { ++drawn; });
         const double before = processCpuMs();
         makeChange(app, kind, *target, i);
         const double cpu = CpuWatch::settle(before);
+        QObject::disconnect(counting);
+        frames.push_back(drawn);
         if (cpu < 0) {
             cannotMeasure(state, "the program did not come to rest after the change");
             return;
@@ -664,6 +681,8 @@ void BM_CommitCpu(benchmark::State& state) {
     std::ranges::sort(samples);
     state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["max_ms"] = samples.empty() ? 0 : samples.back();
+    std::ranges::sort(frames);
+    state.counters["p50_frames"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_CommitCpu)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);

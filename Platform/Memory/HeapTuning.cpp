@@ -16,4 +16,20 @@ bool HeapTuning::apply() {
 #endif
 }
 
+bool HeapTuning::keepWhileWorking() {
+#if defined(__GLIBC__)
+    return mallopt(M_TOP_PAD, int(keptAtTop)) == 1;
+#else
+    return false;
+#endif
+}
+
+bool HeapTuning::handBack() {
+#if defined(__GLIBC__)
+    return malloc_trim(0) == 1;
+#else
+    return false;
+#endif
+}
+
 } // namespace vorlenk

@@ -11,6 +11,10 @@ namespace vorlenk {
 struct HeapTuning {
     // Blocks from this size on come straight from the system and go back to it when freed.
     static constexpr std::size_t largeBlock = 128 * 1024;
+    // The free space a heap keeps at its top when blocks there are freed, in a process that hands it back
+    // at rest: a change on a long page frees the copies of its rows and makes them again a few
+    // milliseconds later, and space handed back and asked for again is paid in page faults on every change.
+    static constexpr std::size_t keptAtTop = 16 * 1024 * 1024;
     // The allocator's heaps, the main thread's among them. Left to itself it gives each worker thread a
     // heap of its own (up to eight per core), and each keeps the free space of what its thread once held:
     // the threads that build the widget snapshot and the notification plan after every change would each
@@ -23,6 +27,14 @@ struct HeapTuning {
     // the rest of the process; true when the allocator took it. Call once, at the start, before other
     // threads run.
     static bool apply();
+
+    // From now on the heaps keep keptAtTop free at their tops; true when the allocator took it. Only for a
+    // process that hands the space back whenever it rests (handBack).
+    static bool keepWhileWorking();
+
+    // Hands every free page of the heaps back to the system, what they keep at their tops included; true
+    // when there was any. For a process at rest.
+    static bool handBack();
 };
 
 } // namespace vorlenk

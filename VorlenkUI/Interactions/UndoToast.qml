@@ -38,7 +38,11 @@ Item {
             enabled: root.toast.movesOnEdge
             NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
         }
+        // A notice arriving comes at its own width while it fades in, which spares it a frame-by-frame
+        // resize of its capsule; only one replacing a notice fully shown eases from the older one's
+        // width, and a leaving one shrinks as it fades.
         Behavior on width {
+            enabled: !root.toast.shown || capsule.opacity === 1
             NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
         }
 

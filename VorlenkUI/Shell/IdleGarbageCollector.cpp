@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 
+#include "Platform/Memory/HeapTuning.h"
+
 #include <QJSEngine>
 #include <QQuickWindow>
 
@@ -9,6 +11,8 @@ IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& wind
                                            std::chrono::milliseconds rest, std::chrono::milliseconds gap,
                                            QObject* parent)
     : QObject(parent), engine_(&engine), rest_(rest), gap_(gap) {
+    // The heaps keep freed space for the next change while the window works; each rest hands it back.
+    HeapTuning::keepWhileWorking();
     wait_.setSingleShot(true);
     connect(&wait_, &QTimer::timeout, this, &IdleGarbageCollector::rested);
     // Frames are swapped on the render thread under the threaded loop: the queued start lands here.
@@ -28,6 +32,7 @@ void IdleGarbageCollector::rested() {
         }
     }
     engine_->collectGarbage();
+    HeapTuning::handBack();
     sinceCollection_.start();
     ++collections_;
 }

@@ -16,7 +16,9 @@ namespace vorlenk {
 // to draw, and a collection over the whole window's objects costs several milliseconds. Collected once
 // per rest and at most once per `gap`: a person ticking one task after another leaves little garbage per
 // change, and a collection after each would cost more than the change itself; a rest that comes sooner
-// waits out the gap, still collecting at rest. The next frame starts the wait again. Main thread only.
+// waits out the gap, still collecting at rest. While it watches a window the heaps keep freed space for
+// the next change, and each collection hands every free page back to the system. The next frame starts the
+// wait again. Main thread only.
 class IdleGarbageCollector : public QObject {
     Q_OBJECT
 

@@ -165,14 +165,17 @@ TEST_F(TrashWindowTest, TheUndoToastUndoesItsOwnStepAndHidesOnceItIsNoLongerNewe
     EXPECT_TRUE(inboxHas(QStringLiteral("Buy bread")));
 }
 
-// A project sent to the Trash, and put back from it, says so in the toast; Ctrl+Z takes the change back
-// and the toast with it.
+// A project sent to the Trash, and put back from it, says so in the toast, which comes at its own width;
+// Ctrl+Z takes the change back and the toast with it.
 TEST_F(TrashWindowTest, TrashingAndRestoringAProjectSayWhereItWentAndUndoTakesTheToastAway) {
     QQuickItem* toast = item(QStringLiteral("undo-toast"));
     ASSERT_NE(toast, nullptr);
     published([&] { stores->actions().projects().deleteSidebarItem(SidebarItem::project(kitchen)); });
     ASSERT_TRUE(shown(QStringLiteral("undo-toast")));
     EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Moved Kitchen to Trash"));
+    // It comes at its own width as it fades in, not growing from an empty capsule.
+    ASSERT_TRUE(waitUntil([&] { return toast->opacity() > 0; }));
+    EXPECT_EQ(toast->width(), toast->implicitWidth());
     EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 1; }));
     screens(QStringLiteral("undo-toast-project-trashed"));
     WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
