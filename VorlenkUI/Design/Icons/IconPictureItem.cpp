@@ -1,12 +1,35 @@
 #include "VorlenkUI/Design/Icons/IconPictureItem.h"
 
+#include <QPainter>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 namespace vorlenk {
 
+// The icon painted into the item's frame, under the item's own transform.
+class IconPictureItem::Painted : public QQuickPaintedItem {
+public:
+    explicit Painted(IconPictureItem* icon) : QQuickPaintedItem(icon), icon_(icon) {
+        setAntialiasing(true);
+        setSize(icon->size());
+    }
+    void paint(QPainter* painter) override {
+        icon_->icon().paint(*painter, QRectF(0, 0, icon_->width(), icon_->height()));
+    }
+
+private:
+    IconPictureItem* icon_;
+};
+
 IconPictureItem::IconPictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    connect(this, &QQuickItem::rotationChanged, this, &IconPictureItem::lookChanged);
+    connect(this, &QQuickItem::scaleChanged, this, &IconPictureItem::lookChanged);
+}
+
+bool IconPictureItem::transformed() const {
+    return rotation() != 0 || scale() != 1;
 }
 
 PaintedIconPicture IconPictureItem::picture() const {
@@ -18,6 +41,22 @@ void IconPictureItem::lookChanged() {
 }
 
 void IconPictureItem::updatePolish() {
+    if (transformed()) {
+        if (!painted_)
+            painted_ = new Painted(this);
+        painted_->setSize(size());
+        painted_->update();
+        if (!image_.isNull()) {
+            image_ = {};
+            frame_ = {};
+            update();
+        }
+        return;
+    }
+    if (painted_) {
+        delete painted_;
+        painted_ = nullptr;
+    }
     const PaintedIconPicture shown = picture();
     const QImage image = shown.image();
     if (image.cacheKey() == image_.cacheKey() && shown.frame() == frame_)

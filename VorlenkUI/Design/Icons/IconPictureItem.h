@@ -9,7 +9,9 @@ namespace vorlenk {
 
 // An item of the views that shows one painted icon, as an image of its picture that icons looking alike
 // share: the sidebars and lists show hundreds of icons and only a few dozen looks. The icon fills the
-// item's frame as a painted item's drawing would. Main thread only.
+// item's frame as a painted item's drawing would. A turned or scaled icon (a disclosure chevron) is painted
+// by an item of its own instead: the scene graph draws a shared image under such a transform with other
+// edges than a painted item's. Main thread only.
 class IconPictureItem : public QQuickItem {
     Q_OBJECT
 
@@ -18,8 +20,11 @@ public:
 
     // What the item shows at its size and its window's pixel ratio.
     PaintedIconPicture picture() const;
-    // The image the item hands to the scene graph; null before it was polished or without room.
+    // The image the item hands to the scene graph; null before it was polished, without room, or while
+    // the item is turned or scaled.
     const QImage& shownImage() const { return image_; }
+    // Whether the icon is painted on its own, as while the item is turned or scaled.
+    bool paintsItself() const { return painted_ != nullptr; }
 
 protected:
     // The icon the item shows at its current size.
@@ -33,6 +38,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    class Painted;
+
+    bool transformed() const;
+
+    Painted* painted_ = nullptr;
     // Drawn (or found) on the main thread as the item is polished, handed to the scene graph as it syncs.
     QImage image_;
     QSize frame_;
