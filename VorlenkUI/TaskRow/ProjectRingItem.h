@@ -9,7 +9,8 @@ namespace vorlenk {
 
 // A project's progress ring in a task list, painted by the design system's project ring in the accent
 // colour. Main thread only.
-class ProjectRingItem : public IconPictureItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class ProjectRingItem : public vorlenk::IconPictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProjectRing)
     Q_PROPERTY(double completion READ completion WRITE setCompletion NOTIFY changed)

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -14,6 +15,8 @@ namespace vorlenk {
 // edges than a painted item's. Main thread only.
 class IconPictureItem : public QQuickItem {
     Q_OBJECT
+    // Known to the QML tooling as the base of the icon elements.
+    QML_ANONYMOUS
 
 public:
     explicit IconPictureItem(QQuickItem* parent = nullptr);
@@ -27,8 +30,8 @@ public:
     bool paintsItself() const { return painted_ != nullptr; }
 
 protected:
-    // The icon the item shows at its current size.
-    virtual PaintedIcon icon() const = 0;
+    // The icon the item shows at its current size; none unless a subclass says.
+    virtual PaintedIcon icon() const { return {}; }
     // Tells the item that what icon() gives has changed.
     void lookChanged();
 

@@ -9,7 +9,8 @@ namespace vorlenk {
 
 // One system symbol drawn in one ink, for the views: an image of its own drawing, so it draws alike with
 // every scene graph backend. Draws nothing for a name without an icon.
-class SymbolIconItem : public IconPictureItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class SymbolIconItem : public vorlenk::IconPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
