@@ -107,8 +107,8 @@ TEST(IconPicturesWindowTest, IconsDrawAsPaintedItemsDidAndAlikeIconsShareOneImag
     std::vector<std::pair<IconPictureItem*, QRectF>> shown;
     int row = 0;
     for (const Case& c : cases) {
-        // Whole places for even rows, fractional ones for odd rows.
-        const QPointF at(10 + (row % 2) * 0.4, 10 + 40 * row + (row % 2) * 0.7);
+        // Whole, quarter and half places by turns.
+        const QPointF at(10 + (row % 3) * 0.25, 10 + 40 * row + (row % 3) * 0.25);
         IconPictureItem* item = c.make(window.contentItem());
         item->setPosition(at);
         item->setSize(c.size);
