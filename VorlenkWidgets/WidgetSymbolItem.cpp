@@ -9,7 +9,29 @@
 
 namespace vorlenk {
 
+WidgetSymbolItem::WidgetSymbolItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void WidgetSymbolItem::setName(const QString& name) {
+    if (name_ == name)
+        return;
+    name_ = name;
+    emit nameChanged();
+    update();
+}
+
+void WidgetSymbolItem::setColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    emit colorChanged();
+    update();
+}
+
 void WidgetSymbolItem::paint(QPainter* painter) {
+    if (name_.isEmpty())
+        return;
     const double side = std::min(width(), height());
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
     painter->setRenderHint(QPainter::Antialiasing);

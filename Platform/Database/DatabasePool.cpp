@@ -28,6 +28,8 @@ std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseCo
         // With a write-ahead log this keeps every commit safe from crashes of the application without
         // waiting for the disk on each one; only a power cut can lose the last commits, never the file.
         pool->writer_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        if (const int kib = pool->configuration_.writerCacheKiB; kib > 0)
+            pool->writer_->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
     } catch (const UnwritableDatabaseError&) {
         throw;
     } catch (const DatabaseError& error) {

@@ -7,8 +7,13 @@ namespace vorlenk {
 
 UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
 
-std::vector<UndoManager::Group>& UndoManager::targetStack() {
+UndoManager::Stack& UndoManager::targetStack() {
     return state_ == State::Undoing ? redoStack_ : undoStack_;
+}
+
+void UndoManager::keepWithinLimit(Stack& stack) {
+    while (stack.size() > stepLimit)
+        stack.pop_front();
 }
 
 void UndoManager::registerUndo(Action action) {
@@ -22,7 +27,9 @@ void UndoManager::registerUndo(Action action) {
     }
     if (state_ == State::Normal)
         redoStack_.clear();
-    targetStack().push_back({{}, {std::move(action)}, ++lastSerial_});
+    Stack& stack = targetStack();
+    stack.push_back({{}, {std::move(action)}, ++lastSerial_});
+    keepWithinLimit(stack);
     emit changed();
 }
 
@@ -58,6 +65,7 @@ void UndoManager::endUndoGrouping() {
         return;
     if (building_->back().actions.empty())
         building_->pop_back();
+    keepWithinLimit(*building_);
     building_ = nullptr;
     emit changed();
 }
@@ -75,7 +83,7 @@ void UndoManager::redo() {
     run(redoStack_, State::Redoing);
 }
 
-void UndoManager::run(std::vector<Group>& from, State state) {
+void UndoManager::run(Stack& from, State state) {
     if (groupingLevel_ > 0)
         throw std::logic_error("undo or redo while an undo group is open");
     if (from.empty() || state_ != State::Normal)
@@ -83,6 +91,11 @@ void UndoManager::run(std::vector<Group>& from, State state) {
     Group step = std::move(from.back());
     from.pop_back();
     Group opposite{step.name, {}, ++lastSerial_};
+    Stack& to = state == State::Undoing ? redoStack_ : undoStack_;
+    const auto keep = [&] {
+        to.push_back(std::move(opposite));
+        keepWithinLimit(to);
+    };
     state_ = state;
     runningTarget_ = &opposite;
     try {
@@ -94,14 +107,14 @@ void UndoManager::run(std::vector<Group>& from, State state) {
         if (opposite.actions.empty())
             from.push_back(std::move(step));
         else
-            (state == State::Undoing ? redoStack_ : undoStack_).push_back(std::move(opposite));
+            keep();
         emit changed();
         throw;
     }
     runningTarget_ = nullptr;
     state_ = State::Normal;
     if (!opposite.actions.empty())
-        (state == State::Undoing ? redoStack_ : undoStack_).push_back(std::move(opposite));
+        keep();
     emit changed();
 }
 

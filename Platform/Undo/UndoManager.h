@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -9,12 +11,15 @@ namespace vorlenk {
 
 // Undo and redo history of one window. Actions are grouped into user-visible steps; an action registered
 // while a step is being undone becomes part of the matching redo step, and one registered while redoing
-// becomes part of the undo step again.
+// becomes part of the undo step again. The history holds the newest `stepLimit` steps: each action keeps
+// what it puts back alive, so a history of every step of a long session would grow without end.
 class UndoManager : public QObject {
     Q_OBJECT
 
 public:
     using Action = std::function<void()>;
+    // More steps than anyone takes back in one go; the oldest goes first when a newer one is recorded.
+    static constexpr std::size_t stepLimit = 100;
 
     explicit UndoManager(QObject* parent = nullptr);
 
@@ -57,12 +62,15 @@ private:
     };
     enum class State { Normal, Undoing, Redoing };
 
-    std::vector<Group>& targetStack();
-    void run(std::vector<Group>& from, State state);
+    using Stack = std::deque<Group>;
 
-    std::vector<Group> undoStack_;
-    std::vector<Group> redoStack_;
-    std::vector<Group>* building_ = nullptr; // the stack whose top group is open, while a group is open
+    Stack& targetStack();
+    void run(Stack& from, State state);
+    static void keepWithinLimit(Stack& stack);
+
+    Stack undoStack_;
+    Stack redoStack_;
+    Stack* building_ = nullptr; // the stack whose top group is open, while a group is open
     int groupingLevel_ = 0;
     State state_ = State::Normal;
     Group* runningTarget_ = nullptr;

@@ -22,6 +22,9 @@ DatabaseConfiguration workspaceConfiguration() {
     configuration.prepareConnection = [](Connection& db) {
         db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     };
+    // The writer's cache keeps every page it once read for the whole run: at SQLite's default of 2 MB it
+    // fills over a session with pages the next commits rarely touch again.
+    configuration.writerCacheKiB = 512;
     return configuration;
 }
 

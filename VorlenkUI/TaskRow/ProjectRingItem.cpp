@@ -1,18 +1,14 @@
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
-#include "VorlenkUI/Design/Icons/PaintedIcon.h"
-
-#include <QPainter>
+#include <algorithm>
 
 namespace vorlenk {
 
-ProjectRingItem::ProjectRingItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+ProjectRingItem::ProjectRingItem(QQuickItem* parent) : IconPictureItem(parent) {}
 
 void ProjectRingItem::follow() {
     emit changed();
-    update();
+    lookChanged();
 }
 
 void ProjectRingItem::setCompletion(double completion) {
@@ -43,10 +39,9 @@ void ProjectRingItem::setDark(bool dark) {
     follow();
 }
 
-void ProjectRingItem::paint(QPainter* painter) {
+PaintedIcon ProjectRingItem::icon() const {
     const double side = std::min(width(), height());
-    PaintedIcon{ProjectProgressRing{completion_, completed_, false, side}, ink_, dark_}.paint(
-        *painter, QRectF(0, 0, width(), height()));
+    return {ProjectProgressRing{completion_, completed_, false, side}, ink_, dark_};
 }
 
 } // namespace vorlenk

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "VorlenkUI/Design/Icons/IconPictureItem.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
 // A project's progress ring in a task list, painted by the design system's project ring in the accent
 // colour. Main thread only.
-class ProjectRingItem : public QQuickPaintedItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class ProjectRingItem : public vorlenk::IconPictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProjectRing)
     Q_PROPERTY(double completion READ completion WRITE setCompletion NOTIFY changed)
@@ -28,10 +30,11 @@ public:
     bool dark() const { return dark_; }
     void setDark(bool dark);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void changed();
+
+protected:
+    PaintedIcon icon() const override;
 
 private:
     void follow();

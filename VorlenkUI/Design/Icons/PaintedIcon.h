@@ -21,6 +21,8 @@ struct PaintedIcon {
     bool dark = false;
 
     void paint(QPainter& painter, const QRectF& frame) const;
+
+    bool operator==(const PaintedIcon&) const = default;
 };
 
 } // namespace vorlenk

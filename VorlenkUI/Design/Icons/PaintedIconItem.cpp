@@ -1,25 +1,21 @@
 #include "VorlenkUI/Design/Icons/PaintedIconItem.h"
 
-#include "VorlenkUI/Design/Icons/PaintedIcon.h"
-
-#include <QPainter>
 #include <algorithm>
 
 namespace vorlenk {
 
-PaintedIconItem::PaintedIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    connect(this, &PaintedIconItem::changed, this, [this] { update(); });
+PaintedIconItem::PaintedIconItem(QQuickItem* parent) : IconPictureItem(parent) {
+    connect(this, &PaintedIconItem::changed, this, &PaintedIconItem::lookChanged);
 }
 
-void PaintedIconItem::paint(QPainter* painter) {
+PaintedIcon PaintedIconItem::icon() const {
     const double size = std::min(width(), height());
     PaintedIcon icon{std::monostate{}, ink_, dark_};
     if (ring_)
         icon.shape = ProjectProgressRing{fraction_, completed_, false, ringSize_ > 0 ? ringSize_ : size};
     else if (const std::optional<Glyph> glyph = Glyph::named(glyph_))
         icon.shape = GlyphImage::make(*glyph, size, semibold_ ? FontWeight::semibold : FontWeight::regular);
-    icon.paint(*painter, QRectF(0, 0, width(), height()));
+    return icon;
 }
 
 #define VORLENK_SETTER(Name, field, Type)                                                                    \

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "VorlenkUI/Design/Icons/IconPictureItem.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +13,8 @@ namespace vorlenk {
 // one; or, with `ring` on, a project's progress ring, as large as the item or `ringSize` points when
 // that is set. The sidebar rows, the page title's mark and the other sidebars' icons all show it.
 // Hidden from accessibility: a label beside it says what it stands for.
-class PaintedIconItem : public QQuickPaintedItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class PaintedIconItem : public vorlenk::IconPictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PaintedIcon)
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY changed)
@@ -26,8 +28,6 @@ class PaintedIconItem : public QQuickPaintedItem {
 
 public:
     explicit PaintedIconItem(QQuickItem* parent = nullptr);
-
-    void paint(QPainter* painter) override;
 
     QString glyph() const { return glyph_; }
     void setGlyph(const QString& glyph);
@@ -49,6 +49,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    PaintedIcon icon() const override;
 
 private:
     QString glyph_;

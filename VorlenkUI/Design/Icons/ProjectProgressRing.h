@@ -32,6 +32,8 @@ struct ProjectProgressRing {
 
     // Paints into the size × size square centred in `frame`, the check mark showing what lies behind.
     void paint(QPainter& painter, const QRectF& frame, const QColor& foreground, bool darkAppearance) const;
+
+    bool operator==(const ProjectProgressRing&) const = default;
 };
 
 } // namespace vorlenk

@@ -1,21 +1,17 @@
 #include "VorlenkUI/Design/Icons/SymbolIconItem.h"
 
-#include "VorlenkUI/Design/Icons/PaintedIcon.h"
-
-#include <QPainter>
+#include <algorithm>
 
 namespace vorlenk {
 
-SymbolIconItem::SymbolIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+SymbolIconItem::SymbolIconItem(QQuickItem* parent) : IconPictureItem(parent) {}
 
 void SymbolIconItem::setName(const QString& name) {
     if (name_ == name)
         return;
     name_ = name;
     emit nameChanged();
-    update();
+    lookChanged();
 }
 
 void SymbolIconItem::setColor(const QColor& color) {
@@ -23,15 +19,13 @@ void SymbolIconItem::setColor(const QColor& color) {
         return;
     color_ = color;
     emit colorChanged();
-    update();
+    lookChanged();
 }
 
-void SymbolIconItem::paint(QPainter* painter) {
+PaintedIcon SymbolIconItem::icon() const {
     if (name_.isEmpty())
-        return;
-    const GlyphImage symbol =
-        GlyphImage::make(Glyph::system(name_), std::min(width(), height()), FontWeight::regular);
-    PaintedIcon{symbol, color_}.paint(*painter, QRectF(0, 0, width(), height()));
+        return {};
+    return {GlyphImage::make(Glyph::system(name_), std::min(width(), height()), FontWeight::regular), color_};
 }
 
 } // namespace vorlenk

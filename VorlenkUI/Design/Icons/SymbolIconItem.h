@@ -1,14 +1,16 @@
 #pragma once
 
+#include "VorlenkUI/Design/Icons/IconPictureItem.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
-// One system symbol drawn in one ink, for the views: a painted item, so it draws alike with every
-// scene graph backend. Draws nothing for a name without an icon.
-class SymbolIconItem : public QQuickPaintedItem {
+// One system symbol drawn in one ink, for the views: an image of its own drawing, so it draws alike with
+// every scene graph backend. Draws nothing for a name without an icon.
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class SymbolIconItem : public vorlenk::IconPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -22,11 +24,12 @@ public:
     const QColor& color() const { return color_; }
     void setColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void nameChanged();
     void colorChanged();
+
+protected:
+    PaintedIcon icon() const override;
 
 private:
     QString name_;

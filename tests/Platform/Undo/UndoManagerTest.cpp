@@ -125,5 +125,74 @@ TEST(UndoManagerTest, EachStepHasItsOwnSerialWhileItIsTheNewest) {
     EXPECT_FALSE(undo.holdsUndoStep(one));
 }
 
+TEST(UndoManagerTest, HistoryKeepsTheNewestStepsAndDropsTheOldestFirst) {
+    constexpr int limit = int(UndoManager::stepLimit);
+    constexpr int beyond = 5;
+    UndoManager undo;
+    Counter counter{undo};
+    std::vector<quint64> serials;
+    for (int i = 0; i < limit + beyond - 1; ++i) {
+        counter.add(1, QStringLiteral("Step %1").arg(i));
+        serials.push_back(undo.undoStepSerial());
+    }
+    // The newest step is a group of three: one step, however many actions it holds.
+    undo.beginUndoGrouping();
+    counter.add(100);
+    counter.add(100);
+    counter.add(100);
+    undo.setActionName("Batch");
+    undo.endUndoGrouping();
+    serials.push_back(undo.undoStepSerial());
+    const int total = limit + beyond - 1 + 300;
+    ASSERT_EQ(counter.value, total);
+
+    for (int i = 0; i < beyond; ++i)
+        EXPECT_FALSE(undo.holdsUndoStep(serials[size_t(i)])) << "step " << i << " is among the oldest";
+    for (int i = beyond; i < limit + beyond; ++i)
+        EXPECT_TRUE(undo.holdsUndoStep(serials[size_t(i)])) << "step " << i << " is among the newest";
+
+    // Undoing one step and redoing it takes nothing more from the history.
+    undo.undo();
+    EXPECT_EQ(counter.value, total - 300);
+    EXPECT_EQ(undo.redoActionName(), "Batch");
+    undo.redo();
+    EXPECT_EQ(counter.value, total);
+    EXPECT_TRUE(undo.holdsUndoStep(serials[beyond]));
+
+    int undone = 0;
+    while (undo.canUndo()) {
+        undo.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, limit);
+    EXPECT_EQ(counter.value, beyond) << "the dropped steps stay done";
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Step %1").arg(beyond));
+
+    int redone = 0;
+    while (undo.canRedo()) {
+        undo.redo();
+        ++redone;
+    }
+    EXPECT_EQ(redone, limit);
+    EXPECT_EQ(counter.value, total);
+    EXPECT_EQ(undo.undoActionName(), "Batch");
+
+    // Undone steps count with the rest: a new step drops what could be redone, and the oldest step goes only
+    // once the history is full again.
+    undo.undo();
+    undo.undo();
+    counter.add(1000, "New");
+    EXPECT_FALSE(undo.canRedo());
+    counter.add(1000, "Newer");
+    counter.add(1000, "Newest");
+    undone = 0;
+    while (undo.canUndo()) {
+        undo.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, limit);
+    EXPECT_EQ(counter.value, beyond + 1);
+}
+
 } // namespace
 } // namespace vorlenk
