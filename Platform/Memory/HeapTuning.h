@@ -19,9 +19,10 @@ struct HeapTuning {
     // heap of its own (up to eight per core), and each keeps the free space of what its thread once held:
     // the threads that build the widget snapshot and the notification plan after every change would each
     // keep megabytes. A start allocates on six threads at once (the window on the main thread, the
-    // engine's view loader and the four parts of the workspace read), which on fewer heaps queue for each
-    // other's locks: on two, a start reads a large workspace and loads the views up to twice as slowly.
-    static constexpr int heaps = 8;
+    // engine's view loader and the four parts of the workspace read), which queue for each other's locks
+    // on a busy machine: on two heaps a start there read a large workspace up to twice as slowly, on
+    // eight it held some 5 MB more once settled; four take about half that gain for some 2 MB.
+    static constexpr int heaps = 4;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
     // the rest of the process; true when the allocator took it. Call once, at the start, before other
