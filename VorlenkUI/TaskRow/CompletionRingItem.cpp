@@ -1,10 +1,10 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 
+#include "VorlenkUI/Design/Icons/SharedImageNode.h"
 #include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 namespace vorlenk {
 
@@ -85,23 +85,7 @@ void CompletionRingItem::updatePolish() {
 }
 
 QSGNode* CompletionRingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (image_.isNull()) {
-        delete node;
-        return nullptr;
-    }
-    auto* imageNode = static_cast<QSGImageNode*>(node);
-    if (!imageNode) {
-        imageNode = window()->createImageNode();
-        imageNode->setOwnsTexture(true);
-        imageNode->setFiltering(QSGTexture::Linear);
-        imageChanged_ = true;
-    }
-    if (imageChanged_) {
-        imageNode->setTexture(window()->createTextureFromImage(image_));
-        imageChanged_ = false;
-    }
-    imageNode->setRect(QRectF(QPointF(0, 0), QSizeF(image_.deviceIndependentSize())));
-    return imageNode;
+    return sharedImageNode(*window(), node, image_, imageChanged_, image_.deviceIndependentSize());
 }
 
 void CompletionRingItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -1,9 +1,10 @@
 #include "VorlenkUI/Design/Icons/IconPictureItem.h"
 
+#include "VorlenkUI/Design/Icons/SharedImageNode.h"
+
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 namespace vorlenk {
 
@@ -68,24 +69,7 @@ void IconPictureItem::updatePolish() {
 }
 
 QSGNode* IconPictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (image_.isNull()) {
-        delete node;
-        return nullptr;
-    }
-    auto* imageNode = static_cast<QSGImageNode*>(node);
-    if (!imageNode) {
-        imageNode = window()->createImageNode();
-        imageNode->setOwnsTexture(true);
-        imageNode->setFiltering(QSGTexture::Linear);
-        imageChanged_ = true;
-    }
-    if (imageChanged_) {
-        // The texture shares the image's pixels where the scene graph draws in software.
-        imageNode->setTexture(window()->createTextureFromImage(image_));
-        imageChanged_ = false;
-    }
-    imageNode->setRect(QRectF(QPointF(0, 0), QSizeF(frame_)));
-    return imageNode;
+    return sharedImageNode(*window(), node, image_, imageChanged_, QSizeF(frame_));
 }
 
 void IconPictureItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
