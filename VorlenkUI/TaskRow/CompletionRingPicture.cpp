@@ -1,27 +1,17 @@
 #include "VorlenkUI/TaskRow/CompletionRingPicture.h"
 
 #include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/PictureStore.h"
 #include "VorlenkUI/Design/Icons/SystemSymbols.h"
 #include "VorlenkUI/TaskRow/CompletionRingColors.h"
 #include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
 namespace vorlenk {
 
 namespace {
-
-// Enough for every look of a long list and an animation or two running through; past it the store
-// starts again rather than tracking which pictures were asked for last.
-constexpr qsizetype keptPictures = 512;
-
-// The pictures drawn on this thread and kept for the rings asked for again.
-QHash<CompletionRingPicture, QImage>& keptOnThisThread() {
-    thread_local QHash<CompletionRingPicture, QImage> kept;
-    return kept;
-}
 
 // A disc on its way in or out is one frame of an animation, which hardly ever comes again: kept, such
 // frames would crowd the looks that do out of the store.
@@ -93,34 +83,13 @@ void CompletionRingPicture::paint(QPainter& painter) const {
 }
 
 QImage CompletionRingPicture::image() const {
-    QHash<CompletionRingPicture, QImage>& kept = keptOnThisThread();
-    if (const auto found = kept.constFind(*this); found != kept.cend())
-        return *found;
     const QSize pixels(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio));
-    if (pixels.isEmpty())
-        return {};
-    // An image painted on keeps its paint engine, several times the size of its pixels, for as long as
-    // it lives: the rings are painted on one canvas per thread and handed out as copies without one.
-    thread_local QImage canvas;
-    if (canvas.size() != pixels)
-        canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(devicePixelRatio);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        paint(painter);
-    }
-    QImage image = canvas.copy();
-    if (isPassingFrame(*this))
-        return image;
-    if (kept.size() >= keptPictures)
-        kept.clear();
-    kept.insert(*this, image);
-    return image;
+    return PictureStore<CompletionRingPicture>::image(*this, pixels, devicePixelRatio, !isPassingFrame(*this),
+                                                      [this](QPainter& painter) { paint(painter); });
 }
 
 qsizetype CompletionRingPicture::keptImages() {
-    return keptOnThisThread().size();
+    return PictureStore<CompletionRingPicture>::keptImages();
 }
 
 size_t qHash(const CompletionRingPicture& picture, size_t seed) {
