@@ -319,7 +319,8 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
         (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (chord && menuBar_.handleShortcut(key, modifiers))
         return true;
-    if (!chord && !textInputFocused && taskEditor_.typeAhead(key, text))
+    if (!chord && !textInputFocused &&
+        (taskEditor_.typeAhead(key, text) || listsSidebar_.typeAhead(key, text)))
         return true;
     if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))
         return true;

@@ -60,6 +60,8 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
                         &NavigationStore::renamingItemChanged, &NavigationStore::collapsesColumnsChanged,
                         &NavigationStore::isSelectingProjectsChanged})
         connect(&navigation_, signal, this, rebuild);
+    connect(&navigation_, &NavigationStore::renamingItemChanged, this,
+            [this] { typeAhead_.renamingChanged(navigation_.renamingItem()); });
     connect(&navigation_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
     // A new row density gives every row its new height at once.
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, rebuild);
@@ -150,6 +152,24 @@ void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
 void ListsSidebarModel::cancelRename() {
     if (const std::optional<SidebarItem> item = navigation_.renamingItem())
         actions_.sidebarItems().renameSidebarItem(*item, QString());
+}
+
+bool ListsSidebarModel::typeAhead(int key, const QString& text) {
+    return typeAhead_.take(navigation_.renamingItem(), key, text);
+}
+
+QString ListsSidebarModel::renameFieldFocused(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->item)
+        return {};
+    const RenameTypeAhead::Typed typed = typeAhead_.fieldFocused(*row->item);
+    // After the focus change in progress, as the key in the field would.
+    if (typed.closingKey == Qt::Key_Escape)
+        QMetaObject::invokeMethod(this, &ListsSidebarModel::cancelRename, Qt::QueuedConnection);
+    else if (typed.closingKey)
+        QMetaObject::invokeMethod(
+            this, [this, key, text = typed.text] { submitRename(key, text); }, Qt::QueuedConnection);
+    return typed.text;
 }
 
 void ListsSidebarModel::toggleArea(const QString& key, bool allAreas) {

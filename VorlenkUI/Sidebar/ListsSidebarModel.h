@@ -4,6 +4,7 @@
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/RenameTypeAhead.h"
 #include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
@@ -86,6 +87,12 @@ public:
     Q_INVOKABLE void submitRename(const QString& key, const QString& text);
     // Escape in the rename field: the stored name stays (an untitled one gets its placeholder).
     Q_INVOKABLE void cancelRename();
+    // A key-down the window's content did not use, while a rename may have begun and its field not yet
+    // taken the keyboard; true when the rename took it (see RenameTypeAhead).
+    bool typeAhead(int key, const QString& text);
+    // The row's rename field took the keyboard: the name typed ahead for it, empty when none was; a Return
+    // or Escape typed ahead ends the rename right after.
+    Q_INVOKABLE QString renameFieldFocused(const QString& key);
     // The disclosure chevron; with `allAreas` (Alt held) all areas fold or unfold together.
     Q_INVOKABLE void toggleArea(const QString& key, bool allAreas);
     // The chevron's named action: all areas take the opposite of this area's state.
@@ -173,6 +180,7 @@ private:
     ColumnFocus focus_{navigation_, ViewPage{AppView::lists, std::nullopt}, KeyboardColumn::sidebar};
     QString pageDragKey_;
     QString pageDragMark_;
+    RenameTypeAhead typeAhead_;
 };
 
 } // namespace vorlenk

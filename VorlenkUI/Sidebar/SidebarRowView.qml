@@ -336,8 +336,9 @@ Item {
                 Accessible.name: row.title
                 Component.onCompleted: {
                     text = row.storedName
-                    forceActiveFocus()
+                    // Selected before the focus arrives, which may bring a name typed ahead to replace it.
                     selectAll()
+                    forceActiveFocus()
                     // The linter of Qt 6.4 takes Qt.callLater for a value, not a method; every check
                     // stays off to the end of these pieces, as a check turned back on here would turn
                     // them all back on.
@@ -349,7 +350,16 @@ Item {
                     event.accepted = true
                     row.sidebar.cancelRename()
                 }
-                onActiveFocusChanged: if (!activeFocus && row.renaming) row.sidebar.commitRename(row.rowKey, text)
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        // Letters typed before the field opened replace the selected name, as typing would.
+                        const typed = row.sidebar.renameFieldFocused(row.rowKey)
+                        if (typed.length > 0)
+                            text = typed
+                    } else if (row.renaming) {
+                        row.sidebar.commitRename(row.rowKey, text)
+                    }
+                }
             }
         }
         Item {

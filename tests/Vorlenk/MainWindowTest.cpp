@@ -785,6 +785,58 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
     }));
 }
 
+TEST_F(MainWindowTest, KeysTypedBeforeANewProjectsNameFieldOpensNameIt) {
+    // A quick typist (or a slow machine) sends the name before the field has opened: every key of a
+    // case is delivered before the window gets a turn to make the field. "\b" is Backspace.
+    struct Case {
+        const char* typed;
+        std::optional<Qt::Key> closing;
+        const char* typedInField;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Errandz\b", std::nullopt, "s Run", "Errands Run"},
+        {"Post", Qt::Key_Return, "", "Post"},
+        {"Gone", Qt::Key_Escape, "", "New Project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QStringList before = sidebarKeys();
+        WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier,
+                          QStringLiteral("N"));
+        for (const QChar letter : QString::fromUtf8(c.typed)) {
+            if (letter == u'\b')
+                WindowDriver::key(window->window(), Qt::Key_Backspace);
+            else
+                WindowDriver::key(window->window(), letter.toUpper().unicode(), Qt::NoModifier, letter);
+        }
+        if (c.closing)
+            WindowDriver::key(window->window(), *c.closing);
+        if (!c.closing) {
+            QQuickItem* field = nullptr;
+            EXPECT_TRUE(waitUntil([&] {
+                field = find(window->window()->contentItem(), QStringLiteral("sidebar-rename-field"));
+                return field && field->hasActiveFocus();
+            }));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(waitUntil([&] {
+                return field->property("text").toString() == QStringLiteral("Errand");
+            })) << field->property("text").toString().toStdString();
+            type(QString::fromUtf8(c.typedInField));
+            key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !stores->navigation().renamingItem(); }));
+        QString named;
+        EXPECT_TRUE(waitUntil([&] {
+            for (const SidebarRow& row : window->model().listsSidebar().rows().rows())
+                if (!before.contains(row.key))
+                    named = row.title;
+            return named == QString::fromUtf8(c.name);
+        })) << named.toStdString();
+        EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("sidebar-rename-field")), nullptr);
+    }
+}
+
 TEST_F(MainWindowTest, AProjectDraggedOntoAnAreaMovesIntoIt) {
     const QString from = QStringLiteral("sidebar-project-") + garden.rawValue;
     const QString to = QStringLiteral("sidebar-area-") + home.rawValue;
