@@ -257,6 +257,9 @@ TaskListHost {
         // The arrows and the page keys move the selection through the window's keys, not the list's own
         // current item, which nothing shows.
         keyNavigationEnabled: false
+        // Nor has the list a current line: a list view hands its current line the keyboard as rows come
+        // and go, which took it from a new task's title for the line the selection had just left.
+        currentIndex: -1
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""
         // The list is the window's content column: it tells the window when it holds the keyboard, and

@@ -38,8 +38,8 @@ void Desktop::key(const QStringList& combinations) {
     run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + combinations);
 }
 
-void Desktop::type(const QString& text) {
-    run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+void Desktop::type(const QString& text, int delayMs) {
+    run({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
 }
 
 void Desktop::click(QPoint at, int button) {

@@ -17,8 +17,9 @@ public:
     // Keys in xdotool's names, one combination each ("ctrl+n", "Return", "Escape").
     static void key(const QStringList& combinations);
     static void key(const QString& combination) { key(QStringList{combination}); }
-    // Text typed key by key, with a short pause between keys as a fast typist has.
-    static void type(const QString& text);
+    // Text typed key by key, `delayMs` apart: 40 is a fast typist; an input tool or a keyboard macro
+    // sends the keys all but at once.
+    static void type(const QString& text, int delayMs = 40);
     static void click(QPoint at, int button = 1);
     static void drag(QPoint from, QPoint to);
 

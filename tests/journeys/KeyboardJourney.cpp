@@ -151,5 +151,28 @@ TEST(KeyboardJourney, TitlesTypedOneAfterAnotherWithoutAPauseKeepEveryLetter) {
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
+// Titles sent at once, as an input tool or a keyboard macro sends them: the first task of an empty page
+// by Space, the next by Ctrl+N once the window rests. The second row arrives above the first, which the
+// selection has just left, and the list must not hand that row the keyboard while the title comes.
+TEST(KeyboardJourney, TitlesSentAllAtOnceKeepEveryLetter) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    Desktop::focus(app.window());
+    ASSERT_TRUE(app.waitAtRest());
+    QStringList added;
+    for (const auto& [opening, title] : {std::pair{"space", "Buy milk"}, std::pair{"ctrl+n", "Call the bank"},
+                                         std::pair{"ctrl+n", "Post the letter"}}) {
+        Desktop::key(QString::fromUtf8(opening));
+        Desktop::type(QString::fromUtf8(title), 1);
+        Desktop::key(QStringLiteral("Return"));
+        added << QString::fromUtf8(title);
+        added.sort();
+        EXPECT_EQ(workspace.waitFor(titles, added), added);
+        ASSERT_TRUE(app.waitAtRest());
+    }
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
 } // namespace
 } // namespace vorlenk::journey
