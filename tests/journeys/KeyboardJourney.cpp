@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/PanelDesktop.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <QDate>
@@ -155,6 +156,9 @@ TEST(KeyboardJourney, TitlesTypedOneAfterAnotherWithoutAPauseKeepEveryLetter) {
 // by Space, the next by Ctrl+N once the window rests. The second row arrives above the first, which the
 // selection has just left, and the list must not hand that row the keyboard while the title comes.
 TEST(KeyboardJourney, TitlesSentAllAtOnceKeepEveryLetter) {
+    // With a window manager, as a person's desktop has: the window's focus comes from it.
+    PanelDesktop desktop;
+    ASSERT_TRUE(desktop.isReady()) << "openbox and tint2 are needed (scripts/setup.sh installs them)";
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
