@@ -19,7 +19,7 @@ TEST(MainWindowViewTest, ImportsEveryModuleOfTheWindowsViewAhead) {
     ViewModules::prepare(engine);
     for (const QString& module : MainWindowView::modules()) {
         QQmlComponent imports(&engine);
-        imports.setData(("import " + module + "\nQtObject {}\n").toUtf8(),
+        imports.setData(("import QtQml\nimport " + module + "\nQtObject {}\n").toUtf8(),
                         QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/ModulesAhead.qml")));
         EXPECT_TRUE(imports.isReady()) << module.toStdString() << ": " << imports.errorString().toStdString();
     }
