@@ -10,6 +10,7 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 #include "Vorlenk/CommandLine/CommandLineFront.h"
 #include "Vorlenk/FirstFrameReport.h"
+#include "Vorlenk/FontsAhead.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "Vorlenk/SyncLock.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     // imports its modules here, and the window's view is read on the engine's thread while the rest of
     // the program is made.
     AppServices::Opening opening = AppServices::openAhead(arguments);
+    const FontsAhead fonts;
     auto view = std::make_unique<MainWindowView>();
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
