@@ -94,8 +94,9 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
         emit selectedTabChanged();
     }
     if (!window_) {
-        ViewModules::prepare(engine_);
-        QQmlComponent component(&engine_, source());
+        engine_ = std::make_unique<QQmlEngine>();
+        ViewModules::prepare(*engine_);
+        QQmlComponent component(engine_.get(), source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});
         window_ = qobject_cast<QQuickWindow*>(made);

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vorlenk {
@@ -101,7 +102,8 @@ private:
     std::shared_ptr<UserDefaults> defaults_;
     HotKeyRecording recording_;
     Panes panes_;
-    QQmlEngine engine_;
+    // Made with the window, the first time it shows: a start shows no settings.
+    std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> window_;
     std::function<std::optional<QRect>()> mainWindowFrame_;
 };

@@ -10,6 +10,7 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 #include "Vorlenk/CommandLine/CommandLineFront.h"
 #include "Vorlenk/FirstFrameReport.h"
+#include "Vorlenk/FontsAhead.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "Vorlenk/SyncLock.h"
@@ -125,7 +126,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The window's view is read on the engine's own thread while the workspace opens here.
+    // A stop asked for from now on ends the program as at quit, never halfway through opening the file.
+    QuitOnSignal quitOnSignal;
+    // This process runs the workspace: its file opens on a thread of its own while the window's engine
+    // imports its modules here, and the window's view is read on the engine's thread while the rest of
+    // the program is made.
+    AppServices::Opening opening = AppServices::openAhead(arguments);
+    const FontsAhead fonts;
     auto view = std::make_unique<MainWindowView>();
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
@@ -133,10 +140,11 @@ int main(int argc, char** argv) {
     SyncLock syncLock(options.ephemeral ? QString() : BackgroundRun::lockPath());
     syncLock.acquire();
 
-    QuitOnSignal quitOnSignal;
     // The main pages are built ahead while the user is idle, so switching to them is immediate.
     PageKeeping::current().buildAhead = true;
-    AppEnvironment environment(AppServices::make(arguments), std::move(view), &syncLock);
+    AppEnvironment environment(
+        AppServices::make(arguments, AppServices::Locations::standard(), std::move(opening)), std::move(view),
+        &syncLock);
     instance.setHandler([&environment, &instance, headless](const QStringList& handed) {
         // Without a display no window can be shown here: a start that has one runs in this one's place.
         if (headless && !handed.contains(QStringLiteral("--service"))) {

@@ -60,7 +60,17 @@ AppServices::Locations AppServices::Locations::standard() {
             config + QStringLiteral("/defaults.json"), config + QStringLiteral("/defaults.ephemeral.json")};
 }
 
-std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, const Locations& locations) {
+AppServices::Opening AppServices::openAhead(const QStringList& arguments, const Locations& locations) {
+    if (Options::parse(arguments).ephemeral)
+        return {};
+    return std::async(std::launch::async, [environment = resolveAPIEnvironmentFromProcess(),
+                                           folders = WorkspaceFolders(locations.dataRoot)] {
+        return AppDatabase::open(environment, folders);
+    });
+}
+
+std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, const Locations& locations,
+                                               Opening opening) {
     const Options options = Options::parse(arguments);
     const APIEnvironment environment = resolveAPIEnvironmentFromProcess();
     std::shared_ptr<UserDefaults> defaults;
@@ -76,8 +86,12 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
         defaults = UserDefaults::atPath(locations.defaultsPath);
     }
     try {
-        database = options.ephemeral ? AppDatabase::inMemory(environment)
-                                     : AppDatabase::open(environment, WorkspaceFolders(locations.dataRoot));
+        if (opening.valid())
+            database = opening.get();
+        else
+            database = options.ephemeral
+                           ? AppDatabase::inMemory(environment)
+                           : AppDatabase::open(environment, WorkspaceFolders(locations.dataRoot));
     } catch (const std::exception& error) {
         qCCritical(appLog, "Could not open the %s database: %s", qUtf8Printable(toRaw(environment)),
                    error.what());

@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -80,11 +81,20 @@ public:
         static Locations standard();
     };
 
+    // The workspace file being opened (checked, migrated) on a thread of its own; none for a throw-away
+    // workspace, which lives in memory.
+    using Opening = std::future<std::shared_ptr<AppDatabase>>;
+    // Starts opening the workspace the arguments and the process name, for make() to take. Only the
+    // process that runs the workspace may call it: a start that hands over must not touch the file.
+    static Opening openAhead(const QStringList& arguments,
+                             const Locations& locations = Locations::standard());
+
     // Reads the options and the server environment from the arguments and the process, and opens the
-    // workspace. Never fails: an unopenable workspace is logged, replaced by an in-memory one and kept as
-    // openError().
+    // workspace, or takes the one `opening` opened. Never fails: an unopenable workspace is logged,
+    // replaced by an in-memory one and kept as openError().
     static std::unique_ptr<AppServices> make(const QStringList& arguments,
-                                             const Locations& locations = Locations::standard());
+                                             const Locations& locations = Locations::standard(),
+                                             Opening opening = {});
     ~AppServices() override;
 
     const std::shared_ptr<AppDatabase>& database() const { return database_; }

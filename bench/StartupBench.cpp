@@ -257,6 +257,13 @@ double residentMegabytes(const QString& statusPath = QStringLiteral("/proc/self/
     return -1;
 }
 
+// The program the launches start: the one built beside this benchmark, or the one VORLENK_BENCH_PROGRAM
+// names, so a copy of an earlier build can be measured with its own program against a later one.
+QString launchedProgram() {
+    const QString chosen = qEnvironmentVariable("VORLENK_BENCH_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(VORLENK_EXECUTABLE) : chosen;
+}
+
 // A start as a user meets it: the built program launched as a new process on the workspace, timed from
 // the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
 // after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
@@ -273,7 +280,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         process.setProcessChannelMode(QProcess::SeparateChannels);
         QElapsedTimer clock;
         clock.start();
-        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--report-first-frame")});
+        process.start(launchedProgram(), {QStringLiteral("--report-first-frame")});
         QByteArray out;
         qint64 shown = -1;
         QDeadlineTimer deadline(60000);
@@ -320,7 +327,7 @@ void BM_ProcessMemory(benchmark::State& state) {
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/list/today")});
+        process.start(launchedProgram(), {QStringLiteral("vorlenk://open/list/today")});
         if (!process.waitForStarted(10000)) {
             cannotMeasure(state, "the program did not start");
             return;

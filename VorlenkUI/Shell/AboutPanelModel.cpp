@@ -36,8 +36,9 @@ QString AboutPanelModel::versionLine(const QString& version, const BuildInfo& bu
 
 void AboutPanelModel::show() {
     if (!window_) {
-        ViewModules::prepare(engine_);
-        QQmlComponent component(&engine_, source());
+        engine_ = std::make_unique<QQmlEngine>();
+        ViewModules::prepare(*engine_);
+        QQmlComponent component(engine_.get(), source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("about"), QVariant::fromValue<QObject*>(this)}});
         window_ = qobject_cast<QQuickWindow*>(made);

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace vorlenk {
 
@@ -47,7 +48,8 @@ public:
 private:
     QString version_;
     BuildInfo build_;
-    QQmlEngine engine_;
+    // Made with the panel, the first time it shows.
+    std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> window_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStringList>
 #include <memory>
 
 namespace vorlenk {
@@ -16,6 +17,10 @@ public:
     MainWindowView& operator=(const MainWindowView&) = delete;
 
     QQmlEngine& engine() { return *engine_; }
+
+    // The modules the window's first frame imports, Qt's and the features', imported before its view is
+    // read. A module that is not among them still imports, later and on the loader's own time.
+    static const QStringList& modules();
 
 private:
     std::unique_ptr<QQmlEngine> engine_;

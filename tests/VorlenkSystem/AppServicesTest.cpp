@@ -35,29 +35,41 @@ public:
     AppServices::Locations locations{dir.file(QStringLiteral("data")),
                                      dir.file(QStringLiteral("config/defaults.json")),
                                      dir.file(QStringLiteral("config/ephemeral.json"))};
+
+    // Made as a launch makes them: the workspace opened by make() itself, or ahead on its own thread.
+    std::unique_ptr<AppServices> make(const QStringList& arguments, bool ahead) {
+        return AppServices::make(arguments, locations,
+                                 ahead ? AppServices::openAhead(arguments, locations)
+                                       : AppServices::Opening{});
+    }
 };
 
 TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) {
-    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
-    EXPECT_FALSE(services->openError().has_value());
-    EXPECT_FALSE(services->options().ephemeral);
-    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
-    services->start();
-    EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
+        const auto services = make({QStringLiteral("vorlenk")}, ahead);
+        EXPECT_FALSE(services->openError().has_value());
+        EXPECT_FALSE(services->options().ephemeral);
+        EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
+        services->start();
+        EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    }
 }
 
 TEST_F(AppServicesMakeTest, AnEphemeralRunStartsEmptyEveryTimeAndWritesNoWorkspaceFile) {
-    {
-        const auto first =
-            AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
-        first->defaults()->set(QStringLiteral("quickEntryHotKey"), QStringLiteral("ctrl+space"));
-        first->defaults()->sync();
+    const QStringList arguments{QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")};
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
+        {
+            const auto first = make(arguments, ahead);
+            first->defaults()->set(QStringLiteral("quickEntryHotKey"), QStringLiteral("ctrl+space"));
+            first->defaults()->sync();
+        }
+        const auto second = make(arguments, ahead);
+        EXPECT_FALSE(second->defaults()->stringValue(QStringLiteral("quickEntryHotKey")).has_value());
+        EXPECT_FALSE(second->openError().has_value());
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
     }
-    const auto second =
-        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
-    EXPECT_FALSE(second->defaults()->stringValue(QStringLiteral("quickEntryHotKey")).has_value());
-    EXPECT_FALSE(second->openError().has_value());
-    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
 }
 
 TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheError) {
@@ -66,11 +78,14 @@ TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheErr
     QFile blocker(dir.file(QStringLiteral("data/Vorlenk")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
-    ASSERT_TRUE(services->openError().has_value());
-    EXPECT_FALSE(services->openError()->isEmpty());
-    services->start();
-    EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
+        const auto services = make({QStringLiteral("vorlenk")}, ahead);
+        ASSERT_TRUE(services->openError().has_value());
+        EXPECT_FALSE(services->openError()->isEmpty());
+        services->start();
+        EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    }
 }
 
 TEST_F(AppServicesMakeTest, TheTokenProviderIsConnectedBeforeTheCompletionRuns) {

@@ -28,8 +28,9 @@ QuickEntryController::~QuickEntryController() {
 }
 
 void QuickEntryController::makePanel() {
-    ViewModules::prepare(engine_);
-    QQmlComponent component(&engine_, source());
+    engine_ = std::make_unique<QQmlEngine>();
+    ViewModules::prepare(*engine_);
+    QQmlComponent component(engine_.get(), source());
     // A view that did not load is reported, never instantiated.
     if (component.status() != QQmlComponent::Ready)
         throw std::runtime_error(component.errorString().toStdString());

@@ -89,7 +89,8 @@ private:
     CreationCommands& creation_;
     std::shared_ptr<UserDefaults> defaults_;
     QuickEntryModel model_;
-    QQmlEngine engine_;
+    // Made with the panel, the first time it shows: most starts never show it.
+    std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> panel_;
     QPointer<PickerList> picker_;
     QString announcement_;

@@ -1,0 +1,9 @@
+#include "Vorlenk/FontsAhead.h"
+
+#include <QFontDatabase>
+
+namespace vorlenk {
+
+FontsAhead::FontsAhead() : reading_([] { QFontDatabase::families(); }) {}
+
+} // namespace vorlenk
