@@ -65,7 +65,9 @@ bool UndoToastModel::movesOnEdge() const {
 }
 
 int UndoToastModel::animationMilliseconds() const {
-    const std::optional<MotionPreset> preset = Motion::standard();
+    // The rows a change moves take the quick preset; a toast arriving in step with them ends with them,
+    // rather than keeping the window drawing after they have settled.
+    const std::optional<MotionPreset> preset = Motion::quick();
     return preset ? preset->durationMs() : 0;
 }
 

@@ -35,7 +35,7 @@ class UndoToastModel : public QObject {
     Q_PROPERTY(QString announcement READ announcement NOTIFY changed)
     // Whether the toast slides from the bottom edge as it comes and goes (a plain fade under Reduce Motion).
     Q_PROPERTY(bool movesOnEdge READ movesOnEdge NOTIFY motionChanged)
-    // The replacement animation (Motion.standard); 0 under Reduce Motion.
+    // How long it takes to come, go or ease to a new width (the quick preset); 0 under Reduce Motion.
     Q_PROPERTY(int animationMilliseconds READ animationMilliseconds NOTIFY motionChanged)
 
 public:

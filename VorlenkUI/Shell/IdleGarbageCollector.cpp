@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 
 #include "Platform/Memory/HeapTuning.h"
+#include "Platform/Memory/ResidentMemory.h"
 
 #include <QJSEngine>
 #include <QQuickWindow>
@@ -9,8 +10,8 @@ namespace vorlenk {
 
 IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& window,
                                            std::chrono::milliseconds rest, std::chrono::milliseconds gap,
-                                           QObject* parent)
-    : QObject(parent), engine_(&engine), rest_(rest), gap_(gap) {
+                                           std::size_t growth, QObject* parent)
+    : QObject(parent), engine_(&engine), rest_(rest), gap_(gap), growth_(growth) {
     // The heaps keep freed space for the next change while the window works; each rest hands it back.
     HeapTuning::keepWhileWorking();
     wait_.setSingleShot(true);
@@ -31,8 +32,14 @@ void IdleGarbageCollector::rested() {
             return;
         }
     }
+    if (residentAfter_) {
+        const std::optional<std::size_t> resident = ResidentMemory::bytes();
+        if (resident && *resident < *residentAfter_ + growth_)
+            return;
+    }
     engine_->collectGarbage();
     HeapTuning::handBack();
+    residentAfter_ = ResidentMemory::bytes();
     sinceCollection_.start();
     ++collections_;
 }

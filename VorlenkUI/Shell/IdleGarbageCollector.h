@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <cstddef>
+#include <optional>
 
 class QJSEngine;
 class QQuickWindow;
@@ -16,19 +18,25 @@ namespace vorlenk {
 // to draw, and a collection over the whole window's objects costs several milliseconds. Collected once
 // per rest and at most once per `gap`: a person ticking one task after another leaves little garbage per
 // change, and a collection after each would cost more than the change itself; a rest that comes sooner
-// waits out the gap, still collecting at rest. While it watches a window the heaps keep freed space for
-// the next change, and each collection hands every free page back to the system. The next frame starts the
-// wait again. Main thread only.
+// waits out the gap, still collecting at rest. After the first, a rest collects only when the process
+// holds at least `growth` more memory than the last collection left, as the script heap's new blocks and
+// the heaps' kept space both show there: a few changes leave too little to win back for the walk over
+// every object. While it watches a window the heaps keep freed space for the next change, and each
+// collection hands every free page back to the system. The next frame starts the wait again. Main thread
+// only.
 class IdleGarbageCollector : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds defaultRest{1000};
     static constexpr std::chrono::milliseconds defaultGap{10000};
+    // What some seven moves leave behind at 50,000 tasks, as measured.
+    static constexpr std::size_t defaultGrowth = 4 * 1024 * 1024;
 
     IdleGarbageCollector(QJSEngine& engine, QQuickWindow& window,
                          std::chrono::milliseconds rest = defaultRest,
-                         std::chrono::milliseconds gap = defaultGap, QObject* parent = nullptr);
+                         std::chrono::milliseconds gap = defaultGap, std::size_t growth = defaultGrowth,
+                         QObject* parent = nullptr);
 
     // How many collections it has run, and how many rests it has seen; for tests.
     int collections() const { return collections_; }
@@ -40,6 +48,10 @@ private:
     QPointer<QJSEngine> engine_;
     std::chrono::milliseconds rest_;
     std::chrono::milliseconds gap_;
+    std::size_t growth_;
+    // What the process held once the last collection had handed the free pages back; none before the
+    // first, or where the system does not tell.
+    std::optional<std::size_t> residentAfter_;
     QTimer wait_;
     QElapsedTimer sinceCollection_;
     int collections_ = 0;

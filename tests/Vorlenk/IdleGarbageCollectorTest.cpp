@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace vorlenk {
 namespace {
@@ -31,7 +32,7 @@ TEST(IdleGarbageCollector, CollectsOnceTheWindowHasRestedAfterAFrame) {
     QQmlEngine engine;
     const std::unique_ptr<QQuickWindow> window = makeWindow(engine);
     ASSERT_NE(window, nullptr);
-    IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(0));
+    IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(0), 0);
 
     QPointer<QObject> orphan;
     {
@@ -59,7 +60,7 @@ TEST(IdleGarbageCollector, ARestSoonAfterACollectionWaitsOutTheGap) {
     ASSERT_NE(window, nullptr);
 
     {
-        IdleGarbageCollector collector(engine, *window, rest, std::chrono::hours(1));
+        IdleGarbageCollector collector(engine, *window, rest, std::chrono::hours(1), 0);
         window->update();
         ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
         const int restsBefore = collector.rests();
@@ -68,12 +69,40 @@ TEST(IdleGarbageCollector, ARestSoonAfterACollectionWaitsOutTheGap) {
         EXPECT_EQ(collector.collections(), 1);
     }
     {
-        IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(300));
+        IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(300), 0);
         window->update();
         ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
         window->update();
         EXPECT_TRUE(test::waitUntil([&] { return collector.collections() == 2; }));
     }
+}
+
+// After the first collection a rest collects only once the process holds `growth` more than that
+// collection left: rests with little new memory pass, and one after a block of that size was filled
+// collects.
+TEST(IdleGarbageCollector, ARestCollectsAgainOnlyOnceTheProcessHoldsEnoughMore) {
+    constexpr std::size_t growth = 48 * 1024 * 1024;
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = makeWindow(engine);
+    ASSERT_NE(window, nullptr);
+    IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(0), growth);
+    window->update();
+    ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
+
+    for (int change = 0; change < 3; ++change) {
+        const int restsBefore = collector.rests();
+        window->update();
+        ASSERT_TRUE(test::waitUntil([&] { return collector.rests() > restsBefore; }));
+    }
+    EXPECT_EQ(collector.collections(), 1);
+
+    // Filled, so that its pages are the process's, and kept until the rest has been seen.
+    const std::vector<char> block(2 * growth, 'x');
+    const int restsBefore = collector.rests();
+    window->update();
+    ASSERT_TRUE(test::waitUntil([&] { return collector.rests() > restsBefore; }));
+    EXPECT_EQ(collector.collections(), 2);
+    EXPECT_EQ(block.back(), 'x');
 }
 
 } // namespace

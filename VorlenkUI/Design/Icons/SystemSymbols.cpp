@@ -22,7 +22,9 @@ std::optional<QString> SystemSymbols::resourcePath(const QString& name) {
 namespace {
 
 // Rows on screen draw the same few icons in the same few inks again and again: each is read and parsed
-// once. Items may paint on a render thread of their own window, so the cache is locked while in use.
+// once, and found again by its name without asking the resources for its file (an animation frame
+// paints its icon anew). Items may paint on a render thread of their own window, so the cache is locked
+// while in use.
 struct ParsedSymbols {
     std::mutex mutex;
     QCache<QString, QSvgRenderer> renderers{256};
@@ -37,15 +39,15 @@ ParsedSymbols& parsedSymbols() {
 
 void SystemSymbols::paint(QPainter& painter, const QString& name, const QRectF& frame, const QColor& ink,
                           FontWeight weight, bool filled) {
-    const std::optional<QString> path = resourcePath(name);
-    if (!path)
-        return;
-    const QString key = *path + u'|' + ink.name(QColor::HexRgb) + u'|' + QString::number(int(weight)) +
+    const QString key = name + u'|' + ink.name(QColor::HexRgb) + u'|' + QString::number(int(weight)) +
                         (filled ? QStringLiteral("|filled") : QString());
     ParsedSymbols& parsed = parsedSymbols();
     const std::lock_guard lock(parsed.mutex);
     QSvgRenderer* renderer = parsed.renderers.object(key);
     if (!renderer) {
+        const std::optional<QString> path = resourcePath(name);
+        if (!path)
+            return;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly))
             return;

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
 #include "support/SignalCount.h"
@@ -202,6 +204,27 @@ TEST_F(UndoToastView, AFollowUpNeedsBothItsActionAndItsTitle) {
             toast.followUp();
             EXPECT_TRUE(toast.shown());
         }
+    }
+}
+
+// The toast comes and goes in step with the rows the change moved (the list's quick motion), so the
+// window stops drawing when they settle; under Reduce Motion it neither rises nor fades.
+TEST_F(UndoToastView, ItComesAndGoesInStepWithTheRowsAChangeMoves) {
+    struct Restore {
+        ~Restore() { DisplayAccessibility::setCurrent({}); }
+    } restore;
+    const struct {
+        const char* name;
+        bool reduceMotion;
+        bool movesOnEdge;
+        int milliseconds;
+    } cases[] = {{"motion", false, true, 150}, {"reduced motion", true, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayAccessibility::setCurrent({.reduceMotion = c.reduceMotion});
+        EXPECT_EQ(toast.movesOnEdge(), c.movesOnEdge);
+        EXPECT_EQ(toast.animationMilliseconds(), c.milliseconds);
+        EXPECT_EQ(toast.animationMilliseconds(), InterfaceSettings::instance().quick());
     }
 }
 
