@@ -85,7 +85,13 @@ public:
     friend bool operator==(const SharedOptional& a, const std::optional<T>& b) {
         return a.has_value() == b.has_value() && (!b || a.node_->value == *b);
     }
-    friend bool operator==(const SharedOptional& a, const T& b) { return a.node_ && a.node_->value == b; }
+    // Anything else the value compares with (a literal for a text), as std::optional compares.
+    template <class U>
+    requires(!std::is_same_v<U, SharedOptional> && !std::is_same_v<U, std::optional<T>> &&
+             !std::is_same_v<U, std::nullopt_t>) friend bool
+    operator==(const SharedOptional& a, const U& b) {
+        return a.node_ && a.node_->value == b;
+    }
     friend bool operator==(const SharedOptional& a, std::nullopt_t) { return !a.node_; }
     // Ordered as std::optional orders: an empty one before any value.
     friend bool operator<(const SharedOptional& a, const SharedOptional& b) requires requires(const T& x) {

@@ -29,8 +29,9 @@ template <class T> struct FieldChange {
         const auto* set = std::get_if<Set>(&change);
         return set ? &set->value : nullptr;
     }
-    // Writes a set value into the field; an unchanged member leaves it.
-    void apply(std::optional<T>& field) const {
+    // Writes a set value into the field (an optional, held inline or out of line); an unchanged member
+    // leaves it.
+    template <class Field> void apply(Field& field) const {
         if (const auto* value = setValue())
             field = *value;
     }

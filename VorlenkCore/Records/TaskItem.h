@@ -29,11 +29,13 @@ struct Tag;
 struct TaskItem {
     ID<TaskItem> id{};
     QString title{};
-    std::optional<QString> notes{};
+    // Held out of line like the rare fields below: most tasks have no notes and no start or due day, and
+    // inline each would take a whole value's room (a day 32 bytes) while absent.
+    SharedOptional<QString> notes{};
     double completion = 0;
     std::optional<QDateTime> completedAt{};
-    std::optional<DayDate> startDate{};
-    std::optional<DayDate> dueDate{};
+    SharedOptional<DayDate> startDate{};
+    SharedOptional<DayDate> dueDate{};
     // The flags and the type sit together: apart, each would be padded out to eight bytes.
     bool isCompleted = false;
     bool isFlagged = false;

@@ -84,7 +84,7 @@ RecurrenceWeekday RepeatPaneModel::weekdayOf(const std::optional<DayDate>& day) 
 }
 
 RepeatPaneModel::RepeatPaneModel(const TaskItem& task, const DayDate& today) {
-    next_ = task.dueDate ? task.dueDate : task.startDate ? task.startDate : std::optional(today);
+    next_ = task.dueDate ? *task.dueDate : task.startDate ? *task.startDate : today;
     anchor_ = task.dueDate ? RecurrenceRule::DateAnchor::dueDate : RecurrenceRule::DateAnchor::startDate;
     const std::optional<PlainDate> start = plain(task.startDate);
     const std::optional<PlainDate> due = plain(task.dueDate);

@@ -22,7 +22,8 @@ QHash<Id, const Record*> byId(const QuickFindCatalogue::Records<Record>& records
     return result;
 }
 
-inline QStringView optionalText(const std::optional<QString>& text) {
+// Views the text where it is held, inline or out of line, without a copy of it.
+template <class OptionalText> QStringView optionalText(const OptionalText& text) {
     return text ? QStringView(*text) : QStringView();
 }
 

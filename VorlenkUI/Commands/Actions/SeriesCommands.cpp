@@ -153,7 +153,7 @@ void SeriesCommands::offerApplyToFuture(const TaskItem& baseline, const std::opt
     if (!baseline.templateId && !baseline.isTemplate) {
         const QString typed = title ? title->trimmed() : QString();
         const std::optional<QString> typedNotes =
-            notes ? (notes->isEmpty() ? std::nullopt : notes) : series->notes;
+            notes ? (notes->isEmpty() ? std::nullopt : notes) : std::optional<QString>(series->notes);
         std::vector<SeriesFutureField> fields;
         if (!typed.isEmpty() && typed != series->title)
             fields.push_back({SeriesFutureField::Title{typed}});

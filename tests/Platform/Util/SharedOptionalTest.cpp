@@ -134,5 +134,11 @@ TEST(SharedOptionalTest, ReadsLikeAPlainOptional) {
     EXPECT_EQ(made, std::optional<std::string>("soon"));
     made = "later";
     EXPECT_EQ(*made, "later");
+    // Compared with anything the value compares with, a literal for a text, as a plain optional is.
+    EXPECT_TRUE(made == "later");
+    EXPECT_TRUE("later" == made);
+    EXPECT_FALSE(made == "soon");
+    EXPECT_FALSE(SharedOptional<std::string>() == "later");
+    EXPECT_EQ(made, "later");
     EXPECT_EQ(sizeof(Shared), sizeof(void*));
 }

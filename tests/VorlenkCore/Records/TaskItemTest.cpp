@@ -122,8 +122,52 @@ TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
     }
 }
 
+TEST(TaskItemTest, ACopysNotesAndDaysAreItsOwnAndEmptyNotesStayApartFromNone) {
+    TaskItem original = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::anytime, std::nullopt, std::nullopt,
+                                          {}, std::nullopt, now);
+    original.notes = QStringLiteral("Bring the receipt");
+    original.startDate = DayDate{2024, 5, 7};
+    original.dueDate = DayDate{2024, 5, 9};
+    struct Case {
+        const char* name;
+        void (*edit)(TaskItem&);
+        bool staysEqual;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](TaskItem&) {}, true},
+        {"the same notes typed again", [](TaskItem& t) { t.notes = QStringLiteral("Bring the receipt"); },
+         true},
+        {"notes appended to", [](TaskItem& t) { t.notes->append(QStringLiteral(" and the box")); }, false},
+        {"notes emptied", [](TaskItem& t) { t.notes = QString(); }, false},
+        {"notes removed", [](TaskItem& t) { t.notes = std::nullopt; }, false},
+        {"start moved a day", [](TaskItem& t) { t.startDate->day += 1; }, false},
+        {"start removed", [](TaskItem& t) { t.startDate.reset(); }, false},
+        {"due written through", [](TaskItem& t) { (*t.dueDate).month = 6; }, false},
+        {"due set to the same day",
+         [](TaskItem& t) {
+             t.dueDate = DayDate{2024, 5, 9};
+         },
+         true},
+        {"due removed", [](TaskItem& t) { t.dueDate = std::nullopt; }, false},
+    };
+    for (const Case& c : cases) {
+        TaskItem copy = original;
+        c.edit(copy);
+        EXPECT_EQ(copy == original, c.staysEqual) << c.name;
+        EXPECT_EQ(original.notes, QStringLiteral("Bring the receipt"))
+            << c.name << ": the original keeps its notes";
+        EXPECT_EQ(original.startDate, (DayDate{2024, 5, 7})) << c.name;
+        EXPECT_EQ(original.dueDate, (DayDate{2024, 5, 9})) << c.name;
+        const TaskItem read = TaskItem::fromJson(copy.toJson());
+        EXPECT_EQ(read, copy) << c.name;
+        EXPECT_EQ(read.notes.has_value(), copy.notes.has_value()) << c.name;
+    }
+}
+
 TEST(TaskItemTest, StaysCompact) {
     // Every loaded task is held in memory: the rarely set fields stay out of line and the flags together.
     EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
-    EXPECT_LE(sizeof(TaskItem), 456u);
+    EXPECT_EQ(sizeof(TaskItem::notes), sizeof(void*));
+    EXPECT_EQ(sizeof(TaskItem::dueDate), sizeof(void*));
+    EXPECT_LE(sizeof(TaskItem), 384u);
 }
