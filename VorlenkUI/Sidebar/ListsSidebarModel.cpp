@@ -61,7 +61,7 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
                         &NavigationStore::isSelectingProjectsChanged})
         connect(&navigation_, signal, this, rebuild);
     connect(&navigation_, &NavigationStore::renamingItemChanged, this,
-            [this] { typeAhead_.renamingChanged(navigation_.renamingItem()); });
+            [this] { typeAhead_.targetChanged(navigation_.renamingItem()); });
     connect(&navigation_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
     // A new row density gives every row its new height at once.
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, rebuild);
@@ -162,7 +162,7 @@ QString ListsSidebarModel::renameFieldFocused(const QString& key) {
     const SidebarRow* row = rows_.row(key);
     if (!row || !row->item)
         return {};
-    const RenameTypeAhead::Typed typed = typeAhead_.fieldFocused(*row->item);
+    const TypeAhead<SidebarItem>::Typed typed = typeAhead_.fieldFocused(*row->item);
     // After the focus change in progress, as the key in the field would.
     if (typed.closingKey == Qt::Key_Escape)
         QMetaObject::invokeMethod(this, &ListsSidebarModel::cancelRename, Qt::QueuedConnection);

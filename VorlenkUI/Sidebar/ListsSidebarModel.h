@@ -1,10 +1,10 @@
 #pragma once
 
+#include "VorlenkUI/Interactions/TypeAhead.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
-#include "VorlenkUI/Sidebar/RenameTypeAhead.h"
 #include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
@@ -88,7 +88,7 @@ public:
     // Escape in the rename field: the stored name stays (an untitled one gets its placeholder).
     Q_INVOKABLE void cancelRename();
     // A key-down the window's content did not use, while a rename may have begun and its field not yet
-    // taken the keyboard; true when the rename took it (see RenameTypeAhead).
+    // taken the keyboard; true when the rename took it (see TypeAhead).
     bool typeAhead(int key, const QString& text);
     // The row's rename field took the keyboard: the name typed ahead for it, empty when none was; a Return
     // or Escape typed ahead ends the rename right after.
@@ -180,7 +180,7 @@ private:
     ColumnFocus focus_{navigation_, ViewPage{AppView::lists, std::nullopt}, KeyboardColumn::sidebar};
     QString pageDragKey_;
     QString pageDragMark_;
-    RenameTypeAhead typeAhead_;
+    TypeAhead<SidebarItem> typeAhead_;
 };
 
 } // namespace vorlenk

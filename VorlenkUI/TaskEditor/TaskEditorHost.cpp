@@ -74,12 +74,9 @@ std::vector<TaskEditor*> TaskEditorHost::editors() const {
 }
 
 void TaskEditorHost::titleFocused(TaskEditor* editor) {
-    titleReached_ = editor->task().id;
-    if (!typedAhead_ || typedAhead_->taskId != editor->task().id)
-        return;
-    const TypedAhead typed = *std::exchange(typedAhead_, std::nullopt);
-    if (!typed.title.isEmpty())
-        editor->typeTitle(typed.title);
+    const TypeAhead<ID<TaskItem>>::Typed typed = typedAhead_.fieldFocused(editor->task().id);
+    if (!typed.text.isEmpty())
+        editor->typeTitle(typed.text);
     // After the focus change in progress, as the key in the title would.
     if (typed.closingKey == Qt::Key_Escape)
         QMetaObject::invokeMethod(editor, &TaskEditor::cancel, Qt::QueuedConnection);
@@ -89,36 +86,18 @@ void TaskEditorHost::titleFocused(TaskEditor* editor) {
 
 bool TaskEditorHost::typeAhead(int key, const QString& text) {
     const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
-    if (!expanded || titleReached_ == expanded)
-        return false;
-    if (!typedAhead_ || typedAhead_->taskId != *expanded) {
+    // A task that already has a title takes its keys in the title itself.
+    if (expanded && !typedAhead_.holds(*expanded)) {
         const std::optional<TaskItem> task = context_.store().task(*expanded);
         if (task && !task->title.isEmpty())
             return false;
-        typedAhead_ = TypedAhead{*expanded, {}, std::nullopt};
     }
-    if (typedAhead_->closingKey)
-        return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        typedAhead_->closingKey = key;
-        return true;
-    }
-    if (key == Qt::Key_Backspace) {
-        typedAhead_->title.chop(1);
-        return true;
-    }
-    if (text.isEmpty() || std::ranges::any_of(text, [](QChar c) { return !c.isPrint(); }))
-        return false;
-    typedAhead_->title += text;
-    return true;
+    return typedAhead_.take(expanded, key, text);
 }
 
 void TaskEditorHost::expandedTaskChanged() {
     const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
-    if (typedAhead_ && expanded != typedAhead_->taskId)
-        typedAhead_.reset();
-    if (titleReached_ != expanded)
-        titleReached_.reset();
+    typedAhead_.targetChanged(expanded);
     for (TaskEditor* editor : editors())
         editor->expandedTaskChanged();
 }

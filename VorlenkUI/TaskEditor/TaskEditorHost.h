@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Interactions/TypeAhead.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
@@ -66,14 +67,6 @@ public:
 private:
     void titleFocused(TaskEditor* editor);
 
-    // What was typed ahead for the expanded task, handed to its editor when it opens.
-    struct TypedAhead {
-        ID<TaskItem> taskId;
-        QString title;
-        // The Return or Escape that closes the editor once it opens, if one came.
-        std::optional<int> closingKey;
-    };
-
     CommandContext& context_;
     EditingCommands& editing_;
     CompletionCommands& completion_;
@@ -87,9 +80,9 @@ private:
     std::vector<QPointer<TaskEditor>> editors_;
     std::optional<EditorPopover> popover_;
     QPointer<EditorPopoverHost> popovers_;
-    std::optional<TypedAhead> typedAhead_;
-    // The expanded task whose title has had the keyboard: keys then go where the person put them.
-    std::optional<ID<TaskItem>> titleReached_;
+    // What was typed for the expanded task's title before it had the keyboard; once it has, keys go where
+    // the person puts them.
+    TypeAhead<ID<TaskItem>> typedAhead_;
 };
 
 } // namespace vorlenk

@@ -1,17 +1,20 @@
-#include "VorlenkUI/Sidebar/RenameTypeAhead.h"
+#include "VorlenkUI/Interactions/TypeAhead.h"
+
+#include "VorlenkUI/Model/SidebarItem.h"
 
 #include <gtest/gtest.h>
 
 namespace vorlenk {
 namespace {
 
-using Typed = RenameTypeAhead::Typed;
+using Ahead = TypeAhead<SidebarItem>;
+using Typed = Ahead::Typed;
 
 const SidebarItem garden = SidebarItem::project(ID<Project>(QStringLiteral("garden")));
 const SidebarItem home = SidebarItem::area(ID<Area>(QStringLiteral("home")));
 
-TEST(RenameTypeAhead, ShapesTheNameUntilTheFieldHasTheKeyboard) {
-    RenameTypeAhead ahead;
+TEST(TypeAhead, ShapesTheNameUntilTheFieldHasTheKeyboard) {
+    Ahead ahead;
     EXPECT_FALSE(ahead.take(std::nullopt, Qt::Key_A, QStringLiteral("a")));
     for (const QString& letter : {QStringLiteral("S"), QStringLiteral("h"), QStringLiteral("x")})
         EXPECT_TRUE(ahead.take(garden, Qt::Key_A, letter));
@@ -25,9 +28,9 @@ TEST(RenameTypeAhead, ShapesTheNameUntilTheFieldHasTheKeyboard) {
     EXPECT_EQ(ahead.fieldFocused(garden), Typed{});
 }
 
-TEST(RenameTypeAhead, ReturnAndEscapeWaitForTheFieldAndAnotherRenameStartsAfresh) {
+TEST(TypeAhead, ReturnAndEscapeWaitForTheFieldAndAnotherRenameStartsAfresh) {
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        RenameTypeAhead ahead;
+        Ahead ahead;
         ahead.take(garden, Qt::Key_P, QStringLiteral("P"));
         EXPECT_TRUE(ahead.take(garden, key, QString()));
         // Nothing after the closing key reaches the name, nor goes past the field.
@@ -35,16 +38,16 @@ TEST(RenameTypeAhead, ReturnAndEscapeWaitForTheFieldAndAnotherRenameStartsAfresh
         EXPECT_EQ(ahead.fieldFocused(garden), (Typed{QStringLiteral("P"), key}));
     }
 
-    RenameTypeAhead ahead;
+    Ahead ahead;
     ahead.take(garden, Qt::Key_P, QStringLiteral("P"));
     // Text typed for one item never reaches another's field.
     EXPECT_EQ(ahead.fieldFocused(home), Typed{});
-    ahead.renamingChanged(home);
+    ahead.targetChanged(home);
     EXPECT_EQ(ahead.fieldFocused(garden), Typed{});
 
     // The rename ending and the same item renamed again: the new field takes keys again.
-    ahead.renamingChanged(std::nullopt);
-    ahead.renamingChanged(garden);
+    ahead.targetChanged(std::nullopt);
+    ahead.targetChanged(garden);
     EXPECT_TRUE(ahead.take(garden, Qt::Key_Q, QStringLiteral("Q")));
     EXPECT_EQ(ahead.fieldFocused(garden), (Typed{QStringLiteral("Q"), std::nullopt}));
 }
