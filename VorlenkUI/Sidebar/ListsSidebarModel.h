@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Interactions/TypeAhead.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
+#include "VorlenkUI/Navigation/Keys/TypeAhead.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Interactions/TypeAhead.h"
+#include "VorlenkUI/Navigation/Keys/TypeAhead.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"

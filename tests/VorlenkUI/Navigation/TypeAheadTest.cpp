@@ -1,4 +1,4 @@
-#include "VorlenkUI/Interactions/TypeAhead.h"
+#include "VorlenkUI/Navigation/Keys/TypeAhead.h"
 
 #include "VorlenkUI/Model/SidebarItem.h"
 
