@@ -32,7 +32,8 @@ void IdleGarbageCollector::rested() {
             return;
         }
     }
-    if (residentAfter_) {
+    // A growth of nothing asks for no more: a process that has let go of pages since still collects.
+    if (growth_ > 0 && residentAfter_) {
         const std::optional<std::size_t> resident = ResidentMemory::bytes();
         if (resident && *resident < *residentAfter_ + growth_)
             return;
