@@ -8,6 +8,7 @@
 #include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 #include <algorithm>
@@ -315,6 +316,9 @@ void MainWindowModel::goForward() {
 
 bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
     keyCommands_.setTextInputFocused(textInputFocused);
+    // A key pressed while a closed editor's motion still plays acts on the row the close selects again: a
+    // quick typist's Return and next key otherwise met no selection and went to the page's first row or end.
+    stores_.navigation().motion().settlePendingEditorClose();
     const bool chord =
         (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (chord && menuBar_.handleShortcut(key, modifiers))

@@ -222,20 +222,21 @@ FocusScope {
                 leftPadding: 0
                 Accessible.name: view.editor ? view.editor.titleLabel : ""
                 onTextEdited: view.editor.typeTitle(text)
-                onAccepted: view.editor.submitTitle()
                 Keys.onTabPressed: (event) => {
                     view.editor.tabFromTitle()
                     event.accepted = true
                 }
                 onActiveFocusChanged: activeFocus ? view.editor.focusGained("title") : view.editor.focusLost("title")
-                Keys.onReturnPressed: (event) => {
-                    if (event.modifiers & Qt.ControlModifier) {
+                // The press ends here: one gone on to the window would cut the editor's close short.
+                function submit(event: KeyEvent) {
+                    if (event.modifiers & Qt.ControlModifier)
                         view.editor.commandReturn()
-                        event.accepted = true
-                    } else {
-                        event.accepted = false
-                    }
+                    else
+                        view.editor.submitTitle()
+                    event.accepted = true
                 }
+                Keys.onReturnPressed: (event) => title.submit(event)
+                Keys.onEnterPressed: (event) => title.submit(event)
                 Component.onCompleted: if (view.editor && view.editor.field === "title") forceActiveFocus()
                 Connections {
                     target: view.editor

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
 #include "support/MainWindowFixture.h"
@@ -18,6 +19,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +29,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 namespace vorlenk::test {
 namespace {
@@ -294,6 +298,89 @@ TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
     EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
     screen(QStringLiteral("tasklist-02-new-task"));
+}
+
+TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) {
+    // A quick typist names a task and goes on while its editor is still closing: the keys after the
+    // Return reach the window before the close has played and selected the row again.
+    const auto titles = [&] {
+        QStringList shown;
+        if (TaskListViewModel* list = this->list())
+            for (const ListModel::Section& section : list->listModel().sections)
+                for (const ListRow& row : section.rows)
+                    if (const TaskItem* task = row.taskItem())
+                        shown << task->title;
+        return shown;
+    };
+    const auto chord = [&](Qt::Key key) {
+        WindowDriver::key(window->window(), key, Qt::ControlModifier, QString(QChar(key).toLower()));
+    };
+    const auto typed = [&](const QString& text) {
+        for (const QChar letter : text)
+            WindowDriver::key(window->window(), letter.toUpper().unicode(), Qt::NoModifier, letter);
+    };
+    struct Case {
+        const char* named;
+        std::function<void()> next;
+        QStringList page;
+        std::optional<ID<TaskItem>> selected;
+    };
+    const Case cases[] = {
+        // One turn between the presses, as a desktop gives: the title field lets go of the keyboard.
+        {"Delta",
+         [&] {
+             QCoreApplication::processEvents();
+             WindowDriver::key(window->window(), Qt::Key_Down);
+         },
+         {},
+         bank},
+        {"Echo",
+         [&] {
+             chord(Qt::Key_N);
+             typed(QStringLiteral("Golf"));
+             WindowDriver::key(window->window(), Qt::Key_Return);
+         },
+         {QStringLiteral("Golf"), QStringLiteral("Echo")},
+         std::nullopt},
+        // Alone, the Return leaves the close to play out.
+        {"Hotel", nullptr, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        stores->navigation().showList(GtdList::inbox);
+        stores->navigation().setSelectedTaskIds({bank});
+        ASSERT_NE(line(bank), nullptr);
+        chord(Qt::Key_N);
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<ID<TaskItem>> opened = stores->navigation().expandedTaskId();
+            QQuickItem* row = opened ? line(*opened) : nullptr;
+            field = row ? find(row, QStringLiteral("task-title-field")) : nullptr;
+            return field && field->hasActiveFocus();
+        }));
+        const ID<TaskItem> named = *stores->navigation().expandedTaskId();
+        typed(QString::fromUtf8(c.named));
+        WindowDriver::key(window->window(), Qt::Key_Return);
+        if (!c.next) {
+            EXPECT_EQ(stores->navigation().motion().closingEditorId(), named);
+            EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{named}; }));
+            continue;
+        }
+        c.next();
+        if (c.selected) {
+            EXPECT_TRUE(waitUntil([&] {
+                return stores->navigation().selectedTaskIds() == QSet{*c.selected};
+            })) << titles().join(u',').toStdString();
+        }
+        if (!c.page.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] {
+                const QStringList shown = titles();
+                const qsizetype at = shown.indexOf(c.page.first());
+                return at >= 0 && shown.mid(at, c.page.size()) == c.page;
+            })) << titles().join(u',').toStdString();
+        }
+        EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
+    }
 }
 
 TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
