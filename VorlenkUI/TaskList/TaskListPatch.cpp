@@ -70,11 +70,12 @@ struct Dirty {
     RowAddressSet rows;
     QSet<ID<Project>> projects;
 
-    bool holds(const ListRow& row) const {
+    // `copied` for a section whose rows are copies of the snapshot's tasks, found by their id instead.
+    bool holds(const ListRow& row, bool copied) const {
         if (const SharedTask* shared = row.sharedTask())
-            return rows.contains(shared->row().get());
+            return rows.contains(shared->row().get()) || (copied && tasks.contains((*shared)->id));
         if (const auto* parent = row.get<ListRow::ContextParent>())
-            return rows.contains(&parent->task());
+            return rows.contains(&parent->task()) || (copied && tasks.contains(parent->task().id));
         if (const auto* logged = row.get<ListRow::Logged>())
             return tasks.contains(logged->task().id);
         if (const auto* project = row.get<ListRow::ProjectRow>())
@@ -89,6 +90,17 @@ struct Dirty {
         return false;
     }
 };
+
+// Whether a section's task rows are copies of the snapshot's tasks rather than its rows (the dated and
+// tagged pages build theirs so): read off its first task row, as a page builds all of its rows one way.
+bool copiesRows(const Section& section, const WorkspaceIndexes& before, const WorkspaceIndexes& now) {
+    for (const ListRow& row : section.rows)
+        if (const SharedTask* shared = row.sharedTask()) {
+            const TaskItem* task = shared->row().get();
+            return before.task(task->id) != task && now.task(task->id) != task;
+        }
+    return false;
+}
 
 template <class T>
 void addChanged(const std::optional<T>& before, const std::optional<T>& now, QSet<T>& into) {
@@ -377,11 +389,12 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
             }
             if (head + tail < newCount && head + tail < oldCount)
                 matchMiddle(oldRows, newRows, head, tail, oldOf);
+            const bool copied = copiesRows(section, before, now);
             for (qsizetype at = 0; at < newCount; ++at) {
                 const qsizetype oldRow = oldOf[size_t(at)];
                 const qsizetype current = oldRow >= 0 ? rowsAt + oldRow : -1;
                 const ListRow& row = newRows[size_t(at)];
-                if (current >= 0 && sameSection && !dirty.holds(row)) {
+                if (current >= 0 && sameSection && !dirty.holds(row, copied)) {
                     // A row at either end of its section where it was, before the same row as before,
                     // stands where it stood; any other is read from its line.
                     const bool sameNext = at + 1 < newCount

@@ -13,6 +13,7 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
@@ -298,6 +299,54 @@ TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
     EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
     screen(QStringLiteral("tasklist-02-new-task"));
+}
+
+TEST_F(TaskListWindowTest, TheArrowsSelectTheRowsOfEveryListPage) {
+    const ID<Tag> errands("6b0f4c1e-0000-4000-8000-0000000000a1");
+    const SidebarItem pages[] = {SidebarItem::list(GtdList::inbox),    SidebarItem::list(GtdList::today),
+                                 SidebarItem::list(GtdList::upcoming), SidebarItem::list(GtdList::anytime),
+                                 SidebarItem::project(garden),         SidebarItem::tag(errands)};
+    for (const SidebarItem& shown : pages) {
+        SCOPED_TRACE(shown.description().toStdString());
+        if (shown.get<ID<Tag>>()) {
+            stores->navigation().showView(AppView::tags);
+            stores->navigation().selectTag(errands);
+            settle(100);
+        } else {
+            stores->navigation().showView(AppView::lists);
+            show(shown);
+        }
+        TaskListViewModel* shownList = nullptr;
+        const ViewPage page =
+            shown.get<ID<Tag>>() ? ViewPage{AppView::tags} : ViewPage{AppView::lists, shown};
+        ASSERT_TRUE(waitUntil([&] { return (shownList = list()) && shownList->page() == page; }))
+            << (shownList ? shownList->page().description().toStdString() : "no list");
+        QList<ID<TaskItem>> rows;
+        for (const ListModel::Section& section : shownList->listModel().sections)
+            if (!section.isCollapsed)
+                for (const ListRow& row : section.rows)
+                    if (const TaskItem* task = row.taskItem())
+                        rows << task->id;
+        ASSERT_FALSE(rows.isEmpty());
+        stores->navigation().setSelectedTaskIds({});
+        QQuickItem* view = item(QStringLiteral("task-list"));
+        ASSERT_NE(view, nullptr);
+        view->forceActiveFocus(Qt::TabFocusReason);
+        for (qsizetype at = 0; at < std::min<qsizetype>(rows.size(), 2); ++at) {
+            WindowDriver::key(window->window(), Qt::Key_Down);
+            EXPECT_TRUE(waitUntil([&] {
+                return stores->navigation().selectedTaskIds() == QSet{rows.at(at)};
+            })) << at;
+            // The selected row shows its wash, the one before it no longer does.
+            const auto washed = [&](const ID<TaskItem>& id) {
+                QQuickItem* shownLine = line(id);
+                return shownLine && shownLine->property("entry").value<TaskListEntryView>().selected();
+            };
+            EXPECT_TRUE(waitUntil([&] {
+                return washed(rows.at(at)) && (at == 0 || !washed(rows.at(at - 1)));
+            })) << at;
+        }
+    }
 }
 
 TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) {
