@@ -102,14 +102,18 @@ Menu {
         MenuItem {
             id: buttonItem
             // The check mark is drawn as text: the style's images would outlive the window's scene.
-            // At the trailing edge, so the titles keep one column whether an entry is checkable or not.
-            indicator: Label {
-                x: buttonItem.width - width - buttonItem.rightPadding
-                y: (buttonItem.height - height) / 2
-                visible: buttonItem.checked
-                text: "\u2713"
-                color: buttonItem.palette.windowText
+            // At the trailing edge, and the indicator itself takes no room (nor the gap the style leaves
+            // after it), so the titles keep one column whether an entry is checkable or not.
+            indicator: Item {
+                Label {
+                    x: buttonItem.width - width - buttonItem.rightPadding
+                    y: (buttonItem.height - height) / 2
+                    visible: buttonItem.checked
+                    text: "\u2713"
+                    color: buttonItem.palette.windowText
+                }
             }
+            spacing: 0
             arrow: Item {}
             property string path
             property bool destructive: false

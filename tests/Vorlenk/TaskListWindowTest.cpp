@@ -736,6 +736,16 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         // The row the menu opened on is the one it acts on, and it shows selected.
         if (QString::fromLatin1(c.name) == QLatin1String("task row")) {
             EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{bank});
+            // A checkable entry's title stands in the column of the others'.
+            const auto titleStart = [&](const char* name) {
+                QQuickItem* entry = anywhere(QString::fromLatin1(name));
+                QQuickItem* content = entry ? entry->property("contentItem").value<QQuickItem*>() : nullptr;
+                return content
+                           ? content->mapToScene(QPointF(content->property("leftPadding").toReal(), 0)).x()
+                           : -1.0;
+            };
+            EXPECT_GT(titleStart("menu-complete"), 0);
+            EXPECT_DOUBLE_EQ(titleStart("menu-flag"), titleStart("menu-complete"));
         }
         EXPECT_EQ(find(window->window()->contentItem(), QString::fromLatin1(c.lacks)), nullptr);
         screen(QStringLiteral("tasklist-menu-") + QString::fromLatin1(c.name).replace(u' ', u'-'));
