@@ -46,9 +46,7 @@ const QStringList& MainWindowView::modules() {
         QStringLiteral("QtQuick.Controls.Fusion.impl"),
         QStringLiteral("Vorlenk.Account"),
         QStringLiteral("Vorlenk.Attachments"),
-        QStringLiteral("Vorlenk.Collections"),
         QStringLiteral("Vorlenk.Design"),
-        QStringLiteral("Vorlenk.Forecast"),
         QStringLiteral("Vorlenk.Interactions"),
         QStringLiteral("Vorlenk.ListChrome"),
         QStringLiteral("Vorlenk.ListMenus"),
@@ -59,11 +57,9 @@ const QStringList& MainWindowView::modules() {
         QStringLiteral("Vorlenk.RowParts"),
         QStringLiteral("Vorlenk.Shell"),
         QStringLiteral("Vorlenk.Sidebar"),
-        QStringLiteral("Vorlenk.Tags"),
         QStringLiteral("Vorlenk.TaskEditor"),
         QStringLiteral("Vorlenk.TaskList"),
         QStringLiteral("Vorlenk.TaskRow"),
-        QStringLiteral("Vorlenk.Trash"),
     };
     return list;
 }
