@@ -12,7 +12,6 @@ import Vorlenk.LogbookReview
 import Vorlenk.QuickFind
 import Vorlenk.Shell
 import Vorlenk.Sidebar
-import Vorlenk.TaskEditor
 
 ApplicationWindow {
     id: root
@@ -548,10 +547,16 @@ ApplicationWindow {
         toast: root.shell.undoToast
     }
 
-    // The open editor popover (When, Deadline): over the page, below the title bar.
-    EditorPopoverLayer {
-        host: root.shell.editorPopovers
-        tags: root.shell.windowTagPicker
+    // The open editor popover (When, Deadline): over the page, below the title bar. Made the first time
+    // the window asks for a popover or the tag popover of selected rows.
+    KeptLoader {
+        wanted: root.shell.editorPopovers.kind !== "" || root.shell.windowTagPicker.picker !== null
+        view: "qrc:/qt/qml/Vorlenk/TaskEditor/EditorPopoverLayer.qml"
+        initial: ({
+            parent: root.contentItem,
+            host: root.shell.editorPopovers,
+            tags: root.shell.windowTagPicker
+        })
     }
 
     StatusToast {
