@@ -10,7 +10,7 @@ Loader {
     // True while the item is to be shown; once true, the item is made and stays.
     property bool wanted: false
     // The view's address, read the first time it is wanted; empty for a loader of a component.
-    property url view
+    property string view: ""
     // The view's properties as it is made, its required ones among them.
     property var initial: ({})
 
@@ -19,7 +19,7 @@ Loader {
         if (active)
             return
         active = true
-        if (view.toString() !== "")
+        if (view !== "")
             setSource(view, initial)
     }
     onWantedChanged: if (wanted) make()
