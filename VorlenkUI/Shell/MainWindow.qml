@@ -5,19 +5,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Account
-import Vorlenk.Attachments
-import Vorlenk.Collections
 import Vorlenk.Design
-import Vorlenk.Forecast
 import Vorlenk.Interactions
 import Vorlenk.ListMenus
 import Vorlenk.LogbookReview
 import Vorlenk.QuickFind
 import Vorlenk.Shell
 import Vorlenk.Sidebar
-import Vorlenk.Tags
-import Vorlenk.TaskEditor
-import Vorlenk.Trash
 
 ApplicationWindow {
     id: root
@@ -143,36 +137,29 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: TagsSidebar {
-                            objectName: "tags-sidebar"
-                            focus: true
-                            sidebar: root.shell.tagsSidebar
+                        view: "qrc:/qt/qml/Vorlenk/Tags/TagsSidebar.qml"
+                        initial: ({
+                            objectName: "tags-sidebar",
+                            focus: true,
+                            sidebar: root.shell.tagsSidebar,
                             drops: root.shell.tagDrops
-                        }
-                        // qmllint enable unqualified
+                        })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "review"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ReviewSidebar {
-                            sidebar: root.shell.reviewSidebar
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/ReviewSidebar.qml"
+                        initial: ({ sidebar: root.shell.reviewSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "logbook"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: LogbookSidebar {
-                            sidebar: root.shell.logbookSidebar
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/LogbookSidebar.qml"
+                        initial: ({ sidebar: root.shell.logbookSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
@@ -180,35 +167,28 @@ ApplicationWindow {
                         visible: root.shell.shownView === "collections"
                         focus: visible
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: CollectionsSidebar {
-                            focus: true
-                            objectName: "collections-sidebar"
+                        view: "qrc:/qt/qml/Vorlenk/Collections/CollectionsSidebar.qml"
+                        initial: ({
+                            focus: true,
+                            objectName: "collections-sidebar",
                             sidebar: root.shell.collectionsSidebar
-                        }
-                        // qmllint enable unqualified
+                        })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "trash"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: TrashSidebar {
-                            sidebar: root.shell.trashSidebar
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/Trash/TrashSidebar.qml"
+                        initial: ({ sidebar: root.shell.trashSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "forecast"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ForecastSidebar {
-                            sidebar: root.shell.forecastSidebar
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/Forecast/ForecastSidebar.qml"
+                        initial: ({ sidebar: root.shell.forecastSidebar })
                     }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
@@ -407,11 +387,8 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.shownView === "logbook"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: LogbookPageView {
-                            page: root.shell.logbookPage
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/LogbookPageView.qml"
+                        initial: ({ page: root.shell.logbookPage })
                     }
 
                     // The Trash's rows stand over its page of the deck.
@@ -419,24 +396,25 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.shownView === "trash"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: TrashPageView {
-                            page: root.shell.trashPage
-                        }
-                        // qmllint enable unqualified
+                        view: "qrc:/qt/qml/Vorlenk/Trash/TrashPageView.qml"
+                        initial: ({ page: root.shell.trashPage })
                     }
 
                     // The Forecast page's days and tasks stand over its page of the deck.
                     KeptLoader {
+                        id: forecastView
                         anchors.fill: parent
                         visible: root.shell.shownView === "forecast"
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ForecastPageView {
-                            shown: parent !== null && parent.visible
-                            page: root.shell.forecastPage
+                        view: "qrc:/qt/qml/Vorlenk/Forecast/ForecastPageView.qml"
+                        // Made when it first shows; from then on shown while its loader is.
+                        initial: ({ shown: true, page: root.shell.forecastPage })
+                        Binding {
+                            target: forecastView.item
+                            when: forecastView.item !== null
+                            property: "shown"
+                            value: forecastView.visible
                         }
-                        // qmllint enable unqualified
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.
@@ -552,14 +530,13 @@ ApplicationWindow {
     // The seldom shown surfaces below are made the first time they are asked for, and kept from then on.
     KeptLoader {
         wanted: root.shell.tagColorPicker.open
-        // qmllint disable unqualified
-        sourceComponent: TagColorPicker {
-            x: 250
-            y: 60
-            picker: root.shell.tagColorPicker
+        view: "qrc:/qt/qml/Vorlenk/Tags/TagColorPicker.qml"
+        initial: ({
+            x: 250,
+            y: 60,
+            picker: root.shell.tagColorPicker,
             shortcutField: root.shell.tagShortcutField
-        }
-        // qmllint enable unqualified
+        })
     }
 
     // The undo toast at the bottom centre; the status notice is laid over the same place after it.
@@ -570,10 +547,16 @@ ApplicationWindow {
         toast: root.shell.undoToast
     }
 
-    // The open editor popover (When, Deadline): over the page, below the title bar.
-    EditorPopoverLayer {
-        host: root.shell.editorPopovers
-        tags: root.shell.windowTagPicker
+    // The open editor popover (When, Deadline): over the page, below the title bar. Made the first time
+    // the window asks for a popover or the tag popover of selected rows.
+    KeptLoader {
+        wanted: root.shell.editorPopovers.kind !== "" || root.shell.windowTagPicker.picker !== null
+        view: "qrc:/qt/qml/Vorlenk/TaskEditor/EditorPopoverLayer.qml"
+        initial: ({
+            parent: root.contentItem,
+            host: root.shell.editorPopovers,
+            tags: root.shell.windowTagPicker
+        })
     }
 
     StatusToast {
@@ -666,37 +649,25 @@ ApplicationWindow {
     }
     KeptLoader {
         wanted: root.shell.planDialogs.editor !== null
-        // qmllint disable unqualified
-        sourceComponent: PlanEditorSheet {
-            dialogs: root.shell.planDialogs
-        }
-        // qmllint enable unqualified
+        view: "qrc:/qt/qml/Vorlenk/ListMenus/PlanEditorSheet.qml"
+        initial: ({ dialogs: root.shell.planDialogs })
     }
     KeptLoader {
         wanted: root.shell.collectionEditor.editor !== null
-        // qmllint disable unqualified
-        sourceComponent: CollectionEditorSheet {
-            sheet: root.shell.collectionEditor
-        }
-        // qmllint enable unqualified
+        view: "qrc:/qt/qml/Vorlenk/Collections/CollectionEditorSheet.qml"
+        initial: ({ sheet: root.shell.collectionEditor })
     }
     // A download of attachment files the user asked for, wherever it was started.
     KeptLoader {
         wanted: root.shell.attachmentTransfer !== null
                                        && root.shell.attachmentTransfer.presented
-        // qmllint disable unqualified
-        sourceComponent: AttachmentTransferSheet {
-            sheet: root.shell.attachmentTransfer
-        }
-        // qmllint enable unqualified
+        view: "qrc:/qt/qml/Vorlenk/Attachments/AttachmentTransferSheet.qml"
+        initial: ({ sheet: root.shell.attachmentTransfer })
     }
     KeptLoader {
         wanted: root.shell.planDialogs.isDeletePending
-        // qmllint disable unqualified
-        sourceComponent: PlanDeleteDialog {
-            dialogs: root.shell.planDialogs
-        }
-        // qmllint enable unqualified
+        view: "qrc:/qt/qml/Vorlenk/ListMenus/PlanDeleteDialog.qml"
+        initial: ({ dialogs: root.shell.planDialogs })
     }
 
     KeptLoader {

@@ -45,25 +45,18 @@ const QStringList& MainWindowView::modules() {
         // The parts of the style Qt's controls take on Linux, which its controls import themselves.
         QStringLiteral("QtQuick.Controls.Fusion.impl"),
         QStringLiteral("Vorlenk.Account"),
-        QStringLiteral("Vorlenk.Attachments"),
-        QStringLiteral("Vorlenk.Collections"),
         QStringLiteral("Vorlenk.Design"),
-        QStringLiteral("Vorlenk.Forecast"),
         QStringLiteral("Vorlenk.Interactions"),
         QStringLiteral("Vorlenk.ListChrome"),
         QStringLiteral("Vorlenk.ListMenus"),
         QStringLiteral("Vorlenk.LogbookReview"),
-        QStringLiteral("Vorlenk.Popovers"),
         QStringLiteral("Vorlenk.QuickFind"),
-        QStringLiteral("Vorlenk.RepeatEditor"),
         QStringLiteral("Vorlenk.RowParts"),
         QStringLiteral("Vorlenk.Shell"),
         QStringLiteral("Vorlenk.Sidebar"),
-        QStringLiteral("Vorlenk.Tags"),
         QStringLiteral("Vorlenk.TaskEditor"),
         QStringLiteral("Vorlenk.TaskList"),
         QStringLiteral("Vorlenk.TaskRow"),
-        QStringLiteral("Vorlenk.Trash"),
     };
     return list;
 }

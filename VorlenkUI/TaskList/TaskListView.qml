@@ -291,13 +291,26 @@ TaskListHost {
             width: ListView.view.width
             implicitHeight: detailsLoader.item ? (detailsLoader.item as Item).implicitHeight + 8 : 0
             height: implicitHeight
+            // Its view is read the first time a project page shows, not with every list's view.
             Loader {
                 id: detailsLoader
+                readonly property QtObject details: taskList.list !== null ? taskList.list.projectDetails : null
                 x: 12
                 width: parent.width - 24
-                active: taskList.list !== null && taskList.list.projectDetails !== null
-                sourceComponent: ProjectDetailsView {
-                    details: taskList.list.projectDetails
+                function follow() {
+                    if (details === null)
+                        source = ""
+                    else if (item === null)
+                        setSource("qrc:/qt/qml/Vorlenk/TaskList/ProjectDetailsView.qml", { details: details })
+                }
+                onDetailsChanged: follow()
+                Component.onCompleted: follow()
+                Binding {
+                    target: detailsLoader.item
+                    when: detailsLoader.item !== null && detailsLoader.details !== null
+                    restoreMode: Binding.RestoreNone
+                    property: "details"
+                    value: detailsLoader.details
                 }
             }
         }
