@@ -36,7 +36,7 @@ RankBucket LexoRank::bucket() const {
     return *rankBucketFromRaw(QStringView(rawValue).first(1));
 }
 
-int LexoRank::compare(const std::optional<LexoRank>& a, const std::optional<LexoRank>& b) {
+int LexoRank::compare(const LexoRank* a, const LexoRank* b) {
     if (!a && !b)
         return 0;
     if (!a)

@@ -30,7 +30,14 @@ struct LexoRank {
     QStringView digits() const { return QStringView(rawValue).sliced(2); }
 
     // Three-way: -1, 0 or 1; an absent rank sorts after every present one.
-    static int compare(const std::optional<LexoRank>& a, const std::optional<LexoRank>& b);
+    // Either kind of optional, read in place.
+    template <class A, class B> static int compare(const A& a, const B& b) {
+        const LexoRank* rankA = a ? &*a : nullptr;
+        const LexoRank* rankB = b ? &*b : nullptr;
+        return compare(rankA, rankB);
+    }
+    // None stands for absent.
+    static int compare(const LexoRank* a, const LexoRank* b);
 
     bool operator==(const LexoRank& other) const = default;
     // Byte order of the texts (they are ASCII), a proper prefix first.
