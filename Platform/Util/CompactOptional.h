@@ -8,12 +8,30 @@
 
 namespace vorlenk {
 
-// An optional of a value that is one text (`rawValue`), held in the value's own room: a null text stands
-// for no value, so it takes no more than the value, where std::optional adds a flag padded to eight bytes.
-// A value whose text is null is held as the empty text, so it stays a value. It reads, assigns and compares
-// like std::optional; reading never copies the value, and the comparisons take either kind of optional.
+// How a value held in a CompactOptional stands for none: a state of the value that is never a value itself.
+template <class T> struct CompactOptionalTraits;
+
+// A value that is one text (`rawValue`): a null text stands for none, and a value whose text is null is
+// held as the empty text, so it stays a value.
 template <class T>
 requires std::same_as<decltype(T::rawValue), QString>
+struct CompactOptionalTraits<T> {
+    static bool isNone(const T& value) { return value.rawValue.isNull(); }
+    static T none() { return T(); }
+    static void keepPresent(T& value) {
+        if (value.rawValue.isNull())
+            value.rawValue = QStringLiteral("");
+    }
+};
+
+// An optional held in the value's own room, a state of the value standing for none (CompactOptionalTraits),
+// so it takes no more than the value, where std::optional adds a flag padded to eight bytes. It reads,
+// assigns and compares like std::optional; reading never copies the value, and the comparisons take either
+// kind of optional.
+template <class T>
+requires requires(const T& value) {
+    { CompactOptionalTraits<T>::isNone(value) } -> std::same_as<bool>;
+}
 class CompactOptional {
 public:
     using value_type = T;
@@ -52,11 +70,11 @@ public:
         return has_value() ? std::optional<T>(value_) : std::nullopt;
     }
 
-    bool has_value() const { return !value_.rawValue.isNull(); }
+    bool has_value() const { return !Traits::isNone(value_); }
     explicit operator bool() const { return has_value(); }
 
-    // Like std::optional's, meaningful only when there is a value. A text written through the reference
-    // must not be made null.
+    // Like std::optional's, meaningful only when there is a value, which must not be made none through the
+    // reference.
     const T& operator*() const { return value_; }
     T& operator*() { return value_; }
     const T* operator->() const { return &value_; }
@@ -77,7 +95,7 @@ public:
         return has_value() ? value_ : static_cast<T>(std::forward<U>(fallback));
     }
 
-    void reset() { value_ = T(); }
+    void reset() { value_ = Traits::none(); }
     template <class... Args> T& emplace(Args&&... args) {
         assign(T(std::forward<Args>(args)...));
         return value_;
@@ -104,16 +122,15 @@ public:
     { return b.has_value() && (!a.has_value() || a.value_ < b.value_); }
 
 private:
+    using Traits = CompactOptionalTraits<T>;
+
     template <class V> void assign(V&& value) {
         value_ = std::forward<V>(value);
         keepPresent();
     }
-    void keepPresent() {
-        if (value_.rawValue.isNull())
-            value_.rawValue = QStringLiteral("");
-    }
+    void keepPresent() { Traits::keepPresent(value_); }
 
-    T value_{};
+    T value_ = Traits::none();
 };
 
 } // namespace vorlenk

@@ -10,7 +10,7 @@ template <class OptionalID> std::optional<QString> rawText(const OptionalID& id)
 }
 
 template <class OptionalRank> std::optional<QString> rankText(const OptionalRank& rank) {
-    return rank ? std::optional(rank->rawValue) : std::nullopt;
+    return rank ? std::optional(rank->rawValue()) : std::nullopt;
 }
 
 template <class Target>

@@ -12,7 +12,7 @@
 
 namespace vorlenk {
 inline void PrintTo(const LexoRank& rank, std::ostream* out) {
-    *out << rank.rawValue.toStdString();
+    *out << rank.rawValue().toStdString();
 }
 } // namespace vorlenk
 
@@ -382,7 +382,7 @@ TEST(RankResolverTest, RepeatedPlacementKeepsAStrictOrder) {
         const QString id = QStringLiteral("n%1").arg(i);
         const LexoRank rank =
             RankResolver::ranksFor(Slot::root("first", std::nullopt), 1, rows, {}, splay).front();
-        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(resolverT0)});
+        rows.append(RankRow{id, rank.rawValue(), std::nullopt, RankRow::createdAtKey(resolverT0)});
     }
     QList<RankRow> sorted = rows;
     std::sort(sorted.begin(), sorted.end(),
