@@ -82,7 +82,8 @@ TEST(CompactOptionalTest, WritesAsAPlainOptionalWrites) {
     const std::vector<Case> cases = {
         {"through the arrow", [](Compact& c) { c->rawValue += QStringLiteral("2"); }, Name("a2")},
         {"through the star", [](Compact& c) { (*c).rawValue = QStringLiteral("b"); }, Name("b")},
-        {"through value()", [](Compact& c) { c.value().rawValue.clear(); }, Name(QStringLiteral(""))},
+        {"through value()", [](Compact& c) { c.value().rawValue = QStringLiteral(""); },
+         Name(QStringLiteral(""))},
         {"by assigning a value", [](Compact& c) { c = Name("d"); }, Name("d")},
         {"by assigning a value with a null text", [](Compact& c) { c = Name(); }, Name()},
         {"by assigning a plain optional", [](Compact& c) { c = Plain(Name("e")); }, Name("e")},

@@ -138,8 +138,9 @@ TEST(LexoRankTest, RandomRanksOrderAndMatchAsTheirTextsDo) {
             EXPECT_EQ((a <=> b) < 0, byText < 0) << textA.toStdString() << " " << textB.toStdString();
             EXPECT_EQ(a == b, byText == 0) << textA.toStdString() << " " << textB.toStdString();
             EXPECT_EQ(LexoRank::compare(&a, &b), byText < 0 ? -1 : (byText > 0 ? 1 : 0));
-            if (a == b)
+            if (a == b) {
                 EXPECT_EQ(qHash(a), qHash(b));
+            }
         }
     }
 }
