@@ -3,6 +3,7 @@
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Util/CompactOptional.h"
 #include "Platform/Util/SharedOptional.h"
 
 #include <QString>
@@ -132,6 +133,11 @@ template <class T> void jsonPut(JsonObject& object, const QString& key, const st
     }
 }
 template <class T> void jsonPut(JsonObject& object, const QString& key, const SharedOptional<T>& value) {
+    if (value) {
+        object.insert(key, JsonCodec<T>::encode(*value));
+    }
+}
+template <class T> void jsonPut(JsonObject& object, const QString& key, const CompactOptional<T>& value) {
     if (value) {
         object.insert(key, JsonCodec<T>::encode(*value));
     }

@@ -12,7 +12,7 @@ std::optional<QString> normalisedBound(const std::optional<QString>& bound) {
     if (!bound)
         return std::nullopt;
     if (const auto rank = LexoRank::fromRaw(bound))
-        return rank->rawValue;
+        return rank->rawValue();
     throw RankError(RankError::Code::invalidRank, QStringLiteral("Not a rank: ") + *bound);
 }
 

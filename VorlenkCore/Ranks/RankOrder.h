@@ -21,8 +21,8 @@ inline int compareParts(const std::optional<LexoRank>& rankA, const std::optiona
                         int createdOrder, QStringView idA, QStringView idB) {
     if (rankA.has_value() != rankB.has_value())
         return rankA ? -1 : 1;
-    if (rankA && rankA->rawValue != rankB->rawValue)
-        return compareUtf8(rankA->rawValue, rankB->rawValue);
+    if (rankA && *rankA != *rankB)
+        return *rankA < *rankB ? -1 : 1;
     if (createdOrder != 0)
         return createdOrder < 0 ? -1 : 1;
     return compareUtf8(idA, idB);
@@ -34,8 +34,8 @@ template <RankedEntity T> int compare(const T& a, const T& b) {
     if (a.order.has_value() != b.order.has_value())
         return a.order ? -1 : 1;
     if (a.order)
-        if (const int byRank = compareUtf8(a.order->rawValue, b.order->rawValue))
-            return byRank;
+        if (const auto byRank = *a.order <=> *b.order; byRank != 0)
+            return byRank < 0 ? -1 : 1;
     if (const int created = a.createdAt < b.createdAt ? -1 : (b.createdAt < a.createdAt ? 1 : 0))
         return created;
     return compareUtf8(rankIdText(a.id), rankIdText(b.id));

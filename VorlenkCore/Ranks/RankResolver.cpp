@@ -106,10 +106,10 @@ LexoRank guardRank(const QString& id, const LexoRank& rank, const QList<RankRow>
     });
     if (!collides)
         return rank;
-    const QList<RankWrite> guarded = guardWrites({RankWrite{id, rank.rawValue}}, rows, splay);
+    const QList<RankWrite> guarded = guardWrites({RankWrite{id, rank.rawValue()}}, rows, splay);
     const LexoRank fresh{guarded.front().rank};
-    qCInfo(lcRank).noquote() << "Write guard re-resolved a duplicate rank" << rank.rawValue << "→"
-                             << fresh.rawValue;
+    qCInfo(lcRank).noquote() << "Write guard re-resolved a duplicate rank" << rank.rawValue() << "→"
+                             << fresh.rawValue();
     return fresh;
 }
 
@@ -136,13 +136,14 @@ QList<RankWrite> guardWrites(const QList<RankWrite>& writes, const QList<RankRow
             current.append(index.value(rowId));
         const QList<RankedRow> others = RankedRow::sequence(current, {write.id});
 
-        QString chosen = proposed->rawValue;
+        const QString proposedText = proposed->rawValue();
+        QString chosen = proposedText;
         const bool taken = std::any_of(others.begin(), others.end(),
-                                       [&](const RankedRow& row) { return row.rank == proposed->rawValue; });
+                                       [&](const RankedRow& row) { return row.rank == proposedText; });
         if (taken) {
-            const std::optional<RankedRow> above = RankedRow::firstAbove(proposed->rawValue, others);
-            chosen = generateWithinBucket(proposed->rawValue,
-                                          above ? std::optional(above->rank) : std::nullopt, 1, splay)
+            const std::optional<RankedRow> above = RankedRow::firstAbove(proposedText, others);
+            chosen = generateWithinBucket(proposedText, above ? std::optional(above->rank) : std::nullopt, 1,
+                                          splay)
                          .ranks.front();
         }
 

@@ -126,15 +126,12 @@ RankSlot<RankIdOf<T>> rootSlot(const RankPosition<RankIdOf<T>>& position,
     const bool start = std::holds_alternative<typename Position::Start>(position.value);
     if (start || std::holds_alternative<typename Position::End>(position.value)) {
         const T* found = nullptr;
-        // The records and their rank texts lie apart in memory: asked for a few places ahead, the reads
-        // of a long page overlap instead of each waiting for the one before.
+        // The records lie apart in memory (a rank's text inside its record): asked for a few places ahead,
+        // the reads of a long page overlap instead of each waiting for the one before.
         constexpr std::size_t ahead = 8;
         for (std::size_t at = 0; at < siblings.size(); ++at) {
             if (at + ahead < siblings.size())
                 __builtin_prefetch(&siblings[at + ahead]->order);
-            if (at + ahead / 2 < siblings.size())
-                if (const std::optional<LexoRank>& order = siblings[at + ahead / 2]->order)
-                    __builtin_prefetch(order->rawValue.constData());
             const T* record = siblings[at];
             if (!record->order || excluding.contains(record->id))
                 continue;

@@ -43,8 +43,8 @@ template <RankedEntity T> std::optional<QString> rankParentId(const T& record) {
 
 // The row that stands for the record in rank computations.
 template <RankedEntity T> RankRow rankRow(const T& record) {
-    const std::optional<LexoRank>& order = record.order;
-    return RankRow{rankIdText(record.id), order ? std::optional(order->rawValue) : std::nullopt,
+    const auto& order = record.order;
+    return RankRow{rankIdText(record.id), order ? std::optional(order->rawValue()) : std::nullopt,
                    rankParentId(record), RankRow::createdAtKey(record.createdAt)};
 }
 

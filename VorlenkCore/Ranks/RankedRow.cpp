@@ -39,7 +39,7 @@ QList<RankedRow> RankedRow::sequence(const QList<RankRow>& rows, const QStringLi
         if (excluded.contains(row.id))
             continue;
         if (const auto rank = LexoRank::fromRaw(row.rank))
-            ranked.append(RankedRow{row.id, rank->rawValue, row.parentId, row.createdAt});
+            ranked.append(RankedRow{row.id, rank->rawValue(), row.parentId, row.createdAt});
     }
     std::sort(ranked.begin(), ranked.end(),
               [](const RankedRow& a, const RankedRow& b) { return compare(a, b) < 0; });

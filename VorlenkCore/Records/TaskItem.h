@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Util/CompactOptional.h"
 #include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
@@ -58,11 +59,12 @@ struct TaskItem {
     // Only series templates have a rule, and it is large: held out of line and shared between copies.
     SharedOptional<RecurrenceRule> recurrence{};
     SharedOptional<DayDate> occurrenceDate{};
-    std::optional<ID<Area>> areaId{};
-    std::optional<ID<Project>> projectId{};
-    std::optional<ID<TaskItem>> parentId{};
+    // Identifiers and the rank are texts: a null text stands for none, in the room of the text alone.
+    CompactOptional<ID<Area>> areaId{};
+    CompactOptional<ID<Project>> projectId{};
+    CompactOptional<ID<TaskItem>> parentId{};
     std::vector<ID<Tag>> tagIds{};
-    std::optional<LexoRank> order{};
+    CompactOptional<LexoRank> order{};
     SharedOptional<QString> loggedAreaName{};
     SharedOptional<QString> loggedProjectName{};
     SharedOptional<QString> loggedParentTitle{};

@@ -29,14 +29,15 @@ std::optional<LexoRank> LexoRank::fromRaw(const std::optional<QString>& text) {
     }
     if (significant < 3 || significant > maxLength)
         return std::nullopt;
-    return LexoRank{significant == raw.size() ? raw : raw.left(significant)};
+    return LexoRank(QStringView(raw).first(significant));
 }
 
 RankBucket LexoRank::bucket() const {
-    return *rankBucketFromRaw(QStringView(rawValue).first(1));
+    const char16_t digit = char16_t(text().front().unicode());
+    return *rankBucketFromRaw(QStringView(&digit, 1));
 }
 
-int LexoRank::compare(const std::optional<LexoRank>& a, const std::optional<LexoRank>& b) {
+int LexoRank::compare(const LexoRank* a, const LexoRank* b) {
     if (!a && !b)
         return 0;
     if (!a)
@@ -47,12 +48,8 @@ int LexoRank::compare(const std::optional<LexoRank>& a, const std::optional<Lexo
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-std::strong_ordering LexoRank::operator<=>(const LexoRank& other) const {
-    return QString::compare(rawValue, other.rawValue, Qt::CaseSensitive) <=> 0;
-}
-
 size_t qHash(const LexoRank& rank, size_t seed) {
-    return qHash(rank.rawValue, seed);
+    return qHash(rank.text(), seed);
 }
 
 LexoRank JsonCodec<LexoRank>::decode(const JsonValue& json, const QString& path) {

@@ -4,12 +4,13 @@ namespace vorlenk {
 
 namespace {
 
-template <class Target> std::optional<QString> rawText(const std::optional<ID<Target>>& id) {
+// Either kind of optional identifier.
+template <class OptionalID> std::optional<QString> rawText(const OptionalID& id) {
     return id ? std::optional(id->rawValue) : std::nullopt;
 }
 
-std::optional<QString> rankText(const std::optional<LexoRank>& rank) {
-    return rank ? std::optional(rank->rawValue) : std::nullopt;
+template <class OptionalRank> std::optional<QString> rankText(const OptionalRank& rank) {
+    return rank ? std::optional(rank->rawValue()) : std::nullopt;
 }
 
 template <class Target>

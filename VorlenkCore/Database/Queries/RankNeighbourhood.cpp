@@ -42,7 +42,7 @@ RankRow rankRowOf(const Row& row) {
     const auto rank = RowColumns::rank(row, orderColumn);
     return RankRow{
         .id = RowColumns::required<QString>(row, idColumn),
-        .rank = rank ? std::optional<QString>(rank->rawValue) : std::nullopt,
+        .rank = rank ? std::optional<QString>(rank->rawValue()) : std::nullopt,
         .parentId = RowColumns::optional<QString>(row, parentColumn),
         .createdAt = RankRow::createdAtKey(RowColumns::required<QDateTime>(row, createdColumn)),
     };
@@ -209,9 +209,9 @@ QList<RankRow> rowsForSlot(Connection& db, RankTable table, const RankSlot<QStri
 
 QList<RankRow> rowsForGuard(Connection& db, RankTable table, const QString& id, const LexoRank& rank) {
     Collector collector({id});
-    collector.add(rankGroups(db, table, QStringLiteral(R"("order" >= ?)"), {rank.rawValue}, false,
+    collector.add(rankGroups(db, table, QStringLiteral(R"("order" >= ?)"), {rank.rawValue()}, false,
                              [&](const std::vector<Group>& groups) {
-                                 return groups.back().front().rank != rank.rawValue &&
+                                 return groups.back().front().rank != rank.text() &&
                                         collector.anyCounts(groups.back());
                              }));
     return collector.rows();

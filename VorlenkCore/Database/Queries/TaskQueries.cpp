@@ -169,7 +169,7 @@ std::vector<RankRow> fetchRankRows(Connection& db) {
                    const auto rank = RowColumns::rank(row, TaskItem::Field::order);
                    rows.push_back(RankRow{
                        .id = RowColumns::required<QString>(row, TaskItem::Field::id),
-                       .rank = rank ? std::optional<QString>(rank->rawValue) : std::nullopt,
+                       .rank = rank ? std::optional<QString>(rank->rawValue()) : std::nullopt,
                        .parentId = RowColumns::optional<QString>(row, TaskItem::Field::parentId),
                        .createdAt = RankRow::createdAtKey(
                            RowColumns::required<QDateTime>(row, TaskItem::Field::createdAt)),

@@ -92,7 +92,7 @@ template <> struct ColumnCodec<DayDate> {
 
 template <> struct ColumnCodec<LexoRank> {
     static constexpr auto expected = "a rank";
-    static DatabaseValue encode(const LexoRank& value) { return value.rawValue; }
+    static DatabaseValue encode(const LexoRank& value) { return value.rawValue(); }
     static std::optional<LexoRank> decode(const DatabaseValue& value) {
         return LexoRank::fromRaw(columnText(value));
     }

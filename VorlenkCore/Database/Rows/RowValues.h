@@ -106,6 +106,12 @@ public:
         columns_.emplace_back(column, value ? ColumnCodec<T>::encode(*value) : DatabaseValue());
         return *this;
     }
+    template <class T> RowValues& set(const QString& column, const CompactOptional<T>& value) {
+        if (comparison_ && comparison_->unchanged(column, value))
+            return *this;
+        columns_.emplace_back(column, value ? ColumnCodec<T>::encode(*value) : DatabaseValue());
+        return *this;
+    }
     // Throws JsonError for a value that cannot be written (a non-finite number).
     template <class T> RowValues& setJson(const QString& column, const T& value) {
         if (comparison_ && comparison_->unchanged(column, value))

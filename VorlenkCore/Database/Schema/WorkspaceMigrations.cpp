@@ -44,8 +44,8 @@ void normaliseRanks(Connection& db, const QString& table) {
                    const auto rank = LexoRank::fromRaw(text);
                    if (!rank)
                        changes.push_back({id, std::nullopt});
-                   else if (rank->rawValue != *text)
-                       changes.push_back({id, rank->rawValue});
+                   else if (rank->rawValue() != *text)
+                       changes.push_back({id, rank->rawValue()});
                });
     for (const Change& change : changes)
         db.execute(QStringLiteral(R"(UPDATE "%1" SET "order" = ? WHERE "id" = ?)").arg(table),

@@ -105,7 +105,8 @@ bool ListFilters::matches(const TaskItem& task, const DayDate& today, const Proj
         }
     } else if (areaId) {
         // A task in a project is placed by the project's area only, never by its own.
-        const std::optional<ID<Area>> area = task.projectId ? projects.areaId(*task.projectId) : task.areaId;
+        const std::optional<ID<Area>> area =
+            task.projectId ? projects.areaId(*task.projectId) : std::optional<ID<Area>>(task.areaId);
         if (area != areaId) {
             return false;
         }

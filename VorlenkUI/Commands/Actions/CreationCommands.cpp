@@ -71,7 +71,7 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
     else if (placement.is<NewTaskPlacement::BelowSelection>())
         context = placement_.selectionAnchorTask();
     const std::optional<ID<Project>> projectId =
-        context && context->projectId ? context->projectId : model.projectId;
+        context && context->projectId ? std::optional(*context->projectId) : model.projectId;
     std::optional<ID<Area>> areaId;
     if (context && context->areaId)
         areaId = context->areaId;

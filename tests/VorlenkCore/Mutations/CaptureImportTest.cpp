@@ -67,7 +67,7 @@ TEST_F(CaptureImportTest, WritesTheTaskWithItsTagsAndRemindersOnce) {
     EXPECT_EQ(created.createdAt, clock->now());
     EXPECT_FALSE(created.parentId || created.recurrence || created.optionsJSON || created.templateId);
     ASSERT_TRUE(created.order);
-    EXPECT_GT(created.order->rawValue.toUtf8(), QByteArray("0|m"));
+    EXPECT_GT(created.order->rawValue().toUtf8(), QByteArray("0|m"));
     // The live tag once whatever its spelling, one new tag for both spellings of the other name.
     const auto errands = database->writer().write(
         [](Connection& db) { return TagQueries::fetchOne(db, QStringLiteral("ERRANDS")); });
@@ -139,7 +139,7 @@ TEST_F(CaptureImportTest, LandsAtTheEndOfTheNamedPlaceWithItsStatus) {
         EXPECT_EQ(created.areaId, c.areaId);
         ASSERT_TRUE(created.order);
         if (c.after) {
-            EXPECT_GT(created.order->rawValue.toUtf8(), *c.after);
+            EXPECT_GT(created.order->rawValue().toUtf8(), *c.after);
         }
     }
 }

@@ -157,7 +157,7 @@ TEST(RankGenerationTest, ManyInsertsIntoOneGapStayOrderedThenRefuse) {
             for (int i = 0; i < 2000; ++i) {
                 const QString rank = generateRanks(lower, upper, 1, splay, RankBucket::zero).ranks.front();
                 ASSERT_TRUE(LexoRank::fromRaw(rank).has_value()) << rank.toStdString();
-                ASSERT_EQ(LexoRank::fromRaw(rank)->rawValue, rank);
+                ASSERT_EQ(LexoRank::fromRaw(rank)->rawValue(), rank);
                 ASSERT_EQ(compareRankTexts(lower, rank), -1);
                 ASSERT_EQ(compareRankTexts(rank, upper), -1);
                 (towardsLower ? upper : lower) = rank;

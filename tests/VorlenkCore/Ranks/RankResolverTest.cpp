@@ -12,7 +12,7 @@
 
 namespace vorlenk {
 inline void PrintTo(const LexoRank& rank, std::ostream* out) {
-    *out << rank.rawValue.toStdString();
+    *out << rank.rawValue().toStdString();
 }
 } // namespace vorlenk
 
@@ -74,10 +74,10 @@ void expectStrictlyInside(const QList<LexoRank>& ranks, const std::optional<QStr
             EXPECT_LT(ranks[i - 1], ranks[i]);
         }
         if (lower) {
-            EXPECT_EQ(compareRankTexts(*lower, ranks[i].rawValue), -1);
+            EXPECT_EQ(compareRankTexts(*lower, ranks[i].rawValue()), -1);
         }
         if (upper) {
-            EXPECT_EQ(compareRankTexts(ranks[i].rawValue, *upper), -1);
+            EXPECT_EQ(compareRankTexts(ranks[i].rawValue(), *upper), -1);
         }
     }
 }
@@ -211,14 +211,14 @@ TEST(RankResolverTest, FreshRanksForInserts) {
         expectStrictlyInside(ranks, c.lower, c.upper);
     }
     // An empty space starts in the middle.
-    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, resolverOff).front().rawValue,
+    EXPECT_EQ(RankResolver::ranksFor(Slot::tail(), 1, {}, {}, resolverOff).front().rawValue(),
               QStringLiteral("0|hz"));
 }
 
 TEST(RankResolverTest, BoundsInDifferentBucketsRetryFromTheLowerAlone) {
     const QList<LexoRank> ranks =
         RankResolver::ranksBetween(QStringLiteral("0|y"), QStringLiteral("1|b"), 2, resolverOff);
-    EXPECT_EQ(ranks, (QList<LexoRank>{{"0|y000i"}, {"0|y001i"}}));
+    EXPECT_EQ(ranks, (QList<LexoRank>{LexoRank{"0|y000i"}, LexoRank{"0|y001i"}}));
     EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, resolverOff), RankError);
 }
 
@@ -227,7 +227,7 @@ TEST(RankResolverTest, ExhaustedOpenSideIsLoggedButServed) {
     EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, resolverOff).size(), 1);
     EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, resolverOff),
-              (QList<LexoRank>{{"0|zzzzc"}, {"0|zzzzo"}}));
+              (QList<LexoRank>{LexoRank{"0|zzzzc"}, LexoRank{"0|zzzzo"}}));
     EXPECT_EQ(log.lines(), QStringList{"Rank space exhausted at an open side — a server rebalance is due"});
 }
 
@@ -245,7 +245,7 @@ TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
         const LexoRank fresh = RankResolver::guardRank("new", LexoRank{"0|b"}, rows, resolverSeeded(3));
         expectStrictlyInside({fresh}, "0|b", "0|c");
         ASSERT_EQ(log.lines().size(), 1);
-        EXPECT_EQ(log.lines().front(), "Write guard re-resolved a duplicate rank 0|b → " + fresh.rawValue);
+        EXPECT_EQ(log.lines().front(), "Write guard re-resolved a duplicate rank 0|b → " + fresh.rawValue());
     }
     // Later writes of one pass see the results of earlier ones, so two rows asking for one taken rank
     // end up with two different ranks above it.
@@ -382,7 +382,7 @@ TEST(RankResolverTest, RepeatedPlacementKeepsAStrictOrder) {
         const QString id = QStringLiteral("n%1").arg(i);
         const LexoRank rank =
             RankResolver::ranksFor(Slot::root("first", std::nullopt), 1, rows, {}, splay).front();
-        rows.append(RankRow{id, rank.rawValue, std::nullopt, RankRow::createdAtKey(resolverT0)});
+        rows.append(RankRow{id, rank.rawValue(), std::nullopt, RankRow::createdAtKey(resolverT0)});
     }
     QList<RankRow> sorted = rows;
     std::sort(sorted.begin(), sorted.end(),

@@ -165,9 +165,35 @@ TEST(TaskItemTest, ACopysNotesAndDaysAreItsOwnAndEmptyNotesStayApartFromNone) {
 }
 
 TEST(TaskItemTest, StaysCompact) {
-    // Every loaded task is held in memory: the rarely set fields stay out of line and the flags together.
+    // Every loaded task is held in memory: the rarely set fields stay out of line, the flags together, and
+    // the identifiers and rank in the room of their texts.
     EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::notes), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::dueDate), sizeof(void*));
-    EXPECT_LE(sizeof(TaskItem), 384u);
+    EXPECT_EQ(sizeof(TaskItem::projectId), sizeof(QString));
+    EXPECT_EQ(sizeof(TaskItem::order), sizeof(QString));
+    EXPECT_LE(sizeof(TaskItem), 352u);
+}
+
+TEST(TaskItemTest, AnEmptyIdentifierStaysApartFromNoneThroughJson) {
+    struct Case {
+        const char* name;
+        void (*edit)(TaskItem&);
+    };
+    const std::vector<Case> cases = {
+        {"area", [](TaskItem& t) { t.areaId = ID<Area>(QString()); }},
+        {"project", [](TaskItem& t) { t.projectId = ID<Project>(QStringLiteral("")); }},
+        {"parent", [](TaskItem& t) { t.parentId = std::optional(ID<TaskItem>(QString())); }},
+    };
+    const TaskItem none = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::anytime, std::nullopt,
+                                            std::nullopt, {}, std::nullopt, now);
+    for (const Case& c : cases) {
+        TaskItem task = none;
+        c.edit(task);
+        EXPECT_NE(task, none) << c.name;
+        EXPECT_TRUE(task.areaId || task.projectId || task.parentId) << c.name;
+        const TaskItem read = TaskItem::fromJson(task.toJson());
+        EXPECT_EQ(read, task) << c.name;
+        EXPECT_NE(read, none) << c.name;
+    }
 }

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Values/LexoRank.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -48,7 +49,7 @@ TEST(LexoRankTest, ValidatesAndNormalises) {
         const auto rank = LexoRank::fromRaw(c.input);
         ASSERT_EQ(rank.has_value(), c.expected.has_value()) << c.input.value_or("<none>").toStdString();
         if (rank) {
-            EXPECT_EQ(rank->rawValue, *c.expected);
+            EXPECT_EQ(rank->rawValue(), *c.expected);
         }
     }
 }
@@ -87,7 +88,7 @@ TEST(LexoRankTest, CompareSortsAbsentLast) {
 }
 
 TEST(LexoRankTest, JsonRoundTripValidates) {
-    EXPECT_EQ(JsonCodec<LexoRank>::decode(JsonValue(QStringLiteral("0|b0")), "order").rawValue,
+    EXPECT_EQ(JsonCodec<LexoRank>::decode(JsonValue(QStringLiteral("0|b0")), "order").rawValue(),
               QStringLiteral("0|b"));
     EXPECT_EQ(JsonCodec<LexoRank>::encode(LexoRank{QStringLiteral("1|x")}), JsonValue(QStringLiteral("1|x")));
     try {
@@ -99,4 +100,47 @@ TEST(LexoRankTest, JsonRoundTripValidates) {
         EXPECT_EQ(error.path(), QStringLiteral("order"));
     }
     EXPECT_THROW(JsonCodec<LexoRank>::decode(JsonValue(3), "order"), JsonError);
+}
+
+TEST(LexoRankTest, RandomRanksOrderAndMatchAsTheirTextsDo) {
+    // Short ranks are held inline and long ones in a block: both must order, match and hash as their
+    // texts, read back unchanged, and stay themselves through copies, moves and an optional.
+    QRandomGenerator random(61);
+    const QString digits = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz");
+    const auto randomText = [&] {
+        const int length =
+            random.bounded(2) ? random.bounded(1, 30) : random.bounded(1, LexoRank::maxDigits + 1);
+        QString text = QString::number(random.bounded(3)) + u'|';
+        for (int i = 0; i < length; ++i)
+            text += digits[random.bounded(random.bounded(4) ? 3 : 36)];
+        return text;
+    };
+    std::vector<std::pair<QString, LexoRank>> ranks;
+    while (ranks.size() < 300) {
+        const QString text = randomText();
+        if (const auto rank = LexoRank::fromRaw(text)) {
+            EXPECT_TRUE(text.startsWith(rank->rawValue())) << text.toStdString();
+            ranks.emplace_back(rank->rawValue(), *rank);
+        }
+    }
+    for (const auto& [textA, a] : ranks) {
+        EXPECT_EQ(a.text(), textA);
+        EXPECT_EQ(LexoRank::fromRaw(a.rawValue()), a);
+        const LexoRank copy = a;
+        LexoRank moved = copy;
+        const LexoRank taken = std::move(moved);
+        const CompactOptional<LexoRank> held = taken;
+        EXPECT_TRUE(held.has_value());
+        EXPECT_EQ(*held, a);
+        EXPECT_EQ(held->rawValue(), textA);
+        for (const auto& [textB, b] : ranks) {
+            const int byText = QString::compare(textA, textB, Qt::CaseSensitive);
+            EXPECT_EQ((a <=> b) < 0, byText < 0) << textA.toStdString() << " " << textB.toStdString();
+            EXPECT_EQ(a == b, byText == 0) << textA.toStdString() << " " << textB.toStdString();
+            EXPECT_EQ(LexoRank::compare(&a, &b), byText < 0 ? -1 : (byText > 0 ? 1 : 0));
+            if (a == b) {
+                EXPECT_EQ(qHash(a), qHash(b));
+            }
+        }
+    }
 }

@@ -65,7 +65,7 @@ TEST_F(AppStoresURLTest, LinksOpenedInARowLandInTheirOrderHoweverManyThereAre) {
         ASSERT_TRUE(task && task->order) << i;
         EXPECT_EQ(task->title, QStringLiteral("Link ") + QString::number(i));
         EXPECT_TRUE(task->isInInbox);
-        ASSERT_LT(previous->rawValue, task->order->rawValue) << "link " << i;
+        ASSERT_LT(previous->rawValue(), task->order->rawValue()) << "link " << i;
         previous = task->order;
     }
 }

@@ -96,7 +96,7 @@ Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const
                    const DayDate& today, qint64 budget) {
     const TaskRequest request = anchor ? siblings.filter(descending ? QStringLiteral(R"("order" <= ?)")
                                                                     : QStringLiteral(R"("order" >= ?)"),
-                                                         {anchor->order->rawValue})
+                                                         {anchor->order->rawValue()})
                                        : siblings.filter(QStringLiteral(R"("order" IS NOT NULL)"));
     const QString ordering = descending ? QStringLiteral(R"( ORDER BY "order" DESC LIMIT ?)")
                                         : QStringLiteral(R"( ORDER BY "order" LIMIT ?)");
@@ -110,10 +110,10 @@ Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const
         // The rows of the last rank read may go on past the page; they wait for a longer read.
         std::optional<QString> openRank;
         if (truncated && rows.back().order)
-            openRank = rows.back().order->rawValue;
+            openRank = rows.back().order->rawValue();
         const TaskItem* nearest = nullptr;
         for (const TaskItem& row : rows) {
-            if (!row.order || (openRank && row.order->rawValue == *openRank) || excluded.contains(row.id))
+            if (!row.order || (openRank && row.order->text() == *openRank) || excluded.contains(row.id))
                 continue;
             if (anchor && (row.id == anchor->id || (descending ? !RankOrder::precedes(row, *anchor)
                                                                : !RankOrder::precedes(*anchor, row))))
@@ -128,7 +128,7 @@ Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const
             return {nearest->id, false};
         if (!truncated)
             return {};
-        const bool pastAnchorRank = !anchor || !openRank || *openRank != anchor->order->rawValue;
+        const bool pastAnchorRank = !anchor || !openRank || *openRank != anchor->order->rawValue();
         if (limit >= budget && pastAnchorRank)
             return {std::nullopt, true};
     }
@@ -282,7 +282,7 @@ ChangeSet detachTasks(const std::vector<ID<TaskItem>>& ids, GtdStatus status,
                 ranks.insert(it.key(), it.value());
                 for (RankRow& row : rankRows) {
                     if (row.id == it.key()) {
-                        row.rank = it.value().rawValue;
+                        row.rank = it.value().rawValue();
                         row.parentId.reset();
                     }
                 }

@@ -54,7 +54,7 @@ QString text(const RankSlot<QString>& slot) {
 QString placed(const RankSlot<QString>& slot, const QList<RankRow>& rows, const QStringList& excluding) {
     return outcome([&] {
         return text(RankResolver::resolvedBounds(slot, rows, excluding)) + u' ' +
-               RankResolver::ranksFor(slot, 3, rows, excluding, exact).front().rawValue;
+               RankResolver::ranksFor(slot, 3, rows, excluding, exact).front().rawValue();
     });
 }
 
@@ -66,14 +66,14 @@ QString planned(const QStringList& ids, const RankSlot<QString>& slot, const QLi
         QStringList parts;
         for (const QString& id : plan.order)
             parts.append(id + (plan.carried.contains(id) ? QStringLiteral("+") : QString()) + u'=' +
-                         plan.ranks.value(id).rawValue);
+                         plan.ranks.value(id).rawValue());
         return parts.join(u' ');
     });
 }
 
 // The guarded rank for `id`, or the error.
 QString guarded(const QString& id, const LexoRank& proposed, const QList<RankRow>& rows) {
-    return outcome([&] { return RankResolver::guardRank(id, proposed, rows, exact).rawValue; });
+    return outcome([&] { return RankResolver::guardRank(id, proposed, rows, exact).rawValue(); });
 }
 
 template <class Model> QList<RankRow> everyRow(Connection& db) {
@@ -232,7 +232,7 @@ protected:
         EXPECT_EQ(
             guarded(id, proposed, RankNeighbourhood::rowsForGuard(db, table, id, proposed)).toStdString(),
             guarded(id, proposed, all).toStdString())
-            << id.toStdString() << " at " << proposed.rawValue.toStdString();
+            << id.toStdString() << " at " << proposed.rawValue().toStdString();
     }
 };
 

@@ -71,7 +71,7 @@ TEST(ColumnCodecTest, StoredRanksThatFailValidationReadAsNoRank) {
         SCOPED_TRACE(c.stored.debugDescription().toStdString());
         const auto rank =
             withStored(c.stored, [](const Row& row) { return RowColumns::rank(row, u"value"); });
-        EXPECT_EQ(rank ? std::optional(rank->rawValue) : std::nullopt, c.expected);
+        EXPECT_EQ(rank ? std::optional(rank->rawValue()) : std::nullopt, c.expected);
     }
 }
 

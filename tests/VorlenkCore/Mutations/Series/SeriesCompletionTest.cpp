@@ -64,8 +64,8 @@ TEST_F(SeriesCompletionTest, CompletingWritesTheNextOccurrenceAfterTheCompletion
     EXPECT_EQ(next->model.dueDate, (DayDate{2025, 6, 19}));
     EXPECT_FALSE(next->model.isCompleted);
     EXPECT_EQ(next->sync.syncState, SyncState::created);
-    EXPECT_GT(next->model.order->rawValue, QStringLiteral("0|m"));
-    EXPECT_LT(next->model.order->rawValue, QStringLiteral("0|p"));
+    EXPECT_GT(next->model.order->rawValue(), QStringLiteral("0|m"));
+    EXPECT_LT(next->model.order->rawValue(), QStringLiteral("0|p"));
     std::vector<TaskItem> copies = children(followOnId());
     std::ranges::sort(copies, [](const auto& a, const auto& b) { return *a.order < *b.order; });
     ASSERT_EQ(copies.size(), 2u);

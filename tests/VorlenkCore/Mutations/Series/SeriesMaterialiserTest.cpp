@@ -189,20 +189,20 @@ TEST_F(SeriesMaterialiserTest, OccurrencesCopyTheTemplateAndItsSubtasks) {
         EXPECT_EQ(o.optionsJSON, QStringLiteral(R"({"onComplete":[{"createTask":{"title":"Refill"}}]})"));
         EXPECT_EQ(o.createdAt, now());
         // Right after the previous one and before the neighbour that followed the template.
-        EXPECT_GT(o.order->rawValue, previous);
-        EXPECT_LT(o.order->rawValue, QStringLiteral("0|j"));
+        EXPECT_GT(o.order->rawValue(), previous);
+        EXPECT_LT(o.order->rawValue(), QStringLiteral("0|j"));
 
         std::vector<TaskItem> subtasks = children(o.id);
         std::ranges::sort(subtasks, [](const auto& a, const auto& b) { return *a.order < *b.order; });
         ASSERT_EQ(subtasks.size(), 2u);
         EXPECT_EQ(subtasks[0].id.rawValue, RecurrenceIdentity::uuidV5(o.id.rawValue, u"sub-a"));
         EXPECT_EQ(subtasks[1].id.rawValue, RecurrenceIdentity::uuidV5(o.id.rawValue, u"sub-b"));
-        EXPECT_GT(subtasks[0].order->rawValue, o.order->rawValue);
+        EXPECT_GT(subtasks[0].order->rawValue(), o.order->rawValue());
         for (const TaskItem& subtask : subtasks) {
             EXPECT_EQ(subtask.tagIds, (std::vector<ID<Tag>>{"sub"}));
             EXPECT_FALSE(subtask.templateId || subtask.occurrenceDate || subtask.isTemplate);
         }
-        previous = subtasks[1].order->rawValue;
+        previous = subtasks[1].order->rawValue();
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(SeriesMaterialiserTest, RankAnchorsThatCannotBeRankedAgainst) {
 
     const auto written = stored(slotId(templateId, today).toUtf8().constData());
     ASSERT_TRUE(written);
-    EXPECT_GT(written->model.order->rawValue, QStringLiteral("0|t"));
+    EXPECT_GT(written->model.order->rawValue(), QStringLiteral("0|t"));
 }
 
 TEST_F(SeriesMaterialiserTest, FailedPassIsLoggedAndWritesNothing) {

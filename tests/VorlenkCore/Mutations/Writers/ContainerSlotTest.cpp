@@ -111,7 +111,7 @@ TEST_F(ContainerSlotTest, EqualsTheSlotOverTheWholeContainer) {
             const auto rowsBefore = [&](const RankSlot<ID<TaskItem>>& slot) {
                 const RankBounds gap = RankResolver::resolvedBounds(slot.raw(), ranks, excludedTexts);
                 return std::ranges::count_if(ranked, [&](const TaskItem& row) {
-                    return gap.lower && row.order->rawValue.toUtf8() <= gap.lower->toUtf8();
+                    return gap.lower && row.order->rawValue().toUtf8() <= gap.lower->toUtf8();
                 });
             };
             EXPECT_EQ(rowsBefore(MutationWriter::containerSlot(db, mutation, excluded, today, 16)),

@@ -25,8 +25,8 @@ TEST_F(TaskCreationWriterTest, SubtaskGoesAfterItsSiblingsAndTopLevelAfterTheOth
     handler.apply(Mutation::CreateTask{subtask("c1", "p"), std::nullopt});
     handler.apply(Mutation::CreateTask{subtask("c2", "p"), std::nullopt});
     handler.apply(Mutation::CreateTask{task("q"), std::nullopt});
-    EXPECT_LT(storedTask("c1").order->rawValue, storedTask("c2").order->rawValue);
-    EXPECT_LT(storedTask("p").order->rawValue, storedTask("q").order->rawValue);
+    EXPECT_LT(storedTask("c1").order->rawValue(), storedTask("c2").order->rawValue());
+    EXPECT_LT(storedTask("p").order->rawValue(), storedTask("q").order->rawValue());
 }
 
 TEST_F(TaskCreationWriterTest, TakenOrderIsReplacedAndSlotWins) {
@@ -47,7 +47,7 @@ TEST_F(TaskCreationWriterTest, TakenOrderIsReplacedAndSlotWins) {
     slotted.order = LexoRank{QStringLiteral("0|z")};
     handler.apply(
         Mutation::CreateTask{slotted, RankSlot<ID<TaskItem>>::root(std::nullopt, ID<TaskItem>("a"))});
-    EXPECT_LT(storedTask("d").order->rawValue, first.order->rawValue);
+    EXPECT_LT(storedTask("d").order->rawValue(), first.order->rawValue());
 }
 
 TEST_F(TaskCreationWriterTest, ExistingIdIsRefusedAndLeftAlone) {

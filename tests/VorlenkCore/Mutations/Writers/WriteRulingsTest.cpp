@@ -150,8 +150,8 @@ TEST_F(WriteRulingsTest, ReorderingAreasWithARepeatedIdUsesItsFirstPlace) {
     ASSERT_EQ(changes.areasAfter.size(), 2u);
     const auto rank = [&](const char* id) { return *stored(ID<Area>(id))->model.order; };
     // Both moved areas land before the one left in place; b moved once.
-    EXPECT_LT(rank("b").rawValue.toUtf8(), rank("a").rawValue.toUtf8());
-    EXPECT_LT(rank("c").rawValue.toUtf8(), rank("a").rawValue.toUtf8());
+    EXPECT_LT(rank("b").rawValue().toUtf8(), rank("a").rawValue().toUtf8());
+    EXPECT_LT(rank("c").rawValue().toUtf8(), rank("a").rawValue().toUtf8());
 }
 
 TEST_F(WriteRulingsTest, TombstonesAreMissingForEveryWriter) {
