@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/KeptRows.h"
 #include "VorlenkCore/ReadModel/SnapshotChanges.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vorlenk {
@@ -52,16 +53,34 @@ std::map<DayDate, qint64> dueCountsOf(const TaskRows& dated) {
     return counts;
 }
 
+// The rule of the flagged rows due soon in the context.
+KeptRows::Rule flaggedSoonIn(const SnapshotContext& context) {
+    return [today = context.today, days = context.dueSoonDays](const TaskItem& task) {
+        return WidgetRows::isFlaggedSoon(task, today, days);
+    };
+}
+
 } // namespace
+
+bool WidgetRows::isFlaggedSoon(const TaskItem& task, const DayDate& today, qint64 dueSoonDays) {
+    if (!isOpenFlagged(task) || !task.dueDate)
+        return false;
+    const DayDate& due = *task.dueDate;
+    if (!Calendar::date(today.year, today.month, today.day) || !Calendar::date(due.year, due.month, due.day))
+        return true;
+    return due <= today.addingDays(std::max<qint64>(dueSoonDays, 0));
+}
 
 WidgetRows WidgetRows::of(const WorkspaceSnapshot& snapshot, const SnapshotContext& context) {
     TaskRows dated = KeptRows::of(snapshot, isDated);
     std::map<DayDate, qint64> counts = dueCountsOf(dated);
     return {context.today,
             context.calendar,
+            context.dueSoonDays,
             std::move(dated),
             KeptRows::of(snapshot, CompletedOnDay(context)),
             KeptRows::of(snapshot, isOpenFlagged),
+            KeptRows::of(snapshot, flaggedSoonIn(context)),
             std::move(counts)};
 }
 
@@ -79,7 +98,9 @@ WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& b
         KeptRows::following(std::move(previous.completedToday), *changes, after, CompletedOnDay(context));
     std::optional<TaskRows> flagged =
         KeptRows::following(std::move(previous.flagged), *changes, after, isOpenFlagged);
-    if (!dated || !completed || !flagged)
+    std::optional<TaskRows> soon =
+        KeptRows::following(std::move(previous.flaggedSoon), *changes, after, flaggedSoonIn(context));
+    if (!dated || !completed || !flagged || !soon)
         return of(after, context);
     std::map<DayDate, qint64> counts = std::move(previous.dueCounts);
     for (const TaskItem* task : changes->liveLeft) {
@@ -95,12 +116,12 @@ WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& b
         if (isDated(*task))
             ++counts[*task->dueDate];
     }
-    return {context.today,         context.calendar,    std::move(*dated),
-            std::move(*completed), std::move(*flagged), std::move(counts)};
+    return {context.today,         context.calendar,    context.dueSoonDays, std::move(*dated),
+            std::move(*completed), std::move(*flagged), std::move(*soon),    std::move(counts)};
 }
 
 bool WidgetRows::fits(const SnapshotContext& context) const {
-    return today == context.today && calendar == context.calendar;
+    return today == context.today && calendar == context.calendar && dueSoonDays == context.dueSoonDays;
 }
 
 } // namespace vorlenk

@@ -192,8 +192,10 @@ struct Listed {
         return listed;
     }
 
-    // The same read off the members of the lists, which already hold each list's live rows, and Anytime's
-    // flagged ones off the open flagged rows.
+    // The same read off the members of the lists, which already hold each list's live rows, and of
+    // Anytime's flagged ones only those next up can pick: every one due soon, and of the others, which all
+    // tie on their flag and come after every task of Today, the first it would take by rank (the order the
+    // rows keep), as many as it picks.
     static Listed fromMembers(const Pass& pass, const ListMembers& members, const WidgetRows& rows) {
         Listed listed;
         const auto open = [&](GtdList list, std::vector<const TaskItem*>& into, const auto& wanted) {
@@ -207,9 +209,21 @@ struct Listed {
         open(GtdList::inbox, listed.inbox, any);
         open(GtdList::upcoming, listed.upcoming,
              [&](const TaskItem& task) { return pass.startsInUpcomingWindow(task); });
-        for (const TaskItem& task : rows.flagged) {
+        for (const TaskItem& task : rows.flaggedSoon) {
             if (pass.contains(task, GtdList::anytime))
                 listed.anytimeFlagged.push_back(&task);
+        }
+        qint64 taken = 0;
+        for (auto task = rows.flagged.begin(); task != rows.flagged.end() && taken < NextUpRecommender::limit;
+             ++task) {
+            if (WidgetRows::isFlaggedSoon(*task, pass.today, pass.dueSoonDays) ||
+                (task->startDate && pass.today < *task->startDate))
+                continue;
+            const OpenTask open{&*task, task->parentId ? pass.indexes.parent(*task) : nullptr};
+            if (pass.contains(open, GtdList::anytime) && !pass.contains(open, GtdList::today)) {
+                listed.anytimeFlagged.push_back(&*task);
+                ++taken;
+            }
         }
         return listed;
     }

@@ -44,9 +44,8 @@ QVariantList itemList(const std::vector<AppMenuItem>& items) {
 AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     : QObject(parent), stores_(stores), commands_(stores, {}) {
     refreshTimer_.setSingleShot(true);
-    // Every change restarts the wait: the menus (every command's state, then every menu made again in
-    // the script engine) are rebuilt once a click or a run of them is over and its motion has played (an
-    // editor opens in 0.55 s), not inside the frames that answer it. A menu opening rebuilds at once.
+    // While a menu is open, every change restarts the wait: its entries follow once a run of changes is
+    // over and its motion has played, not inside the frames that answer it.
     refreshTimer_.setInterval(600);
     connect(&refreshTimer_, &QTimer::timeout, this, &AppMenuBar::refresh);
     NavigationStore& navigation = stores.navigation();
@@ -78,22 +77,22 @@ void AppMenuBar::setHooks(CommandHooks hooks) {
 }
 
 void AppMenuBar::scheduleRefresh() {
-    if (!onScreen_) {
-        stale_ = true;
-        return;
-    }
-    refreshTimer_.start();
+    // Nothing the bar shows while its menus are closed depends on the states: a menu opening rebuilds.
+    stale_ = true;
+    if (menuOpen_ && onScreen_)
+        refreshTimer_.start();
+}
+
+void AppMenuBar::menuAboutToShow() {
+    menuOpen_ = true;
+    refresh();
 }
 
 void AppMenuBar::setOnScreen(bool onScreen) {
-    if (onScreen_ == onScreen)
-        return;
     onScreen_ = onScreen;
-    if (!onScreen_ && refreshTimer_.isActive()) {
+    if (!onScreen_)
         refreshTimer_.stop();
-        stale_ = true;
-    }
-    if (onScreen_ && stale_)
+    else if (menuOpen_ && stale_)
         refresh();
 }
 
@@ -113,8 +112,31 @@ void AppMenuBar::refresh() {
                                  {QStringLiteral("items"), itemList(all[i].items)}});
     if (menus == shown_)
         return;
+    if (menus.size() != shown_.size()) {
+        revisions_ = QList<int>(menus.size(), 0);
+        if (!shown_.isEmpty())
+            for (int& revision : revisions_)
+                revision = 1;
+    }
+    for (qsizetype i = 0; i < menus.size() && i < shown_.size(); ++i)
+        if (menus.at(i) != shown_.at(i))
+            ++revisions_[i];
     shown_ = std::move(menus);
     emit menusChanged();
+}
+
+QVariantMap AppMenuBar::menuAt(int index, int /*revision*/) const {
+    if (index < 0 || index >= shown_.size())
+        return {};
+    QVariantMap menu = shown_.at(index).toMap();
+    menu.remove(QStringLiteral("items"));
+    return menu;
+}
+
+QVariantList AppMenuBar::itemsAt(int index, int /*revision*/) const {
+    if (index < 0 || index >= shown_.size())
+        return {};
+    return shown_.at(index).toMap().value(QStringLiteral("items")).toList();
 }
 
 QRectF AppMenuBar::menuArea(double barBottom, QSizeF window) {
@@ -134,7 +156,9 @@ bool AppMenuBar::trigger(const QString& id) {
     return ran;
 }
 
-void AppMenuBar::rest(QQuickItem* bar) const {
+void AppMenuBar::rest(QQuickItem* bar) {
+    menuOpen_ = false;
+    refreshTimer_.stop();
     if (!bar)
         return;
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);

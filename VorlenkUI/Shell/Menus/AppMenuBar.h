@@ -2,26 +2,30 @@
 
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
+#include <QList>
 #include <QObject>
 #include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
 #include <QTimer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
 
-// The menu bar as the window's view reads it: the menus of the application commands, rebuilt after the
-// stores they read change and announced only when something shown differs. While the window is off
-// screen nothing is rebuilt; it catches up as the window comes back. Choosing an entry, or
-// pressing its shortcut, looks it up afresh and runs it only while it is enabled. Main thread only.
+// The menu bar as the window's view reads it: the menus of the application commands, rebuilt when a menu
+// is about to open after the stores they read changed, and announced only when something shown differs.
+// A closed menu shows nothing of the states, so a change alone rebuilds nothing (every command's state,
+// then its menu made again in the script engine). Choosing an entry, or pressing its shortcut, looks it
+// up afresh and runs it only while it is enabled. Main thread only.
 class AppMenuBar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
+    Q_PROPERTY(QList<int> revisions READ revisions NOTIFY menusChanged)
     Q_PROPERTY(int menuWidth READ menuWidth CONSTANT)
     Q_PROPERTY(QString openKey READ openKey CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
@@ -37,6 +41,14 @@ public:
     // ("command", "toggle", "submenu", "separator"), id, title, shortcut (as shown), enabled, checked, items
     // (a submenu's).
     QVariantList menus() const { return shown_; }
+    // Beside each menu, a number that changes only when that menu does: the view remakes a menu's script
+    // values from its own revision rather than the whole bar's from every rebuild.
+    QList<int> revisions() const { return revisions_; }
+    // The menu at `index` without its items (id, title, label), and its items alone, which the view reads
+    // only for a menu that has opened; nothing for an index out of range. `revision` is the view's
+    // dependency on revisions(), which a binding that calls these must name to be evaluated again.
+    Q_INVOKABLE QVariantMap menuAt(int index, int revision) const;
+    Q_INVOKABLE QVariantList itemsAt(int index, int revision) const;
 
     // Wide enough for the longest title beside its shortcut.
     int menuWidth() const { return 320; }
@@ -57,15 +69,18 @@ public:
     // no title left open for the pointer, so the next click on a title opens its menu. The bar of Qt
     // Quick Controls stays in its open mode when a menu is closed with Escape while the pointer is over
     // its title; the steps it takes for Up and for the pointer leaving end that mode.
-    Q_INVOKABLE void rest(QQuickItem* bar) const;
-    // Rebuilds now rather than once the window has been still a moment; a menu about to open asks.
+    Q_INVOKABLE void rest(QQuickItem* bar);
+    // Rebuilds now.
     Q_INVOKABLE void refresh();
-    // Whether the window is on screen (hidden, minimised and never shown are not); coming back rebuilds
-    // what changed meanwhile.
+    // A menu of the bar is about to open: it rebuilds now, and while a menu stays open (until rest()) a
+    // change rebuilds once the window has been still a moment, so the open menu follows it.
+    Q_INVOKABLE void menuAboutToShow();
+    bool isMenuOpen() const { return menuOpen_; }
+    // Whether the window is on screen (hidden, minimised and never shown are not).
     void setOnScreen(bool onScreen);
     bool isOnScreen() const { return onScreen_; }
-    // Whether a rebuild waits for its moment (the window's stillness, or its coming back).
-    bool isRefreshPending() const { return refreshTimer_.isActive() || stale_; }
+    // Whether a change since the last rebuild waits for a menu to open.
+    bool isRefreshPending() const { return stale_; }
 
     // The portable key sequence text of a key press ("Ctrl+Shift+N"), as the catalogue writes it.
     static QString keySequence(int key, int modifiers);
@@ -85,9 +100,11 @@ private:
     AppStores& stores_;
     AppCommands commands_;
     QVariantList shown_;
+    QList<int> revisions_;
     QTimer refreshTimer_;
     bool onScreen_ = true;
-    // Something changed while off screen.
+    bool menuOpen_ = false;
+    // Something changed since the last rebuild.
     bool stale_ = false;
 };
 

@@ -12,11 +12,11 @@ MenuBar {
     required property AppMenuBar model
     objectName: "menuBar"
     Accessible.name: bar.model.accessibleName
-    // The model's menus, made into script values once per change rather than once for every menu that
-    // reads them: every read of the model's list makes the whole bar anew in the script engine.
-    readonly property var shownMenus: bar.model.menus
+    // Each menu's revision, which changes only with that menu: a menu makes its values anew in the script
+    // engine when its own revision moves, and its entries' values only once it has opened.
+    readonly property var revisions: bar.model.revisions
     // An int changes only when the number of menus does, so the menus are not remade on every change.
-    readonly property int menuCount: bar.shownMenus.length
+    readonly property int menuCount: bar.revisions.length
     // Menus open below the bar and never over it: one taller than the room below scrolls.
     readonly property rect menuArea: bar.model.menuArea(bar.height, Qt.size(bar.Window.width, bar.Window.height))
 
@@ -51,9 +51,11 @@ MenuBar {
     Instantiator {
         model: bar.menuCount
         delegate: EntryMenu {
+            id: barMenu
             required property int index
-            readonly property var menuData: bar.shownMenus[index]
-            entries: menuData ? menuData.items : []
+            readonly property int revision: bar.revisions[index] ?? 0
+            readonly property var menuData: bar.model.menuAt(index, revision)
+            entries: barMenu.made ? bar.model.itemsAt(index, revision) : []
             // Alt and the marked letter open the menu.
             title: menuData ? menuData.label : ""
             objectName: "menu-" + (menuData ? menuData.id : index)
@@ -65,8 +67,8 @@ MenuBar {
             subMenuEntry: subMenu
             plainEntry: entryItem
             onClosed: bar.restLater()
-            // The model follows changes a moment late: a menu shows the states as they are now.
-            onAboutToShow: bar.model.refresh()
+            // The model follows changes only while a menu is open: a menu shows the states as they are now.
+            onAboutToShow: bar.model.menuAboutToShow()
         }
         onObjectAdded: (index, object) => bar.insertMenu(index, object)
         onObjectRemoved: (index, object) => bar.removeMenu(object)

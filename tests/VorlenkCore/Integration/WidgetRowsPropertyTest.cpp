@@ -94,7 +94,7 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
             };
             const qint64 version = store.snapshotVersion();
             try {
-                switch (pick(10)) {
+                switch (pick(11)) {
                 case 0: {
                     TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
                     t.title = QStringLiteral("New %1").arg(created);
@@ -137,6 +137,10 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
                 case 8:
                     if (undo.canUndo())
                         undo.undo();
+                    break;
+                case 9:
+                    // Next up weighs every flagged row due soon and only the first others by rank.
+                    handler.apply(Mutation::SetFlagged{{anyTask()}, pick(3) != 0});
                     break;
                 default:
                     handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});

@@ -2,6 +2,7 @@
 
 #include "../ReadModel/WorkspaceFixture.h"
 #include "Platform/Clock/Clock.h"
+#include "VorlenkCore/Integration/Widgets/WidgetRows.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "support/StorePublished.h"
 
@@ -327,5 +328,68 @@ TEST(WidgetSnapshotBuilderProperty, BuildsFromTheStoresListMembersAsFromEveryTas
         auto afresh = std::make_shared<const WorkspaceSnapshot>(
             fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
         EXPECT_EQ(followed, WidgetSnapshotBuilder::make(afresh, context));
+    }
+}
+
+// Next up weighs every flagged task of Anytime due soon, and of the others, which tie on their flag, the
+// first by rank that it would take: one in Someday and one starting later are passed over, and an unflagged
+// task of Today comes after them all, whether next up reads the store's list members and widget rows or tests
+// every task.
+TEST(WidgetSnapshotBuilderNextUp, WeighsTheFlaggedTasksOfAnytimeByRankAfterThoseDueSoon) {
+    struct Case {
+        const char* label;
+        bool dueSoonTask;
+        std::vector<QString> picks;
+    };
+    const std::vector<Case> cases = {
+        {"none due soon", false, {QStringLiteral("first"), QStringLiteral("second")}},
+        {"one due soon", true, {QStringLiteral("soon"), QStringLiteral("first")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WorkspaceFixture fixture;
+        const auto put = [&](const char* id, int rank, const std::function<void(TaskItem&)>& shape) {
+            TaskItem task = WorkspaceFixture::task(id);
+            task.title = QString::fromLatin1(id);
+            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank, 2, 10, QLatin1Char('0')));
+            task.isFlagged = true;
+            task.isAnytime = true;
+            shape(task);
+            fixture.put(task);
+        };
+        put("today", 1, [](TaskItem& t) {
+            t.isFlagged = false;
+            t.isAnytime = false;
+            t.isInToday = true;
+        });
+        put("someday", 2, [](TaskItem& t) {
+            t.isFlagged = false;
+            t.isAnytime = false;
+            t.isInSomedayMaybe = true;
+        });
+        put("flagged someday", 3, [](TaskItem& t) {
+            t.isAnytime = false;
+            t.isInSomedayMaybe = true;
+        });
+        put("later", 4, [](TaskItem& t) { t.startDate = today.addingDays(1); });
+        put("first", 6, [](TaskItem& t) { t.dueDate = today.addingDays(5); });
+        put("second", 7, [](TaskItem&) {});
+        put("third", 8, [](TaskItem&) {});
+        if (c.dueSoonTask)
+            put("soon", 9, [](TaskItem& t) { t.dueDate = today.addingDays(1); });
+        auto clock = std::make_shared<ManualClock>(buildMoment.toUTC());
+        WorkspaceStore store(fixture.database, builderBerlin, clock);
+        store.start();
+        ASSERT_TRUE(test::waitUntil([&] { return store.snapshotVersion() >= 1; }));
+        const SnapshotContext context =
+            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), builderBerlin);
+        const WidgetRows rows = WidgetRows::of(*store.sharedSnapshot(), context);
+        const WidgetSnapshot followed =
+            WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get(), &rows);
+        std::vector<QString> picks;
+        for (const WidgetRecommendation& pick : followed.nextUp)
+            picks.push_back(pick.task.id);
+        EXPECT_EQ(picks, c.picks);
+        EXPECT_EQ(followed, WidgetSnapshotBuilder::make(store.sharedSnapshot(), context));
     }
 }

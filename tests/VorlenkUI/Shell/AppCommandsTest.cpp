@@ -777,9 +777,9 @@ TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) 
 
 // Each menu title marks the letter Alt opens it by: its first letter no earlier menu took, else its next
 // one; titles with none left stay unmarked.
-// While the window is off screen a change rebuilds no menu; coming back rebuilds once, to the menus of
-// the screen as it is then, and on screen a change waits for the window's stillness again.
-TEST_F(AppCommandsTest, TheMenuBarRebuildsNothingOffScreenAndCatchesUpWhenBack) {
+// A change rebuilds no menu, on screen or off: the bar catches up when a menu is about to open, once for
+// every change since, and announces only what differs. A menu's revision moves exactly when it changed.
+TEST_F(AppCommandsTest, TheMenuBarRebuildsOnlyWhenAMenuIsAboutToOpen) {
     AppMenuBar bar(*stores);
     const auto detailsTitle = [&] {
         for (const QVariant& menu : bar.menus())
@@ -788,6 +788,24 @@ TEST_F(AppCommandsTest, TheMenuBarRebuildsNothingOffScreenAndCatchesUpWhenBack) 
                     return item.toMap().value(QStringLiteral("title")).toString();
         return QString();
     };
+    const auto refreshed = [&] {
+        const QVariantList menus = bar.menus();
+        const QList<int> revisions = bar.revisions();
+        bar.refresh();
+        EXPECT_FALSE(bar.isRefreshPending());
+        ASSERT_EQ(bar.revisions().size(), menus.size());
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            const int revision = bar.revisions().at(i);
+            EXPECT_EQ(revision != revisions.at(i), bar.menus().at(i) != menus.at(i)) << i;
+            const QVariantMap menu = bar.menus().at(i).toMap();
+            QVariantMap bare = menu;
+            bare.remove(QStringLiteral("items"));
+            EXPECT_EQ(bar.menuAt(int(i), revision), bare);
+            EXPECT_EQ(bar.itemsAt(int(i), revision), menu.value(QStringLiteral("items")).toList());
+        }
+        EXPECT_TRUE(bar.menuAt(int(menus.size()), 0).isEmpty());
+        EXPECT_TRUE(bar.itemsAt(-1, 0).isEmpty());
+    };
     NavigationStore& navigation = stores->navigation();
     navigation.select(SidebarItem::project(garden));
     bar.refresh();
@@ -795,24 +813,40 @@ TEST_F(AppCommandsTest, TheMenuBarRebuildsNothingOffScreenAndCatchesUpWhenBack) 
     int rebuilt = 0;
     QObject::connect(&bar, &AppMenuBar::menusChanged, [&] { ++rebuilt; });
 
-    bar.setOnScreen(false);
-    navigation.select(SidebarItem::area(home));
-    EXPECT_TRUE(bar.isRefreshPending());
-    EXPECT_EQ(detailsTitle(), project);
-    EXPECT_EQ(rebuilt, 0);
-    bar.setOnScreen(true);
-    EXPECT_FALSE(bar.isRefreshPending());
-    EXPECT_EQ(rebuilt, 1);
-    EXPECT_EQ(detailsTitle(), QStringLiteral("Area Details"));
+    for (const bool onScreen : {true, false}) {
+        SCOPED_TRACE(onScreen);
+        bar.setOnScreen(onScreen);
+        navigation.select(SidebarItem::area(home));
+        navigation.select(SidebarItem::list(GtdList::today));
+        navigation.select(SidebarItem::area(home));
+        EXPECT_TRUE(bar.isRefreshPending());
+        EXPECT_EQ(detailsTitle(), project);
+        EXPECT_EQ(rebuilt, 0);
+        refreshed();
+        EXPECT_EQ(rebuilt, 1);
+        EXPECT_EQ(detailsTitle(), QStringLiteral("Area Details"));
+        navigation.select(SidebarItem::project(garden));
+        refreshed();
+        EXPECT_EQ(detailsTitle(), project);
+        // Nothing changed since: nothing is announced.
+        refreshed();
+        EXPECT_EQ(rebuilt, 2);
+        rebuilt = 0;
+    }
 
+    // While a menu is open, a change is followed without another opening; once every menu has closed,
+    // changes wait again.
+    bar.setOnScreen(true);
+    bar.menuAboutToShow();
+    EXPECT_TRUE(bar.isMenuOpen());
+    navigation.select(SidebarItem::area(home));
+    EXPECT_TRUE(waitUntil([&] { return detailsTitle() == QStringLiteral("Area Details"); }));
+    EXPECT_FALSE(bar.isRefreshPending());
+    bar.rest(nullptr);
+    EXPECT_FALSE(bar.isMenuOpen());
     navigation.select(SidebarItem::project(garden));
     EXPECT_TRUE(bar.isRefreshPending());
-    // Going off screen while a rebuild waits keeps it for the window's return.
-    bar.setOnScreen(false);
-    EXPECT_TRUE(bar.isRefreshPending());
     EXPECT_EQ(detailsTitle(), QStringLiteral("Area Details"));
-    bar.setOnScreen(true);
-    EXPECT_EQ(detailsTitle(), project);
 }
 
 TEST(AppMenuBarMnemonics, EachMenuTakesALetterNoEarlierMenuTook) {
