@@ -47,6 +47,16 @@ std::unique_ptr<AheadSnapshot> AheadSnapshot::start(const QString& path,
             absent.append(side);
     }
     std::unique_ptr<AheadSnapshot> ahead(new AheadSnapshot(path, configuration, std::move(absent)));
+    // The read's view of the file is fixed here, so what is committed from now on is seen to come after it.
+    try {
+        ahead->first_ = ahead->openConnection();
+        beginRead(*ahead->first_);
+        ahead->dataVersion_ = dataVersion(*ahead->first_);
+    } catch (const std::exception& error) {
+        qCDebug(lcStore, "The workspace was not read ahead: %s", error.what());
+        ahead->abandon();
+        return nullptr;
+    }
     ahead->reading_ = std::async(std::launch::async, [self = ahead.get()] { self->read(); });
     return ahead;
 }
@@ -70,9 +80,6 @@ std::unique_ptr<Connection> AheadSnapshot::openConnection() const {
 
 void AheadSnapshot::read() {
     try {
-        first_ = openConnection();
-        beginRead(*first_);
-        dataVersion_ = dataVersion(*first_);
         follower_.readAhead(*first_, [this](int count) {
             std::vector<std::unique_ptr<Connection>> others;
             for (int part = 0; part < count; ++part) {

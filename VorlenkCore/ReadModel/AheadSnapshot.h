@@ -18,8 +18,9 @@ namespace vorlenk {
 // start, or another process, have committed anything, it is refused and the store reads afresh.
 class AheadSnapshot {
 public:
-    // Starts reading the file at `path` on a thread of its own. None when there is nothing to read ahead: no
-    // file, an empty one, or one not in write-ahead mode, whose switch to it could not wait for a reader.
+    // Begins a read of the file at `path` as it is now and goes on with it on a thread of its own. None when
+    // there is nothing to read ahead: no file, an empty one, one not in write-ahead mode (whose switch to it
+    // could not wait for a reader), or one that cannot even be begun reading.
     static std::unique_ptr<AheadSnapshot> start(const QString& path,
                                                 const DatabaseConfiguration& configuration);
     // Waits for the read.
