@@ -134,6 +134,9 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
             if (error)
                 std::rethrow_exception(error);
     }
+    std::vector<std::vector<TaskRows::Row>> runs;
+    for (TaskPart& part : read)
+        runs.push_back(std::exchange(part.rows, {}));
     // The map of rowids is filled while the parts are merged: neither needs the other.
     std::future<void> ids;
     if (idsByRowid)
@@ -147,9 +150,6 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
                     idsByRowid->insert(rowid, std::move(id));
         });
     // Merged in pairs, each round's pairs at once, so no row is moved more than twice over four parts.
-    std::vector<std::vector<TaskRows::Row>> runs;
-    for (TaskPart& part : read)
-        runs.push_back(std::exchange(part.rows, {}));
     while (runs.size() > 1) {
         std::vector<std::vector<TaskRows::Row>> next((runs.size() + 1) / 2);
         const auto mergePair = [&](std::size_t pair) {
@@ -166,12 +166,23 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
             left = {};
             right = {};
         };
+        std::vector<std::exception_ptr> failures(next.size());
+        const auto mergeOrKeepFailure = [&](std::size_t pair) {
+            try {
+                mergePair(pair);
+            } catch (...) {
+                failures[pair] = std::current_exception();
+            }
+        };
         {
             std::vector<std::jthread> threads;
             for (std::size_t pair = 1; pair < next.size(); ++pair)
-                threads.emplace_back(mergePair, pair);
-            mergePair(0);
+                threads.emplace_back(mergeOrKeepFailure, pair);
+            mergeOrKeepFailure(0);
         }
+        for (const std::exception_ptr& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
         runs = std::move(next);
     }
     if (ids.valid())
