@@ -65,7 +65,21 @@ AppServices::Opening AppServices::openAhead(const QStringList& arguments, const 
         return {};
     return std::async(std::launch::async, [environment = resolveAPIEnvironmentFromProcess(),
                                            folders = WorkspaceFolders(locations.dataRoot)] {
-        return AppDatabase::open(environment, folders);
+        // The check reads the whole file, and so does the first snapshot: both at once, the snapshot
+        // thrown away when the file is refused. Nothing is written before the check has passed.
+        std::shared_ptr<AheadSnapshot> snapshot;
+        try {
+            snapshot = AheadSnapshot::start(folders.databasePath(environment), AppDatabase::configuration());
+        } catch (const WorkspaceFolderError&) {
+            // The open below reports it.
+        }
+        try {
+            return Opened{AppDatabase::open(environment, folders), std::move(snapshot)};
+        } catch (...) {
+            if (snapshot)
+                snapshot->abandon();
+            throw;
+        }
     });
 }
 
@@ -76,6 +90,7 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<AppDatabase> database;
     std::optional<QString> openError;
+    std::shared_ptr<AheadSnapshot> aheadSnapshot;
     if (options.ephemeral) {
         // Every ephemeral launch starts from empty preferences.
         QFile::remove(locations.ephemeralDefaultsPath);
@@ -86,9 +101,11 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
         defaults = UserDefaults::atPath(locations.defaultsPath);
     }
     try {
-        if (opening.valid())
-            database = opening.get();
-        else
+        if (opening.valid()) {
+            Opened opened = opening.get();
+            database = std::move(opened.database);
+            aheadSnapshot = std::move(opened.snapshot);
+        } else
             database = options.ephemeral
                            ? AppDatabase::inMemory(environment)
                            : AppDatabase::open(environment, WorkspaceFolders(locations.dataRoot));
@@ -98,8 +115,10 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
         openError = QString::fromUtf8(error.what());
         database = AppDatabase::inMemory(environment);
     }
-    return std::unique_ptr<AppServices>(new AppServices(std::move(database), std::move(defaults), options,
-                                                        arguments, std::move(openError), locations));
+    std::unique_ptr<AppServices> services(new AppServices(std::move(database), std::move(defaults), options,
+                                                          arguments, std::move(openError), locations));
+    services->store().readFirstFrom(std::move(aheadSnapshot));
+    return services;
 }
 
 AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,

@@ -13,6 +13,7 @@
 #include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/AheadSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
@@ -81,9 +82,14 @@ public:
         static Locations standard();
     };
 
-    // The workspace file being opened (checked, migrated) on a thread of its own; none for a throw-away
-    // workspace, which lives in memory.
-    using Opening = std::future<std::shared_ptr<AppDatabase>>;
+    // The workspace file opened (checked, migrated) on a thread of its own, and its first snapshot, read
+    // beside the check on threads of their own (none when it could not be).
+    struct Opened {
+        std::shared_ptr<AppDatabase> database;
+        std::shared_ptr<AheadSnapshot> snapshot;
+    };
+    // The workspace file being opened; none for a throw-away workspace, which lives in memory.
+    using Opening = std::future<Opened>;
     // Starts opening the workspace the arguments and the process name, for make() to take. Only the
     // process that runs the workspace may call it: a start that hands over must not touch the file.
     static Opening openAhead(const QStringList& arguments,

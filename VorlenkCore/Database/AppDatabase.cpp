@@ -17,17 +17,6 @@ namespace vorlenk {
 
 namespace {
 
-DatabaseConfiguration workspaceConfiguration() {
-    DatabaseConfiguration configuration;
-    configuration.prepareConnection = [](Connection& db) {
-        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-    };
-    // The writer's cache keeps every page it once read for the whole run: at SQLite's default of 2 MB it
-    // fills over a session with pages the next commits rarely touch again.
-    configuration.writerCacheKiB = 512;
-    return configuration;
-}
-
 // Opening switches the file to write-ahead logging and migrates it, both of which write. A file that
 // may not be written, or is damaged, must not be touched, so an existing file is checked first on a
 // read-only connection. That connection makes the log's side files beside a file in write-ahead mode;
@@ -47,7 +36,9 @@ void refuseUnusableFile(const QString& path) {
     try {
         std::optional<DatabaseError> refusal;
         {
-            Connection check(path, Connection::Mode::ReadOnly, workspaceConfiguration().busyTimeoutMs);
+            Connection check(path, Connection::Mode::ReadOnly, AppDatabase::configuration().busyTimeoutMs);
+            // Every page is read once: mapped, none is copied into the connection's cache on the way.
+            check.fetchValue(QStringLiteral("PRAGMA mmap_size = 1073741824"));
             const DatabaseValue result = check.fetchValue(QStringLiteral("PRAGMA quick_check(1)"));
             if (result != DatabaseValue(QStringLiteral("ok")))
                 refusal = DatabaseError(
@@ -65,6 +56,17 @@ void refuseUnusableFile(const QString& path) {
 }
 
 } // namespace
+
+DatabaseConfiguration AppDatabase::configuration() {
+    DatabaseConfiguration configuration;
+    configuration.prepareConnection = [](Connection& db) {
+        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    };
+    // The writer's cache keeps every page it once read for the whole run: at SQLite's default of 2 MB it
+    // fills over a session with pages the next commits rarely touch again.
+    configuration.writerCacheKiB = 512;
+    return configuration;
+}
 
 AppDatabase::AppDatabase(std::shared_ptr<DatabasePool> pool, APIEnvironment environment)
     : pool_(std::move(pool)), environment_(environment) {}
@@ -91,7 +93,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(APIEnvironment environment, const
     return Perf::interval(QLatin1StringView("db.open"), [&] {
         const QString path = folders.databasePath(environment);
         refuseUnusableFile(path);
-        auto pool = DatabasePool::open(path, workspaceConfiguration());
+        auto pool = DatabasePool::open(path, configuration());
         qCInfo(lcPersistence).noquote()
             << QStringLiteral("Opened %1 database at %2").arg(toRaw(environment), path);
         return make(std::move(pool), environment);
@@ -99,12 +101,12 @@ std::shared_ptr<AppDatabase> AppDatabase::open(APIEnvironment environment, const
 }
 
 std::shared_ptr<AppDatabase> AppDatabase::inMemory(APIEnvironment environment) {
-    return make(DatabasePool::inMemory(workspaceConfiguration()), environment);
+    return make(DatabasePool::inMemory(configuration()), environment);
 }
 
 std::shared_ptr<AppDatabase> AppDatabase::atPath(const QString& path, APIEnvironment environment) {
     refuseUnusableFile(path);
-    return make(DatabasePool::open(path, workspaceConfiguration()), environment);
+    return make(DatabasePool::open(path, configuration()), environment);
 }
 
 WorkspaceRecord AppDatabase::workspace() const {

@@ -26,6 +26,9 @@ public:
     // Opens or creates a database file at an explicit path whose folder exists; no interval, no log line.
     static std::shared_ptr<AppDatabase> atPath(const QString& path, APIEnvironment environment);
 
+    // How every connection to a workspace file is set up.
+    static DatabaseConfiguration configuration();
+
     // Every workspace migration, in order.
     static DatabaseMigrator migrator();
 

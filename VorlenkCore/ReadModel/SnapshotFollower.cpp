@@ -124,6 +124,29 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
     return indexed(std::move(snapshot), true);
 }
 
+SnapshotFollower::Step SnapshotFollower::readAhead(
+    Connection& first, const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others) {
+    snapshot_.reset();
+    auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
+        const int parts = readParts(first);
+        const std::vector<std::unique_ptr<Connection>> rest =
+            parts > 1 ? others(parts - 1) : std::vector<std::unique_ptr<Connection>>{};
+        std::vector<Connection*> connections{&first};
+        for (const auto& connection : rest)
+            connections.push_back(connection.get());
+        return readWhole(connections);
+    });
+    return indexed(std::move(snapshot), true);
+}
+
+SnapshotFollower::Step SnapshotFollower::adopt(SnapshotFollower&& ahead) {
+    snapshot_ = std::move(ahead.snapshot_);
+    indexes_ = std::move(ahead.indexes_);
+    taskIdsByRowid_ = std::move(ahead.taskIdsByRowid_);
+    schemaVersion_ = ahead.schemaVersion_;
+    return {snapshot_, indexes_, true, true};
+}
+
 int SnapshotFollower::readParts(Connection& db) const {
     const auto bounds = TaskQueries::rowidBounds(db);
     if (!bounds || quint64(bounds->second) - quint64(bounds->first) < quint64(splitFromRows_))

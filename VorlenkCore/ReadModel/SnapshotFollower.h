@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,6 +56,13 @@ public:
     // The next snapshot, inside the caller's read; `changes` is what changed since the previous step began,
     // none to read afresh. A database error is passed on and the next step reads afresh.
     Step next(Connection& db, const DatabaseChanges* changes);
+
+    // A first read on connections opened before any pool of the file exists: `first` has begun its read
+    // and decides how many parts it takes; `others(count)` opens and begins the reads of the rest.
+    Step readAhead(Connection& first,
+                   const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others);
+    // Takes over the read another follower made ahead, as if this one had read it afresh.
+    Step adopt(SnapshotFollower&& ahead);
 
 private:
     Step readAfresh(Connection& db);

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -133,26 +134,60 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
             if (error)
                 std::rethrow_exception(error);
     }
-    if (idsByRowid) {
-        std::size_t ids = 0;
-        for (const TaskPart& part : read)
-            ids += part.idsByRowid.size();
-        idsByRowid->reserve(qsizetype(ids));
-        for (TaskPart& part : read)
-            for (auto& [rowid, id] : std::exchange(part.idsByRowid, {}))
-                idsByRowid->insert(rowid, std::move(id));
+    std::vector<std::vector<TaskRows::Row>> runs;
+    for (TaskPart& part : read)
+        runs.push_back(std::exchange(part.rows, {}));
+    // The map of rowids is filled while the parts are merged: neither needs the other.
+    std::future<void> ids;
+    if (idsByRowid)
+        ids = std::async(std::launch::async, [&] {
+            std::size_t count = 0;
+            for (const TaskPart& part : read)
+                count += part.idsByRowid.size();
+            idsByRowid->reserve(qsizetype(count));
+            for (TaskPart& part : read)
+                for (auto& [rowid, id] : std::exchange(part.idsByRowid, {}))
+                    idsByRowid->insert(rowid, std::move(id));
+        });
+    // Merged in pairs, each round's pairs at once, so no row is moved more than twice over four parts.
+    while (runs.size() > 1) {
+        std::vector<std::vector<TaskRows::Row>> next((runs.size() + 1) / 2);
+        const auto mergePair = [&](std::size_t pair) {
+            std::vector<TaskRows::Row>& left = runs[2 * pair];
+            if (2 * pair + 1 == runs.size()) {
+                next[pair] = std::move(left);
+                return;
+            }
+            std::vector<TaskRows::Row>& right = runs[2 * pair + 1];
+            next[pair].reserve(left.size() + right.size());
+            std::merge(std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()),
+                       std::make_move_iterator(right.begin()), std::make_move_iterator(right.end()),
+                       std::back_inserter(next[pair]), precedes);
+            left = {};
+            right = {};
+        };
+        std::vector<std::exception_ptr> failures(next.size());
+        const auto mergeOrKeepFailure = [&](std::size_t pair) {
+            try {
+                mergePair(pair);
+            } catch (...) {
+                failures[pair] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t pair = 1; pair < next.size(); ++pair)
+                threads.emplace_back(mergeOrKeepFailure, pair);
+            mergeOrKeepFailure(0);
+        }
+        for (const std::exception_ptr& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+        runs = std::move(next);
     }
-    std::vector<TaskRows::Row> rows = std::move(read.front().rows);
-    for (std::size_t part = 1; part < read.size(); ++part) {
-        std::vector<TaskRows::Row> merged;
-        merged.reserve(rows.size() + read[part].rows.size());
-        std::merge(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()),
-                   std::make_move_iterator(read[part].rows.begin()),
-                   std::make_move_iterator(read[part].rows.end()), std::back_inserter(merged), precedes);
-        rows = std::move(merged);
-        read[part].rows = {};
-    }
-    return rows;
+    if (ids.valid())
+        ids.get();
+    return runs.empty() ? std::vector<TaskRows::Row>{} : std::move(runs.front());
 }
 
 } // namespace

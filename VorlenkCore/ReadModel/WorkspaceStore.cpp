@@ -9,6 +9,7 @@
 #include "VorlenkCore/Lists/ProjectTallies.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
+#include "VorlenkCore/ReadModel/AheadSnapshot.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/ReadModel/UnlistedTasks.h"
@@ -167,11 +168,14 @@ void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chr
 
 struct WorkspaceStore::Follower {
     // Its first read, and any later full one, is split across connections of the pool.
-    Follower(std::shared_ptr<CountBasis> basis, std::weak_ptr<DatabasePool> pool)
-        : snapshots(std::move(pool)), countBasis(std::move(basis)) {}
+    Follower(std::shared_ptr<CountBasis> basis, std::weak_ptr<DatabasePool> pool,
+             std::shared_ptr<AheadSnapshot> read)
+        : snapshots(std::move(pool)), countBasis(std::move(basis)), ahead(std::move(read)) {}
 
     SnapshotFollower snapshots;
     std::shared_ptr<CountBasis> countBasis;
+    // The first read, made ahead; let go of at the first step.
+    std::shared_ptr<AheadSnapshot> ahead;
     std::shared_ptr<const WorkspaceSnapshot> last;
     std::shared_ptr<const WorkspaceIndexes> lastIndexes;
     // Of the live tasks of `last` with the parents of `lastIndexes`.
@@ -188,7 +192,7 @@ struct WorkspaceStore::Follower {
     QHash<ID<Tag>, TagCount> tagCounts;
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
-        SnapshotFollower::Step step = snapshots.next(db, changes);
+        SnapshotFollower::Step step = ahead ? first(db, changes) : snapshots.next(db, changes);
         // A full read tells nothing of what changed: it is compared here, off the main thread.
         if (step.full && last && *last == *step.snapshot)
             step.changed = false;
@@ -235,6 +239,15 @@ struct WorkspaceStore::Follower {
         last = std::move(step.snapshot);
         lastIndexes = std::move(step.indexes);
         return delivered;
+    }
+
+    SnapshotFollower::Step first(Connection& db, const DatabaseChanges* changes) {
+        std::optional<SnapshotFollower> read = std::exchange(ahead, nullptr)->take();
+        if (!read)
+            return snapshots.next(db, changes);
+        // Read on connections of its own, for this read, which is the one watched for commits.
+        db.noteReads(SnapshotFollower::tablesRead());
+        return snapshots.adopt(std::move(*read));
     }
 
     // Followed through the live rows that changed and the live children of every row read again (their
@@ -295,19 +308,23 @@ struct WorkspaceStore::Follower {
 
     void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
         const WorkspaceIndexes& now = *step.indexes;
+        // On a large workspace each takes tens of milliseconds, and neither needs the other: the members
+        // take a thread.
+        auto members = std::async(std::launch::async, [&] { return ListMembers(now, today, dueSoonDays); });
         listTally.emplace(today, dueSoonDays);
         for (const TaskItem& task : step.snapshot->tasks) {
             if (!task.isCompleted)
                 listTally->add(task, now.parent(task));
         }
-        listMembers.emplace(now, today, dueSoonDays);
+        listMembers.emplace(members.get());
         membersIndexes = step.indexes;
     }
 };
 
 void WorkspaceStore::beginObserving(std::shared_future<void> after) {
     const auto observation = ValueObservation<Delivered>::followingChanges(
-        [follower = std::make_shared<Follower>(countBasis_, database_->pool())](
+        [follower =
+             std::make_shared<Follower>(countBasis_, database_->pool(), std::exchange(ahead_, nullptr))](
             Connection& db, const DatabaseChanges* changes) { return follower->next(db, changes); });
     observation_ = observation.start(
         database_->pool(), this, [this](Delivered delivered) { deliver(std::move(delivered)); },

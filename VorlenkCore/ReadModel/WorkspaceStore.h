@@ -62,6 +62,7 @@
 
 namespace vorlenk {
 
+class AheadSnapshot;
 class AppDatabase;
 class ListMembers;
 
@@ -121,6 +122,9 @@ public:
 
     void setPostMigrationUpgrades(BackgroundStep step) { upgrades_ = std::move(step); }
     void setSeriesMaterialiser(BackgroundStep step) { materialiser_ = std::move(step); }
+    // The first snapshot, read while the file was being opened: the first read takes it instead of
+    // reading again when nothing was committed since, the writes of start() included. Before start().
+    void readFirstFrom(std::shared_ptr<AheadSnapshot> ahead) { ahead_ = std::move(ahead); }
     // Waits between restarts after failed fetches: first, doubling up to max.
     void setRestartBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max);
 
@@ -443,6 +447,7 @@ private:
 
     BackgroundStep upgrades_;
     BackgroundStep materialiser_;
+    std::shared_ptr<AheadSnapshot> ahead_;
     bool started_ = false;
     ObservationHandle observation_;
     QString observationFailure_;

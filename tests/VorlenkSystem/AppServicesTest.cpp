@@ -1,5 +1,8 @@
 #include "VorlenkSystem/AppServices.h"
 
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
@@ -85,6 +88,78 @@ TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheErr
         EXPECT_FALSE(services->openError()->isEmpty());
         services->start();
         EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    }
+}
+
+// A workspace file of the environment holding the tasks given, closed as a run of the program leaves it.
+QString seedWorkspace(const AppServices::Locations& locations, const std::vector<TaskItem>& tasks) {
+    const WorkspaceFolders folders(locations.dataRoot);
+    const auto database = AppDatabase::open(APIEnvironment::prod, folders);
+    database->writer().write([&](Connection& db) {
+        for (const TaskItem& task : tasks)
+            TableRows::save(db, Synced<TaskItem>{task, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+    });
+    return folders.databasePath(APIEnvironment::prod);
+}
+
+TaskItem seedTask(const char* id) {
+    TaskItem task;
+    task.id = ID<TaskItem>(id);
+    task.title = QString::fromUtf8(id);
+    task.createdAt = task.updatedAt = QDateTime::currentDateTimeUtc().addDays(-400);
+    return task;
+}
+
+TEST_F(AppServicesMakeTest, TheWritesOfTheStartAreInItsFirstSnapshot) {
+    // Trash past its keeping time goes at every start, before the first snapshot is shown.
+    TaskItem expired = seedTask("expired");
+    expired.isTrashed = true;
+    expired.trashedAt = QDateTime::currentDateTimeUtc().addDays(-100);
+    TaskItem trashed = seedTask("trashed");
+    trashed.isTrashed = true;
+    trashed.trashedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
+        seedWorkspace(locations, {seedTask("live"), expired, trashed});
+        const auto services = make({QStringLiteral("vorlenk")}, ahead);
+        ASSERT_FALSE(services->openError().has_value());
+        services->start();
+        ASSERT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+        const WorkspaceSnapshot& snapshot = services->store().snapshot();
+        ASSERT_EQ(snapshot.trashedTasks.size(), 1u);
+        EXPECT_EQ(snapshot.trashedTasks[0].id, trashed.id);
+        ASSERT_EQ(snapshot.tasks.size(), 1u);
+        EXPECT_EQ(snapshot.tasks[0].id, ID<TaskItem>("live"));
+    }
+}
+
+TEST_F(AppServicesMakeTest, ADamagedWorkspaceFallsBackToMemoryAndIsLeftAsItWasFound) {
+    std::vector<TaskItem> tasks;
+    for (int i = 0; i < 200; ++i)
+        tasks.push_back(seedTask(qPrintable(QStringLiteral("task-%1").arg(i))));
+    const QString path = seedWorkspace(locations, tasks);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray healthy = file.readAll();
+    file.close();
+    ASSERT_EQ(int(healthy[18]), 2) << "a workspace in write-ahead mode, as the program leaves it";
+    const QByteArray damaged = healthy.left(healthy.size() / 2);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
+        const auto services = make({QStringLiteral("vorlenk")}, ahead);
+        ASSERT_TRUE(services->openError().has_value());
+        EXPECT_TRUE(services->openError()->contains(path)) << services->openError()->toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged);
+        file.close();
+        for (const char* side : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFile::exists(path + QString::fromLatin1(side))) << side;
+        services->start();
+        EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+        EXPECT_TRUE(services->store().snapshot().tasks.empty());
     }
 }
 

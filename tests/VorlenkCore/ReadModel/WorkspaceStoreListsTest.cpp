@@ -11,14 +11,14 @@ namespace {
 
 using test::rank;
 
-std::vector<QString> idsOf(const SnapshotTasks& tasks) {
+std::vector<QString> listedIds(const SnapshotTasks& tasks) {
     std::vector<QString> ids;
     for (const TaskItem& task : tasks.toVector())
         ids.push_back(task.id.rawValue);
     return ids;
 }
 
-std::vector<QString> idsOf(const TaskRows& tasks) {
+std::vector<QString> listedIds(const TaskRows& tasks) {
     std::vector<QString> ids;
     for (const TaskItem& task : tasks)
         ids.push_back(task.id.rawValue);
@@ -115,7 +115,7 @@ TEST_F(WorkspaceStoreListsTest, ContentsAndCountsOfEveryList) {
         {GtdList::delegated, ids({"delegated"}), {1, 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(idsOf(store.tasksIn(c.list)), c.contents) << toRaw(c.list).toStdString();
+        EXPECT_EQ(listedIds(store.tasksIn(c.list)), c.contents) << toRaw(c.list).toStdString();
         EXPECT_EQ(store.outstanding(c.list), c.count) << toRaw(c.list).toStdString();
         EXPECT_EQ(store.count(c.list), c.count.total) << toRaw(c.list).toStdString();
     }
@@ -127,10 +127,10 @@ TEST_F(WorkspaceStoreListsTest, ContentsAndCountsOfEveryList) {
 
 TEST_F(WorkspaceStoreListsTest, TodaySplitsIntoMainAndDue) {
     const auto sections = store.todaySections();
-    EXPECT_EQ(idsOf(sections.main),
+    EXPECT_EQ(listedIds(sections.main),
               (std::vector<QString>{QStringLiteral("completed-today"), QStringLiteral("sub-open"),
                                     QStringLiteral("today-flag")}));
-    EXPECT_EQ(idsOf(sections.due),
+    EXPECT_EQ(listedIds(sections.due),
               (std::vector<QString>{QStringLiteral("due-tomorrow"), QStringLiteral("overdue")}));
 }
 
@@ -143,11 +143,12 @@ TEST_F(WorkspaceStoreListsTest, CountsWithinAnAreaKeepTheWholeInbox) {
 }
 
 TEST_F(WorkspaceStoreListsTest, ContainersAndTallies) {
-    EXPECT_EQ(idsOf(store.tasksInProject(ID<Project>("p"))),
+    EXPECT_EQ(listedIds(store.tasksInProject(ID<Project>("p"))),
               (std::vector<QString>{QStringLiteral("due-tomorrow"), QStringLiteral("overdue"),
                                     QStringLiteral("upcoming-b")}));
     EXPECT_TRUE(store.tasksInProject(ID<Project>("none")).empty());
-    EXPECT_EQ(idsOf(store.tasksInArea(ID<Area>("a"))), std::vector<QString>{QStringLiteral("anytime-area")});
+    EXPECT_EQ(listedIds(store.tasksInArea(ID<Area>("a"))),
+              std::vector<QString>{QStringLiteral("anytime-area")});
     EXPECT_EQ(store.projectTally(ID<Project>("p")), (ProjectTaskTally{3, 0, 1}));
     EXPECT_EQ(store.projectTally(ID<Project>("none")), ProjectTaskTally{});
     EXPECT_EQ(store.task(ID<TaskItem>("logged-parent")), std::nullopt);
@@ -174,7 +175,7 @@ TEST_F(WorkspaceStoreListsTest, ListMembersGoWithTheirIndexesDayAndWindow) {
     const auto first = store.listMembers();
     const size_t once = gathered();
     EXPECT_EQ(store.listMembers(), first);
-    EXPECT_EQ(idsOf(store.tasksIn(GtdList::inbox)),
+    EXPECT_EQ(listedIds(store.tasksIn(GtdList::inbox)),
               (std::vector<QString>{QStringLiteral("inbox-bare"), QStringLiteral("inbox-flag")}));
     EXPECT_EQ(gathered(), once);
 
@@ -241,7 +242,7 @@ TEST_F(WorkspaceStoreListsTest, UpcomingSortsByStartThenManualOrder) {
     put(with("same-day-ranked", [&](TaskItem& t) { t.startDate = day, t.order = rank("0|z"); }));
     put(with("earlier", [&](TaskItem& t) { t.startDate = DayDate{2024, 6, 9}, t.order = rank("0|zz"); }));
     store.sweepTrashAndLoad();
-    EXPECT_EQ(idsOf(store.tasksIn(GtdList::upcoming)),
+    EXPECT_EQ(listedIds(store.tasksIn(GtdList::upcoming)),
               (std::vector<QString>{QStringLiteral("upcoming-a"), QStringLiteral("upcoming-b"),
                                     QStringLiteral("earlier"), QStringLiteral("same-day-ranked"),
                                     QStringLiteral("same-day-unranked")}));
@@ -329,11 +330,11 @@ TEST_F(WorkspaceStoreListsTest, ContainerRowsUseTheStoresDayAndWindow) {
          ids({"completed-today", "today-flag"})},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(idsOf(store.container(c.key, c.view)), c.rows) << c.name;
+        EXPECT_EQ(listedIds(store.container(c.key, c.view)), c.rows) << c.name;
 
     // Without a due-soon window, tomorrow's task is no longer in Today only because it is due.
     store.setDueSoonDays(0);
-    EXPECT_EQ(idsOf(store.container(ContainerKey::todayDue(), onToday)), ids({"overdue"}));
+    EXPECT_EQ(listedIds(store.container(ContainerKey::todayDue(), onToday)), ids({"overdue"}));
 }
 
 TEST_F(WorkspaceStoreListsTest, RingsFollowTheTaskTheDayAndTheWindow) {
