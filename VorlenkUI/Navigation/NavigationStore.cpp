@@ -82,7 +82,14 @@ void NavigationStore::setShownView(AppView view) {
         runViewSwitchWillBegin();
         pages_.announceWillShow(page(view));
         // An observer may already have switched to the view.
-        assign(shownView_, view, &NavigationStore::shownViewChanged);
+        if (shownView_ != view) {
+            shownView_ = view;
+            // The pages know which one is on screen before the switch is told, as for a choice in the
+            // sidebar.
+            untrackedView_ = view;
+            syncPages();
+            emit shownViewChanged();
+        }
     }
     applyShownView(old);
 }
@@ -134,9 +141,11 @@ std::optional<ID<Project>> NavigationStore::selectedReviewProjectId() const {
 }
 
 void NavigationStore::selectionsDidChange() {
-    emit selectionsChanged();
+    // Told after the marks: a kept page shown on being told reads its rows as the page on screen, not
+    // the stale ones it kept while hidden.
     syncSelectionMarks();
     syncPages();
+    emit selectionsChanged();
     scheduleVisit();
 }
 

@@ -207,6 +207,52 @@ TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {
     EXPECT_EQ(ahead.deck().pageObjects().size(), 9);
 }
 
+// A kept page that was hidden while the workspace changed shows the change when it comes back, whichever
+// way it comes back: a page shown as the sidebar's choice or the view's switch is told reads its rows
+// then, and must already count as the page on screen.
+TEST_F(MainWindowModelTest, AKeptPageShowsWhatChangedWhileItWasHidden) {
+    PageBuildQueue aheadQueue;
+    MainWindowModel ahead(*stores, PageKeeping{true, 12, true}, aheadQueue);
+    while (aheadQueue.pendingJobs() > 0)
+        aheadQueue.tick();
+    const ViewPage anytime{AppView::lists, SidebarItem::list(GtdList::anytime)};
+    ASSERT_NE(ahead.deck().page(anytime), nullptr);
+    NavigationStore& navigation = stores->navigation();
+    const struct {
+        const char* title;
+        std::function<void()> away;
+        std::function<void()> back;
+    } cases[] = {
+        {"Sow the peas", [] {}, [&] { navigation.select(anytime.pin); }},
+        {"Mend the fence", [&] { navigation.select(SidebarItem::list(GtdList::today)); },
+         [&] { navigation.select(anytime.pin); }},
+        {"Rake the leaves", [&] { navigation.show(AppView::logbook); },
+         [&] { navigation.showList(GtdList::anytime); }},
+        {"Prune the roses",
+         [&] {
+             navigation.select(anytime.pin);
+             navigation.show(AppView::tags);
+         },
+         [&] { navigation.show(AppView::lists); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        navigation.show(AppView::lists);
+        navigation.select(SidebarItem::project(garden));
+        const QString title = QString::fromUtf8(c.title);
+        TaskItem added = task(QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8().constData());
+        added.title = title;
+        added.isAnytime = true;
+        added.projectId = garden;
+        published([&] { put(added); });
+        ASSERT_TRUE(ahead.pageRows().contains(title));
+        c.away();
+        c.back();
+        ASSERT_EQ(ahead.deck().showing(), anytime);
+        EXPECT_TRUE(ahead.pageRows().contains(title)) << ahead.pageRows().join(u',').toStdString();
+    }
+}
+
 TEST_F(MainWindowModelTest, NewTasksAppearOnThePage) {
     published([&] { stores->handleURL(QUrl(QStringLiteral("vorlenk://add?title=Post%20letter")), {}, {}); });
     EXPECT_TRUE(model->pageRows().contains(QStringLiteral("Post letter")));
