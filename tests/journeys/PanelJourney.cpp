@@ -63,13 +63,26 @@ TEST(PanelJourney, OnlyTheMainWindowIsOnTheTaskbarAndSettingsOpensOverIt) {
     const QString window = app.start();
     ASSERT_FALSE(window.isEmpty());
     EXPECT_FALSE(state(window).contains(skipTaskbar)) << state(window).toStdString();
+    // Its hot key right after a task was added in the window: the panel then came up in the screen's
+    // corner.
+    Desktop::focus(window);
+    Desktop::key(QStringLiteral("ctrl+n"));
+    Desktop::type(QStringLiteral("Buy milk"));
+    Desktop::key({QStringLiteral("Return"), QStringLiteral("super+space")});
 
     QString output;
-    ASSERT_EQ(app.startAgain({QStringLiteral("vorlenk://add")}, output), 0) << output.toStdString();
     const QString panel = Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Quick Entry"));
     ASSERT_FALSE(panel.isEmpty()) << "no quick-entry panel";
     EXPECT_TRUE(state(panel).contains(skipTaskbar)) << state(panel).toStdString();
     EXPECT_TRUE(Desktop::waitAtRest(Desktop::geometry(panel)));
+    // The first opening stands centred across the screen, in its upper half.
+    {
+        const QRect shown = Desktop::geometry(panel);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 2) << shown.x() << "," << shown.y();
+        EXPECT_GT(shown.top(), screen.top());
+        EXPECT_LT(shown.top(), screen.center().y());
+    }
     Desktop::picture(QStringLiteral("panel-quick-entry"));
     Desktop::focus(panel);
     Desktop::key(QStringLiteral("Escape"));

@@ -24,6 +24,9 @@ QuickEntryController::QuickEntryController(CommandContext& context, CreationComm
 }
 
 QuickEntryController::~QuickEntryController() {
+    // A window being destroyed is no longer the panel it was made as.
+    if (panel_)
+        panel_->removeEventFilter(this);
     delete panel_.data();
 }
 
@@ -48,6 +51,20 @@ void QuickEntryController::makePanel() {
     panel_->setWidth(QuickEntryPlacement::width);
     panel_->setHeight(QuickEntryPlacement::initialHeight);
     connect(panel_, &QWindow::visibleChanged, this, &QuickEntryController::visibleChanged);
+    panel_->installEventFilter(this);
+}
+
+bool QuickEntryController::eventFilter(QObject* watched, QEvent* event) {
+    // A window manager may map the panel away from the place it asked for (openbox puts it in the screen's
+    // corner when the hot key opens it): once on screen it moves where it was put.
+    if (event->type() == QEvent::Expose && placedAt_ && panel_ && watched == panel_.data() &&
+        panel_->isExposed()) {
+        const QPoint placed = *placedAt_;
+        placedAt_.reset();
+        if (panel_->position() != placed)
+            panel_->setPosition(placed);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void QuickEntryController::place() {
@@ -57,8 +74,9 @@ void QuickEntryController::place() {
     std::optional<QRect> stored;
     if (const auto text = defaults_->stringValue(frameKey))
         stored = QuickEntryPlacement::frameFromText(*text);
-    if (const auto topLeft = QuickEntryPlacement::topLeft(screens, QCursor::pos(), stored, panel_->height()))
-        panel_->setPosition(*topLeft);
+    placedAt_ = QuickEntryPlacement::topLeft(screens, QCursor::pos(), stored, panel_->height());
+    if (placedAt_)
+        panel_->setPosition(*placedAt_);
 }
 
 void QuickEntryController::show(const std::optional<CaptureDestination>& destination,

@@ -80,6 +80,9 @@ signals:
     void visibleChanged();
     void announcementChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makePanel();
     void place();
@@ -92,6 +95,8 @@ private:
     // Made with the panel, the first time it shows: most starts never show it.
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> panel_;
+    // Where the panel was put for the showing under way, until it is on screen.
+    std::optional<QPoint> placedAt_;
     QPointer<PickerList> picker_;
     QString announcement_;
 };
