@@ -32,21 +32,21 @@ Pane {
             }
         }
 
+        // By count, not by entries: a choice gives new entries, and views made anew would take the
+        // keyboard's focus from the picker just used.
         Repeater {
-            model: root.pane.sections
+            model: root.pane.sections.length
             delegate: Loader {
                 id: entry
-                required property var modelData
                 required property int index
                 Layout.fillWidth: true
-                // Each section's view is made from its file, handed its entry: a loader of Qt 6.4 cannot
-                // make a component bound to this file.
+                // Each section's view is made from its file and reads its entry there: a loader of Qt 6.4
+                // cannot make a component bound to this file.
                 Component.onCompleted: {
-                    if (entry.modelData.kind === "tagShortcutLeader")
+                    if (root.pane.sections[entry.index].kind === "tagShortcutLeader")
                         setSource("LeaderSettingsSection.qml", { leader: root.pane.tagShortcutLeader })
                     else
-                        setSource("PickerSettingsSection.qml",
-                                  { section: entry.modelData, index: entry.index, pane: root.pane })
+                        setSource("PickerSettingsSection.qml", { index: entry.index, pane: root.pane })
                 }
             }
         }

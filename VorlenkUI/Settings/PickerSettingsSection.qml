@@ -7,10 +7,10 @@ import Vorlenk.Settings
 
 SettingsSection {
     id: picker
-    // The section's entry in the pane's sections, at that position.
-    required property var section
     required property int index
     required property GeneralSettingsPaneModel pane
+    // The section's entry in the pane's sections, at that position, as the choices stand.
+    readonly property var section: picker.pane.sections[picker.index]
     footer: picker.section.footer
     RowLayout {
         Layout.fillWidth: true

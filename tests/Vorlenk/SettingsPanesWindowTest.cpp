@@ -214,7 +214,7 @@ TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStores
     ASSERT_NE(densityPicker, nullptr);
     QMetaObject::invokeMethod(densityPicker, "activated", Q_ARG(int, 1));
     EXPECT_EQ(density.density(), RowDensity::compact);
-    // The sections are drawn anew from the stores, so the picker is looked up again.
+    // The picker shows the store's choice.
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* picker =
             WindowDriver::find(window()->contentItem(), QStringLiteral("settings-row-density"));
@@ -252,6 +252,31 @@ TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStores
     EXPECT_EQ(reminders.list()->title, QStringLiteral("Vorlenk"));
     EXPECT_TRUE(waitUntil([&] { return !item("settings-reminders-import-create-list")->isVisible(); }));
     screen("42-settings-reminders-import");
+}
+
+// A picker of the General pane changed with the arrow keys keeps the keyboard: the next key changes it
+// again, and its ring stays.
+TEST_F(SettingsPanesWindowTest, AGeneralPickerChangedByKeyKeepsTheKeyboard) {
+    make(makeStore());
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    QQuickItem* picker = item("settings-row-density");
+    ASSERT_NE(picker, nullptr);
+    picker->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return picker->hasActiveFocus(); }));
+    const struct {
+        Qt::Key key;
+        RowDensity density;
+    } steps[] = {{Qt::Key_Down, RowDensity::compact},
+                 {Qt::Key_Up, RowDensity::normal},
+                 {Qt::Key_Down, RowDensity::compact}};
+    for (const auto& step : steps) {
+        QTest::keyClick(window(), step.key);
+        EXPECT_TRUE(waitUntil([&] { return density.density() == step.density; })) << int(step.key);
+        EXPECT_EQ(WindowDriver::find(window()->contentItem(), QStringLiteral("settings-row-density")),
+                  picker);
+        EXPECT_TRUE(picker->hasActiveFocus());
+    }
 }
 
 TEST_F(SettingsPanesWindowTest, SignInBringsTheMainWindowUpAndDeletingTheAccountEndsSignedOut) {
