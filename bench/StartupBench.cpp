@@ -22,6 +22,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
@@ -155,6 +156,10 @@ struct Fixture {
             for (int i = 0; i < taskCount; ++i)
                 TableRows::insert(db, Synced<TaskItem>{sampleTask(i, everyday), synced});
         });
+        // A workspace's first start records its one-time upgrades as done, a commit that makes that start
+        // read the workspace twice; the starts timed here are the everyday ones that follow it.
+        PostMigrationUpgrades::run(*database, QDateTime::currentDateTimeUtc(),
+                                   Calendar::gregorian(QTimeZone::systemTimeZone()));
     }
 };
 

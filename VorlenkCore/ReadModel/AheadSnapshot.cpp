@@ -111,6 +111,10 @@ std::optional<SnapshotFollower> AheadSnapshot::take() {
     try {
         if (read_ && first_ && dataVersion(*first_) == dataVersion_)
             taken.emplace(std::move(follower_));
+        else if (read_ && first_)
+            // A start that commits reads the whole workspace twice: worth seeing when a start is slow.
+            qCDebug(lcStore,
+                    "The workspace read ahead is not taken: the file was written since its read began");
     } catch (const std::exception& error) {
         qCDebug(lcStore, "The workspace read ahead could not be checked: %s", error.what());
     }
