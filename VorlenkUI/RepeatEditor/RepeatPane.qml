@@ -143,16 +143,20 @@ FocusScope {
                 opacity: 0.6
             }
         }
-        // A row, not a layout: each toggle makes the toggles anew, and a layout keeps what a repeater let
-        // go while hidden and lays it out again when the popover next opens.
+        // A row, not a layout: a layout keeps what a repeater let go while hidden and lays it out again
+        // when the popover next opens. By count, not by toggles: a toggle gives new toggles, and buttons
+        // made anew would take the keyboard from the one just pressed.
         Row {
             visible: root.pane.pattern === "weekdays"
             spacing: 4
             Repeater {
-                model: root.pane.weekdayToggles
+                model: root.pane.weekdayToggles.length
                 delegate: AbstractButton {
                     id: toggle
-                    required property var modelData
+                    required property int index
+                    // qmllint disable unqualified
+                    readonly property var modelData: root.pane.weekdayToggles[index]
+                    // qmllint enable unqualified
                     objectName: modelData.identifier
                     implicitWidth: 30
                     implicitHeight: 30
@@ -168,6 +172,9 @@ FocusScope {
                         color: toggle.modelData.on ? palette.highlight
                                                    : Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                              palette.windowText.b, 0.1)
+                        // The keyboard's ring round the day it is on.
+                        border.width: toggle.visualFocus ? 2 : 0
+                        border.color: palette.highlight.lighter(1.5)
                     }
                     contentItem: Label {
                         horizontalAlignment: Text.AlignHCenter

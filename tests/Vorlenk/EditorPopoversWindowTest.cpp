@@ -185,6 +185,33 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     EXPECT_FALSE(popoverOpen());
 }
 
+// The weekdays are a keyboard's too: Space turns the day with the focus on or off and the focus stays on
+// that day, so Tab goes on to the next one.
+TEST_F(EditorPopoversWindow, TheWeekdaysOfARepeatTakeTheKeyboard) {
+    ASSERT_TRUE(trigger("repeatTask"));
+    ASSERT_NE(item(QStringLiteral("recurrence-editor")), nullptr);
+    QQuickItem* monday = item(QStringLiteral("repeat-weekday-MO"));
+    ASSERT_NE(monday, nullptr);
+    WindowDriver::waitAtRest(monday);
+    monday->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return monday->hasActiveFocus(); }));
+    WindowDriver::key(window->window(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(WindowDriver::find(root(), QStringLiteral("repeat-weekday-MO")), monday);
+    EXPECT_TRUE(monday->hasActiveFocus());
+    WindowDriver::key(window->window(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QQuickItem* tuesday = item(QStringLiteral("repeat-weekday-TU"));
+    ASSERT_NE(tuesday, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return tuesday->hasActiveFocus(); }));
+    WindowDriver::key(window->window(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    published([&] { click(QStringLiteral("repeat-save")); });
+    const std::optional<TaskItem> task = store.task(bank);
+    ASSERT_TRUE(task);
+    const std::optional<TaskItem> series = store.seriesTemplate(*task);
+    ASSERT_TRUE(series && series->recurrence);
+    EXPECT_EQ(series->recurrence->rruleString,
+              RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO,TU,SA").canonical());
+}
+
 // The schedule button in a row's gutter: the pointer resting at the row's leading edge brings it up, a
 // click opens the start-date popover under the button (the window's own layer stays shut), and a day
 // typed there sets the start date. Resting further right brings nothing up.
