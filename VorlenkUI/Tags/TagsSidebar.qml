@@ -248,14 +248,28 @@ FocusScope {
                             placeholderText: outline.sidebar.renamePlaceholder
                             font.pixelSize: 13
                             Accessible.name: outline.sidebar.renamePlaceholder
-                            onVisibleChanged: {
-                                if (visible) {
-                                    text = row.name
-                                    selectAll()
-                                    forceActiveFocus()
-                                }
+                            // A row may be made already renaming (the outline is drawn anew as the new
+                            // tag's page comes on screen), and then never turns visible.
+                            function open() {
+                                text = row.name
+                                selectAll()
+                                forceActiveFocus()
                             }
-                            onAccepted: outline.sidebar.commitRename(row.rowKey, text)
+                            onVisibleChanged: if (visible) open()
+                            // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                            // qmllint disable
+                            Component.onCompleted: if (row.renaming) Qt.callLater(renameField.open)
+                            // qmllint enable
+                            // The field ends the Return it commits: let through, the outline would take
+                            // it for Rename and open the field again on the same tag.
+                            Keys.onReturnPressed: (event) => {
+                                event.accepted = true
+                                outline.sidebar.commitRename(row.rowKey, text)
+                            }
+                            Keys.onEnterPressed: (event) => {
+                                event.accepted = true
+                                outline.sidebar.commitRename(row.rowKey, text)
+                            }
                             Keys.onEscapePressed: outline.sidebar.cancelRename()
                             onActiveFocusChanged: {
                                 if (!activeFocus && visible)

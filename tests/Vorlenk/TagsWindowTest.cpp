@@ -316,6 +316,31 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
     EXPECT_EQ(store.tag(home)->name, QStringLiteral("House"));
 }
 
+// New Tag opens the new tag's name for typing: the name typed goes into it, not to the page the new tag
+// shows, and its Return ends the rename, so a second New Tag names a second tag.
+TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
+    for (const QString& name : {QStringLiteral("Work"), QStringLiteral("Car")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "file", "newTag"));
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<SidebarItem> renaming = stores->navigation().renamingItem();
+            return renaming && renaming->get<ID<Tag>>();
+        }));
+        QQuickItem* field = item(QStringLiteral("tag-rename-field"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        for (const QChar c : name)
+            WindowDriver::key(window->window(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+        published([&] {
+            WindowDriver::key(window->window(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        });
+        EXPECT_TRUE(waitUntil([&] { return store.tagNamed(name).has_value(); }));
+        settle(100);
+        EXPECT_EQ(stores->navigation().renamingItem(), std::nullopt);
+    }
+    EXPECT_FALSE(store.tagNamed(u"New Tag").has_value());
+}
+
 TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey) {
     // A right click selects the row and opens its menu under it.
     const QString gardenRow = QStringLiteral("tag-row-") + garden.rawValue;
