@@ -294,7 +294,6 @@ Column {
                     return
                 active = true
                 setSource("qrc:/qt/qml/Vorlenk/ListChrome/FilterPickerPopup.qml", {
-                    parent: stripSection,
                     anchorItem: anchorItem,
                     list: root.bar.pickerList,
                     visible: shown
