@@ -298,7 +298,8 @@ Column {
                     list: root.bar.pickerList,
                     visible: shown
                 })
-                (item as Popup).closed.connect(() => {
+                const popup = item as Popup
+                popup.closed.connect(() => {
                     const kind = root.bar.openPicker
                     if (kind !== "")
                         root.bar.closePicker(kind)
