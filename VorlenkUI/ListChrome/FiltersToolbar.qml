@@ -281,15 +281,50 @@ Column {
         onWidthChanged: root.bar.reportAvailableWidth(width)
         Component.onCompleted: root.bar.reportAvailableWidth(width)
 
-        FilterPickerPopup {
-            anchorItem: strip.pickerButton(root.bar.openPicker)
-            list: root.bar.pickerList
-            visible: root.bar.pickerList !== null && root.visible
-            onClosed: {
-                const kind = root.bar.openPicker
-                if (kind !== "")
-                    root.bar.closePicker(kind)
+        // The open picker's list, made the first time a picker opens and kept from then on: most
+        // sessions open none. It is read by its address, so that a start reads none of its views either.
+        Loader {
+            id: picker
+            readonly property bool wanted: root.bar.pickerList !== null
+            readonly property Item anchorItem: strip.pickerButton(root.bar.openPicker)
+            readonly property bool shown: root.bar.pickerList !== null && root.visible
+            active: false
+            function make() {
+                if (active)
+                    return
+                active = true
+                setSource("qrc:/qt/qml/Vorlenk/ListChrome/FilterPickerPopup.qml", {
+                    anchorItem: anchorItem,
+                    list: root.bar.pickerList,
+                    visible: shown
+                })
+                const popup = item as Popup
+                popup.closed.connect(() => {
+                    const kind = root.bar.openPicker
+                    if (kind !== "")
+                        root.bar.closePicker(kind)
+                })
             }
+            onWantedChanged: if (wanted) make()
+            Component.onCompleted: if (wanted) make()
+        }
+        Binding {
+            target: picker.item
+            when: picker.item !== null
+            property: "anchorItem"
+            value: picker.anchorItem
+        }
+        Binding {
+            target: picker.item
+            when: picker.item !== null
+            property: "list"
+            value: root.bar.pickerList
+        }
+        Binding {
+            target: picker.item
+            when: picker.item !== null
+            property: "visible"
+            value: picker.shown
         }
     }
 

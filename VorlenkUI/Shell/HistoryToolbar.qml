@@ -5,7 +5,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
-import Vorlenk.ListMenus
 import Vorlenk.Shell
 
 ToolBar {
@@ -67,16 +66,22 @@ ToolBar {
             }
             onClicked: {
                 toolbar.shell.viewActions.prepare()
+                viewActionsMenu.wanted = true
                 // The button sits at the window's trailing edge: the menu opens leftwards from it.
-                viewActionsMenu.popup(viewActionsButton, viewActionsButton.width - viewActionsMenu.width,
-                                      viewActionsButton.height)
+                const menu = viewActionsMenu.item as Menu
+                menu.popup(viewActionsButton, viewActionsButton.width - menu.width, viewActionsButton.height)
             }
-            ListMenu {
+            // Made the first time the button opens it: most sessions never do.
+            KeptLoader {
                 id: viewActionsMenu
-                objectName: "view-actions-menu"
-                model: toolbar.shell.viewActions.menu
-                // Never past the window's edges.
-                margins: 6
+                view: "qrc:/qt/qml/Vorlenk/ListMenus/ListMenu.qml"
+                initial: ({
+                    parent: viewActionsButton,
+                    objectName: "view-actions-menu",
+                    model: toolbar.shell.viewActions.menu,
+                    // Never past the window's edges.
+                    margins: 6
+                })
             }
         }
     }

@@ -7,8 +7,6 @@ import QtQuick.Layouts
 import Vorlenk.Account
 import Vorlenk.Design
 import Vorlenk.Interactions
-import Vorlenk.ListMenus
-import Vorlenk.LogbookReview
 import Vorlenk.QuickFind
 import Vorlenk.Shell
 import Vorlenk.Sidebar
@@ -244,11 +242,13 @@ ApplicationWindow {
                     // qmllint enable unqualified
                 }
 
-                ReviewBar {
+                KeptLoader {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 1008
-                    visible: root.shell.shownView === "review" && bar.shown
-                    bar: root.shell.reviewBar
+                    visible: root.shell.shownView === "review" && root.shell.reviewBar.shown
+                    wanted: visible
+                    view: "qrc:/qt/qml/Vorlenk/LogbookReview/ReviewBar.qml"
+                    initial: ({ bar: root.shell.reviewBar })
                 }
 
                 // The deck: every kept page stays built; only the page on screen is visible. When the
@@ -613,16 +613,15 @@ ApplicationWindow {
     // asked for; it pops up under the pointer.
     KeptLoader {
         id: rowMenu
-        // qmllint disable unqualified
-        sourceComponent: ListMenu {
-            parent: root.contentItem
+        view: "qrc:/qt/qml/Vorlenk/ListMenus/ListMenu.qml"
+        initial: ({
+            parent: root.contentItem,
             model: root.shell.rowMenus.menu
-        }
-        // qmllint enable unqualified
+        })
     }
     function rowMenuMade() {
         rowMenu.wanted = true
-        return rowMenu.item as ListMenu
+        return rowMenu.item as Menu
     }
     Connections {
         target: root.shell

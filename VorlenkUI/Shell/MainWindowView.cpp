@@ -48,8 +48,6 @@ const QStringList& MainWindowView::modules() {
         QStringLiteral("Vorlenk.Design"),
         QStringLiteral("Vorlenk.Interactions"),
         QStringLiteral("Vorlenk.ListChrome"),
-        QStringLiteral("Vorlenk.ListMenus"),
-        QStringLiteral("Vorlenk.LogbookReview"),
         QStringLiteral("Vorlenk.QuickFind"),
         QStringLiteral("Vorlenk.RowParts"),
         QStringLiteral("Vorlenk.Shell"),

@@ -75,7 +75,12 @@ Item {
         const entries = row.sidebar.menu(row.rowKey)
         if (entries.length === 0)
             return
-        contextMenu.active = true
+        if (!contextMenu.active) {
+            contextMenu.setSource("qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml")
+            contextMenu.active = true
+            const made = contextMenu.item as SidebarMenu
+            made.chosen.connect((command) => row.sidebar.runMenu(row.rowKey, command))
+        }
         const menu = contextMenu.item as SidebarMenu
         menu.entries = entries
         menu.rebuild()
@@ -429,34 +434,33 @@ Item {
         // qmllint enable
     }
 
-    // The context menu, made the first time the row's menu opens.
+    // The context menu, made the first time the row's menu opens. Both popups are read by their
+    // address: a component written in place would be made with every row.
     Loader {
         id: contextMenu
         active: false
-        // qmllint disable unqualified
-        sourceComponent: SidebarMenu {
-            onChosen: (command) => row.sidebar.runMenu(row.rowKey, command)
-        }
-        // qmllint enable unqualified
     }
 
+    // The area's cue picker, made afresh each time the sidebar asks for it.
     Loader {
         id: cuePicker
         active: false
         y: row.height
         x: 16
-        // qmllint disable unqualified
-        sourceComponent: AreaCuePicker {
-            anchorItem: row
-            choices: row.sidebar.cues
-            areaKey: row.rowKey
-            onClosed: cuePicker.active = false
+        onLoaded: {
+            const picker = item as Popup
+            picker.closed.connect(() => { cuePicker.active = false })
+            picker.open()
         }
-        // qmllint enable unqualified
-        onLoaded: (item as AreaCuePicker).open()
     }
     Connections {
         target: row.sidebar
-        function onCuePickerRequested(key) { if (key === row.rowKey) cuePicker.active = true }
+        function onCuePickerRequested(key) {
+            if (key !== row.rowKey || cuePicker.active)
+                return
+            cuePicker.setSource("qrc:/qt/qml/Vorlenk/Sidebar/AreaCuePicker.qml",
+                                { anchorItem: row, choices: row.sidebar.cues, areaKey: row.rowKey })
+            cuePicker.active = true
+        }
     }
 }

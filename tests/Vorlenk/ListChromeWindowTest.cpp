@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -234,6 +237,40 @@ TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheL
     QQuickItem* view = item(QStringLiteral("filter-view"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->property("text").toString(), QStringLiteral("Remaining"));
+}
+
+// The picker's list is made the first time a picker opens and kept: however it closes, it closes for the
+// window too, and it opens again.
+TEST_F(ListChromeWindowTest, APickerClosedAnyWayIsClosedForTheWindowAndOpensAgain) {
+    show(SidebarItem::list(GtdList::anytime));
+    const auto pickerOpen = [&] {
+        return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view;
+    };
+    QQuickWindow* shown = window->window();
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"Escape", [&] { WindowDriver::key(shown, Qt::Key_Escape); }},
+        {"a click outside",
+         [&] {
+             QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier,
+                               QPoint(shown->width() / 2, shown->height() - 60));
+         }},
+        {"Escape again", [&] { WindowDriver::key(shown, Qt::Key_Escape); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        clickUntil(QStringLiteral("filter-view"), pickerOpen);
+        QPointer<QQuickItem> entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = WindowDriver::findRow(shown->contentItem(), QStringLiteral("picker-entry"), 2);
+            return entry && entry->isVisible();
+        }));
+        w.close();
+        EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().openFilterPicker(); }));
+        EXPECT_TRUE(waitUntil([&] { return !entry || !entry->isVisible(); }));
+    }
 }
 
 TEST_F(ListChromeWindowTest, TheAreaDetailsPanelSetsTheCueAndStaysOpen) {

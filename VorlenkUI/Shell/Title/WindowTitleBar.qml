@@ -22,19 +22,23 @@ Item {
     Accessible.name: model.title
 
     function openSlotMenu(under) {
-        slotMenu.entries = bar.model.slotMenuEntries()
-        slotMenu.rebuild()
-        slotMenu.popup(under, 0, under.height)
+        slotMenu.wanted = true
+        const menu = slotMenu.item as SidebarMenu
+        menu.entries = bar.model.slotMenuEntries()
+        menu.rebuild()
+        menu.popup(under, 0, under.height)
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
         enabled: bar.model.slotMenu
         onTapped: bar.openSlotMenu(slotButton)
     }
-    SidebarMenu {
+    // Made the first time it opens: most pages have no such menu, and a start opens none.
+    KeptLoader {
         id: slotMenu
-        objectName: "view-title-slot-menu-items"
-        onChosen: (command) => bar.model.runSlotMenu(command)
+        view: "qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml"
+        initial: ({ parent: bar, objectName: "view-title-slot-menu-items" })
+        onLoaded: (item as SidebarMenu).chosen.connect((command) => bar.model.runSlotMenu(command))
     }
 
     RowLayout {
