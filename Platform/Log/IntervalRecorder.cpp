@@ -2,8 +2,6 @@
 
 #include "Platform/Log/LogCategories.h"
 
-#include <algorithm>
-
 namespace vorlenk {
 
 IntervalRecorder& IntervalRecorder::shared() {
@@ -13,31 +11,51 @@ IntervalRecorder& IntervalRecorder::shared() {
 
 void IntervalRecorder::record(RecordedInterval interval) {
     std::lock_guard lock(mutex_);
-    if (intervals_.size() == capacity)
-        intervals_.pop_front();
-    intervals_.push_back(std::move(interval));
+    if (intervals_.size() < capacity) {
+        intervals_.push_back(std::move(interval));
+        return;
+    }
+    intervals_[next_] = std::move(interval);
+    next_ = (next_ + 1) % capacity;
 }
 
 std::vector<RecordedInterval> IntervalRecorder::intervals() const {
     std::lock_guard lock(mutex_);
-    return {intervals_.begin(), intervals_.end()};
+    std::vector<RecordedInterval> result;
+    result.reserve(intervals_.size());
+    const auto oldest = intervals_.begin() + std::ptrdiff_t(next_);
+    result.insert(result.end(), oldest, intervals_.end());
+    result.insert(result.end(), intervals_.begin(), oldest);
+    return result;
 }
 
 std::vector<RecordedInterval> IntervalRecorder::intervalsNamed(const QString& name) const {
-    std::lock_guard lock(mutex_);
-    std::vector<RecordedInterval> result;
-    std::copy_if(intervals_.begin(), intervals_.end(), std::back_inserter(result),
-                 [&](const RecordedInterval& interval) { return interval.name == name; });
+    std::vector<RecordedInterval> result = intervals();
+    std::erase_if(result, [&](const RecordedInterval& interval) { return interval.name != name; });
     return result;
 }
 
 void IntervalRecorder::clear() {
     std::lock_guard lock(mutex_);
     intervals_.clear();
+    next_ = 0;
+}
+
+QString IntervalRecorder::sharedName(QLatin1StringView name) {
+    std::lock_guard lock(mutex_);
+    if (const auto found = names_.constFind(QByteArray::fromRawData(name.data(), name.size()));
+        found != names_.cend())
+        return *found;
+    QString text(name);
+    names_.insert(QByteArray(name.data(), name.size()), text);
+    return text;
 }
 
 SignpostInterval::SignpostInterval(QString name)
     : name_(std::move(name)), start_(std::chrono::steady_clock::now()) {}
+
+SignpostInterval::SignpostInterval(QLatin1StringView name)
+    : SignpostInterval(IntervalRecorder::shared().sharedName(name)) {}
 
 SignpostInterval::~SignpostInterval() {
     const auto duration = std::chrono::steady_clock::now() - start_;

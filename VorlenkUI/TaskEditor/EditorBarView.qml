@@ -37,7 +37,6 @@ Row {
             symbol: button.modelData.symbol
             text: button.modelData.title
             titleRoom: root.bar && button.index < root.bar.titleRooms.length ? root.bar.titleRooms[button.index] : -1
-            isOn: surface.wanted
             ToolTip.visible: hovered && titleRoom >= 0
             ToolTip.text: button.modelData.title
             Accessible.name: button.modelData.label
@@ -50,24 +49,25 @@ Row {
                 function onFieldChanged() { if (root.editor.field === button.modelData.field) button.forceActiveFocus() }
             }
 
-            PickerSurface {
+            // Shown while the window's popover is this button's kind for this editor.
+            readonly property bool wanted: root.bar !== null && root.bar.presentedKind === button.modelData.kind
+            isOn: button.wanted
+            onWantedChanged: surface.follow()
+            Component.onCompleted: surface.follow()
+
+            // The surface is made when its popover opens and goes when it closes: an editor would
+            // otherwise carry a popup for each button that is almost never shown. It is a view of its
+            // own file, handed what it shows, as a component of this file is bound to the bar's own
+            // context, where no loader can make it.
+            Loader {
                 id: surface
-                anchorItem: button
-                // Shown while the window's popover is this button's; opened and closed by hand, since a
-                // popup closed by the user no longer follows a binding of its visibility.
-                readonly property bool wanted: root.bar !== null && root.bar.presentedKind === button.modelData.kind
-                objectName: "editor-popover-" + button.modelData.kind
-                onWantedChanged: wanted ? open() : close()
-                Component.onCompleted: if (wanted) open()
-                padding: 12
-                onClosed: if (root.bar && root.bar.presentedKind === button.modelData.kind) root.bar.dismiss()
-                contentItem: PickerScroll {
-                    EditorPopoverContent {
-                        bar: root.bar
-                        kind: button.modelData.kind
-                        presented: surface.wanted
-                        popovers: root.popovers
-                    }
+                function follow() {
+                    if (!button.wanted)
+                        source = ""
+                    else if (surface.item === null)
+                        setSource(Qt.resolvedUrl("EditorPopoverSurface.qml"),
+                                  { anchorItem: button, bar: root.bar, kind: button.modelData.kind,
+                                    popovers: root.popovers })
                 }
             }
         }

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -259,6 +260,49 @@ TEST_F(TaskEditorWindowTest, KeysTypedBeforeANewTasksEditorOpensMakeItsTitle) {
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
 // inside it stay inside it.
+// The bar makes a popover's surface when the popover opens and lets it go when it closes: an open editor
+// carries no hidden surface for each of its buttons.
+TEST_F(TaskEditorWindowTest, TheBarHoldsAPopoverSurfaceOnlyWhileItsPopoverIsOpen) {
+    // The popover surfaces the editor's items hold, made by a loader or not, shown or not.
+    const auto surfaces = [&] {
+        QSet<const QObject*> found;
+        const auto take = [&](const QObject* object) {
+            if (object && object->objectName().startsWith(QLatin1String("editor-popover-")))
+                found.insert(object);
+        };
+        QList<QQuickItem*> stack{
+            WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"))};
+        while (!stack.isEmpty()) {
+            QQuickItem* next = stack.takeLast();
+            if (!next)
+                continue;
+            for (const QObject* child : next->children())
+                take(child);
+            if (next->inherits("QQuickLoader"))
+                take(next->property("item").value<QObject*>());
+            stack.append(next->childItems());
+        }
+        QStringList names;
+        for (const QObject* object : found)
+            names.append(object->objectName());
+        return names;
+    };
+    openEditor();
+    ASSERT_NE(editorItem(QStringLiteral("editor-repeat")), nullptr);
+    EXPECT_EQ(surfaces(), QStringList());
+    click(editorItem(QStringLiteral("editor-repeat")));
+    ASSERT_NE(visible(QStringLiteral("recurrence-editor")), nullptr);
+    EXPECT_EQ(surfaces(), QStringList{QStringLiteral("editor-popover-recurrence")});
+    WindowDriver::key(window->window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return surfaces().isEmpty(); })) << surfaces().join(' ').toStdString();
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    // It opens again after it went.
+    click(editorItem(QStringLiteral("editor-repeat")));
+    ASSERT_NE(visible(QStringLiteral("recurrence-editor")), nullptr);
+    EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1);
+}
+
 TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
     openEditor();
     click(editorItem(QStringLiteral("editor-repeat")));
