@@ -28,8 +28,8 @@
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <future>
 #include <malloc.h>
+#include <optional>
 #include <sqlite3.h>
 #include <variant>
 
@@ -382,8 +382,14 @@ BENCHMARK(BM_UpcomingGroups)->Unit(benchmark::kMillisecond);
 // The indexes of a full read, as a start builds them before its first counts.
 void BM_IndexesOfFullRead(benchmark::State& state) {
     const std::shared_ptr<const WorkspaceSnapshot> snapshot = loadedStore().sharedSnapshot();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WorkspaceIndexes(snapshot));
+    for (auto _ : state) {
+        std::optional<WorkspaceIndexes> indexes(std::in_place, snapshot);
+        benchmark::DoNotOptimize(indexes);
+        // A start frees no indexes before its first frame.
+        state.PauseTiming();
+        indexes.reset();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_IndexesOfFullRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -394,15 +400,8 @@ void BM_FirstListCounts(benchmark::State& state) {
     const WorkspaceIndexes& indexes = store.indexes();
     const DayDate today = store.today();
     for (auto _ : state) {
-        auto members = std::async(std::launch::async, [&] {
-            return ListMembers(indexes, today, ListMembership::defaultDueSoonDays);
-        });
         ListTally tally(today, ListMembership::defaultDueSoonDays);
-        for (const TaskItem& task : indexes.snapshot->tasks) {
-            if (!task.isCompleted)
-                tally.add(task, indexes.parent(task));
-        }
-        benchmark::DoNotOptimize(members.get());
+        benchmark::DoNotOptimize(ListMembers(indexes, today, ListMembership::defaultDueSoonDays, tally));
         benchmark::DoNotOptimize(tally.counts());
     }
 }

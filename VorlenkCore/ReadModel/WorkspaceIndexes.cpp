@@ -3,6 +3,7 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <algorithm>
+#include <future>
 #include <queue>
 
 namespace vorlenk {
@@ -114,43 +115,73 @@ size_t filterSlot(const TaskItem* row) {
 
 } // namespace
 
-WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
+WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, std::size_t parallelFrom)
     : snapshot(std::move(source)) {
     const WorkspaceSnapshot& s = *snapshot;
 
-    Lookup<ID<TaskItem>, TaskItem> byId;
-    Groups<ID<TaskItem>, TaskItem> children;
-    Groups<ID<Project>, TaskItem> topLevel;
-    Groups<ID<Area>, TaskItem> looseByArea;
-    Groups<ID<Tag>, TaskItem> byTag;
-    Groups<ID<TaskItem>, TaskItem> series;
-    byId.reserve(qsizetype(s.tasks.size()));
-    for (const TaskItem& task : s.tasks) {
-        putFirst(byId, task.id, &task);
-        if (isOpenOccurrence(task))
-            series[*task.templateId].push_back(&task);
-        if (task.parentId)
-            children[*task.parentId].push_back(&task);
-        else if (task.projectId)
-            topLevel[*task.projectId].push_back(&task);
-        else if (task.areaId)
-            looseByArea[*task.areaId].push_back(&task);
-        for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
-            if (!repeatsTag(task, index))
-                byTag[task.tagIds[index]].push_back(&task);
+    // Three walks over the live tasks, each filling tables of its own: on a large workspace each takes
+    // milliseconds a start waits for, so there each takes a thread.
+    const auto byIdWalk = [&] {
+        Lookup<ID<TaskItem>, TaskItem> byId;
+        byId.reserve(qsizetype(s.tasks.size()));
+        for (const TaskItem& task : s.tasks)
+            putFirst(byId, task.id, &task);
+        tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
+    };
+    const auto underTaskWalk = [&] {
+        Groups<ID<TaskItem>, TaskItem> children;
+        Groups<ID<TaskItem>, TaskItem> series;
+        for (const TaskItem& task : s.tasks) {
+            if (isOpenOccurrence(task))
+                series[*task.templateId].push_back(&task);
+            if (task.parentId)
+                children[*task.parentId].push_back(&task);
         }
+        childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
+        openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
+    };
+    const auto containerWalk = [&] {
+        Groups<ID<Project>, TaskItem> topLevel;
+        Groups<ID<Area>, TaskItem> looseByArea;
+        Groups<ID<Tag>, TaskItem> byTag;
+        for (const TaskItem& task : s.tasks) {
+            if (!task.parentId) {
+                if (task.projectId)
+                    topLevel[*task.projectId].push_back(&task);
+                else if (task.areaId)
+                    looseByArea[*task.areaId].push_back(&task);
+            }
+            for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
+                if (!repeatsTag(task, index))
+                    byTag[task.tagIds[index]].push_back(&task);
+            }
+        }
+        topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
+        looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
+        tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
+        indexRest();
+    };
+    if (s.tasks.size() >= parallelFrom) {
+        // The table by id, the longest walk, stays on this thread: made on a new one it took nearly
+        // twice as long.
+        auto containersDone = std::async(std::launch::async, containerWalk);
+        auto underTaskDone = std::async(std::launch::async, underTaskWalk);
+        byIdWalk();
+        containersDone.get();
+        underTaskDone.get();
+    } else {
+        byIdWalk();
+        underTaskWalk();
+        containerWalk();
     }
-    tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
-    childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
-    topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
-    looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
-    tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
-    openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
 
-    QSet<ID<TaskItem>> parents;
-    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) { parents.insert(id); });
-    findHiddenParents(parents);
-    indexRest();
+    // Only parents without a live task of their id can be hidden ones.
+    QSet<ID<TaskItem>> missingParents;
+    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) {
+        if (!tasksById.contains(id))
+            missingParents.insert(id);
+    });
+    findHiddenParents(missingParents);
     makeRowFilter();
 }
 

@@ -49,7 +49,11 @@ struct WorkspaceIndexes {
     // Attachments that name a project and no task.
     Groups<ID<Project>, Attachment> attachmentsByProject;
 
-    explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source);
+    // From this many live tasks on, a fresh build walks them on several threads at once.
+    static constexpr std::size_t parallelFromTasks = 4096;
+
+    explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
+                              std::size_t parallelFrom = parallelFromTasks);
     // The indexes of `source`, equal to a fresh build, with the live-task lookups carried over from those
     // of the snapshot it follows instead of hashing every live task again. The two snapshots share the
     // rows that stayed; `left` are the previous live rows that are not in `source`, `arrived` the live rows
