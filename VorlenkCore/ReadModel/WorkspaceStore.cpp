@@ -307,16 +307,9 @@ struct WorkspaceStore::Follower {
     }
 
     void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
-        const WorkspaceIndexes& now = *step.indexes;
-        // On a large workspace each takes tens of milliseconds, and neither needs the other: the members
-        // take a thread.
-        auto members = std::async(std::launch::async, [&] { return ListMembers(now, today, dueSoonDays); });
+        // The members and the counts come from one walk that finds each task's lists once.
         listTally.emplace(today, dueSoonDays);
-        for (const TaskItem& task : step.snapshot->tasks) {
-            if (!task.isCompleted)
-                listTally->add(task, now.parent(task));
-        }
-        listMembers.emplace(members.get());
+        listMembers.emplace(*step.indexes, today, dueSoonDays, *listTally);
         membersIndexes = step.indexes;
     }
 };
