@@ -4,6 +4,7 @@
 #include "VorlenkCore/Lists/Grouping/GroupingRule.h"
 #include "VorlenkCore/Lists/Grouping/TaskPlaces.h"
 #include "VorlenkCore/Lists/ListTally.h"
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,10 +82,10 @@ void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally) {
     const TaskPlaces finder(snapshot.projects, snapshot.areas);
     std::array<Members, allGtdLists.size()> lists;
     std::array<Places, allGtdLists.size()> places;
-    for (const TaskItem& task : snapshot.tasks) {
+    walkPrefetching(snapshot.tasks, [&](const TaskItem& task) {
         const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today_, dueSoonDays_);
         if (bits == 0)
-            continue;
+            return;
         if (tally)
             tally->addListed(task, bits);
         // A task in several grouped lists has one place in all of them.
@@ -96,7 +97,7 @@ void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally) {
             if (place && groups(list))
                 places[list].push_back(*place);
         }
-    }
+    });
     static const auto none = std::make_shared<const Places>();
     for (size_t list = 0; list < lists.size(); ++list) {
         lists_[list] = std::make_shared<const Members>(std::move(lists[list]));

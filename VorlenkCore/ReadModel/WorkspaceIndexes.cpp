@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
 #include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 
 #include <algorithm>
 #include <future>
@@ -124,19 +125,18 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     const auto byIdWalk = [&] {
         Lookup<ID<TaskItem>, TaskItem> byId;
         byId.reserve(qsizetype(s.tasks.size()));
-        for (const TaskItem& task : s.tasks)
-            putFirst(byId, task.id, &task);
+        walkPrefetching(s.tasks, [&](const TaskItem& task) { putFirst(byId, task.id, &task); });
         tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
     };
     const auto underTaskWalk = [&] {
         Groups<ID<TaskItem>, TaskItem> children;
         Groups<ID<TaskItem>, TaskItem> series;
-        for (const TaskItem& task : s.tasks) {
+        walkPrefetching(s.tasks, [&](const TaskItem& task) {
             if (isOpenOccurrence(task))
                 series[*task.templateId].push_back(&task);
             if (task.parentId)
                 children[*task.parentId].push_back(&task);
-        }
+        });
         childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
         openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
     };
@@ -144,7 +144,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
         Groups<ID<Project>, TaskItem> topLevel;
         Groups<ID<Area>, TaskItem> looseByArea;
         Groups<ID<Tag>, TaskItem> byTag;
-        for (const TaskItem& task : s.tasks) {
+        walkPrefetching(s.tasks, [&](const TaskItem& task) {
             if (!task.parentId) {
                 if (task.projectId)
                     topLevel[*task.projectId].push_back(&task);
@@ -155,7 +155,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
                 if (!repeatsTag(task, index))
                     byTag[task.tagIds[index]].push_back(&task);
             }
-        }
+        });
         topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
         looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
         tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
