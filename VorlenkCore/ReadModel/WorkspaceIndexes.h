@@ -49,8 +49,10 @@ struct WorkspaceIndexes {
     // Attachments that name a project and no task.
     Groups<ID<Project>, Attachment> attachmentsByProject;
 
-    // From this many live tasks on, a fresh build walks them on several threads at once.
-    static constexpr std::size_t parallelFromTasks = 4096;
+    // From this many live tasks on, a fresh build walks them on several threads at once. Below it a walk
+    // takes a few milliseconds, and the start of a smaller workspace waits for its window, not its read:
+    // threads of its own would only vie with the window's build.
+    static constexpr std::size_t parallelFromTasks = 20000;
 
     explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
                               std::size_t parallelFrom = parallelFromTasks);
