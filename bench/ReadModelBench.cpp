@@ -383,7 +383,7 @@ BENCHMARK(BM_UpcomingGroups)->Unit(benchmark::kMillisecond);
 void BM_IndexesOfFullRead(benchmark::State& state) {
     const std::shared_ptr<const WorkspaceSnapshot> snapshot = loadedStore().sharedSnapshot();
     for (auto _ : state) {
-        std::optional<WorkspaceIndexes> indexes(std::in_place, snapshot);
+        std::optional<WorkspaceIndexes> indexes(std::in_place, snapshot, WorkspaceIndexes::parallelFromTasks);
         benchmark::DoNotOptimize(indexes);
         // A start frees no indexes before its first frame.
         state.PauseTiming();
