@@ -120,60 +120,58 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     : snapshot(std::move(source)) {
     const WorkspaceSnapshot& s = *snapshot;
 
-    // Three walks over the live tasks, each filling tables of its own: on a large workspace each takes
-    // milliseconds a start waits for, so there each takes a thread.
-    const auto byIdWalk = [&] {
-        Lookup<ID<TaskItem>, TaskItem> byId;
-        byId.reserve(qsizetype(s.tasks.size()));
-        walkPrefetching(s.tasks, [&](const TaskItem& task) { putFirst(byId, task.id, &task); });
-        tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
+    Lookup<ID<TaskItem>, TaskItem> byId;
+    Groups<ID<TaskItem>, TaskItem> children;
+    Groups<ID<TaskItem>, TaskItem> series;
+    Groups<ID<Project>, TaskItem> topLevel;
+    Groups<ID<Area>, TaskItem> looseByArea;
+    Groups<ID<Tag>, TaskItem> byTag;
+    byId.reserve(qsizetype(s.tasks.size()));
+    // Three parts of the work on each live task, each filling tables of its own.
+    const auto putById = [&](const TaskItem& task) { putFirst(byId, task.id, &task); };
+    const auto putUnderTasks = [&](const TaskItem& task) {
+        if (isOpenOccurrence(task))
+            series[*task.templateId].push_back(&task);
+        if (task.parentId)
+            children[*task.parentId].push_back(&task);
     };
-    const auto underTaskWalk = [&] {
-        Groups<ID<TaskItem>, TaskItem> children;
-        Groups<ID<TaskItem>, TaskItem> series;
-        walkPrefetching(s.tasks, [&](const TaskItem& task) {
-            if (isOpenOccurrence(task))
-                series[*task.templateId].push_back(&task);
-            if (task.parentId)
-                children[*task.parentId].push_back(&task);
-        });
-        childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
-        openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
-    };
-    const auto containerWalk = [&] {
-        Groups<ID<Project>, TaskItem> topLevel;
-        Groups<ID<Area>, TaskItem> looseByArea;
-        Groups<ID<Tag>, TaskItem> byTag;
-        walkPrefetching(s.tasks, [&](const TaskItem& task) {
-            if (!task.parentId) {
-                if (task.projectId)
-                    topLevel[*task.projectId].push_back(&task);
-                else if (task.areaId)
-                    looseByArea[*task.areaId].push_back(&task);
-            }
-            for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
-                if (!repeatsTag(task, index))
-                    byTag[task.tagIds[index]].push_back(&task);
-            }
-        });
-        topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
-        looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
-        tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
-        indexRest();
+    const auto putInContainers = [&](const TaskItem& task) {
+        if (!task.parentId) {
+            if (task.projectId)
+                topLevel[*task.projectId].push_back(&task);
+            else if (task.areaId)
+                looseByArea[*task.areaId].push_back(&task);
+        }
+        for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
+            if (!repeatsTag(task, index))
+                byTag[task.tagIds[index]].push_back(&task);
+        }
     };
     if (s.tasks.size() >= parallelFrom) {
-        // The table by id, the longest walk, stays on this thread: made on a new one it took nearly
+        // A walk for each part, each on a thread: on a large workspace each takes milliseconds a start
+        // waits for. The table by id, the longest, stays on this thread: made on a new one it took nearly
         // twice as long.
-        auto containersDone = std::async(std::launch::async, containerWalk);
-        auto underTaskDone = std::async(std::launch::async, underTaskWalk);
-        byIdWalk();
+        auto containersDone =
+            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putInContainers); });
+        auto underTasksDone =
+            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putUnderTasks); });
+        walkPrefetching(s.tasks, putById);
         containersDone.get();
-        underTaskDone.get();
+        underTasksDone.get();
     } else {
-        byIdWalk();
-        underTaskWalk();
-        containerWalk();
+        walkPrefetching(s.tasks, [&](const TaskItem& task) {
+            putById(task);
+            putUnderTasks(task);
+            putInContainers(task);
+        });
     }
+    tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
+    childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
+    topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
+    looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
+    tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
+    openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
+    indexRest();
 
     // Only parents without a live task of their id can be hidden ones.
     QSet<ID<TaskItem>> missingParents;
