@@ -13,8 +13,11 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/ListTally.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 
@@ -26,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <malloc.h>
+#include <optional>
 #include <sqlite3.h>
 #include <variant>
 
@@ -374,6 +378,34 @@ void BM_UpcomingGroups(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpcomingGroups)->Unit(benchmark::kMillisecond);
+
+// The indexes of a full read, as a start builds them before its first counts.
+void BM_IndexesOfFullRead(benchmark::State& state) {
+    const std::shared_ptr<const WorkspaceSnapshot> snapshot = loadedStore().sharedSnapshot();
+    for (auto _ : state) {
+        std::optional<WorkspaceIndexes> indexes(std::in_place, snapshot, WorkspaceIndexes::parallelFromTasks);
+        benchmark::DoNotOptimize(indexes);
+        // A start frees no indexes before its first frame.
+        state.PauseTiming();
+        indexes.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IndexesOfFullRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The members of every list and the sidebar's list counts of a full read, as a start makes them after
+// the indexes and before its first frame.
+void BM_FirstListCounts(benchmark::State& state) {
+    const WorkspaceStore& store = loadedStore();
+    const WorkspaceIndexes& indexes = store.indexes();
+    const DayDate today = store.today();
+    for (auto _ : state) {
+        ListTally tally(today, ListMembership::defaultDueSoonDays);
+        benchmark::DoNotOptimize(ListMembers(indexes, today, ListMembership::defaultDueSoonDays, tally));
+        benchmark::DoNotOptimize(tally.counts());
+    }
+}
+BENCHMARK(BM_FirstListCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -9,8 +9,11 @@ namespace vorlenk {
 void ListTally::apply(const TaskItem& task, const TaskItem* parent, qint64 sign) {
     if (task.isCompleted)
         return;
-    const quint32 bits = ListMembership::listBits(task, parent, today_, dueSoonDays_);
-    if (bits == 0)
+    applyBits(task, ListMembership::listBits(task, parent, today_, dueSoonDays_), sign);
+}
+
+void ListTally::applyBits(const TaskItem& task, quint32 bits, qint64 sign) {
+    if (task.isCompleted || bits == 0)
         return;
     const qint64 overdue = SidebarCounts::isOverdue(task, today_) ? sign : 0;
     for (const GtdList list : allGtdLists) {

@@ -19,6 +19,9 @@ public:
     ListTally(const DayDate& today, qint64 dueSoonDays) : today_(today), dueSoonDays_(dueSoonDays) {}
 
     void add(const TaskItem& task, const TaskItem* parent) { apply(task, parent, 1); }
+    // What add() does for a task whose lists with its parent, for this day and window, are `bits`
+    // (ListMembership::listBits), found once for other uses too.
+    void addListed(const TaskItem& task, quint32 bits) { applyBits(task, bits, 1); }
     // Takes back what add() did for this task with this parent.
     void remove(const TaskItem& task, const TaskItem* parent) { apply(task, parent, -1); }
 
@@ -29,6 +32,7 @@ public:
 
 private:
     void apply(const TaskItem& task, const TaskItem* parent, qint64 sign);
+    void applyBits(const TaskItem& task, quint32 bits, qint64 sign);
 
     DayDate today_;
     qint64 dueSoonDays_;

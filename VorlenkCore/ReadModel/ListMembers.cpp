@@ -3,6 +3,8 @@
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Lists/Grouping/GroupingRule.h"
 #include "VorlenkCore/Lists/Grouping/TaskPlaces.h"
+#include "VorlenkCore/Lists/ListTally.h"
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 
 #include <algorithm>
 #include <optional>
@@ -61,17 +63,46 @@ bool groups(size_t list) {
 
 ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays)
     : today_(today), dueSoonDays_(dueSoonDays) {
-    std::array<Members, allGtdLists.size()> lists;
-    for (const TaskItem& task : indexes.snapshot->tasks) {
-        const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today, dueSoonDays);
-        for (size_t list = 0; bits >> list; ++list) {
-            if (bits & (1u << list))
-                lists[list].push_back(&task);
-        }
+    build(indexes, nullptr);
+}
+
+ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays,
+                         ListTally& tally)
+    : today_(today), dueSoonDays_(dueSoonDays) {
+    build(indexes, &tally);
+}
+
+void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally) {
+    quint32 grouped = 0;
+    for (size_t list = 0; list < allGtdLists.size(); ++list) {
+        if (groups(list))
+            grouped |= 1u << list;
     }
-    for (size_t list = 0; list < lists.size(); ++list)
+    const WorkspaceSnapshot& snapshot = *indexes.snapshot;
+    const TaskPlaces finder(snapshot.projects, snapshot.areas);
+    std::array<Members, allGtdLists.size()> lists;
+    std::array<Places, allGtdLists.size()> places;
+    walkPrefetching(snapshot.tasks, [&](const TaskItem& task) {
+        const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today_, dueSoonDays_);
+        if (bits == 0)
+            return;
+        if (tally)
+            tally->addListed(task, bits);
+        // A task in several grouped lists has one place in all of them.
+        const std::optional<TaskPlace> place = bits & grouped ? std::optional(finder.of(task)) : std::nullopt;
+        for (size_t list = 0; bits >> list; ++list) {
+            if (!(bits & (1u << list)))
+                continue;
+            lists[list].push_back(&task);
+            if (place && groups(list))
+                places[list].push_back(*place);
+        }
+    });
+    static const auto none = std::make_shared<const Places>();
+    for (size_t list = 0; list < lists.size(); ++list) {
         lists_[list] = std::make_shared<const Members>(std::move(lists[list]));
-    placeAll(*indexes.snapshot);
+        places_[list] = groups(list) ? std::make_shared<const Places>(std::move(places[list])) : none;
+    }
 }
 
 void ListMembers::placeAll(const WorkspaceSnapshot& snapshot) {

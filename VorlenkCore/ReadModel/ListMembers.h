@@ -11,6 +11,8 @@
 
 namespace vorlenk {
 
+class ListTally;
+
 // The live tasks of each GTD list, for one day and due-soon window, in snapshot order: a list page walks
 // its members instead of testing every task. Built from a snapshot's indexes, or carried over from the
 // previous snapshot's members through the rows that changed, the way the list counts are; either way equal
@@ -26,6 +28,9 @@ public:
     using Places = std::vector<TaskPlace>;
 
     ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays);
+    // The same, counting every task into `tally` (made for the same day and window) as ListTally::add does,
+    // in the one walk over the tasks that finds their lists.
+    ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays, ListTally& tally);
 
     // Moves the members on to the snapshot of `now` from that of `before`, whose members these are:
     // `leaving` (rows of the previous snapshot) are taken out as they were counted with their old parent,
@@ -46,6 +51,8 @@ private:
     std::array<std::shared_ptr<const Members>, allGtdLists.size()> lists_;
     std::array<std::shared_ptr<const Places>, allGtdLists.size()> places_;
 
+    // The members of every list and the places of the grouped ones, in one walk over the live tasks.
+    void build(const WorkspaceIndexes& indexes, ListTally* tally);
     // The places of every grouped list's members afresh.
     void placeAll(const WorkspaceSnapshot& snapshot);
 };

@@ -166,8 +166,10 @@ std::shared_ptr<const WorkspaceSnapshot> SnapshotFollower::readWhole(std::span<C
 
 SnapshotFollower::Step SnapshotFollower::indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot,
                                                  bool full) {
-    indexes_ = Perf::interval(QLatin1StringView("snapshot.index"),
-                              [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
+    // A full read is what a start, or a large change, waits for: its indexes take threads.
+    indexes_ = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
+        return std::make_shared<const WorkspaceIndexes>(snapshot, WorkspaceIndexes::parallelFromTasks);
+    });
     snapshot_ = std::move(snapshot);
     return {snapshot_, indexes_, true, full};
 }

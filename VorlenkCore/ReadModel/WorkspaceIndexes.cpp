@@ -1,8 +1,10 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
 #include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 
 #include <algorithm>
+#include <future>
 #include <queue>
 
 namespace vorlenk {
@@ -114,31 +116,54 @@ size_t filterSlot(const TaskItem* row) {
 
 } // namespace
 
-WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
+WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, std::size_t parallelFrom)
     : snapshot(std::move(source)) {
     const WorkspaceSnapshot& s = *snapshot;
 
     Lookup<ID<TaskItem>, TaskItem> byId;
     Groups<ID<TaskItem>, TaskItem> children;
+    Groups<ID<TaskItem>, TaskItem> series;
     Groups<ID<Project>, TaskItem> topLevel;
     Groups<ID<Area>, TaskItem> looseByArea;
     Groups<ID<Tag>, TaskItem> byTag;
-    Groups<ID<TaskItem>, TaskItem> series;
     byId.reserve(qsizetype(s.tasks.size()));
-    for (const TaskItem& task : s.tasks) {
-        putFirst(byId, task.id, &task);
+    // Three parts of the work on each live task, each filling tables of its own.
+    const auto putById = [&](const TaskItem& task) { putFirst(byId, task.id, &task); };
+    const auto putUnderTasks = [&](const TaskItem& task) {
         if (isOpenOccurrence(task))
             series[*task.templateId].push_back(&task);
         if (task.parentId)
             children[*task.parentId].push_back(&task);
-        else if (task.projectId)
-            topLevel[*task.projectId].push_back(&task);
-        else if (task.areaId)
-            looseByArea[*task.areaId].push_back(&task);
+    };
+    const auto putInContainers = [&](const TaskItem& task) {
+        if (!task.parentId) {
+            if (task.projectId)
+                topLevel[*task.projectId].push_back(&task);
+            else if (task.areaId)
+                looseByArea[*task.areaId].push_back(&task);
+        }
         for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
             if (!repeatsTag(task, index))
                 byTag[task.tagIds[index]].push_back(&task);
         }
+    };
+    if (s.tasks.size() >= parallelFrom) {
+        // A walk for each part, each on a thread: on a large workspace each takes milliseconds a start
+        // waits for. The table by id, the longest, stays on this thread: made on a new one it took nearly
+        // twice as long.
+        auto containersDone =
+            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putInContainers); });
+        auto underTasksDone =
+            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putUnderTasks); });
+        walkPrefetching(s.tasks, putById);
+        containersDone.get();
+        underTasksDone.get();
+    } else {
+        walkPrefetching(s.tasks, [&](const TaskItem& task) {
+            putById(task);
+            putUnderTasks(task);
+            putInContainers(task);
+        });
     }
     tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
     childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
@@ -146,11 +171,15 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
     tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
     openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
-
-    QSet<ID<TaskItem>> parents;
-    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) { parents.insert(id); });
-    findHiddenParents(parents);
     indexRest();
+
+    // Only parents without a live task of their id can be hidden ones.
+    QSet<ID<TaskItem>> missingParents;
+    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) {
+        if (!tasksById.contains(id))
+            missingParents.insert(id);
+    });
+    findHiddenParents(missingParents);
     makeRowFilter();
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,16 @@ struct WorkspaceIndexes {
     // Attachments that name a project and no task.
     Groups<ID<Project>, Attachment> attachmentsByProject;
 
-    explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source);
+    // A fresh build that a start waits for may walk the live tasks on several threads at once, from this
+    // many on. Below it a walk takes a few milliseconds, and the start of a smaller workspace waits for its
+    // window, not its read: threads of its own would only vie with the window's build.
+    static constexpr std::size_t parallelFromTasks = 20000;
+
+    // With `parallelFrom`, from that many live tasks on the build walks them on several threads at once,
+    // which ends sooner but costs more CPU all told; without it, as for the widget snapshot's indexes made
+    // after every commit, on this thread alone.
+    explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
+                              std::size_t parallelFrom = std::numeric_limits<std::size_t>::max());
     // The indexes of `source`, equal to a fresh build, with the live-task lookups carried over from those
     // of the snapshot it follows instead of hashing every live task again. The two snapshots share the
     // rows that stayed; `left` are the previous live rows that are not in `source`, `arrived` the live rows

@@ -13,6 +13,7 @@
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/ReadModel/UnlistedTasks.h"
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
 
@@ -217,11 +218,18 @@ struct WorkspaceStore::Follower {
             if (step.full) {
                 // Tallied afresh, the tags, the lists and the projects need nothing of each other, and on a
                 // large workspace each takes tens of milliseconds: each takes a thread.
-                auto tags = std::async(std::launch::async, countTags);
-                auto projects = std::async(std::launch::async, [&] { tallyProjects(step); });
-                countLists(step);
-                tags.get();
-                projects.get();
+                Perf::interval(QLatin1StringView("snapshot.count"), [&] {
+                    auto tags = std::async(std::launch::async, [&] {
+                        Perf::interval(QLatin1StringView("snapshot.count.tags"), countTags);
+                    });
+                    auto projects = std::async(std::launch::async, [&] {
+                        Perf::interval(QLatin1StringView("snapshot.count.projects"),
+                                       [&] { tallyProjects(step); });
+                    });
+                    Perf::interval(QLatin1StringView("snapshot.count.lists"), [&] { countLists(step); });
+                    tags.get();
+                    projects.get();
+                });
             } else {
                 countTags();
                 countLists(step);
@@ -294,10 +302,8 @@ struct WorkspaceStore::Follower {
                              last->loggedTasks == now.loggedTasks;
         if (!follows) {
             projectTallies.emplace(today);
-            for (const TaskItem& task : now.tasks)
-                projectTallies->add(task, false);
-            for (const TaskItem& task : now.loggedTasks)
-                projectTallies->add(task, true);
+            walkPrefetching(now.tasks, [&](const TaskItem& task) { projectTallies->add(task, false); });
+            walkPrefetching(now.loggedTasks, [&](const TaskItem& task) { projectTallies->add(task, true); });
             return;
         }
         for (const TaskItem* task : step.liveLeft)
@@ -307,16 +313,9 @@ struct WorkspaceStore::Follower {
     }
 
     void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
-        const WorkspaceIndexes& now = *step.indexes;
-        // On a large workspace each takes tens of milliseconds, and neither needs the other: the members
-        // take a thread.
-        auto members = std::async(std::launch::async, [&] { return ListMembers(now, today, dueSoonDays); });
+        // The members and the counts come from one walk that finds each task's lists once.
         listTally.emplace(today, dueSoonDays);
-        for (const TaskItem& task : step.snapshot->tasks) {
-            if (!task.isCompleted)
-                listTally->add(task, now.parent(task));
-        }
-        listMembers.emplace(members.get());
+        listMembers.emplace(*step.indexes, today, dueSoonDays, *listTally);
         membersIndexes = step.indexes;
     }
 };

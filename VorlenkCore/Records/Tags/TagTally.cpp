@@ -1,5 +1,6 @@
 #include "VorlenkCore/Records/Tags/TagTally.h"
 
+#include "VorlenkCore/Records/PrefetchingWalk.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTree.h"
 #include "VorlenkCore/Records/TaskRows.h"
@@ -49,8 +50,7 @@ void take(QHash<ID<TaskItem>, std::vector<ID<TaskItem>>>& hash, const ID<TaskIte
 } // namespace
 
 TagTally::TagTally(const TaskRows& tasks) {
-    for (const TaskItem& task : tasks)
-        add(task);
+    walkPrefetching(tasks, [this](const TaskItem& task) { add(task); });
 }
 
 void TagTally::add(const TaskItem& task) {

@@ -1,0 +1,225 @@
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/Grouping/GroupingRule.h"
+#include "VorlenkCore/Lists/Grouping/TaskPlaces.h"
+#include "VorlenkCore/Lists/ListTally.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "WorkspaceFixture.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <random>
+
+namespace vorlenk {
+namespace {
+
+using test::WorkspaceFixture;
+
+const DayDate indexedToday{2024, 6, 1};
+
+DayDate indexedDay(int offset) {
+    const QDate date = QDate(2024, 6, 1).addDays(offset);
+    return DayDate{date.year(), date.month(), date.day()};
+}
+
+// A snapshot drawn at random, its rows split into the five lists and sorted as a read leaves them: tasks
+// in every list, subtasks of live, logged, trashed and missing parents, tasks of live, trashed and
+// missing projects and areas, repeated tags, repeated ids, headers, templates and their occurrences.
+std::shared_ptr<const WorkspaceSnapshot> randomIndexedSnapshot(std::mt19937& random, int taskCount) {
+    const auto chance = [&](int percent) { return int(random() % 100) < percent; };
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    WorkspaceSnapshot snapshot;
+    for (int i = 0; i < 3; ++i) {
+        Area area;
+        area.id = ID<Area>(QStringLiteral("a%1").arg(i));
+        area.createdAt = area.updatedAt = WorkspaceFixture::at(2024, 1, 1);
+        snapshot.areas.push_back(area);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Project project = WorkspaceFixture::project(qPrintable(QStringLiteral("p%1").arg(i)));
+        project.isTrashed = i == 5;
+        project.isSomedayMaybe = i == 4;
+        if (chance(60))
+            project.areaId = ID<Area>(QStringLiteral("a%1").arg(pick(4)));
+        snapshot.projects.push_back(project);
+    }
+    std::vector<TaskItem> tasks;
+    for (int i = 0; i < taskCount; ++i) {
+        // Now and then an id given before, so a repeated id keeps its first row.
+        const int id = i > 0 && chance(2) ? pick(i) : i;
+        TaskItem task = WorkspaceFixture::task(qPrintable(QStringLiteral("t%1").arg(id)));
+        task.order =
+            LexoRank::fromRaw(QStringLiteral("0|%1").arg(pick(taskCount * 4), 6, 36, QLatin1Char('0')));
+        if (i > 0 && chance(25))
+            task.parentId = ID<TaskItem>(chance(90) ? QStringLiteral("t%1").arg(pick(i))
+                                                    : QStringLiteral("gone-%1").arg(pick(5)));
+        if (chance(50))
+            task.projectId = ID<Project>(QStringLiteral("p%1").arg(pick(7)));
+        else if (chance(40))
+            task.areaId = ID<Area>(QStringLiteral("a%1").arg(pick(4)));
+        switch (pick(8)) {
+        case 0:
+            task.isInInbox = true;
+            break;
+        case 1:
+            task.isInToday = true;
+            break;
+        case 2:
+            task.startDate = indexedDay(pick(30) - 5);
+            break;
+        case 3:
+            task.isInSomedayMaybe = true;
+            break;
+        case 4:
+            task.isWaitingFor = true;
+            break;
+        case 5:
+            task.isDelegated = true;
+            break;
+        case 6:
+            task.isAnytime = true;
+            break;
+        default:
+            break;
+        }
+        if (chance(30))
+            task.dueDate = indexedDay(pick(14) - 7);
+        for (int tag = pick(4); tag > 0; --tag)
+            task.tagIds.push_back(ID<Tag>(QStringLiteral("g%1").arg(pick(3))));
+        task.isCompleted = chance(10);
+        task.isLogged = task.isCompleted && chance(50);
+        task.isTrashed = chance(5);
+        if (chance(3)) {
+            task.isTemplate = true;
+            task.parentId.reset();
+        } else if (chance(10)) {
+            task.templateId = ID<TaskItem>(QStringLiteral("t%1").arg(pick(std::max(i, 1))));
+        }
+        if (chance(3))
+            task.type = TaskType::header;
+        tasks.push_back(std::move(task));
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), WorkspaceSnapshot::rankPrecedes);
+    const QSet<QString> trashed = WorkspaceSnapshot::trashedProjectIds(snapshot.projects);
+    std::array<std::vector<TaskItem>, WorkspaceSnapshot::taskLists.size()> lists;
+    const auto& all = WorkspaceSnapshot::taskLists;
+    for (TaskItem& task : tasks) {
+        const auto list = std::find(all.begin(), all.end(), WorkspaceSnapshot::taskListFor(task, trashed));
+        lists[size_t(list - all.begin())].push_back(std::move(task));
+    }
+    for (size_t at = 0; at < all.size(); ++at)
+        snapshot.*all[at] = TaskRows(std::move(lists[at]));
+    return std::make_shared<const WorkspaceSnapshot>(std::move(snapshot));
+}
+
+// A table's entries by key, in key order, so two builds compare entry by entry.
+template <class Key, class Value>
+std::map<QString, Value> tableEntries(const LayeredHash<Key, Value>& table) {
+    std::map<QString, Value> result;
+    table.forEach([&](const Key& key, const Value& value) { result.emplace(key.rawValue, value); });
+    return result;
+}
+
+template <class Key, class Value> std::map<QString, Value> tableEntries(const QHash<Key, Value>& table) {
+    std::map<QString, Value> result;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        result.emplace(it.key().rawValue, it.value());
+    return result;
+}
+
+void expectSameIndexes(const WorkspaceIndexes& built, const WorkspaceIndexes& expected) {
+    EXPECT_EQ(tableEntries(built.tasksById), tableEntries(expected.tasksById));
+    EXPECT_EQ(tableEntries(built.childrenByParent), tableEntries(expected.childrenByParent));
+    EXPECT_EQ(tableEntries(built.topLevelTasksByProject), tableEntries(expected.topLevelTasksByProject));
+    EXPECT_EQ(tableEntries(built.looseTasksByArea), tableEntries(expected.looseTasksByArea));
+    EXPECT_EQ(tableEntries(built.tasksByTag), tableEntries(expected.tasksByTag));
+    EXPECT_EQ(tableEntries(built.openSeries), tableEntries(expected.openSeries));
+    EXPECT_EQ(tableEntries(built.hiddenParentsById), tableEntries(expected.hiddenParentsById));
+    EXPECT_EQ(tableEntries(built.templatesById), tableEntries(expected.templatesById));
+    EXPECT_EQ(tableEntries(built.projectsById), tableEntries(expected.projectsById));
+    EXPECT_EQ(built.projectableSeries.size(), expected.projectableSeries.size());
+    for (const TaskItem& task : built.snapshot->tasks) {
+        EXPECT_EQ(built.parent(task), expected.parent(task)) << task.id.rawValue.toStdString();
+        const auto* children = built.childrenOf(&task);
+        const auto* expectedChildren = expected.childrenOf(&task);
+        ASSERT_EQ(children == nullptr, expectedChildren == nullptr) << task.id.rawValue.toStdString();
+        if (children) {
+            EXPECT_EQ(*children, *expectedChildren) << task.id.rawValue.toStdString();
+        }
+        EXPECT_EQ(built.liveParentOf(&task), expected.liveParentOf(&task)) << task.id.rawValue.toStdString();
+    }
+}
+
+// The indexes a fresh build walks on several threads at once equal those of one walk after another, and
+// those carried over from an empty workspace by putting in every live row, a path of their own.
+TEST(WorkspaceIndexesPropertyTest, AFreshBuildOnThreadsEqualsOneWalkAndRowsPutInOneByOne) {
+    std::mt19937 random(61);
+    for (const int taskCount : {0, 1, 40, 300, 1200}) {
+        SCOPED_TRACE(taskCount);
+        const auto snapshot = randomIndexedSnapshot(random, taskCount);
+        const WorkspaceIndexes onThreads(snapshot, 0);
+        const WorkspaceIndexes oneWalk(snapshot, std::numeric_limits<std::size_t>::max());
+        std::vector<const TaskItem*> live;
+        QSet<QString> ids;
+        for (const auto list : WorkspaceSnapshot::taskLists) {
+            for (const TaskItem& task : (*snapshot).*list) {
+                ids.insert(task.id.rawValue);
+                if (list == &WorkspaceSnapshot::tasks)
+                    live.push_back(&task);
+            }
+        }
+        const WorkspaceIndexes putIn(snapshot, *WorkspaceIndexes::empty(), {}, live, ids);
+        expectSameIndexes(onThreads, oneWalk);
+        expectSameIndexes(onThreads, putIn);
+    }
+}
+
+std::vector<QString> memberIds(const ListMembers::Members& members) {
+    std::vector<QString> result;
+    for (const TaskItem* task : members)
+        result.push_back(task->id.rawValue);
+    return result;
+}
+
+// The members and counts made in one walk are the tasks each list holds task by task, with their places,
+// and a tally that adds every task with its parent, whatever the workspace: subtasks of hidden or missing
+// parents, tasks of trashed or missing projects, completed tasks and headers among them.
+TEST(WorkspaceIndexesPropertyTest, MembersCountedInOneWalkEqualMembersAndATallyApart) {
+    std::mt19937 random(62);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const auto snapshot = randomIndexedSnapshot(random, 50 + round * 40);
+        const WorkspaceIndexes indexes(snapshot);
+        for (const qint64 dueSoonDays : {0, 1, 3}) {
+            ListTally together(indexedToday, dueSoonDays);
+            const ListMembers members(indexes, indexedToday, dueSoonDays, together);
+            ListTally apart(indexedToday, dueSoonDays);
+            for (const TaskItem& task : snapshot->tasks)
+                apart.add(task, indexes.parent(task));
+            EXPECT_EQ(together.counts(), apart.counts());
+            const TaskPlaces places(snapshot->projects, snapshot->areas);
+            for (const GtdList list : allGtdLists) {
+                ListMembers::Members expected;
+                ListMembers::Places expectedPlaces;
+                for (const TaskItem& task : snapshot->tasks) {
+                    if (!ListMembership::contains(task, list, indexes.parent(task), indexedToday,
+                                                  dueSoonDays))
+                        continue;
+                    expected.push_back(&task);
+                    if (GroupingRule::shouldGroup(list))
+                        expectedPlaces.push_back(places.of(task));
+                }
+                EXPECT_EQ(memberIds(members.of(list)), memberIds(expected)) << toRaw(list).toStdString();
+                EXPECT_EQ(members.of(list), expected) << toRaw(list).toStdString();
+                EXPECT_EQ(members.placesOf(list), expectedPlaces) << toRaw(list).toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vorlenk
