@@ -162,11 +162,21 @@ Popup {
                     opacity: 0.6
                 }
                 Button {
+                    id: addFirstRule
                     objectName: "collection-editor-add-rule"
                     Layout.alignment: Qt.AlignHCenter
                     text: root.texts.addRule
                     Accessible.name: text
-                    onClicked: root.sheet.addRule()
+                    onClicked: {
+                        // The button goes with the empty state: the keyboard goes on to the new rule, its
+                        // ring shown when the keyboard pressed the button.
+                        const reason = addFirstRule.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
+                        root.sheet.addRule()
+                        rulesList.forceLayout()
+                        const rule = rulesList.itemAtIndex(0) as CollectionRuleRow
+                        if (rule)
+                            rule.takeKeyboard(reason)
+                    }
                 }
             }
         }

@@ -36,6 +36,11 @@ Rectangle {
     readonly property var texts: rules.texts
 
     objectName: "collection-rule-" + index
+
+    // The keyboard on the rule's first picker, for a rule just added.
+    function takeKeyboard(reason: int) {
+        fieldChoice.forceActiveFocus(reason)
+    }
     implicitHeight: layout.implicitHeight + 10
     color: alternate ? Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
                      : "transparent"
@@ -73,6 +78,7 @@ Rectangle {
         spacing: 6
 
         Choice {
+            id: fieldChoice
             objectName: "collection-rule-field-" + line.index
             Layout.preferredWidth: 160
             model: line.rules.fieldTitles

@@ -79,6 +79,8 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     click(QStringLiteral("collection-editor-add-rule"));
     ASSERT_NE(item(QStringLiteral("collection-rule-0")), nullptr);
     EXPECT_NE(item(QStringLiteral("collection-rule-tags-0")), nullptr);
+    // The keyboard goes on to the new rule, not off with the button.
+    EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("collection-rule-field-0"))->hasActiveFocus(); }));
     screen(QStringLiteral("collections-editor-new"));
 
     // The rule becomes "Project is not set": all tasks without a project.
