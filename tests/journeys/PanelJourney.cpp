@@ -2,11 +2,13 @@
 #include "journeys/Desktop.h"
 #include "journeys/PanelDesktop.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
@@ -75,13 +77,19 @@ TEST(PanelJourney, OnlyTheMainWindowIsOnTheTaskbarAndSettingsOpensOverIt) {
     ASSERT_FALSE(panel.isEmpty()) << "no quick-entry panel";
     EXPECT_TRUE(state(panel).contains(skipTaskbar)) << state(panel).toStdString();
     EXPECT_TRUE(Desktop::waitAtRest(Desktop::geometry(panel)));
-    // The first opening stands centred across the screen, in its upper half.
+    // The first opening comes to stand centred across the screen, in its upper half.
     {
-        const QRect shown = Desktop::geometry(panel);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 2) << shown.x() << "," << shown.y();
-        EXPECT_GT(shown.top(), screen.top());
-        EXPECT_LT(shown.top(), screen.center().y());
+        const auto centred = [&](const QRect& shown) {
+            return std::abs(shown.center().x() - screen.center().x()) <= 2 && shown.top() > screen.top() &&
+                   shown.top() < screen.center().y();
+        };
+        QRect shown = Desktop::geometry(panel);
+        for (const QDeadlineTimer deadline(60000); !centred(shown) && !deadline.hasExpired();) {
+            QThread::msleep(100);
+            shown = Desktop::geometry(panel);
+        }
+        EXPECT_TRUE(centred(shown)) << shown.x() << "," << shown.y();
     }
     Desktop::picture(QStringLiteral("panel-quick-entry"));
     Desktop::focus(panel);

@@ -56,13 +56,19 @@ void QuickEntryController::makePanel() {
 
 bool QuickEntryController::eventFilter(QObject* watched, QEvent* event) {
     // A window manager may map the panel away from the place it asked for (openbox puts it in the screen's
-    // corner when the hot key opens it): once on screen it moves where it was put.
-    if (event->type() == QEvent::Expose && placedAt_ && panel_ && watched == panel_.data() &&
-        panel_->isExposed()) {
-        const QPoint placed = *placedAt_;
-        placedAt_.reset();
-        if (panel_->position() != placed)
-            panel_->setPosition(placed);
+    // corner when the hot key opens it), and Qt may hear of that only after the panel is on screen: while
+    // it shows, the panel goes back where it was put, twice at most, so a manager that insists wins.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Expose) && placedAt_ && panel_ &&
+        watched == panel_.data() && panel_->isVisible()) {
+        if (panel_->position() != *placedAt_) {
+            if (++corrections_ > 2) {
+                placedAt_.reset();
+            } else {
+                panel_->setPosition(*placedAt_);
+            }
+        } else if (corrections_ > 0 && panel_->isExposed()) {
+            placedAt_.reset();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -75,6 +81,7 @@ void QuickEntryController::place() {
     if (const auto text = defaults_->stringValue(frameKey))
         stored = QuickEntryPlacement::frameFromText(*text);
     placedAt_ = QuickEntryPlacement::topLeft(screens, QCursor::pos(), stored, panel_->height());
+    corrections_ = 0;
     if (placedAt_)
         panel_->setPosition(*placedAt_);
 }
@@ -109,6 +116,7 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
 void QuickEntryController::hide() {
     if (panel_ && panel_->isVisible()) {
         defaults_->set(frameKey, QuickEntryPlacement::frameText(panel_->geometry()));
+        placedAt_.reset();
         panel_->hide();
     }
 }

@@ -97,6 +97,8 @@ private:
     QPointer<QQuickWindow> panel_;
     // Where the panel was put for the showing under way, until it is on screen.
     std::optional<QPoint> placedAt_;
+    // How often the showing under way was moved back to placedAt_.
+    int corrections_ = 0;
     QPointer<PickerList> picker_;
     QString announcement_;
 };
