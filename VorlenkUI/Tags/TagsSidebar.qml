@@ -262,14 +262,12 @@ FocusScope {
                             // qmllint enable
                             // The field ends the Return it commits: let through, the outline would take
                             // it for Rename and open the field again on the same tag.
-                            Keys.onReturnPressed: (event) => {
+                            function submit(event: KeyEvent) {
                                 event.accepted = true
                                 outline.sidebar.commitRename(row.rowKey, text)
                             }
-                            Keys.onEnterPressed: (event) => {
-                                event.accepted = true
-                                outline.sidebar.commitRename(row.rowKey, text)
-                            }
+                            Keys.onReturnPressed: (event) => renameField.submit(event)
+                            Keys.onEnterPressed: (event) => renameField.submit(event)
                             Keys.onEscapePressed: outline.sidebar.cancelRename()
                             onActiveFocusChanged: {
                                 if (!activeFocus && visible)

@@ -95,7 +95,7 @@ private:
     // Made with the panel, the first time it shows: most starts never show it.
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> panel_;
-    // Where the panel was put for the showing under way, until it is on screen.
+    // Where the panel was put for the showing under way, while the window manager may still move it.
     std::optional<QPoint> placedAt_;
     // How often the showing under way was moved back to placedAt_.
     int corrections_ = 0;
