@@ -51,9 +51,22 @@ Item {
         font.bold: true
         background: null
         Accessible.name: header.entry.fieldPlaceholder
-        onAccepted: header.list.renameHeader(header.entry.id, text)
+        // The field takes its Return itself: let through, it would reach the list once the field is put
+        // away, and start a new task there.
+        function submit(event: KeyEvent) {
+            event.accepted = true
+            header.list.renameHeader(header.entry.id, text)
+        }
+        Keys.onReturnPressed: (event) => field.submit(event)
+        Keys.onEnterPressed: (event) => field.submit(event)
         Keys.onEscapePressed: header.list.cancelHeaderRename()
         Component.onCompleted: if (header.editing) forceActiveFocus()
-        onVisibleChanged: if (visible) forceActiveFocus()
+        // Put away, the field lets go of the keyboard, which would otherwise go on typing into it unseen.
+        onVisibleChanged: {
+            if (visible)
+                forceActiveFocus()
+            else if (activeFocus)
+                focus = false
+        }
     }
 }

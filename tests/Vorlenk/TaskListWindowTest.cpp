@@ -432,6 +432,57 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
     }
 }
 
+TEST_F(TaskListWindowTest, ANewHeaderNamedOrLeftGivesTheKeyboardBackToTheList) {
+    // Once the header's field closes, the keys act on the list again: a Space starts a new task instead
+    // of going on with the header's name in a field nobody sees.
+    const auto headerTitles = [&] {
+        QStringList titles;
+        for (const TaskItem& t : stores->store().snapshot().tasks)
+            if (t.type == TaskType::header && t.projectId == garden && !t.isTrashed)
+                titles << t.title;
+        titles.sort();
+        return titles;
+    };
+    struct Case {
+        const char* name;
+        QString typed;
+        Qt::Key closing;
+    };
+    const Case cases[] = {{"named", QStringLiteral("Shed"), Qt::Key_Return},
+                          {"left", QString(), Qt::Key_Escape}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(SidebarItem::project(garden));
+        ASSERT_NE(item(QStringLiteral("header-row")), nullptr);
+        key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("N"));
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* focused = window->window()->activeFocusItem();
+            field = focused && focused->objectName() == u"header-title-field" ? focused : nullptr;
+            return field != nullptr;
+        }));
+        const std::optional<ID<TaskItem>> header = stores->navigation().expandedTaskId();
+        ASSERT_TRUE(header.has_value());
+        const QPointer<QQuickItem> watched(field);
+        type(c.typed);
+        key(c.closing);
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
+        if (!c.typed.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] { return headerTitles().contains(c.typed); }));
+        }
+        const QStringList before = headerTitles();
+        EXPECT_TRUE(waitUntil([&] { return !watched || !watched->hasActiveFocus(); }));
+        type(QStringLiteral(" "));
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<ID<TaskItem>> opened = stores->navigation().expandedTaskId();
+            return opened && *opened != *header;
+        }));
+        EXPECT_EQ(headerTitles(), before);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
+    }
+}
+
 TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
     QQuickItem* from = line(bank);
     QQuickItem* to = line(plants);
