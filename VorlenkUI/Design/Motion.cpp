@@ -4,9 +4,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTimer>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vorlenk {
 
@@ -75,6 +79,35 @@ void Motion::afterCommit(std::function<void()> work) {
                                        QObject::disconnect(*connection);
                                        run();
                                    });
+}
+
+void Motion::afterNextFrame(std::function<void()> work) {
+    std::vector<QQuickWindow*> drawing;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
+                drawing.push_back(quick);
+    if (drawing.empty()) {
+        afterCommit(std::move(work));
+        return;
+    }
+    // The first of the windows to put a frame on screen runs the work, once; the loop's next turn runs it,
+    // as a threaded scene graph tells of the frame from its own thread.
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    auto connections = std::make_shared<std::vector<QMetaObject::Connection>>();
+    for (QQuickWindow* window : drawing) {
+        connections->push_back(QObject::connect(
+            window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
+            [pending, connections] {
+                for (const QMetaObject::Connection& connection : *connections)
+                    QObject::disconnect(connection);
+                if (const std::function<void()> run = std::exchange(*pending, nullptr))
+                    run();
+            },
+            Qt::QueuedConnection));
+        // A window with nothing new to draw would put no frame out.
+        window->update();
+    }
 }
 
 void Motion::afterFrame(std::function<void()> work) {

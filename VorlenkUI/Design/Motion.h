@@ -50,6 +50,9 @@ struct Motion {
     static void nextRunLoopTurn(std::function<void()> work);
     // Runs `work` once, when the event loop has handled what is pending and is about to wait.
     static void afterCommit(std::function<void()> work);
+    // Runs `work` once the next frame of a window on screen is out, asking them for one; when no window
+    // is on screen, as afterCommit does.
+    static void afterNextFrame(std::function<void()> work);
     // Runs `work` about one frame (16 ms) from now.
     static void afterFrame(std::function<void()> work);
 };

@@ -181,7 +181,7 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
         return;
     scheduled_ = identity;
     QPointer<TaskListViewModel> self(this);
-    Motion::afterCommit([self, identity] {
+    auto release = [self, identity] {
         if (!self)
             return;
         self->scheduled_.reset();
@@ -193,7 +193,13 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
         }
         if (self->gate_.markShown(identity))
             self->refresh();
-    });
+    };
+    // The rest of a list cut short waits until its leading lines are on screen; the loop's next pause
+    // comes before the window's next frame.
+    if (gate_.cutFrame() == identity)
+        Motion::afterNextFrame(std::move(release));
+    else
+        Motion::afterCommit(std::move(release));
 }
 
 void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
@@ -323,7 +329,10 @@ void TaskListViewModel::refresh() {
     const bool hasEvents = std::ranges::any_of(reused ? basis_->items : built, withEvents);
     if (!reused && !whole) {
         built = gate_.cut(std::move(built), key);
-        scheduleFullList(key);
+        // A frame drawn before the workspace's first read shows none of it: the first one that does is
+        // still to be cut.
+        if (actions_.store().snapshotVersion() >= 1)
+            scheduleFullList(key);
     }
     const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
     const QSet<QString> selectedBefore = rows_.selectedIds();

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -1150,6 +1152,54 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
                                   Q_ARG(qreal, y));
         return index >= 0 && list() && list()->rows().entries()[size_t(index)].id == topRow;
     }));
+}
+
+// Runs the loop as the application's own loop runs it, waiting for events between its turns, until `done`
+// holds: the work a list leaves for the moment the loop would wait runs then.
+bool runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+TEST_F(TaskListWindowTest, ALongListPutsItsLeadingLinesOnScreenFirstAndTheRestAfterThatFrame) {
+    published([&] {
+        for (int n = 0; n < 120; ++n) {
+            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1")
+                                  .arg(300 + n, 3, 10, QChar(u'0'))
+                                  .toUtf8()
+                                  .constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.isInInbox = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 3, 10, QChar(u'0')));
+            put(t);
+        }
+    });
+    // A window that builds no page ahead, on Today: the Inbox's list is made as the window switches to it.
+    window.reset();
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    window = std::make_unique<MainWindow>(*stores, PageKeeping{false, 0, false}, queue);
+    window->show();
+    ASSERT_TRUE(runUntil([&] { return window->window()->isExposed() && list(); }));
+    // The lines of the Inbox's list each time the window puts a frame on screen.
+    std::vector<int> drawn;
+    const QMetaObject::Connection frames =
+        QObject::connect(window->window(), &QQuickWindow::frameSwapped, [&] {
+            if (list() && list()->page().pin == SidebarItem::list(GtdList::inbox))
+                drawn.push_back(list()->rows().count());
+        });
+    stores->navigation().select(SidebarItem::list(GtdList::inbox));
+    ASSERT_TRUE(runUntil([&] { return list() && list()->rows().count() >= 120 && !drawn.empty(); }));
+    QObject::disconnect(frames);
+    EXPECT_EQ(drawn.front(), FirstFrameGate::firstFrameLines);
 }
 
 TEST_F(TaskListWindowTest, TheReadingFontAndTheAppearanceSwitchWhileTheWindowIsOpen) {

@@ -170,6 +170,30 @@ TEST_F(FirstFrameTest, AListOffScreenKeepsItsFirstFrameUntilItIsShown) {
     EXPECT_EQ(list.rows().count(), 120);
 }
 
+// The same Inbox, its list made before the workspace is read, as a start makes the window's page.
+class FirstFrameBeforeReadTest : public FirstFrameTest {
+public:
+    void SetUp() override { seed(); }
+};
+
+TEST_F(FirstFrameBeforeReadTest, AListShownBeforeTheReadCutsTheFirstFrameThatShowsTheWorkspace) {
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    navigation.selections.insert(AppView::lists, *inbox.pin);
+    TaskListViewModel list(inbox, actions);
+    EXPECT_EQ(list.rows().count(), 0);
+    // The empty page's frame is out before the read ends.
+    settleFrame();
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
+    // As the window's page follows the store.
+    list.refresh();
+    EXPECT_EQ(list.rows().count(), 80);
+    EXPECT_EQ(list.rows().entries().front().id, QStringLiteral("in-000"));
+    settleFrame();
+    ASSERT_EQ(list.rows().count(), 120);
+    EXPECT_EQ(list.rows().entries().back().id, QStringLiteral("in-119"));
+}
+
 TEST_F(FirstFrameTest, SwitchingTheReadingFontMakesAnotherListCutAgainInTheNewFace) {
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
     navigation.selections.insert(AppView::lists, *inbox.pin);
