@@ -9,7 +9,6 @@
 #include "Vorlenk/BackgroundRun.h"
 #include "Vorlenk/CommandLine/CommandLine.h"
 #include "Vorlenk/CommandLine/CommandLineFront.h"
-#include "Vorlenk/DatesAhead.h"
 #include "Vorlenk/FirstFrameReport.h"
 #include "Vorlenk/FontsAhead.h"
 #include "Vorlenk/QueuedCapture.h"
@@ -134,7 +133,6 @@ int main(int argc, char** argv) {
     // the program is made.
     AppServices::Opening opening = AppServices::openAhead(arguments);
     const FontsAhead fonts;
-    const DatesAhead dates;
     auto view = std::make_unique<MainWindowView>();
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
