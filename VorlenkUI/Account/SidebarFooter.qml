@@ -112,225 +112,25 @@ ColumnLayout {
         }
     }
 
-    Popup {
+    // The two popovers are made the first time their row opens them, and kept: read by their address, as
+    // a component written in place would be made, and its views read, with the window's first frame.
+    Loader {
         id: syncPopup
-        objectName: "sync-status-popover"
-        y: -implicitHeight - 4
-        x: 8
-        width: 300
-        padding: 12
-        focus: true
-        palette: root.palette
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        background: Rectangle { color: root.palette.window; border.color: root.palette.mid; radius: 6 }
-
-        contentItem: ColumnLayout {
-            spacing: 10
-
-            Label {
-                Layout.fillWidth: true
-                text: root.popover.accountLine
-                font.bold: true
-                elide: Text.ElideMiddle
-            }
-            MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                RowLayout {
-                    spacing: 6
-                    SymbolIcon { name: root.popover.statusSymbol; size: 14; color: root.popover.statusColor }
-                    Label { objectName: "sync-status-label"; text: root.popover.statusText }
-                }
-                Label {
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: root.popover.detail
-                    wrapMode: Text.Wrap
-                    opacity: 0.7
-                }
-                Label {
-                    objectName: "sync-offline-note"
-                    Layout.fillWidth: true
-                    visible: root.popover.showsOfflineNote
-                    text: root.popover.offlineNote
-                    wrapMode: Text.Wrap
-                    opacity: 0.7
-                }
-                Label {
-                    objectName: "sync-pending-label"
-                    Layout.fillWidth: true
-                    text: root.popover.pendingText
-                    opacity: 0.7
-                }
-            }
-            MenuSeparator { Layout.fillWidth: true; padding: 0; visible: root.popover.showsFlagged }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: root.popover.showsFlagged
-                spacing: 6
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        objectName: "sync-flagged-title"
-                        Layout.fillWidth: true
-                        text: root.popover.flaggedTitle
-                        font.bold: true
-                        wrapMode: Text.Wrap
-                    }
-                    Button {
-                        objectName: "sync-flagged-retry"
-                        text: root.popover.retryTitle
-                        Accessible.name: text
-                        onClicked: root.popover.retryAll()
-                    }
-                }
-                Repeater {
-                    model: root.popover.flaggedRows
-                    delegate: FlaggedRow { popover: root.popover }
-                }
-                Label {
-                    visible: text.length > 0
-                    text: root.popover.moreText
-                    opacity: 0.7
-                }
-            }
-            MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            TrashRow { popup: syncPopup; popover: root.popover }
-            MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                ActionRow {
-                    objectName: "sync-now"
-                    symbol: "arrow.triangle.2.circlepath"
-                    text: root.popover.syncNowTitle
-                    enabled: root.popover.canSync
-                    onClicked: root.popover.syncNow()
-                }
-                ActionRow {
-                    objectName: "sync-full-resync"
-                    symbol: "arrow.clockwise.circle"
-                    text: root.popover.fullResyncTitle
-                    enabled: root.popover.canSync
-                    onClicked: root.popover.fullResync()
-                }
-                ActionRow {
-                    objectName: "sign-out"
-                    symbol: "rectangle.portrait.and.arrow.right"
-                    text: root.popover.signOutTitle
-                    enabled: root.popover.canSignOut
-                    onClicked: {
-                        syncPopup.close()
-                        root.popover.signOut()
-                    }
-                }
-            }
-        }
+        visible: false
+        active: false
+        function open() { root.openPopup(syncPopup, "qrc:/qt/qml/Vorlenk/Account/SyncStatusPopup.qml") }
     }
-
-    Popup {
+    Loader {
         id: localPopup
-        objectName: "local-workspace-popover"
-        y: -implicitHeight - 4
-        x: 8
-        width: 260
-        padding: 12
-        focus: true
-        palette: root.palette
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        background: Rectangle { color: root.palette.window; border.color: root.palette.mid; radius: 6 }
-
-        contentItem: ColumnLayout {
-            spacing: 8
-            Label { text: root.popover.localTitle; font.bold: true }
-            Label {
-                Layout.fillWidth: true
-                text: root.popover.localDetail
-                wrapMode: Text.Wrap
-                opacity: 0.7
-            }
-            MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            TrashRow { popup: localPopup; popover: root.popover }
-        }
+        visible: false
+        active: false
+        function open() { root.openPopup(localPopup, "qrc:/qt/qml/Vorlenk/Account/LocalWorkspacePopup.qml") }
     }
-
-    // A change that failed too often: its title, why, and Discard.
-    component FlaggedRow: RowLayout {
-        id: flagged
-        required property var modelData
-        required property SyncStatusPopover popover
-        objectName: "sync-flagged-row"
-        Layout.fillWidth: true
-        spacing: 6
-        Accessible.role: Accessible.StaticText
-        Accessible.name: modelData.title + (modelData.reason ? ", " + modelData.reason : "")
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 1
-            Label { Layout.fillWidth: true; text: flagged.modelData.title; elide: Text.ElideRight }
-            Label {
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: flagged.modelData.reason
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                opacity: 0.7
-                font.pointSize: Application.font.pointSize * 0.85
-            }
+    function openPopup(loader: Loader, view: string) {
+        if (!loader.active) {
+            loader.setSource(view, { owner: root, popover: root.popover })
+            loader.active = true
         }
-        Button {
-            text: flagged.popover.discardTitle
-            Accessible.name: text
-            font.pointSize: Application.font.pointSize * 0.85
-            onClicked: flagged.popover.discard(flagged.modelData.id)
-        }
-    }
-
-    component TrashRow: ItemDelegate {
-        id: trash
-        required property Popup popup
-        required property SyncStatusPopover popover
-        objectName: "account-menu-trash"
-        Layout.fillWidth: true
-        Accessible.name: trash.popover.trashLabel
-        onClicked: {
-            trash.popup.close()
-            trash.popover.openTrash()
-        }
-        contentItem: RowLayout {
-            spacing: 6
-            SymbolIcon { name: "trash"; size: 14; color: trash.palette.windowText }
-            Label { Layout.fillWidth: true; text: trash.popover.trashTitle }
-            Label {
-                objectName: "account-menu-trash-count"
-                visible: text.length > 0
-                text: trash.popover.trashCount
-                font.family: "monospace"
-                opacity: 0.7
-            }
-        }
-    }
-
-    component ActionRow: ItemDelegate {
-        id: action
-        property string symbol
-        Layout.fillWidth: true
-        Accessible.name: text
-        contentItem: RowLayout {
-            spacing: 6
-            Item {
-                implicitWidth: 20
-                implicitHeight: 16
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    name: action.symbol
-                    size: 14
-                    color: action.palette.windowText
-                }
-            }
-            Label { Layout.fillWidth: true; text: action.text; opacity: action.enabled ? 1 : 0.4 }
-        }
+        (loader.item as Popup).open()
     }
 }

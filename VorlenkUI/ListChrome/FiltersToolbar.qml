@@ -249,6 +249,7 @@ Column {
         // The copies measure the row at its natural size: laid out, never drawn, silent, and well clear
         // of the real row so they never stand under the pointer.
         Item {
+            id: copies
             x: -10000
             width: 0
             height: 0
@@ -257,13 +258,26 @@ Column {
             enabled: false
             visible: root.bar.measuring
             Accessible.ignored: true
-            MeasuringCopy {
-                model: root.bar
-                glyphsOnly: false
+            // The copies are made once the window has drawn a frame with the bar, after the frame's own
+            // work: they report only from the frames after they were laid out, so the bar's first frame,
+            // which shows it unmeasured either way, comes without them.
+            property bool framed: false
+            Connections {
+                target: copies.framed ? null : copies.Window.window
+                function onFrameSwapped() {
+                    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                    // qmllint disable
+                    Qt.callLater(() => { copies.framed = true })
+                    // qmllint enable
+                }
             }
-            MeasuringCopy {
-                model: root.bar
-                glyphsOnly: true
+            Repeater {
+                model: copies.framed ? 2 : 0
+                delegate: MeasuringCopy {
+                    required property int index
+                    model: root.bar
+                    glyphsOnly: index === 1
+                }
             }
         }
 

@@ -23,7 +23,8 @@ Item {
 
     objectName: "quick-find-overlay"
     visible: opacity > 0
-    opacity: presented ? 1 : 0
+    // Bound once the panel is complete, so a panel made as it is first presented fades in as well.
+    opacity: 0
     Behavior on opacity {
         NumberAnimation {
             duration: Interface.reduceMotion ? 0 : root.panel.motionMilliseconds
@@ -31,6 +32,7 @@ Item {
         }
     }
 
+    // A panel made as it is first presented hears that too, as its presence is bound.
     onPresentedChanged: {
         if (presented) {
             focusBefore = Window.activeFocusItem
@@ -47,6 +49,7 @@ Item {
             focusBefore.forceActiveFocus()
         }
     }
+    Component.onCompleted: opacity = Qt.binding(() => root.presented ? 1 : 0)
 
     Keys.onEscapePressed: root.panel.close()
 

@@ -7,7 +7,6 @@ import QtQuick.Layouts
 import Vorlenk.Account
 import Vorlenk.Design
 import Vorlenk.Interactions
-import Vorlenk.QuickFind
 import Vorlenk.Shell
 import Vorlenk.Sidebar
 
@@ -510,9 +509,12 @@ ApplicationWindow {
         }
 
         // Quick find covers the whole content while it is shown; the window's other keys wait meanwhile.
-        QuickFindPanel {
+        // Made the first time it is asked for.
+        KeptLoader {
             anchors.fill: parent
-            panel: root.shell.quickFind
+            wanted: root.shell.quickFind.presented
+            view: "qrc:/qt/qml/Vorlenk/QuickFind/QuickFindPanel.qml"
+            initial: ({ panel: root.shell.quickFind })
         }
     }
 

@@ -48,7 +48,6 @@ const QStringList& MainWindowView::modules() {
         QStringLiteral("Vorlenk.Design"),
         QStringLiteral("Vorlenk.Interactions"),
         QStringLiteral("Vorlenk.ListChrome"),
-        QStringLiteral("Vorlenk.QuickFind"),
         QStringLiteral("Vorlenk.RowParts"),
         QStringLiteral("Vorlenk.Shell"),
         QStringLiteral("Vorlenk.Sidebar"),

@@ -45,6 +45,14 @@ FocusScope {
             if (root.sidebar.keyboardFocused && !root.activeFocus && root.visible)
                 list.forceActiveFocus()
         }
+        function onCuePickerRequested(key) {
+            const row = root.rowOf(key)
+            if (row === null || cuePicker.active)
+                return
+            cuePicker.setSource("qrc:/qt/qml/Vorlenk/Sidebar/AreaCuePicker.qml",
+                                { anchorItem: row, choices: root.sidebar.cues, areaKey: key })
+            cuePicker.active = true
+        }
     }
 
     ListView {
@@ -94,10 +102,12 @@ FocusScope {
         }
 
         delegate: SidebarRowView {
+            id: sidebarRow
             sidebar: root.sidebar
             dragProxy: proxy
             current: ListView.isCurrentItem && list.activeFocus
             sidebarFocused: root.activeFocus
+            onMenuWanted: root.openRowMenu(sidebarRow)
         }
         // The row that becomes the selected one comes into sight. Done here, when the model says so, and
         // never by a delegate as it is made: delegates are made while the list lays itself out, and moving
@@ -123,6 +133,52 @@ FocusScope {
         // them, rows that arrived together (at start, or an area with its project) were left drawn over
         // the first rows until the next relayout. An unfolding area's projects fade and rise in the row
         // itself.
+    }
+
+    // The rows' one context menu and an area's cue picker, made the first time a row asks for them. Both
+    // are read by their address: written in place, in the rows or here, they would be made, and their
+    // views read, with the sidebar's first frame.
+    property string menuKey: ""
+    function openRowMenu(row: SidebarRowView) {
+        const entries = root.sidebar.menu(row.rowKey)
+        if (entries.length === 0)
+            return
+        if (!rowMenu.active) {
+            rowMenu.setSource("qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml", { objectName: "sidebar-row-menu" })
+            rowMenu.active = true
+            const made = rowMenu.item as SidebarMenu
+            made.chosen.connect((command) => root.sidebar.runMenu(root.menuKey, command))
+        }
+        const menu = rowMenu.item as SidebarMenu
+        root.menuKey = row.rowKey
+        menu.entries = entries
+        menu.rebuild()
+        menu.popup(row, 16, row.height)
+    }
+    Loader {
+        id: rowMenu
+        active: false
+    }
+
+    // The row of a key among the rows the list holds; null when it holds none.
+    function rowOf(key: string): SidebarRowView {
+        const rows = list.contentItem.children
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i] as SidebarRowView
+            if (row !== null && row.rowKey === key)
+                return row
+        }
+        return null
+    }
+    // The area's cue picker, made afresh each time the sidebar asks for it, beside the area's row.
+    Loader {
+        id: cuePicker
+        active: false
+        onLoaded: {
+            const picker = item as Popup
+            picker.closed.connect(() => { cuePicker.active = false })
+            picker.open()
+        }
     }
 
     // What follows the pointer while a project or area row is dragged.

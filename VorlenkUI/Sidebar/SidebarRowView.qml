@@ -71,21 +71,9 @@ Item {
     Accessible.selected: selected
     Accessible.ignored: kind === "gap" || kind === "promoteGap"
 
-    function openMenu() {
-        const entries = row.sidebar.menu(row.rowKey)
-        if (entries.length === 0)
-            return
-        if (!contextMenu.active) {
-            contextMenu.setSource("qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml")
-            contextMenu.active = true
-            const made = contextMenu.item as SidebarMenu
-            made.chosen.connect((command) => row.sidebar.runMenu(row.rowKey, command))
-        }
-        const menu = contextMenu.item as SidebarMenu
-        menu.entries = entries
-        menu.rebuild()
-        menu.popup(row, 16, row.height)
-    }
+    // The row's menu, in the sidebar's one menu, at the row.
+    signal menuWanted(Item row)
+    function openMenu() { row.menuWanted(row) }
     function startRename() { row.sidebar.activate(row.rowKey) }
 
     // Selection wash and drop highlight: a rounded rectangle inset 8 points at each side.
@@ -432,35 +420,5 @@ Item {
             }
         }
         // qmllint enable
-    }
-
-    // The context menu, made the first time the row's menu opens. Both popups are read by their
-    // address: a component written in place would be made with every row.
-    Loader {
-        id: contextMenu
-        active: false
-    }
-
-    // The area's cue picker, made afresh each time the sidebar asks for it.
-    Loader {
-        id: cuePicker
-        active: false
-        y: row.height
-        x: 16
-        onLoaded: {
-            const picker = item as Popup
-            picker.closed.connect(() => { cuePicker.active = false })
-            picker.open()
-        }
-    }
-    Connections {
-        target: row.sidebar
-        function onCuePickerRequested(key) {
-            if (key !== row.rowKey || cuePicker.active)
-                return
-            cuePicker.setSource("qrc:/qt/qml/Vorlenk/Sidebar/AreaCuePicker.qml",
-                                { anchorItem: row, choices: row.sidebar.cues, areaKey: row.rowKey })
-            cuePicker.active = true
-        }
     }
 }

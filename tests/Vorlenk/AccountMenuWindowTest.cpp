@@ -138,6 +138,9 @@ TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
 
 TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSyncStatus) {
     open();
+    // The popovers are made the first time their row opens them.
+    for (const char* popover : {"local-workspace-popover", "sync-status-popover", "account-menu-popup"})
+        EXPECT_EQ(view()->findChild<QObject*>(QString::fromLatin1(popover)), nullptr) << popover;
     QQuickItem* local = WindowDriver::waitFor(view(), QStringLiteral("sidebar-local-workspace"));
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->isVisible());

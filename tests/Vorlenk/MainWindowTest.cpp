@@ -785,6 +785,78 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
     }));
 }
 
+// The sidebar's rows share one context menu and one cue picker, made the first time a row asks for
+// them: each opens at the row that asked, and its entries act on that row, whichever row asked before.
+TEST_F(MainWindowTest, TheSidebarRowsMenuAndCuePickerOpenAtAndActOnTheRowThatAsked) {
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("sidebar-row-menu")), nullptr);
+    EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("area-cue-picker")), nullptr);
+    const auto menuOf = [&](const QString& row) -> QObject* {
+        QQuickItem* target = item(row);
+        if (!target)
+            return nullptr;
+        WindowDriver::click(window->window(), target, Qt::RightButton);
+        QObject* menu = nullptr;
+        waitUntil([&] {
+            menu = window->window()->findChild<QObject*>(QStringLiteral("sidebar-row-menu"));
+            return menu && menu->property("opened").toBool();
+        });
+        EXPECT_NE(menu, nullptr) << row.toStdString();
+        if (menu) {
+            EXPECT_EQ(menu->property("parent").value<QQuickItem*>(), target) << "opens at its row";
+        }
+        return menu;
+    };
+    const auto choose = [&](QObject* menu, const QString& entry) {
+        ASSERT_NE(menu, nullptr);
+        QQuickItem* choice = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            choice = WindowDriver::waitFor(window->window(), entry);
+            return choice && choice->isVisible() && choice->isEnabled();
+        })) << entry.toStdString();
+        WindowDriver::waitAtRest(choice);
+        WindowDriver::click(window->window(), choice);
+        EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    };
+    struct Case {
+        const QString& row;
+        SidebarItem renamed;
+    };
+    // The area first, so the project's entry is chosen from the menu the area's row had.
+    for (const Case& c :
+         {Case{homeRow, SidebarItem::area(home)}, Case{gardenRow, SidebarItem::project(garden)}}) {
+        choose(menuOf(c.row), QStringLiteral("menu-rename"));
+        EXPECT_TRUE(waitUntil([&] { return stores->navigation().renamingItem() == c.renamed; }))
+            << c.row.toStdString();
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            field = find(item(c.row), QStringLiteral("sidebar-rename-field"));
+            return field && field->hasActiveFocus();
+        })) << c.row.toStdString();
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !stores->navigation().renamingItem(); }));
+    }
+
+    choose(menuOf(homeRow), QStringLiteral("menu-cueColour"));
+    QObject* picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        picker = window->window()->findChild<QObject*>(QStringLiteral("area-cue-picker"));
+        return picker && picker->property("opened").toBool();
+    }));
+    EXPECT_EQ(picker->property("anchorItem").value<QQuickItem*>(), item(homeRow));
+    EXPECT_EQ(picker->property("areaKey").toString(), QStringLiteral("area:") + home.rawValue);
+    screen(QStringLiteral("13-sidebar-cue-picker"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] {
+        return window->window()->findChild<QObject*>(QStringLiteral("area-cue-picker")) == nullptr ||
+               !window->window()
+                    ->findChild<QObject*>(QStringLiteral("area-cue-picker"))
+                    ->property("visible")
+                    .toBool();
+    }));
+}
+
 TEST_F(MainWindowTest, KeysTypedBeforeANewProjectsNameFieldOpensNameIt) {
     // A quick typist (or a slow machine) sends the name before the field has opened: every key of a
     // case is delivered before the window gets a turn to make the field. "\b" is Backspace.

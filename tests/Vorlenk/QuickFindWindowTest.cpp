@@ -72,7 +72,9 @@ public:
 };
 
 TEST_F(QuickFindWindowTest, TheKeyOpensItTypingFindsAndReturnOpensTheTask) {
-    EXPECT_FALSE(shown(QStringLiteral("quick-find-overlay")));
+    // Made the first time it is asked for.
+    EXPECT_EQ(WindowDriver::find(window->window()->contentItem(), QStringLiteral("quick-find-overlay")),
+              nullptr);
     press(Qt::Key_F, Qt::ControlModifier);
     expectOpen();
     EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));

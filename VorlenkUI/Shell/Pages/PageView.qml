@@ -98,96 +98,99 @@ Item {
         columnWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
         bar: [
             // A project page's details switch and complete button, an area page's details switch; the title
-            // itself is in the window's title bar.
-            Item {
-                width: parent.width
-                visible: pageView.list !== null
-                         && (pageView.list.projectPage || pageView.list.areaPage || pageView.list.completeTitle !== "")
-                // 8 points above the buttons.
-                implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) + 8 : 0
+            // itself is in the window's title bar. Made only for the pages that show them.
+            Repeater {
+                model: pageView.list !== null
+                       && (pageView.list.projectPage || pageView.list.areaPage || pageView.list.completeTitle !== "")
+                       ? 1 : 0
+                delegate: Item {
+                    width: parent ? parent.width : 0
+                    // 8 points above the buttons.
+                    implicitHeight: Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) + 8
 
-                // Completes the project or reopens it.
-                Button {
-                    id: completeButton
-                    objectName: pageView.list ? pageView.list.completeIdentifier : ""
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: 4
-                    visible: pageView.list !== null && pageView.list.completeTitle !== ""
-                    text: pageView.list ? pageView.list.completeTitle : ""
-                    leftPadding: 12
-                    rightPadding: 12
-                    topPadding: 4
-                    bottomPadding: 4
-                    font.weight: Font.Medium
-                    contentItem: Label {
-                        text: completeButton.text
-                        font: completeButton.font
-                        color: pageView.list ? pageView.list.completeInk : palette.buttonText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+                    // Completes the project or reopens it.
+                    Button {
+                        id: completeButton
+                        objectName: pageView.list ? pageView.list.completeIdentifier : ""
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: 4
+                        visible: pageView.list !== null && pageView.list.completeTitle !== ""
+                        text: pageView.list ? pageView.list.completeTitle : ""
+                        leftPadding: 12
+                        rightPadding: 12
+                        topPadding: 4
+                        bottomPadding: 4
+                        font.weight: Font.Medium
+                        contentItem: Label {
+                            text: completeButton.text
+                            font: completeButton.font
+                            color: pageView.list ? pageView.list.completeInk : palette.buttonText
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 7
+                            color: !pageView.list ? "transparent"
+                                   : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
+                            border.width: 1
+                            border.color: pageView.list ? pageView.list.completeBorder : "transparent"
+                        }
+                        ToolTip.visible: hovered && pageView.list.completeHelp !== ""
+                        ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
+                        Accessible.name: text
+                        onClicked: pageView.list.completeOrReopenProject()
                     }
-                    background: Rectangle {
-                        radius: 7
-                        color: !pageView.list ? "transparent"
-                               : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
-                        border.width: 1
-                        border.color: pageView.list ? pageView.list.completeBorder : "transparent"
-                    }
-                    ToolTip.visible: hovered && pageView.list.completeHelp !== ""
-                    ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
-                    Accessible.name: text
-                    onClicked: pageView.list.completeOrReopenProject()
-                }
 
-                // Shows or hides the project's details band.
-                ToolButton {
-                    id: detailsButton
-                    objectName: "project-details-toggle"
-                    anchors.right: completeButton.visible ? completeButton.left : parent.right
-                    anchors.rightMargin: completeButton.visible ? 4 : 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: 4
-                    visible: pageView.list !== null && pageView.list.projectPage
-                    highlighted: pageView.list !== null && pageView.list.projectDetails !== null
-                    Accessible.checkable: true
-                    Accessible.checked: highlighted
-                    implicitWidth: 30
-                    implicitHeight: 30
-                    contentItem: SymbolIcon {
-                        name: "info.circle"
-                        size: 16
-                        color: detailsButton.highlighted ? palette.highlight : palette.windowText
+                    // Shows or hides the project's details band.
+                    ToolButton {
+                        id: detailsButton
+                        objectName: "project-details-toggle"
+                        anchors.right: completeButton.visible ? completeButton.left : parent.right
+                        anchors.rightMargin: completeButton.visible ? 4 : 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: 4
+                        visible: pageView.list !== null && pageView.list.projectPage
+                        highlighted: pageView.list !== null && pageView.list.projectDetails !== null
+                        Accessible.checkable: true
+                        Accessible.checked: highlighted
+                        implicitWidth: 30
+                        implicitHeight: 30
+                        contentItem: SymbolIcon {
+                            name: "info.circle"
+                            size: 16
+                            color: detailsButton.highlighted ? palette.highlight : palette.windowText
+                        }
+                        ToolTip.visible: hovered
+                        ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
+                        Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
+                        onClicked: pageView.list.toggleProjectDetails()
                     }
-                    ToolTip.visible: hovered
-                    ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
-                    Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
-                    onClicked: pageView.list.toggleProjectDetails()
-                }
-                // Shows or hides the area's details band, beside the area's title.
-                ToolButton {
-                    id: areaDetailsButton
-                    objectName: "area-details-toggle"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: 4
-                    visible: pageView.list !== null && pageView.list.areaPage
-                    highlighted: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
-                    Accessible.checkable: true
-                    Accessible.checked: highlighted
-                    implicitWidth: 30
-                    implicitHeight: 30
-                    contentItem: SymbolIcon {
-                        name: "ellipsis"
-                        size: 16
-                        color: areaDetailsButton.highlighted ? palette.highlight : palette.windowText
+                    // Shows or hides the area's details band, beside the area's title.
+                    ToolButton {
+                        id: areaDetailsButton
+                        objectName: "area-details-toggle"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: 4
+                        visible: pageView.list !== null && pageView.list.areaPage
+                        highlighted: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
+                        Accessible.checkable: true
+                        Accessible.checked: highlighted
+                        implicitWidth: 30
+                        implicitHeight: 30
+                        contentItem: SymbolIcon {
+                            name: "ellipsis"
+                            size: 16
+                            color: areaDetailsButton.highlighted ? palette.highlight : palette.windowText
+                        }
+                        ToolTip.visible: hovered
+                        ToolTip.text: pageView.list ? pageView.list.areaDetailsLabel : ""
+                        Accessible.name: pageView.list ? pageView.list.areaDetailsLabel : ""
+                        onClicked: pageView.list.toggleAreaDetails()
                     }
-                    ToolTip.visible: hovered
-                    ToolTip.text: pageView.list ? pageView.list.areaDetailsLabel : ""
-                    Accessible.name: pageView.list ? pageView.list.areaDetailsLabel : ""
-                    onClicked: pageView.list.toggleAreaDetails()
                 }
             },
             // An area page's details panel, while the window has them open; it slides in from the top of its

@@ -1,0 +1,32 @@
+// The Trash row of the sidebar foot's popovers: its title and count; choosing it closes the popover and
+// opens the Trash.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Account
+import Vorlenk.Design
+
+ItemDelegate {
+    id: trash
+    required property Popup popup
+    required property SyncStatusPopover popover
+    objectName: "account-menu-trash"
+    Layout.fillWidth: true
+    Accessible.name: trash.popover.trashLabel
+    onClicked: {
+        trash.popup.close()
+        trash.popover.openTrash()
+    }
+    contentItem: RowLayout {
+        spacing: 6
+        SymbolIcon { name: "trash"; size: 14; color: trash.palette.windowText }
+        Label { Layout.fillWidth: true; text: trash.popover.trashTitle }
+        Label {
+            objectName: "account-menu-trash-count"
+            visible: text.length > 0
+            text: trash.popover.trashCount
+            font.family: "monospace"
+            opacity: 0.7
+        }
+    }
+}
