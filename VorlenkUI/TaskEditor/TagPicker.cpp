@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -29,10 +30,18 @@ QString trimmedBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-QVariantMap chip(const Tag& tag, bool removable) {
+} // namespace
+
+TagPicker::TagPicker(CommandContext& context, TagCommands& tags, std::vector<ID<TaskItem>> targetIds,
+                     Ground ground, QObject* parent)
+    : QObject(parent), context_(context), tags_(tags), targetIds_(std::move(targetIds)), ground_(ground) {}
+
+QVariantMap TagPicker::chip(const Tag& tag, bool removable) const {
     // A process without a GUI application (a tool, a test) has only the default palette.
     QPalette palette;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (ground_ == Ground::darkSurface)
+        palette = AppearancePalette::dark();
+    else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         palette = QGuiApplication::palette();
     QVariantMap map =
         TagChipStyle::make(tag, false, removable, DisplayAccessibility::current().increaseContrast, palette)
@@ -40,12 +49,6 @@ QVariantMap chip(const Tag& tag, bool removable) {
     map.insert(QStringLiteral("id"), tag.id.rawValue);
     return map;
 }
-
-} // namespace
-
-TagPicker::TagPicker(CommandContext& context, TagCommands& tags, std::vector<ID<TaskItem>> targetIds,
-                     QObject* parent)
-    : QObject(parent), context_(context), tags_(tags), targetIds_(std::move(targetIds)) {}
 
 void TagPicker::setQuery(const QString& query) {
     if (query == query_)

@@ -33,8 +33,12 @@ class TagPicker : public QObject {
     Q_PROPERTY(QString searchLabel READ searchLabel CONSTANT)
 
 public:
+    // What the chips are drawn on: the window's own popover follows the window's palette, the editor's
+    // picker surface is always dark.
+    enum class Ground { window, darkSurface };
+
     TagPicker(CommandContext& context, TagCommands& tags, std::vector<ID<TaskItem>> targetIds,
-              QObject* parent = nullptr);
+              Ground ground = Ground::window, QObject* parent = nullptr);
 
     const QString& query() const { return query_; }
     // Any change of the query brings the highlight back to the first row.
@@ -76,9 +80,12 @@ signals:
 private:
     void setHighlighted(int index);
 
+    QVariantMap chip(const Tag& tag, bool removable) const;
+
     CommandContext& context_;
     TagCommands& tags_;
     std::vector<ID<TaskItem>> targetIds_;
+    Ground ground_;
     QString query_;
     int highlighted_ = 0;
 };

@@ -30,7 +30,8 @@ void WindowTagPicker::follow() {
     shown_ = wanted;
     if (picker_)
         picker_->deleteLater();
-    picker_ = shown_ ? new TagPicker(context_, tags_, shown_->targetIds, this) : nullptr;
+    picker_ =
+        shown_ ? new TagPicker(context_, tags_, shown_->targetIds, TagPicker::Ground::window, this) : nullptr;
     emit pickerChanged();
 }
 

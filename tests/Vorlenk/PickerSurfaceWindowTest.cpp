@@ -148,6 +148,19 @@ TEST_F(PickerSurfaceWindowTest, ScrollingTheListAroundItsControlOrResizingTheWin
     }
 }
 
+TEST_F(PickerSurfaceWindowTest, ItFollowsItsControlWhenTheControlMovesAndAPressThereStillEndsIt) {
+    open();
+    part->item(QStringLiteral("opener"))->setY(70);
+    const QRectF opener = rect(QStringLiteral("opener"));
+    EXPECT_TRUE(waitUntil([&] { return qAbs(frame().top() - (opener.bottom() + 6)) < 0.5; }))
+        << frame().top() << " " << opener.bottom();
+    EXPECT_NEAR(frame().left(), opener.left(), 0.5);
+
+    part->click(QStringLiteral("opener"));
+    EXPECT_TRUE(waitUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(part->window->property("opened").toInt(), 1);
+}
+
 TEST_F(PickerSurfaceWindowTest, ItOpensAboveAControlWithNoRoomBelow) {
     part->click(QStringLiteral("low"));
     ASSERT_TRUE(waitUntil([&] { return isOpen("low-surface"); }));

@@ -168,6 +168,9 @@ void PickerSurfaceHost::watch(QQuickWindow* window) {
         if (window_ && !window_->isActive())
             controller_.requestDismiss();
     });
+    // The control can move without the window scrolling (the editor growing by a row above it); its
+    // surface goes along, and a press on the control where it now is still closes the surface.
+    connections_ << connect(window, &QQuickWindow::afterAnimating, this, &PickerSurfaceHost::followAnchor);
     if (QObject* list = enclosingFlickable(anchor_)) {
         for (const char* signal : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())})
             connections_ << connect(list, signal, this, SLOT(scrolled()));
@@ -194,6 +197,11 @@ void PickerSurfaceHost::setWindowFlag(bool open) {
 
 void PickerSurfaceHost::scrolled() {
     controller_.requestDismiss();
+}
+
+void PickerSurfaceHost::followAnchor() {
+    if (controller_.shown() && anchor_)
+        controller_.anchorMoved(anchorRect(), windowRect());
 }
 
 bool PickerSurfaceHost::eventFilter(QObject* watched, QEvent* event) {

@@ -85,6 +85,7 @@ signals:
 
 private slots:
     void scrolled();
+    void followAnchor();
 
 private:
     void present();
