@@ -1,6 +1,7 @@
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/Contrast.h"
 #include "support/EventLoop.h"
 #include "support/WindowDriver.h"
 
@@ -83,23 +84,6 @@ public:
     void screens(const QString& name) { WindowDriver::screens(window->window(), name); }
     QString title() { return window->model().windowTitle(); }
 
-    static double luminance(const QColor& color) {
-        const auto linear = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        const QColor rgb = color.toRgb();
-        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-    }
-    // The contrast of `ink`, drawn at its own opacity over the opaque `ground`.
-    static double contrast(const QColor& ink, const QColor& ground) {
-        const QColor top = ink.toRgb(), under = ground.toRgb();
-        const double alpha = top.alphaF();
-        const QColor seen = QColor::fromRgbF(float(top.redF() * alpha + under.redF() * (1 - alpha)),
-                                             float(top.greenF() * alpha + under.greenF() * (1 - alpha)),
-                                             float(top.blueF() * alpha + under.blueF() * (1 - alpha)));
-        const double a = luminance(seen), b = luminance(under);
-        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    }
     struct ShownText {
         QString text;
         QColor color;

@@ -2,10 +2,9 @@
 
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
+#include "support/Contrast.h"
 
 #include <QPalette>
-#include <algorithm>
-#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -57,28 +56,9 @@ TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
     EXPECT_EQ(picker.searchTitle(), QStringLiteral("Search or create tag\u2026"));
 }
 
-// WCAG's contrast ratio of two opaque colours.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The picker surface as it shows: its translucent tint over its dark material.
 QColor surfaceGround() {
-    const QColor material = PickerSurfaceStyle::material();
-    const QColor tint = PickerSurfaceStyle::tint();
-    const auto over = [&](double ground, double ink) {
-        return ink * tint.alphaF() + ground * (1 - tint.alphaF());
-    };
-    return QColor::fromRgbF(over(material.redF(), tint.redF()), over(material.greenF(), tint.greenF()),
-                            over(material.blueF(), tint.blueF()));
+    return over(PickerSurfaceStyle::tint(), PickerSurfaceStyle::material());
 }
 
 TEST_F(TagPickerTest, ChipsReadOnTheGroundTheyAreDrawnOn) {
@@ -96,9 +76,7 @@ TEST_F(TagPickerTest, ChipsReadOnTheGroundTheyAreDrawnOn) {
         ASSERT_EQ(chips.size(), 4);
         for (const QVariant& chip : chips) {
             const QColor ink = chip.toMap().value(QStringLiteral("restingText")).value<QColor>();
-            QColor opaque = c.behind;
-            opaque.setAlphaF(1);
-            EXPECT_GE(contrast(ink, opaque), 3.0)
+            EXPECT_GE(contrast(ink, c.behind), 3.0)
                 << chip.toMap().value(QStringLiteral("name")).toString().toStdString();
         }
     }

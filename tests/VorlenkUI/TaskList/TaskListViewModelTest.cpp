@@ -12,6 +12,7 @@
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
+#include "support/Contrast.h"
 
 #include <QMetaProperty>
 #include <cmath>
@@ -887,18 +888,6 @@ TEST(ProjectHeaderActionsTest, TheButtonFollowsTheProjectAndAMissingProjectHasNo
     EXPECT_EQ(ProjectHeaderActions::completeButton(project)->identifier, QStringLiteral("project-reopen"));
     EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(3, false), QStringLiteral("Show 3 logged tasks"));
     EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(0, true), QStringLiteral("Hide 0 logged tasks"));
-}
-
-// The contrast ratio of two opaque colours, as accessibility guidelines measure it.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST(ProjectHeaderActionsTest, TheCompleteButtonReadsOnLightAndDarkWindows) {
