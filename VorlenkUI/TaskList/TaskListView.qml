@@ -323,16 +323,20 @@ TaskListHost {
         // qmllint enable unqualified
 
         // Rows move into place instead of jumping; lines that come and go fade. While an editor's motion
-        // carries the rows, it alone moves them.
+        // carries the rows, it alone moves them; while an editor is open, the rows below follow its card
+        // at once. The list keeps a line where a running transition of its own sent it, so a line it
+        // eases while the card grows (a subtask added in the editor) would stay over the line above.
+        readonly property bool eases: !rowsTable.moving && (taskList.list === null || !taskList.list.editorOpen)
         add: Transition {
+            enabled: taskList.list === null || !taskList.list.editorOpen
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
         }
         displaced: Transition {
-            enabled: !rows.rowsTable.moving
+            enabled: rows.eases
             NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
         move: Transition {
-            enabled: !rows.rowsTable.moving
+            enabled: rows.eases
             NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
 

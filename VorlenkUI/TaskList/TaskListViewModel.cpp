@@ -360,6 +360,7 @@ void TaskListViewModel::refresh() {
         shownSnapshot_ = version;
         emit snapshotShown();
     }
+    const bool editorOpen = context.openTask && rows_.showsTask(*context.openTask);
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
@@ -374,8 +375,9 @@ void TaskListViewModel::refresh() {
     const bool headChanged = cue != areaCue_ || model.title != model_->title ||
                              model.isEmpty() != model_->isEmpty() || hasEvents != hasEvents_ ||
                              model.projectId != model_->projectId || density != density_ ||
-                             complete != complete_ || look != completeLook_;
+                             complete != complete_ || look != completeLook_ || editorOpen != editorOpen_;
     areaCue_ = cue;
+    editorOpen_ = editorOpen;
     complete_ = complete;
     completeLook_ = look;
     hasEvents_ = hasEvents;

@@ -51,6 +51,9 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QString areaDetailsLabel READ areaDetailsLabel CONSTANT FINAL)
     Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed FINAL)
     Q_PROPERTY(bool compact READ compact NOTIFY changed FINAL)
+    // A task of the page is open in its inline editor: the rows below follow the card as it grows and
+    // shrinks, at once, without easing of their own.
+    Q_PROPERTY(bool editorOpen READ editorOpen NOTIFY changed FINAL)
     Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed FINAL)
     Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped FINAL)
     // With drop diagnostics on ("--drop-spike" at launch) the list's foot tells what the last drop let go
@@ -121,6 +124,7 @@ public:
     Q_INVOKABLE bool pasteClipboard();
     bool projectPage() const { return model_->projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
+    bool editorOpen() const { return editorOpen_; }
     // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
     // none on every other page and for a cue that is not a colour.
     std::optional<QColor> areaCueColor() const { return areaCue_; }
@@ -366,6 +370,7 @@ private:
     std::map<DayDate, std::vector<AgendaRow>> agenda_;
     std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
+    bool editorOpen_ = false;
     QString lastDropDescription_;
     qint64 shownSnapshot_ = -1;
     // The row and zone the last drop-zone reading found; not shown, only held for the next reading.

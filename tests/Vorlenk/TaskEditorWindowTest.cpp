@@ -568,6 +568,33 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
     screen(QStringLiteral("task-editor-subtask-and-reminder"));
 }
 
+// The subtask Return adds in the open editor also comes as a row of the list below it, while the editor
+// grows by the new checklist row: the list's rows come to lie one after another, none over another.
+TEST_F(TaskEditorWindowTest, ASubtaskAddedInTheEditorTakesItsOwnPlaceInTheRowsBelow) {
+    openEditor();
+    QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
+    ASSERT_NE(row, nullptr);
+    click(row);
+    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
+    const QString added = store.subtasks(bank)[1].id.rawValue;
+    QList<QQuickItem*> lines;
+    for (const QString& id : {first.rawValue, added, second.rawValue})
+        lines << anywhere(QStringLiteral("line-") + id);
+    ASSERT_FALSE(lines.contains(nullptr));
+    const auto stacked = [&] {
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const double above = lines[i - 1]->mapToScene(QPointF(0, 0)).y() + lines[i - 1]->height();
+            if (std::abs(lines[i]->mapToScene(QPointF(0, 0)).y() - above) > 0.5)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(stacked)) << lines[0]->y() << " " << lines[1]->y() << " " << lines[2]->y();
+    screen(QStringLiteral("task-editor-subtask-added-below"));
+}
+
 // A time being typed into a reminder stays in its field when the reminder changes elsewhere, and is
 // stored when its editing ends.
 TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderChangesElsewhere) {
