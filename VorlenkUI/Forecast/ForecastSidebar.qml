@@ -93,6 +93,9 @@ ScrollView {
         CheckBox {
             id: plotToggle
             objectName: "forecast-plot-toggle"
+            // A click switches it and leaves the keyboard where it was (the forecast's rows keep the
+            // arrow keys); Tab still reaches it.
+            focusPolicy: Qt.TabFocus
             Layout.fillWidth: true
             Layout.leftMargin: 18
             Layout.rightMargin: 18

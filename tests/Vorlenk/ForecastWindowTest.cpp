@@ -159,6 +159,28 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     screens(QStringLiteral("forecast-extended"));
 }
 
+// A click on the sidebar's toggle leaves the keyboard where it was: Down then moves the selection in the
+// forecast instead of scrolling the sidebar.
+TEST_F(ForecastWindowTest, TheSidebarsToggleLeavesTheArrowKeysWithTheList) {
+    click(QStringLiteral("view-switcher-forecast"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
+    const ID<TaskItem> invoice("6b0f4c1e-0000-4000-8000-000000000050");
+    const ID<TaskItem> vet("6b0f4c1e-0000-4000-8000-000000000051");
+    click(QStringLiteral("line-") + invoice.rawValue);
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{invoice}; }));
+    click(QStringLiteral("forecast-plot-toggle"));
+    ASSERT_TRUE(waitUntil([&] { return stores->forecast().placement() == ForecastPlacement::startOrDue; }));
+    QQuickItem* sidebar = item(QStringLiteral("forecast-sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    QObject* scrolled = sidebar->property("contentItem").value<QObject*>();
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_FALSE(sidebar->hasActiveFocus());
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{vet}; }));
+    EXPECT_EQ(scrolled->property("contentY").toDouble(), 0.0);
+}
+
 // A row dragged onto a day of the strip takes that day as the date the forecast places it by: its start
 // while starts are shown as well, else its deadline. A start put after the task's deadline is told of.
 TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
