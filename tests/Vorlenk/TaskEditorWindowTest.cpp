@@ -132,6 +132,15 @@ public:
         EXPECT_TRUE(
             waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
     }
+    // Return in the checklist's first subtask, which adds an empty one below it.
+    void returnInTheFirstSubtask() {
+        QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
+        ASSERT_NE(row, nullptr);
+        click(row);
+        ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
+    }
     void openEditor() {
         QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
         ASSERT_NE(row, nullptr);
@@ -552,12 +561,7 @@ TEST_F(TaskEditorWindowTest, AddTagsOnASelectedRowShowsThePickerWithoutAnEditor)
 
 TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAddsAReminder) {
     openEditor();
-    QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
-    ASSERT_NE(row, nullptr);
-    click(row);
-    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
-    key(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
+    ASSERT_NO_FATAL_FAILURE(returnInTheFirstSubtask());
     const auto subtasks = store.subtasks(bank);
     EXPECT_EQ(subtasks[0].id, first);
     EXPECT_EQ(subtasks[1].title, QString());
@@ -572,12 +576,7 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
 // grows by the new checklist row: the list's rows come to lie one after another, none over another.
 TEST_F(TaskEditorWindowTest, ASubtaskAddedInTheEditorTakesItsOwnPlaceInTheRowsBelow) {
     openEditor();
-    QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
-    ASSERT_NE(row, nullptr);
-    click(row);
-    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
-    key(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
+    ASSERT_NO_FATAL_FAILURE(returnInTheFirstSubtask());
     const QString added = store.subtasks(bank)[1].id.rawValue;
     QList<QQuickItem*> lines;
     for (const QString& id : {first.rawValue, added, second.rawValue})
