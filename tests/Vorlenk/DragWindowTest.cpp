@@ -248,6 +248,13 @@ TEST_F(DragWindowTest, DropDiagnosticsDescribeADropInsteadOfMakingIt) {
     EXPECT_EQ(store.task(bank)->order, before);
 }
 
+// Without drop diagnostics the list makes no diagnostics line: hidden, it would still load its monospace
+// face for the list's first frame.
+TEST_F(DragWindowTest, WithoutDropDiagnosticsTheListMakesNoDiagnosticsLine) {
+    ASSERT_NE(line(plants), nullptr);
+    EXPECT_EQ(WindowDriver::find(window->window()->contentItem(), QStringLiteral("drop-result")), nullptr);
+}
+
 TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     DragSession& session = sidebar().drag();
     std::vector<QSet<ID<TaskItem>>> landed;
