@@ -534,13 +534,24 @@ TaskListHost {
                 height: badgeLabel.implicitHeight + 2
                 radius: height / 2
                 color: palette.highlight
-                Label {
+                // Made the first time a drag carries several rows: hidden, the count would still load a
+                // face nothing else on a list's first frame draws.
+                Loader {
                     id: badgeLabel
+                    readonly property bool wanted: parent.visible
                     anchors.centerIn: parent
-                    text: taskList.dragGhost.badge
-                    font.pixelSize: Chrome.detail.pixelSize
-                    font.weight: Font.DemiBold
-                    color: "white"
+                    active: false
+                    onWantedChanged: if (wanted) active = true
+                    Component.onCompleted: if (wanted) active = true
+                    // qmllint disable unqualified
+                    sourceComponent: Label {
+                        objectName: "drag-ghost-count"
+                        text: taskList.dragGhost.badge
+                        font.pixelSize: Chrome.detail.pixelSize
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                    // qmllint enable unqualified
                 }
             }
         }
