@@ -353,36 +353,29 @@ Column {
         Accessible.role: Accessible.StaticText
         Accessible.name: root.bar.summaryNumber + " " + root.bar.summarySentence
 
-        RowLayout {
+        // Made the first time the bar has something to sum up, by its address: hidden, its two lines would
+        // still load the footnote's faces for every list's first frame, which draws no other text in them.
+        Loader {
             id: summaryRow
+            readonly property bool wanted: root.bar.hasSummary
             x: 20
             y: 3
             width: parent.width - 40
-            spacing: 6
-            SymbolIcon {
-                name: "eye.slash"
-                size: 12
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.3)
+            active: false
+            function make() {
+                if (active)
+                    return
+                active = true
+                setSource("qrc:/qt/qml/Vorlenk/ListChrome/FilterSummaryLine.qml", { bar: root.bar })
             }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Label {
-                    objectName: "filter-summary-number"
-                    text: root.bar.summaryNumber
-                    font.pixelSize: Chrome.footnote.pixelSize
-                    font.weight: Font.DemiBold
-                    color: Chrome.secondary
-                }
-                Label {
-                    objectName: "filter-summary-sentence"
-                    Layout.fillWidth: true
-                    text: root.bar.summarySentence
-                    font.pixelSize: Chrome.footnote.pixelSize
-                    elide: Text.ElideRight
-                    color: Chrome.tertiary
-                }
-            }
+            onWantedChanged: if (wanted) make()
+            Component.onCompleted: if (wanted) make()
+        }
+        Binding {
+            target: summaryRow.item
+            when: summaryRow.item !== null
+            property: "bar"
+            value: root.bar
         }
     }
 }

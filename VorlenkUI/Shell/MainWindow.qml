@@ -279,106 +279,122 @@ ApplicationWindow {
 
                     // With no project chosen in the queue, the Review page says so over its empty list; with
                     // an empty queue the sidebar alone says that all is up to date.
-                    ColumnLayout {
-                        objectName: "review-content-empty"
+                    // Made the first time it shows, as are the Tags and Collections views' notes below: hidden,
+                    // a note still lays out its title, in a face nothing else on a start's first frame draws.
+                    KeptLoader {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 48, 360)
                         visible: root.shell.shownView === "review" && root.shell.reviewBar.contentEmptyShown
-                        spacing: 6
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: root.shell.reviewBar.emptyTitle
-                            font.weight: Font.DemiBold
-                            font.pointSize: Application.font.pointSize * 1.2
+                        wanted: visible
+                        // qmllint disable unqualified
+                        sourceComponent: ColumnLayout {
+                            objectName: "review-content-empty"
+                            spacing: 6
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: root.shell.reviewBar.emptyTitle
+                                font.weight: Font.DemiBold
+                                font.pointSize: Application.font.pointSize * 1.2
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: root.shell.reviewBar.emptyHint
+                                opacity: 0.6
+                            }
                         }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.WordWrap
-                            text: root.shell.reviewBar.emptyHint
-                            opacity: 0.6
-                        }
+                        // qmllint enable unqualified
                     }
 
                     // The Tags view's empty states: no tag selected, or a tag nothing carries.
-                    ColumnLayout {
-                        objectName: root.shell.tagsContent.emptyIdentifier
+                    KeptLoader {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 40, 320)
                         visible: root.shell.tagsContent.shown && root.shell.tagsContent.emptyState !== ""
-                        spacing: 6
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: root.shell.tagsContent.emptyTitle + ". " + root.shell.tagsContent.emptyHint
-                        SymbolIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: "tag"
-                            size: 28
-                            color: palette.windowText
-                            opacity: 0.4
+                        wanted: visible
+                        // qmllint disable unqualified
+                        sourceComponent: ColumnLayout {
+                            objectName: root.shell.tagsContent.emptyIdentifier
+                            spacing: 6
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: root.shell.tagsContent.emptyTitle + ". "
+                                             + root.shell.tagsContent.emptyHint
+                            SymbolIcon {
+                                Layout.alignment: Qt.AlignHCenter
+                                name: "tag"
+                                size: 28
+                                color: palette.windowText
+                                opacity: 0.4
+                            }
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: root.shell.tagsContent.emptyTitle
+                                font.bold: true
+                                font.pixelSize: 15
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: root.shell.tagsContent.emptyHint
+                                opacity: 0.6
+                            }
                         }
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: root.shell.tagsContent.emptyTitle
-                            font.bold: true
-                            font.pixelSize: 15
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: root.shell.tagsContent.emptyHint
-                            opacity: 0.6
-                        }
+                        // qmllint enable unqualified
                     }
 
                     // The Collections view's notes: nothing selected, rules this version cannot read, no
                     // rules (with Edit Collection…), or no matching task.
-                    ColumnLayout {
-                        objectName: root.shell.collectionsContent.emptyIdentifier
+                    KeptLoader {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 40, 360)
                         visible: root.shell.collectionsContent.shown && root.shell.collectionsContent.emptyState !== ""
-                        spacing: 6
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: root.shell.collectionsContent.emptyTitle + ". "
-                                         + root.shell.collectionsContent.emptyHint
-                        SymbolIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: root.shell.collectionsContent.emptySymbol
-                            size: 28
-                            color: palette.windowText
-                            opacity: 0.4
-                        }
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: root.shell.collectionsContent.emptyTitle
-                            font.bold: true
-                            font.pixelSize: 15
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: root.shell.collectionsContent.emptyHint
-                            opacity: 0.6
-                        }
-                        // Made the first time it shows: the window's first button of this kind costs far
-                        // more to make than the others, and a start shows none.
-                        KeptLoader {
-                            Layout.alignment: Qt.AlignHCenter
-                            wanted: visible
-                            visible: root.shell.collectionsContent.showsEditButton
-                            // qmllint disable unqualified
-                            sourceComponent: Button {
-                                objectName: "collection-content-edit"
-                                text: root.shell.collectionsContent.editTitle
-                                Accessible.name: text
-                                onClicked: root.shell.collectionsContent.editShown()
+                        wanted: visible
+                        // qmllint disable unqualified
+                        sourceComponent: ColumnLayout {
+                            objectName: root.shell.collectionsContent.emptyIdentifier
+                            spacing: 6
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: root.shell.collectionsContent.emptyTitle + ". "
+                                             + root.shell.collectionsContent.emptyHint
+                            SymbolIcon {
+                                Layout.alignment: Qt.AlignHCenter
+                                name: root.shell.collectionsContent.emptySymbol
+                                size: 28
+                                color: palette.windowText
+                                opacity: 0.4
                             }
-                            // qmllint enable unqualified
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: root.shell.collectionsContent.emptyTitle
+                                font.bold: true
+                                font.pixelSize: 15
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: root.shell.collectionsContent.emptyHint
+                                opacity: 0.6
+                            }
+                            // Made the first time it shows: the window's first button of this kind costs far
+                            // more to make than the others, and a start shows none.
+                            KeptLoader {
+                                Layout.alignment: Qt.AlignHCenter
+                                wanted: visible
+                                visible: root.shell.collectionsContent.showsEditButton
+                                sourceComponent: Button {
+                                    objectName: "collection-content-edit"
+                                    text: root.shell.collectionsContent.editTitle
+                                    Accessible.name: text
+                                    onClicked: root.shell.collectionsContent.editShown()
+                                }
+                            }
                         }
+                        // qmllint enable unqualified
                     }
 
                     // The Logbook's logged rows stand over its page of the deck.

@@ -538,30 +538,46 @@ TaskListHost {
                 height: badgeLabel.implicitHeight + 2
                 radius: height / 2
                 color: palette.highlight
-                Label {
+                // Made the first time a drag carries several rows: hidden, the count would still load a
+                // face nothing else on a list's first frame draws.
+                Loader {
                     id: badgeLabel
+                    readonly property bool wanted: parent.visible
                     anchors.centerIn: parent
-                    text: taskList.dragGhost.badge
-                    font.pixelSize: Chrome.detail.pixelSize
-                    font.weight: Font.DemiBold
-                    color: "white"
+                    active: false
+                    onWantedChanged: if (wanted) active = true
+                    Component.onCompleted: if (wanted) active = true
+                    // qmllint disable unqualified
+                    sourceComponent: Label {
+                        objectName: "drag-ghost-count"
+                        text: taskList.dragGhost.badge
+                        font.pixelSize: Chrome.detail.pixelSize
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                    // qmllint enable unqualified
                 }
             }
         }
     }
 
-    // The drop diagnostics' line at the list's foot.
-    Label {
-        objectName: "drop-result"
+    // The drop diagnostics' line at the list's foot, made only for a run that shows them: a hidden line
+    // still loads its monospace face, a face nothing else on a list's first frame draws.
+    Loader {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        visible: taskList.list !== null && taskList.list.showsDropDiagnostics
-        padding: 4
-        text: taskList.list !== null ? taskList.list.dropResult : ""
-        font.family: "monospace"
-        font.pixelSize: Chrome.detail.pixelSize
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        active: taskList.list !== null && taskList.list.showsDropDiagnostics
+        // qmllint disable unqualified
+        sourceComponent: Label {
+            objectName: "drop-result"
+            padding: 4
+            text: taskList.list !== null ? taskList.list.dropResult : ""
+            font.family: "monospace"
+            font.pixelSize: Chrome.detail.pixelSize
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        // qmllint enable unqualified
     }
 
     // A project dragged from the Lists sidebar becomes a task where it is let go: beside a row, atop a

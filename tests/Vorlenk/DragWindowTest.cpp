@@ -248,6 +248,14 @@ TEST_F(DragWindowTest, DropDiagnosticsDescribeADropInsteadOfMakingIt) {
     EXPECT_EQ(store.task(bank)->order, before);
 }
 
+// Without drop diagnostics the list makes no diagnostics line, and before a drag of several rows its ghost
+// makes no count: hidden, each would still load a face of its own for the list's first frame.
+TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsGhostsCountBeforeTheyShow) {
+    ASSERT_NE(line(plants), nullptr);
+    for (const char* name : {"drop-result", "drag-ghost-count"})
+        EXPECT_EQ(WindowDriver::find(window->window()->contentItem(), QLatin1String(name)), nullptr) << name;
+}
+
 TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     DragSession& session = sidebar().drag();
     std::vector<QSet<ID<TaskItem>>> landed;
@@ -615,6 +623,10 @@ TEST_F(DragWindowTest, TheGhostShowsTheFirstTitleAndCountsTheOthers) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Call the bank"));
     EXPECT_TRUE(badge->isVisible());
+    QQuickItem* count = WindowDriver::find(badge, QStringLiteral("drag-ghost-count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->property("text").toString(), QStringLiteral("+1"));
+    EXPECT_GT(badge->width(), count->width());
     // Its left edge 12 points left of the pointer, centred on it.
     const QPointF corner = ghost->mapToScene(QPointF(0, 0));
     EXPECT_NEAR(corner.x(), below.x() - 12, 1);

@@ -139,10 +139,15 @@ public:
 
 TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndClearBringsItBack) {
     show(SidebarItem::list(GtdList::inbox));
+    // The line is made the first time there is something to sum up.
+    QQuickItem* hidden = find(page(), QStringLiteral("filter-summary"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(find(hidden, QStringLiteral("filter-summary-number")), nullptr);
     clickUntil(QStringLiteral("filter-flagged"), [&] { return stores->navigation().filters().flaggedOnly; });
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters().flaggedOnly; }));
     QQuickItem* summary = item(QStringLiteral("filter-summary"));
-    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(summary, hidden);
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* number = find(summary, QStringLiteral("filter-summary-number"));
         return number && number->property("text").toString() == QStringLiteral("2");

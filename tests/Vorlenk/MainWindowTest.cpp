@@ -1331,6 +1331,29 @@ TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
     }
 }
 
+// A view's empty note is made the first time it shows, not with the window (hidden, it would still lay out
+// its title for the first frame), and shows and hides with its view from then on.
+TEST_F(MainWindowTest, AViewsEmptyNoteIsMadeWhenItFirstShows) {
+    const auto note = [&](const QString& name) { return window->window()->findChild<QQuickItem*>(name); };
+    for (const char* name : {"review-content-empty", "tag-content-empty", "collection-content-empty"})
+        EXPECT_EQ(note(QLatin1String(name)), nullptr) << name;
+    for (const auto& [view, name] : {std::pair{AppView::tags, "tag-content-empty"},
+                                     std::pair{AppView::collections, "collection-content-empty"}}) {
+        SCOPED_TRACE(name);
+        stores->navigation().show(view);
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            shown = note(QLatin1String(name));
+            return shown && shown->isVisible() && shown->height() > 0;
+        }));
+        stores->navigation().show(AppView::lists);
+        EXPECT_TRUE(waitUntil([&] { return !shown->isVisible(); }));
+        stores->navigation().show(view);
+        EXPECT_TRUE(waitUntil([&] { return shown->isVisible(); }));
+        EXPECT_EQ(note(QLatin1String(name)), shown) << "made once";
+    }
+}
+
 // The window opens where it was left and at the size it had, never below its minimum nor off every screen.
 TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
     window->window()->setGeometry(QRect(60, 70, 1010, 700));
