@@ -15,6 +15,7 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/ReadModel/SharedIdTexts.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/Records/TaskRowBlocks.h"
 
 #include <QHash>
 #include <QSet>
@@ -60,11 +61,12 @@ struct TaskPart {
     static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
         TaskPart part;
         SharedIdTexts texts;
+        TaskRowBlocks blocks;
         // Each task goes straight into the row it is shared by: a list of every task first would be moved
         // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
         const auto keep = [&](TaskItem&& task) {
             texts.share(task);
-            part.rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
+            part.rows.push_back(blocks.make(std::move(task)));
         };
         if (rowids)
             TaskQueries::forEachVisibleWithin(db, rowids->first, rowids->second, keep);
