@@ -355,21 +355,14 @@ Column {
 
         // Made the first time the bar has something to sum up, by its address: hidden, its two lines would
         // still load the footnote's faces for every list's first frame, which draws no other text in them.
-        Loader {
+        KeptLoader {
             id: summaryRow
-            readonly property bool wanted: root.bar.hasSummary
+            wanted: root.bar.hasSummary
+            view: "qrc:/qt/qml/Vorlenk/ListChrome/FilterSummaryLine.qml"
+            initial: ({ bar: root.bar })
             x: 20
             y: 3
             width: parent.width - 40
-            active: false
-            function make() {
-                if (active)
-                    return
-                active = true
-                setSource("qrc:/qt/qml/Vorlenk/ListChrome/FilterSummaryLine.qml", { bar: root.bar })
-            }
-            onWantedChanged: if (wanted) make()
-            Component.onCompleted: if (wanted) make()
         }
         Binding {
             target: summaryRow.item

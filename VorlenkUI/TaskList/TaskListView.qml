@@ -326,9 +326,10 @@ TaskListHost {
         // carries the rows, it alone moves them; while an editor is open, the rows below follow its card
         // at once. The list keeps a line where a running transition of its own sent it, so a line it
         // eases while the card grows (a subtask added in the editor) would stay over the line above.
-        readonly property bool eases: !rowsTable.moving && (taskList.list === null || !taskList.list.editorOpen)
+        readonly property bool editorOpen: taskList.list !== null && taskList.list.editorOpen
+        readonly property bool eases: !rowsTable.moving && !editorOpen
         add: Transition {
-            enabled: taskList.list === null || !taskList.list.editorOpen
+            enabled: !rows.editorOpen
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
         }
         displaced: Transition {
@@ -540,13 +541,10 @@ TaskListHost {
                 color: palette.highlight
                 // Made the first time a drag carries several rows: hidden, the count would still load a
                 // face nothing else on a list's first frame draws.
-                Loader {
+                KeptLoader {
                     id: badgeLabel
-                    readonly property bool wanted: parent.visible
+                    wanted: parent.visible
                     anchors.centerIn: parent
-                    active: false
-                    onWantedChanged: if (wanted) active = true
-                    Component.onCompleted: if (wanted) active = true
                     // qmllint disable unqualified
                     sourceComponent: Label {
                         objectName: "drag-ghost-count"
