@@ -20,8 +20,24 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: texts.repeat
 
-    Keys.onReturnPressed: (event) => { if (root.pane.canSave && !root.pane.confirmingDelete) root.pane.save(); event.accepted = true }
-    Keys.onEnterPressed: (event) => { if (root.pane.canSave && !root.pane.confirmingDelete) root.pane.save(); event.accepted = true }
+    // The form opens with its first control holding the keyboard, ringed, so the arrows and Space act on
+    // it at once; Return and Escape reach the form and the popover through it.
+    Component.onCompleted: Qt.callLater(() => {
+        const first = root.nextItemInFocusChain(true)
+        for (let item = first; item; item = item.parent) {
+            if (item === root) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    })
+
+    function saveByKey() {
+        if (root.pane.canSave && !root.pane.confirmingDelete)
+            root.pane.save()
+    }
+    Keys.onReturnPressed: (event) => { root.saveByKey(); event.accepted = true }
+    Keys.onEnterPressed: (event) => { root.saveByKey(); event.accepted = true }
 
     component Segmented: RowLayout {
         id: segmented
@@ -55,6 +71,9 @@ FocusScope {
     component Choice: ComboBox {
         id: choice
         Component.onCompleted: popup.palette = choice.palette
+        // A closed list would take Return for itself: the form's Return saves it.
+        Keys.onReturnPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
+        Keys.onEnterPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
     }
     component RowLabel: Label {
         Layout.preferredWidth: 92

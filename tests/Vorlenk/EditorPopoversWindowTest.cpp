@@ -185,6 +185,24 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     EXPECT_FALSE(popoverOpen());
 }
 
+// Opened from the keyboard, the form's first control holds the keyboard and shows it, and the arrows act
+// on it; Return still saves the form.
+TEST_F(EditorPopoversWindow, TheRepeatFormOpensWithItsFirstControlRingedAndTakingTheArrows) {
+    ASSERT_TRUE(trigger("repeatTask"));
+    QQuickItem* frequency = item(QStringLiteral("repeat-frequency"));
+    ASSERT_NE(frequency, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return frequency->hasActiveFocus(); }));
+    EXPECT_TRUE(frequency->property("visualFocus").toBool());
+    const int before = frequency->property("currentIndex").toInt();
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] { return frequency->property("currentIndex").toInt() == before + 1; }));
+    published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
+    EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));
+    const std::optional<TaskItem> task = store.task(bank);
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(store.seriesTemplate(*task).has_value());
+}
+
 // The weekdays are a keyboard's too: Space turns the day with the focus on or off and the focus stays on
 // that day, so Tab goes on to the next one.
 TEST_F(EditorPopoversWindow, TheWeekdaysOfARepeatTakeTheKeyboard) {
