@@ -9,11 +9,12 @@ namespace vorlenk {
 
 namespace {
 
-// A module's first import in an engine runs its plugin's set-up on the engine's thread, this one, and
-// the loader thread stops until this thread has run it. Imported here at once, while this thread waits
-// for them, the loader then reads the window's view without stopping at its first import until the
-// workspace has opened and the window is being made. A module that fails here fails the window's own
-// view too, which reports it.
+// The first import in an engine of a module with a plugin (Qt's own) runs the plugin's set-up on the
+// engine's thread, this one, and the loader thread stops until this thread has run it; a feature's module
+// registers its types on the loader thread. Imported here at once, while this thread waits for them, the
+// loader then reads the window's view without stopping at its first import until the workspace has
+// opened and the window is being made. A module that fails here fails the window's own view too, which
+// reports it.
 void importModules(QQmlEngine& engine) {
     QByteArray text;
     for (const QString& module : MainWindowView::modules())
