@@ -22,6 +22,8 @@ FocusScope {
 
     // The form opens with its first control holding the keyboard, ringed, so the arrows and Space act on
     // it at once; Return and Escape reach the form and the popover through it.
+    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+    // qmllint disable
     Component.onCompleted: Qt.callLater(() => {
         const first = root.nextItemInFocusChain(true)
         for (let item = first; item; item = item.parent) {
@@ -31,6 +33,7 @@ FocusScope {
             }
         }
     })
+    // qmllint enable
 
     function saveByKey() {
         if (root.pane.canSave && !root.pane.confirmingDelete)
