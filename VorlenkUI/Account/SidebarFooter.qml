@@ -27,60 +27,15 @@ ColumnLayout {
         Layout.bottomMargin: 8
         spacing: 8
 
-        // The account row.
-        AbstractButton {
-            id: accountRow
-            objectName: "sidebar-account"
-            visible: root.footer.isAccount
+        // The account row, made the first time the workspace is bound to an account: hidden, its initial
+        // would still lay out in a face nothing else on a start's first frame draws.
+        KeptLoader {
             Layout.fillWidth: true
-            implicitHeight: implicitContentHeight
-            Accessible.role: Accessible.Button
-            Accessible.name: root.footer.accessibleLabel
-            Accessible.description: root.footer.accessibleHint
-            onClicked: syncPopup.open()
-            Keys.onReturnPressed: syncPopup.open()
-            Keys.onSpacePressed: syncPopup.open()
-            contentItem: RowLayout {
-                spacing: 8
-                Rectangle {
-                    implicitWidth: 20
-                    implicitHeight: 20
-                    radius: 10
-                    color: root.palette.highlight
-                    Label {
-                        anchors.centerIn: parent
-                        text: root.footer.avatarLetter
-                        color: "white"
-                        font.bold: true
-                        font.pointSize: Application.font.pointSize * 0.8
-                    }
-                }
-                Label {
-                    objectName: "sidebar-account-email"
-                    Layout.fillWidth: true
-                    text: root.footer.email
-                    elide: Text.ElideMiddle
-                    maximumLineCount: 1
-                }
-                SymbolIcon {
-                    objectName: "sidebar-sync-status"
-                    Layout.leftMargin: 4
-                    name: root.footer.glyphSymbol
-                    size: 14
-                    color: root.footer.glyphColor
-                    Accessible.name: root.footer.glyphLabel
-                    // It turns only while syncing, and under Reduce Motion not at all: then it stands upright.
-                    property real turn
-                    rotation: root.footer.glyphSpins ? turn : 0
-                    NumberAnimation on turn {
-                        running: root.footer.glyphSpins
-                        from: 0
-                        to: 360
-                        duration: 1200
-                        loops: Animation.Infinite
-                    }
-                }
-            }
+            visible: root.footer.isAccount
+            wanted: visible
+            view: "qrc:/qt/qml/Vorlenk/Account/SidebarAccountRow.qml"
+            initial: ({ footer: root.footer })
+            onLoaded: (item as SidebarAccountRow).opened.connect(syncPopup.open)
         }
 
         // The local rows.

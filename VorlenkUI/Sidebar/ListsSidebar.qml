@@ -5,6 +5,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import Vorlenk.Sidebar
 
 FocusScope {
@@ -61,6 +62,12 @@ FocusScope {
         anchors.fill: parent
         clip: true
         model: root.sidebar.rows
+        // The first frame makes only the rows on screen; the rows past the bottom edge follow after it.
+        cacheBuffer: 0
+        CacheBufferFill {
+            view: list
+            shown: root.visible
+        }
         // The arrows and the page keys go to the window's keys, which move the selection; the current row
         // (the one Return, F2 and the menu key act on, ringed while the sidebar has the keyboard) follows it.
         keyNavigationEnabled: false

@@ -225,24 +225,11 @@ TaskListHost {
         clip: true
         model: taskList.list ? taskList.list.rows : null
         reuseItems: false
-        // The first frame makes only the rows on screen. The rows just past its edges, made ahead for
-        // scrolling (as far as Qt's own default reach), follow after it a couple at a time, so that no
-        // later frame waits for all of them; a list off screen makes them once it is shown.
+        // The first frame makes only the rows on screen; the rows just past its edges follow after it.
         cacheBuffer: 0
-        Timer {
-            id: bufferFill
-            interval: 16
-            repeat: true
-            onTriggered: {
-                rows.cacheBuffer = Math.min(rows.cacheBuffer + 80, 320)
-                if (rows.cacheBuffer >= 320)
-                    stop()
-            }
-        }
-        Connections {
-            target: rows.Window.window
-            enabled: rows.cacheBuffer === 0 && !bufferFill.running && taskList.shown
-            function onFrameSwapped() { bufferFill.start() }
+        CacheBufferFill {
+            view: rows
+            shown: taskList.shown
         }
         boundsBehavior: Flickable.StopAtBounds
         interactive: taskList.draggedRowId === ""

@@ -144,7 +144,8 @@ TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSy
     QQuickItem* local = WindowDriver::waitFor(view(), QStringLiteral("sidebar-local-workspace"));
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->isVisible());
-    EXPECT_FALSE(WindowDriver::find(view()->contentItem(), QStringLiteral("sidebar-account"))->isVisible());
+    // The account row is made the first time the workspace is bound to an account.
+    EXPECT_EQ(view()->findChild<QObject*>(QStringLiteral("sidebar-account")), nullptr);
     WindowDriver::click(view(), local);
     QObject* localPopover = view()->findChild<QObject*>(QStringLiteral("local-workspace-popover"));
     ASSERT_NE(localPopover, nullptr);

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace vorlenk::test {
 namespace {
@@ -1352,6 +1354,65 @@ TEST_F(MainWindowTest, AViewsEmptyNoteIsMadeWhenItFirstShows) {
         EXPECT_TRUE(waitUntil([&] { return shown->isVisible(); }));
         EXPECT_EQ(note(QLatin1String(name)), shown) << "made once";
     }
+}
+
+// A sidebar taller than the window makes only its rows on screen for the window's first frame; the rows
+// just past its bottom edge follow once that frame is drawn, ready before the sidebar is scrolled, and rows
+// farther down wait until a scroll brings them near.
+TEST_F(MainWindowTest, TheSidebarsFirstFrameMakesItsRowsOnScreenAndTheRowsBelowFollow) {
+    window.reset();
+    const auto projectId = [](int i) {
+        return QStringLiteral("6b0f4c1e-0000-4000-8000-1000000000%1").arg(i, 2, 10, QLatin1Char('0'));
+    };
+    published([&] {
+        for (int i = 0; i < 60; ++i) {
+            Project more = project(projectId(i).toUtf8().constData());
+            more.name = QStringLiteral("Project %1").arg(i, 2, 10, QLatin1Char('0'));
+            more.order = vorlenk::test::rank(QStringLiteral("0|c%1").arg(i + 10).toUtf8().constData());
+            put(more);
+        }
+    });
+    window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+    window->window()->resize(960, 640);
+    // Each made row's top in the list's own frame, and the list's height.
+    const auto madeRows = [&] {
+        std::map<QString, qreal> tops;
+        QQuickItem* list = find(window->window()->contentItem(), QStringLiteral("sidebar"));
+        if (!list)
+            return std::pair{tops, qreal(0)};
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        for (QQuickItem* child : content->childItems())
+            if (child->property("rowKey").isValid())
+                tops[child->objectName()] = child->mapToItem(list, QPointF()).y();
+        return std::pair{tops, list->height()};
+    };
+    std::optional<std::pair<std::map<QString, qreal>, qreal>> firstFrame;
+    QObject::connect(window->window(), &QQuickWindow::frameSwapped, window.get(), [&] {
+        if (!firstFrame)
+            firstFrame = madeRows();
+    });
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return firstFrame.has_value(); }));
+    const auto& [firstRows, height] = *firstFrame;
+    ASSERT_GT(height, 100);
+    ASSERT_GT(firstRows.size(), 5U);
+    for (const auto& [name, top] : firstRows)
+        EXPECT_LT(top, height) << name.toStdString() << " lies below the sidebar's edge";
+
+    // A row just past the bottom edge, and not the last one, which lies far below.
+    const QString last = QStringLiteral("sidebar-project-") + projectId(59);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto [rows, shownHeight] = madeRows();
+        return std::ranges::any_of(rows, [&](const auto& row) { return row.second >= shownHeight; });
+    }));
+    QQuickItem* list = find(window->window()->contentItem(), QStringLiteral("sidebar"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("cacheBuffer").toInt() >= 320; }));
+    QMetaObject::invokeMethod(list, "forceLayout");
+    EXPECT_EQ(madeRows().first.count(last), 0U);
+    // The keys still reach every row: the selection brings the last one into sight.
+    stores->navigation().select(SidebarItem::project(ID<Project>(projectId(59))));
+    EXPECT_TRUE(waitUntil([&] { return madeRows().first.count(last) == 1; }));
 }
 
 // The window opens where it was left and at the size it had, never below its minimum nor off every screen.

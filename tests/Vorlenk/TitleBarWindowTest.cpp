@@ -160,6 +160,8 @@ TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
         waitUntil([&] { return window->window()->title() == QStringLiteral("Inbox \u2014 Vorlenk"); }));
     settle(100);
     EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("view-title-slot-menu")), nullptr);
+    // The button is made the first time a page offers the menu.
+    EXPECT_EQ(window->window()->findChild<QQuickItem*>(QStringLiteral("view-title-slot-menu")), nullptr);
 
     stores->navigation().select(SidebarItem::list(GtdList::today));
     ASSERT_TRUE(

@@ -104,18 +104,17 @@ Item {
             onActiveFocusChanged: if (bar.editor) bar.editor.setFocused(activeFocus)
         }
 
-        // Today's and a plan's title open the Today slot menu here, by click or by Space.
-        FlatButton {
+        // Today's and a plan's title open the Today slot menu here, by click or by Space. The button is
+        // made the first time a page offers the menu: hidden, it would still measure its title's face,
+        // which nothing else on a start's first frame draws.
+        KeptLoader {
             id: slotButton
-            objectName: "view-title-slot-menu"
             Layout.alignment: Qt.AlignVCenter
             visible: bar.model.slotMenu
-            symbol: "chevron.down"
-            Accessible.name: bar.model.slotMenuLabel
-            ToolTip.text: bar.model.slotMenuLabel
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            onClicked: bar.openSlotMenu(slotButton)
+            wanted: visible
+            view: "qrc:/qt/qml/Vorlenk/Shell/TitleSlotButton.qml"
+            initial: ({ model: bar.model })
+            onLoaded: (item as AbstractButton).clicked.connect(() => bar.openSlotMenu(slotButton))
         }
 
         Loader {
