@@ -76,7 +76,7 @@ void NotificationScheduler::reconcileInBackground() {
         // The inputs of the plan before are patched with the rows the commits since then changed.
         auto in = std::make_shared<NotificationPlan::Inputs>(
             carried.inputs && carried.day == today
-                ? NotificationPlan::inputsFollowing(std::move(*carried.inputs), *carried.snapshot, *snapshot,
+                ? NotificationPlan::inputsFollowing(std::move(*carried.inputs), carried.snapshot, snapshot,
                                                     today)
                 : NotificationPlan::inputsFrom(*snapshot, today));
         carried = {};

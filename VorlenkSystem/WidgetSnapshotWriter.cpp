@@ -89,8 +89,8 @@ void WidgetSnapshotWriter::buildInBackground() {
             const SignpostInterval interval(QStringLiteral("widget.build"));
             // The rows of the build before are followed through the commits since, not read off every task.
             kept.rows = carried.rows && carried.snapshot
-                            ? WidgetRows::following(std::move(*carried.rows), *carried.snapshot,
-                                                    *kept.snapshot, context)
+                            ? WidgetRows::following(std::move(*carried.rows), carried.snapshot, kept.snapshot,
+                                                    context)
                             : WidgetRows::of(*kept.snapshot, context);
             carried = {};
             snapshot = WidgetSnapshotBuilder::make(*indexes, context, members.get(), &*kept.rows);

@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Ranks/RankOrder.h"
 
+#include <mutex>
+
 namespace vorlenk {
 
 namespace {
@@ -55,6 +57,10 @@ bool walk(const TaskRows& before, const TaskRows& after, std::size_t limit, Snap
     return true;
 }
 
+template <class T> bool sameOwner(const std::weak_ptr<T>& kept, const std::shared_ptr<T>& asked) {
+    return !kept.expired() && !kept.owner_before(asked) && !asked.owner_before(kept);
+}
+
 } // namespace
 
 std::optional<SnapshotChanges> SnapshotChanges::between(const WorkspaceSnapshot& before,
@@ -72,6 +78,38 @@ std::optional<SnapshotChanges> SnapshotChanges::between(const WorkspaceSnapshot&
         before.collections != after.collections || before.plans != after.plans ||
         before.attachments != after.attachments || before.trashRetentionDays != after.trashRetentionDays ||
         before.captureGrammar != after.captureGrammar || before.workspaceMode != after.workspaceMode;
+    return changes;
+}
+
+std::optional<SnapshotChanges>
+SnapshotChanges::between(const std::shared_ptr<const WorkspaceSnapshot>& before,
+                         const std::shared_ptr<const WorkspaceSnapshot>& after, std::size_t limit) {
+    // Weak, so that it keeps no snapshot alive; a snapshot still alive under the same owner is the same
+    // one, whose rows the kept changes point into.
+    struct Kept {
+        std::weak_ptr<const WorkspaceSnapshot> before;
+        std::weak_ptr<const WorkspaceSnapshot> after;
+        std::size_t limit = 0;
+        std::optional<SnapshotChanges> changes;
+    };
+    static std::mutex guard;
+    static Kept kept;
+    if (before == after)
+        return SnapshotChanges{};
+    {
+        const std::scoped_lock lock(guard);
+        if (sameOwner(kept.before, before) && sameOwner(kept.after, after) &&
+            (kept.changes || limit <= kept.limit)) {
+            // Found within a limit, the changes are the same under any limit they fit; beyond one, they
+            // are beyond every lower one.
+            if (!kept.changes || kept.changes->left.size() + kept.changes->arrived.size() > limit)
+                return std::nullopt;
+            return kept.changes;
+        }
+    }
+    std::optional<SnapshotChanges> changes = between(*before, *after, limit);
+    const std::scoped_lock lock(guard);
+    kept = Kept{before, after, limit, changes};
     return changes;
 }
 

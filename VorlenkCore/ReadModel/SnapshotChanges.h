@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct SnapshotChanges {
     // None when more than `limit` task rows differ, which a page rather builds afresh.
     static std::optional<SnapshotChanges> between(const WorkspaceSnapshot& before,
                                                   const WorkspaceSnapshot& after, std::size_t limit);
+    // The same, kept for the last two snapshots asked about from any thread: the pages, the lists, the
+    // checks, the widget snapshot and the notification plan that follow one commit each ask about the
+    // snapshot before it and the one after, and a walk of every row of a large workspace is the most of
+    // what each does.
+    static std::optional<SnapshotChanges> between(const std::shared_ptr<const WorkspaceSnapshot>& before,
+                                                  const std::shared_ptr<const WorkspaceSnapshot>& after,
+                                                  std::size_t limit);
 };
 
 } // namespace vorlenk

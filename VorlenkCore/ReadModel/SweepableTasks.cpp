@@ -15,7 +15,7 @@ std::vector<TaskItem> SweepableTasks::of(const std::shared_ptr<const WorkspaceIn
     std::optional<TaskRows> candidates;
     if (snapshot_) {
         if (const std::optional<SnapshotChanges> changes =
-                SnapshotChanges::between(*snapshot_, *now, changeLimit))
+                SnapshotChanges::between(snapshot_, now, changeLimit))
             candidates =
                 KeptRows::following(std::move(candidates_), *changes, *now, LogbookQuery::isSweepCandidate);
     }

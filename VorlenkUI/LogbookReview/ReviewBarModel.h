@@ -56,7 +56,10 @@ signals:
     void changed();
 
 private:
+    bool isShowing() const;
+
     ReviewStore& review_;
+    bool stale_ = false;
     bool shown_ = false;
     bool contentEmptyShown_ = false;
     QString lastReviewedText_;

@@ -20,7 +20,18 @@ TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagSh
          {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
           &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
         connect(&navigation, signal, this, &TagsSidebarModel::refresh);
-    connect(&tags_, &TagsStore::workspaceChanged, this, &TagsSidebarModel::refresh);
+    // Off screen the outline, which counts every tag, is read again once the Tags view is shown, not
+    // after every commit.
+    connect(&tags_, &TagsStore::workspaceChanged, this, [this] {
+        if (isShowing())
+            refresh();
+        else
+            stale_ = true;
+    });
+    connect(&navigation, &NavigationStore::shownViewChanged, this, [this] {
+        if (isShowing() && stale_)
+            refresh();
+    });
     connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
     if (shortcuts_)
         connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebarModel::refresh);
@@ -173,7 +184,12 @@ std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
     return rows;
 }
 
+bool TagsSidebarModel::isShowing() const {
+    return tags_.navigation().shownView() == AppView::tags;
+}
+
 void TagsSidebarModel::refresh() {
+    stale_ = false;
     update(buildRows());
     if (const bool empty = isEmpty(); empty != empty_) {
         empty_ = empty;

@@ -125,6 +125,7 @@ private:
     std::vector<TagTreeRow> buildRows() const;
     void update(std::vector<TagTreeRow> rows);
     const TagTreeRow* row(const QString& key) const;
+    bool isShowing() const;
 
     TagCommands& commands_;
     TagsStore& tags_;
@@ -132,6 +133,7 @@ private:
     SidebarFilterFieldModel filter_;
     std::vector<TagTreeRow> rows_;
     bool empty_ = true;
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

@@ -256,7 +256,7 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
     const std::optional<SnapshotChanges> changes =
         basis.indexes == store.sharedIndexes()
             ? std::optional(SnapshotChanges{})
-            : SnapshotChanges::between(*basis.indexes->snapshot, store.snapshot(), changeLimit);
+            : SnapshotChanges::between(basis.indexes->snapshot, store.sharedSnapshot(), changeLimit);
     if (!changes || changes->otherTables)
         return std::nullopt;
     const SignpostInterval interval(QStringLiteral("taskList.follow"));

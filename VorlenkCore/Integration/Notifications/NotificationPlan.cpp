@@ -102,11 +102,12 @@ Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today) {
     return inputs;
 }
 
-Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
-                       const DayDate& today) {
+Inputs inputsFollowing(Inputs previous, const std::shared_ptr<const WorkspaceSnapshot>& before,
+                       const std::shared_ptr<const WorkspaceSnapshot>& later, const DayDate& today) {
     // Beyond a few hundred changed rows a walk of every task costs no more than the patch.
     constexpr std::size_t changeLimit = 512;
-    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, after, changeLimit);
+    const WorkspaceSnapshot& after = *later;
+    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, later, changeLimit);
     if (!changes || changes->otherTables)
         return inputsFrom(after, today);
     const QSet<ID<TaskItem>> reminded = remindedTasks(previous.reminders);

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,8 +57,8 @@ Inputs inputsFrom(const WorkspaceSnapshot& snapshot, const DayDate& today);
 // commit: the rows that left are taken out and those that arrived put in their snapshot places, without
 // walking every task. Equal to inputsFrom(after, today); made afresh when projects or reminders differ or
 // many rows changed.
-Inputs inputsFollowing(Inputs previous, const WorkspaceSnapshot& before, const WorkspaceSnapshot& after,
-                       const DayDate& today);
+Inputs inputsFollowing(Inputs previous, const std::shared_ptr<const WorkspaceSnapshot>& before,
+                       const std::shared_ptr<const WorkspaceSnapshot>& after, const DayDate& today);
 
 // Sorted by time, then identifier; at most `limit` entries.
 std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSettings& settings,

@@ -84,13 +84,15 @@ WidgetRows WidgetRows::of(const WorkspaceSnapshot& snapshot, const SnapshotConte
             std::move(counts)};
 }
 
-WidgetRows WidgetRows::following(WidgetRows previous, const WorkspaceSnapshot& before,
-                                 const WorkspaceSnapshot& after, const SnapshotContext& context) {
+WidgetRows WidgetRows::following(WidgetRows previous, const std::shared_ptr<const WorkspaceSnapshot>& before,
+                                 const std::shared_ptr<const WorkspaceSnapshot>& later,
+                                 const SnapshotContext& context) {
     // Beyond a few hundred changed rows a walk of every task costs no more than the patch.
     constexpr std::size_t changeLimit = 512;
+    const WorkspaceSnapshot& after = *later;
     if (!previous.fits(context))
         return of(after, context);
-    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, after, changeLimit);
+    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(before, later, changeLimit);
     if (!changes)
         return of(after, context);
     std::optional<TaskRows> dated = KeptRows::following(std::move(previous.dated), *changes, after, isDated);

@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 #include <map>
+#include <memory>
 
 namespace vorlenk {
 
@@ -37,8 +38,9 @@ struct WidgetRows {
     static WidgetRows of(const WorkspaceSnapshot& snapshot, const SnapshotContext& context);
     // Those of `after`, made from `previous`, those of `before`: equal to of(after, context). Made afresh
     // when they were of another day or calendar, or many rows changed.
-    static WidgetRows following(WidgetRows previous, const WorkspaceSnapshot& before,
-                                const WorkspaceSnapshot& after, const SnapshotContext& context);
+    static WidgetRows following(WidgetRows previous, const std::shared_ptr<const WorkspaceSnapshot>& before,
+                                const std::shared_ptr<const WorkspaceSnapshot>& after,
+                                const SnapshotContext& context);
 
     // Whether they are of the context's day in its calendar and due-soon window.
     bool fits(const SnapshotContext& context) const;

@@ -80,7 +80,7 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
         const ListKey& was = cached->key;
         if (was.today == key.today && was.dueSoonDays == key.dueSoonDays && was.selection == key.selection)
             if (const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
-                    *cached->indexes->snapshot, source.snapshot(), ListModelPatch::changeLimit))
+                    cached->indexes->snapshot, source.sharedSnapshot(), ListModelPatch::changeLimit))
                 if (std::optional<ListModel> followed =
                         ListModelPatch::follow(*cached->model, was.state, *cached->indexes, *changes,
                                                key.selection, key.state, source))

@@ -142,7 +142,7 @@ TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEv
             }
             waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
             const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
-            inputs = NotificationPlan::inputsFollowing(std::move(inputs), *before, *after, today);
+            inputs = NotificationPlan::inputsFollowing(std::move(inputs), before, after, today);
             const NotificationPlan::Inputs fresh = NotificationPlan::inputsFrom(*after, today);
             ASSERT_EQ(inputs.tasks, fresh.tasks);
             ASSERT_EQ(inputs.projects, fresh.projects);

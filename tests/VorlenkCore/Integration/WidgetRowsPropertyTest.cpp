@@ -151,7 +151,7 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
             }
             waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
             const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
-            rows = WidgetRows::following(std::move(rows), *before, *after, context);
+            rows = WidgetRows::following(std::move(rows), before, after, context);
             const WidgetRows fresh = WidgetRows::of(*after, context);
             ASSERT_EQ(rows, fresh);
             // The patch kept the rows that stayed: the same rows, not copies.

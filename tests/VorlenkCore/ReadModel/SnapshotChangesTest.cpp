@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vorlenk {
 namespace {
@@ -148,6 +149,77 @@ TEST(SnapshotChangesTest, GivesNoneBeyondTheLimitAsForAReadAfreshThatSharesNoRow
     ASSERT_TRUE(within.has_value());
     EXPECT_EQ(within->taskIds.size(), 3);
     EXPECT_TRUE(SnapshotChanges::between(base, base, 0).has_value());
+}
+
+// The changes kept for the last two snapshots asked about are those a walk of the two gives, whichever
+// limit each asker sets, and the pair asked about next is walked again.
+TEST(SnapshotChangesTest, KeptForTheLastTwoSnapshotsEqualAWalkOfTheTwoAskedAbout) {
+    const auto base = std::make_shared<WorkspaceSnapshot>();
+    base->tasks = TaskRows({rankedTask("a", "0|10"), rankedTask("b", "0|20"), rankedTask("c", "0|30")});
+    const auto retitled = [](const WorkspaceSnapshot& from, int at, const char* title) {
+        return std::make_shared<const WorkspaceSnapshot>(edited(from, [&](auto& live, auto&, auto&) {
+            TaskItem task = *live[size_t(at)];
+            task.title = QString::fromUtf8(title);
+            live[size_t(at)] = row(task);
+        }));
+    };
+    const std::shared_ptr<const WorkspaceSnapshot> first = base;
+    const std::shared_ptr<const WorkspaceSnapshot> second = retitled(*first, 1, "Buy milk");
+    const std::shared_ptr<const WorkspaceSnapshot> third = retitled(*second, 2, "Call home");
+    auto reread = std::make_shared<WorkspaceSnapshot>(*first);
+    reread->tasks = TaskRows(first->tasks.toVector());
+    const std::shared_ptr<const WorkspaceSnapshot> fresh = reread;
+    const auto ids = [](const std::optional<SnapshotChanges>& changes) {
+        QStringList result;
+        if (changes)
+            for (const ID<TaskItem>& id : changes->taskIds)
+                result << id.rawValue;
+        result.sort();
+        return result;
+    };
+    struct Ask {
+        const char* name;
+        std::shared_ptr<const WorkspaceSnapshot> before, after;
+        std::size_t limit;
+    };
+    // In this order: each ask follows the one above it.
+    const Ask asks[] = {
+        {"the first ask", first, second, 400},
+        {"the same two again", first, second, 512},
+        {"the same two under a limit they exceed", first, second, 1},
+        {"the same two under a limit they fit", first, second, 2},
+        {"a later snapshot after", first, third, 400},
+        {"another snapshot before", second, third, 400},
+        {"one snapshot twice", third, third, 0},
+        {"a read afresh beyond the limit", first, fresh, 4},
+        {"the read afresh again within a higher one", first, fresh, 6},
+        {"and beyond a lower one", first, fresh, 5},
+    };
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.name);
+        const std::optional<SnapshotChanges> walked =
+            SnapshotChanges::between(*ask.before, *ask.after, ask.limit);
+        const std::optional<SnapshotChanges> kept =
+            SnapshotChanges::between(ask.before, ask.after, ask.limit);
+        ASSERT_EQ(kept.has_value(), walked.has_value());
+        EXPECT_EQ(ids(kept), ids(walked));
+        if (!kept)
+            continue;
+        EXPECT_EQ(changedIds(kept->liveLeft), changedIds(walked->liveLeft));
+        EXPECT_EQ(changedIds(kept->liveArrived), changedIds(walked->liveArrived));
+        EXPECT_EQ(kept->left, walked->left);
+        EXPECT_EQ(kept->arrived, walked->arrived);
+        EXPECT_EQ(kept->otherTables, walked->otherTables);
+    }
+
+    // A snapshot that has gone is never taken for one made later, wherever that one lies.
+    const std::shared_ptr<const WorkspaceSnapshot> latest = retitled(*third, 0, "Water the plants");
+    auto gone = std::make_shared<const WorkspaceSnapshot>(*third);
+    ASSERT_TRUE(SnapshotChanges::between(gone, latest, 400).has_value());
+    gone.reset();
+    const auto later = std::make_shared<const WorkspaceSnapshot>(*first);
+    EXPECT_EQ(ids(SnapshotChanges::between(later, latest, 400)),
+              ids(SnapshotChanges::between(*later, *latest, 400)));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "VorlenkUI/LogbookReview/ReviewBarModel.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
 
+#include <QSignalSpy>
+
 namespace vorlenk::test {
 namespace {
 
@@ -315,6 +317,7 @@ TEST_F(ReviewStoreTest, TheSidebarDrawsTheQueueAsTintedBlocks) {
 }
 
 TEST_F(ReviewStoreTest, TheBarTellsTheLastReviewAndStepsThroughTheQueue) {
+    navigation.show(AppView::review);
     ReviewBarModel bar(review);
     const auto tinted = [](QColor colour) {
         colour.setAlphaF(0.14f);
@@ -354,6 +357,40 @@ TEST_F(ReviewStoreTest, TheBarTellsTheLastReviewAndStepsThroughTheQueue) {
     EXPECT_EQ(store.project(ID<Project>("od"))->lastReviewedAt, clock->now());
     EXPECT_EQ(selected(), QStringLiteral("ds"));
     EXPECT_EQ(bar.lastReviewedText(), QStringLiteral("Last reviewed 5 days ago"));
+}
+
+// Off the Review page the bar does not follow the queue; shown again, it says what a bar made then says.
+TEST_F(ReviewStoreTest, TheBarOffItsPageWaitsAndShownAgainEqualsOneMadeAfresh) {
+    navigation.show(AppView::review);
+    ReviewBarModel bar(review);
+    select("na");
+    const auto same = [&](const ReviewBarModel& fresh) {
+        EXPECT_EQ(bar.shown(), fresh.shown());
+        EXPECT_EQ(bar.contentEmptyShown(), fresh.contentEmptyShown());
+        EXPECT_EQ(bar.lastReviewedText(), fresh.lastReviewedText());
+        EXPECT_EQ(bar.tint(), fresh.tint());
+        EXPECT_EQ(bar.canSelectPrevious(), fresh.canSelectPrevious());
+        EXPECT_EQ(bar.canSelectNext(), fresh.canSelectNext());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"another project selected", [&] { select("tw"); }},
+        {"the selected project reviewed",
+         [&] { published([&] { review.markReviewed(ID<Project>("tw")); }); }},
+        {"nothing selected", [&] { select(nullptr); }},
+        {"the upcoming shown", [&] { navigation.setShowsUpcomingReviews(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.show(AppView::lists);
+        QSignalSpy changes(&bar, &ReviewBarModel::changed);
+        c.change();
+        EXPECT_EQ(changes.count(), 0);
+        navigation.show(AppView::review);
+        same(ReviewBarModel(review));
+    }
 }
 
 } // namespace

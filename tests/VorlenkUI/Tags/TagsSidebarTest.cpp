@@ -54,6 +54,7 @@ public:
             return store.tags().size() == 4 && store.countsForTag(shedTag).selfCount == 1 &&
                    store.countsForTag(homeTag).selfCount == 1;
         }));
+        stores->navigation().show(AppView::tags);
         sidebar = std::make_unique<TagsSidebarModel>(stores->actions().tags(), stores->tags(),
                                                      &stores->tagShortcuts());
         contract = checkContract(sidebar.get());
@@ -98,6 +99,44 @@ TEST_F(TagsSidebarTest, RowsFollowUnfoldingMirrorsAndTheFilter) {
         stores->navigation().setExpandedTags(c.expanded);
         sidebar->setFilter(c.filter);
         EXPECT_EQ(keys(), c.keys);
+    }
+}
+
+// Off the Tags view the outline does not follow the workspace; shown again, it holds the rows an outline
+// made then holds, its rows moved and changed in place rather than made again.
+TEST_F(TagsSidebarTest, OffItsViewTheOutlineWaitsAndShownAgainEqualsOneMadeAfresh) {
+    stores->navigation().setExpandedTags({homeTag, gardenTag});
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a tag renamed", [&] { stores->actions().tags().renameTag(workTag, QStringLiteral("Aardvark")); }},
+        {"a task tagged",
+         [&] {
+             TaskItem tagged = task("6b0f4c1e-0000-4000-8000-000000000042");
+             tagged.isAnytime = true;
+             tagged.tagIds = {gardenTag};
+             put(tagged);
+         }},
+        {"a tag made", [&] { stores->actions().tags().newTag(QStringLiteral("Errands"), std::nullopt); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(AppView::forecast);
+        const std::vector<TagTreeRow> before = sidebar->rows();
+        SignalCount resets(sidebar.get(), &QAbstractItemModel::modelReset);
+        SignalCount changes(sidebar.get(), &QAbstractItemModel::dataChanged);
+        SignalCount inserts(sidebar.get(), &QAbstractItemModel::rowsInserted);
+        const qint64 version = store.snapshotVersion();
+        published(c.change);
+        ASSERT_GT(store.snapshotVersion(), version);
+        EXPECT_EQ(sidebar->rows(), before);
+        EXPECT_EQ(changes.count() + inserts.count(), 0);
+        stores->navigation().show(AppView::tags);
+        const TagsSidebarModel fresh(stores->actions().tags(), stores->tags(), &stores->tagShortcuts());
+        EXPECT_EQ(sidebar->rows(), fresh.rows());
+        EXPECT_NE(sidebar->rows(), before);
+        EXPECT_EQ(resets.count(), 0);
     }
 }
 
