@@ -5,24 +5,13 @@
 
 namespace vorlenk {
 
-ReviewBarModel::ReviewBarModel(ReviewStore& review, QObject* parent) : QObject(parent), review_(review) {
+ReviewBarModel::ReviewBarModel(ReviewStore& review, QObject* parent)
+    : QObject(parent), review_(review),
+      follower_(review_.navigation(), AppView::review, [this] { refresh(); }) {
     // Only the Review page draws the bar: elsewhere the queue, which walks every project, is read again
     // once the page is shown, not after every commit.
-    connect(&review_, &ReviewStore::changed, this, [this] {
-        if (isShowing())
-            refresh();
-        else
-            stale_ = true;
-    });
-    connect(&review_.navigation(), &NavigationStore::shownViewChanged, this, [this] {
-        if (isShowing() && stale_)
-            refresh();
-    });
+    connect(&review_, &ReviewStore::changed, &follower_, &ShownViewFollower::changed);
     refresh();
-}
-
-bool ReviewBarModel::isShowing() const {
-    return review_.navigation().shownView() == AppView::review;
 }
 
 QString ReviewBarModel::previousLabel() const {
@@ -46,7 +35,6 @@ QString ReviewBarModel::emptyHint() const {
 }
 
 void ReviewBarModel::refresh() {
-    stale_ = false;
     const std::optional<Project> project = review_.selectedProject();
     const bool shown = project.has_value();
     QString text;

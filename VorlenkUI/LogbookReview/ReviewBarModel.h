@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
+#include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QColor>
 #include <QObject>
@@ -56,10 +57,8 @@ signals:
     void changed();
 
 private:
-    bool isShowing() const;
-
     ReviewStore& review_;
-    bool stale_ = false;
+    ShownViewFollower follower_;
     bool shown_ = false;
     bool contentEmptyShown_ = false;
     QString lastReviewedText_;

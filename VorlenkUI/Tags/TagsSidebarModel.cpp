@@ -12,7 +12,8 @@ namespace vorlenk {
 
 TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagShortcutStore* shortcuts,
                                    QObject* parent)
-    : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts) {
+    : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts),
+      follower_(tags_.navigation(), AppView::tags, [this] { refresh(); }) {
     focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this,
                                     &TagsSidebarModel::keyboardFocusedChanged);
     NavigationStore& navigation = tags_.navigation();
@@ -20,18 +21,7 @@ TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagSh
          {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
           &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
         connect(&navigation, signal, this, &TagsSidebarModel::refresh);
-    // Off screen the outline, which counts every tag, is read again once the Tags view is shown, not
-    // after every commit.
-    connect(&tags_, &TagsStore::workspaceChanged, this, [this] {
-        if (isShowing())
-            refresh();
-        else
-            stale_ = true;
-    });
-    connect(&navigation, &NavigationStore::shownViewChanged, this, [this] {
-        if (isShowing() && stale_)
-            refresh();
-    });
+    connect(&tags_, &TagsStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
     if (shortcuts_)
         connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebarModel::refresh);
@@ -184,12 +174,7 @@ std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
     return rows;
 }
 
-bool TagsSidebarModel::isShowing() const {
-    return tags_.navigation().shownView() == AppView::tags;
-}
-
 void TagsSidebarModel::refresh() {
-    stale_ = false;
     update(buildRows());
     if (const bool empty = isEmpty(); empty != empty_) {
         empty_ = empty;

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
+#include "VorlenkUI/Navigation/ShownViewFollower.h"
 #include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 #include "VorlenkUI/Tags/TagTreeRow.h"
@@ -125,15 +126,15 @@ private:
     std::vector<TagTreeRow> buildRows() const;
     void update(std::vector<TagTreeRow> rows);
     const TagTreeRow* row(const QString& key) const;
-    bool isShowing() const;
 
     TagCommands& commands_;
     TagsStore& tags_;
     TagShortcutStore* shortcuts_;
+    // The outline, which counts every tag, follows the workspace only while the Tags view is shown.
+    ShownViewFollower follower_;
     SidebarFilterFieldModel filter_;
     std::vector<TagTreeRow> rows_;
     bool empty_ = true;
-    bool stale_ = false;
 };
 
 } // namespace vorlenk
