@@ -18,11 +18,11 @@ struct HeapTuning {
     // The allocator's heaps, the main thread's among them. Left to itself it gives each worker thread a
     // heap of its own (up to eight per core), and each keeps the free space of what its thread once held:
     // the threads that build the widget snapshot and the notification plan after every change would each
-    // keep megabytes. A start allocates on six threads at once (the window on the main thread, the
-    // engine's view loader and the four parts of the workspace read), which queue for each other's locks
-    // on a busy machine: on two heaps a start there read a large workspace up to twice as slowly, on
-    // eight it held some 5 MB more once settled; four take about half that gain for some 2 MB.
-    static constexpr int heaps = 4;
+    // keep megabytes. A start allocates on ten threads at once (the window on the main thread, the
+    // engine's view loader and the eight parts of the workspace read), which queue for each other's locks:
+    // on four heaps a start on 50,000 tasks read its workspace about a fifth more slowly than on eight,
+    // which hold some 5 MB more once settled and leave the memory after a thousand changes as it was.
+    static constexpr int heaps = 8;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
     // the rest of the process; true when the allocator took it. Call once, at the start, before other

@@ -29,7 +29,7 @@ public:
     // A full read of a task table whose rowids span this many is split across threads, in at most as
     // many parts as this.
     static constexpr qint64 splitReadRows = 8000;
-    static constexpr unsigned maximumReadParts = 4;
+    static constexpr unsigned maximumReadParts = 8;
 
     // Full reads of a large task table are split across connections of `pool` (one commit seen by all);
     // without it every read runs on the caller's connection alone.

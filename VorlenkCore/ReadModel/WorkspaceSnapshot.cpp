@@ -151,7 +151,7 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
                 for (auto& [rowid, id] : std::exchange(part.idsByRowid, {}))
                     idsByRowid->insert(rowid, std::move(id));
         });
-    // Merged in pairs, each round's pairs at once, so no row is moved more than twice over four parts.
+    // Merged in pairs, each round's pairs at once: a row is moved once a round, three times over eight parts.
     while (runs.size() > 1) {
         std::vector<std::vector<TaskRows::Row>> next((runs.size() + 1) / 2);
         const auto mergePair = [&](std::size_t pair) {
