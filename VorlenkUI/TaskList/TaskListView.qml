@@ -255,7 +255,12 @@ TaskListHost {
         Connections {
             target: taskList.list
             function onKeyboardFocusedChanged() {
-                if (taskList.list.keyboardFocused && !rows.activeFocus && taskList.visible)
+                if (!taskList.list.keyboardFocused || rows.activeFocus || !taskList.visible)
+                    return
+                // A menu opened over a closing editor keeps the keyboard until it closes.
+                if (PopupFocus.holdsKeyboard(rows))
+                    taskList.list.keyboardFocused = false
+                else
                     rows.forceActiveFocus()
             }
             // A row the keys select comes into sight. Done here, when the model says so, and never by a

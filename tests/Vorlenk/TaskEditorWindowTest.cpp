@@ -383,6 +383,50 @@ TEST_F(TaskEditorWindowTest, EscapeClosesEveryPopoverTheBarOpenedByAClick) {
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 }
 
+// A menu of the menu bar opened with a click while the editor holds the keyboard closes the editor and
+// keeps the keyboard itself: the arrows move through its entries and Escape closes it. The list takes
+// the keyboard back only once the menu has gone.
+TEST_F(TaskEditorWindowTest, AMenuOpenedOverTheEditorKeepsTheKeyboardUntilItCloses) {
+    openEditor();
+    QQuickItem* bar = anywhere(QStringLiteral("menuBar"));
+    ASSERT_NE(bar, nullptr);
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 3));
+    ASSERT_NE(title, nullptr);
+    auto* menu = title->property("menu").value<QObject*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->objectName(), QStringLiteral("menu-task"));
+    const QPoint point = WindowDriver::centre(title).toPoint();
+    QTest::mouseMove(window->window(), point);
+    settle(20);
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, point);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    // The entries' states follow the editor closing; the list's bid for the keyboard comes with it.
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    WindowDriver::waitAtRest(first);
+    const auto menuHasKeyboard = [&] {
+        QQuickItem* holder = window->window()->activeFocusItem();
+        // The menu's own item, which holds its entries.
+        QQuickItem* content = menu->property("contentItem").value<QQuickItem*>();
+        QQuickItem* surface = content ? content->parentItem() : nullptr;
+        return holder && surface && (holder == surface || surface->isAncestorOf(holder));
+    };
+    // Each Down moves on to the next entry that is enabled.
+    for (int step = 0, before = -1; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        key(Qt::Key_Down);
+        EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() > before; }));
+        before = menu->property("currentIndex").toInt();
+        settle(200);
+        EXPECT_TRUE(menuHasKeyboard());
+    }
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !menu->property("opened").toBool(); }));
+}
+
 // At the window's default height the open editor leaves the date popover room neither under nor over
 // its button: it opens beside it, whole inside its surface.
 TEST_F(TaskEditorWindowTest, TheWhenButtonShowsOneDatePopoverBesideItselfWholeInItsSurface) {
