@@ -6,6 +6,7 @@
 #include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
+#include "VorlenkUI/Shell/FirstFrameFonts.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,10 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     if (AttachmentsStore* attachments = stores.attachments())
         engine_.addImageProvider(AttachmentsStore::imageProviderName,
                                  new AttachmentImageProvider(attachments->thumbnailImages()));
+    // Until the engine's thread has read the window's view this thread would only wait for it; it makes
+    // the first frame's font engines meanwhile instead of while it draws that frame.
+    if (view_->isReading())
+        FirstFrameFonts::load();
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())

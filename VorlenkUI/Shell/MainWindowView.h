@@ -17,6 +17,8 @@ public:
     MainWindowView& operator=(const MainWindowView&) = delete;
 
     QQmlEngine& engine() { return *engine_; }
+    // Whether the engine's thread is still reading the window's view.
+    bool isReading() const { return ahead_ && ahead_->isLoading(); }
 
     // The modules the window's first frame imports, Qt's and the features', imported before its view is
     // read. A module that is not among them still imports, later and on the loader's own time.
