@@ -115,6 +115,7 @@ FocusScope {
             current: ListView.isCurrentItem && list.activeFocus
             sidebarFocused: root.activeFocus
             onMenuWanted: root.openRowMenu(sidebarRow)
+            onKeyboardWanted: list.forceActiveFocus(Qt.MouseFocusReason)
         }
         // The row that becomes the selected one comes into sight. Done here, when the model says so, and
         // never by a delegate as it is made: delegates are made while the list lays itself out, and moving

@@ -73,6 +73,9 @@ Item {
 
     // The row's menu, in the sidebar's one menu, at the row.
     signal menuWanted(Item row)
+    // A click on the row puts the keyboard in the sidebar, before the row's page comes on screen: the
+    // keyboard follows a new page only from the old one.
+    signal keyboardWanted()
     function openMenu() { row.menuWanted(row) }
     function startRename() { row.sidebar.activate(row.rowKey) }
 
@@ -130,6 +133,7 @@ Item {
                 return
             }
             // Control-click on an area toggles focus; the click still selects.
+            row.keyboardWanted()
             if ((row.isArea || row.isHeading) && (mouse.modifiers & Qt.ControlModifier))
                 row.sidebar.toggleFocus(row.rowKey)
             row.sidebar.select(row.rowKey)

@@ -300,6 +300,33 @@ TEST_F(MainWindowTest, TheKeyboardFollowsToTheNewPageOnlyFromTheOldPage) {
                 sidebar->isAncestorOf(window->window()->activeFocusItem()));
 }
 
+// A click on a list in the Lists sidebar takes the keyboard into the sidebar, as a click does in the
+// sidebar of every other view: the arrows then move through the lists, not through the rows of the page
+// that had the keyboard before the click.
+TEST_F(MainWindowTest, AClickOnAListInTheSidebarTakesTheKeyboardThere) {
+    QQuickItem* root = window->window()->contentItem();
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_TRUE(waitUntil([&] { return shownList(root) != nullptr; }));
+    shownList(root)->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+
+    userClick(QStringLiteral("sidebar-today"));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::today); }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+    QQuickItem* sidebar = item(QStringLiteral("lists-sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        return focused && (focused == sidebar || sidebar->isAncestorOf(focused));
+    }));
+
+    key(Qt::Key_Down);
+    EXPECT_TRUE(waitUntil(
+        [&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::upcoming); }));
+    EXPECT_TRUE(stores->navigation().selectedTaskIds().empty());
+}
+
 // The keyboard columns: the sidebar taking the keyboard makes it the window's focused column; Vim's "l"
 // moves the column, and with it the keyboard, to the list on screen, and "h" back to the sidebar. A page
 // built but not on screen takes nothing.
