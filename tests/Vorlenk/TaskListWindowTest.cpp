@@ -230,7 +230,10 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
     const auto builds = [] {
         return IntervalRecorder::shared().intervalsNamed(QStringLiteral("taskList.build")).size();
     };
-    // The pages the window builds ahead while the user is idle are built first.
+    // The pages the window builds ahead while the user is idle are built first: their jobs run one at a
+    // time once the input has been quiet, later still on a busy machine, and each builds its list as it
+    // runs.
+    ASSERT_TRUE(waitUntil([&] { return queue.pendingJobs() == 0; }));
     for (size_t before = builds(), rounds = 0; rounds < 20; ++rounds) {
         settle(700);
         if (builds() == before)
