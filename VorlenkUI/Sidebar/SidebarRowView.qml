@@ -132,8 +132,8 @@ Item {
                 row.openMenu()
                 return
             }
-            // Control-click on an area toggles focus; the click still selects.
             row.keyboardWanted()
+            // Control-click on an area toggles focus; the click still selects.
             if ((row.isArea || row.isHeading) && (mouse.modifiers & Qt.ControlModifier))
                 row.sidebar.toggleFocus(row.rowKey)
             row.sidebar.select(row.rowKey)
