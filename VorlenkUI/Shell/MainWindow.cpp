@@ -7,6 +7,7 @@
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 #include "VorlenkUI/Shell/FirstFrameFonts.h"
+#include "VorlenkUI/Shell/FirstFramePictures.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QScreen>
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 namespace vorlenk {
@@ -33,6 +35,13 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     if (AttachmentsStore* attachments = stores.attachments())
         engine_.addImageProvider(AttachmentsStore::imageProviderName,
                                  new AttachmentImageProvider(attachments->thumbnailImages()));
+    // The icons the last start's first frame drew are drawn on a thread of their own while this one makes
+    // the window, and kept here before its first frame asks for them.
+    std::future<std::vector<FirstFramePictures::Drawn>> pictures;
+    if (defaults_)
+        if (const std::optional<QStringList> kept = defaults_->stringListValue(FirstFramePictures::key))
+            pictures =
+                std::async(std::launch::async, [texts = *kept] { return FirstFramePictures::draw(texts); });
     // Until the engine's thread has read the window's view this thread would only wait for it; it makes
     // the first frame's font engines meanwhile instead of while it draws that frame.
     if (view_->isReading())
@@ -50,6 +59,8 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         throw std::runtime_error("The main window could not be made: " +
                                  component.errorString().toStdString());
     }
+    if (pictures.valid())
+        FirstFramePictures::keep(pictures.get());
     AppliedAppearance::adopt(window_);
     idleCollector_ = std::make_unique<IdleGarbageCollector>(engine_, *window_);
     // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
@@ -72,6 +83,22 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         for (const auto signal :
              {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
             connect(window_.data(), signal, &frameWrite_, qOverload<>(&QTimer::start));
+    }
+    // The icons of the first frame that shows the workspace are kept for the next start: read on this
+    // thread once that frame is laid out, before the pages built ahead while idle add icons of their own,
+    // and written once it is out.
+    if (defaults_) {
+        const WorkspaceStore& store = stores.store();
+        firstPictures_ = connect(window_.data(), &QQuickWindow::afterAnimating, this, [this, &store] {
+            if (store.snapshotVersion() < 1)
+                return;
+            disconnect(firstPictures_);
+            QQuickItem* content = window_->contentItem();
+            const std::vector<PaintedIconPicture> pictures =
+                FirstFramePictures::shownUnder(content->parentItem() ? *content->parentItem() : *content);
+            QMetaObject::invokeMethod(
+                this, [this, pictures] { keepFirstPictures(pictures); }, Qt::QueuedConnection);
+        });
     }
     // A hidden or minimised window is in the background: calendar events are not fetched for it, and its
     // page, its menus and its add control follow the workspace only once it is back (a start by the
@@ -115,6 +142,14 @@ void MainWindow::rememberFrame() {
         window_->visibility() == QWindow::FullScreen || window_->visibility() == QWindow::Maximized)
         return;
     defaults_->set(frameKey, QuickEntryPlacement::frameText(window_->geometry()));
+}
+
+void MainWindow::keepFirstPictures(const std::vector<PaintedIconPicture>& pictures) {
+    const QStringList texts = FirstFramePictures::texts(pictures);
+    if (defaults_->stringListValue(FirstFramePictures::key) == texts)
+        return;
+    defaults_->set(FirstFramePictures::key, texts);
+    defaults_->sync();
 }
 
 void MainWindow::show() {

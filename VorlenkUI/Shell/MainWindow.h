@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Design/Icons/PaintedIconPicture.h"
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/MainWindowView.h"
@@ -20,7 +21,8 @@ namespace vorlenk {
 // The main window: its model and the view loaded from the application's resources. The window is made
 // hidden; show() puts it on screen and brings it forward. Its size and place are remembered under
 // "mainWindowFrame" and given back when it is made again, never below its minimum size and never off
-// every screen. Main thread only.
+// every screen. The icons of its first frame that shows the workspace are kept for the next start, under
+// "mainWindowFirstPictures". Main thread only.
 class MainWindow : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,7 @@ public:
 
 private:
     void rememberFrame();
+    void keepFirstPictures(const std::vector<PaintedIconPicture>& pictures);
 
     std::shared_ptr<UserDefaults> defaults_;
     QTimer frameWrite_;
@@ -57,6 +60,7 @@ private:
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<IdleGarbageCollector> idleCollector_;
+    QMetaObject::Connection firstPictures_;
 };
 
 } // namespace vorlenk

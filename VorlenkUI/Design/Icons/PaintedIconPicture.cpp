@@ -37,6 +37,10 @@ QImage PaintedIconPicture::image() const {
     });
 }
 
+void PaintedIconPicture::keep(QImage image) const {
+    PictureStore<PaintedIconPicture>::keep(*this, std::move(image));
+}
+
 qsizetype PaintedIconPicture::keptImages() {
     return PictureStore<PaintedIconPicture>::keptImages();
 }

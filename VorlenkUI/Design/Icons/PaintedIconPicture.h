@@ -20,6 +20,9 @@ struct PaintedIconPicture {
     // item of the scene graph draws itself. Pictures asked for again come from a store of the last few
     // hundred drawn on this thread, shared by every item showing them; null when the frame is empty.
     QImage image() const;
+    // Keeps `image`, this picture's image drawn on another thread, in the store of the calling thread, where
+    // the items of its views find it.
+    void keep(QImage image) const;
     // How many pictures the store of this thread holds; for tests of the store itself.
     static qsizetype keptImages();
 

@@ -42,6 +42,14 @@ public:
         return image;
     }
 
+    // Keeps `image`, the image of `picture` drawn on another thread, in the store of this thread.
+    static void keep(const Picture& picture, QImage image) {
+        QHash<Picture, QImage>& kept = keptOnThisThread();
+        if (kept.size() >= 512)
+            kept.clear();
+        kept.insert(picture, std::move(image));
+    }
+
     // How many images the store of this thread holds; for tests of the store itself.
     static qsizetype keptImages() { return keptOnThisThread().size(); }
 
