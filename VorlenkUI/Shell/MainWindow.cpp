@@ -149,7 +149,6 @@ void MainWindow::keepFirstPictures(const std::vector<PaintedIconPicture>& pictur
     if (defaults_->stringListValue(FirstFramePictures::key) == texts)
         return;
     defaults_->set(FirstFramePictures::key, texts);
-    defaults_->sync();
 }
 
 void MainWindow::show() {

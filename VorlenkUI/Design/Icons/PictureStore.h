@@ -32,19 +32,16 @@ public:
             paint(painter);
         }
         QImage image = canvas.copy();
-        if (!keep)
-            return image;
-        // Past this the store starts again rather than tracking which pictures were asked for last:
-        // enough for every look the sidebars and a long list show at once, and an animation running.
-        if (kept.size() >= 512)
-            kept.clear();
-        kept.insert(picture, image);
+        if (keep)
+            PictureStore::keep(picture, image);
         return image;
     }
 
-    // Keeps `image`, the image of `picture` drawn on another thread, in the store of this thread.
+    // Keeps `image`, the image of `picture` (drawn here or on another thread), in the store of this thread.
     static void keep(const Picture& picture, QImage image) {
         QHash<Picture, QImage>& kept = keptOnThisThread();
+        // Past this the store starts again rather than tracking which pictures were asked for last:
+        // enough for every look the sidebars and a long list show at once, and an animation running.
         if (kept.size() >= 512)
             kept.clear();
         kept.insert(picture, std::move(image));
