@@ -73,6 +73,7 @@ void TaskListLineItem::componentComplete() {
     if (host_) {
         const QMetaObject* hostMeta = host_->metaObject();
         rowsTableProperty_ = hostMeta->indexOfProperty("rowsTable");
+        sessionProperty_ = hostMeta->indexOfProperty("session");
         if (rowsTableProperty_ >= 0 && hostMeta->property(rowsTableProperty_).hasNotifySignal())
             connect(host_, hostMeta->property(rowsTableProperty_).notifySignal(), this,
                     meta->method(followRowsTableMethod));
@@ -123,8 +124,11 @@ void TaskListLineItem::geometryChange(const QRectF& newGeometry, const QRectF& o
 void TaskListLineItem::shiftBy(double dy) {
     if (!isComponentComplete())
         return;
-    auto* session =
-        host_ ? qobject_cast<DragSession*>(host_->property("session").value<QObject*>()) : nullptr;
+    // Each frame of a row's motion moves it, so the host's session is read by its index, not its name.
+    auto* session = host_ && sessionProperty_ >= 0
+                        ? qobject_cast<DragSession*>(
+                              host_->metaObject()->property(sessionProperty_).read(host_).value<QObject*>())
+                        : nullptr;
     if (!session || (rowsTable_ && rowsTable_->moving()))
         return;
     if (!TaskListViewModel::easesRowShift(dy, height(), session->hasRowsInMotion()))

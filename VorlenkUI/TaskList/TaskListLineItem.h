@@ -108,6 +108,7 @@ private:
     int entryProperty_ = -1;
     int rowIdProperty_ = -1;
     int rowsTableProperty_ = -1;
+    int sessionProperty_ = -1;
     QPointer<QQuickItem> host_;
     QPointer<RowsBelowTable> rowsTable_;
     QQuickTransform* shift_ = nullptr;
