@@ -88,10 +88,7 @@ void TaskListLineItem::followEntry() {
 }
 
 void TaskListLineItem::followRowsTable() {
-    QObject* read = host_ && rowsTableProperty_ >= 0
-                        ? host_->metaObject()->property(rowsTableProperty_).read(host_).value<QObject*>()
-                        : nullptr;
-    auto* table = qobject_cast<RowsBelowTable*>(read);
+    auto* table = qobject_cast<RowsBelowTable*>(hostObject(rowsTableProperty_));
     if (table == rowsTable_)
         return;
     if (rowsTable_)
@@ -125,10 +122,7 @@ void TaskListLineItem::shiftBy(double dy) {
     if (!isComponentComplete())
         return;
     // Each frame of a row's motion moves it, so the host's session is read by its index, not its name.
-    auto* session = host_ && sessionProperty_ >= 0
-                        ? qobject_cast<DragSession*>(
-                              host_->metaObject()->property(sessionProperty_).read(host_).value<QObject*>())
-                        : nullptr;
+    auto* session = qobject_cast<DragSession*>(hostObject(sessionProperty_));
     if (!session || (rowsTable_ && rowsTable_->moving()))
         return;
     if (!TaskListViewModel::easesRowShift(dy, height(), session->hasRowsInMotion()))
@@ -190,6 +184,11 @@ void TaskListLineItem::show(Decoration which, bool shown) {
     }
     if (content_)
         slot->stackBefore(content_);
+}
+
+QObject* TaskListLineItem::hostObject(int property) const {
+    return host_ && property >= 0 ? host_->metaObject()->property(property).read(host_).value<QObject*>()
+                                  : nullptr;
 }
 
 TaskListEntryView TaskListLineItem::viewEntry() const {

@@ -97,6 +97,8 @@ private:
     Line line() const;
     TaskListEntryView viewEntry() const;
     QString viewRowId() const;
+    // The object the host holds in its property of that index; none without a host or the property.
+    QObject* hostObject(int property) const;
     bool takesGestures(const Line& line) const;
     void setMouse(const QPointF& position);
     void setPressed(bool pressed);
