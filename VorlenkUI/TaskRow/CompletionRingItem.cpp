@@ -71,8 +71,11 @@ void CompletionRingItem::setInk(const QColor& ink) {
 }
 
 CompletionRingPicture CompletionRingItem::picture() const {
+    // Eased in or out, the ring shows its frames at the picture's steps, which the next completion
+    // finds drawn: no one sees the difference of a step in the few frames of the motion.
     return CompletionRingPicture{appearance_, doneShown_, ink_, size(),
-                                 window() ? window()->effectiveDevicePixelRatio() : 1.0};
+                                 window() ? window()->effectiveDevicePixelRatio() : 1.0}
+        .onStep();
 }
 
 void CompletionRingItem::updatePolish() {

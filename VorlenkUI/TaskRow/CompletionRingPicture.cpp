@@ -8,15 +8,19 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <cmath>
 
 namespace vorlenk {
 
 namespace {
 
-// A disc on its way in or out is one frame of an animation, which hardly ever comes again: kept, such
-// frames would crowd the looks that do out of the store.
+// A disc on its way in or out is one frame of an animation.
 bool isPassingFrame(const CompletionRingPicture& picture) {
     return picture.doneShown > 0 && picture.doneShown < 1;
+}
+
+double nearestStep(double value) {
+    return std::round(value * CompletionRingPicture::passingSteps) / CompletionRingPicture::passingSteps;
 }
 
 } // namespace
@@ -84,8 +88,19 @@ void CompletionRingPicture::paint(QPainter& painter) const {
 
 QImage CompletionRingPicture::image() const {
     const QSize pixels(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio));
-    return PictureStore<CompletionRingPicture>::image(*this, pixels, devicePixelRatio, !isPassingFrame(*this),
+    // A frame between steps, kept, would crowd the looks that come again out of the store.
+    const bool keep = !isPassingFrame(*this) || onStep() == *this;
+    return PictureStore<CompletionRingPicture>::image(*this, pixels, devicePixelRatio, keep,
                                                       [this](QPainter& painter) { paint(painter); });
+}
+
+CompletionRingPicture CompletionRingPicture::onStep() const {
+    if (!isPassingFrame(*this))
+        return *this;
+    CompletionRingPicture stepped = *this;
+    stepped.doneShown = nearestStep(doneShown);
+    stepped.appearance.completion = nearestStep(appearance.completion);
+    return stepped;
 }
 
 qsizetype CompletionRingPicture::keptImages() {

@@ -25,9 +25,14 @@ struct CompletionRingPicture {
     void paint(QPainter& painter) const;
     // The ring drawn at the device pixel ratio into an image as large as its square, transparent around
     // it. Pictures asked for again come from a store of the last few hundred drawn on this thread: a
-    // list's rings mostly share a handful of looks. The frames of a done disc coming in or going out are
-    // drawn once a frame and never kept.
+    // list's rings mostly share a handful of looks. A frame of a done disc coming in or going out is kept
+    // only on one of the steps below: frames between them hardly ever come again.
     QImage image() const;
+    // The steps of a done disc's way in or out (of `doneShown` and the arc's completion alike) at which
+    // its frames are kept: every ring that eases alike then runs through the same few frames.
+    static constexpr int passingSteps = 48;
+    // This picture with a done disc on its way moved to the nearest step; a ring at rest as it is.
+    CompletionRingPicture onStep() const;
     // How many pictures the store of this thread holds; for tests of the store itself.
     static qsizetype keptImages();
 
