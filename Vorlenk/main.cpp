@@ -10,10 +10,10 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 #include "Vorlenk/CommandLine/CommandLineFront.h"
 #include "Vorlenk/FirstFrameReport.h"
-#include "Vorlenk/FontsAhead.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "Vorlenk/SyncLock.h"
+#include "Vorlenk/TextAhead.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkUI/Shell/MainWindowView.h"
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     // imports its modules here, and the window's view is read on the engine's thread while the rest of
     // the program is made.
     AppServices::Opening opening = AppServices::openAhead(arguments);
-    const FontsAhead fonts;
+    const TextAhead text;
     auto view = std::make_unique<MainWindowView>();
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window

@@ -1,17 +1,23 @@
-#include "Vorlenk/FontsAhead.h"
+#include "Vorlenk/TextAhead.h"
+
+#include "Platform/Text/DateSkeleton.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 
 namespace vorlenk {
 
-FontsAhead::FontsAhead()
-    : reading_([] {
+TextAhead::TextAhead()
+    : fonts_([] {
           QFontDatabase::families();
           // The interface font's first use also looks up the faces that stand in for the characters it
           // lacks, which the font database keeps for every thread; the face itself each thread loads anew.
           QFontMetricsF(QFont()).height();
-      }) {}
+      }),
+      // The locale's pattern generator, which the first due day's text would otherwise load (some
+      // milliseconds of the locale's data) while the first page is built.
+      datePatterns_([] { DateSkeleton::bestPattern(u"dMMM", QLocale()); }) {}
 
 } // namespace vorlenk
