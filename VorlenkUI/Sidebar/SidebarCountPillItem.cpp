@@ -1,0 +1,83 @@
+#include "VorlenkUI/Sidebar/SidebarCountPillItem.h"
+
+#include "VorlenkUI/Design/Icons/SharedImageNode.h"
+
+#include <QQuickWindow>
+
+namespace vorlenk {
+
+SidebarCountPillItem::SidebarCountPillItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void SidebarCountPillItem::lookChanged() {
+    const QSizeF size = picture_.size();
+    setImplicitSize(size.width(), size.height());
+    emit changed();
+    polish();
+}
+
+void SidebarCountPillItem::setSegments(const QVariantList& segments) {
+    if (segments == segments_)
+        return;
+    segments_ = segments;
+    picture_.segments = SidebarCountPillPicture::segmentsOf(segments);
+    lookChanged();
+}
+
+void SidebarCountPillItem::setFont(const QFont& font) {
+    if (font == picture_.font)
+        return;
+    picture_.font = font;
+    lookChanged();
+}
+
+void SidebarCountPillItem::setBase(const QColor& base) {
+    if (base == picture_.base)
+        return;
+    picture_.base = base;
+    lookChanged();
+}
+
+void SidebarCountPillItem::setInk(const QColor& ink) {
+    if (ink == picture_.ink)
+        return;
+    picture_.ink = ink;
+    lookChanged();
+}
+
+void SidebarCountPillItem::setHighlight(const QColor& highlight) {
+    if (highlight == picture_.highlight)
+        return;
+    picture_.highlight = highlight;
+    lookChanged();
+}
+
+SidebarCountPillPicture SidebarCountPillItem::picture() const {
+    SidebarCountPillPicture shown = picture_;
+    shown.devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return shown;
+}
+
+void SidebarCountPillItem::updatePolish() {
+    const QImage image = picture().image();
+    if (image.cacheKey() == image_.cacheKey())
+        return;
+    image_ = image;
+    imageChanged_ = true;
+    update();
+}
+
+QSGNode* SidebarCountPillItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    return sharedImageNode(*window(), node, image_, imageChanged_, picture_.size());
+}
+
+void SidebarCountPillItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+} // namespace vorlenk
+
+#include "moc_SidebarCountPillItem.cpp"
