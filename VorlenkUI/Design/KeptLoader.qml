@@ -15,6 +15,8 @@ Loader {
     property var initial: ({})
 
     active: false
+    // Until it is made it holds nothing to show: hidden, it is no item of the window's frames to walk.
+    visible: active
     function make() {
         if (active)
             return
