@@ -1,14 +1,8 @@
 #include "VorlenkUI/Sidebar/SidebarCountPillItem.h"
 
-#include "VorlenkUI/Design/Icons/SharedImageNode.h"
-
-#include <QQuickWindow>
-
 namespace vorlenk {
 
-SidebarCountPillItem::SidebarCountPillItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
+SidebarCountPillItem::SidebarCountPillItem(QQuickItem* parent) : SharedPictureItem(parent) {}
 
 void SidebarCountPillItem::lookChanged() {
     const QSizeF size = picture_.size();
@@ -55,27 +49,8 @@ void SidebarCountPillItem::setHighlight(const QColor& highlight) {
 
 SidebarCountPillPicture SidebarCountPillItem::picture() const {
     SidebarCountPillPicture shown = picture_;
-    shown.devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    shown.devicePixelRatio = devicePixelRatio();
     return shown;
-}
-
-void SidebarCountPillItem::updatePolish() {
-    const QImage image = picture().image();
-    if (image.cacheKey() == image_.cacheKey())
-        return;
-    image_ = image;
-    imageChanged_ = true;
-    update();
-}
-
-QSGNode* SidebarCountPillItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    return sharedImageNode(*window(), node, image_, imageChanged_, picture_.size());
-}
-
-void SidebarCountPillItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        polish();
 }
 
 } // namespace vorlenk

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "VorlenkUI/Design/Icons/SharedPictureItem.h"
 #include "VorlenkUI/Sidebar/SidebarCountPillPicture.h"
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
-#include <QQuickItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +14,8 @@ namespace vorlenk {
 // shows a pill on most of its rows, and as items of their own its capsule, segments, rules and numbers
 // would be half a dozen items a row for every frame to walk. Its implicit size is the picture's.
 // Main thread only.
-class SidebarCountPillItem : public QQuickItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class SidebarCountPillItem : public vorlenk::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     // The sidebar model's segments: "text" and "kind" of each.
@@ -46,18 +46,13 @@ signals:
     void changed();
 
 protected:
-    void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QImage lookImage() const override { return picture().image(); }
 
 private:
     void lookChanged();
 
     QVariantList segments_;
     SidebarCountPillPicture picture_;
-    // Drawn (or found) on the main thread as the item is polished, handed to the scene graph as it syncs.
-    QImage image_;
-    bool imageChanged_ = false;
 };
 
 } // namespace vorlenk

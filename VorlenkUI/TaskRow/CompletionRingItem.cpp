@@ -1,15 +1,12 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 
-#include "VorlenkUI/Design/Icons/SharedImageNode.h"
 #include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
 
 #include <QMouseEvent>
-#include <QQuickWindow>
 
 namespace vorlenk {
 
-CompletionRingItem::CompletionRingItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+CompletionRingItem::CompletionRingItem(QQuickItem* parent) : SharedPictureItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
@@ -73,34 +70,7 @@ void CompletionRingItem::setInk(const QColor& ink) {
 CompletionRingPicture CompletionRingItem::picture() const {
     // Eased in or out, the ring shows its frames at the picture's steps, which the next completion
     // finds drawn: no one sees the difference of a step in the few frames of the motion.
-    return CompletionRingPicture{appearance_, doneShown_, ink_, size(),
-                                 window() ? window()->effectiveDevicePixelRatio() : 1.0}
-        .onStep();
-}
-
-void CompletionRingItem::updatePolish() {
-    const QImage image = picture().image();
-    if (image.cacheKey() == image_.cacheKey())
-        return;
-    image_ = image;
-    imageChanged_ = true;
-    update();
-}
-
-QSGNode* CompletionRingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    return sharedImageNode(*window(), node, image_, imageChanged_, image_.deviceIndependentSize());
-}
-
-void CompletionRingItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        polish();
-}
-
-void CompletionRingItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        polish();
+    return CompletionRingPicture{appearance_, doneShown_, ink_, size(), devicePixelRatio()}.onStep();
 }
 
 bool CompletionRingItem::contains(const QPointF& point) const {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkUI/Design/Icons/SharedPictureItem.h"
 #include "VorlenkUI/TaskRow/CompletionRingPicture.h"
 
 #include <QColor>
-#include <QImage>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
@@ -15,7 +14,8 @@ namespace vorlenk {
 // only draws them, as an image of its picture that rings looking alike share. A click inside the hit
 // area (the circle, or the whole square for a ring larger than the density's own) emits clicked().
 // Main thread only.
-class CompletionRingItem : public QQuickItem {
+// The base is named with its namespace, as the QML tooling matches base types by their full name.
+class CompletionRingItem : public vorlenk::SharedPictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(CompletionRing)
     Q_PROPERTY(QString ringState READ ringState WRITE setRingState NOTIFY appearanceChanged)
@@ -57,10 +57,7 @@ signals:
     void clicked();
 
 protected:
-    void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QImage lookImage() const override { return picture().image(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -71,9 +68,6 @@ private:
     double shown_ = 0;
     double doneShown_ = 0;
     QColor ink_{Qt::black};
-    // Drawn on the main thread as the item is polished, handed to the scene graph as it syncs.
-    QImage image_;
-    bool imageChanged_ = false;
 };
 
 } // namespace vorlenk
