@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarCountPillPicture.h"
 
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/Icons/PictureStore.h"
 
 #include <QFontMetricsF>
@@ -16,16 +17,11 @@ constexpr double sidePadding = 6;
 constexpr double endPadding = 2;
 constexpr double ruleWidth = 1;
 
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
 QColor fillOf(const SidebarCountPillPicture& picture, const QString& kind) {
     if (kind == u"overdue")
         return QColor::fromRgbF(0.9f, 0.2f, 0.2f, 0.7f);
     if (kind == u"highlight")
-        return withAlpha(picture.highlight, 0.25);
+        return SystemInks::withOpacity(picture.highlight, 0.25);
     return Qt::transparent;
 }
 
@@ -34,7 +30,7 @@ QColor inkOf(const SidebarCountPillPicture& picture, const QString& kind) {
         return Qt::white;
     if (kind == u"highlight")
         return picture.ink;
-    return withAlpha(picture.ink, 0.6);
+    return SystemInks::withOpacity(picture.ink, 0.6);
 }
 
 } // namespace
@@ -65,7 +61,7 @@ void SidebarCountPillPicture::paint(QPainter& painter) const {
     if (whole.isEmpty())
         return;
     const double radius = whole.height() / 2;
-    const QColor rule = withAlpha(ink, 0.15);
+    const QColor rule = SystemInks::withOpacity(ink, 0.15);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(QRectF(QPointF(), whole));
     painter.setPen(Qt::NoPen);
