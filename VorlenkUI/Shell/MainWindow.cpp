@@ -100,6 +100,19 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
                 this, [this, pictures] { keepFirstPictures(pictures); }, Qt::QueuedConnection);
         });
     }
+    // The menu bar's menus follow the first frame that shows the workspace, or its failure to open.
+    {
+        const WorkspaceStore& store = stores.store();
+        menusAfterFirstFrame_ = connect(
+            window_.data(), &QQuickWindow::frameSwapped, this,
+            [this, &store] {
+                if (store.snapshotVersion() < 1 && store.observationFailure().isEmpty())
+                    return;
+                disconnect(menusAfterFirstFrame_);
+                model_.menuBar().make();
+            },
+            Qt::QueuedConnection);
+    }
     // A hidden or minimised window is in the background: calendar events are not fetched for it, and its
     // page, its menus and its add control follow the workspace only once it is back (a start by the
     // session bus never shows it).

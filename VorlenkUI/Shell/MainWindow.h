@@ -61,6 +61,7 @@ private:
     QPointer<QQuickWindow> window_;
     std::unique_ptr<IdleGarbageCollector> idleCollector_;
     QMetaObject::Connection firstPictures_;
+    QMetaObject::Connection menusAfterFirstFrame_;
 };
 
 } // namespace vorlenk

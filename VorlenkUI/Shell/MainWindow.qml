@@ -691,13 +691,8 @@ ApplicationWindow {
         id: shortcutsSheet
         wanted: root.shell.shortcutsSheet.presented
         onLoaded: root.followDialogs()
-        // qmllint disable unqualified
-        sourceComponent: ShortcutsSheet {
-            parent: root.contentItem
-            anchors.centerIn: parent
-            model: root.shell.shortcutsSheet
-        }
-        // qmllint enable unqualified
+        view: "qrc:/qt/qml/Vorlenk/Shell/ShortcutsSheet.qml"
+        initial: ({ parent: root.contentItem, model: root.shell.shortcutsSheet })
     }
 
     // The confirmation a command asked for; closing it without a button is the model's to answer.

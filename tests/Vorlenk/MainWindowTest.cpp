@@ -747,6 +747,29 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
 }
 
+// The menus come after the window's first frame that shows the workspace, and the bar keeps the height
+// their titles give it from the start, so nothing below it moves when they come.
+TEST_F(MainWindowTest, TheMenusComeAfterTheFirstFrameWithoutMovingTheContent) {
+    window.reset();
+    window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+    QQuickItem* bar = WindowDriver::find(window->window()->contentItem(), QStringLiteral("menuBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(window->model().menuBar().isMade());
+    EXPECT_EQ(bar->property("count").toInt(), 0);
+    const double before = bar->implicitHeight();
+    EXPECT_GT(before, 20);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
+    EXPECT_TRUE(window->model().menuBar().isMade());
+    EXPECT_EQ(bar->implicitHeight(), before);
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->implicitHeight() + bar->property("topPadding").toDouble() +
+                  bar->property("bottomPadding").toDouble(),
+              before);
+}
+
 // The View menu's Trash switch shows the Trash and stays on there (turning it off leaves the Trash shown);
 // its Search entry opens quick find.
 TEST_F(MainWindowTest, TheViewMenuSwitchesToTheTrashAndOpensSearch) {

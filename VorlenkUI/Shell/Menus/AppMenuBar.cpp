@@ -88,6 +88,13 @@ void AppMenuBar::menuAboutToShow() {
     refresh();
 }
 
+void AppMenuBar::make() {
+    if (made_)
+        return;
+    made_ = true;
+    emit madeChanged();
+}
+
 void AppMenuBar::setOnScreen(bool onScreen) {
     onScreen_ = onScreen;
     if (!onScreen_)

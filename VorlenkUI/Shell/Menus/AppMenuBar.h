@@ -29,6 +29,7 @@ class AppMenuBar : public QObject {
     Q_PROPERTY(int menuWidth READ menuWidth CONSTANT)
     Q_PROPERTY(QString openKey READ openKey CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(bool made READ isMade NOTIFY madeChanged)
 
 public:
     explicit AppMenuBar(AppStores& stores, QObject* parent = nullptr);
@@ -72,6 +73,11 @@ public:
     Q_INVOKABLE void rest(QQuickItem* bar);
     // Rebuilds now.
     Q_INVOKABLE void refresh();
+    // Whether the view has made the bar's menus. They are made once the window has shown its first frame:
+    // the menus and their titles, made with the window, held that frame back by some ten milliseconds,
+    // and no hand reaches a menu that soon.
+    bool isMade() const { return made_; }
+    void make();
     // A menu of the bar is about to open: it rebuilds now, and while a menu stays open (until rest()) a
     // change rebuilds once the window has been still a moment, so the open menu follows it.
     Q_INVOKABLE void menuAboutToShow();
@@ -93,6 +99,7 @@ public:
 
 signals:
     void menusChanged();
+    void madeChanged();
 
 private:
     void scheduleRefresh();
@@ -104,6 +111,7 @@ private:
     QTimer refreshTimer_;
     bool onScreen_ = true;
     bool menuOpen_ = false;
+    bool made_ = false;
     // Something changed since the last rebuild.
     bool stale_ = false;
 };

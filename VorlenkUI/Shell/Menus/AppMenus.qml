@@ -48,8 +48,17 @@ MenuBar {
             first.triggered()
     }
 
+    // Until its menus are made, the bar keeps the height their titles give it, so the window's content
+    // stands where it will stay.
+    // A title of its own, outside the bar's items, gives that height.
+    contentHeight: bar.heightProbe.implicitHeight
+    readonly property MenuBarItem heightProbe: MenuBarItem {
+        text: "M"
+        font: bar.font
+    }
+
     Instantiator {
-        model: bar.menuCount
+        model: bar.model.made ? bar.menuCount : 0
         delegate: EntryMenu {
             id: barMenu
             required property int index

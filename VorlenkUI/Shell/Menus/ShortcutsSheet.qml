@@ -9,6 +9,7 @@ Dialog {
     id: sheet
     required property KeyboardShortcutsSheet model
     objectName: "keyboard-shortcuts-sheet"
+    anchors.centerIn: parent
     modal: true
     title: sheet.model.title
     width: Math.max(sheet.model.minimumWidth, Math.min(sheet.model.idealWidth, parent ? parent.width - 32 : sheet.model.idealWidth))
