@@ -7,7 +7,20 @@
 
 namespace vorlenk {
 
+namespace {
+
+// SQLite counts every block it allocates under one lock of the whole process, for memory statistics the
+// program never reads: a start reading its workspace on eight connections at once queued on that lock
+// thousands of times. Set once, before the library's first use, which the first connection is.
+void leaveMemoryUncounted() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
+} // namespace
+
 Connection::Connection(const QString& path, Mode mode, int busyTimeoutMs) : path_(path) {
+    leaveMemoryUncounted();
     int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
     switch (mode) {
     case Mode::ReadWrite:

@@ -10,6 +10,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sqlite3.h>
 #include <thread>
 
 namespace vorlenk {
@@ -220,6 +221,15 @@ TEST_F(DatabasePoolTest, ConnectionsReadTogetherSeeOneCommit) {
     EXPECT_EQ(
         memory->readTogether(4, [](std::span<Connection* const> connections) { return connections.size(); }),
         1U);
+}
+
+// Connections reading at once share no lock of the library's: it keeps no count of the memory it holds,
+// which it would bring up to date under one lock of the whole process for every block.
+TEST_F(DatabasePoolTest, TheLibraryKeepsNoCountOfItsMemory) {
+    auto pool = openPool();
+    pool->write([](Connection& db) { db.execute("INSERT INTO item (id, title) VALUES ('a', 'b')"); });
+    EXPECT_EQ(countItems(*pool), 1);
+    EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST_F(DatabasePoolTest, WriteInsideWriteOnOneThreadIsRefused) {
