@@ -770,6 +770,29 @@ TEST_F(MainWindowTest, TheMenusComeAfterTheFirstFrameWithoutMovingTheContent) {
               before);
 }
 
+// A workspace read only after the window's first frame, which changes nothing the window draws (nothing
+// in it yet), still brings the menus.
+TEST_F(MainWindowTest, TheMenusComeWhenAnEmptyWorkspaceIsReadAfterTheFirstFrame) {
+    window.reset();
+    const auto empty = AppDatabase::atPath(dir.file(QStringLiteral("empty.sqlite")), APIEnvironment::prod);
+    WorkspaceStore late{empty, calendar, clock};
+    MutationHandler lateHandler{empty, std::make_shared<NoSyncSignal>(), clock};
+    AppStores lateStores(
+        AppStores::Services{late, lateHandler, notifications, defaults, {}, calendar, clock});
+    {
+        MainWindow lateWindow(lateStores, PageKeeping{true, 12, true}, queue);
+        int frames = 0;
+        QObject::connect(lateWindow.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+        lateWindow.show();
+        ASSERT_TRUE(waitUntil([&] { return frames > 0; }));
+        EXPECT_FALSE(lateWindow.model().menuBar().isMade());
+        late.start();
+        ASSERT_TRUE(waitUntil([&] { return late.snapshotVersion() >= 1; }));
+        EXPECT_TRUE(waitUntil([&] { return lateWindow.model().menuBar().isMade(); }));
+    }
+    late.stop();
+}
+
 // The View menu's Trash switch shows the Trash and stays on there (turning it off leaves the Trash shown);
 // its Search entry opens quick find.
 TEST_F(MainWindowTest, TheViewMenuSwitchesToTheTrashAndOpensSearch) {
