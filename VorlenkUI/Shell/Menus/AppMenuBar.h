@@ -73,9 +73,9 @@ public:
     Q_INVOKABLE void rest(QQuickItem* bar);
     // Rebuilds now.
     Q_INVOKABLE void refresh();
-    // Whether the view has made the bar's menus. They are made once the window has shown its first frame:
-    // the menus and their titles, made with the window, held that frame back by some ten milliseconds,
-    // and no hand reaches a menu that soon.
+    // Whether the view is to make the bar's menus, which make() turns on once the window has shown its
+    // first frame: the menus and their titles, made with the window, held that frame back by some ten
+    // milliseconds, and no hand reaches a menu that soon.
     bool isMade() const { return made_; }
     void make();
     // A menu of the bar is about to open: it rebuilds now, and while a menu stays open (until rest()) a

@@ -48,9 +48,8 @@ MenuBar {
             first.triggered()
     }
 
-    // Until its menus are made, the bar keeps the height their titles give it, so the window's content
-    // stands where it will stay.
-    // A title of its own, outside the bar's items, gives that height.
+    // Until its menus are made, the bar keeps the height their titles will give it, from a title of its
+    // own outside the bar's items, so the window's content stands where it will stay.
     contentHeight: bar.heightProbe.implicitHeight
     readonly property MenuBarItem heightProbe: MenuBarItem {
         text: "M"
