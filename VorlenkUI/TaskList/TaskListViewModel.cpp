@@ -361,6 +361,12 @@ void TaskListViewModel::refresh() {
         emit snapshotShown();
     }
     const bool editorOpen = context.openTask && rows_.showsTask(*context.openTask);
+    const std::optional<ID<TaskItem>> openHere = editorOpen ? context.openTask : std::nullopt;
+    if (openHere != announcedEditor_) {
+        announcedEditor_ = openHere;
+        if (const int row = editorRow(); row >= 0)
+            emit editorOpened(row);
+    }
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
@@ -388,6 +394,18 @@ void TaskListViewModel::refresh() {
     followFocusRing();
     if (headChanged)
         emit changed();
+}
+
+int TaskListViewModel::editorRow() const {
+    if (!announcedEditor_)
+        return -1;
+    const TaskListLines& lines = rows_.entries();
+    for (int index = 0; index < int(lines.size()); ++index) {
+        const TaskListEntry& line = lines[size_t(index)];
+        if (line.kind == TaskListEntry::Kind::editor && line.taskId == announcedEditor_)
+            return index;
+    }
+    return -1;
 }
 
 void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {

@@ -125,6 +125,8 @@ public:
     bool projectPage() const { return model_->projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
     bool editorOpen() const { return editorOpen_; }
+    // The line of the open task's inline editor; -1 while no editor of this list is open.
+    Q_INVOKABLE int editorRow() const;
     // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
     // none on every other page and for a cue that is not a colour.
     std::optional<QColor> areaCueColor() const { return areaCue_; }
@@ -343,6 +345,9 @@ signals:
     // Rows not selected before are selected now (by the keys, a click, a new task): the row at `row`
     // is the one to bring into sight.
     void selectionMoved(int row);
+    // An inline editor opened on the line at `row`, which comes into sight wherever it lies: a new task
+    // goes to the foot of a list that may run far below the window.
+    void editorOpened(int row);
     void eventOpened(const QString& rowId);
     // The application's palette changed: the rows' inks follow it.
     void inksChanged();
@@ -371,6 +376,8 @@ private:
     std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
     bool editorOpen_ = false;
+    // The task whose open editor the view was last told of.
+    std::optional<ID<TaskItem>> announcedEditor_;
     QString lastDropDescription_;
     qint64 shownSnapshot_ = -1;
     // The row and zone the last drop-zone reading found; not shown, only held for the next reading.

@@ -306,6 +306,47 @@ TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
     screen(QStringLiteral("tasklist-02-new-task"));
 }
 
+TEST_F(TaskListWindowTest, ANewTaskAtTheFootOfALongListComesIntoSightAndTakesItsTitle) {
+    published([&] {
+        for (int n = 0; n < 60; ++n) {
+            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")
+                                  .arg(n, 2, 10, QChar(u'0'))
+                                  .toUtf8()
+                                  .constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.isInToday = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 2, 10, QChar(u'0')));
+            put(t);
+        }
+    });
+    show(SidebarItem::list(GtdList::today));
+    auto* rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list() && list()->rows().count() >= 60; }));
+    // Nothing is selected, so the task goes to the foot of the list, far below the window.
+    QQuickItem* button = anywhere(QStringLiteral("add-button"));
+    ASSERT_NE(button, nullptr);
+    WindowDriver::waitAtRest(button);
+    click(button);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+    QQuickItem* field = nullptr;
+    const QRectF shown = rows->mapRectToScene(QRectF(0, 0, rows->width(), rows->height()));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* opened = line(created);
+        field = opened ? find(opened, QStringLiteral("task-title-field")) : nullptr;
+        return field && field->isVisible() && field->hasActiveFocus() &&
+               shown.contains(field->mapRectToScene(QRectF(0, 0, field->width(), field->height())));
+    }));
+    type(QStringLiteral("Buy milk"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> named = store.task(created);
+        return named && named->title == QStringLiteral("Buy milk");
+    }));
+    screen(QStringLiteral("tasklist-new-task-at-the-foot"));
+}
+
 TEST_F(TaskListWindowTest, TheArrowsSelectTheRowsOfEveryListPage) {
     const ID<Tag> errands("6b0f4c1e-0000-4000-8000-0000000000a1");
     const SidebarItem pages[] = {SidebarItem::list(GtdList::inbox),    SidebarItem::list(GtdList::today),

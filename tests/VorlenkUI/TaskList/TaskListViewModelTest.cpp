@@ -484,6 +484,31 @@ TEST_F(TaskListViewModelTest, ANewlySelectedRowIsTheOneToBringIntoSight) {
     }
 }
 
+// The view is told once of each editor that opens, with its line, which it brings into sight.
+TEST_F(TaskListViewModelTest, AnEditorThatOpensIsTheLineToBringIntoSightOnce) {
+    auto list = open(plans);
+    std::vector<int> told;
+    QObject::connect(list.get(), &TaskListViewModel::editorOpened, [&](int row) { told.push_back(row); });
+    const struct {
+        const char* name;
+        const char* open;
+        bool tells;
+    } steps[] = {
+        {"an editor opens", "p2", true}, {"the same one again", "p2", false}, {"it closes", nullptr, false},
+        {"another opens", "p1", true},   {"the first again", "p2", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        told.clear();
+        navigation.expanded =
+            step.open ? std::optional(ID<TaskItem>(QString::fromUtf8(step.open))) : std::nullopt;
+        list->refresh();
+        const int row = step.open ? list->rows().indexOf(QString::fromUtf8(step.open)) : -1;
+        EXPECT_EQ(list->editorRow(), row);
+        EXPECT_EQ(told, step.tells ? std::vector<int>{row} : std::vector<int>{});
+    }
+}
+
 TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
     auto list = open(ViewPage{AppView::lists, SidebarItem::list(GtdList::today)});
     const struct {
