@@ -240,26 +240,6 @@ TaskListHost {
         onHeightChanged: Qt.callLater(taskList.tryRestore)
         // qmllint enable
         onContentYChanged: if (!taskList.restoring) scrollRest.restart()
-        // An editor that opens is kept in sight while its line is made and grows to its full height,
-        // until the list is moved by hand or the editor closes.
-        property bool revealingEditor: false
-        function revealEditor(row) {
-            if (row < 0)
-                revealingEditor = false
-            else if (row === count - 1)
-                // The list's foot comes with it, so that the add button floats clear of the editor.
-                positionViewAtEnd()
-            else
-                positionViewAtIndex(row, ListView.Contain)
-        }
-        function followEditor() {
-            if (revealingEditor)
-                revealEditor(taskList.list ? taskList.list.editorRow() : -1)
-        }
-        // qmllint disable
-        onContentHeightChanged: if (revealingEditor) Qt.callLater(followEditor)
-        // qmllint enable
-        onMovementStarted: revealingEditor = false
         activeFocusOnTab: true
         // The arrows and the page keys move the selection through the window's keys, not the list's own
         // current item, which nothing shows.
@@ -290,9 +270,14 @@ TaskListHost {
                 if (rows.activeFocus)
                     rows.positionViewAtIndex(row, ListView.Contain)
             }
+            // An editor opening on a line out of sight: its line comes into sight, and the opening
+            // motion keeps the editor there as it unfolds, as it does for a line already on screen.
             function onEditorOpened(row) {
-                rows.revealingEditor = true
-                rows.revealEditor(row)
+                if (row === rows.count - 1)
+                    // The list's foot comes with it, so that the add button floats clear of the editor.
+                    rows.positionViewAtEnd()
+                else
+                    rows.positionViewAtIndex(row, ListView.Contain)
             }
         }
         Component.onCompleted: if (taskList.list) taskList.list.viewShown()

@@ -126,7 +126,7 @@ public:
     bool compact() const { return density_ == RowDensity::compact; }
     bool editorOpen() const { return editorOpen_; }
     // The line of the open task's inline editor; -1 while no editor of this list is open.
-    Q_INVOKABLE int editorRow() const;
+    int editorRow() const;
     // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
     // none on every other page and for a cue that is not a colour.
     std::optional<QColor> areaCueColor() const { return areaCue_; }
