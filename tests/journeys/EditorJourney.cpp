@@ -13,6 +13,39 @@ const QString task =
     QStringLiteral("SELECT title || '|' || coalesce(notes, '') || '|' || coalesce(startDate, '') || "
                    "'|' || coalesce(dueDate, '') FROM task WHERE isTrashed = 0 AND isTemplate = 0");
 
+// On a list longer than the window, New Task puts the task at the list's foot, out of sight: its editor
+// comes into sight and takes the title typed at once.
+TEST(EditorJourney, ANewTaskAtTheFootOfALongListTakesItsTitle) {
+    AppProcess app;
+    // The errands wait in the capture queue, which the program imports as it starts.
+    constexpr int errands = 30;
+    for (int n = 1; n <= errands; ++n) {
+        QString output;
+        ASSERT_EQ(app.startAgain({QStringLiteral("add"), QStringLiteral("--queue"),
+                                  QStringLiteral("Errand %1").arg(n), QStringLiteral("--list"),
+                                  QStringLiteral("inbox")},
+                                 output),
+                  0)
+            << output.toStdString();
+    }
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    const QString count = QString::number(errands);
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {count}), QStringList{count});
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("ctrl+n"));
+    const QString more = QString::number(errands + 1);
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {more}), QStringList{more});
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(QStringLiteral("Call the plumber"));
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE title = 'Call the plumber'"),
+                                {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::picture(QStringLiteral("editor-new-task-at-the-foot"));
+}
+
 // A new task edited in every control of its editor, the keyboard's and the mouse's, then left with
 // Escape: everything typed and chosen is kept. The mouse goes where the window's default layout puts
 // the editor's controls (the window opens at its default size in the corner of the journeys' screen).
