@@ -111,6 +111,20 @@ public:
         put(receipt);
     }
 
+    // `count` tasks "Errand 0" on, in that order, each placed by `place` (in a list, say).
+    void putErrands(int count, const std::function<void(TaskItem&)>& place) {
+        for (int n = 0; n < count; ++n) {
+            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1")
+                                  .arg(300 + n, 3, 10, QChar(u'0'))
+                                  .toUtf8()
+                                  .constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 3, 10, QChar(u'0')));
+            place(t);
+            put(t);
+        }
+    }
+
     static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
     // The page on screen.
     QQuickItem* page() {
@@ -307,18 +321,7 @@ TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
 }
 
 TEST_F(TaskListWindowTest, ANewTaskAtTheFootOfALongListComesIntoSightAndTakesItsTitle) {
-    published([&] {
-        for (int n = 0; n < 60; ++n) {
-            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")
-                                  .arg(n, 2, 10, QChar(u'0'))
-                                  .toUtf8()
-                                  .constData());
-            t.title = QStringLiteral("Errand %1").arg(n);
-            t.isInToday = true;
-            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 2, 10, QChar(u'0')));
-            put(t);
-        }
-    });
+    published([&] { putErrands(60, [](TaskItem& t) { t.isInToday = true; }); });
     show(SidebarItem::list(GtdList::today));
     auto* rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
     ASSERT_NE(rows, nullptr);
@@ -1157,18 +1160,7 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
 }
 
 TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
-    published([&] {
-        for (int n = 0; n < 60; ++n) {
-            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")
-                                  .arg(n, 2, 10, QChar(u'0'))
-                                  .toUtf8()
-                                  .constData());
-            t.title = QStringLiteral("Errand %1").arg(n);
-            t.isInInbox = true;
-            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 2, 10, QChar(u'0')));
-            put(t);
-        }
-    });
+    published([&] { putErrands(60, [](TaskItem& t) { t.isInInbox = true; }); });
     // Pages are let go as soon as they leave the screen.
     window.reset();
     window = std::make_unique<MainWindow>(*stores, PageKeeping{false, 0, false}, queue);
@@ -1215,18 +1207,7 @@ bool runUntil(const std::function<bool()>& done) {
 }
 
 TEST_F(TaskListWindowTest, ALongListPutsItsLeadingLinesOnScreenFirstAndTheRestAfterThatFrame) {
-    published([&] {
-        for (int n = 0; n < 120; ++n) {
-            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1")
-                                  .arg(300 + n, 3, 10, QChar(u'0'))
-                                  .toUtf8()
-                                  .constData());
-            t.title = QStringLiteral("Errand %1").arg(n);
-            t.isInInbox = true;
-            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 3, 10, QChar(u'0')));
-            put(t);
-        }
-    });
+    published([&] { putErrands(120, [](TaskItem& t) { t.isInInbox = true; }); });
     // A window that builds no page ahead, on Today: the Inbox's list is made as the window switches to it.
     window.reset();
     stores->navigation().select(SidebarItem::list(GtdList::today));
