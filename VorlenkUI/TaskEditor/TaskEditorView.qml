@@ -9,8 +9,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
-import Vorlenk.RepeatEditor
-import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 import Vorlenk.TaskRow
 
@@ -71,6 +69,28 @@ FocusScope {
         cardOutset: view.motion ? view.motion.cardOutset : Qt.size(0, 0)
         lifts: view.motion ? view.motion.lifts : false
         dark: palette.window.hslLightness < 0.5
+    }
+
+    // A part few editors show (the series, attachments, tags, subtasks) is made only while it shows,
+    // from its own file: made for every editor, those parts cost a new task's editor about as much as
+    // everything it does show. A Loader of Qt 6.4 cannot make a bound component of this file.
+    component EditorPart: Loader {
+        id: part
+        required property string file
+        required property bool wanted
+        // What the part is handed beside the editor as it is made.
+        property var handed: ({})
+        Layout.fillWidth: true
+        visible: wanted
+        opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
+        onWantedChanged: follow()
+        Component.onCompleted: follow()
+        function follow() {
+            if (!part.wanted)
+                part.source = ""
+            else if (part.item === null)
+                part.setSource(Qt.resolvedUrl(part.file), Object.assign({ editor: view.editor }, part.handed))
+        }
     }
 
     // The card: its wide and near shadows, then the bordered panel.
@@ -280,58 +300,30 @@ FocusScope {
             editor: view.editor
         }
 
-        // The strips' chips and tiles are the editor's fields too: Tab through them keeps the editor open.
-        FocusScope {
-            Layout.fillWidth: true
+        EditorPart {
+            objectName: "editor-series-part"
+            file: "EditorSeriesStrip.qml"
+            wanted: view.editor !== null && view.editor.seriesStrip !== null && !view.editor.seriesStrip.isEmpty
             Layout.leftMargin: 28
-            visible: series.strip !== null && !series.strip.isEmpty
-            implicitHeight: series.implicitHeight
-            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            onActiveFocusChanged: activeFocus ? view.editor.focusGained("seriesStrip") : view.editor.focusLost("seriesStrip")
-            SeriesStripView {
-                id: series
-                width: parent.width
-                strip: view.editor ? view.editor.seriesStrip : null
-            }
         }
-
-        FocusScope {
-            Layout.fillWidth: true
+        EditorPart {
+            objectName: "editor-attachments-part"
+            file: "EditorAttachmentStrip.qml"
+            wanted: view.editor !== null && view.attachments !== null && view.attachments.visible
+            handed: ({ strip: view.attachments })
             Layout.leftMargin: 28
-            visible: view.attachments !== null && view.attachments.visible
-            implicitHeight: attachmentStrip.implicitHeight
-            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            onActiveFocusChanged: activeFocus ? view.editor.focusGained("attachments") : view.editor.focusLost("attachments")
-            AttachmentStripView {
-                id: attachmentStrip
-                width: parent.width
-                strip: view.attachments
-            }
         }
-
-        Flow {
-            objectName: "editor-tag-chips"
-            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            visible: view.editor !== null && view.editor.tagChips.length > 0
-            Layout.fillWidth: true
+        EditorPart {
+            objectName: "editor-tags-part"
+            file: "EditorTagChips.qml"
+            wanted: view.editor !== null && view.editor.tagChips.length > 0
             Layout.leftMargin: 28
-            spacing: 4
-            Repeater {
-                model: view.editor ? view.editor.tagChips : []
-                delegate: TagChip {
-                    id: tagChip
-                    required property var modelData
-                    chip: modelData
-                    onRemoveClicked: view.editor.removeTag(tagChip.modelData.id)
-                }
-            }
         }
-
-        SubtaskChecklistView {
-            Layout.fillWidth: true
-            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
-            editor: view.editor
-            onDroppedOutside: (taskIds, scene) => view.subtasksDroppedOutside(taskIds, scene)
+        EditorPart {
+            objectName: "editor-subtasks-part"
+            file: "EditorSubtasks.qml"
+            wanted: view.editor !== null && view.editor.checklist !== null && !view.editor.checklist.isEmpty
+            handed: ({ view: view })
         }
 
         EditorBarView {

@@ -247,6 +247,51 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
     EXPECT_EQ(task->title, QStringLiteral("Pay rent"));
 }
 
+// A new task's editor makes none of the parts it has nothing to show in (its series, attachments, tags and
+// subtasks): each is made as its content arrives, the title keeping the keyboard, and goes once it has
+// nothing left to show.
+TEST_F(TaskEditorWindowTest, AnEditorMakesEachOfItsPartsOnlyWhileThePartHasSomethingToShow) {
+    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    const auto made = [&] {
+        QStringList names;
+        QQuickItem* editor =
+            WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+        for (const char* part :
+             {"editor-series-part", "editor-attachments-part", "editor-tags-part", "editor-subtasks-part"}) {
+            QQuickItem* loader = editor ? WindowDriver::find(editor, QString::fromUtf8(part)) : nullptr;
+            if (!loader)
+                names << QStringLiteral("no %1").arg(QString::fromUtf8(part));
+            else if (loader->property("item").value<QObject*>())
+                names << QString::fromUtf8(part);
+        }
+        return names;
+    };
+    EXPECT_EQ(made(), QStringList());
+
+    TaskItem sub = WorkspaceFixture::task("6b0f4c1e-0000-4000-8000-000000000041");
+    sub.title = QStringLiteral("Bring the letter");
+    sub.parentId = created;
+    published([&] { put(sub); });
+    EXPECT_NE(editorItem(QStringLiteral("subtask-row")), nullptr);
+    TaskItem task = *store.task(created);
+    task.tagIds = {ID<Tag>("6b0f4c1e-0000-4000-8000-0000000000a1")};
+    published([&] { put(task); });
+    EXPECT_NE(editorItem(QStringLiteral("editor-tag-chips")), nullptr);
+    EXPECT_EQ(made(),
+              (QStringList{QStringLiteral("editor-tags-part"), QStringLiteral("editor-subtasks-part")}));
+    EXPECT_TRUE(title->hasActiveFocus()) << "the parts arriving leave the keyboard where it was";
+
+    task.tagIds = {};
+    published([&] { put(task); });
+    EXPECT_TRUE(waitUntil([&] { return made() == QStringList{QStringLiteral("editor-subtasks-part")}; }))
+        << made().join(' ').toStdString();
+}
+
 // A quick typist's keys reach the window before the new task's editor is on screen: they still make its
 // title (a Space among them adds no second task), and the Return or Escape among them closes the editor
 // once it opens, keeping the title, as either does in the title itself.
