@@ -73,7 +73,9 @@ FocusScope {
 
     // A part few editors show (the series, attachments, tags, subtasks) is made only while it shows,
     // from its own file: made for every editor, those parts cost a new task's editor about as much as
-    // everything it does show. A Loader of Qt 6.4 cannot make a bound component of this file.
+    // everything it does show. A Loader of Qt 6.4 cannot make a bound component of this file. The part
+    // stays inside its loader, which the column always holds: a part made straight into the column (a
+    // part slot) left the column's layout a deleted item to arrange as a window closed on an open editor.
     component EditorPart: Loader {
         id: part
         required property string file
