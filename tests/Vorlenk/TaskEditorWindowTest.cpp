@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 namespace vorlenk::test {
 namespace {
@@ -141,6 +142,15 @@ public:
         key(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
     }
+    // New Task from the menu: its editor opens with the title holding the keyboard.
+    void openNewTask(std::optional<ID<TaskItem>>& created, QQuickItem*& title) {
+        ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+        created = stores->navigation().expandedTaskId();
+        title = editorItem(QStringLiteral("task-title-field"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    }
     void openEditor() {
         QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
         ASSERT_NE(row, nullptr);
@@ -232,12 +242,10 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
 }
 
 TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
-    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
-    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
-    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
-    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    std::optional<ID<TaskItem>> opened;
+    QQuickItem* title = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    const ID<TaskItem> created = *opened;
     type(QStringLiteral("Pay rent"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
@@ -251,12 +259,10 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
 // subtasks): each is made as its content arrives, the title keeping the keyboard, and goes once it has
 // nothing left to show.
 TEST_F(TaskEditorWindowTest, AnEditorMakesEachOfItsPartsOnlyWhileThePartHasSomethingToShow) {
-    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
-    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
-    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
-    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    std::optional<ID<TaskItem>> opened;
+    QQuickItem* title = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    const ID<TaskItem> created = *opened;
     const auto made = [&] {
         QStringList names;
         QQuickItem* editor =
@@ -856,12 +862,10 @@ TEST_F(TaskEditorWindowTest, ANewTaskRepeatedBeforeItsTitleIsSavedGivesTheSeries
         SCOPED_TRACE(titleFirst ? "title, then repeat" : "repeat, then title");
         const QString title =
             titleFirst ? QStringLiteral("Stand up meeting") : QStringLiteral("Water the fern");
-        ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
-        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
-        const ID<TaskItem> created = *stores->navigation().expandedTaskId();
-        QQuickItem* field = editorItem(QStringLiteral("task-title-field"));
-        ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        std::optional<ID<TaskItem>> opened;
+        QQuickItem* field = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openNewTask(opened, field));
+        const ID<TaskItem> created = *opened;
         if (titleFirst)
             type(title);
         click(editorItem(QStringLiteral("editor-repeat")));
