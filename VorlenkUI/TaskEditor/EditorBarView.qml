@@ -25,14 +25,28 @@ Row {
     leftPadding: root.bar ? root.bar.leadingInset : 0
     spacing: root.bar ? root.bar.spacing : 0
     onWidthChanged: if (root.bar) root.bar.setWidth(width)
-    onBarChanged: if (root.bar) root.bar.setWidth(width)
+
+    // The buttons of the last bar shown: a view handed one task after another keeps its buttons while
+    // their number stays, each reading its own entry, where a new list for the model would make them all
+    // again for every task and every change of a title.
+    property var buttons: []
+    onBarChanged: {
+        if (!root.bar)
+            return
+        root.bar.setWidth(width)
+        root.buttons = root.bar.buttons
+    }
+    Connections {
+        target: root.bar
+        function onChanged() { root.buttons = root.bar.buttons }
+    }
 
     Repeater {
-        model: root.bar ? root.bar.buttons : []
+        model: root.buttons.length
         delegate: FlatButton {
             id: button
-            required property var modelData
             required property int index
+            readonly property var modelData: root.buttons[index]
             objectName: button.modelData.identifier
             symbol: button.modelData.symbol
             text: button.modelData.title

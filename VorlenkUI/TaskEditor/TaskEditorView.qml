@@ -15,7 +15,8 @@ import Vorlenk.TaskRow
 FocusScope {
     id: view
     required property TaskEditorHost host
-    required property string taskId
+    // The task edited; "" while the view waits for a line to hand it one (EditorViewKeeper).
+    property string taskId: ""
     property TaskEditor editor: null
     readonly property TaskEditorModel model: editor ? editor.model : null
     // The ring's state, flag, someday mark, badge and completion.
@@ -38,22 +39,37 @@ FocusScope {
                                                                  palette.window) : ({})
 
     objectName: "task-editor"
+    width: parent ? parent.width : 0
     implicitHeight: editor ? fullHeight : 0
     Accessible.role: Accessible.Grouping
     Accessible.name: editor ? editor.model.title : ""
+    // Whether a field still holds an edit to undo or redo, which a view handed another task must not.
+    readonly property bool holdsHistory: title.canUndo || title.canRedo || notesView.holdsHistory
 
-    Component.onCompleted: {
+    onTaskIdChanged: follow()
+    Component.onCompleted: follow()
+    Component.onDestruction: letGo()
+    function follow() {
+        letGo()
+        if (taskId === "")
+            return
+        attachments = AttachmentViews.taskStrip(taskId, false)
+        attachmentDrop = AttachmentViews.taskDropTarget(taskId)
         editor = host.open(taskId)
         if (editor)
             editor.openMotion.appear()
     }
-    Component.onDestruction: {
+    function letGo() {
         AttachmentViews.release(attachments)
         AttachmentViews.release(attachmentDrop)
+        attachments = null
+        attachmentDrop = null
         if (!editor)
             return
-        editor.openMotion.disappear()
-        host.release(editor)
+        const gone = editor
+        editor = null
+        gone.openMotion.disappear()
+        host.release(gone)
     }
 
     // Where the editor sits in its list, for the motion of the rows below.
@@ -136,19 +152,20 @@ FocusScope {
         opacity: view.reveal ? view.reveal.cardOpacity : 0
     }
     // The task's attachments under its notes; files dropped anywhere on the editor attach to the task.
-    readonly property AttachmentStrip attachments: AttachmentViews.taskStrip(taskId, false)
-    readonly property AttachmentDropTarget attachmentDrop: AttachmentViews.taskDropTarget(taskId)
+    property AttachmentStrip attachments: null
+    property AttachmentDropTarget attachmentDrop: null
     DropArea {
         objectName: "task-editor-drop"
         anchors.fill: parent
         keys: ["text/uri-list"]
+        enabled: view.attachmentDrop !== null
         onEntered: (drag) => { drag.accepted = view.attachmentDrop.enter(drag.urls) }
         onExited: view.attachmentDrop.leave()
         onDropped: (drop) => { if (view.attachmentDrop.drop(drop.urls)) drop.accept(Qt.CopyAction) }
     }
     AttachmentDropOutline {
         anchors.fill: parent
-        visible: view.attachmentDrop.isTargeted
+        visible: view.attachmentDrop !== null && view.attachmentDrop.isTargeted
         z: 1
     }
 
@@ -297,6 +314,7 @@ FocusScope {
         }
 
         NotesEditorView {
+            id: notesView
             Layout.fillWidth: true
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor

@@ -1,12 +1,20 @@
 // What a task list's lines share with the list they sit in: the window's maker of editors, the sidebar
 // and drag session the list works with, and the row drag under way, which a line starts and ends here.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
 
 Item {
+    id: listHost
     // The window's maker of inline editors; without one the open row edits only its title.
     property TaskEditorHost editorHost: null
+    // The editor lines' views, one kept for the next editor the list opens.
+    readonly property EditorViewKeeper editorViews: EditorViewKeeper {
+        TaskEditorView {
+            host: listHost.editorHost
+        }
+    }
     // The window's Lists sidebar, which takes dragged tasks on its lists, areas and projects: asked with
     // the pointer in window coordinates, and told when a drag begins (with the tasks it carries) and when
     // Escape cancels it.

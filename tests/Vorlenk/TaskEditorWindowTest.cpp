@@ -298,6 +298,55 @@ TEST_F(TaskEditorWindowTest, AnEditorMakesEachOfItsPartsOnlyWhileThePartHasSomet
         << made().join(' ').toStdString();
 }
 
+// The list hands each editor it opens the view the last one gave back: a new task after a closed editor
+// finds it empty, with nothing of the last task's, and takes its own title. A view whose title still holds
+// an edit to undo is not handed on, so that edit never reaches another task's title.
+TEST_F(TaskEditorWindowTest, EachNewEditorTakesTheViewTheLastOneGaveBackUnlessItHoldsAnEdit) {
+    const auto shownEditor = [&] {
+        return WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+    };
+    openEditor();
+    const QPointer<QQuickItem> first = shownEditor();
+    ASSERT_TRUE(first);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !shownEditor(); }));
+
+    std::optional<ID<TaskItem>> opened;
+    QQuickItem* title = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    EXPECT_EQ(shownEditor(), first.data()) << "the view the closed editor gave back";
+    EXPECT_EQ(title->property("text").toString(), QString());
+    EXPECT_FALSE(title->property("canUndo").toBool());
+    QQuickItem* notes = editorItem(QStringLiteral("task-notes"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->property("text").toString(), QString()) << "none of the last task's notes";
+    for (const char* part : {"editor-tags-part", "editor-subtasks-part"}) {
+        QQuickItem* loader = WindowDriver::find(first, QString::fromUtf8(part));
+        ASSERT_NE(loader, nullptr) << part;
+        EXPECT_EQ(loader->property("item").value<QObject*>(), nullptr) << part;
+    }
+    EXPECT_NE(editorItem(QStringLiteral("editor-options")), nullptr);
+    type(QStringLiteral("Buy stamps"));
+    key(Qt::Key_Return);
+    const ID<TaskItem> stamps = *opened;
+    ASSERT_TRUE(waitUntil([&] { return store.task(stamps) && store.task(stamps)->title == u"Buy stamps"; }));
+    EXPECT_EQ(store.task(bank)->title, QStringLiteral("Call the bank"));
+
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    EXPECT_EQ(shownEditor(), first.data());
+    EXPECT_EQ(title->property("text").toString(), QString());
+    const ID<TaskItem> erased = *opened;
+    type(QStringLiteral("x"));
+    key(Qt::Key_Backspace);
+    ASSERT_TRUE(title->property("canUndo").toBool());
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    EXPECT_NE(*opened, erased);
+    EXPECT_NE(shownEditor(), first.data()) << "the view holding an edit is not handed on";
+    EXPECT_FALSE(title->property("canUndo").toBool());
+    EXPECT_TRUE(waitUntil([&] { return !store.task(erased); })) << "the emptied new task is discarded";
+    EXPECT_EQ(store.task(stamps)->title, QStringLiteral("Buy stamps"));
+}
+
 // A quick typist's keys reach the window before the new task's editor is on screen: they still make its
 // title (a Space among them adds no second task), and the Return or Escape among them closes the editor
 // once it opens, keeping the title, as either does in the title itself.
@@ -808,8 +857,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
         if (held(i)) {
             EXPECT_NEAR(below[i]->property("motionOffset").toDouble(), mid, 1) << i;
         }
-    EXPECT_NEAR(lineAt(index)->findChild<QQuickItem*>(QStringLiteral("editor-reveal"))->height(),
-                collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
+    QQuickItem* reveal = WindowDriver::find(lineAt(index), QStringLiteral("editor-reveal"));
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_NEAR(reveal->height(), collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
     EXPECT_EQ(row->y(), rowY);
     screen(QStringLiteral("task-editor-motion-mid"));
 
@@ -847,7 +897,8 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
     EXPECT_TRUE(shift.clock().landed());
     ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
-    EXPECT_TRUE(waitUntil([&] { return closingEditor.isNull(); })) << "the plain row is back";
+    EXPECT_TRUE(waitUntil([&] { return !WindowDriver::find(row, QStringLiteral("task-editor")); }))
+        << "the plain row is back";
     for (size_t i = 0; i < below.size(); ++i)
         if (held(i)) {
             EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;

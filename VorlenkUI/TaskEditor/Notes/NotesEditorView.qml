@@ -15,6 +15,8 @@ Item {
     readonly property NotesEditor notes: editor ? editor.notesEditor : null
     readonly property string text: editor ? editor.notesText : ""
     readonly property bool rendered: notes !== null && (notes.isEditing, notes.showsRendered(text))
+    // Whether the text still holds an edit to undo or redo.
+    readonly property bool holdsHistory: area.canUndo || area.canRedo
 
     implicitHeight: rendered ? preview.implicitHeight : Math.max(22, area.implicitHeight)
 
