@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <utility>
 
 namespace vorlenk {
 
@@ -137,6 +138,40 @@ void DatabasePool::reportUntrackedWrite() {
 void DatabasePool::notify(const DatabaseChanges& changes) {
     if (changes.empty())
         return;
+    {
+        std::lock_guard lock(gatherMutex_);
+        if (gathering_ > 0) {
+            gathered_.merge(changes);
+            return;
+        }
+    }
+    tellObservers(changes);
+}
+
+std::shared_ptr<void> DatabasePool::gatherCommits() {
+    {
+        std::lock_guard lock(gatherMutex_);
+        ++gathering_;
+    }
+    return std::shared_ptr<void>(this, [self = shared_from_this()](void*) { self->endGathering(); });
+}
+
+void DatabasePool::endGathering() {
+    // Under the writer's lock, as a commit's own notice is: a commit made meanwhile on another thread is
+    // told after the gathered ones, in the order they were made.
+    std::lock_guard writer(writerMutex_);
+    DatabaseChanges changes;
+    {
+        std::lock_guard lock(gatherMutex_);
+        if (--gathering_ > 0)
+            return;
+        changes = std::exchange(gathered_, {});
+    }
+    if (!changes.empty())
+        tellObservers(changes);
+}
+
+void DatabasePool::tellObservers(const DatabaseChanges& changes) {
     std::vector<std::shared_ptr<ChangeObserver>> observers;
     {
         std::lock_guard lock(observersMutex_);

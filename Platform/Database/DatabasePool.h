@@ -112,6 +112,11 @@ public:
         return body(std::span<Connection* const>(connections));
     }
 
+    // Commits made while the returned hold lives are told to the observers once, all together, as the last
+    // hold goes (on the thread that lets it go): a command whose steps commit one after another is
+    // followed as one change. Hold it only while those steps run.
+    [[nodiscard]] std::shared_ptr<void> gatherCommits();
+
     // Called on the writing thread after each commit that changed at least one table.
     int addTransactionObserver(TransactionObserver observer);
     // The same, told the rows too.
@@ -149,6 +154,8 @@ private:
     void rollbackWrite(Connection& db);
     void reportUntrackedWrite();
     void notify(const DatabaseChanges& changes);
+    void tellObservers(const DatabaseChanges& changes);
+    void endGathering();
 
     QString path_;
     bool inMemory_;
@@ -162,6 +169,10 @@ private:
     std::condition_variable readerAvailable_;
     std::vector<std::unique_ptr<Connection>> readers_;
     std::vector<Connection*> idleReaders_;
+
+    std::mutex gatherMutex_;
+    int gathering_ = 0;
+    DatabaseChanges gathered_;
 
     std::mutex observersMutex_;
     std::vector<std::pair<int, std::shared_ptr<ChangeObserver>>> observers_;

@@ -107,6 +107,10 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
     return changes;
 }
 
+std::shared_ptr<void> MutationHandler::gatherChanges() {
+    return database_->pool()->gatherCommits();
+}
+
 void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& changes,
                                    const std::optional<QString>& actionName) {
     UndoManager* undo = undoManager_.data();

@@ -36,6 +36,7 @@ public:
     // to whoever asked the undo manager to undo or redo.
     ChangeSet apply(const Mutation& mutation,
                     const std::optional<QString>& actionName = std::nullopt) override;
+    std::shared_ptr<void> gatherChanges() override;
 
     // In account mode the server's trash is emptied first; when that fails (or the token stops the call
     // before it) nothing local changes. The local write runs off the main thread on the database's writer;

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <stop_token>
@@ -25,6 +26,9 @@ public:
     // RankError or DatabaseError; a failed call has written, registered and signalled nothing.
     virtual ChangeSet apply(const Mutation& mutation,
                             const std::optional<QString>& actionName = std::nullopt) = 0;
+    // Mutations applied while the returned hold lives reach the workspace's readers as one change when it
+    // goes; each is still its own write and its own undo step.
+    [[nodiscard]] virtual std::shared_ptr<void> gatherChanges() = 0;
 };
 
 // Emptying the trash for good. Called and resumed on the main thread, which it never blocks.

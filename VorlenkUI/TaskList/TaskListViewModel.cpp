@@ -361,12 +361,6 @@ void TaskListViewModel::refresh() {
         emit snapshotShown();
     }
     const bool editorOpen = context.openTask && rows_.showsTask(*context.openTask);
-    const std::optional<ID<TaskItem>> openHere = editorOpen ? context.openTask : std::nullopt;
-    if (openHere != announcedEditor_) {
-        announcedEditor_ = openHere;
-        if (const int row = editorRow(); row >= 0)
-            emit editorOpened(row);
-    }
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
@@ -394,6 +388,14 @@ void TaskListViewModel::refresh() {
     followFocusRing();
     if (headChanged)
         emit changed();
+    // After the list has heard that an editor is open: bringing the editor into sight lays the list out at
+    // once, and a line arriving as the open editor would otherwise fade in as a row does.
+    const std::optional<ID<TaskItem>> openHere = editorOpen ? context.openTask : std::nullopt;
+    if (openHere != announcedEditor_) {
+        announcedEditor_ = openHere;
+        if (const int row = editorRow(); row >= 0)
+            emit editorOpened(row);
+    }
 }
 
 int TaskListViewModel::editorRow() const {

@@ -347,6 +347,24 @@ TEST_F(TaskEditorWindowTest, EachNewEditorTakesTheViewTheLastOneGaveBackUnlessIt
     EXPECT_EQ(store.task(stamps)->title, QStringLiteral("Buy stamps"));
 }
 
+// New Task while a new task's editor is still empty: the empty task goes as its editor does, and the
+// window takes the new task and the empty one's going as one snapshot, its page built once.
+TEST_F(TaskEditorWindowTest, ANewTaskInPlaceOfAnEmptyOneReachesTheWindowAsOneChange) {
+    std::optional<ID<TaskItem>> opened;
+    QQuickItem* title = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    const ID<TaskItem> empty = *opened;
+    ASSERT_TRUE(waitUntil([&] { return store.task(empty).has_value(); }));
+    const qint64 before = store.snapshotVersion();
+    ASSERT_NO_FATAL_FAILURE(openNewTask(opened, title));
+    ASSERT_TRUE(waitUntil([&] { return store.task(*opened) && !store.task(empty); }));
+    EXPECT_EQ(store.snapshotVersion(), before + 1);
+    // Each is still its own undo step: the empty one's going is undone alone.
+    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("undo")));
+    ASSERT_TRUE(waitUntil([&] { return store.task(empty).has_value(); }));
+    EXPECT_TRUE(store.task(*opened).has_value());
+}
+
 // A quick typist's keys reach the window before the new task's editor is on screen: they still make its
 // title (a Space among them adds no second task), and the Return or Escape among them closes the editor
 // once it opens, keeping the title, as either does in the title itself.

@@ -81,6 +81,9 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
         areaId = context_.navigation().activeFocusAreaId();
     const TaskItem task =
         TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, context_.now());
+    // The empty task whose editor the new one replaces goes as that editor does: the window takes the new
+    // task and the empty one's going as one change, its pages built once.
+    const std::shared_ptr<void> together = context_.handler().gatherChanges();
     if (createTask(task, placement_.rankSlot(placement), newTaskName()))
         editing_.openEditor(task.id);
 }

@@ -8,6 +8,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
 
 namespace vorlenk {
 namespace {
@@ -155,6 +156,39 @@ TEST_F(ObservationTest, ChangeObserverIsToldTheRowsEachCommitChanged) {
     EXPECT_EQ(seen[2].rowsOf("task"), (std::set<qint64>{1}));
     EXPECT_EQ(seen[3].tables, (TableSet{"unrelated"}));
     EXPECT_FALSE(seen[3].knowsRowsOf("unrelated")) << "work outside a tracked transaction";
+}
+
+// Commits made while a gathering lasts are told once, together, as its last hold goes; a commit made on
+// another thread meanwhile waits in the same notice. Afterwards each commit is told on its own again.
+TEST_F(ObservationTest, GatheredCommitsAreToldOnceAsTheLastHoldGoes) {
+    std::vector<DatabaseChanges> seen;
+    const int token =
+        pool->addChangeObserver([&](const DatabaseChanges& changes) { seen.push_back(changes); });
+
+    std::shared_ptr<void> outer = pool->gatherCommits();
+    pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('1', 'a')"); });
+    {
+        const std::shared_ptr<void> inner = pool->gatherCommits();
+        pool->write([](Connection& db) { db.execute("INSERT INTO tag VALUES ('t')"); });
+    }
+    std::thread([&] {
+        pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('2', 'b')"); });
+    }).join();
+    pool->write([](Connection& db) { db.execute("DELETE FROM task WHERE id = '1'"); });
+    EXPECT_TRUE(seen.empty()) << "nothing told while a hold lives";
+    outer.reset();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].tables, (TableSet{"tag", "task"}));
+    EXPECT_EQ(seen[0].rowsOf("task"), (std::set<qint64>{1, 2}));
+    EXPECT_EQ(seen[0].rowsOf("tag"), (std::set<qint64>{1}));
+
+    pool->write([](Connection& db) { db.execute("UPDATE task SET title = 'c' WHERE id = '2'"); });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].rowsOf("task"), (std::set<qint64>{2}));
+    // A gathering in which nothing was committed tells nothing.
+    pool->gatherCommits().reset();
+    EXPECT_EQ(seen.size(), 2u);
+    pool->removeTransactionObserver(token);
 }
 
 TEST(DatabaseChangesTest, MergesRowsAndForgetsThemPastTheLimit) {
