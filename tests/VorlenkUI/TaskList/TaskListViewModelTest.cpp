@@ -488,7 +488,13 @@ TEST_F(TaskListViewModelTest, ANewlySelectedRowIsTheOneToBringIntoSight) {
 TEST_F(TaskListViewModelTest, AnEditorThatOpensIsTheLineToBringIntoSightOnce) {
     auto list = open(plans);
     std::vector<int> told;
-    QObject::connect(list.get(), &TaskListViewModel::editorOpened, [&](int row) { told.push_back(row); });
+    // Whether the list already said an editor is open when it asked for the editor's line: bringing the
+    // line into sight lays the list out at once, and a line the list takes for a row fades in.
+    std::vector<bool> openWhenTold;
+    QObject::connect(list.get(), &TaskListViewModel::editorOpened, [&](int row) {
+        told.push_back(row);
+        openWhenTold.push_back(list->editorOpen());
+    });
     const struct {
         const char* name;
         const char* open;
@@ -507,6 +513,7 @@ TEST_F(TaskListViewModelTest, AnEditorThatOpensIsTheLineToBringIntoSightOnce) {
         EXPECT_EQ(list->editorRow(), row);
         EXPECT_EQ(told, step.tells ? std::vector<int>{row} : std::vector<int>{});
     }
+    EXPECT_EQ(openWhenTold, std::vector<bool>(3, true));
 }
 
 TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
