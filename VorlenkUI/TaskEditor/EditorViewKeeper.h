@@ -33,9 +33,6 @@ public:
     // The line that showed the view goes.
     Q_INVOKABLE void giveBack(QQuickItem* view);
 
-    // The view waiting for the next line, if any.
-    QQuickItem* kept() const { return kept_; }
-
 signals:
     void viewChanged();
 
