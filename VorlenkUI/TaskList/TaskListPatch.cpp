@@ -228,15 +228,82 @@ TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> ite
     return basis;
 }
 
-bool TaskListPatch::Basis::describes(const TaskListEntries::Context& context) const {
+bool TaskListPatch::Basis::looksAlike(const TaskListEntries::Context& context) const {
     const WorkspaceStore& store = context.store;
-    return indexes && indexes == store.sharedIndexes() && items.size() == lineCounts.size() &&
-           page == context.page && selected == context.selected && collapsedTasks == context.collapsedTasks &&
-           openTask == context.openTask && closingEditor == context.closingEditor &&
-           closedEditor == context.closedEditor && density == context.density && layout == context.layout &&
+    return page == context.page && density == context.density && layout == context.layout &&
            accessibilitySize == context.accessibilitySize && increaseContrast == context.increaseContrast &&
            palette == context.palette && readingFont == currentReadingFont() &&
            language == QLocale().name() && today == store.today() && dueSoonDays == store.dueSoonDays();
+}
+
+bool TaskListPatch::Basis::describes(const TaskListEntries::Context& context) const {
+    return indexes && indexes == context.store.sharedIndexes() && items.size() == lineCounts.size() &&
+           looksAlike(context) && selected == context.selected && collapsedTasks == context.collapsedTasks &&
+           openTask == context.openTask && closingEditor == context.closingEditor &&
+           closedEditor == context.closedEditor;
+}
+
+void TaskListPatch::Basis::takeWindowState(const TaskListEntries::Context& context) {
+    selected = context.selected;
+    collapsedTasks = context.collapsedTasks;
+    openTask = context.openTask;
+    closingEditor = context.closingEditor;
+    closedEditor = context.closedEditor;
+}
+
+std::optional<std::vector<TaskListRows::Change>>
+TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
+                       const TaskListEntries::Context& context) {
+    const WorkspaceStore& store = context.store;
+    // A fold shows or hides lines: that is a walk of the page.
+    if (!basis.indexes || basis.indexes != store.sharedIndexes() ||
+        basis.items.size() != basis.lineCounts.size() || !basis.looksAlike(context) ||
+        basis.collapsedTasks != context.collapsedTasks)
+        return std::nullopt;
+    QSet<ID<TaskItem>> tasks;
+    addDifference(basis.selected, context.selected, tasks);
+    addChanged(basis.openTask, context.openTask, tasks);
+    addChanged(basis.closingEditor, context.closingEditor, tasks);
+    addChanged(basis.closedEditor, context.closedEditor, tasks);
+    std::vector<qsizetype> firstLines(basis.items.size());
+    qsizetype first = 0;
+    for (size_t at = 0; at < basis.items.size(); ++at) {
+        firstLines[at] = first;
+        first += basis.lineCounts[at];
+    }
+    if (first != qsizetype(rows.count()))
+        return std::nullopt;
+    TaskListEntries::Maker maker(context, basis.items);
+    std::vector<TaskListRows::Change> changes;
+    for (const ID<TaskItem>& id : std::as_const(tasks)) {
+        // A series template shows in its occurrences' lines, each under an id of its own.
+        if (store.indexes().templatesById.value(id))
+            return std::nullopt;
+        // Every line showing the task carries its id: its own row, or its logged row. A line that
+        // shows it under another id (the parent over a tagged page's rows) is not looked up so.
+        int found = 0;
+        for (const QString& lineId : {id.rawValue, QStringLiteral("logged-") + id.rawValue}) {
+            const TaskListEntry* line = rows.find(lineId);
+            if (!line || line->taskId != id)
+                continue;
+            ++found;
+            const qsizetype at = rows.indexOf(lineId);
+            const auto item = std::ranges::upper_bound(firstLines, at) - firstLines.begin() - 1;
+            if (at < 0 || item < 0)
+                return std::nullopt;
+            const AgendaSectionItem& shown = basis.items[size_t(item)];
+            const std::optional<Block> block =
+                blockOf(shown, firstLines[size_t(item)], basis.lineCounts[size_t(item)]);
+            const qsizetype row = at - (block ? block->first + block->header + block->events : 0);
+            if (!block || row < 0 || row >= block->rows || shown.section.rows[size_t(row)].id() != lineId)
+                return std::nullopt;
+            changes.push_back(TaskListRows::Change{
+                int(at), std::make_shared<const TaskListEntry>(maker.row(shown.section, row))});
+        }
+        if (found != rows.linesShowing(id))
+            return std::nullopt;
+    }
+    return changes;
 }
 
 std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const TaskListLines& lines,
@@ -244,12 +311,7 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
                                                        const TaskListEntries::Context& context,
                                                        std::vector<qsizetype>& counts) {
     const WorkspaceStore& store = context.store;
-    if (!basis.indexes || basis.items.size() != basis.lineCounts.size() || basis.page != context.page ||
-        basis.density != context.density || basis.layout != context.layout ||
-        basis.accessibilitySize != context.accessibilitySize ||
-        basis.increaseContrast != context.increaseContrast || basis.palette != context.palette ||
-        basis.readingFont != currentReadingFont() || basis.language != QLocale().name() ||
-        basis.today != store.today() || basis.dueSoonDays != store.dueSoonDays() ||
+    if (!basis.indexes || basis.items.size() != basis.lineCounts.size() || !basis.looksAlike(context) ||
         TaskListEntries::leadingSection(basis.items) != TaskListEntries::leadingSection(items))
         return std::nullopt;
     // The same snapshot changed nothing: only the window's state of its tasks may have.

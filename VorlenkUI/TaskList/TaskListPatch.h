@@ -46,6 +46,11 @@ struct TaskListPatch {
         // Lines built from this basis's items now would be the lines it was made for: the store holds
         // the same snapshot, and the window, the look and the day are the same.
         bool describes(const TaskListEntries::Context& context) const;
+        // Lines built under the context would look as these do but for the window's state of tasks: the
+        // page, the look and the day are the same.
+        bool looksAlike(const TaskListEntries::Context& context) const;
+        // Takes the window's state of tasks from the context.
+        void takeWindowState(const TaskListEntries::Context& context);
 
         // The basis of lines built from the items under the context, `counts` lines an item.
         static Basis of(std::vector<AgendaSectionItem> items, std::vector<qsizetype> counts,
@@ -56,6 +61,13 @@ struct TaskListPatch {
     // `basis`: each line the list keeps named by its place there, with content only where it is made
     // again. `counts` gets the number of lines of each item. None when the lines must be built afresh:
     // the window's look, the day, other tables than the tasks' or too many tasks changed.
+    // The lines to give new content when the store holds the basis's snapshot and the list shows the
+    // basis's items, and only the window's state of some tasks changed (which are selected, open or
+    // closing): the lines of those tasks, looked up by their ids instead of a walk of every line. None
+    // when the change is another, or a line of those tasks cannot be found so.
+    static std::optional<std::vector<TaskListRows::Change>>
+    restate(const Basis& basis, const TaskListRows& rows, const TaskListEntries::Context& context);
+
     static std::optional<std::vector<TaskListRows::Next>>
     follow(const Basis& basis, const TaskListLines& lines, const std::vector<AgendaSectionItem>& items,
            const TaskListEntries::Context& context, std::vector<qsizetype>& counts);

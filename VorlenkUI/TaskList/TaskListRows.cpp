@@ -91,20 +91,20 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
     patch(std::move(wanted));
 }
 
-void TaskListRows::replaceInPlace(std::vector<Next>& next) {
+void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     std::vector<TaskListLines::Line> replaced;
-    for (int i = 0; i < int(next.size()); ++i) {
-        TaskListLines::Line& fresh = next[size_t(i)].fresh;
-        if (!fresh || *fresh == *lines[size_t(i)])
+    for (Change& change : changes) {
+        TaskListLines::Line& line = lines[size_t(change.at)];
+        if (*change.fresh == *line)
             continue;
-        left(*lines[size_t(i)]);
-        arrived(*fresh);
-        replaced.push_back(std::exchange(lines[size_t(i)], std::move(fresh)));
-        emit dataChanged(index(i), index(i));
+        left(*line);
+        arrived(*change.fresh);
+        replaced.push_back(std::exchange(line, std::move(change.fresh)));
+        emit dataChanged(index(change.at), index(change.at));
     }
     releaseInBackground(std::move(replaced));
-    releaseInBackground(std::move(next));
+    releaseInBackground(std::move(changes));
 }
 
 void TaskListRows::patch(std::vector<Next> next) {
@@ -130,7 +130,12 @@ void TaskListRows::patch(std::vector<Next> next) {
     // it): only those are told changed, without a walk of the rest for moves.
     if (next.size() == lines.size() &&
         std::ranges::all_of(next, [at = 0](const Next& line) mutable { return line.current == at++; })) {
-        replaceInPlace(next);
+        std::vector<Change> changes;
+        for (int at = 0; at < int(next.size()); ++at)
+            if (next[size_t(at)].fresh)
+                changes.push_back(Change{at, std::move(next[size_t(at)].fresh)});
+        releaseInBackground(std::move(next));
+        replace(std::move(changes));
         return;
     }
     // Where each current line is wanted, and which current line each place now holds; lines that

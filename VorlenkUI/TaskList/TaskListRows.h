@@ -25,6 +25,11 @@ public:
         int current = -1;
         TaskListLines::Line fresh{};
     };
+    // New content for the line at `at`, which stays where it stands.
+    struct Change {
+        int at = 0;
+        TaskListLines::Line fresh{};
+    };
 
     explicit TaskListRows(QObject* parent = nullptr);
 
@@ -40,6 +45,8 @@ public:
     const TaskListEntry* find(const QString& id) const;
     // Whether some line shows the task.
     bool showsTask(const ID<TaskItem>& taskId) const { return taskLines_.contains(taskId); }
+    // How many lines show the task.
+    int linesShowing(const ID<TaskItem>& taskId) const { return taskLines_.value(taskId, 0); }
     // The ids of the lines drawn selected.
     const QSet<QString>& selectedIds() const { return selected_; }
 
@@ -49,13 +56,14 @@ public:
     // does not name go. A kept line given fresh content is told changed only when the content differs.
     // Ids must be unique in the result. Works in the lines that change, not in those that stay.
     void patch(std::vector<Next> next);
+    // Gives the lines their new content where it differs, each line kept at its place; only those are
+    // told changed.
+    void replace(std::vector<Change> changes);
 
 signals:
     void countChanged();
 
 private:
-    // `next` names every current line at its own place: the lines given other content take it.
-    void replaceInPlace(std::vector<Next>& next);
     void arrived(const TaskListEntry& line);
     void left(const TaskListEntry& line);
 

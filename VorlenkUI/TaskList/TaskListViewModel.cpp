@@ -338,6 +338,14 @@ void TaskListViewModel::refresh() {
     const QSet<QString> selectedBefore = rows_.selectedIds();
     // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
     // when neither the items nor the window's state of them changed.
+    // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
+    // it touched, without a walk of a long page's every line.
+    if (reused && !basis_->describes(context))
+        if (std::optional<std::vector<TaskListRows::Change>> changes =
+                TaskListPatch::restate(*basis_, rows_, context)) {
+            rows_.replace(std::move(*changes));
+            basis_->takeWindowState(context);
+        }
     if (!reused || !basis_->describes(context)) {
         std::vector<qsizetype> counts;
         std::optional<std::vector<TaskListRows::Next>> next;
@@ -347,6 +355,9 @@ void TaskListViewModel::refresh() {
             rows_.patch(std::move(*next));
         else
             rows_.apply(TaskListEntries::build(items, context, &counts));
+        // The items a long page's lines were built from are as many rows again to let go of.
+        if (basis_ && !reused)
+            releaseInBackground(std::move(basis_->items));
         basis_ = TaskListPatch::Basis::of(reused ? std::move(basis_->items) : std::move(built),
                                           std::move(counts), context);
     }
@@ -401,13 +412,11 @@ void TaskListViewModel::refresh() {
 int TaskListViewModel::editorRow() const {
     if (!announcedEditor_)
         return -1;
-    const TaskListLines& lines = rows_.entries();
-    for (int index = 0; index < int(lines.size()); ++index) {
-        const TaskListEntry& line = lines[size_t(index)];
-        if (line.kind == TaskListEntry::Kind::editor && line.taskId == announcedEditor_)
-            return index;
-    }
-    return -1;
+    // An editor is its task's own row, the one line under the task's id.
+    const TaskListEntry* line = rows_.find(announcedEditor_->rawValue);
+    if (!line || line->kind != TaskListEntry::Kind::editor || line->taskId != announcedEditor_)
+        return -1;
+    return rows_.indexOf(line->id);
 }
 
 void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {

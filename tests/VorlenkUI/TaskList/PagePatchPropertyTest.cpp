@@ -43,6 +43,7 @@ struct WindowState {
     QSet<ID<TaskItem>> selected;
     std::optional<ID<TaskItem>> openTask;
     std::optional<ID<TaskItem>> closingEditor;
+    std::optional<ID<TaskItem>> closedEditor;
 };
 
 class PagePatchPropertyTest : public ::testing::Test, protected WorkspaceFixture {
@@ -161,6 +162,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
 
     int followedModels = 0;
     int followedLines = 0;
+    int restatedLines = 0;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
@@ -289,7 +291,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                     // No commit: the window folds or unfolds, selects, opens or closes.
                     what += " window";
                     const ID<TaskItem> id = anyTask();
-                    switch (pick(5)) {
+                    switch (pick(7)) {
                     case 0:
                         if (!collapsedTasks.remove(id))
                             collapsedTasks.insert(id);
@@ -304,7 +306,14 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                         window.selected = {id};
                         break;
                     case 3:
+                        window.selected.insert(id);
+                        window.selected.insert(anyTask());
+                        break;
+                    case 4:
                         window.openTask = pick(2) ? std::optional(id) : std::nullopt;
+                        break;
+                    case 5:
+                        window.closedEditor = pick(2) ? std::optional(id) : std::nullopt;
                         break;
                     default:
                         window.closingEditor = pick(2) ? std::optional(id) : std::nullopt;
@@ -343,6 +352,9 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 }
                 if (!model)
                     model = std::make_shared<const ListModel>(fresh);
+                // The list shows the very items its lines were built from: only the window may have changed.
+                const bool sameItems = page.model && page.basis && page.indexes == store.sharedIndexes() &&
+                                       *model == *page.model;
                 page.model = model;
                 page.state = state;
                 page.indexes = store.sharedIndexes();
@@ -353,15 +365,19 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 context.collapsedTasks = collapsedTasks;
                 context.openTask = window.openTask;
                 context.closingEditor = window.closingEditor;
+                context.closedEditor = window.closedEditor;
                 std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model->sections);
                 std::vector<qsizetype> freshCounts;
                 const std::vector<TaskListEntry> expected =
                     TaskListEntries::build(AgendaSectionItem::plain(fresh.sections), context, &freshCounts);
                 std::vector<qsizetype> counts;
-                std::optional<std::vector<TaskListRows::Next>> next;
-                if (page.basis)
-                    next = TaskListPatch::follow(*page.basis, page.rows->entries(), items, context, counts);
                 TaskListRows& rows = *page.rows;
+                std::optional<std::vector<TaskListRows::Change>> restated;
+                if (sameItems)
+                    restated = TaskListPatch::restate(*page.basis, rows, context);
+                std::optional<std::vector<TaskListRows::Next>> next;
+                if (page.basis && !restated)
+                    next = TaskListPatch::follow(*page.basis, rows.entries(), items, context, counts);
                 // What the list was told: lines changed, arrived and gone by id, and never a reset.
                 QHash<QString, TaskListLines::Line> before;
                 for (size_t at = 0; at < rows.entries().size(); ++at)
@@ -386,7 +402,11 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                                      }),
                     QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; }),
                 };
-                if (next) {
+                if (restated) {
+                    ++restatedLines;
+                    rows.replace(std::move(*restated));
+                    counts = page.basis->lineCounts;
+                } else if (next) {
                     ++followedLines;
                     rows.patch(std::move(*next));
                     EXPECT_EQ(counts, freshCounts);
@@ -425,6 +445,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     // The pages were followed, not only built afresh.
     EXPECT_GT(followedModels, 0);
     EXPECT_GT(followedLines, 0);
+    EXPECT_GT(restatedLines, 0);
 }
 
 } // namespace
