@@ -12,6 +12,10 @@ IntervalRecorder& IntervalRecorder::shared() {
 void IntervalRecorder::record(RecordedInterval interval) {
     std::lock_guard lock(mutex_);
     if (intervals_.size() < capacity) {
+        // The whole ring at once: grown by doubling, it would leave each smaller block it outgrew as a
+        // hole in the heap.
+        if (intervals_.capacity() < capacity)
+            intervals_.reserve(capacity);
         intervals_.push_back(std::move(interval));
         return;
     }

@@ -101,6 +101,10 @@ RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& place
             section = sectionTasks(*key, model);
     if (!section) {
         section.emplace();
+        std::size_t rows = 0;
+        for (const ListModel::Section& each : model.sections)
+            rows += each.rows.size();
+        section->reserve(rows);
         for (const ListModel::Section& each : model.sections)
             for (const ListRow& row : each.rows)
                 if (const TaskItem* task = row.taskItem())
