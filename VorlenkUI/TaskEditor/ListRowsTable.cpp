@@ -6,26 +6,38 @@ void ListRowsTable::setView(QQuickItem* view) {
     if (view_ == view)
         return;
     view_ = view;
+    const QMetaObject* type = view ? view->metaObject() : nullptr;
+    const auto method = [&](const char* signature) {
+        return type ? type->method(type->indexOfMethod(signature)) : QMetaMethod();
+    };
+    const auto property = [&](const char* name) {
+        return type ? type->property(type->indexOfProperty(name)) : QMetaProperty();
+    };
+    itemAtIndex_ = method("itemAtIndex(int)");
+    indexAt_ = method("indexAt(qreal,qreal)");
+    count_ = property("count");
+    contentX_ = property("contentX");
+    contentY_ = property("contentY");
     emit viewChanged();
 }
 
 QQuickItem* ListRowsTable::itemAt(int row) const {
     QQuickItem* item = nullptr;
     if (view_ && row >= 0)
-        QMetaObject::invokeMethod(view_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        itemAtIndex_.invoke(view_, Qt::DirectConnection, Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
     return item;
 }
 
 int ListRowsTable::indexAt(double x, double y) const {
     int index = -1;
     if (view_)
-        QMetaObject::invokeMethod(view_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, x),
-                                  Q_ARG(qreal, y));
+        indexAt_.invoke(view_, Qt::DirectConnection, Q_RETURN_ARG(int, index), Q_ARG(qreal, x),
+                        Q_ARG(qreal, y));
     return index;
 }
 
 int ListRowsTable::rowCount() const {
-    return view_ ? view_->property("count").toInt() : 0;
+    return view_ ? count_.read(view_).toInt() : 0;
 }
 
 QRectF ListRowsTable::rowRect(int row) const {
@@ -42,7 +54,7 @@ QRectF ListRowsTable::rowRect(int row) const {
 QRectF ListRowsTable::visibleRect() const {
     if (!view_)
         return {};
-    return {view_->property("contentX").toDouble(), view_->property("contentY").toDouble(), view_->width(),
+    return {contentX_.read(view_).toDouble(), contentY_.read(view_).toDouble(), view_->width(),
             view_->height()};
 }
 

@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Navigation/Motion/RowsBelowTable.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -44,6 +46,13 @@ private:
     int indexAt(double x, double y) const;
 
     QPointer<QQuickItem> view_;
+    // The view's methods and properties this reads, looked up once: the shift reads rows many times a
+    // frame, and a lookup by name costs more than the read.
+    QMetaMethod itemAtIndex_;
+    QMetaMethod indexAt_;
+    QMetaProperty count_;
+    QMetaProperty contentX_;
+    QMetaProperty contentY_;
 };
 
 } // namespace vorlenk
