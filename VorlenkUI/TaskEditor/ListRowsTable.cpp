@@ -18,6 +18,8 @@ void ListRowsTable::setView(QQuickItem* view) {
     count_ = property("count");
     contentX_ = property("contentX");
     contentY_ = property("contentY");
+    contentItem_ = property("contentItem");
+    displayMarginEnd_ = property("displayMarginEnd");
     emit viewChanged();
 }
 
@@ -77,7 +79,7 @@ std::pair<int, int> ListRowsTable::rowsIn(double top, double bottom) const {
 std::optional<int> ListRowsTable::rowOf(const QObject* view) const {
     if (!view_)
         return std::nullopt;
-    const auto* content = view_->property("contentItem").value<QQuickItem*>();
+    const auto* content = contentItem_.read(view_).value<QQuickItem*>();
     const auto* item = qobject_cast<const QQuickItem*>(view);
     while (item && item->parentItem() != content)
         item = item->parentItem();
@@ -101,12 +103,12 @@ std::optional<double> ListRowsTable::rowViewY(int row) const {
 
 void ListRowsTable::scrollTo(double y) {
     if (view_)
-        view_->setProperty("contentY", y);
+        contentY_.write(view_, y);
 }
 
 void ListRowsTable::ghostBandDidChange() {
     if (view_)
-        view_->setProperty("displayMarginEnd", ghostBand());
+        displayMarginEnd_.write(view_, ghostBand());
 }
 
 } // namespace vorlenk

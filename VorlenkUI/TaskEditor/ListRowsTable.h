@@ -53,6 +53,8 @@ private:
     QMetaProperty count_;
     QMetaProperty contentX_;
     QMetaProperty contentY_;
+    QMetaProperty contentItem_;
+    QMetaProperty displayMarginEnd_;
 };
 
 } // namespace vorlenk

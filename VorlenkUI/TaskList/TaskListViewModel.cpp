@@ -336,8 +336,6 @@ void TaskListViewModel::refresh() {
     }
     const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
     const QSet<QString> selectedBefore = rows_.selectedIds();
-    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
-    // when neither the items nor the window's state of them changed.
     // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
     // it touched, without a walk of a long page's every line.
     if (reused && !basis_->describes(context))
@@ -346,6 +344,8 @@ void TaskListViewModel::refresh() {
             rows_.replace(std::move(*changes));
             basis_->takeWindowState(context);
         }
+    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
+    // when neither the items nor the window's state of them changed.
     if (!reused || !basis_->describes(context)) {
         std::vector<qsizetype> counts;
         std::optional<std::vector<TaskListRows::Next>> next;
