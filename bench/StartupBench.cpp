@@ -510,8 +510,12 @@ struct ChangeTarget {
     }
 };
 
-// The change as the window makes it.
-void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target, int i) {
+// The change as the window makes it. Titles and projects count on over the whole process: a case run
+// after another on the same page meets the same lines, and the same title or project again would be a
+// change that changes nothing, which no frame shows.
+void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target) {
+    static int made = 0;
+    const int n = made++;
     TaskListViewModel* list = app.list();
     WorkspaceActions& actions = app.environment->stores().actions();
     switch (kind) {
@@ -519,12 +523,17 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target, int
         list->toggleComplete(target.rowId);
         break;
     case ClickCase::titleEdit:
-        list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(i));
+        list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(n));
         break;
-    case ClickCase::moveToProject:
+    case ClickCase::moveToProject: {
+        const TaskItem* task = app.store().indexes().task(target.taskId);
+        int project = n % projectCount;
+        if (task && task->projectId == ID<Project>(QStringLiteral("project-%1").arg(project)))
+            project = (project + 1) % projectCount;
         actions.moves().assignTasksToProject({target.taskId},
-                                             ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+                                             ID<Project>(QStringLiteral("project-%1").arg(project)));
         break;
+    }
     case ClickCase::newTask:
         list->newTask();
         break;
@@ -563,7 +572,7 @@ void BM_ClickToFrame(benchmark::State& state) {
             return;
         }
         const qint64 frame = clickToFrame(
-            app, [&] { makeChange(app, kind, *target, i); }, settleMs);
+            app, [&] { makeChange(app, kind, *target); }, settleMs);
         if (frame < 0) {
             // A change the window refused shows an alert instead, which stays open over every case after.
             const QString refused = app.environment->stores().actions().lastError();
@@ -674,7 +683,7 @@ void BM_CommitCpu(benchmark::State& state) {
         const QMetaObject::Connection counting =
             QObject::connect(app.window(), &QQuickWindow::frameSwapped, app.window(), [&] { ++drawn; });
         const double before = processCpuMs();
-        makeChange(app, kind, *target, i);
+        makeChange(app, kind, *target);
         const double cpu = CpuWatch::settle(before);
         QObject::disconnect(counting);
         frames.push_back(drawn);
@@ -767,7 +776,7 @@ void BM_CommitsGrowth(benchmark::State& state) {
                     cannotMeasure(state, "the Today page has too few task rows");
                     return;
                 }
-                makeChange(app, kind, *target, i);
+                makeChange(app, kind, *target);
             }
             runLoop(30000, [&] { return app.store().snapshotVersion() != version; });
             if (app.store().snapshotVersion() == version) {
