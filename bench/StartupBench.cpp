@@ -61,6 +61,10 @@ using namespace vorlenk;
 constexpr int startTaskCount = 10000;
 constexpr int clickTaskCount = 50000;
 constexpr int projectCount = 100;
+// The fixture's `n`th project.
+ID<Project> projectNumber(int n) {
+    return ID<Project>(QStringLiteral("project-%1").arg(n));
+}
 constexpr int areaCount = 10;
 constexpr int tagCount = 50;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
@@ -83,7 +87,7 @@ TaskItem sampleTask(int i, bool everyday) {
     task.id = taskId(i);
     task.title = QStringLiteral("Call the supplier about order %1").arg(i);
     if (i % 2 == 0)
-        task.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % projectCount));
+        task.projectId = projectNumber(i % projectCount);
     else if (i % 5 == 1)
         task.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % areaCount));
     if (everyday ? i % 1000 == 11 : i % 11 == 0)
@@ -139,7 +143,7 @@ struct Fixture {
             }
             for (int p = 0; p < projectCount; ++p) {
                 Project project;
-                project.id = ID<Project>(QStringLiteral("project-%1").arg(p));
+                project.id = projectNumber(p);
                 project.name = QStringLiteral("Project %1").arg(p);
                 if (p % 3 != 0)
                     project.areaId = ID<Area>(QStringLiteral("area-%1").arg(p % areaCount));
@@ -527,11 +531,10 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target) {
         break;
     case ClickCase::moveToProject: {
         const TaskItem* task = app.store().indexes().task(target.taskId);
-        int project = n % projectCount;
-        if (task && task->projectId == ID<Project>(QStringLiteral("project-%1").arg(project)))
-            project = (project + 1) % projectCount;
-        actions.moves().assignTasksToProject({target.taskId},
-                                             ID<Project>(QStringLiteral("project-%1").arg(project)));
+        ID<Project> project = projectNumber(n % projectCount);
+        if (task && task->projectId == project)
+            project = projectNumber((n + 1) % projectCount);
+        actions.moves().assignTasksToProject({target.taskId}, project);
         break;
     }
     case ClickCase::newTask:
