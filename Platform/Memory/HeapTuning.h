@@ -20,10 +20,11 @@ struct HeapTuning {
     // the threads that build the widget snapshot and the notification plan after every change would each
     // keep megabytes. A start allocates on ten threads at once (the window on the main thread, the
     // engine's view loader and the eight parts of the workspace read), which queue for each other's locks:
-    // on four heaps a start on 50,000 tasks read its workspace about a fifth more slowly than on eight,
-    // and on eight it still reached its first frame some 8 ms later than on twelve, which hold about 2 MB
-    // more once settled and leave the memory after a thousand changes as it was.
-    static constexpr int heaps = 12;
+    // on four heaps a start on 50,000 tasks read its workspace about a fifth more slowly than on eight.
+    // Twelve reached the first frame a few milliseconds sooner still, but each heap more keeps its own
+    // scattered free space as the worker threads change: over a thousand changes a process on twelve grew
+    // about 0.6 MB more than on eight.
+    static constexpr int heaps = 8;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
     // the rest of the process; true when the allocator took it. Call once, at the start, before other
