@@ -22,8 +22,8 @@ struct HeapTuning {
     // engine's view loader and the eight parts of the workspace read), which queue for each other's locks:
     // on four heaps a start on 50,000 tasks read its workspace about a fifth more slowly than on eight.
     // Twelve reached the first frame a few milliseconds sooner still, but each heap more keeps its own
-    // scattered free space as the worker threads change: over a thousand changes a process on twelve grew
-    // about 0.6 MB more than on eight.
+    // scattered free space as the worker threads change: a process on twelve held about 2 MB more once
+    // settled, and over a thousand changes grew about 0.6 MB more than on eight.
     static constexpr int heaps = 8;
 
     // Fixes the limit at largeBlock (and the heap's trimming at the same size) and the number of heaps for
