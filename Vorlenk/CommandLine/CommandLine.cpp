@@ -103,6 +103,14 @@ CommandLine parseCommand(const QString& command, const QStringList& rest) {
 
 } // namespace
 
+const QStringList& CommandLine::commandNames() {
+    static const QStringList names{QStringLiteral("add"),        QStringLiteral("complete"),
+                                   QStringLiteral("show"),       QStringLiteral("tasks"),
+                                   QStringLiteral("projects"),   QStringLiteral("import-queue"),
+                                   QStringLiteral("quick-entry")};
+    return names;
+}
+
 const QStringList& CommandLine::valueOptions() {
     static const QStringList options{QStringLiteral("--env"),         QStringLiteral("--quick-entry-after"),
                                      QStringLiteral("--appearance"),  QStringLiteral("--keyboard-scheme"),
@@ -198,8 +206,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                 ++index;
             continue;
         }
-        if (!argument.contains(u':'))
+        if (!argument.contains(u':')) {
+            // A command after the window's options ("vorlenk --env qa add …") is a command in the wrong
+            // place, not an unknown one: commands reach the running program whatever its environment.
+            if (commandNames().contains(argument))
+                return failure(QStringLiteral("%1 must come first: the options before it only go with "
+                                              "starting the window.")
+                                   .arg(argument));
             return failure(QStringLiteral("Unknown command: %1").arg(argument));
+        }
         if (!argument.startsWith(linkPrefix))
             return failure(QStringLiteral("Not an option or a vorlenk: link: %1").arg(argument));
     }

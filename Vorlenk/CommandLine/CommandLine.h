@@ -54,6 +54,8 @@ struct CommandLine {
     static CommandLine usageError(const QString& message);
     static QString usage();
 
+    // The automation commands, each of which must be the first argument.
+    static const QStringList& commandNames();
     // The application's options: those that take a value, and plain flags.
     static const QStringList& valueOptions();
     static const QStringList& flagOptions();

@@ -22,8 +22,8 @@ std::optional<int> CommandLineFront::answer(const CommandLine& line, int& argc, 
         std::fputs("vorlenk " VORLENK_VERSION "\n", stdout);
         return 0;
     case CommandLine::Mode::usageError:
-        std::fprintf(stderr, "vorlenk: %s\n\n%s", qUtf8Printable(line.error),
-                     qUtf8Printable(CommandLine::usage()));
+        // One line on what was wrong, as command-line programs answer; the whole usage is one option away.
+        std::fprintf(stderr, "vorlenk: %s\nTry 'vorlenk --help'.\n", qUtf8Printable(line.error));
         return 2;
     case CommandLine::Mode::automation: {
         QCoreApplication application(argc, argv);

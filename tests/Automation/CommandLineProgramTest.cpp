@@ -117,7 +117,10 @@ TEST_F(CommandLineProgram, HelpVersionAndUsageErrorsNeedNoDisplayAndOpenNoWindow
           QStringList{QStringLiteral("tasks"), QStringLiteral("--notes"), QStringLiteral("x")}}) {
         const ProgramRun refused = run(wrong, bare);
         EXPECT_EQ(refused.status, 2) << wrong.join(u' ').toStdString();
-        EXPECT_TRUE(refused.err.contains(QStringLiteral("Usage: vorlenk"))) << refused.err.toStdString();
+        const QStringList lines = refused.err.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << refused.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vorlenk: "))) << refused.err.toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("Try 'vorlenk --help'."));
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(CommandLineProgram, RefusalsSayWhyExitNonZeroAndChangeNothing) {
         int status;
         QString message;
     };
-    const QString usage = QStringLiteral("Usage: vorlenk");
+    const QString tryHelp = QStringLiteral("Try 'vorlenk --help'.");
     const Refusal refusals[] = {
         {{"add", "--queue", ""}, 1, QStringLiteral("The title has no text to add.")},
         {{"add", "--queue", "  "}, 1, QStringLiteral("The title has no text to add.")},
@@ -265,6 +268,11 @@ TEST_F(CommandLineProgram, RefusalsSayWhyExitNonZeroAndChangeNothing) {
          2,
          QStringLiteral("vorlenk: Not an option or a vorlenk: link: https://example.org/")},
         {{"add", "caf\xe9"}, 2, QStringLiteral("vorlenk: Argument 2 is not valid UTF-8 text.")},
+        {{"--env", "qa", "add", "Buy milk"},
+         2,
+         QStringLiteral("vorlenk: add must come first: the options before it only go with starting the "
+                        "window.")},
+        {{"frobnicate"}, 2, QStringLiteral("vorlenk: Unknown command: frobnicate")},
         {{"add", "--queue", "\xf0\x9f\x98"},
          2,
          QStringLiteral("vorlenk: Argument 3 is not valid UTF-8 text.")},
@@ -291,7 +299,11 @@ TEST_F(CommandLineProgram, RefusalsSayWhyExitNonZeroAndChangeNothing) {
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), refusal.status) << err.toStdString();
         EXPECT_EQ(err.section(u'\n', 0, 0), refusal.message);
-        EXPECT_EQ(err.contains(usage), refusal.status == 2) << err.toStdString();
+        // A usage error is one line on what was wrong and where the help is, never the whole usage.
+        if (refusal.status == 2)
+            EXPECT_EQ(err, refusal.message + u'\n' + tryHelp);
+        else
+            EXPECT_FALSE(err.contains(tryHelp)) << err.toStdString();
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     }
     const ProgramRun tasks = run({QStringLiteral("tasks")}, env);
