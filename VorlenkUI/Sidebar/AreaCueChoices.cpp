@@ -24,6 +24,10 @@ QString AreaCueChoices::noneTitle() const {
     return AreaCuePicker::noneTitle();
 }
 
+QString AreaCueChoices::noneSymbol() const {
+    return AreaCuePicker::noneSymbol();
+}
+
 QVariantList AreaCueChoices::cueRows() const {
     return AreaCuePicker::swatchRows();
 }

@@ -25,6 +25,7 @@ class AreaCueChoices : public QObject {
     Q_PROPERTY(QString hint READ hint CONSTANT)
     Q_PROPERTY(QString customTitle READ customTitle CONSTANT)
     Q_PROPERTY(QString noneTitle READ noneTitle CONSTANT)
+    Q_PROPERTY(QString noneSymbol READ noneSymbol CONSTANT)
     // The palette's swatches, ten to a row.
     Q_PROPERTY(QVariantList cueRows READ cueRows CONSTANT)
 
@@ -38,6 +39,7 @@ public:
     QString hint() const;
     QString customTitle() const;
     QString noneTitle() const;
+    QString noneSymbol() const;
     QVariantList cueRows() const;
 
     Q_INVOKABLE bool cueSelected(const QString& key, const QString& hex) const;

@@ -47,6 +47,10 @@ QString AreaCuePicker::noneTitle() {
     return uiText("area.cue.none", "No Cue");
 }
 
+QString AreaCuePicker::noneSymbol() {
+    return QStringLiteral("slash.circle");
+}
+
 bool AreaCuePicker::isSelected(const std::optional<QString>& cue, const QString& hex) {
     return cue && cue->compare(hex, Qt::CaseInsensitive) == 0;
 }

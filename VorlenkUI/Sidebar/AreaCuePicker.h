@@ -28,6 +28,8 @@ struct AreaCuePicker {
     static QString hint();
     static QString customTitle();
     static QString noneTitle();
+    // The symbol beside "No Cue".
+    static QString noneSymbol();
     // Marked when the area has a cue equal to the swatch's text ignoring case.
     static bool isSelected(const std::optional<QString>& cue, const QString& hex);
     // "area-cue-" and the six digits.

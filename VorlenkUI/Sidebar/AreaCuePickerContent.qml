@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Sidebar
 
 ColumnLayout {
@@ -114,12 +115,11 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 8
         }
-        Button {
+        FlatButton {
             objectName: "area-cue-none"
-            flat: true
             text: content.choices.noneTitle
+            symbol: content.choices.noneSymbol
             font.pixelSize: 11
-            Accessible.name: text
             onClicked: {
                 content.choices.clearCue(content.areaKey)
                 content.dismiss()

@@ -90,6 +90,14 @@ QString TrashPage::deleteTitle() const {
     return uiText("command.deletePermanently", "Delete Permanently\u2026");
 }
 
+QString TrashPage::restoreSymbol() const {
+    return QStringLiteral("arrow.uturn.backward");
+}
+
+QString TrashPage::deleteSymbol() const {
+    return QStringLiteral("trash");
+}
+
 QString TrashPage::cancelTitle() const {
     return uiText("common.cancel", "Cancel");
 }

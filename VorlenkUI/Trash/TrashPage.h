@@ -39,6 +39,8 @@ class TrashPage : public QObject {
     Q_PROPERTY(bool bulkEnabled READ bulkEnabled NOTIFY changed)
     Q_PROPERTY(QString restoreTitle READ restoreTitle CONSTANT)
     Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
+    Q_PROPERTY(QString restoreSymbol READ restoreSymbol CONSTANT)
+    Q_PROPERTY(QString deleteSymbol READ deleteSymbol CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString loggedPill READ loggedPill CONSTANT)
     Q_PROPERTY(double leadingInset READ leadingInset NOTIFY changed)
@@ -71,6 +73,8 @@ public:
     bool bulkEnabled() const { return !navigation_.selectedTrashRowIds().isEmpty(); }
     QString restoreTitle() const;
     QString deleteTitle() const;
+    QString restoreSymbol() const;
+    QString deleteSymbol() const;
     QString cancelTitle() const;
     QString loggedPill() const;
     double leadingInset() const;

@@ -56,18 +56,52 @@ FocusScope {
                     color: pageView.secondaryInk
                 }
                 Button {
+                    id: restoreButton
                     objectName: "trash-bulk-restore"
                     text: pageView.page.restoreTitle
+                    readonly property string symbol: pageView.page.restoreSymbol
                     enabled: pageView.page.bulkEnabled
                     Accessible.name: text
                     onClicked: pageView.page.restoreSelection()
+                    contentItem: Row {
+                        spacing: 6
+                        opacity: restoreButton.enabled ? 1 : 0.5
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: restoreButton.symbol
+                            size: restoreButton.font.pixelSize
+                            color: palette.buttonText
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: restoreButton.text
+                            font: restoreButton.font
+                        }
+                    }
                 }
                 Button {
+                    id: deleteButton
                     objectName: "trash-bulk-delete"
                     text: pageView.page.deleteTitle
+                    readonly property string symbol: pageView.page.deleteSymbol
                     enabled: pageView.page.bulkEnabled
                     Accessible.name: text
                     onClicked: pageView.page.deleteSelection()
+                    contentItem: Row {
+                        spacing: 6
+                        opacity: deleteButton.enabled ? 1 : 0.5
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: deleteButton.symbol
+                            size: deleteButton.font.pixelSize
+                            color: palette.buttonText
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: deleteButton.text
+                            font: deleteButton.font
+                        }
+                    }
                 }
                 Item {
                     Layout.fillWidth: true

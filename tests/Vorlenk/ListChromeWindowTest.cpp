@@ -300,6 +300,10 @@ TEST_F(ListChromeWindowTest, TheAreaDetailsPanelSetsTheCueAndStaysOpen) {
             break;
         }
     ASSERT_NE(swatch, nullptr);
+    QQuickItem* noCue = find(panel, QStringLiteral("area-cue-none"));
+    ASSERT_NE(noCue, nullptr);
+    EXPECT_EQ(noCue->property("text").toString(), QStringLiteral("No Cue"));
+    EXPECT_EQ(noCue->property("symbol").toString(), QStringLiteral("slash.circle"));
     const QString hex = QStringLiteral("#") + swatch->objectName().mid(9);
     const auto cueSet = [&] {
         const std::optional<Area> area = store.area(home);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <QUrl>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -81,6 +82,22 @@ TEST_F(TrashWindowTest, TheTrashListsItsBandsAndRestoresAndDeletesForGood) {
     EXPECT_EQ(stores->navigation().selectedTrashRowIds(), QSet<QString>{row(lamp)});
     ASSERT_TRUE(shown(QStringLiteral("trash-selection-bar")));
     screens(QStringLiteral("trash-selected"));
+    // Each bulk button draws its symbol beside its title.
+    for (const auto& [button, symbol] :
+         {std::pair{"trash-bulk-restore", "arrow.uturn.backward"}, std::pair{"trash-bulk-delete", "trash"}}) {
+        QQuickItem* bulk = item(QString::fromLatin1(button));
+        ASSERT_NE(bulk, nullptr) << button;
+        EXPECT_EQ(bulk->property("symbol").toString(), QString::fromLatin1(symbol));
+        const std::function<bool(QQuickItem*)> draws = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems())
+                if ((child->isVisible() &&
+                     child->property("name").toString() == QString::fromLatin1(symbol)) ||
+                    draws(child))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(draws(bulk)) << button;
+    }
     click(QStringLiteral("trash-bulk-delete"));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().presentation().pendingDialog().has_value(); }));
     EXPECT_EQ(window->model().dialogs().title(), QStringLiteral("Delete 1 item permanently?"));
