@@ -269,6 +269,8 @@ struct LineBuilder {
             entry.project =
                 ProjectRowContent::make(project->project(), context.store.projectTally(project->project().id),
                                         context.store.today(), context.calendar, density);
+            // A project's name reads in the face and size of the task titles around it.
+            entry.titleFont = RowFonts::rowTitle(density, FontWeight::regular);
             entry.accessibleName = entry.project->name;
         } else if (const auto* parent = row.get<ListRow::ContextParent>()) {
             entry.kind = TaskListEntry::Kind::contextParent;

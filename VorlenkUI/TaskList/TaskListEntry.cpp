@@ -110,6 +110,8 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("spacing"), project->spacing);
         map.insert(QStringLiteral("verticalPadding"), project->verticalPadding);
         map.insert(QStringLiteral("ringSize"), project->ringSize);
+        map.insert(QStringLiteral("titleFamily"), titleFont.toFont().family());
+        map.insert(QStringLiteral("titleSize"), titleFont.pointSize);
         break;
     default:
         map.insert(QStringLiteral("title"), row.title);

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
@@ -1104,6 +1105,43 @@ TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel)
                 return true;
         return false;
     }));
+}
+
+// A project among tasks reads like them: its name in the face and size of the task titles beside it, in
+// either density; a click on it opens the project.
+TEST_F(TaskListWindowTest, AProjectRowReadsInTheTaskTitlesFontAndAClickOpensTheProject) {
+    const ID<TaskItem> dentist{"6b0f4c1e-0000-4000-8000-000000000017"};
+    published([&] {
+        Project later = *store.project(kitchen);
+        later.startDate = DayDate{2024, 6, 5};
+        put(later);
+    });
+    for (const RowDensity density : {RowDensity::normal, RowDensity::compact}) {
+        SCOPED_TRACE(int(density));
+        setCurrentRowDensity(density);
+        show(SidebarItem::list(GtdList::inbox));
+        show(SidebarItem::list(GtdList::upcoming));
+        QQuickItem* name = nullptr;
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue);
+            QQuickItem* taskRow = line(dentist);
+            name = projectRow ? find(projectRow, QStringLiteral("project-title")) : nullptr;
+            title = taskRow ? find(taskRow, QStringLiteral("task-title")) : nullptr;
+            return name && title &&
+                   name->property("font").value<QFont>().pixelSize() ==
+                       title->property("font").value<QFont>().pixelSize();
+        }));
+        const QFont nameFont = name->property("font").value<QFont>();
+        const QFont titleFont = title->property("font").value<QFont>();
+        EXPECT_EQ(nameFont.pixelSize(), density == RowDensity::compact ? 13 : 14);
+        EXPECT_EQ(nameFont.family(), titleFont.family());
+    }
+    setCurrentRowDensity(RowDensity::normal);
+    screen(QStringLiteral("tasklist-project-row"));
+    click(item(QStringLiteral("line-project-") + kitchen.rawValue));
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::project(kitchen); }));
 }
 
 TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst) {

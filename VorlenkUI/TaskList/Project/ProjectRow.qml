@@ -35,7 +35,8 @@ Item {
             text: project.entry.title
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 14
+            font.family: project.entry.titleFamily
+            font.pixelSize: project.entry.titleSize
         }
         Label {
             objectName: "badge-defer"
