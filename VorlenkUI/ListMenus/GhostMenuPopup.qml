@@ -59,7 +59,7 @@ PickerSurface {
                             Layout.fillWidth: true
                             text: entry.modelData.title
                             color: palette.windowText
-                            font.pointSize: 12
+                            font.pixelSize: 12
                         }
                     }
                 }

@@ -59,7 +59,7 @@ Item {
                             Layout.fillWidth: true
                             text: root.row.title
                             textFormat: Text.PlainText
-                            font.pointSize: root.row.titleSize
+                            font.pixelSize: root.row.titleSize
                             color: Qt.rgba(root.secondaryInk.r, root.secondaryInk.g, root.secondaryInk.b, 0.55)
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -90,14 +90,14 @@ Item {
                 objectName: "ghost-skip"
                 text: root.row.skipTitle
                 flat: false
-                font.pointSize: 10
+                font.pixelSize: 10
                 Accessible.name: text
                 onClicked: root.menu.skip()
             }
             Button {
                 objectName: "ghost-move"
                 text: root.row.moveTitle
-                font.pointSize: 10
+                font.pixelSize: 10
                 Accessible.name: text
                 onClicked: root.menu.openOnMove()
             }

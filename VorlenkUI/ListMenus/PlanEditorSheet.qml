@@ -35,7 +35,7 @@ Popup {
         Label {
             objectName: "plan-editor-title"
             text: root.form ? root.form.title : ""
-            font.pointSize: 17
+            font.pixelSize: 17
             font.weight: Font.DemiBold
         }
         RowLayout {
@@ -119,7 +119,7 @@ Popup {
             text: root.texts.includeDueHint
             wrapMode: Text.WordWrap
             opacity: 0.55
-            font.pointSize: 11
+            font.pixelSize: 11
         }
         RowLayout {
             Item { Layout.fillWidth: true }

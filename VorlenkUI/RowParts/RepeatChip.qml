@@ -39,7 +39,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             text: root.summary
-            font.pointSize: root.fontSize
+            font.pixelSize: root.fontSize
             color: root.textColor
             elide: Text.ElideRight
             maximumLineCount: 1

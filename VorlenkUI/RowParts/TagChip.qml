@@ -35,7 +35,7 @@ Rectangle {
         Text {
             Layout.maximumWidth: 160
             text: root.chip.name
-            font.pointSize: root.chip.fontSize
+            font.pixelSize: root.chip.fontSize
             color: root.ink
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -778,6 +778,34 @@ TEST_F(TaskListWindowTest, RowsShowTheirBadgesTagChipsAndProjectedOccurrences) {
     ASSERT_TRUE(
         waitUntil([&] { return (title = find(ghostLine, QStringLiteral("ghost-title"))) != nullptr; }));
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Mow the lawn"));
+    // Every text of a row is sized in one unit: a projected title draws as tall as a real task's title,
+    // and a chip's name and a badge's date in the small row size, never in points the screen scales.
+    const auto textIn = [](QQuickItem* under, const QString& text) {
+        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* at) -> QQuickItem* {
+            for (QQuickItem* child : at->childItems()) {
+                if (child->property("text").toString() == text && child->property("font").isValid())
+                    return child;
+                if (QQuickItem* found = search(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(under);
+    };
+    const auto pixels = [](QQuickItem* text) { return text->property("font").value<QFont>().pixelSize(); };
+    show(SidebarItem::project(garden));
+    QQuickItem* chipName = textIn(find(line(compost), QStringLiteral("tag-chip")), QStringLiteral("Errands"));
+    ASSERT_NE(chipName, nullptr);
+    EXPECT_EQ(pixels(chipName), 11);
+    show(SidebarItem::list(GtdList::upcoming));
+    QQuickItem* dentistTitle = find(line(dentist), QStringLiteral("task-title"));
+    ASSERT_NE(dentistTitle, nullptr);
+    EXPECT_EQ(pixels(title), pixels(dentistTitle));
+    EXPECT_NEAR(title->property("implicitHeight").toDouble(),
+                dentistTitle->property("implicitHeight").toDouble(), 1);
+    QQuickItem* date = textIn(find(line(dentist), QStringLiteral("badge-due")), QStringLiteral("Wednesday"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(pixels(date), 11);
     auto* menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
     ASSERT_NE(menu, nullptr);
     // Asked again, the row's menu is the same one.

@@ -68,7 +68,7 @@ RowLayout {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: slot.modelData.text !== ""
                             text: slot.modelData.text
-                            font.pointSize: root.fontSize
+                            font.pixelSize: root.fontSize
                             color: slot.modelData.color
                         }
                     }
