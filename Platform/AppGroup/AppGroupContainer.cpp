@@ -2,6 +2,7 @@
 
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OwnFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,23 +50,11 @@ void AppGroupContainer::makeFolder(const QString& path) {
         throw SharedFileError(path, systemReason());
 }
 
-void AppGroupContainer::remove(const QString& path) {
-    const QFileInfo info(path);
-    const bool removed =
-        info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
-    if (!removed)
-        throw SharedFileError(path, QStringLiteral("could not be deleted"));
-}
-
-void AppGroupContainer::setAside(const QString& path, const QString& folder) {
-    makeFolder(folder);
-    const QDir into(folder);
-    const QString name = QFileInfo(path).fileName();
-    QString destination = into.filePath(name);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        destination = into.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
-                                    QLatin1Char('-') + name);
-    AtomicFile::moveNew(path, destination);
+void AppGroupContainer::setAside(const OwnFolder& from, const QString& name, const OwnFolder& into) {
+    QString destination = name;
+    if (into.status(name))
+        destination = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + QLatin1Char('-') + name;
+    AtomicFile::moveNew(from, name, into, destination);
 }
 
 } // namespace vorlenk

@@ -6,6 +6,8 @@
 
 namespace vorlenk {
 
+class OwnFolder;
+
 // The folder the application shares with its widget process: a private "group" folder (owner only,
 // 0700) beside the data folder. The two processes take no locks; instead every file is written and moved
 // whole by AtomicFile, by an atomic replacement or by a link that never overwrites, so a reader sees a
@@ -19,12 +21,9 @@ struct AppGroupContainer {
 
     // A folder with any missing folders above it, owner only. Throws SharedFileError.
     static void makeFolder(const QString& path);
-    // Throws SharedFileError when the file exists and cannot be deleted, or does not exist.
-    static void remove(const QString& path);
-    // Moves the entry `path` into `folder` (made when missing) under its own name, or under that name with
-    // a fresh prefix when the name is taken there: nothing in the folder is ever replaced. Throws
-    // SharedFileError.
-    static void setAside(const QString& path, const QString& folder);
+    // Moves the entry `name` of `from` into `into` under its own name, or under that name with a fresh
+    // prefix when the name is taken there: nothing in the folder is ever replaced. Throws SharedFileError.
+    static void setAside(const OwnFolder& from, const QString& name, const OwnFolder& into);
 };
 
 } // namespace vorlenk
