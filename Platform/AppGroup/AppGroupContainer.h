@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QDateTime;
+
 namespace vorlenk {
 
 class OwnFolder;
@@ -24,6 +26,10 @@ struct AppGroupContainer {
     // Moves the entry `name` of `from` into `into` under its own name, or under that name with a fresh
     // prefix when the name is taken there: nothing in the folder is ever replaced. Throws SharedFileError.
     static void setAside(const OwnFolder& from, const QString& name, const OwnFolder& into);
+    // Deletes the temporary files that writes cut short left, last changed before `before`, in the folder
+    // at `path` and its folders two levels down (the snapshot's, the queues), each opened as our own: a
+    // link in a folder's place is passed by. How many. Never throws.
+    static int removeLeftovers(const QString& path, const QDateTime& before);
 };
 
 } // namespace vorlenk

@@ -3,10 +3,12 @@
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/OwnFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,12 @@ QString systemReason(int error) {
 QString temporaryName(const QString& fileName) {
     const QString suffix = QString::number(QRandomGenerator::system()->generate64(), 16);
     return QLatin1Char('.') + fileName + QLatin1Char('-') + suffix + QStringLiteral(".tmp");
+}
+
+// The form of temporaryName(): a hidden name, the target's name, "-", a random number in hex, ".tmp".
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression form(QStringLiteral("^\\..+-[0-9a-f]{1,16}\\.tmp$"));
+    return form.match(name).hasMatch();
 }
 
 // Gives `from` the further name `to`, which fails when the name is taken, by anything, a dangling symlink
@@ -201,6 +209,25 @@ void AtomicFile::moveNew(const OwnFolder& from, const QString& name, const OwnFo
     into.checkName(newName);
     moveNewAt(from.descriptor(), QFile::encodeName(name), into.descriptor(), QFile::encodeName(newName),
               from.filePath(name), into.filePath(newName));
+}
+
+int AtomicFile::removeLeftovers(const OwnFolder& folder, const QDateTime& before) {
+    int removed = 0;
+    for (const OwnFolder::Entry& entry : folder.list()) {
+        if (entry.kind != OwnFolder::Kind::file || !isTemporaryName(entry.name))
+            continue;
+        const QByteArray name = QFile::encodeName(entry.name);
+        struct stat status {};
+        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        if (modified >= before.toMSecsSinceEpoch())
+            continue;
+        if (::unlinkat(folder.descriptor(), name.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace vorlenk

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QDateTime;
+
 namespace vorlenk {
 
 class OwnFolder;
@@ -14,7 +16,8 @@ class OwnFolder;
 // never followed) or by a link that replaces nothing. A file never taken is deleted. A file already
 // whole (a queue entry claimed, done or set aside) moves between the folders by the same two steps.
 // Inside a folder of the program's own (OwnFolder) the same is done relative to the open folder, so no
-// link standing in a folder's place is ever written or moved through.
+// link standing in a folder's place is ever written or moved through. A write cut short by a kill leaves
+// its temporary file behind; removeLeftovers() deletes such files once they are old.
 // Errors throw SharedFileError naming the path and the system's reason.
 class AtomicFile {
 public:
@@ -58,6 +61,11 @@ public:
                      const QString& newName);
     static void moveNew(const OwnFolder& from, const QString& name, const OwnFolder& into,
                         const QString& newName);
+
+    // Deletes the temporary files of this class's making in `folder` last changed before `before`: only
+    // regular files, only names of the form a write gives them; how many. Throws SharedFileError when the
+    // folder cannot be listed.
+    static int removeLeftovers(const OwnFolder& folder, const QDateTime& before);
 
 private:
     void open(const QString& prefix, const QString& fileName);

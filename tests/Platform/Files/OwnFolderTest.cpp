@@ -1,11 +1,13 @@
 #include "Platform/Files/OwnFolder.h"
 
+#include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/OutsideFile.h"
 #include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,18 @@ void writeOwnFolderFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Gives the entry itself (a link is not followed) the last change `secondsAgo` before now.
+void backdate(const QString& path, int secondsAgo) {
+    const timespec when{QDateTime::currentSecsSinceEpoch() - secondsAgo, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+QDateTime aMinuteAgo() {
+    return QDateTime::currentDateTimeUtc().addSecs(-60);
 }
 
 } // namespace
@@ -113,4 +127,70 @@ TEST(OwnFolderTest, ListsEntriesAsTheyAreAndNeverDeletesAFolder) {
     EXPECT_EQ(OutsideFile::read(folder.filePath(QStringLiteral("c.json/inside.txt")), 16).bytes,
               QByteArray("kept"));
     EXPECT_EQ(folder.list().size(), 2u);
+}
+
+// A start removes what writes cut short by a kill left: the temporary files of AtomicFile's making,
+// older than a minute, in the shared folder and its folders down to the queues. Nothing else is removed:
+// not a fresh one (a write may still be going), not another name, not a folder or a link of that form,
+// not what lies behind a link in a folder's place.
+TEST(OwnFolderTest, LeftoversOfWritesCutShortAreRemovedOnceAMinuteOld) {
+    const TempDir dir;
+    const QString group = dir.file(QStringLiteral("group"));
+    const QString elsewhere = dir.file(QStringLiteral("documents"));
+    struct Case {
+        const char* path;
+        int secondsAgo;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {".app.vorlenk.Vorlenk.widgets-3f9a0c11d2e4b5a6.tmp", 120, true},
+        {"widgets/.current.json-1b2c3d4e5f60718.tmp", 3600, true},
+        {"widget-actions/queue/.00000000-0000-4000-8000-000000000001.json-a1.tmp", 61 * 60, true},
+        {"capture/queue/.0a1b2c3d-0000-4000-8000-00000000abcd.json-ffffffffffffffff.tmp", 90, true},
+        {"widgets/.current.json-2b2c3d4e5f60718.tmp", 5, false},
+        {"widgets/current.json", 3600, false},
+        {"widgets/.notes.txt", 3600, false},
+        {"widgets/.current.json-NOTHEX.tmp", 3600, false},
+        {"widgets/current.json-1b2c3d.tmp", 3600, false},
+        {"widgets/.current.json-1b2c3d4e5f6071800.tmp", 3600, false},
+        {"a/b/c/.deep.json-1b2c.tmp", 3600, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = QDir(group).filePath(QString::fromUtf8(c.path));
+        ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(path, "partial"));
+        ASSERT_NO_FATAL_FAILURE(backdate(path, c.secondsAgo));
+    }
+    // A folder and a link under such a name, and a link in a queue's place to a folder of the user's that
+    // holds a file of that form.
+    const QString folderNamed = QDir(group).filePath(QStringLiteral("widgets/.x.json-1b2c.tmp"));
+    ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(QDir(folderNamed).filePath(QStringLiteral("inside")), "kept"));
+    ASSERT_NO_FATAL_FAILURE(backdate(folderNamed, 3600));
+    const QString linkNamed = QDir(group).filePath(QStringLiteral("widgets/.y.json-1b2c.tmp"));
+    ASSERT_NO_FATAL_FAILURE(
+        PlantedEntries::plant(PlantedEntries::Kind::symlinkToUserFile, linkNamed, elsewhere));
+    ASSERT_NO_FATAL_FAILURE(backdate(linkNamed, 3600));
+    const QString users = PlantedEntries::plantFolderLink(
+        QDir(group).filePath(QStringLiteral("widget-actions/done")), elsewhere,
+        {{QStringLiteral(".draft.txt-1b2c.tmp"), QByteArrayLiteral("the user's")}});
+    ASSERT_NO_FATAL_FAILURE(backdate(QDir(users).filePath(QStringLiteral(".draft.txt-1b2c.tmp")), 3600));
+    const auto usersBefore = PlantedEntries::everythingIn(users);
+
+    EXPECT_EQ(AppGroupContainer::removeLeftovers(group, aMinuteAgo()), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(PlantedEntries::isRegularFile(QDir(group).filePath(QString::fromUtf8(c.path))), !c.removed);
+    }
+    EXPECT_TRUE(QFileInfo(QDir(folderNamed).filePath(QStringLiteral("inside"))).isFile());
+    EXPECT_TRUE(PlantedEntries::isSymlink(linkNamed));
+    EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+    EXPECT_EQ(PlantedEntries::everythingIn(users), usersBefore);
+
+    // A folder holding its own files (beside the workspace) is swept the same way, without its folders.
+    const OwnFolder workspace = OwnFolder::make(dir.file(QStringLiteral("prod")));
+    const QString answers =
+        workspace.filePath(QStringLiteral(".automation-answers.json-9e8d7c6b5a4f3e2d.tmp"));
+    ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(answers, "partial"));
+    ASSERT_NO_FATAL_FAILURE(backdate(answers, 600));
+    EXPECT_EQ(AtomicFile::removeLeftovers(workspace, aMinuteAgo()), 1);
+    EXPECT_FALSE(QFileInfo::exists(answers));
 }
