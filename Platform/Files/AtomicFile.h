@@ -30,7 +30,8 @@ public:
 
     // Makes the temporary file in the folder of `path`, which must exist.
     explicit AtomicFile(QString path, Flush flush = Flush::toDisk);
-    // Makes the temporary file in `folder`, for the entry `name` there.
+    // Makes the temporary file in `folder`, for the entry `name` there; the file works through the folder's
+    // descriptor, so the folder must stay open until the file is committed or dropped.
     AtomicFile(const OwnFolder& folder, const QString& name, Flush flush = Flush::toDisk);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;

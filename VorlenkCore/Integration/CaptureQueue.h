@@ -43,7 +43,7 @@ public:
     // The ".json" entries of "queue" (hidden and other names are never listed): unreadable ones first,
     // then by creation time, equal times by file name. Only a regular file is read; anything else under
     // such a name (a symlink, a named pipe, a folder) is listed unreadable and is never followed or waited
-    // on. A missing folder is an empty queue.
+    // on. A missing folder is an empty queue, and so is a link in its place (logged).
     std::vector<Item> load() const;
     // Throws SharedFileError.
     void remove(const QString& path) const;
