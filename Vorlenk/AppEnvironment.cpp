@@ -1,6 +1,5 @@
 #include "Vorlenk/AppEnvironment.h"
 
-#include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Process/LaunchArguments.h"
@@ -253,7 +252,7 @@ void AppEnvironment::startCaptureImport() {
         return;
     // The folder is made now so that a request queued later is seen.
     try {
-        AppGroupContainer::makeFolder(import->queue().queueDirectory());
+        import->queue().makeQueueFolder();
         captureWatcher_.addPath(import->queue().queueDirectory());
     } catch (const SharedFileError& error) {
         qCWarning(appLog, "Could not watch the capture queue: %s", error.what());

@@ -1,6 +1,9 @@
 #include "VorlenkSystem/AppServices.h"
 
 #include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OwnFolder.h"
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
@@ -204,6 +207,7 @@ void AppServices::makeIntegrations(const Locations& locations) {
         QDir().mkpath(calendars);
         calendarSource_ = std::make_shared<FolderCalendarSource>(calendars, calendar_);
         groupContainer_ = openGroupContainer(locations);
+        removeLeftovers(QDir(productFolder).filePath(environment));
         if (const std::optional<CaptureQueue> queue = CaptureQueue::inContainer(groupContainer_))
             captureImport_ =
                 std::make_unique<CaptureQueueImport>(*queue, [this](const CaptureRequest& request) {
@@ -224,6 +228,20 @@ void AppServices::makeIntegrations(const Locations& locations) {
     widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(*store_, environment, clock_, calendar_,
                                                                    WidgetSnapshotFile::path(groupContainer_),
                                                                    groupIdentifier_, std::move(events));
+}
+
+void AppServices::removeLeftovers(const QString& workspaceFolder) const {
+    // A write cut short by a kill leaves its temporary file; one a minute old is no write still going.
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = groupContainer_ ? AppGroupContainer::removeLeftovers(*groupContainer_, stale) : 0;
+    try {
+        if (const std::optional<OwnFolder> folder = OwnFolder::open(workspaceFolder))
+            removed += AtomicFile::removeLeftovers(*folder, stale);
+    } catch (const SharedFileError& error) {
+        qCWarning(appLog, "Left the temporary files beside the workspace: %s", error.what());
+    }
+    if (removed > 0)
+        qCInfo(appLog, "Removed %d temporary files of writes cut short", removed);
 }
 
 void AppServices::markReminderSent(const ID<Reminder>& id) {

@@ -173,6 +173,8 @@ private:
                 Options options, QStringList arguments, std::optional<QString> openError,
                 const Locations& locations);
     void makeIntegrations(const Locations& locations);
+    // Deletes what writes cut short by a kill left in the shared folder and beside the workspace.
+    void removeLeftovers(const QString& workspaceFolder) const;
     void makeAttachmentsFolder(const Locations& locations);
     void markReminderSent(const ID<Reminder>& id);
     QCoro::Task<> loadSession(std::function<void()> completion);

@@ -2,7 +2,10 @@
 
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OwnFolder.h"
+#include "Platform/Log/LogCategories.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,23 +52,41 @@ void AppGroupContainer::makeFolder(const QString& path) {
         throw SharedFileError(path, systemReason());
 }
 
-void AppGroupContainer::remove(const QString& path) {
-    const QFileInfo info(path);
-    const bool removed =
-        info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
-    if (!removed)
-        throw SharedFileError(path, QStringLiteral("could not be deleted"));
+void AppGroupContainer::setAside(const OwnFolder& from, const QString& name, const OwnFolder& into) {
+    QString destination = name;
+    if (into.status(name))
+        destination = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + QLatin1Char('-') + name;
+    AtomicFile::moveNew(from, name, into, destination);
 }
 
-void AppGroupContainer::setAside(const QString& path, const QString& folder) {
-    makeFolder(folder);
-    const QDir into(folder);
-    const QString name = QFileInfo(path).fileName();
-    QString destination = into.filePath(name);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        destination = into.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
-                                    QLatin1Char('-') + name);
-    AtomicFile::moveNew(path, destination);
+int AppGroupContainer::removeLeftovers(const QString& path, const QDateTime& before) {
+    // The folder itself holds the signals, its folders the snapshot, and theirs the queues.
+    constexpr int depth = 2;
+    const auto sweep = [&before](const auto& self, const OwnFolder& folder, int level) -> int {
+        int removed = AtomicFile::removeLeftovers(folder, before);
+        if (level == depth)
+            return removed;
+        for (const OwnFolder::Entry& entry : folder.list()) {
+            if (entry.kind != OwnFolder::Kind::folder)
+                continue;
+            try {
+                if (const std::optional<OwnFolder> inner = folder.openFolder(entry.name))
+                    removed += self(self, *inner, level + 1);
+            } catch (const SharedFileError& error) {
+                qCWarning(lcFiles, "Left %s as it is: %s", qUtf8Printable(error.path()),
+                          qUtf8Printable(error.reason()));
+            }
+        }
+        return removed;
+    };
+    try {
+        const std::optional<OwnFolder> root = OwnFolder::open(path);
+        return root ? sweep(sweep, *root, 0) : 0;
+    } catch (const SharedFileError& error) {
+        qCWarning(lcFiles, "Left %s as it is: %s", qUtf8Printable(error.path()),
+                  qUtf8Printable(error.reason()));
+        return 0;
+    }
 }
 
 } // namespace vorlenk

@@ -1,11 +1,14 @@
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/OwnFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,31 +25,67 @@ QString systemReason(int error) {
 }
 
 // Hidden and ending in ".tmp", so no reader of a queue or of the shared folder takes it for a file.
-QString temporaryName(const QString& path) {
-    const QFileInfo target(path);
+QString temporaryName(const QString& fileName) {
     const QString suffix = QString::number(QRandomGenerator::system()->generate64(), 16);
-    return target.dir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('-') + suffix +
-                                 QStringLiteral(".tmp"));
+    return QLatin1Char('.') + fileName + QLatin1Char('-') + suffix + QStringLiteral(".tmp");
+}
+
+// The form of temporaryName(): a hidden name, the target's name, "-", a random number in hex, ".tmp".
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression form(QStringLiteral("^\\..+-[0-9a-f]{1,16}\\.tmp$"));
+    return form.match(name).hasMatch();
 }
 
 // Gives `from` the further name `to`, which fails when the name is taken, by anything, a dangling symlink
 // included.
-bool linkNew(const QString& from, const QString& to) {
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+bool linkNew(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to) {
+    return ::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0;
 }
 
-bool renameOver(const QString& from, const QString& to) {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+bool renameOver(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to) {
+    return ::renameat(fromFolder, from.constData(), toFolder, to.constData()) == 0;
+}
+
+// Moves an entry between two folders (AT_FDCWD for paths) refusing a taken name: a file by a link
+// first, so the source name is dropped only once the target holds the file; a folder, which takes no
+// hard link, by a rename that replaces nothing.
+void moveNewAt(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to,
+               const QString& fromPath, const QString& toPath) {
+    if (linkNew(fromFolder, from, toFolder, to)) {
+        if (::unlinkat(fromFolder, from.constData(), 0) != 0)
+            throw SharedFileError(fromPath, systemReason(errno));
+        return;
+    }
+    const int linkError = errno;
+    struct stat entry {};
+    const bool isFolder =
+        ::fstatat(fromFolder, from.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+    if (linkError != EPERM || !isFolder)
+        throw SharedFileError(toPath, systemReason(linkError));
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) != 0)
+        throw SharedFileError(toPath, systemReason(errno));
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(QString path, Flush flush) : path_(std::move(path)), flush_(flush) {
+AtomicFile::AtomicFile(QString path, Flush flush)
+    : path_(std::move(path)), folder_(AT_FDCWD), target_(path_), flush_(flush) {
+    const QFileInfo target(path_);
+    open(target.dir().path() + QLatin1Char('/'), target.fileName());
+}
+
+AtomicFile::AtomicFile(const OwnFolder& folder, const QString& name, Flush flush)
+    : path_(folder.filePath(name)), folder_(folder.descriptor()), target_(name), flush_(flush) {
+    folder.checkName(name);
+    open(QString(), name);
+}
+
+void AtomicFile::open(const QString& prefix, const QString& fileName) {
     // A name already taken (planted, or left by a crash) is never opened: another name is drawn.
     for (int attempt = 0; attempt < 8 && descriptor_ < 0; ++attempt) {
-        temporary_ = temporaryName(path_);
-        descriptor_ = ::open(QFile::encodeName(temporary_).constData(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        temporary_ = prefix + temporaryName(fileName);
+        descriptor_ = ::openat(folder_, QFile::encodeName(temporary_).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (descriptor_ < 0 && errno != EEXIST)
             break;
     }
@@ -93,7 +132,7 @@ void AtomicFile::finishWriting() {
 
 void AtomicFile::commit() {
     finishWriting();
-    if (!renameOver(temporary_, path_)) {
+    if (!renameOver(folder_, QFile::encodeName(temporary_), folder_, QFile::encodeName(target_))) {
         const int error = errno;
         discard();
         throw SharedFileError(path_, systemReason(error));
@@ -103,7 +142,7 @@ void AtomicFile::commit() {
 
 void AtomicFile::commitNew() {
     finishWriting();
-    if (!linkNew(temporary_, path_)) {
+    if (!linkNew(folder_, QFile::encodeName(temporary_), folder_, QFile::encodeName(target_))) {
         const int error = errno;
         discard();
         throw SharedFileError(path_, systemReason(error));
@@ -117,7 +156,7 @@ void AtomicFile::discard() {
         descriptor_ = -1;
     }
     if (!temporary_.isEmpty()) {
-        ::unlink(QFile::encodeName(temporary_).constData());
+        ::unlinkat(folder_, QFile::encodeName(temporary_).constData(), 0);
         temporary_.clear();
     }
 }
@@ -134,26 +173,61 @@ void AtomicFile::publish(const QString& path, QByteArrayView bytes, Flush flush)
     file.commitNew();
 }
 
+void AtomicFile::replace(const OwnFolder& folder, const QString& name, QByteArrayView bytes, Flush flush) {
+    AtomicFile file(folder, name, flush);
+    file.write(bytes);
+    file.commit();
+}
+
+void AtomicFile::publish(const OwnFolder& folder, const QString& name, QByteArrayView bytes, Flush flush) {
+    AtomicFile file(folder, name, flush);
+    file.write(bytes);
+    file.commitNew();
+}
+
 void AtomicFile::move(const QString& from, const QString& to) {
-    if (!renameOver(from, to))
+    if (!renameOver(AT_FDCWD, QFile::encodeName(from), AT_FDCWD, QFile::encodeName(to)))
         throw SharedFileError(to, systemReason(errno));
 }
 
 void AtomicFile::moveNew(const QString& from, const QString& to) {
-    // The source name is dropped only once the target holds the file.
-    if (linkNew(from, to)) {
-        if (::unlink(QFile::encodeName(from).constData()) != 0)
-            throw SharedFileError(from, systemReason(errno));
-        return;
+    moveNewAt(AT_FDCWD, QFile::encodeName(from), AT_FDCWD, QFile::encodeName(to), from, to);
+}
+
+void AtomicFile::move(const OwnFolder& from, const QString& name, const OwnFolder& into,
+                      const QString& newName) {
+    from.checkName(name);
+    into.checkName(newName);
+    if (!renameOver(from.descriptor(), QFile::encodeName(name), into.descriptor(),
+                    QFile::encodeName(newName)))
+        throw SharedFileError(into.filePath(newName), systemReason(errno));
+}
+
+void AtomicFile::moveNew(const OwnFolder& from, const QString& name, const OwnFolder& into,
+                         const QString& newName) {
+    from.checkName(name);
+    into.checkName(newName);
+    moveNewAt(from.descriptor(), QFile::encodeName(name), into.descriptor(), QFile::encodeName(newName),
+              from.filePath(name), into.filePath(newName));
+}
+
+int AtomicFile::removeLeftovers(const OwnFolder& folder, const QDateTime& before) {
+    int removed = 0;
+    for (const OwnFolder::Entry& entry : folder.list()) {
+        if (entry.kind != OwnFolder::Kind::file || !isTemporaryName(entry.name))
+            continue;
+        const QByteArray name = QFile::encodeName(entry.name);
+        struct stat status {};
+        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        if (modified >= before.toMSecsSinceEpoch())
+            continue;
+        if (::unlinkat(folder.descriptor(), name.constData(), 0) == 0)
+            ++removed;
     }
-    // Folders take no hard links: one is moved under a name that must not exist yet.
-    const int linkError = errno;
-    const QFileInfo entry(from);
-    if (linkError != EPERM || !entry.isDir() || entry.isSymLink())
-        throw SharedFileError(to, systemReason(linkError));
-    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                    QFile::encodeName(to).constData(), RENAME_NOREPLACE) != 0)
-        throw SharedFileError(to, systemReason(errno));
+    return removed;
 }
 
 } // namespace vorlenk

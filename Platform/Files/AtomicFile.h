@@ -3,7 +3,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QDateTime;
+
 namespace vorlenk {
+
+class OwnFolder;
 
 // The one way a file is written into a folder other processes of the user write into too (the shared
 // folder, the queues, the files beside the workspace): the bytes go into a fresh hidden temporary file
@@ -11,6 +15,9 @@ namespace vorlenk {
 // takes the name, by a rename that replaces whatever entry holds it (a symlink in its place is replaced,
 // never followed) or by a link that replaces nothing. A file never taken is deleted. A file already
 // whole (a queue entry claimed, done or set aside) moves between the folders by the same two steps.
+// Inside a folder of the program's own (OwnFolder) the same is done relative to the open folder, so no
+// link standing in a folder's place is ever written or moved through. A write cut short by a kill leaves
+// its temporary file behind; removeLeftovers() deletes such files once they are old.
 // Errors throw SharedFileError naming the path and the system's reason.
 class AtomicFile {
 public:
@@ -23,6 +30,9 @@ public:
 
     // Makes the temporary file in the folder of `path`, which must exist.
     explicit AtomicFile(QString path, Flush flush = Flush::toDisk);
+    // Makes the temporary file in `folder`, for the entry `name` there; the file works through the folder's
+    // descriptor, so the folder must stay open until the file is committed or dropped.
+    AtomicFile(const OwnFolder& folder, const QString& name, Flush flush = Flush::toDisk);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -37,18 +47,36 @@ public:
     static void replace(const QString& path, QByteArrayView bytes, Flush flush = Flush::toDisk);
     // A new file under a name that must not exist yet.
     static void publish(const QString& path, QByteArrayView bytes, Flush flush = Flush::toDisk);
+    static void replace(const OwnFolder& folder, const QString& name, QByteArrayView bytes,
+                        Flush flush = Flush::toDisk);
+    static void publish(const OwnFolder& folder, const QString& name, QByteArrayView bytes,
+                        Flush flush = Flush::toDisk);
 
     // Moves the entry `from` to `to` in one step, replacing what holds `to`.
     static void move(const QString& from, const QString& to);
     // Moves `from` to `to` in one step, refused when any entry holds `to`: nothing is ever replaced. A
     // folder moves too.
     static void moveNew(const QString& from, const QString& to);
+    // The same between two folders of the program's own.
+    static void move(const OwnFolder& from, const QString& name, const OwnFolder& into,
+                     const QString& newName);
+    static void moveNew(const OwnFolder& from, const QString& name, const OwnFolder& into,
+                        const QString& newName);
+
+    // Deletes the temporary files of this class's making in `folder` last changed before `before`: only
+    // regular files, only names of the form a write gives them; how many. Throws SharedFileError when the
+    // folder cannot be listed.
+    static int removeLeftovers(const OwnFolder& folder, const QDateTime& before);
 
 private:
+    void open(const QString& prefix, const QString& fileName);
     void finishWriting();
     void discard();
 
     QString path_;
+    // The folder the names below are relative to: a folder of our own, or AT_FDCWD with whole paths.
+    int folder_;
+    QString target_;
     QString temporary_;
     Flush flush_;
     int descriptor_ = -1;

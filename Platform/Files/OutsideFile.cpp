@@ -1,5 +1,6 @@
 #include "Platform/Files/OutsideFile.h"
 
+#include "Platform/Files/OwnFolder.h"
 #include "Platform/Log/LogCategories.h"
 
 #include <QFile>
@@ -53,16 +54,24 @@ struct Descriptor {
 } // namespace
 
 OutsideFile OutsideFile::read(const QString& path, qint64 limit) {
-    const QByteArray name = QFile::encodeName(path);
+    return readAt(AT_FDCWD, QFile::encodeName(path), path, limit);
+}
+
+OutsideFile OutsideFile::read(const OwnFolder& folder, const QString& name, qint64 limit) {
+    folder.checkName(name);
+    return readAt(folder.descriptor(), QFile::encodeName(name), folder.filePath(name), limit);
+}
+
+OutsideFile OutsideFile::readAt(int folder, const QByteArray& name, const QString& path, qint64 limit) {
     // A look before opening, so no device or pipe is even opened; the open itself refuses a link and
     // cannot wait for a pipe's writer, should the entry change in between.
     struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0)
+    if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? OutsideFile{} : failed(errno);
     if (!S_ISREG(entry.st_mode))
         return refused(path, kindOf(entry.st_mode));
     const Descriptor file{
-        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
+        ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
     if (file.value < 0) {
         if (errno == ENOENT)
             return {};

@@ -5,6 +5,8 @@
 
 namespace vorlenk {
 
+class OwnFolder;
+
 // A file read from a folder other processes of the user write into (the shared folder, the queues, the
 // files beside the workspace), which is outside input: only a regular file under the name itself is
 // read, never what a symlink there points at, never a named pipe, device or folder, and never more than
@@ -31,6 +33,11 @@ struct OutsideFile {
 
     // At most `limit` bytes: a longer file, or one that grows past it while read, is refused.
     static OutsideFile read(const QString& path, qint64 limit);
+    // The entry `name` of a folder of the program's own, read relative to the open folder.
+    static OutsideFile read(const OwnFolder& folder, const QString& name, qint64 limit);
+
+private:
+    static OutsideFile readAt(int folder, const QByteArray& name, const QString& path, qint64 limit);
 };
 
 } // namespace vorlenk

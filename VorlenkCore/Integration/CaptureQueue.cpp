@@ -4,6 +4,7 @@
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/OutsideFile.h"
+#include "Platform/Files/OwnFolder.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@ Q_LOGGING_CATEGORY(lcCapture, "vorlenk.capture")
 namespace vorlenk {
 
 namespace {
-
-// Hidden entries are temporary files still being written.
-const QDir::Filters listedEntries = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
 
 // A request is a line of text with its notes; a larger file is no request.
 constexpr qint64 requestSizeLimit = 8 << 20;
@@ -42,30 +40,62 @@ QString CaptureQueue::failedDirectory() const {
     return QDir(root_).filePath(QStringLiteral("failed"));
 }
 
+// The queue's own folder and those in it are opened below the shared folder without following a link;
+// the shared folder itself is taken as the user has it.
+std::optional<OwnFolder> CaptureQueue::openFolder(const QString& name) const {
+    const QFileInfo root(root_);
+    return OwnFolder::open(root.absolutePath(), root.fileName() + QLatin1Char('/') + name);
+}
+
+OwnFolder CaptureQueue::makeFolder(const QString& name) const {
+    const QFileInfo root(root_);
+    return OwnFolder::make(root.absolutePath(), root.fileName() + QLatin1Char('/') + name);
+}
+
+OwnFolder CaptureQueue::folderHolding(const QString& path) const {
+    const QFileInfo entry(path);
+    if (QDir::cleanPath(entry.absolutePath()) !=
+        QDir::cleanPath(QFileInfo(queueDirectory()).absoluteFilePath()))
+        throw SharedFileError(path, QStringLiteral("not in the queue"));
+    std::optional<OwnFolder> folder = openFolder(QStringLiteral("queue"));
+    if (!folder)
+        throw SharedFileError(path, QStringLiteral("the folder is gone"));
+    return std::move(*folder);
+}
+
+void CaptureQueue::makeQueueFolder() const {
+    makeFolder(QStringLiteral("queue"));
+}
+
 QString CaptureQueue::enqueue(const CaptureRequest& request) const {
-    const QDir queue(queueDirectory());
-    AppGroupContainer::makeFolder(queue.path());
-    const QString finalPath = queue.filePath(lowerId(request.id) + QStringLiteral(".json"));
-    AtomicFile::replace(finalPath, request.encoded(), AtomicFile::Flush::toSystem);
-    return finalPath;
+    const OwnFolder queue = makeFolder(QStringLiteral("queue"));
+    const QString name = lowerId(request.id) + QStringLiteral(".json");
+    AtomicFile::replace(queue, name, request.encoded(), AtomicFile::Flush::toSystem);
+    return queue.filePath(name);
 }
 
 std::vector<CaptureQueue::Item> CaptureQueue::load() const {
-    const QDir queue(queueDirectory());
-    if (!queue.exists())
-        return {};
-    if (!QFileInfo(queue.path()).isReadable()) {
-        qCWarning(lcCapture, "capture queue listing failed: %s", qUtf8Printable(queue.path()));
+    std::optional<OwnFolder> queue;
+    std::vector<OwnFolder::Entry> entries;
+    try {
+        queue = openFolder(QStringLiteral("queue"));
+        if (!queue)
+            return {};
+        entries = queue->list();
+    } catch (const SharedFileError& error) {
+        qCWarning(lcCapture, "capture queue listing failed: %s", error.what());
         return {};
     }
     std::vector<Item> items;
     // Every entry, not only files: what is not a regular file (a symlink, a pipe, a folder) is listed
-    // unreadable, so it is set aside and never read through.
-    for (const QFileInfo& entry : queue.entryInfoList(listedEntries, QDir::Name)) {
-        if (entry.suffix() != QStringLiteral("json"))
+    // unreadable, so it is set aside and never read through. Hidden entries are temporary files still
+    // being written.
+    for (const OwnFolder::Entry& entry : entries) {
+        if (entry.name.startsWith(QLatin1Char('.')) ||
+            QFileInfo(entry.name).suffix() != QStringLiteral("json"))
             continue;
-        Item item{entry.absoluteFilePath(), std::nullopt, {}};
-        const OutsideFile file = OutsideFile::read(item.path, requestSizeLimit);
+        Item item{queue->filePath(entry.name), std::nullopt, {}};
+        const OutsideFile file = OutsideFile::read(*queue, entry.name, requestSizeLimit);
         if (file.status == OutsideFile::Status::missing)
             continue;
         if (!file.isRead()) {
@@ -88,11 +118,12 @@ std::vector<CaptureQueue::Item> CaptureQueue::load() const {
 }
 
 void CaptureQueue::remove(const QString& path) const {
-    AppGroupContainer::remove(path);
+    folderHolding(path).remove(QFileInfo(path).fileName());
 }
 
 void CaptureQueue::setAside(const QString& path) const {
-    AppGroupContainer::setAside(path, failedDirectory());
+    const OwnFolder queue = folderHolding(path);
+    AppGroupContainer::setAside(queue, QFileInfo(path).fileName(), makeFolder(QStringLiteral("failed")));
 }
 
 } // namespace vorlenk

@@ -11,11 +11,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 
 namespace vorlenk {
 
+class OwnFolder;
+
 // Capture requests waiting as files under "capture" in the shared folder, so any process of the user
 // can queue a task without the application running. A request file is named after the request's id and
 // published whole (a hidden temporary file renamed into place); the importing application deletes a
 // file once its request is answered and moves an unreadable one to "failed", never deleting it. The
-// folders are the only state; writers and the importer meet through file names alone.
+// folders are the only state; writers and the importer meet through file names alone. Each is opened as
+// the program's own (OwnFolder): a link in the place of "capture" or a folder in it is refused, so nothing
+// behind it is ever read, moved or deleted.
 class CaptureQueue {
 public:
     struct Item {
@@ -39,7 +43,7 @@ public:
     // The ".json" entries of "queue" (hidden and other names are never listed): unreadable ones first,
     // then by creation time, equal times by file name. Only a regular file is read; anything else under
     // such a name (a symlink, a named pipe, a folder) is listed unreadable and is never followed or waited
-    // on. A missing folder is an empty queue.
+    // on. A missing folder is an empty queue, and so is a link in its place (logged).
     std::vector<Item> load() const;
     // Throws SharedFileError.
     void remove(const QString& path) const;
@@ -47,7 +51,15 @@ public:
     // Throws SharedFileError.
     void setAside(const QString& path) const;
 
+    // Makes "queue" when missing, so a request queued later can be watched for. Throws SharedFileError.
+    void makeQueueFolder() const;
+
 private:
+    std::optional<OwnFolder> openFolder(const QString& name) const;
+    OwnFolder makeFolder(const QString& name) const;
+    // "queue", when it holds the entry `path`. Throws SharedFileError for any other path.
+    OwnFolder folderHolding(const QString& path) const;
+
     QString root_;
 };
 

@@ -6,8 +6,13 @@
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vorlenk::test {
 namespace {
@@ -56,6 +61,40 @@ TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) 
         EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
         services->start();
         EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    }
+}
+
+// A start removes the temporary files writes cut short by a kill left over a minute ago, in the shared
+// folder's folders and beside the workspace; a fresh one, a write perhaps still going, stays.
+TEST_F(AppServicesMakeTest, AStartRemovesTheTemporaryFilesOfWritesCutShort) {
+    struct Case {
+        const char* path;
+        int secondsAgo;
+        bool stays;
+    };
+    const std::vector<Case> cases{
+        {"data/Vorlenk/group/widgets/.current.json-1b2c3d4e5f607182.tmp", 3600, false},
+        {"data/Vorlenk/group/widget-actions/queue/.00000000-0000-4000-8000-000000000001.json-9a.tmp", 120,
+         false},
+        {"data/Vorlenk/prod/.automation-answers.json-c0ffee.tmp", 600, false},
+        {"data/Vorlenk/prod/.notifications.json-c0ffee.tmp", 10, true},
+        {"data/Vorlenk/prod/notes.txt", 3600, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.file(QString::fromUtf8(c.path));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(96 << 10, 'x'));
+        file.close();
+        const timespec when{QDateTime::currentSecsSinceEpoch() - c.secondsAgo, 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    const auto services = make({QStringLiteral("vorlenk")}, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(QFile::exists(dir.file(QString::fromUtf8(c.path))), c.stays);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkSystem/CaptureQueueImport.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
 #include "VorlenkSystem/CaptureQueueImporting.h"
 #include "support/EventLoop.h"
 #include "support/PlantedEntries.h"
@@ -76,6 +77,48 @@ TEST_F(CaptureQueueImporting, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestImp
     QFile users(usersRequest);
     ASSERT_TRUE(users.open(QIODevice::ReadOnly));
     EXPECT_EQ(users.readAll(), usersBytes);
+}
+
+// A link in the place of the queue's folder, or of a folder in it, to a folder of the user's that holds
+// files named like requests is refused: nothing behind it is imported, moved or deleted, the link stays,
+// and what the import can still do it does.
+TEST_F(CaptureQueueImporting, ALinkInAFoldersPlaceLeavesTheUsersFilesAsTheyWere) {
+    struct Case {
+        const char* folder;
+        QStringList titles;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"queue", {}},
+        {"failed", {QStringLiteral("Queued")}},
+    };
+    const CaptureRequest users = request("The user's own");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder);
+        const QString link = folder.isEmpty() ? queue.root() : QDir(queue.root()).filePath(folder);
+        const QString elsewhere = dir.file(QStringLiteral("documents-") + folder);
+        const QString usersFolder = PlantedEntries::plantFolderLink(
+            link, elsewhere,
+            {{users.id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".json"), users.encoded()},
+             {QStringLiteral("broken.json"), QByteArrayLiteral("{")}});
+        const auto before = PlantedEntries::everythingIn(usersFolder);
+        if (folder == QStringLiteral("failed")) {
+            queue.enqueue(request("Queued"));
+            QFile broken(QDir(queue.queueDirectory()).filePath(QStringLiteral("broken.json")));
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            broken.write("{");
+        } else {
+            EXPECT_THROW(queue.enqueue(request("Queued")), SharedFileError);
+            EXPECT_THROW(queue.makeQueueFolder(), SharedFileError);
+        }
+
+        runTask(import.process());
+        EXPECT_EQ(PlantedEntries::everythingIn(usersFolder), before);
+        EXPECT_TRUE(PlantedEntries::isSymlink(link));
+        EXPECT_EQ(titles(), c.titles);
+        ::unlink(QFile::encodeName(link).constData());
+    }
 }
 
 TEST_F(CaptureQueueImporting, ARequestMetAgainIsNotImportedTwice) {

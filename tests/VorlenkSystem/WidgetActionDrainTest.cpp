@@ -210,6 +210,55 @@ TEST_F(WidgetActionDrainTest, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestIsA
     EXPECT_TRUE(queue.pendingTaskIds().isEmpty());
 }
 
+// A link in the place of the queue's folder, or of a folder in it, to a folder of the user's that holds
+// files named like check-offs (one of an open task, made two days ago) is refused: nothing behind it is
+// read, completed, moved, filed or pruned, the link stays, and what the drain can still do it does.
+TEST_F(WidgetActionDrainTest, ALinkInAFoldersPlaceLeavesTheUsersFilesAsTheyWere) {
+    struct Case {
+        const char* folder;
+        // Whether the widget's own check-off still completes its task.
+        bool completes;
+    };
+    const std::vector<Case> cases{
+        {"widget-actions", false}, {"queue", false}, {"claimed", false}, {"done", true}, {"failed", true},
+    };
+    putTask("linked");
+    const QByteArray usersRequest =
+        QStringLiteral(
+            R"({"id":"00000000-0000-4000-8000-0000000000A1","requestedAt":"%1","taskId":"linked"})")
+            .arg(isoSeconds(drainLaunch.addDays(-2)))
+            .toUtf8();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder);
+        QFile::remove(queue.root());
+        ASSERT_TRUE(QDir(queue.root()).removeRecursively());
+        putTask(c.folder);
+        const QString link =
+            folder == QStringLiteral("widget-actions") ? queue.root() : QDir(queue.root()).filePath(folder);
+        const QString users = PlantedEntries::plantFolderLink(
+            link, dir.file(QStringLiteral("documents-") + folder),
+            {{QStringLiteral("00000000-0000-4000-8000-0000000000a1.json"), usersRequest},
+             {QStringLiteral("broken.json"), QByteArrayLiteral("{")},
+             {QStringLiteral("current.json"), QByteArrayLiteral("{}")}});
+        const auto before = PlantedEntries::everythingIn(users);
+        const bool queueIsOurs =
+            folder != QStringLiteral("widget-actions") && folder != QStringLiteral("queue");
+        if (queueIsOurs) {
+            widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000f1"), c.folder,
+                         drainLaunch.addSecs(-60));
+            writeRaw(QStringLiteral("unreadable.json"), "{");
+        }
+
+        const auto drain = makeDrain();
+        pass(*drain);
+        EXPECT_EQ(PlantedEntries::everythingIn(users), before);
+        EXPECT_TRUE(PlantedEntries::isSymlink(link));
+        EXPECT_FALSE(taskInFile("linked")->isCompleted);
+        EXPECT_EQ(taskInFile(c.folder)->isCompleted, c.completes);
+    }
+}
+
 // A pass cut short after claiming a request, before filing it, leaves the request claimed; the next
 // drain completes the task only when the check-off has not been applied and nobody touched the task
 // since, so no check-off is applied twice.
@@ -288,9 +337,11 @@ TEST_F(WidgetActionDrainTest, DonePruningKeepsOneDayOfRequests) {
     EXPECT_EQ(names(queue.doneDirectory()).size(), 3);
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c3"), "a", drainLaunch);
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, 0, 0}));
+    // A name the queue never files there is no request of its own to prune.
     EXPECT_EQ(names(queue.doneDirectory()),
               (QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000c2.json"),
-                           QStringLiteral("00000000-0000-4000-8000-0000000000c3.json")}));
+                           QStringLiteral("00000000-0000-4000-8000-0000000000c3.json"),
+                           QStringLiteral("stray.bin")}));
 }
 
 TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {

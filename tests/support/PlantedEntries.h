@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,54 @@ struct PlantedEntries {
     static QByteArray userFileNow(const QString& elsewhere) {
         QFile file(QDir(elsewhere).filePath(QStringLiteral("thesis.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // A folder of the user's (`elsewhere`/"papers") with a file and a sub-folder of its own beside `files`
+    // (relative paths to their bytes: files named like the program's own, say), linked from `path` in
+    // the place of one of the program's folders. Returns the user's folder.
+    static QString plantFolderLink(const QString& path, const QString& elsewhere,
+                                   const std::map<QString, QByteArray>& files = {}) {
+        const QString folder = QDir(elsewhere).filePath(QStringLiteral("papers"));
+        std::map<QString, QByteArray> all = files;
+        all.emplace(QStringLiteral("thesis.txt"), userBytes());
+        all.emplace(QStringLiteral("chapters/one.txt"), QByteArrayLiteral("Chapter 1.\n"));
+        for (const auto& [name, bytes] : all) {
+            const QString at = QDir(folder).filePath(name);
+            EXPECT_TRUE(QDir().mkpath(QFileInfo(at).absolutePath()));
+            QFile file(at);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ::unlink(QFile::encodeName(path).constData());
+        EXPECT_EQ(::symlink(QFile::encodeName(folder).constData(), QFile::encodeName(path).constData()), 0);
+        return folder;
+    }
+    // Everything in `folder` and below it, each entry by its relative path: a file's bytes, "(folder)", or
+    // "(link) " and its target; for comparing a folder of the user's before and after.
+    static std::map<QString, QByteArray> everythingIn(const QString& folder) {
+        std::map<QString, QByteArray> found;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            const QString name = QDir(folder).relativeFilePath(entry.filePath());
+            if (entry.isSymLink()) {
+                found[name] = "(link) " + QFile::encodeName(entry.symLinkTarget());
+            } else if (entry.isDir()) {
+                found[name] = "(folder)";
+            } else if (!entry.isFile()) {
+                found[name] = "(not a file)";
+            } else {
+                QFile file(entry.filePath());
+                found[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+            }
+        }
+        return found;
+    }
+    static bool isSymlink(const QString& path) {
+        struct stat entry {};
+        return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
     }
 
     static bool isRegularFile(const QString& path) {

@@ -9,10 +9,14 @@
 
 namespace vorlenk {
 
+class OwnFolder;
+
 // The hand-over of widget check-offs to the application: request files under "widget-actions" in the
 // shared folder. The widget process only creates files, each published by renaming a hidden temporary
 // file, so no reader sees half a request; the application reads a published file and only then moves
-// it to "done" or "failed" or deletes it. The folders are the only state.
+// it to "done" or "failed" or deletes it. The folders are the only state. Each is opened as the
+// program's own (OwnFolder): a link in the place of "widget-actions" or a folder in it is refused, so
+// nothing behind it is ever read, moved or deleted.
 class WidgetActionQueue {
 public:
     struct Item {
@@ -60,8 +64,9 @@ public:
     QSet<ID<TaskItem>> doneTaskIds(const QDateTime& after) const;
     // Moves a queued file to "done", replacing a file of the same name. Throws SharedFileError.
     void markDone(const QString& path) const;
-    // Deletes handled requests made before the cutoff, and everything in "done" that is no readable
-    // request. Never throws.
+    // Deletes handled requests made before the cutoff, and the files under a request's name in "done"
+    // that are no readable request; nothing else (a folder, a link, another name) is touched. Never
+    // throws.
     void pruneDone(const QDateTime& before) const;
     // Throws SharedFileError.
     void remove(const QString& path) const;
@@ -70,7 +75,11 @@ public:
     void moveToFailed(const QString& path) const;
 
 private:
-    std::vector<Item> loadFolder(const QString& folder) const;
+    std::optional<OwnFolder> openFolder(const QString& name) const;
+    OwnFolder makeFolder(const QString& name) const;
+    // The folder of the queue that holds the entry `path`. Throws SharedFileError for any other path.
+    OwnFolder folderHolding(const QString& path) const;
+    std::vector<Item> loadFolder(const QString& name) const;
 
     QString root_;
 };

@@ -1,8 +1,9 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
-#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/OutsideFile.h"
+#include "Platform/Files/OwnFolder.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
@@ -48,13 +49,33 @@ std::optional<QString> WidgetSnapshotFile::path(const std::optional<QString>& co
     return QDir(*container).filePath(QStringLiteral("widgets/current.json"));
 }
 
+namespace {
+
+// The file's folder, "widgets", opened below the shared folder without following a link; the shared
+// folder itself is taken as the user has it.
+std::optional<OwnFolder> snapshotFolder(const QString& path, bool make) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (make)
+        return OwnFolder::make(folder.absolutePath(), folder.fileName());
+    return OwnFolder::open(folder.absolutePath(), folder.fileName());
+}
+
+} // namespace
+
 void WidgetSnapshotFile::write(const WidgetSnapshot& snapshot, const QString& path) {
-    AppGroupContainer::makeFolder(QFileInfo(path).absolutePath());
-    AtomicFile::replace(path, snapshot.encoded());
+    AtomicFile::replace(*snapshotFolder(path, true), QFileInfo(path).fileName(), snapshot.encoded());
 }
 
 std::optional<WidgetSnapshot> WidgetSnapshotFile::read(const QString& path) {
-    const OutsideFile file = OutsideFile::read(path, sizeLimit);
+    std::optional<OwnFolder> folder;
+    try {
+        folder = snapshotFolder(path, false);
+    } catch (const SharedFileError&) {
+        return std::nullopt;
+    }
+    if (!folder)
+        return std::nullopt;
+    const OutsideFile file = OutsideFile::read(*folder, QFileInfo(path).fileName(), sizeLimit);
     if (!file.isRead())
         return std::nullopt;
     try {

@@ -24,10 +24,11 @@ struct WidgetSnapshotFile {
 
     // "widgets/current.json" in the shared folder; none without one. Creates nothing.
     static std::optional<QString> path(const std::optional<QString>& container);
-    // Makes the folder and replaces the file in one step. Throws SharedFileError.
+    // Makes the folder and replaces the file in one step. A link in the folder's place is refused, never
+    // written through. Throws SharedFileError.
     static void write(const WidgetSnapshot& snapshot, const QString& path);
     // None for a missing, unreadable or malformed file, and for anything but a regular file (a symlink
-    // is not followed). Never blocks.
+    // is not followed, in the file's place or the folder's). Never blocks.
     static std::optional<WidgetSnapshot> read(const QString& path);
 };
 

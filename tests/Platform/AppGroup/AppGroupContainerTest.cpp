@@ -2,6 +2,7 @@
 
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OwnFolder.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -44,32 +45,18 @@ TEST(AppGroupContainerTest, OpensAPrivateFolderBesideTheData) {
     EXPECT_FALSE(AppGroupContainer::open(dir.file(QStringLiteral("blocked"))));
 }
 
-TEST(AppGroupContainerTest, RemovesWhatIsThereAndSaysWhenNothingIs) {
-    TempDir dir;
-    const QString file = dir.file(QStringLiteral("final.json"));
-    AtomicFile::replace(file, "moved");
-    const QString folder = dir.file(QStringLiteral("folder/inner"));
-    QDir().mkpath(folder);
-    AtomicFile::replace(dir.file(QStringLiteral("folder/inner/x.json")), "x");
-    for (const QString& path : {file, dir.file(QStringLiteral("folder"))}) {
-        SCOPED_TRACE(path.toStdString());
-        AppGroupContainer::remove(path);
-        EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_THROW(AppGroupContainer::remove(path), SharedFileError);
-    }
-}
-
 // An entry set aside keeps its name in the folder while the name is free there and takes a fresh prefix
 // once it is not; what the folder held stays as it was.
 TEST(AppGroupContainerTest, SetsAsideUnderAFreshNameWhenItsOwnIsTaken) {
     TempDir dir;
     const QString folder = dir.file(QStringLiteral("failed"));
+    const OwnFolder queue = OwnFolder::make(dir.path(), QStringLiteral("queue"));
     for (const char* bytes : {"first", "second"}) {
         SCOPED_TRACE(bytes);
-        const QString path = dir.file(QStringLiteral("request.json"));
-        AtomicFile::replace(path, bytes);
-        AppGroupContainer::setAside(path, folder);
-        EXPECT_FALSE(QFileInfo::exists(path));
+        AtomicFile::replace(queue, QStringLiteral("request.json"), bytes);
+        AppGroupContainer::setAside(queue, QStringLiteral("request.json"),
+                                    OwnFolder::make(dir.path(), QStringLiteral("failed")));
+        EXPECT_FALSE(QFileInfo::exists(queue.filePath(QStringLiteral("request.json"))));
     }
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(names.size(), 2);

@@ -134,14 +134,23 @@ TEST(WidgetActionQueueTest, DoneRequestsAreSeenAfterTheSnapshotAndPruned) {
     const auto before = request("{00000000-0000-4000-8000-000000000003}", "before", second0.addSecs(-1));
     for (const auto& r : {at, after, before})
         queue.markDone(queue.enqueue(r));
-    writeFile(QDir(queue.doneDirectory()).filePath(QStringLiteral("junk.bin")), "x");
+    writeFile(QDir(queue.doneDirectory()).filePath(QStringLiteral("unreadable.json")), "x");
     EXPECT_TRUE(names(queue.queueDirectory()).isEmpty());
 
     EXPECT_EQ(queue.doneTaskIds(second0), QSet<ID<TaskItem>>{ID<TaskItem>("after")});
 
+    // What is not a request file of the queue's is never pruned: another name, a folder named like a
+    // request with the user's files in it, a link.
+    writeFile(QDir(queue.doneDirectory()).filePath(QStringLiteral("junk.bin")), "x");
+    writeFile(QDir(queue.doneDirectory()).filePath(QStringLiteral("old.json/notes.txt")), "kept");
+    ASSERT_TRUE(QFile::link(QDir(queue.doneDirectory()).filePath(QStringLiteral("junk.bin")),
+                            QDir(queue.doneDirectory()).filePath(QStringLiteral("link.json"))));
     queue.pruneDone(second0);
-    EXPECT_EQ(names(queue.doneDirectory()), (QStringList{"00000000-0000-4000-8000-000000000001.json",
-                                                         "00000000-0000-4000-8000-000000000002.json"}));
+    EXPECT_EQ(names(queue.doneDirectory()),
+              (QStringList{"00000000-0000-4000-8000-000000000001.json",
+                           "00000000-0000-4000-8000-000000000002.json", "junk.bin", "link.json"}));
+    EXPECT_TRUE(
+        QFileInfo(QDir(queue.doneDirectory()).filePath(QStringLiteral("old.json/notes.txt"))).isFile());
 }
 
 TEST(WidgetActionQueueTest, MarkDoneReplacesAndFailedKeepsBoth) {

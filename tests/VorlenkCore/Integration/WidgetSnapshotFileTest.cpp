@@ -1,5 +1,6 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "support/PlantedEntries.h"
 #include "support/TempDir.h"
@@ -222,6 +223,23 @@ TEST(WidgetSnapshotFileTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenTh
                 EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
             }
         });
+}
+
+// A link in the place of "widgets" to a folder of the user's holding a "current.json" of theirs is
+// refused: the snapshot is neither written over the user's file nor read from it, and the link stays.
+TEST(WidgetSnapshotFileTest, ALinkInTheFoldersPlaceIsNeitherWrittenNorReadThrough) {
+    TempDir dir;
+    const QString path = *WidgetSnapshotFile::path(dir.file(QStringLiteral("group")));
+    const QString link = QFileInfo(path).absolutePath();
+    WidgetSnapshot theirs = fullSnapshot();
+    theirs.environment = QStringLiteral("qa");
+    const QString users = PlantedEntries::plantFolderLink(
+        link, dir.file(QStringLiteral("documents")), {{QStringLiteral("current.json"), theirs.encoded()}});
+    const auto before = PlantedEntries::everythingIn(users);
+    EXPECT_THROW(WidgetSnapshotFile::write(fullSnapshot(), path), SharedFileError);
+    EXPECT_EQ(WidgetSnapshotFile::read(path), std::nullopt);
+    EXPECT_EQ(PlantedEntries::everythingIn(users), before);
+    EXPECT_TRUE(PlantedEntries::isSymlink(link));
 }
 
 TEST(WidgetSnapshotFileTest, AFileWithMoreEventsThanTheApplicationWritesIsReadUpToTheLimit) {
