@@ -26,8 +26,9 @@ QRecursiveMutex& libicalMutex() {
     return mutex();
 }
 
-// Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT) or
-// that repeat absurdly often inside it; an event cut off by it is logged.
+// Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT, a
+// rule shorter than a day with limits of its own) or that repeat absurdly often inside it; an event cut
+// off by it is logged.
 constexpr int maxRecurrenceSteps = 1'000'000;
 // More occurrences of one event than anyone could look at in one window (a month of an event every
 // minute is 44,640): a file cannot make a view hold millions of them.
@@ -85,8 +86,7 @@ bool hasLimits(const icalrecurrencetype& rule) {
 
 // Where to start a rule's iterator so it reaches `earliest` (a UTC instant) soon after; none when the
 // first occurrence is that late anyway. libical keeps a day-or-longer rule aligned to its DTSTART when
-// started elsewhere, but restarts a shorter one in UTC at the given time, so those start on their own
-// grid.
+// started elsewhere; a shorter one is started afresh instead (see restartedAt).
 std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const icaltimetype& dtstart,
                                           const QDateTime& earliest) {
     if (!earliest.isValid())
@@ -101,13 +101,7 @@ std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const 
         if (!start.is_date)
             start.hour = start.minute = start.second = 0;
     };
-    bool shorterThanADay = false;
     switch (rule.freq) {
-    case ICAL_SECONDLY_RECURRENCE:
-    case ICAL_MINUTELY_RECURRENCE:
-    case ICAL_HOURLY_RECURRENCE:
-        shorterThanADay = true;
-        break;
     case ICAL_DAILY_RECURRENCE:
         beginDay();
         break;
@@ -126,19 +120,42 @@ std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const 
     default:
         return std::nullopt;
     }
-    if (shorterThanADay) {
-        // libical does not keep a shorter rule's own limits (BYHOUR, BYDAY, …) aligned when it starts
-        // elsewhere, nor the steps of one in local time (a zone's or floating), which its walk from its
-        // start and a jump place differently around clock changes: such a rule is walked from its first
-        // occurrence.
-        if (hasLimits(rule) || !icaltime_is_utc(dtstart))
-            return std::nullopt;
-        const qint64 period = *periodSeconds(rule);
-        start = icaltime_from_timet_with_zone(time_t(first + (wanted - first) / period * period), 0, nullptr);
-    }
     start = icaltime_normalize(start);
     if (icaltime_as_timet(start) <= first)
         return std::nullopt;
+    start.zone = dtstart.zone;
+    return start;
+}
+
+bool shorterThanADay(const icalrecurrencetype& rule) {
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+           rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// For a rule shorter than a day, the start of a fresh iterator whose occurrences from there on are the
+// walk's, two days before `earliest`. libical's own restart of such a rule keeps only its steps within a
+// day in line with DTSTART (every five hours from 00:30 restarts at 00:30 each day), so it is started
+// afresh at one of the walk's own occurrences instead. The walk steps the start's wall time by the
+// period: the start is read without its zone, whose clock changes come in only when each occurrence's
+// wall time is read as an instant, so a zone's start and a floating one step alike. A rule with limits
+// of its own (BYHOUR, BYDAY, …) or another calendar scale does not step by its period alone: walked.
+std::optional<icaltimetype> restartedAt(const icalrecurrencetype& rule, const icaltimetype& dtstart,
+                                        const QDateTime& earliest) {
+    if (!earliest.isValid() || hasLimits(rule) || (rule.rscale && *rule.rscale))
+        return std::nullopt;
+    // A start handed to libical with a zone of its own would step by that zone's clock, off this grid.
+    if (dtstart.zone && !icaltime_is_utc(dtstart))
+        return std::nullopt;
+    const std::optional<qint64> period = periodSeconds(rule);
+    if (!period)
+        return std::nullopt;
+    // Two days cover any zone's offset between the UTC wall time and the event's own.
+    const qint64 first = qint64(icaltime_as_timet(dtstart));
+    const qint64 wanted = qint64(icaltime_as_timet(wallTime(earliest.addDays(-2), false)));
+    if (wanted <= first + *period)
+        return std::nullopt;
+    icaltimetype start =
+        icaltime_from_timet_with_zone(time_t(first + (wanted - first) / *period * *period), 0, nullptr);
     start.zone = dtstart.zone;
     return start;
 }
@@ -330,7 +347,14 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
             lookBack = std::min(lookBack, carriedPeriods * *period);
         const QDateTime earliest = from.addSecs(-lookBack);
         // A rule with a COUNT is walked from its first occurrence, as only that counts its occurrences.
-        if (rule.count == 0) {
+        if (rule.count == 0 && shorterThanADay(rule)) {
+            if (const std::optional<icaltimetype> start = restartedAt(rule, shape.start.time, earliest)) {
+                if (icalrecur_iterator* restarted = icalrecur_iterator_new(rule, *start)) {
+                    icalrecur_iterator_free(it);
+                    it = restarted;
+                }
+            }
+        } else if (rule.count == 0) {
             if (const std::optional<icaltimetype> start = iteratorStart(rule, shape.start.time, earliest))
                 icalrecur_iterator_set_start(it, *start);
         }

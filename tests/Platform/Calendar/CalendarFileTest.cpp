@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace vorlenk;
 
@@ -194,6 +195,26 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         {"DTSTART;TZID=America/New_York:20000315T230000\nDTEND;TZID=America/New_York:20000501T230000",
          "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=15"},
         {"DTSTART:20001231T120000Z", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1"},
+        // Shorter than a day, in a zone's time, floating or in UTC, by periods that do not divide a day,
+        // across the changes of clocks, from a start in a repeated hour, to an end, less excluded times;
+        // with limits of their own or a count, walked.
+        {"DTSTART;TZID=Europe/Berlin:20191026T213000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART;TZID=Europe/Berlin:20100101T000000", "FREQ=HOURLY;INTERVAL=25"},
+        {"DTSTART;TZID=America/New_York:20230301T013000\nDTEND;TZID=America/New_York:20230301T030000",
+         "FREQ=HOURLY;INTERVAL=7"},
+        {"DTSTART;TZID=America/New_York:20241103T011000", "FREQ=HOURLY;INTERVAL=5;UNTIL=20251231T000000Z"},
+        {"DTSTART;TZID=Europe/Berlin:20241101T000700", "FREQ=MINUTELY;INTERVAL=11"},
+        {"DTSTART;TZID=America/New_York:20240901T001000", "FREQ=MINUTELY;INTERVAL=13;UNTIL=20251102T060000Z"},
+        {"DTSTART;TZID=Europe/Berlin:20240330T023000\n"
+         "EXDATE;TZID=Europe/Berlin:20250330T043000,20250601T083000",
+         "FREQ=MINUTELY;INTERVAL=30"},
+        {"DTSTART;TZID=Europe/Berlin:20240601T000000", "FREQ=SECONDLY;INTERVAL=3917"},
+        {"DTSTART:20240301T011500", "FREQ=MINUTELY;INTERVAL=45"},
+        {"DTSTART:20190101T003000Z", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART:20241201T000300Z", "FREQ=MINUTELY;INTERVAL=11"},
+        {"DTSTART:20230101T003000\nEXDATE:20250330T023000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART;TZID=Europe/Berlin:20240101T090000", "FREQ=HOURLY;INTERVAL=2;BYHOUR=9,11,13"},
+        {"DTSTART;TZID=America/New_York:20240101T090000", "FREQ=HOURLY;COUNT=20000"},
     };
     // A month without a change of clocks, and the months of the spring and autumn changes.
     const std::pair<QDateTime, QDateTime> windows[] = {{utc(2025, 6, 1), utc(2025, 7, 1)},
@@ -225,6 +246,74 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
                              utc(2026, 1, 1), utc(2026, 1, 2));
     ASSERT_EQ(hourly.size(), 24u);
     EXPECT_EQ(hourly.front().start, utc(2026, 1, 1));
+}
+
+// Years of frequent repeats in a zone's own time are more than any walk from the first occurrence could
+// pass; the month asked still shows every occurrence, each at its wall-clock time there.
+TEST(CalendarFileTest, FrequentRepeatsYearsPastTheirStartShowTheWholeMonthAtTheirZonesTime) {
+    struct Case {
+        const char* name;
+        const char* event;
+        QDateTime from;
+        QDateTime to;
+        QTimeZone zone;
+        qint64 every;
+        QTime local;
+    };
+    const std::vector<Case> cases = {
+        {"every five minutes since 2010 in Berlin, over the change to summer time",
+         "DTSTART;TZID=Europe/Berlin:20100101T000000\nRRULE:FREQ=MINUTELY;INTERVAL=5",
+         utc(2027, 3, 1),
+         utc(2027, 4, 1),
+         berlin,
+         300,
+         {}},
+        {"every ten minutes since 2010 in New York, over the change to summer time",
+         "DTSTART;TZID=America/New_York:20100101T000000\nRRULE:FREQ=MINUTELY;INTERVAL=10",
+         utc(2027, 3, 1),
+         utc(2027, 4, 1),
+         newYork,
+         600,
+         {}},
+        {"hourly since 2010, floating",
+         "DTSTART:20100101T000000\nRRULE:FREQ=HOURLY",
+         utc(2027, 6, 1),
+         utc(2027, 7, 1),
+         berlin,
+         3600,
+         {}},
+        {"daily at nine in Berlin, winter", "DTSTART;TZID=Europe/Berlin:20100101T090000\nRRULE:FREQ=DAILY",
+         utc(2027, 1, 1), utc(2027, 2, 1), berlin, 86'400, QTime(9, 0)},
+        {"daily at nine in Berlin, summer", "DTSTART;TZID=Europe/Berlin:20100101T090000\nRRULE:FREQ=DAILY",
+         utc(2027, 7, 1), utc(2027, 8, 1), berlin, 86'400, QTime(9, 0)},
+        {"weekdays at nine in New York, over the change to summer time",
+         "DTSTART;TZID=America/New_York:20100104T090000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+         utc(2027, 3, 1), utc(2027, 4, 1), newYork, 0, QTime(9, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray body = QByteArray("BEGIN:VEVENT\nUID:often\n") + c.event + "\nEND:VEVENT\n";
+        const auto events = read(body.constData(), c.from, c.to);
+        ASSERT_FALSE(events.empty());
+        if (c.every > 0 && !c.local.isValid()) {
+            // Whole-hour offsets keep these steps on the UTC grid the window is cut from. (The wall times a
+            // change to summer time skips are read as instants an hour off, as for any single event.)
+            std::set<QDateTime> shown;
+            for (const CalendarFileEvent& event : events)
+                shown.insert(event.start);
+            std::set<QDateTime> grid;
+            for (QDateTime start = c.from; start < c.to; start = start.addSecs(c.every))
+                grid.insert(start);
+            EXPECT_EQ(shown, grid);
+            continue;
+        }
+        for (const CalendarFileEvent& event : events)
+            EXPECT_EQ(event.start.toTimeZone(c.zone).time(), c.local)
+                << event.start.toString(Qt::ISODate).toStdString();
+        if (c.every > 0) {
+            EXPECT_EQ(qint64(events.size()), c.from.daysTo(c.to));
+        }
+    }
 }
 
 TEST(CalendarFileTest, AnEventLongerThanAHundredOfItsRepeatsShowsOnlyTheLastHundredBeforeTheWindow) {
