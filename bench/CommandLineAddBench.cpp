@@ -1,6 +1,11 @@
 // `vorlenk add` as a script runs it: a whole process of the Release program, from its start to its exit,
 // against a running Vorlenk whose workspace holds 50,000 tasks, on a session bus of the benchmark's own.
 // For comparison, `vorlenk --version` times the start and exit of the same program doing nothing.
+//
+// Memory under a burst of changes from scripts: the same program with its window open on a virtual X
+// server (Xvfb), sent 200 adds and 200 completions through the command line one right after another,
+// faster than the window draws; its resident memory before, once it has settled after, and after a
+// minute of rest.
 // Anything that keeps it from measuring (no dbus-daemon, a program that does not come up, a refused add)
 // ends the benchmark with an error and a failing status.
 #include "VorlenkCore/Database/AppDatabase.h"
@@ -10,6 +15,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "journeys/VirtualDisplay.h"
 #include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
 
@@ -24,6 +30,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,14 +101,15 @@ void writeWorkspace(const QString& path) {
     });
 }
 
-// The program running on its own folders and bus, as after a login, with its workspace written first.
+// The program running on its own folders and bus, as after a login, with its workspace written first:
+// as a service without a window, or with its window on `display` (an X display's name).
 struct RunningProgram {
     QTemporaryDir dir;
     QProcessEnvironment environment;
     std::unique_ptr<test::PrivateSessionBus> bus;
     QProcess program;
 
-    RunningProgram() {
+    explicit RunningProgram(const QString& display = {}) {
         if (!dir.isValid())
             cannotMeasure(QStringLiteral("no temporary folder"));
         const QString services = dir.filePath(QStringLiteral("services"));
@@ -117,10 +125,16 @@ struct RunningProgram {
             cannotMeasure(QStringLiteral("no dbus-daemon to run a session bus on"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
 
-        program.setProcessEnvironment(environment);
+        QProcessEnvironment programEnvironment = environment;
+        if (!display.isEmpty()) {
+            programEnvironment.insert(QStringLiteral("DISPLAY"), display);
+            programEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        program.setProcessEnvironment(programEnvironment);
         program.setStandardOutputFile(dir.filePath(QStringLiteral("program.out")));
         program.setStandardErrorFile(dir.filePath(QStringLiteral("program.err")));
-        program.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--service")});
+        program.start(QStringLiteral(VORLENK_EXECUTABLE),
+                      display.isEmpty() ? QStringList{QStringLiteral("--service")} : QStringList{});
         if (!program.waitForStarted(30000))
             cannotMeasure(QStringLiteral("vorlenk did not start: %1").arg(program.errorString()));
         const QDBusConnection watcher = bus->connect(QStringLiteral("bench"));
@@ -228,6 +242,83 @@ BENCHMARK(BM_VersionProcess)
     ->Iterations(1)
     ->Repetitions(41)
     ->ReportAggregatesOnly(true);
+
+// The resident memory (VmRSS) of the running program, in megabytes.
+double residentMegabytes(const QProcess& program) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        cannotMeasure(QStringLiteral("the program's status cannot be read"));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    cannotMeasure(QStringLiteral("the program's status names no resident memory"));
+}
+
+// The program's resident memory once it has settled: no change of more than a megabyte over three
+// seconds.
+double settledMegabytes(const QProcess& program) {
+    double last = -1;
+    QElapsedTimer still;
+    still.start();
+    QDeadlineTimer deadline(180000);
+    while (still.elapsed() < 3000) {
+        if (program.state() != QProcess::Running)
+            cannotMeasure(QStringLiteral("the program ended"));
+        if (deadline.hasExpired())
+            cannotMeasure(QStringLiteral("the program did not settle within three minutes"));
+        QThread::msleep(100);
+        if (const double now = residentMegabytes(program); std::abs(now - last) > 1) {
+            last = now;
+            still.restart();
+        }
+    }
+    return last;
+}
+
+// A burst from scripts into the program with its window open on 50,000 tasks: 200 adds and 200
+// completions (each add's task completed right after it), one process right after the other. Counters:
+// the resident memory settled before ("beforeMB"), settled after ("afterMB", "growthMB") and after a
+// further minute of rest ("idleMB", "idleGrowthMB"). The time is the burst's.
+void BM_WindowBurstMemory(benchmark::State& state) {
+    constexpr int changes = 200;
+    journey::VirtualDisplay display;
+    QString why;
+    const QString name = display.start(why);
+    if (name.isEmpty())
+        cannotMeasure(why);
+    RunningProgram program(name);
+    double before = -1;
+    double after = -1;
+    double idle = -1;
+    for (auto _ : state) {
+        before = settledMegabytes(program.program);
+        qint64 burst = 0;
+        for (int n = 0; n < changes; ++n) {
+            qint64 elapsed = 0;
+            const QString added = program.run(
+                {QStringLiteral("add"), QStringLiteral("Burst from a script %1 #label3").arg(n)}, &elapsed);
+            burst += elapsed;
+            const QString id = added.section(u'\t', 0, 0).trimmed();
+            if (id.isEmpty() || !added.contains(u'\t'))
+                cannotMeasure(QStringLiteral("`vorlenk add` answered no task: %1").arg(added));
+            program.run({QStringLiteral("complete"), id}, &elapsed);
+            burst += elapsed;
+        }
+        state.SetIterationTime(double(burst) / 1e9);
+        after = settledMegabytes(program.program);
+        QThread::sleep(60);
+        idle = residentMegabytes(program.program);
+    }
+    state.counters["beforeMB"] = before;
+    state.counters["afterMB"] = after;
+    state.counters["growthMB"] = after - before;
+    state.counters["idleMB"] = idle;
+    state.counters["idleGrowthMB"] = idle - before;
+    state.counters["changes"] = 2 * changes;
+    state.counters["tasks"] = workspaceTasks;
+}
+BENCHMARK(BM_WindowBurstMemory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace vorlenk {
 
@@ -182,13 +184,34 @@ std::optional<ListModel> sparseListPage(GtdList list, const ListModel& before, c
                                     state.collapsedProjects);
 }
 
+// The row with the tasks it shares held through the store's indexes rather than through `before`, the
+// indexes they were handed out with. A row held so keeps the whole snapshot of those indexes alive: a page
+// that kept its rows from commit to commit, and gained one at each, would hold every snapshot since it was
+// first built. Only rows of `before` that the store's snapshot still holds (none of `gone`, the rows that
+// left) are handed over; the store's indexes are of its snapshot, which shares those rows.
+ListRow handedOver(const ListRow& row, const std::shared_ptr<const WorkspaceIndexes>& before,
+                   const RowAddressSet& gone, const WorkspaceStore& store) {
+    ListRow result = row;
+    std::visit(
+        [&](auto& value) {
+            if constexpr (std::is_same_v<decltype(value.shared), SharedTask>) {
+                const TaskRows::Row& shared = value.shared.row();
+                if (!shared.owner_before(before) && !before.owner_before(shared) &&
+                    !gone.contains(shared.get()))
+                    value.shared = SharedTask(store.liveRow(shared.get()));
+            }
+        },
+        result.value);
+    return result;
+}
+
 } // namespace
 
 std::optional<ListModel>
 ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& beforeState,
-                       const WorkspaceIndexes& beforeIndexes, const SnapshotChanges& changes,
-                       const std::optional<SidebarItem>& page, const ListModel::ViewState& state,
-                       const WorkspaceStore& store) {
+                       const std::shared_ptr<const WorkspaceIndexes>& beforeShared,
+                       const SnapshotChanges& changes, const std::optional<SidebarItem>& page,
+                       const ListModel::ViewState& state, const WorkspaceStore& store) {
     if (changes.otherTables || changes.taskIds.size() > qsizetype(changeLimit) ||
         !(beforeState.filters == state.filters) || beforeState.statusGrouped != state.statusGrouped ||
         beforeState.loggedTasksShown != state.loggedTasksShown)
@@ -196,6 +219,7 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     if (!ListModelBuilder::isRanked(page, state))
         return std::nullopt;
     const SignpostInterval interval(QStringLiteral("listModel.follow"));
+    const WorkspaceIndexes& beforeIndexes = *beforeShared;
     const ID<Project>* projectId = page ? page->get<ID<Project>>() : nullptr;
 
     // The families whose rows may change: those of the tasks that changed, and of those folded or
@@ -256,13 +280,19 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     for (size_t at = 0; at < before.sections.size(); ++at)
         if (!before.sections[at].kind.is<ListModel::SectionKind::LoggedTasks>())
             beforeAt.insert(before.sections[at].id, at);
+    // The rows kept are handed over to the store's indexes, unless those are not of its snapshot (while it
+    // assigns a new one).
+    RowAddressSet gone;
+    for (const TaskItem* task : changes.left)
+        gone.insert(task);
+    const bool handsOver = indexes.snapshot.get() == &store.snapshot();
     const auto keptRows = [&](const Section& section) {
         std::vector<ListRow> kept;
         kept.reserve(section.rows.size());
         for (const ListRow& row : section.rows) {
             const TaskItem* task = rowTask(row);
             if (!task || !leaving.contains(task))
-                kept.push_back(row);
+                kept.push_back(handsOver ? handedOver(row, beforeShared, gone, store) : row);
         }
         return kept;
     };

@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 
+#include <memory>
 #include <optional>
 
 namespace vorlenk {
@@ -23,11 +24,12 @@ struct ListModelPatch {
     static constexpr std::size_t changeLimit = 400;
 
     // The page for `state` over the store's snapshot, from `before`, the same page built for
-    // `beforeState` over the snapshot of `beforeIndexes`. None when the page, the change or the state
-    // cannot be followed (another page kind, filters, other tables changed, too many rows): the caller
-    // then builds it afresh.
+    // `beforeState` over the snapshot of `beforeIndexes`; `changes` are those between that snapshot and
+    // the store's. The rows it keeps from `before` hold their tasks through the store's indexes, as the
+    // rows it makes do. None when the page, the change or the state cannot be followed (another page kind,
+    // filters, other tables changed, too many rows): the caller then builds it afresh.
     static std::optional<ListModel> follow(const ListModel& before, const ListModel::ViewState& beforeState,
-                                           const WorkspaceIndexes& beforeIndexes,
+                                           const std::shared_ptr<const WorkspaceIndexes>& beforeIndexes,
                                            const SnapshotChanges& changes,
                                            const std::optional<SidebarItem>& page,
                                            const ListModel::ViewState& state, const WorkspaceStore& store);

@@ -82,7 +82,7 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
             if (const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
                     cached->indexes->snapshot, source.sharedSnapshot(), ListModelPatch::changeLimit))
                 if (std::optional<ListModel> followed =
-                        ListModelPatch::follow(*cached->model, was.state, *cached->indexes, *changes,
+                        ListModelPatch::follow(*cached->model, was.state, cached->indexes, *changes,
                                                key.selection, key.state, source))
                     model = std::make_shared<const ListModel>(std::move(*followed));
     }

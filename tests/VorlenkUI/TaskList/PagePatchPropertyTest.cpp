@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <type_traits>
+#include <variant>
 
 namespace vorlenk::test {
 namespace {
@@ -145,6 +147,21 @@ std::vector<std::optional<SidebarItem>> pages() {
     for (int a = 0; a < 2; ++a)
         all.push_back(SidebarItem::area(ID<Area>(QStringLiteral("area-%1").arg(a))));
     return all;
+}
+
+// For every row of the page that shares a task, in page order, whether it holds the task through the
+// store's current indexes (and so keeps no earlier snapshot alive).
+std::vector<bool> heldThroughStore(const ListModel& model, const WorkspaceStore& store) {
+    std::vector<bool> held;
+    for (const ListModel::Section& section : model.sections)
+        for (const ListRow& row : section.rows)
+            std::visit(
+                [&](const auto& value) {
+                    if constexpr (std::is_same_v<decltype(value.shared), SharedTask>)
+                        held.push_back(store.isLiveRow(value.shared.row()));
+                },
+                row.value);
+    return held;
 }
 
 std::string describe(const std::optional<SidebarItem>& page) {
@@ -341,12 +358,15 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                         *page.indexes->snapshot, store.snapshot(), ListModelPatch::changeLimit);
                     std::optional<ListModel> patched;
                     if (changes)
-                        patched = ListModelPatch::follow(*page.model, page.state, *page.indexes, *changes,
+                        patched = ListModelPatch::follow(*page.model, page.state, page.indexes, *changes,
                                                          page.page, state, store);
                     if (patched) {
                         ++followedModels;
                         EXPECT_EQ(render(*patched), render(fresh));
                         EXPECT_TRUE(*patched == fresh);
+                        // The rows it kept hold their tasks as the rows it made do, not through the
+                        // indexes of the snapshot before.
+                        EXPECT_EQ(heldThroughStore(*patched, store), heldThroughStore(fresh, store));
                         model = std::make_shared<const ListModel>(std::move(*patched));
                     }
                 }

@@ -153,6 +153,30 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
     EXPECT_EQ(undo.undoStepSerial(), before);
 }
 
+// Tasks added to a page and completed one after another stay on it: the page follows each commit from
+// the one before, and no row it keeps may hold the snapshot it was first read from, or the page would
+// hold one more whole snapshot for every such task.
+TEST_F(TaskListViewModelTest, APageFollowingCommitsHoldsNoEarlierSnapshot) {
+    auto list = open(inbox);
+    std::vector<std::weak_ptr<const WorkspaceIndexes>> seen{store.sharedIndexes()};
+    for (int n = 0; n < 6; ++n) {
+        const TaskItem added = with("added", [&](TaskItem& t) {
+            t.id = ID<TaskItem>(QStringLiteral("added-%1").arg(n));
+            t.isInInbox = true;
+        });
+        refreshed(*list, [&] { handler.apply(Mutation::CreateTask{added, std::nullopt}); });
+        seen.push_back(store.sharedIndexes());
+        refreshed(*list, [&] { handler.apply(Mutation::SetCompleted{{added.id}, true}); });
+        seen.push_back(store.sharedIndexes());
+    }
+    EXPECT_EQ(list->rows().linesShowing(ID<TaskItem>("added-5")), 1);
+    // What the page lets go of is freed on worker threads.
+    const auto held = [&] {
+        return std::ranges::count_if(seen, [](const auto& indexes) { return !indexes.expired(); });
+    };
+    EXPECT_TRUE(waitUntil([&] { return held() == 1; }, 10000)) << held() << " snapshots held";
+}
+
 // A line arriving or leaving above others leaves the lines below as they are: only the line that came
 // to stand first, or stopped standing first, in its section is told it changed.
 TEST_F(TaskListViewModelTest, ALineArrivingOrLeavingAtTheTopChangesOnlyTheLineThatWasOrBecomesFirst) {
