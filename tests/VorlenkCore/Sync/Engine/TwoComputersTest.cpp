@@ -91,4 +91,47 @@ TEST_F(TwoComputersTest, MergingASignInAgainKeepsWhatTheOtherComputerChangedMean
     }
 }
 
+// A rename left waiting when the program quits, right after its sends failed or while one was out,
+// goes with the first sync of the next start, whatever wait the failures had earned.
+TEST_F(TwoComputersTest, TheFirstSyncAfterARestartSendsTheChangeLeftWaiting) {
+    using Fault = test::TestServer::Fault;
+    const struct {
+        const char* what;
+        int failedSends;
+        bool cutOffByTheQuit;
+    } cases[] = {
+        {"two failed sends just before the quit", 2, false},
+        {"a send cut off by the quit", 0, true},
+        {"a failed send, then one cut off by the quit", 1, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QStringLiteral("restart-%1.sqlite").arg(++n);
+        Device before = device(file);
+        const QString id = addTask(before, QStringLiteral("Standup %1").arg(n));
+        ASSERT_EQ(syncNow(before), (PushComplete{1, 0}));
+        clock->advance(1000);
+        renameTask(before, id, QStringLiteral("Standup moved %1").arg(n));
+        for (int failed = 0; failed < c.failedSends; ++failed) {
+            // Each send after the wait the failures before it earned, the quit right after the last.
+            clock->advance(qint64(SyncPolicy().backoffDelay(failed) * 1000));
+            server.addFault("PUT", "tasks/[^/]+", Fault::status(500));
+            ASSERT_EQ(syncNow(before), (PushComplete{0, 1}));
+        }
+        if (c.cutOffByTheQuit)
+            before.database->writer().write([&](Connection& db) {
+                ASSERT_TRUE(SyncWriter::markInflight<TaskItem>(db, id, clock->now()));
+            });
+        runTask(before.engine->stopAndWait());
+
+        clock->advance(1000);
+        const Device after = device(file);
+        EXPECT_EQ(syncNow(after), (PushComplete{1, 0}));
+        EXPECT_EQ(server.row(QStringLiteral("tasks"), id)->value(QStringLiteral("title")).toString(),
+                  QStringLiteral("Standup moved %1").arg(n));
+        EXPECT_EQ(task(after, id)->sync.syncState, SyncState::synced);
+    }
+}
+
 } // namespace vorlenk
