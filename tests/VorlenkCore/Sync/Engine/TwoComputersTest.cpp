@@ -134,4 +134,37 @@ TEST_F(TwoComputersTest, TheFirstSyncAfterARestartSendsTheChangeLeftWaiting) {
     }
 }
 
+// `b`, offline, renames a task; half a minute later `a`, online, renames it too. `b`'s rename reaches the
+// server last and stands on both computers, as any later write does, and the title it replaced is kept
+// in the task's notes; an edit that replaces nothing new keeps nothing.
+TEST_F(TwoComputersTest, AnOfflineRenameSentLastStandsAndKeepsTheTitleItReplacedInTheNotes) {
+    const QString id = addTask(a, QStringLiteral("Plan the trip"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    ASSERT_TRUE(syncNow(b));
+
+    clock->advance(60'000);
+    renameTask(b, id, QStringLiteral("Plan the trip to Rome"));
+    clock->advance(30'000);
+    renameTask(a, id, QStringLiteral("Plan the trip to Oslo"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    clock->advance(60'000);
+    ASSERT_EQ(syncNow(b), (PushComplete{1, 0}));
+    ASSERT_TRUE(syncNow(a));
+
+    const QString kept = QStringLiteral("Title on another computer: \u201cPlan the trip to Oslo\u201d");
+    EXPECT_EQ(onServer(id)->value(QStringLiteral("title")).toString(),
+              QStringLiteral("Plan the trip to Rome"));
+    EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), kept);
+    for (const Device* computer : {&a, &b}) {
+        SCOPED_TRACE(computer == &a ? "a" : "b");
+        EXPECT_EQ(task(*computer, id)->model.title, QStringLiteral("Plan the trip to Rome"));
+        EXPECT_EQ(task(*computer, id)->model.notes.value_or(QString()), kept);
+    }
+
+    clock->advance(60'000);
+    renameTask(b, id, QStringLiteral("Plan the trip to Rome and Pisa"));
+    ASSERT_EQ(syncNow(b), (PushComplete{1, 0}));
+    EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), kept);
+}
+
 } // namespace vorlenk
