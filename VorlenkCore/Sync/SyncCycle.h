@@ -98,6 +98,10 @@ struct SyncCycle {
 
     // Push.
     QCoro::Task<PushResult> push(SyncBudget budget, std::stop_token stop) const;
+    // Before the push: an edited task whose server copy another computer changed since the last pull
+    // keeps that copy's title in its notes, so the edit that replaces it leaves a trace. Returns how
+    // many; any failure only skips the look.
+    QCoro::Task<qint64> keepOverwrittenTitles(std::stop_token stop) const;
     // Every table's pending rows, in kind order, as of `at`.
     std::vector<PendingPush> pendingPushes(Connection& db, const QDateTime& at) const;
     // Marks the rows in flight in one write; one mark per row marked.

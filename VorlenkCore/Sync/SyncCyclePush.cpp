@@ -40,6 +40,9 @@ std::vector<PendingPush> slice(const std::vector<PendingPush>& rows, size_t from
 QCoro::Task<PushResult> SyncCycle::push(SyncBudget budget, std::stop_token stop) const {
     if (const auto reason = budget.stop(now(), stop))
         co_return stoppedPush(*reason);
+    // A run against a deadline spends no request on the look.
+    if (!budget.deadline)
+        co_await keepOverwrittenTitles(stop);
     PushPrelude prelude = co_await pushPrelude(stop);
     if (prelude.give)
         co_return *prelude.give;

@@ -68,7 +68,7 @@ AccountMenuModel::AccountMenuModel(AccountStore& account, CommandContext& contex
       openSettings_(std::move(openSettings)) {
     for (const auto signal :
          {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged,
-          &AccountStore::isBusyChanged, &AccountStore::isOnlineChanged})
+          &AccountStore::pendingChanged, &AccountStore::isBusyChanged, &AccountStore::isOnlineChanged})
         connect(&account_, signal, this, &AccountMenuModel::changed);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::changed);
 }
@@ -108,8 +108,7 @@ QString AccountMenuModel::label() const {
 QString AccountMenuModel::accessibleName() const {
     if (!account_.isSignedIn())
         return uiText("account.localWorkspace", "Local workspace");
-    const SyncStatusPresentation presentation =
-        SyncStatusPresentation::of(account_.syncStatus(), static_cast<qint64>(account_.flagged().size()));
+    const SyncStatusPresentation presentation = account_.syncPresentation();
     return uiText("account.footer.label", "Account %1$@, %2$@")
         .replace(QStringLiteral("%1$@"), account_.email().value_or(QString()))
         .replace(QStringLiteral("%2$@"), presentation.text);
@@ -126,8 +125,7 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
     std::vector<AccountMenuEntry> out;
     if (account_.isSignedIn()) {
         out.push_back(section(account_.email().value_or(QString())));
-        const SyncStatusPresentation presentation =
-            SyncStatusPresentation::of(account_.syncStatus(), static_cast<qint64>(account_.flagged().size()));
+        const SyncStatusPresentation presentation = account_.syncPresentation();
         AccountMenuEntry status;
         status.kind = Kind::status;
         status.id = QStringLiteral("account-menu-status");

@@ -12,6 +12,7 @@
 #include "VorlenkUI/Account/AccountAuthenticating.h"
 #include "VorlenkUI/Account/AccountDeletionResult.h"
 #include "VorlenkUI/Account/AccountPrompt.h"
+#include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 
 #include <QDateTime>
@@ -87,6 +88,10 @@ public:
     APIEnvironment environment() const { return database_->environment(); }
     std::optional<QDateTime> syncedAt() const;
     bool hasFlaggedRows() const { return !flagged_.empty(); }
+    // The status as every place shows it, with the flagged and the waiting changes.
+    SyncStatusPresentation syncPresentation() const {
+        return SyncStatusPresentation::of(syncStatus_, qint64(flagged_.size()), pending_);
+    }
     // Whether a window shows the welcome screen instead of the workspace: while the workspace is neither
     // an account workspace nor a local one. Capture is blocked meanwhile.
     bool showsWelcome() const;

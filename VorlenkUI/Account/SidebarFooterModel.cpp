@@ -9,8 +9,8 @@ namespace vorlenk {
 
 SidebarFooterModel::SidebarFooterModel(AccountStore& account, QObject* parent)
     : QObject(parent), account_(account) {
-    for (auto signal :
-         {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged})
+    for (auto signal : {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged,
+                        &AccountStore::flaggedChanged, &AccountStore::pendingChanged})
         connect(&account_, signal, this, &SidebarFooterModel::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
             &SidebarFooterModel::changed);
@@ -22,26 +22,23 @@ QString SidebarFooterModel::avatarLetter() const {
 }
 
 QString SidebarFooterModel::glyphSymbol() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).symbolName;
+    return account_.syncPresentation().symbolName;
 }
 
 QColor SidebarFooterModel::glyphColor() const {
-    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(
-        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(account_.syncPresentation().tint));
 }
 
 bool SidebarFooterModel::glyphSpins() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins &&
-           !InterfaceSettings::instance().reduceMotion();
+    return account_.syncPresentation().spins && !InterfaceSettings::instance().reduceMotion();
 }
 
 QString SidebarFooterModel::glyphLabel() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+    return account_.syncPresentation().text;
 }
 
 QString SidebarFooterModel::accessibleLabel() const {
-    const QString status =
-        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+    const QString status = account_.syncPresentation().text;
     // Filled in one pass, so an e-mail holding "%@" stays as typed.
     QString label = uiText("account.footer.label", "Account %@, %@");
     const qsizetype first = label.indexOf(QStringLiteral("%@"));

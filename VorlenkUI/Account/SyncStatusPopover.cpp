@@ -31,20 +31,19 @@ SyncStatusPopover::SyncStatusPopover(AccountStore& account, CommandContext& acti
 }
 
 QString SyncStatusPopover::statusSymbol() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).symbolName;
+    return account_.syncPresentation().symbolName;
 }
 
 QColor SyncStatusPopover::statusColor() const {
-    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(
-        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(account_.syncPresentation().tint));
 }
 
 bool SyncStatusPopover::statusSpins() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins;
+    return account_.syncPresentation().spins;
 }
 
 QString SyncStatusPopover::statusText() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+    return account_.syncPresentation().text;
 }
 
 QString SyncStatusPopover::detail() const {
@@ -58,6 +57,8 @@ QString SyncStatusPopover::offlineNote() const {
 QString SyncStatusPopover::pendingText() const {
     if (account_.pending() == 0)
         return uiText("sync.pending.none", "Everything is on the server");
+    if (account_.pending() == 1)
+        return uiText("sync.pending.one", "1 change waiting to send");
     return counted("sync.pending.count", "%lld changes waiting to send", account_.pending());
 }
 

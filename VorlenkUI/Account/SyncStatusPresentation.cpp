@@ -72,9 +72,17 @@ QString SyncStatusPresentation::tintName(Tint tint) {
     return rawOf(tintNames, tint);
 }
 
-SyncStatusPresentation SyncStatusPresentation::of(const SyncStatus& status, qint64 failedRows) {
-    const bool calm = std::holds_alternative<SyncStatus::Synced>(status.value) ||
-                      std::holds_alternative<SyncStatus::Idle>(status.value);
+SyncStatusPresentation SyncStatusPresentation::of(const SyncStatus& status, qint64 failedRows,
+                                                  qint64 unsentRows) {
+    const bool synced = std::holds_alternative<SyncStatus::Synced>(status.value);
+    const bool calm = synced || std::holds_alternative<SyncStatus::Idle>(status.value);
+    if (synced && failedRows <= 0 && unsentRows > 0) {
+        const QString text = unsentRows == 1
+                                 ? uiText("sync.status.waitingOne", "1 change waiting to send")
+                                 : uiText("sync.status.waiting", "%lld changes waiting to send")
+                                       .replace(QStringLiteral("%lld"), QString::number(unsentRows));
+        return {QStringLiteral("arrow.up.circle.fill"), text, Tint::secondary, false};
+    }
     if (failedRows <= 0 || !calm)
         return own(status);
     const QString text = failedRows == 1 ? uiText("sync.status.failedOne", "1 change not synced")

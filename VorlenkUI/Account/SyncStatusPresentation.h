@@ -11,7 +11,9 @@ namespace vorlenk {
 // How a sync status is shown wherever it appears (sidebar footer, status popover, account menu and
 // settings): one symbol, one short text, one tint and whether it spins. Rows that failed to sync too
 // often take over a calm status (synced or not yet synced), so they are never hidden behind a green
-// check; every other status keeps its own look whatever the count.
+// check; so do changes still waiting to be sent over "synced" (a row between its failures, a push the
+// server holds back), which is only said once nothing waits. Every other status keeps its own look
+// whatever the counts.
 struct SyncStatusPresentation {
     enum class Tint { green, orange, secondary, accent };
 
@@ -20,7 +22,8 @@ struct SyncStatusPresentation {
     Tint tint = Tint::secondary;
     bool spins = false;
 
-    static SyncStatusPresentation of(const SyncStatus& status, qint64 failedRows);
+    // `unsentRows`: the changes not on the server yet, those that failed too often among them.
+    static SyncStatusPresentation of(const SyncStatus& status, qint64 failedRows, qint64 unsentRows = 0);
     // The tint's name as the views read it: "green", "orange", "secondary" or "accent".
     static QString tintName(Tint tint);
 

@@ -14,8 +14,9 @@ AccountSettingsPaneModel::AccountSettingsPaneModel(AccountStore& account,
                                                    QObject* parent)
     : QObject(parent), account_(account), showMainWindow_(std::move(showMainWindow)),
       backgroundSync_(std::move(backgroundSync)), now_([] { return QDateTime::currentDateTimeUtc(); }) {
-    for (auto signal : {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged,
-                        &AccountStore::lastSuccessfulSyncChanged, &AccountStore::isBusyChanged})
+    for (auto signal :
+         {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::pendingChanged,
+          &AccountStore::lastSuccessfulSyncChanged, &AccountStore::isBusyChanged})
         connect(&account_, signal, this, &AccountSettingsPaneModel::changed);
     // Only the last-synced row ages by itself, and only a host's status brings it.
     if (backgroundSync_) {
@@ -39,7 +40,7 @@ std::vector<AccountSettingsPaneModel::Row> AccountSettingsPaneModel::rows() cons
                     {}});
     if (isAccountWorkspace()) {
         list.push_back({uiText("settings.account.sync", "Sync"),
-                        SyncStatusPresentation::of(account_.syncStatus(), 0).text,
+                        SyncStatusPresentation::of(account_.syncStatus(), 0, account_.pending()).text,
                         {}});
         if (backgroundSync_) {
             const std::optional<QDateTime>& last = account_.lastSuccessfulSync();

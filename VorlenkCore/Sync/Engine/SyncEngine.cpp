@@ -343,10 +343,19 @@ QCoro::Task<std::optional<SyncCycle::Outcome>> SyncEngine::runCycle(SyncTrigger 
     std::optional<std::stop_callback<std::function<void()>>> link;
     if (background)
         link.emplace(stop, std::function<void()>([source]() mutable { source.request_stop(); }));
+    // A change waiting when the program starts goes with its first sync, however recently an earlier
+    // run failed to send it or was quit while sending it.
+    SyncCycle cycle = account_->cycle;
+    if (owesFirstPush_)
+        cycle.policy.backoffCap = 0;
+    if (std::exchange(beforeFirstCycle_, false))
+        cycle.policy.inflightTimeout = 0;
     auto task =
-        runCopy(account_->cycle, trigger == SyncTrigger::full, pushHoldUntil_, budget, source.get_token());
+        runCopy(std::move(cycle), trigger == SyncTrigger::full, pushHoldUntil_, budget, source.get_token());
     const SyncCycle::Outcome outcome = co_await std::move(task);
     link.reset();
+    if (outcome.pulled || outcome.push.synced + outcome.push.failed > 0)
+        owesFirstPush_ = false;
 
     currentCycle_.reset();
     isRunning_ = false;

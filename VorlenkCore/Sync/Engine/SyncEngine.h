@@ -158,6 +158,11 @@ private:
     bool startDeferred_ = false;
     std::optional<SyncTrigger> rerunRequested_;
     std::optional<QDateTime> pushHoldUntil_;
+    // Until this run's first push: the waits an earlier run left on failed rows are not owed.
+    bool owesFirstPush_ = true;
+    // Until this run's first cycle: no push of this run is out, so every row still marked in flight
+    // was left so by an earlier one.
+    bool beforeFirstCycle_ = true;
     std::optional<std::stop_source> debounceTask_;
     std::optional<std::stop_source> timerTask_;
     std::optional<std::stop_source> currentCycle_;

@@ -415,20 +415,24 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
     // Ids and states first: only rows the snapshot does not name cost a further statement.
     std::vector<QString> gone;
     std::vector<QString> lost;
-    db.forEach(QStringLiteral(R"(SELECT "id", "syncState" FROM "%1")").arg(TableRecord<Model>::table), {},
-               [&](const Row& row) {
+    db.forEach(QStringLiteral(R"(SELECT "id", "syncState", "lastSyncedAt" FROM "%1")")
+                   .arg(TableRecord<Model>::table),
+               {}, [&](const Row& row) {
                    QString id = row.get<QString>(0);
                    if (seen.contains(id))
                        return;
                    const auto state = syncStateFromRaw(row.get<QString>(1));
-                   if (state == SyncState::synced || state == SyncState::deleted)
-                       gone.push_back(std::move(id));
-                   else if (state == SyncState::updated)
+                   // A "synced" row never synced is a kept row of a merge that waited for the account's
+                   // version: the account lacks it, so it goes as new rather than away.
+                   const bool heldForAccount = state == SyncState::synced && row.isNull(2);
+                   if (heldForAccount || state == SyncState::updated)
                        lost.push_back(std::move(id));
+                   else if (state == SyncState::synced || state == SyncState::deleted)
+                       gone.push_back(std::move(id));
                });
     for (const QString& id : gone)
         SyncedKind<Model>::remove(db, id);
-    // The server lost these edits' rows: the next push creates them again.
+    // The server lost these rows (or never had them): the next push creates them again.
     for (const QString& id : lost) {
         auto row = fetch<Model>(db, id);
         if (!row)

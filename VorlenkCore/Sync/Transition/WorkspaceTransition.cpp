@@ -21,6 +21,13 @@ DatabaseValue timeValue(const std::optional<QDateTime>& at) {
     return at ? ColumnCodec<QDateTime>::encode(*at) : DatabaseValue();
 }
 
+// Rows not changed since they last matched the server: a change makes a row "updated", or leaves it
+// "new" with a change after its sync time. Instants are stored as fixed-width UTC text, so they
+// compare as text.
+const QString unchangedSinceSynced =
+    QStringLiteral("syncState IN (?, ?) AND lastSyncedAt IS NOT NULL AND (locallyModifiedAt IS NULL OR "
+                   "locallyModifiedAt <= lastSyncedAt)");
+
 void resetCursor(Connection& db) {
     TableRows::save(db, SyncCursorRecord{});
 }
@@ -108,15 +115,31 @@ void WorkspaceTransition::resetSyncColumns(Connection& db, const std::optional<Q
         db.execute(QStringLiteral("DELETE FROM ") + name + QStringLiteral(" WHERE syncState = ?"),
                    {toRaw(SyncState::deleted)});
         if (modifiedAt) {
-            db.execute(QStringLiteral("UPDATE ") + name +
-                           QStringLiteral(" SET syncState = ?, locallyModifiedAt = ?, lastSyncedAt = NULL, "
+            // A row the local copy has not changed since it last matched the server is not the
+            // person's change: it waits "synced", without a sync time, for the first download, where the
+            // account's version replaces it; one the account lacks is sent as new from there. Sending
+            // it now would undo whatever another computer changed meanwhile.
+            const StatementArguments unchanged{toRaw(SyncState::created), toRaw(SyncState::synced)};
+            StatementArguments arguments = unchanged;
+            arguments.push_back(toRaw(SyncState::synced));
+            arguments.push_back(toRaw(SyncState::created));
+            arguments.insert(arguments.end(), unchanged.begin(), unchanged.end());
+            arguments.push_back(timeValue(modifiedAt));
+            db.execute(QStringLiteral("UPDATE ") + name + QStringLiteral(" SET syncState = CASE WHEN ") +
+                           unchangedSinceSynced +
+                           QStringLiteral(" THEN ? ELSE ? END, locallyModifiedAt = CASE WHEN ") +
+                           unchangedSinceSynced +
+                           QStringLiteral(" THEN locallyModifiedAt ELSE ? END, lastSyncedAt = NULL, "
                                           "inflightSince = NULL, failureCount = 0, lastError = NULL"),
-                       {toRaw(SyncState::created), timeValue(modifiedAt)});
+                       arguments);
         } else {
+            // A row in step with the server keeps when it last was, so that signing in again can tell it
+            // from the rows changed since.
             db.execute(QStringLiteral("UPDATE ") + name +
-                           QStringLiteral(" SET syncState = ?, lastSyncedAt = NULL, inflightSince = NULL, "
-                                          "failureCount = 0, lastError = NULL"),
-                       {toRaw(SyncState::created)});
+                           QStringLiteral(" SET syncState = ?, lastSyncedAt = CASE WHEN syncState = ? THEN "
+                                          "lastSyncedAt END, inflightSince = NULL, failureCount = 0, "
+                                          "lastError = NULL"),
+                       {toRaw(SyncState::created), toRaw(SyncState::synced)});
         }
     }
 }

@@ -158,16 +158,25 @@ TEST_F(SyncStatusPopoverTest, PendingOfflineAndBusyDecideTheLinesAndButtons) {
 
     // Changes waiting: the pending line counts them.
     account->start();
-    database->writer().write([&](Connection& db) {
-        TaskItem t = task("7e000000-0000-4000-8000-000000000001");
-        t.title = QStringLiteral("Unsent");
-        t.isInInbox = true;
-        SyncMeta meta;
-        meta.syncState = SyncState::created;
-        SyncedKind<TaskItem>::save(db, {t, meta});
-    });
-    ASSERT_TRUE(waitUntil([&] { return account->pending() > 0; }));
-    EXPECT_EQ(popover->pendingText(), QStringLiteral("%1 changes waiting to send").arg(account->pending()));
+    const struct {
+        const char* id;
+        const char* line;
+    } unsent[] = {{"7e000000-0000-4000-8000-000000000001", "1 change waiting to send"},
+                  {"7e000000-0000-4000-8000-000000000002", "2 changes waiting to send"}};
+    qint64 count = 0;
+    for (const auto& row : unsent) {
+        database->writer().write([&](Connection& db) {
+            TaskItem t = task(row.id);
+            t.title = QStringLiteral("Unsent");
+            t.isInInbox = true;
+            SyncMeta meta;
+            meta.syncState = SyncState::created;
+            SyncedKind<TaskItem>::save(db, {t, meta});
+        });
+        ++count;
+        ASSERT_TRUE(waitUntil([&] { return account->pending() == count; }));
+        EXPECT_EQ(popover->pendingText(), QString::fromUtf8(row.line));
+    }
 }
 
 TEST_F(SyncStatusPopoverTest, TheTrashRowCountsTheTrashAndOpensIt) {

@@ -37,6 +37,8 @@ TEST_F(SyncCycleRunTest, ALocalWorkspaceEndsIdleWithoutAskingTheServerAnything) 
 }
 
 TEST_F(SyncCycleRunTest, RowsStuckInFlightGoBackToTheQueueBeforeThePush) {
+    // Past the start's first cycle, which takes back every row in flight whatever its age.
+    syncNow(a);
     const QString first = addTask(a, QStringLiteral("First"));
     const QString second = addTask(a, QStringLiteral("Second"));
     const QString recent = addTask(a, QStringLiteral("Recent"));

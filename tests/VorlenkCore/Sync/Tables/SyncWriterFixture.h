@@ -27,9 +27,12 @@ protected:
     std::shared_ptr<AppDatabase> database =
         AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::qa);
 
+    // A synced row was last synced at some time: at nine unless given.
     static SyncMeta meta(SyncState state, qint64 failures = 0, std::optional<QDateTime> inflightSince = {},
                          std::optional<QDateTime> lastSyncedAt = {},
                          std::optional<QDateTime> modifiedAt = {}) {
+        if (state == SyncState::synced && !lastSyncedAt)
+            lastSyncedAt = at(9);
         return SyncMeta{state, lastSyncedAt, modifiedAt, inflightSince, failures, std::nullopt};
     }
 

@@ -59,11 +59,21 @@ TEST_F(WorkspaceTransitionTest, AttachingEmptyBindsTheAccountAndLeavesTheRowsAlo
     EXPECT_TRUE(WorkspaceTransition::canResume(workspace, session));
 }
 
-TEST_F(WorkspaceTransitionTest, AttachingByMergeMakesEveryKeptRowNewForTheAccount) {
+// Rows changed since they last matched the server become new rows of the account; the others wait,
+// "synced" without a sync time, for the account's version.
+TEST_F(WorkspaceTransitionTest, AttachingByMergeMakesTheChangedRowsNewAndHoldsTheOthers) {
+    Synced<TaskItem> editedSince = task(QStringLiteral("t-edited-since"), SyncState::created);
+    editedSince.sync.lastSyncedAt = created;
+    editedSince.sync.locallyModifiedAt = created.addSecs(60);
+    save(editedSince);
+    Synced<TaskItem> keptAsSynced = task(QStringLiteral("t-kept"), SyncState::created);
+    keptAsSynced.sync.lastSyncedAt = created;
+    keptAsSynced.sync.locallyModifiedAt = created;
+    save(keptAsSynced);
     WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::merge, now,
                                 {QStringLiteral("att-here")});
     EXPECT_FALSE(load<TaskItem>(QStringLiteral("t-deleted")));
-    for (const char* id : {"t-synced", "t-failing"}) {
+    for (const char* id : {"t-failing", "t-edited-since"}) {
         SCOPED_TRACE(id);
         const auto row = load<TaskItem>(QString::fromLatin1(id));
         EXPECT_EQ(row->sync.syncState, SyncState::created);
@@ -71,6 +81,13 @@ TEST_F(WorkspaceTransitionTest, AttachingByMergeMakesEveryKeptRowNewForTheAccoun
         EXPECT_EQ(row->sync.failureCount, 0);
         EXPECT_FALSE(row->sync.lastError);
         EXPECT_FALSE(row->sync.lastSyncedAt);
+    }
+    for (const char* id : {"t-synced", "t-kept"}) {
+        SCOPED_TRACE(id);
+        const auto row = load<TaskItem>(QString::fromLatin1(id));
+        EXPECT_EQ(row->sync.syncState, SyncState::synced);
+        EXPECT_FALSE(row->sync.lastSyncedAt);
+        EXPECT_NE(row->sync.locallyModifiedAt, now);
     }
     QStringList kept;
     for (const auto& row : attachments()) {
@@ -132,6 +149,10 @@ TEST_F(WorkspaceTransitionTest, DetachingKeepsALocalCopyWithoutServerBookkeeping
     const auto failing = load<TaskItem>(QStringLiteral("t-failing"));
     EXPECT_EQ(failing->sync.syncState, SyncState::created);
     EXPECT_EQ(failing->sync.locallyModifiedAt, created) << "kept on detach";
+    EXPECT_FALSE(failing->sync.lastSyncedAt);
+    // A row in step with the server keeps when it last was, for a later merge.
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("t-synced"))->sync.lastSyncedAt, at(9));
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("t-synced"))->sync.syncState, SyncState::created);
     for (const auto& row : attachments())
         EXPECT_FALSE(row.sync.locallyModifiedAt);
     const WorkspaceRecord workspace = database->workspace();
