@@ -21,8 +21,9 @@ public:
                                    QObject* parent = nullptr);
     ~GlobalShortcutsPortal() override;
 
-    // Whether the desktop offers the portal's global shortcuts: its interface answers with a version.
-    // Asked once, when first needed.
+    // Whether the desktop offers the portal's global shortcuts: its interface answered with a version.
+    // Asked once, on the first call, and never waited for, since a portal may take long to start or
+    // never answer at all: false until the answer has come, and offered() tells when it does.
     bool isOffered();
     // Binds `id` (the one shortcut of this application), replacing what the session held before.
     void bind(const QString& id, const QString& description, const QString& trigger);
@@ -30,6 +31,8 @@ public:
     void close();
 
 signals:
+    // The portal answered that it offers global shortcuts.
+    void offered();
     void activated(const QString& id);
 
 private slots:
@@ -47,7 +50,8 @@ private:
     void sendBind();
 
     QDBusConnection bus_;
-    std::optional<bool> offered_;
+    bool asked_ = false;
+    bool offered_ = false;
     QString session_;
     QString pendingRequest_;
     std::optional<Shortcut> shortcut_;
