@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
+#include <utility>
 
 namespace vorlenk {
 
@@ -156,7 +157,20 @@ void GlobalShortcutsPortal::close() {
 
 void GlobalShortcutsPortal::onActivated(const QDBusObjectPath& session, const QString& id, qulonglong,
                                         const QVariantMap&) {
-    if (!session_.isEmpty() && session.path() == session_)
+    if (session_.isEmpty() || session.path() != session_ || pressed_.contains(id))
+        return;
+    // A flood of presses (a stuck portal, a key held down) would keep the loop toggling a window for each:
+    // the presses that come before the loop turns are one.
+    pressed_.append(id);
+    if (pressed_.size() == 1)
+        QMetaObject::invokeMethod(this, &GlobalShortcutsPortal::deliverPresses, Qt::QueuedConnection);
+}
+
+void GlobalShortcutsPortal::deliverPresses() {
+    const QStringList pressed = std::exchange(pressed_, {});
+    if (session_.isEmpty())
+        return;
+    for (const QString& id : pressed)
         emit activated(id);
 }
 

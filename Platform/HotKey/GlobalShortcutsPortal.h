@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -33,6 +34,7 @@ public:
 signals:
     // The portal answered that it offers global shortcuts.
     void offered();
+    // At most once a turn of the event loop for each shortcut, however many presses came meanwhile.
     void activated(const QString& id);
 
 private slots:
@@ -41,6 +43,8 @@ private slots:
                      const QVariantMap& options);
 
 private:
+    void deliverPresses();
+
     struct Shortcut {
         QString id;
         QString description;
@@ -57,6 +61,8 @@ private:
     std::optional<Shortcut> shortcut_;
     int tokens_ = 0;
     bool hearsPresses_ = false;
+    // Shortcuts pressed since the loop last turned, each once.
+    QStringList pressed_;
 };
 
 } // namespace vorlenk

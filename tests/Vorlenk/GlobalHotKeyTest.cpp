@@ -247,6 +247,39 @@ TEST(PortalHotKeyGrabberTest, BindsTheShortcutOnThePortalAndHearsItsPresses) {
     EXPECT_NE(portal.bound().back().session, portal.bound().front().session);
 }
 
+// A flood of presses from the portal is one press a turn of the event loop, not one each.
+TEST(PortalHotKeyGrabberTest, PressesThatArriveBeforeTheLoopTurnsAreOne) {
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
+    FakeGlobalShortcutsPortal portal;
+    ASSERT_TRUE(portal.registerOn(bus.connect(QStringLiteral("portal"))));
+    TempDir dir;
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    const QDBusConnection app = bus.connect(QStringLiteral("app"));
+    GlobalHotKey hotKey(defaults, std::make_unique<PortalHotKeyGrabber>(app));
+    int presses = 0;
+    hotKey.onPress = [&] { ++presses; };
+    hotKey.registerHotKey();
+    ASSERT_TRUE(waitUntil([&] { return !portal.bound().empty(); }));
+
+    portal.press(2000);
+    // The portal's answer to a call made after the presses comes after them: once it is here, every
+    // press has arrived and waits for the loop to turn.
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.portal.GlobalShortcuts") << QStringLiteral("version");
+    ASSERT_EQ(app.call(get).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(presses, 0);
+    ASSERT_TRUE(waitUntil([&] { return presses > 0; }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(presses, 1);
+
+    // A press in a later turn is one of its own.
+    portal.press();
+    EXPECT_TRUE(waitUntil([&] { return presses == 2; }));
+}
+
 // A portal that is slow to start or never answers holds up no start: registering returns while the
 // portal still holds the question, and the shortcut is bound once it says it offers global shortcuts.
 TEST(PortalHotKeyGrabberTest, AStartDoesNotWaitForThePortalAndBindsOnceItAnswers) {
