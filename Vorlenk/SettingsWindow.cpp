@@ -20,6 +20,7 @@ SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefault
     connect(&recording_, &HotKeyRecording::recordingChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::specChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::registrationErrorChanged, this, &SettingsWindow::hotKeyChanged);
+    connect(&hotKey, &GlobalHotKey::availabilityChanged, this, &SettingsWindow::hotKeyChanged);
     connect(this, &SettingsWindow::selectedTabChanged, this, [this] {
         if (window_ && window_->isVisible())
             paneOnScreen();

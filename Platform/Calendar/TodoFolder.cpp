@@ -1,6 +1,8 @@
 #include "Platform/Calendar/TodoFolder.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Calendar/IcalSupport.h"
+#include "Platform/Files/AtomicFile.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Util/RawTable.h"
 
@@ -8,10 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QUuid>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlenk {
 
@@ -129,6 +135,28 @@ icaltimetype utcTime(const QDateTime& instant) {
                                          icaltimezone_get_utc_timezone());
 }
 
+// Writes the bytes into the file under the name itself, for a folder that takes no new files: only a
+// regular file with no other name is opened, never what a symlink points at, a pipe or a file another
+// name shares.
+bool rewriteInPlace(const QString& path, const QByteArray& bytes) {
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat entry {};
+    bool written = ::fstat(file, &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_nlink == 1 &&
+                   ::ftruncate(file, 0) == 0;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t step = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (step < 0 && errno == EINTR)
+            continue;
+        written = step > 0;
+        done += step;
+    }
+    written = written && ::fsync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
 } // namespace
 
 TodoFolder::Error::Error(Kind kind, const QString& detail)
@@ -157,9 +185,12 @@ TodoFolder::List TodoFolder::createList(const QString& title) const {
     const QString folder = QDir(root_).filePath(id);
     if (!QDir().mkpath(folder))
         throw Error(Error::Kind::unwritable, folder);
-    QSaveFile file(QDir(folder).filePath(displayNameFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(title.toUtf8()) < 0 || !file.commit())
-        throw Error(Error::Kind::unwritable, file.fileName());
+    const QString path = QDir(folder).filePath(displayNameFile);
+    try {
+        AtomicFile::replace(path, title.toUtf8());
+    } catch (const SharedFileError&) {
+        throw Error(Error::Kind::unwritable, path);
+    }
     return {id, title};
 }
 
@@ -239,13 +270,24 @@ void TodoFolder::complete(const QString& itemId, const QDateTime& now) const {
             isOpen(again) || ical::text(icalcomponent_get_uid(again)) != uid)
             throw Error(Error::Kind::unwritable, path + QStringLiteral(" (cannot be written back whole)"));
     }
-    // Through a temporary file and a rename, so the file is either as it was or completed. A list folder
+    // Through a temporary file and a rename, so the file is either as it was or completed, and whatever
+    // holds the name (a symlink to a file elsewhere) is replaced, never written through. A list folder
     // that takes no new files (where a delete is refused too) still lets the file itself be rewritten in
     // place: the bytes were checked above, so that write holds a whole calendar too.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly) || out.write(written) != written.size() || !out.commit())
+    std::optional<AtomicFile> out;
+    try {
+        out.emplace(path);
+    } catch (const SharedFileError&) {
+        if (!rewriteInPlace(path, written))
+            throw Error(Error::Kind::unwritable, path);
+        return;
+    }
+    try {
+        out->write(written);
+        out->commit();
+    } catch (const SharedFileError&) {
         throw Error(Error::Kind::unwritable, path);
+    }
 }
 
 } // namespace vorlenk

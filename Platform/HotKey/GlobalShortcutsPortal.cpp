@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
+#include <utility>
 
 namespace vorlenk {
 
@@ -64,19 +65,23 @@ GlobalShortcutsPortal::~GlobalShortcutsPortal() {
 }
 
 bool GlobalShortcutsPortal::isOffered() {
-    if (offered_)
-        return *offered_;
-    offered_ = false;
-    if (!bus_.isConnected())
-        return false;
+    if (asked_ || !bus_.isConnected())
+        return offered_;
+    asked_ = true;
     QDBusMessage get = QDBusMessage::createMethodCall(
         service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << interface << QStringLiteral("version");
     // The portal starts on demand; a desktop without it answers at once that it has none.
-    const QDBusMessage reply = bus_.call(get, QDBus::Block, 5000);
-    offered_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-               reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 1;
-    return *offered_;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        const QDBusMessage reply = call->reply();
+        call->deleteLater();
+        offered_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                   reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 1;
+        if (offered_)
+            emit offered();
+    });
+    return false;
 }
 
 QString GlobalShortcutsPortal::requestPath(const QString& token) const {
@@ -152,7 +157,20 @@ void GlobalShortcutsPortal::close() {
 
 void GlobalShortcutsPortal::onActivated(const QDBusObjectPath& session, const QString& id, qulonglong,
                                         const QVariantMap&) {
-    if (!session_.isEmpty() && session.path() == session_)
+    if (session_.isEmpty() || session.path() != session_ || pressed_.contains(id))
+        return;
+    // A flood of presses (a stuck portal, a key held down) would keep the loop toggling a window for each:
+    // the presses that come before the loop turns are one.
+    pressed_.append(id);
+    if (pressed_.size() == 1)
+        QMetaObject::invokeMethod(this, &GlobalShortcutsPortal::deliverPresses, Qt::QueuedConnection);
+}
+
+void GlobalShortcutsPortal::deliverPresses() {
+    const QStringList pressed = std::exchange(pressed_, {});
+    if (session_.isEmpty())
+        return;
+    for (const QString& id : pressed)
         emit activated(id);
 }
 

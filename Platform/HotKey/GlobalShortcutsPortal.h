@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -21,8 +22,9 @@ public:
                                    QObject* parent = nullptr);
     ~GlobalShortcutsPortal() override;
 
-    // Whether the desktop offers the portal's global shortcuts: its interface answers with a version.
-    // Asked once, when first needed.
+    // Whether the desktop offers the portal's global shortcuts: its interface answered with a version.
+    // Asked once, on the first call, and never waited for, since a portal may take long to start or
+    // never answer at all: false until the answer has come, and offered() tells when it does.
     bool isOffered();
     // Binds `id` (the one shortcut of this application), replacing what the session held before.
     void bind(const QString& id, const QString& description, const QString& trigger);
@@ -30,6 +32,9 @@ public:
     void close();
 
 signals:
+    // The portal answered that it offers global shortcuts.
+    void offered();
+    // At most once a turn of the event loop for each shortcut, however many presses came meanwhile.
     void activated(const QString& id);
 
 private slots:
@@ -38,6 +43,8 @@ private slots:
                      const QVariantMap& options);
 
 private:
+    void deliverPresses();
+
     struct Shortcut {
         QString id;
         QString description;
@@ -47,12 +54,15 @@ private:
     void sendBind();
 
     QDBusConnection bus_;
-    std::optional<bool> offered_;
+    bool asked_ = false;
+    bool offered_ = false;
     QString session_;
     QString pendingRequest_;
     std::optional<Shortcut> shortcut_;
     int tokens_ = 0;
     bool hearsPresses_ = false;
+    // Shortcuts pressed since the loop last turned, each once.
+    QStringList pressed_;
 };
 
 } // namespace vorlenk

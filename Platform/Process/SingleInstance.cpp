@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorlenk {
@@ -60,6 +62,26 @@ bool isStopped(pid_t process) {
 bool peerGone(const QLocalSocket& socket) {
     pollfd entry{int(socket.socketDescriptor()), POLLRDHUP, 0};
     return entry.fd >= 0 && ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+// What holds the socket's name when it is not a socket of this user's: a folder or file someone made
+// there, which no running instance can listen behind. None when the name is free or holds such a socket.
+std::optional<QString> inTheWay(const QString& path) {
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        return std::nullopt;
+    if (S_ISSOCK(entry.st_mode))
+        return entry.st_uid == ::geteuid() ? std::nullopt
+                                           : std::optional(QStringLiteral("another user's socket"));
+    if (S_ISDIR(entry.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISREG(entry.st_mode))
+        return QStringLiteral("a file");
+    if (S_ISLNK(entry.st_mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(entry.st_mode))
+        return QStringLiteral("a named pipe");
+    return QStringLiteral("a device");
 }
 
 } // namespace
@@ -177,7 +199,12 @@ void SingleInstance::listen() {
         // Whoever made it has gone: the lock would still be theirs otherwise.
         QLocalServer::removeServer(socketPath_);
     }
-    if (!server_.listen(socketPath_))
+    if (server_.listen(socketPath_))
+        return;
+    if (const std::optional<QString> other = inTheWay(socketPath_))
+        qCWarning(lcApp, "Later starts cannot hand over: %s is %s, not a socket", qUtf8Printable(socketPath_),
+                  qUtf8Printable(*other));
+    else
         qCWarning(lcApp, "Later starts cannot hand over: %s", qUtf8Printable(server_.errorString()));
 }
 
@@ -199,6 +226,11 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
         if (takeLock() == LockState::held) {
             listen();
             return Role::primary;
+        }
+        // No instance will ever answer behind a folder or file in the socket's place: waiting is no use.
+        if (const std::optional<QString> other = inTheWay(socketPath_)) {
+            failure_ = QStringLiteral("%1 is %2, not the socket it listens on").arg(socketPath_, *other);
+            return Role::handOffFailed;
         }
         if (connectDeadline.hasExpired()) {
             failure_ = QStringLiteral("it does not answer on %1 (%2)").arg(socketPath_, socket.errorString());

@@ -16,6 +16,7 @@ GlobalHotKey::GlobalHotKey(std::shared_ptr<UserDefaults> defaults, std::unique_p
     : QObject(parent), defaults_(std::move(defaults)), grabber_(std::move(grabber)),
       spec_(specFromStored(defaults_->stringValue(defaultsKey))) {
     grabber_->onPress = [this] { onPress(); };
+    grabber_->onAvailable = [this] { becameAvailable(); };
 }
 
 GlobalHotKey::~GlobalHotKey() {
@@ -45,6 +46,7 @@ void GlobalHotKey::setSpec(std::optional<HotKeySpec> spec) {
 
 void GlobalHotKey::registerHotKey() {
     unregister();
+    wanted_ = true;
     setRegistrationError(std::nullopt);
     if (!spec_ || !grabber_->isAvailable())
         return;
@@ -58,10 +60,17 @@ void GlobalHotKey::registerHotKey() {
 }
 
 void GlobalHotKey::unregister() {
+    wanted_ = false;
     if (!registered_)
         return;
     grabber_->release();
     registered_ = false;
+}
+
+void GlobalHotKey::becameAvailable() {
+    if (wanted_ && !registered_)
+        registerHotKey();
+    emit availabilityChanged();
 }
 
 void GlobalHotKey::setRegistrationError(std::optional<QString> error) {

@@ -15,8 +15,9 @@ namespace vorlenk {
 // The shortcut is read once from the user default "quickEntryHotKey" (absent: Super+Space, "none" or
 // anything unreadable: no shortcut); register() hands it to the display server, and a failure becomes a
 // user text rather than an error. On a session without global shortcuts (Wayland) the service says it is
-// unavailable and registers nothing. Observers hear of the shortcut and the error only when they change.
-// Main thread only.
+// unavailable and registers nothing; one that becomes available later (the portal answers after the start)
+// registers then, when a registration was asked for. Observers hear of the shortcut, the error and the
+// availability only when they change. Main thread only.
 class GlobalHotKey : public QObject {
     Q_OBJECT
 
@@ -51,15 +52,19 @@ public:
 signals:
     void specChanged();
     void registrationErrorChanged();
+    void availabilityChanged();
 
 private:
     void setRegistrationError(std::optional<QString> error);
+    void becameAvailable();
 
     std::shared_ptr<UserDefaults> defaults_;
     std::unique_ptr<HotKeyGrabber> grabber_;
     std::optional<HotKeySpec> spec_;
     std::optional<QString> registrationError_;
     bool registered_ = false;
+    // registerHotKey() was called and unregister() not since.
+    bool wanted_ = false;
 };
 
 } // namespace vorlenk

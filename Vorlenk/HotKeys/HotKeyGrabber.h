@@ -19,6 +19,9 @@ public:
     virtual void release() = 0;
 
     std::function<void()> onPress;
+    // Called when a grabber that could not tell at once becomes available (the desktop's portal
+    // answers some time after the start).
+    std::function<void()> onAvailable;
 };
 
 } // namespace vorlenk

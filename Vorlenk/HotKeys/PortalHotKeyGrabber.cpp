@@ -13,6 +13,10 @@ PortalHotKeyGrabber::PortalHotKeyGrabber(QDBusConnection bus) : portal_(std::mov
         if (id == shortcutId && onPress)
             onPress();
     });
+    QObject::connect(&portal_, &GlobalShortcutsPortal::offered, &portal_, [this] {
+        if (onAvailable)
+            onAvailable();
+    });
 }
 
 std::optional<QString> PortalHotKeyGrabber::trigger(std::uint32_t keyCode, std::uint32_t carbonModifiers) {

@@ -11,7 +11,7 @@ namespace vorlenk {
 
 // The global hot key where the desktop's portal offers global shortcuts (Wayland desktops): the stored
 // combination is the shortcut's preferred trigger, which the desktop may let the user confirm or change.
-// Unavailable where the portal offers none. Main thread only.
+// Unavailable where the portal offers none, and until it has said that it offers them. Main thread only.
 class PortalHotKeyGrabber final : public HotKeyGrabber {
 public:
     // The one shortcut's identifier on the portal.

@@ -42,8 +42,8 @@ class SettingsWindowModel : public QObject {
     Q_PROPERTY(bool offersClear READ offersClear NOTIFY hotKeyChanged)
     Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
     Q_PROPERTY(QString hotKeyError READ hotKeyError NOTIFY hotKeyChanged)
-    Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable CONSTANT)
-    Q_PROPERTY(QString hotKeyNote READ hotKeyNote CONSTANT)
+    Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable NOTIFY hotKeyChanged)
+    Q_PROPERTY(QString hotKeyNote READ hotKeyNote NOTIFY hotKeyChanged)
     Q_PROPERTY(QString menuBarExtraLabel READ menuBarExtraLabel CONSTANT)
     Q_PROPERTY(
         bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)

@@ -9,10 +9,61 @@
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace vorlenk::test {
 namespace {
+
+// A portal that takes every call and answers none until told, as one that is slow to start or stuck does.
+// It runs on a thread of its own, as the real portal is a process of its own.
+class UnansweringPortal : public QDBusVirtualObject {
+public:
+    ~UnansweringPortal() override {
+        thread_.quit();
+        thread_.wait();
+    }
+
+    bool registerOn(QDBusConnection bus) {
+        bus_ = bus;
+        thread_.start();
+        moveToThread(&thread_);
+        return bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop")) &&
+               bus_.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this);
+    }
+    // The members called so far, in order.
+    QStringList calls() const {
+        const std::lock_guard lock(mutex_);
+        QStringList names;
+        for (const QDBusMessage& call : held_)
+            names << call.member();
+        return names;
+    }
+    // Answers the version queries held so far: version 1.
+    void answerVersion() {
+        const std::lock_guard lock(mutex_);
+        for (const QDBusMessage& call : held_)
+            if (call.member() == QStringLiteral("Get"))
+                bus_.send(call.createReply(QVariant::fromValue(QDBusVariant(QVariant(1u)))));
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        const std::lock_guard lock(mutex_);
+        held_.push_back(message);
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    QDBusConnection bus_{QString()};
+    QThread thread_;
+    mutable std::mutex mutex_;
+    std::vector<QDBusMessage> held_;
+};
 
 class GlobalHotKeyTest : public ::testing::Test {
 public:
@@ -177,9 +228,9 @@ TEST(PortalHotKeyGrabberTest, BindsTheShortcutOnThePortalAndHearsItsPresses) {
     GlobalHotKey hotKey(defaults, std::make_unique<PortalHotKeyGrabber>(bus.connect(QStringLiteral("app"))));
     int presses = 0;
     hotKey.onPress = [&] { ++presses; };
-    ASSERT_TRUE(hotKey.isAvailable());
     hotKey.registerHotKey();
-    EXPECT_TRUE(hotKey.isRegistered());
+    ASSERT_TRUE(waitUntil([&] { return hotKey.isRegistered(); }));
+    EXPECT_TRUE(hotKey.isAvailable());
     ASSERT_TRUE(waitUntil([&] { return !portal.bound().empty(); }));
     EXPECT_EQ(portal.bound().back().id, QStringLiteral("quick-entry"));
     EXPECT_EQ(portal.bound().back().trigger, QStringLiteral("LOGO+space"));
@@ -194,6 +245,65 @@ TEST(PortalHotKeyGrabberTest, BindsTheShortcutOnThePortalAndHearsItsPresses) {
     EXPECT_EQ(portal.closed(), std::vector<QString>{portal.bound().front().session});
     EXPECT_EQ(portal.bound().back().trigger, QStringLiteral("CTRL+ALT+k"));
     EXPECT_NE(portal.bound().back().session, portal.bound().front().session);
+}
+
+// A flood of presses from the portal is one press a turn of the event loop, not one each.
+TEST(PortalHotKeyGrabberTest, PressesThatArriveBeforeTheLoopTurnsAreOne) {
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
+    FakeGlobalShortcutsPortal portal;
+    ASSERT_TRUE(portal.registerOn(bus.connect(QStringLiteral("portal"))));
+    TempDir dir;
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    const QDBusConnection app = bus.connect(QStringLiteral("app"));
+    GlobalHotKey hotKey(defaults, std::make_unique<PortalHotKeyGrabber>(app));
+    int presses = 0;
+    hotKey.onPress = [&] { ++presses; };
+    hotKey.registerHotKey();
+    ASSERT_TRUE(waitUntil([&] { return !portal.bound().empty(); }));
+
+    portal.press(2000);
+    // The portal's answer to a call made after the presses comes after them: once it is here, every
+    // press has arrived and waits for the loop to turn.
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.portal.GlobalShortcuts") << QStringLiteral("version");
+    ASSERT_EQ(app.call(get).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(presses, 0);
+    ASSERT_TRUE(waitUntil([&] { return presses > 0; }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(presses, 1);
+
+    // A press in a later turn is one of its own.
+    portal.press();
+    EXPECT_TRUE(waitUntil([&] { return presses == 2; }));
+}
+
+// A portal that is slow to start or never answers holds up no start: registering returns while the
+// portal still holds the question, and the shortcut is bound once it says it offers global shortcuts.
+TEST(PortalHotKeyGrabberTest, AStartDoesNotWaitForThePortalAndBindsOnceItAnswers) {
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
+    UnansweringPortal portal;
+    ASSERT_TRUE(portal.registerOn(bus.connect(QStringLiteral("portal"))));
+    TempDir dir;
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    GlobalHotKey hotKey(defaults, std::make_unique<PortalHotKeyGrabber>(bus.connect(QStringLiteral("app"))));
+    int availabilityChanges = 0;
+    QObject::connect(&hotKey, &GlobalHotKey::availabilityChanged, [&] { ++availabilityChanges; });
+
+    hotKey.registerHotKey();
+    ASSERT_TRUE(waitUntil([&] { return portal.calls() == QStringList{QStringLiteral("Get")}; }));
+    EXPECT_FALSE(hotKey.isAvailable());
+    EXPECT_FALSE(hotKey.isRegistered());
+    EXPECT_EQ(hotKey.registrationError(), std::nullopt);
+
+    portal.answerVersion();
+    ASSERT_TRUE(waitUntil([&] { return hotKey.isRegistered(); }));
+    EXPECT_TRUE(hotKey.isAvailable());
+    EXPECT_EQ(availabilityChanges, 1);
+    EXPECT_TRUE(waitUntil([&] { return portal.calls().contains(QStringLiteral("CreateSession")); }));
 }
 
 TEST(PortalHotKeyGrabberTest, TriggersNameTheKeysAsThePortalDoes) {

@@ -104,14 +104,15 @@ std::vector<QString> FakeGlobalShortcutsPortal::closed() const {
     return closed_;
 }
 
-void FakeGlobalShortcutsPortal::press() {
+void FakeGlobalShortcutsPortal::press(int times) {
     const Bound last = bound().back();
     QDBusMessage activated = QDBusMessage::createSignal(
         QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
     activated << QVariant::fromValue(QDBusObjectPath(last.session)) << last.id
               << QVariant::fromValue(qulonglong(0)) << QVariantMap();
-    bus_.send(activated);
+    for (int i = 0; i < times; ++i)
+        bus_.send(activated);
 }
 
 } // namespace vorlenk::test

@@ -41,8 +41,8 @@ public:
     std::vector<Bound> bound() const;
     std::vector<QString> closed() const;
     uint version() const { return 1; }
-    // Sends Activated for the shortcut of the last bind.
-    void press();
+    // Sends Activated for the shortcut of the last bind, `times` times in a row.
+    void press(int times = 1);
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap& options);

@@ -1,5 +1,7 @@
 #include "VorlenkCore/API/Requests/DownloadSink.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
+
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -14,6 +16,16 @@ DownloadSink::DownloadSink(QString destination, qint64 maxBytes, QNetworkReply* 
 bool DownloadSink::isSuccess() const {
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     return status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
+}
+
+bool DownloadSink::open() {
+    try {
+        file_.emplace(destination_);
+        return true;
+    } catch (const SharedFileError& error) {
+        writeFailure_ = error.reason();
+        return false;
+    }
 }
 
 void DownloadSink::absorb() {
@@ -37,9 +49,7 @@ void DownloadSink::absorb() {
             refuse();
             return;
         }
-        file_.emplace(destination_);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            writeFailure_ = file_->errorString();
+        if (!open()) {
             refuse();
             return;
         }
@@ -51,8 +61,10 @@ void DownloadSink::absorb() {
         refuse();
         return;
     }
-    if (file_->write(chunk) != chunk.size()) {
-        writeFailure_ = file_->errorString();
+    try {
+        file_->write(chunk);
+    } catch (const SharedFileError& error) {
+        writeFailure_ = error.reason();
         refuse();
     }
 }
@@ -81,16 +93,12 @@ bool DownloadSink::commit() {
     if (tooLarge_ || writeFailure_) {
         return false;
     }
-    if (!file_) { // an empty body
-        file_.emplace(destination_);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            writeFailure_ = file_->errorString();
-            file_.reset();
-            return false;
-        }
-    }
-    if (!file_->commit()) {
-        writeFailure_ = file_->errorString();
+    if (!file_ && !open()) // an empty body
+        return false;
+    try {
+        file_->commit();
+    } catch (const SharedFileError& error) {
+        writeFailure_ = error.reason();
         file_.reset();
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Platform/Files/AtomicFile.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QSaveFile>
 #include <QString>
 #include <optional>
 
@@ -13,8 +14,9 @@ namespace vorlenk {
 // Where the body of a download goes while it arrives. A success body is written into a temporary file
 // beside the destination and counted against a size limit; an error body is kept, for the error it
 // carries, only up to a small bound. Once the limit is passed or the file cannot be written, it takes no
-// more and asks the reply to stop. The temporary file takes the final name only in commit(); otherwise
-// it is removed when the sink goes, so nothing incomplete ever appears under the final name.
+// more and asks the reply to stop. The temporary file takes the final name only in commit(), replacing
+// whatever entry holds it (a symlink there is replaced, never written through); otherwise it is removed
+// when the sink goes, so nothing incomplete ever appears under the final name.
 //
 // The sink is the context of its connection to the reply: destroying it disconnects, so it may live in
 // the frame of the call that waits for the reply.
@@ -45,12 +47,14 @@ public:
 
 private:
     bool isSuccess() const;
+    // Makes the temporary file; false, with writeFailure() set, when it cannot be made.
+    bool open();
     void refuse();
 
     QString destination_;
     qint64 maxBytes_;
     QNetworkReply* reply_;
-    std::optional<QSaveFile> file_;
+    std::optional<AtomicFile> file_;
     qint64 size_ = 0;
     std::optional<qint64> announced_;
     QByteArray errorBody_;

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Database/Attachments/AttachmentByteStore.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <cerrno>
 #include <cstring>
@@ -136,11 +137,13 @@ void makeFolder(const QString& folder) {
     }
 }
 
-// Replaces destination only once every byte is written: a failure leaves the previous file.
+// Replaces destination only once every byte is written: a failure leaves the previous file, and whatever
+// holds the name (a symlink to a file elsewhere) is replaced, never written through.
 void writeWhole(const QString& destination, const QByteArray& data) {
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        throw AttachmentStoreError(destination, file.errorString());
+    try {
+        AtomicFile::replace(destination, data);
+    } catch (const SharedFileError& error) {
+        throw AttachmentStoreError(destination, error.reason());
     }
 }
 
@@ -220,26 +223,21 @@ QString AttachmentByteStore::storeCopy(const QString& sourcePath, const ID<Attac
     makeFolder(directory(id));
     // The copy goes into a temporary file beside the original and is renamed over it only when
     // complete, so a copy that fails part-way leaves the earlier original whole.
-    QSaveFile target(destination);
-    if (!target.open(QIODevice::WriteOnly)) {
-        throw AttachmentStoreError(destination, target.errorString());
-    }
-    for (;;) {
-        const QByteArray chunk = source.read(copyChunkBytes);
-        if (chunk.isEmpty()) {
-            if (source.error() != QFileDevice::NoError) {
-                target.cancelWriting();
-                throw AttachmentStoreError(sourcePath, source.errorString());
+    try {
+        AtomicFile target(destination);
+        for (;;) {
+            const QByteArray chunk = source.read(copyChunkBytes);
+            if (chunk.isEmpty()) {
+                if (source.error() != QFileDevice::NoError) {
+                    throw AttachmentStoreError(sourcePath, source.errorString());
+                }
+                break;
             }
-            break;
+            target.write(chunk);
         }
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            throw AttachmentStoreError(destination, target.errorString());
-        }
-    }
-    if (!target.commit()) {
-        throw AttachmentStoreError(destination, target.errorString());
+        target.commit();
+    } catch (const SharedFileError& error) {
+        throw AttachmentStoreError(destination, error.reason());
     }
     setExcludedFromBackup(excludeFromBackup, id);
     return destination;

@@ -1,10 +1,12 @@
 #include "Platform/Calendar/TodoFolder.h"
 
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vorlenk::test {
 namespace {
@@ -121,6 +123,26 @@ TEST_F(TodoFolderTest, CompletingAndDeletingTouchOnlyThatFile) {
     }
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("outside.ics"))));
     EXPECT_TRUE(QFile::exists(in("errands/notes.txt")));
+}
+
+// Another program may have put a symlink to a calendar of the user's in a list folder: completing that
+// to-do writes our own file in the link's place and leaves the user's file as it was.
+TEST_F(TodoFolderTest, CompletingAToDoUnderASymlinkNeverWritesThroughIt) {
+    const QByteArray mine = todo("UID:mine-7\r\nSUMMARY:Kept elsewhere\r\n");
+    const QString elsewhere = dir.file(QStringLiteral("documents/mine.ics"));
+    write(elsewhere, mine);
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(in("errands/mine.ics"))),
+              0);
+
+    folder.complete(QStringLiteral("errands/mine.ics"),
+                    QDateTime(QDate(2025, 3, 10), QTime(12, 0), QTimeZone::utc()));
+    QFile kept(elsewhere);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), mine);
+    EXPECT_TRUE(test::PlantedEntries::isRegularFile(in("errands/mine.ics")));
+    QFile completed(in("errands/mine.ics"));
+    ASSERT_TRUE(completed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(completed.readAll().contains("STATUS:COMPLETED"));
 }
 
 // Files libical reads a to-do from but cannot write back whole: completing one is refused and the file

@@ -1,6 +1,7 @@
 #include "Platform/Process/SingleInstance.h"
 
 #include "support/EventLoop.h"
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
 #include <QDataStream>
@@ -269,6 +270,46 @@ TEST_F(SingleInstanceTest, ASocketSomeoneElseListensOnIsLeftAlone) {
     probe.connectToServer(socket);
     ASSERT_TRUE(probe.waitForConnected(1000));
     EXPECT_TRUE(waitUntil([&] { return squatter.hasPendingConnections(); }));
+}
+
+// Something put where the socket goes (a folder, a file, a link) leaves no instance to hand over to: a
+// later start says what is in the way at once, instead of waiting for an answer that cannot come.
+TEST_F(SingleInstanceTest, ALaterStartSaysWhatIsInTheSocketsPlace) {
+    using Planted = PlantedEntries;
+    SingleInstance first(socket, workspace);
+    ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    const std::pair<Planted::Kind, const char*> cases[] = {
+        {Planted::Kind::folder, "a folder"},
+        {Planted::Kind::sparseFile, "a file"},
+        {Planted::Kind::namedPipe, "a named pipe"},
+        {Planted::Kind::symlinkToUserFile, "a symbolic link"},
+        {Planted::Kind::symlinkToPipe, "a symbolic link"},
+    };
+    // Whatever is there goes, a folder with what it holds.
+    const auto clear = [&] { return QFile::remove(socket) || QDir(socket).removeRecursively(); };
+    for (const auto& [kind, what] : cases) {
+        SCOPED_TRACE(Planted::label(kind));
+        ASSERT_TRUE(clear());
+        ASSERT_NO_FATAL_FAILURE(Planted::plant(kind, socket, dir.file(QStringLiteral("documents"))));
+        SingleInstance later(socket, workspace);
+        EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::handOffFailed);
+        EXPECT_EQ(
+            later.failure().toStdString(),
+            (socket + QStringLiteral(" is %1, not the socket it listens on").arg(QString::fromUtf8(what)))
+                .toStdString());
+    }
+    // A folder there before the first start leaves it running without a socket; later starts say the same.
+    ASSERT_TRUE(clear());
+    ASSERT_TRUE(QDir().mkpath(socket));
+    const QString otherWorkspace = dir.file(QStringLiteral("data/Vorlenk/qa"));
+    ASSERT_TRUE(QDir().mkpath(otherWorkspace));
+    SingleInstance blocked(socket, otherWorkspace);
+    ASSERT_EQ(blocked.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    EXPECT_TRUE(QFileInfo(socket).isDir());
+    SingleInstance later(socket, otherWorkspace);
+    EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::handOffFailed);
+    EXPECT_EQ(later.failure().toStdString(),
+              (socket + QStringLiteral(" is a folder, not the socket it listens on")).toStdString());
 }
 
 TEST_F(SingleInstanceTest, AnOversizedMessageIsDroppedWithoutReadingIt) {

@@ -4,6 +4,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
+#include "support/PlantedEntries.h"
 
 #include <QRegularExpression>
 #include <unistd.h>
@@ -159,6 +160,29 @@ TEST_F(ClientAttachmentAPITest, DownloadsReachTheirFileWholeOrNotAtAll) {
         EXPECT_EQ(failure.toStdString(), c.failure);
         EXPECT_EQ(contents(into), *c.failure ? QByteArray("earlier") : bytes);
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file.bin")});
+    }
+}
+
+// A download's folder lies beside the workspace, where other programs of the user write too: a symlink
+// planted under the file's name is replaced by the downloaded file, and the file of the user's it points
+// at is left as it was, for a body or an empty one.
+TEST_F(ClientAttachmentAPITest, ADownloadNeverWritesThroughASymlinkPlantedAtItsFile) {
+    using Planted = test::PlantedEntries;
+    for (const QByteArray& bytes : {QByteArray("downloaded bytes"), QByteArray()}) {
+        SCOPED_TRACE(bytes.isEmpty() ? "empty" : "a body");
+        server.removeAttachment(QStringLiteral("r1"));
+        serverHas(QStringLiteral("r1"), bytes);
+        const QString folder = dir.file(QStringLiteral("downloads"));
+        const QString into = QDir(folder).filePath(QStringLiteral("file.bin"));
+        const QString elsewhere = dir.file(QStringLiteral("documents"));
+        QFile::remove(into);
+        ASSERT_NO_FATAL_FAILURE(Planted::plant(Planted::Kind::symlinkToUserFile, into, elsewhere));
+        test::runTask(api.downloadAttachment(QStringLiteral("r1"), into, stop.get_token()));
+        EXPECT_EQ(Planted::userFileNow(elsewhere), Planted::userBytes());
+        EXPECT_TRUE(Planted::isRegularFile(into));
+        EXPECT_EQ(contents(into), bytes);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("file.bin")});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -166,6 +167,50 @@ TEST(AttachmentByteStoreTest, AFailedCopyLeavesTheEarlierOriginalWhole) {
     writeFile(source, "replacement");
     EXPECT_EQ(store.storeCopy(source, "a1", QStringLiteral("notes.txt"), false), path);
     EXPECT_EQ(readAll(path), "replacement");
+}
+
+// The attachments folder lies beside the workspace, where other programs of the user write too: a symlink
+// planted where a file goes is replaced by our own file, and the file of the user's it points at is left
+// as it was.
+TEST(AttachmentByteStoreTest, StoringNeverWritesThroughASymlinkPlantedAtTheFile) {
+    using Planted = test::PlantedEntries;
+    const struct {
+        const char* what;
+        QString (*write)(const AttachmentByteStore&, const QString& source);
+        const char* name;
+    } cases[] = {
+        {"store",
+         [](const AttachmentByteStore& store, const QString&) {
+             return store.store("ours", "a1", QStringLiteral("notes.txt"), false);
+         },
+         "notes.txt"},
+        {"storeCopy",
+         [](const AttachmentByteStore& store, const QString& source) {
+             return store.storeCopy(source, "a1", QStringLiteral("notes.txt"), false);
+         },
+         "notes.txt"},
+        {"storeThumbnail",
+         [](const AttachmentByteStore& store, const QString&) {
+             return store.storeThumbnail("ours", "a1", AttachmentThumbnailSize::small);
+         },
+         "thumbnail@64x64.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+        const QString source = dir.file(QStringLiteral("dropped.txt"));
+        writeFile(source, "ours");
+        const QString elsewhere = dir.file(QStringLiteral("documents"));
+        const QString planted = QDir(store.directory("a1")).filePath(QString::fromUtf8(c.name));
+        ASSERT_NO_FATAL_FAILURE(Planted::plant(Planted::Kind::symlinkToUserFile, planted, elsewhere));
+
+        EXPECT_EQ(c.write(store, source), planted);
+        EXPECT_EQ(Planted::userFileNow(elsewhere), Planted::userBytes());
+        EXPECT_TRUE(Planted::isRegularFile(planted));
+        EXPECT_EQ(readAll(planted), "ours");
+        EXPECT_EQ(filesIn(store.directory("a1")), QStringList{QString::fromUtf8(c.name)});
+    }
 }
 
 TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
