@@ -14,6 +14,8 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
+  # Whether a Wayland compositor has a seat is asked before Qt connects (the input method needs one).
+  libwayland-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
   # The manual pages are made from the programs' --help; the package test validates the launchers.
   help2man desktop-file-utils

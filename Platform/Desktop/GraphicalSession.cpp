@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 namespace vorlenk {
 
@@ -28,7 +29,48 @@ bool answers(const QByteArray& path) {
     return connected;
 }
 
+// The socket of the compositor WAYLAND_DISPLAY names: a bare name lives in XDG_RUNTIME_DIR.
+QString waylandSocket(const QProcessEnvironment& environment) {
+    const QString name = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return name;
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return runtime.isEmpty() ? QString() : QDir(runtime).filePath(name);
+}
+
+void noteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    if (std::strcmp(interface, wl_seat_interface.name) == 0)
+        *static_cast<bool*>(data) = true;
+}
+
+void forgetGlobal(void*, wl_registry*, uint32_t) {}
+
+// Whether the platform Qt will use is Wayland: the one this session asks for, else the user's first.
+bool usesWayland(const GraphicalSession& session, const QProcessEnvironment& environment) {
+    const QString platform =
+        session.platform.isEmpty() ? environment.value(QStringLiteral("QT_QPA_PLATFORM")) : session.platform;
+    return platform.startsWith(QStringLiteral("wayland"));
+}
+
 } // namespace
+
+bool GraphicalSession::waylandOffersSeat(const QProcessEnvironment& environment) {
+    const QString socket = waylandSocket(environment);
+    if (socket.isEmpty())
+        return true;
+    wl_display* display = wl_display_connect(QFile::encodeName(socket).constData());
+    if (!display)
+        return true;
+    bool seat = false;
+    wl_registry* registry = wl_display_get_registry(display);
+    static const wl_registry_listener listener{noteGlobal, forgetGlobal};
+    wl_registry_add_listener(registry, &listener, &seat);
+    // One round trip delivers every global the compositor has.
+    const bool asked = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return seat || !asked;
+}
 
 bool GraphicalSession::waylandAnswers(const QProcessEnvironment& environment) {
     const QString name = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
@@ -54,6 +96,16 @@ bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
 }
 
 GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments) {
+    GraphicalSession session = probePlatform(environment, chosenByArguments);
+    if (session.isAvailable() && !chosenByArguments &&
+        !environment.contains(QStringLiteral("QT_IM_MODULE")) && usesWayland(session, environment) &&
+        !waylandOffersSeat(environment))
+        session.inputModule = QStringLiteral("compose");
+    return session;
+}
+
+GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& environment,
+                                                 bool chosenByArguments) {
     GraphicalSession session;
     const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     const QString x11 = environment.value(QStringLiteral("DISPLAY"));
@@ -100,6 +152,8 @@ GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment,
 void GraphicalSession::apply() const {
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toUtf8());
+    if (!inputModule.isEmpty())
+        qputenv("QT_IM_MODULE", inputModule.toUtf8());
 }
 
 } // namespace vorlenk

@@ -17,6 +17,10 @@ struct GraphicalSession {
     QString platform;
     // Why no window can be shown; empty when one can.
     QString problem;
+    // The input method module to ask Qt for (QT_IM_MODULE's form); empty when Qt's own choice stands. Qt's
+    // Wayland input method needs a seat and crashes at the first text field without one (a headless,
+    // kiosk or remote compositor), so there the plain compose module takes the keys.
+    QString inputModule;
 
     bool isAvailable() const { return problem.isEmpty(); }
 
@@ -28,7 +32,14 @@ struct GraphicalSession {
     // is taken to answer, as only connecting to it could tell.
     static bool x11Answers(const QProcessEnvironment& environment);
 
-    // Applies `platform` to this process, for the application object made next.
+    // Whether the Wayland compositor on the WAYLAND_DISPLAY of `environment` announces a seat (keyboard and
+    // pointer); true when it cannot be asked, so that only a compositor known to have none changes anything.
+    static bool waylandOffersSeat(const QProcessEnvironment& environment);
+
+    // The platform alone, before the input method is looked at.
+    static GraphicalSession probePlatform(const QProcessEnvironment& environment, bool chosenByArguments);
+
+    // Applies `platform` and `inputModule` to this process, for the application object made next.
     void apply() const;
 };
 

@@ -33,10 +33,10 @@ void stop(QProcess& process) {
     process.waitForFinished(5000);
 }
 
-// On a Wayland desktop the program is a Wayland client of its own, with no X server to fall back on, and
-// `vorlenk quick-entry` (what such a desktop binds its shortcut to) opens the quick-entry panel there. The
-// compositor is weston nested in the journeys' X server, which gives it a seat with a keyboard.
-TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePanel) {
+// Runs the program as a Wayland client of weston started with `backend`, with no X server to fall back
+// on, and opens the quick-entry panel, whose text field takes the keyboard, through `vorlenk quick-entry`
+// (what such a desktop binds its shortcut to); the program must end cleanly. `picture` names the shot.
+void runOnWayland(const QString& backend, bool seat, const QString& picture) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (weston.isEmpty() || daemon.isEmpty())
@@ -53,9 +53,9 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
     compositorEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     compositor.setProcessEnvironment(compositorEnvironment);
     compositor.setProcessChannelMode(QProcess::MergedChannels);
-    compositor.start(weston, {QStringLiteral("--backend=x11-backend.so"),
-                              QStringLiteral("--socket=") + socket, QStringLiteral("--width=1100"),
-                              QStringLiteral("--height=760"), QStringLiteral("--idle-time=0")});
+    compositor.start(weston, {QStringLiteral("--backend=") + backend, QStringLiteral("--socket=") + socket,
+                              QStringLiteral("--width=1100"), QStringLiteral("--height=760"),
+                              QStringLiteral("--idle-time=0")});
     ASSERT_TRUE(compositor.waitForStarted(30000));
     const QString socketPath = QDir(runtime).filePath(socket);
     while (!QFile::exists(socketPath) && compositor.state() == QProcess::Running)
@@ -109,8 +109,11 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
     EXPECT_TRUE(readUntil(
         app, protocol, [&] { return protocol.contains("set_title(\"Quick Entry\")"); }, 60000))
         << protocol.right(2000).toStdString();
-    Desktop::waitAtRest(QRect(0, 0, 1100, 760));
-    Desktop::picture(QStringLiteral("wayland-quick-entry"));
+    // A compositor of its own draws nowhere the journeys can see.
+    if (seat) {
+        Desktop::waitAtRest(QRect(0, 0, 1100, 760));
+        Desktop::picture(picture);
+    }
 
     stop(app);
     protocol += app.readAllStandardError();
@@ -123,6 +126,17 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
         << said.mid(std::max<qsizetype>(0, said.size() - 30)).join('\n').toStdString();
     stop(bus);
     stop(compositor);
+}
+
+// weston nested in the journeys' X server gives its clients a seat with a keyboard.
+TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePanel) {
+    runOnWayland(QStringLiteral("x11-backend.so"), true, QStringLiteral("wayland-quick-entry"));
+}
+
+// A headless compositor (kiosks, remote sessions, tests) has no seat at all: Qt's own Wayland input method
+// would crash at the first text field, so the program takes the keys through the compose module there.
+TEST(WaylandJourney, ACompositorWithoutASeatRunsTheWindowAndItsTextFields) {
+    runOnWayland(QStringLiteral("headless-backend.so"), false, QString());
 }
 
 } // namespace
