@@ -16,7 +16,8 @@ FocusScope {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+    // The page sets the model after making the view: focus can move before it is there.
+    onActiveFocusChanged: if (column.sidebar) column.sidebar.keyboardFocused = activeFocus
     Connections {
         target: column.sidebar
         function onKeyboardFocusedChanged() {

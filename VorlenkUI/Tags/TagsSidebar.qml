@@ -24,7 +24,8 @@ FocusScope {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: outline.sidebar.keyboardFocused = activeFocus
+    // The page sets the model after making the view: focus can move before it is there.
+    onActiveFocusChanged: if (outline.sidebar) outline.sidebar.keyboardFocused = activeFocus
     Connections {
         target: outline.sidebar
         function onKeyboardFocusedChanged() {
