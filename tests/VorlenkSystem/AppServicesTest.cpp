@@ -4,7 +4,9 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "support/EventLoop.h"
+#include "support/FullDiskFiles.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedScope.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@ TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) 
         SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
         const auto services = make({QStringLiteral("vorlenk")}, ahead);
         EXPECT_FALSE(services->openError().has_value());
+        EXPECT_FALSE(services->openFailureReason().has_value());
         EXPECT_FALSE(services->options().ephemeral);
         EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
         services->start();
@@ -71,6 +74,8 @@ TEST_F(AppServicesMakeTest, AnEphemeralRunStartsEmptyEveryTimeAndWritesNoWorkspa
         const auto second = make(arguments, ahead);
         EXPECT_FALSE(second->defaults()->stringValue(QStringLiteral("quickEntryHotKey")).has_value());
         EXPECT_FALSE(second->openError().has_value());
+        // The throw-away workspace is the one asked for, no failure to open.
+        EXPECT_FALSE(second->openFailureReason().has_value());
         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
     }
 }
@@ -88,6 +93,67 @@ TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheErr
         EXPECT_FALSE(services->openError()->isEmpty());
         services->start();
         EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    }
+}
+
+// Each way a workspace fails to open, in the few words the automation's refusal ends with. The stand-in
+// that replaces it takes nothing from the shared folder: no capture import, no widget folder.
+TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceNamesItsReasonAndLeavesTheSharedFolderAlone) {
+    const WorkspaceFolders folders(locations.dataRoot);
+    const QString path = folders.databasePath(APIEnvironment::prod);
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(AppServices::openGroupContainer(locations).has_value());
+    constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    constexpr QFile::Permissions listable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    std::optional<FullDiskFiles> fullDisk;
+    const auto seed = [&] { AppDatabase::open(APIEnvironment::prod, folders); };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        QString reason;
+    } cases[] = {
+        {"damaged file",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, 'x'));
+         },
+         [&] { QFile::remove(path); }, QStringLiteral("the workspace file is damaged")},
+        {"read-only file",
+         [&] {
+             seed();
+             QFile::setPermissions(path, readable);
+         },
+         [&] { QFile::setPermissions(path, readable | QFile::WriteOwner); },
+         QStringLiteral("the workspace file is read-only")},
+        {"read-only folder", [&] { QFile::setPermissions(folder, listable); },
+         [&] { QFile::setPermissions(folder, listable | QFile::WriteOwner); },
+         QStringLiteral("the workspace folder is read-only")},
+        {"full disk",
+         [&] {
+             QFile::remove(path);
+             fullDisk.emplace(FullDiskFiles::Use::byDefault, FullDiskFiles::Failure::full);
+             FullDiskFiles::armed = true;
+         },
+         [&] { fullDisk.reset(); }, QStringLiteral("the disk is full")},
+    };
+    for (const auto& c : cases) {
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", opened ahead" : ", opened by make"));
+            std::unique_ptr<AppServices> services;
+            {
+                const UnprivilegedScope unprivileged(dir.path());
+                c.spoil();
+                services = make({QStringLiteral("vorlenk")}, ahead);
+                c.mend();
+            }
+            ASSERT_TRUE(services->openError().has_value());
+            EXPECT_EQ(services->openFailureReason(), std::optional(c.reason))
+                << services->openError()->toStdString();
+            EXPECT_FALSE(services->groupContainer().has_value());
+            EXPECT_EQ(services->captureImport(), nullptr);
+        }
     }
 }
 
