@@ -144,6 +144,15 @@ TEST_F(RefusingWorkspaceProgram,
     ASSERT_NO_FATAL_FAILURE(start());
     // The widgets' wake-up call, as after a check-off.
     ASSERT_TRUE(CrossProcessSignal::post(group, QStringLiteral("app.vorlenk.Vorlenk.widget-actions")));
+    // A program that takes the queues in does so a second after its start: this wait bounds only how
+    // soon such a program fails, never this one's pass.
+    EXPECT_FALSE(waitUntil(
+        [&] {
+            return queued(QStringLiteral("capture/queue")) != captures ||
+                   queued(QStringLiteral("widget-actions/queue")) != checkOffs;
+        },
+        5000))
+        << "the queues were taken into a workspace that is not kept";
     const QString refusal = QStringLiteral("The workspace cannot be opened: the workspace file is damaged.");
     for (const QStringList& refused :
          {QStringList{QStringLiteral("add"), QStringLiteral("Buy milk")}, stamps,
@@ -153,7 +162,7 @@ TEST_F(RefusingWorkspaceProgram,
         SCOPED_TRACE(refused.join(u' ').toStdString());
         const Answer answer = command(refused);
         EXPECT_EQ(answer.status, 1) << answer.out.toStdString();
-        EXPECT_EQ(answer.err, refusal);
+        EXPECT_EQ(answer.err.toStdString(), refusal.toStdString());
         EXPECT_TRUE(answer.out.isEmpty()) << answer.out.toStdString();
     }
     // Showing a list still brings the window, with its warning.
@@ -201,7 +210,7 @@ TEST_F(RefusingWorkspaceProgram, AnAddWhoseWriteFailsSaysWhyAndAddsNothing) {
                             QStringLiteral("k-bread")};
     const Answer refused = command(bread);
     EXPECT_EQ(refused.status, 1) << refused.out.toStdString();
-    EXPECT_EQ(refused.err, QStringLiteral("The task could not be saved: database is locked."));
+    EXPECT_EQ(refused.err.toStdString(), "The task could not be saved: database is locked.");
     holder->execute(QStringLiteral("ROLLBACK"));
     holder.reset();
     EXPECT_EQ(done({QStringLiteral("tasks")}), QString());
