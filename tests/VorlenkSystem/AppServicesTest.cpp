@@ -5,6 +5,7 @@
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "support/EventLoop.h"
 #include "support/FullDiskFiles.h"
+#include "support/RunTask.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedScope.h"
 
@@ -155,6 +156,43 @@ TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceNamesItsReasonAndLeavesTheShare
             EXPECT_EQ(services->captureImport(), nullptr);
         }
     }
+}
+
+// A reminder taken into the stand-in workspace would leave its list and be gone at quit: the import stops
+// as on a workspace that takes no writes, and the reminder stays in its list.
+TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceImportsNoReminder) {
+    const QString path = WorkspaceFolders(locations.dataRoot).databasePath(APIEnvironment::prod);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QString list = dir.file(QStringLiteral("data/Vorlenk/reminders/errands"));
+    ASSERT_TRUE(QDir().mkpath(list));
+    const QString milk = QDir(list).filePath(QStringLiteral("milk.ics"));
+    const QByteArray todo =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\nUID:milk-1\r\n"
+        "SUMMARY:Buy milk\r\nCREATED:20250301T080000Z\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{milk, todo},
+          std::pair{QDir(list).filePath(QStringLiteral("displayname")), QByteArray("Errands")}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto services = make({QStringLiteral("vorlenk")}, false);
+    ASSERT_TRUE(services->openFailureReason().has_value());
+    services->start();
+    RemindersImportSettingsStore& settings = services->remindersImportSettings();
+    settings.setEnabled(true);
+    settings.select(ReminderList{QStringLiteral("errands"), QStringLiteral("Errands"), QString()});
+    settings.setAfterImport(ReminderAfterAction::remove);
+    const ReminderImportResult result = runTask(services->reminderImport().runImport());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.stop, std::optional(ReminderImportResult::Stop::readOnly));
+    QFile file(milk);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), todo);
 }
 
 // A workspace file of the environment holding the tasks given, closed as a run of the program leaves it.
