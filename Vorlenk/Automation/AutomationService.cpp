@@ -37,7 +37,7 @@ bool AutomationService::refusedUnopened() {
 
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
-    // Before the kept answers too: an answer given from them would still not be in the workspace.
+    // First, before the kept answers: while the workspace is not open, nothing is acknowledged.
     if (refusedUnopened())
         return {};
     AddTaskIntent intent{title, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
