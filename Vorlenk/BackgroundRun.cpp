@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkIntents/IntentError.h"
 #include "VorlenkSystem/AppServices.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,12 @@ int BackgroundRun::run(int& argc, char** argv) {
         return 0;
     }
     std::unique_ptr<AppServices> services = AppServices::make(arguments);
+    // Nothing to refresh: the queues wait for a run whose workspace opens.
+    if (const std::optional<QString>& reason = services->openFailureReason()) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(IntentError::text(IntentError::Case::workspaceUnavailable, reason)));
+        return 1;
+    }
     services->start();
     std::unique_ptr<BackgroundCoordinator> coordinator = services->makeBackgroundCoordinator(nullptr);
     bool succeeded = false;

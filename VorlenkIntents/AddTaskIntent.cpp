@@ -63,6 +63,8 @@ TaskEntity AddTaskIntent::perform() const {
     const CaptureOutcome outcome =
         performer->addCapture(parse, CaptureDestination::inbox(), actionName,
                               id ? std::optional<ID<TaskItem>>(ID<TaskItem>(*id)) : std::nullopt);
+    if (outcome.writeFailure)
+        throw IntentError(IntentError::Case::writeFailed, outcome.writeFailure);
     if (!outcome.createdId)
         throw IntentError(IntentError::Case::nothingToAdd);
     if (const std::function<void()>& afterWrite = IntentHost::afterWrite())

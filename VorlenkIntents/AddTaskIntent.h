@@ -25,7 +25,8 @@ struct AddTaskIntent {
     std::optional<QString> id;
 
     // The new task, titled as the grammar left it. Throws IntentError: workspaceUnavailable before the
-    // application installed its performer, nothingToAdd when no title remains or the write failed.
+    // application installed its performer, nothingToAdd when no title remains, writeFailed with the
+    // workspace's reason when the write failed.
     TaskEntity perform() const;
 
     // The first `count` user-perceived characters of the text.

@@ -20,8 +20,9 @@ QString CompleteTaskIntent::perform() const {
     case CompleteTaskOutcome::alreadyCompleted:
         return QCoreApplication::translate("CompleteTaskIntent", "“%1” is already completed.")
             .arg(task.title);
-    case CompleteTaskOutcome::notFound:
     case CompleteTaskOutcome::failed:
+        throw IntentError(IntentError::Case::writeFailed, performer->writeFailureReason());
+    case CompleteTaskOutcome::notFound:
         break;
     }
     throw IntentError(IntentError::Case::taskVanished);

@@ -12,8 +12,8 @@ struct CompleteTaskIntent {
     TaskEntity task;
 
     // The dialog: "Completed “…”." or "“…” is already completed.", quoting the entity's title. Throws
-    // IntentError: workspaceUnavailable before installation, taskVanished when the task is gone or its
-    // completion could not be written.
+    // IntentError: workspaceUnavailable before installation, taskVanished when the task is gone,
+    // writeFailed with the workspace's reason when its completion could not be written.
     QString perform() const;
 };
 

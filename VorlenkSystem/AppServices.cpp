@@ -14,7 +14,9 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
+#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
+#include "VorlenkCore/Mutations/WorkspaceFailure.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
@@ -92,7 +94,7 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
     const APIEnvironment environment = resolveAPIEnvironmentFromProcess();
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<AppDatabase> database;
-    std::optional<QString> openError;
+    std::optional<AppServices::OpenFailure> openFailure;
     std::shared_ptr<AheadSnapshot> aheadSnapshot;
     if (options.ephemeral) {
         // Every ephemeral launch starts from empty preferences.
@@ -115,20 +117,22 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
     } catch (const std::exception& error) {
         qCCritical(appLog, "Could not open the %s database: %s", qUtf8Printable(toRaw(environment)),
                    error.what());
-        openError = QString::fromUtf8(error.what());
+        openFailure = OpenFailure{QString::fromUtf8(error.what()), WorkspaceFailure::reason(error)};
         database = AppDatabase::inMemory(environment);
     }
     std::unique_ptr<AppServices> services(new AppServices(std::move(database), std::move(defaults), options,
-                                                          arguments, std::move(openError), locations));
+                                                          arguments, std::move(openFailure), locations));
     services->store().readFirstFrom(std::move(aheadSnapshot));
     return services;
 }
 
 AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
-                         Options options, QStringList arguments, std::optional<QString> openError,
+                         Options options, QStringList arguments, std::optional<OpenFailure> openFailure,
                          const Locations& locations)
     : database_(std::move(database)), defaults_(std::move(defaults)), options_(options),
-      arguments_(std::move(arguments)), openError_(std::move(openError)),
+      arguments_(std::move(arguments)),
+      openError_(openFailure ? std::optional(openFailure->error) : std::nullopt),
+      openFailureReason_(openFailure ? std::optional(openFailure->reason) : std::nullopt),
       // The week starts where the user's locale starts it (Qt counts Monday as 1, the calendar Sunday).
       clock_(std::make_shared<SystemClock>()),
       calendar_(Calendar::gregorian(clock_->timeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
@@ -198,6 +202,10 @@ void AppServices::makeIntegrations(const Locations& locations) {
     reminderImport_ = std::make_unique<ReminderImportCoordinator>(
         reminderSource_, *remindersImportSettings_,
         [this](const CaptureRequest& request, const CaptureImportExtras& extras) {
+            // A reminder imported into the stand-in workspace would leave its list and be gone at quit:
+            // the run stops as on a workspace that takes no writes, and every reminder waits in its list.
+            if (openFailureReason_)
+                throw MutationError(MutationError::ReadOnly{});
             return handler_->importCapture(request, extras, *store_);
         },
         clock_, calendar_);
@@ -206,6 +214,12 @@ void AppServices::makeIntegrations(const Locations& locations) {
         // Made at once, so calendar files put there later are seen.
         QDir().mkpath(calendars);
         calendarSource_ = std::make_shared<FolderCalendarSource>(calendars, calendar_);
+    }
+    // While the workspace is not open, the shared folder is left alone: its queued captures and
+    // check-offs wait for a run that can keep them, and the widgets keep the last snapshot of the real
+    // workspace instead of one of the empty stand-in. Nor is the notification schedule beside the
+    // workspace reconciled against a workspace without reminders.
+    if (!options_.ephemeral && !openFailureReason_) {
         groupContainer_ = openGroupContainer(locations);
         removeLeftovers(QDir(productFolder).filePath(environment));
         if (const std::optional<CaptureQueue> queue = CaptureQueue::inContainer(groupContainer_))

@@ -97,7 +97,7 @@ public:
 
     // Reads the options and the server environment from the arguments and the process, and opens the
     // workspace, or takes the one `opening` opened. Never fails: an unopenable workspace is logged,
-    // replaced by an in-memory one and kept as openError().
+    // replaced by an in-memory one and kept as openError() and openFailureReason().
     static std::unique_ptr<AppServices> make(const QStringList& arguments,
                                              const Locations& locations = Locations::standard(),
                                              Opening opening = {});
@@ -130,17 +130,18 @@ public:
     // The calendar events: the iCalendar files in "calendars" of the product's data folder; none for an
     // ephemeral run.
     const std::shared_ptr<CalendarEventSource>& calendarSource() const { return calendarSource_; }
-    // The private folder shared with the widget process; none for an ephemeral run or when it cannot be
-    // made private.
+    // The private folder shared with the widget process; none for an ephemeral run, a workspace that could
+    // not be opened, or when it cannot be made private.
     const std::optional<QString>& groupContainer() const { return groupContainer_; }
     const QString& groupIdentifier() const { return groupIdentifier_; }
     // The shared folder of these locations, made private; none when it cannot be. For processes that
     // only queue work for the application.
     static std::optional<QString> openGroupContainer(const Locations& locations);
-    // Imports the captures queued in the shared folder; none for an ephemeral run or without the folder.
+    // Imports the captures queued in the shared folder; none without the folder.
     // Nobody starts it here: the application opens it after launch and a background run calls it.
     CaptureQueueImport* captureImport() { return captureImport_.get(); }
-    // The desktop notifications and their scheduler; none for an ephemeral run.
+    // The desktop notifications and their scheduler; none for an ephemeral run or a workspace that could
+    // not be opened.
     SystemNotificationCenter* notificationCenter() { return notificationCenter_.get(); }
     NotificationScheduler* notificationScheduler() { return notificationScheduler_.get(); }
     WidgetSnapshotWriter& widgetSnapshotWriter() { return *widgetSnapshotWriter_; }
@@ -152,10 +153,17 @@ public:
     const std::optional<QString>& attachmentsFolderError() const { return attachmentsFolderError_; }
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
+    // The same in a few words that end a sentence ("the disk is full"); none when it opened, and for an
+    // ephemeral run, whose throw-away workspace is the one asked for. While there is one, the run works
+    // on an in-memory stand-in that nothing outside the window may trust: it opens no shared folder (no
+    // capture import, no widget check-offs, no widget snapshot), keeps no notification schedule and
+    // imports no reminders.
+    const std::optional<QString>& openFailureReason() const { return openFailureReason_; }
 
     // Background runs over these services: sync through the engine, the store reloaded, the queued
     // captures and reminders imported, notifications reconciled without asking for permission, the
-    // widget snapshot written; an ephemeral run only reloads the store.
+    // widget snapshot written; an ephemeral run, or one whose workspace could not be opened, only reloads
+    // the store.
     std::unique_ptr<BackgroundCoordinator>
     makeBackgroundCoordinator(std::shared_ptr<BackgroundTaskScheduling> scheduler);
 
@@ -169,8 +177,13 @@ public:
     void connectTokenProvider(std::function<void()> completion);
 
 private:
+    struct OpenFailure {
+        QString error;
+        QString reason;
+    };
+
     AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
-                Options options, QStringList arguments, std::optional<QString> openError,
+                Options options, QStringList arguments, std::optional<OpenFailure> openFailure,
                 const Locations& locations);
     void makeIntegrations(const Locations& locations);
     // Deletes what writes cut short by a kill left in the shared folder and beside the workspace.
@@ -184,6 +197,7 @@ private:
     Options options_;
     QStringList arguments_;
     std::optional<QString> openError_;
+    std::optional<QString> openFailureReason_;
     std::shared_ptr<const Clock> clock_;
     Calendar calendar_;
     std::unique_ptr<DayChangeNotifier> dayChanges_;

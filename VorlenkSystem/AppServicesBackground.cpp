@@ -6,7 +6,8 @@ namespace vorlenk {
 
 std::unique_ptr<BackgroundCoordinator>
 AppServices::makeBackgroundCoordinator(std::shared_ptr<BackgroundTaskScheduling> scheduler) {
-    const bool active = !options_.ephemeral;
+    // A workspace that could not be opened takes in nothing: what is queued waits for one that opens.
+    const bool active = !options_.ephemeral && !openFailureReason_;
     BackgroundCoordinator::Steps steps;
     steps.reloadStore = [this]() -> QCoro::Task<> {
         try {

@@ -27,6 +27,7 @@ AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
       search_(std::make_unique<SearchProviderService>(
           [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {
     automation_->toggleQuickEntry = [&environment] { environment.quickEntry().toggle(); };
+    automation_->unopenedReason = environment.services().openFailureReason();
     new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
         environment.handleArguments(arguments);
     });

@@ -27,8 +27,19 @@ void AutomationService::refuse(const QString& name, const QString& text) {
         sendErrorReply(errorPrefix() + name, text);
 }
 
+bool AutomationService::refusedUnopened() {
+    if (!unopenedReason)
+        return false;
+    refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
+           IntentError::text(IntentError::Case::workspaceUnavailable, unopenedReason));
+    return true;
+}
+
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
+    // First, before the kept answers: while the workspace is not open, nothing is acknowledged.
+    if (refusedUnopened())
+        return {};
     AddTaskIntent intent{title, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     if (!key.isEmpty()) {
         if (const std::optional<TaskEntity> answer = answers_.find(key)) {
@@ -79,6 +90,8 @@ QString AutomationService::AddTask(const QString& title, const QString& notes, c
 }
 
 QString AutomationService::CompleteTask(const QString& id) {
+    if (refusedUnopened())
+        return {};
     // A task completed or logged meanwhile is still named, so the answer can say it is already done.
     const IntentPerforming* performer = IntentHost::performer();
     std::optional<TaskItem> task;
@@ -126,6 +139,8 @@ void AutomationService::ShowList(const QString& list) {
 }
 
 QStringList AutomationService::Tasks(const QString& search, QStringList& titles) {
+    if (refusedUnopened())
+        return {};
     if (!IntentHost::performer()) {
         refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
                IntentError::text(IntentError::Case::workspaceUnavailable));
@@ -140,6 +155,8 @@ QStringList AutomationService::Tasks(const QString& search, QStringList& titles)
 }
 
 QStringList AutomationService::Projects(const QString& search, QStringList& names, QStringList& areaIds) {
+    if (refusedUnopened())
+        return {};
     if (!IntentHost::performer()) {
         refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
                IntentError::text(IntentError::Case::workspaceUnavailable));
@@ -155,6 +172,8 @@ QStringList AutomationService::Projects(const QString& search, QStringList& name
 }
 
 int AutomationService::ImportCaptureQueue() {
+    if (refusedUnopened())
+        return 0;
     return importQueue_ ? importQueue_() : 0;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace vorlenk {
 
@@ -38,6 +39,10 @@ public:
     // False in a program without a display (started by the bus before one was there): what would show a
     // window is refused with the reason, while everything else is answered.
     bool showsWindows = true;
+    // Why the workspace could not be opened, when it could not: then every call that would read or write
+    // the workspace or take in the capture queue is refused with the reason, since the stand-in workspace
+    // keeps nothing; showing a list or quick entry still brings the window with its warning.
+    std::optional<QString> unopenedReason;
 
 public slots:
     // The new task's id and cleaned title. Empty notes, list and project are absent. A non-empty key
@@ -59,6 +64,8 @@ public slots:
 
 private:
     void refuse(const QString& name, const QString& text);
+    // Refuses the call when the workspace is not open.
+    bool refusedUnopened();
 
     std::function<int()> importQueue_;
     AnsweredAdds answers_;

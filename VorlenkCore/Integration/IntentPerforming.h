@@ -26,6 +26,8 @@ public:
                                       const std::optional<ID<TaskItem>>& id) = 0;
     // `failed` stays apart from `notFound`, so the caller keeps a request that may succeed later.
     virtual CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) = 0;
+    // Why the last change asked for was not written, in WorkspaceFailure's words; none after one that was.
+    virtual std::optional<QString> writeFailureReason() const = 0;
     virtual void showList(GtdList list) = 0;
 };
 

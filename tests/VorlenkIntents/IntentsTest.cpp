@@ -7,6 +7,7 @@
 #include "VorlenkIntents/ShowListIntent.h"
 #include "VorlenkIntents/TaskEntityQuery.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "support/FullDiskFiles.h"
 
 namespace vorlenk::test {
 namespace {
@@ -109,6 +110,72 @@ TEST_F(Intents, AddingOnlyATagIsNothingToAddAndWritesNothing) {
     pump();
     EXPECT_EQ(store.snapshot().tasks.size(), before);
     EXPECT_EQ(writes, 0);
+}
+
+// The files of the workspace go through a layer that can fail every write as a full disk does.
+struct OnFullDiskFiles {
+    FullDiskFiles files{FullDiskFiles::Use::byDefault, FullDiskFiles::Failure::full};
+};
+
+class IntentsOnARefusingWorkspace : public OnFullDiskFiles, public Intents {
+protected:
+    // The workspace file stops taking writes while open, as one that can only be read does.
+    void setQueryOnly(bool only) {
+        database->writer().writeWithoutTransaction([&](Connection& db) {
+            db.execute(only ? QStringLiteral("PRAGMA query_only = ON")
+                            : QStringLiteral("PRAGMA query_only = OFF"));
+        });
+    }
+};
+
+TEST_F(IntentsOnARefusingWorkspace, AWriteTheWorkspaceRefusesSaysWhyAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void(bool)> refuse;
+        QString text;
+    } cases[] = {
+        {"full disk", [](bool refuse) { FullDiskFiles::armed = refuse; },
+         QStringLiteral("The task could not be saved: the disk is full.")},
+        {"read-only file", [this](bool refuse) { setQueryOnly(refuse); },
+         QStringLiteral("The task could not be saved: the workspace can only be read.")},
+    };
+    const size_t before = store.snapshot().tasks.size();
+    const auto refusedWith = [](const std::function<void()>& perform) -> QString {
+        try {
+            perform();
+        } catch (const IntentError& error) {
+            EXPECT_EQ(error.which(), IntentError::Case::writeFailed);
+            return error.text();
+        }
+        ADD_FAILURE() << "written";
+        return {};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refuse(true);
+        for (const std::optional<QString>& id :
+             {std::optional<QString>(), std::optional<QString>(QStringLiteral("keyed"))})
+            EXPECT_EQ(refusedWith([&] {
+                          AddTaskIntent intent{QStringLiteral("Buy milk #errands"), {}, {}, {}};
+                          intent.id = id;
+                          intent.perform();
+                      }),
+                      c.text);
+        EXPECT_EQ(refusedWith([] {
+                      CompleteTaskIntent{{QStringLiteral("a"), QStringLiteral("a")}}.perform();
+                  }),
+                  c.text);
+        c.refuse(false);
+        pump();
+        EXPECT_EQ(store.snapshot().tasks.size(), before);
+        EXPECT_TRUE(store.snapshot().tags.empty());
+        EXPECT_FALSE(stored("a").isCompleted);
+        EXPECT_EQ(writes, 0);
+    }
+    // Once the workspace takes writes again, so does the add, under the identifier asked for.
+    AddTaskIntent intent{QStringLiteral("Buy milk"), {}, {}, {}};
+    intent.id = QStringLiteral("keyed");
+    EXPECT_EQ(added(intent.perform()).id, ID<TaskItem>("keyed"));
 }
 
 TEST_F(Intents, ALongTitleIsCutToItsFirstThousandCharacters) {

@@ -16,7 +16,8 @@ TEST(RawTexts, IntentErrorCase) {
         [](QStringView text) { return IntentError::fromRaw(text.toString()); },
         {{IntentError::Case::workspaceUnavailable, "workspaceUnavailable"},
          {IntentError::Case::nothingToAdd, "nothingToAdd"},
-         {IntentError::Case::taskVanished, "taskVanished"}});
+         {IntentError::Case::taskVanished, "taskVanished"},
+         {IntentError::Case::writeFailed, "writeFailed"}});
 }
 
 TEST(RawTexts, GtdListAppEnum) {

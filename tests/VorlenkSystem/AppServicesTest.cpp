@@ -4,7 +4,10 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "support/EventLoop.h"
+#include "support/FullDiskFiles.h"
+#include "support/RunTask.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedScope.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -57,6 +60,7 @@ TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) 
         SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
         const auto services = make({QStringLiteral("vorlenk")}, ahead);
         EXPECT_FALSE(services->openError().has_value());
+        EXPECT_FALSE(services->openFailureReason().has_value());
         EXPECT_FALSE(services->options().ephemeral);
         EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
         services->start();
@@ -110,6 +114,8 @@ TEST_F(AppServicesMakeTest, AnEphemeralRunStartsEmptyEveryTimeAndWritesNoWorkspa
         const auto second = make(arguments, ahead);
         EXPECT_FALSE(second->defaults()->stringValue(QStringLiteral("quickEntryHotKey")).has_value());
         EXPECT_FALSE(second->openError().has_value());
+        // The throw-away workspace is the one asked for, no failure to open.
+        EXPECT_FALSE(second->openFailureReason().has_value());
         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
     }
 }
@@ -128,6 +134,104 @@ TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheErr
         services->start();
         EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
     }
+}
+
+// Each way a workspace fails to open, in the few words the automation's refusal ends with. The stand-in
+// that replaces it takes nothing from the shared folder: no capture import, no widget folder.
+TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceNamesItsReasonAndLeavesTheSharedFolderAlone) {
+    const WorkspaceFolders folders(locations.dataRoot);
+    const QString path = folders.databasePath(APIEnvironment::prod);
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(AppServices::openGroupContainer(locations).has_value());
+    constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    constexpr QFile::Permissions listable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    std::optional<FullDiskFiles> fullDisk;
+    const auto seed = [&] { AppDatabase::open(APIEnvironment::prod, folders); };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        QString reason;
+    } cases[] = {
+        {"damaged file",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, 'x'));
+         },
+         [&] { QFile::remove(path); }, QStringLiteral("the workspace file is damaged")},
+        {"read-only file",
+         [&] {
+             seed();
+             QFile::setPermissions(path, readable);
+         },
+         [&] { QFile::setPermissions(path, readable | QFile::WriteOwner); },
+         QStringLiteral("the workspace file is read-only")},
+        {"read-only folder", [&] { QFile::setPermissions(folder, listable); },
+         [&] { QFile::setPermissions(folder, listable | QFile::WriteOwner); },
+         QStringLiteral("the workspace folder is read-only")},
+        {"full disk",
+         [&] {
+             QFile::remove(path);
+             fullDisk.emplace(FullDiskFiles::Use::byDefault, FullDiskFiles::Failure::full);
+             FullDiskFiles::armed = true;
+         },
+         [&] { fullDisk.reset(); }, QStringLiteral("the disk is full")},
+    };
+    for (const auto& c : cases) {
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", opened ahead" : ", opened by make"));
+            std::unique_ptr<AppServices> services;
+            {
+                const UnprivilegedScope unprivileged(dir.path());
+                c.spoil();
+                services = make({QStringLiteral("vorlenk")}, ahead);
+                c.mend();
+            }
+            ASSERT_TRUE(services->openError().has_value());
+            EXPECT_EQ(services->openFailureReason(), std::optional(c.reason))
+                << services->openError()->toStdString();
+            EXPECT_FALSE(services->groupContainer().has_value());
+            EXPECT_EQ(services->captureImport(), nullptr);
+        }
+    }
+}
+
+// A reminder taken into the stand-in workspace would leave its list and be gone at quit: the import stops
+// as on a workspace that takes no writes, and the reminder stays in its list.
+TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceImportsNoReminder) {
+    const QString path = WorkspaceFolders(locations.dataRoot).databasePath(APIEnvironment::prod);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QString list = dir.file(QStringLiteral("data/Vorlenk/reminders/errands"));
+    ASSERT_TRUE(QDir().mkpath(list));
+    const QString milk = QDir(list).filePath(QStringLiteral("milk.ics"));
+    const QByteArray todo =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\nUID:milk-1\r\n"
+        "SUMMARY:Buy milk\r\nCREATED:20250301T080000Z\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{milk, todo},
+          std::pair{QDir(list).filePath(QStringLiteral("displayname")), QByteArray("Errands")}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto services = make({QStringLiteral("vorlenk")}, false);
+    ASSERT_TRUE(services->openFailureReason().has_value());
+    services->start();
+    RemindersImportSettingsStore& settings = services->remindersImportSettings();
+    settings.setEnabled(true);
+    settings.select(ReminderList{QStringLiteral("errands"), QStringLiteral("Errands"), QString()});
+    settings.setAfterImport(ReminderAfterAction::remove);
+    const ReminderImportResult result = runTask(services->reminderImport().runImport());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.stop, std::optional(ReminderImportResult::Stop::readOnly));
+    QFile file(milk);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), todo);
 }
 
 // A workspace file of the environment holding the tasks given, closed as a run of the program leaves it.

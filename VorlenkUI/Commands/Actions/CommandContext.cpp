@@ -4,6 +4,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
+#include "VorlenkCore/Mutations/WorkspaceFailure.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
@@ -50,9 +51,11 @@ bool CommandContext::hasTaskSelection() const {
 
 PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& actionName) {
     ChangeSet changes;
+    lastFailureReason_.reset();
     try {
         changes = handler_.apply(mutation, actionName);
     } catch (const std::exception& error) {
+        lastFailureReason_ = WorkspaceFailure::reason(error);
         reportActionError(error);
         return PerformOutcome::failed;
     }

@@ -64,6 +64,9 @@ public:
     // Applies the mutation under the undo name. A failure is logged and shown through lastError; a
     // completion that was applied gives completion feedback and settles its follow-up tasks.
     PerformOutcome perform(const Mutation& mutation, const QString& actionName);
+    // Why the last perform failed, in WorkspaceFailure's words; none when it was applied. For a caller
+    // outside the window that must say why nothing was written.
+    const std::optional<QString>& lastFailureReason() const { return lastFailureReason_; }
     // Applies a change the system makes on its own, off the user's undo history.
     PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
     // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
@@ -154,6 +157,7 @@ private:
     std::shared_ptr<const Clock> clock_;
 
     QString lastError_;
+    std::optional<QString> lastFailureReason_;
     bool usesTouchSurfaces_ = false;
     bool showsDropDiagnostics_ = false;
     std::optional<ID<TaskItem>> editingTaskId_;

@@ -142,10 +142,16 @@ CaptureOutcome CreationCommands::createTask(const CaptureParse& parse, const Cap
                                        parse.box ? parse.box : destination.box};
     const CaptureTaskPatch patch = CaptureDestination::taskPatch(effective, parse.startDate, parse.dueDate);
     CaptureOutcome outcome = CaptureOutcome::nothingToAdd();
+    // A write the workspace refused is no empty title: the caller says why nothing was added.
+    const auto failed = [&] {
+        return CaptureOutcome::failed(context_.lastFailureReason().value_or(context_.lastError()));
+    };
     context_.inUndoGroup(name, [&] {
         const ResolvedTags tags = resolveTagIds(parse.tags, name);
-        if (tags.failed)
+        if (tags.failed) {
+            outcome = failed();
             return;
+        }
         TaskItem task = TaskItem::makeNew(parse.title, patch.status, patch.projectId, patch.areaId, tags.ids,
                                           std::nullopt, context_.now());
         if (id)
@@ -157,9 +163,10 @@ CaptureOutcome CreationCommands::createTask(const CaptureParse& parse, const Cap
         // itself: captures made in a row, before the read model has caught up with the one before, keep
         // their order, and the open end leaves room for millions of them where a gap behind the
         // container's last task would be halved by each.
-        if (context_.perform(Mutation::CreateTask{task, RankSlot<ID<TaskItem>>::tail()}, name) ==
-            PerformOutcome::applied)
-            outcome = CaptureOutcome::created(task.id);
+        outcome = context_.perform(Mutation::CreateTask{task, RankSlot<ID<TaskItem>>::tail()}, name) ==
+                          PerformOutcome::applied
+                      ? CaptureOutcome::created(task.id)
+                      : failed();
     });
     return outcome;
 }

@@ -41,7 +41,8 @@ public:
     bool createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
                     const QString& actionName);
     std::optional<ID<TaskItem>> createTaskFromDraft(const TaskDraft& draft);
-    // The task gets `id` when given, else a fresh identifier.
+    // The task gets `id` when given, else a fresh identifier. A write the workspace refused is a failed
+    // outcome with its reason, never nothing to add.
     CaptureOutcome createTask(const CaptureParse& parse, const CaptureDestination& destination,
                               const std::optional<QString>& actionName = std::nullopt,
                               const std::optional<ID<TaskItem>>& id = std::nullopt);

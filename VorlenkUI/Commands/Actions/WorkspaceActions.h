@@ -80,6 +80,7 @@ public:
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
     CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
+    std::optional<QString> writeFailureReason() const override { return lastFailureReason(); }
     const WorkspaceStore& readModel() const override { return store(); }
     CaptureParse parseCapture(const QString& text) const override;
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
