@@ -9,6 +9,7 @@
 #include "VorlenkUI/Shell/FirstFrameFonts.h"
 #include "VorlenkUI/Shell/FirstFramePictures.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
+#include "VorlenkUI/Shell/TypeAheadKeys.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -63,6 +64,12 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         FirstFramePictures::keep(pictures.get());
     AppliedAppearance::adopt(window_);
     idleCollector_ = std::make_unique<IdleGarbageCollector>(engine_, *window_);
+    new TypeAheadKeys(
+        *window_,
+        [this](int key, int modifiers, const QString& text) {
+            return model_.takeTypedAhead(key, modifiers, text);
+        },
+        this);
     // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
     window_->setProperty(PickerSurfaceHost::presentationProperty,
                          QVariant::fromValue<QObject*>(&stores.navigation().presentation()));

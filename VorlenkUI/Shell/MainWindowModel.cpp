@@ -314,13 +314,26 @@ void MainWindowModel::goForward() {
     stores_.goForward();
 }
 
-bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
-    keyCommands_.setTextInputFocused(textInputFocused);
-    // A key pressed while a closed editor's motion still plays acts on the row the close selects again: a
-    // quick typist's Return and next key otherwise met no selection and went to the page's first row or end.
-    stores_.navigation().motion().settlePendingEditorClose();
+bool MainWindowModel::takeTypedAhead(int key, int modifiers, const QString& text) {
     const bool chord =
         (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    return !chord && taskEditor_.nextFieldTypeAhead(key, text);
+}
+
+bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
+    keyCommands_.setTextInputFocused(textInputFocused);
+    const bool chord =
+        (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    RowMotionStore& motion = stores_.navigation().motion();
+    // Letters typed on after the Return or Escape that closed an editor were meant for its field: while
+    // its close plays they are no filter, tag or Vim key, and they leave the close to play on. Return,
+    // Space, the arrows and the rest still act.
+    const bool character = text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace();
+    if (!chord && character && motion.closingEditorId() && !textInputFocused)
+        return true;
+    // A key pressed while a closed editor's motion still plays acts on the row the close selects again: a
+    // quick typist's Return and next key otherwise met no selection and went to the page's first row or end.
+    motion.settlePendingEditorClose();
     if (chord && menuBar_.handleShortcut(key, modifiers))
         return true;
     if (!chord && !textInputFocused &&

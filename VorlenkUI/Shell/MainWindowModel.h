@@ -283,8 +283,14 @@ public:
     // A key-down of the window (no repeats) with the toolkit's key code, modifiers and text, and whether a
     // text field has the keyboard; true when a key handler used it up. Bare keys never act while text is
     // being typed. A chord with Ctrl, Alt or Super goes to the menu bar's shortcuts first; a bare key goes
-    // to them only when the window's own keys left it unused.
+    // to them only when the window's own keys left it unused. A character typed while an editor's close
+    // still plays was meant for the field it closes: no single-key command takes it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, const QString& text, bool textInputFocused);
+    // A key-down that reached the window, before any control, while the next subtask's field that a
+    // Return asked for has not had the keyboard yet: kept for that field, as the control that still holds
+    // the keyboard (the field just left, an ended editor's title) is not where it was meant to go. True
+    // when kept.
+    bool takeTypedAhead(int key, int modifiers, const QString& text);
     // The height the page's list has on screen: Page Up and Page Down move by the rows that fit in it.
     Q_INVOKABLE void setListHeight(double height);
     // The menu key on the content column: the first selected row's menu; false when there is none.

@@ -5,6 +5,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -180,6 +181,27 @@ void TaskEditor::focusGained(const QString& token) {
     setField(field);
     if (field == EditorField::of(Kind::title))
         emit titleFocused();
+    else if (field->kind == Kind::subtask)
+        subtaskRowFocused(field->id);
+}
+
+void TaskEditor::subtaskRowFocused(const QString& id) {
+    TypeAhead<ID<TaskItem>>::Typed typed = checklist_->rowFocused(ID<TaskItem>(id));
+    // After the focus change in progress, as the key in the row would; what followed it goes to the row
+    // that Return adds. Each runs only while this editor is there.
+    if (typed.closingKey == Qt::Key_Escape)
+        QMetaObject::invokeMethod(this, &TaskEditor::cancel, Qt::QueuedConnection);
+    else if (typed.closingKey)
+        QMetaObject::invokeMethod(
+            this, [this, id] { checklist_->submit(id); }, Qt::QueuedConnection);
+    if (!typed.after.empty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, after = std::move(typed.after)] {
+                for (const TypeAhead<ID<TaskItem>>::Key& key : after)
+                    checklist_->typeAhead(key.key, key.text);
+            },
+            Qt::QueuedConnection);
 }
 
 void TaskEditor::focusLost(const QString& token) {
@@ -211,7 +233,20 @@ void TaskEditor::endEditing(const QString& reason) {
 }
 
 void TaskEditor::submitTitle() {
+    if (model_->isFinished())
+        return;
+    // A subtask being added, once named, is followed by the next one, right below it and with its editor
+    // holding the keyboard, as Return in the checklist does: a run of steps is typed without leaving the
+    // keyboard. Return in one left empty ends the run.
+    const std::optional<ID<TaskItem>> parent = task_.parentId;
+    const ID<TaskItem> id = task_.id;
+    const bool next = parent && model_->baseline().title.isEmpty() && !model_->title().trimmed().isEmpty();
+    CreationCommands& creation = creation_;
     commit(QStringLiteral("return"));
+    if (!next)
+        return;
+    if (const std::optional<ID<TaskItem>> added = creation.addSubtask(*parent, id))
+        emit nextSubtaskOpened(added->rawValue);
 }
 
 void TaskEditor::tabFromTitle() {

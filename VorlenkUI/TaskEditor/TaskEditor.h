@@ -35,11 +35,12 @@ class TagCommands;
 // The inline editor of one task, as its view shows it: the title row (ring, title, flag), the notes, the
 // strip of its series, the tag chips, the subtasks, the bar and the reminders, and the one control that
 // holds the keyboard focus. It owns the current edit (TaskEditorModel) and decides when it ends: Return in
-// the title, Command-Return anywhere, Escape, another selection, focus gone from every control for 0.3 s (not
-// while a popover is open or just closed), the view leaving the screen. Every end writes what was typed
-// (title, notes, a reminder's message): nothing typed is lost without an explicit discard, and only a new
-// task left without a title or notes goes, as an empty draft. Every other change is written at once through
-// the command layer. The window's navigation is only read. Main thread only.
+// the title (which, for a subtask being added, opens the next one), Command-Return anywhere, Escape,
+// another selection, focus gone from every control for 0.3 s (not while a popover is open or just
+// closed), the view leaving the screen. Every end writes what was typed (title, notes, a reminder's
+// message): nothing typed is lost without an explicit discard, and only a new task left without a title
+// or notes goes, as an empty draft. Every other change is written at once through the command layer.
+// The window's navigation is only read. Main thread only.
 class TaskEditor : public vorlenk::NotesEditorHost {
     Q_OBJECT
     QML_ELEMENT
@@ -126,7 +127,7 @@ public:
     // The title field's keystrokes, each timed as one interval.
     Q_INVOKABLE void typeTitle(const QString& text);
     void setNotes(const QString& text) override;
-    // Return in the title field.
+    // Return in the title field; nothing once the edit has ended.
     Q_INVOKABLE void submitTitle();
     // Tab in the title field: the notes come next, so what is typed after it lands in them.
     Q_INVOKABLE void tabFromTitle();
@@ -158,9 +159,13 @@ signals:
     void modelChanged();
     // The title's control took the keyboard (not only was chosen to have it).
     void titleFocused();
+    // Return in the title opened the editor of the next subtask, while this editor's view may still hold
+    // the keyboard.
+    void nextSubtaskOpened(const QString& taskId);
     void taskChanged();
 
 private:
+    void subtaskRowFocused(const QString& id);
     void renewModelIfFinished();
     void startBlurCheck();
     void startRefocusCheck();

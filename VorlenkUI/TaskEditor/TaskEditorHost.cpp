@@ -53,6 +53,8 @@ TaskEditor* TaskEditorHost::open(const QString& taskId) {
     editors_.emplace_back(editor);
     editor->appeared();
     connect(editor, &TaskEditor::titleFocused, this, [this, editor] { titleFocused(editor); });
+    connect(editor, &TaskEditor::nextSubtaskOpened, this,
+            [this](const QString& id) { nextSubtask_ = ID<TaskItem>(id); });
     return editor;
 }
 
@@ -74,7 +76,9 @@ std::vector<TaskEditor*> TaskEditorHost::editors() const {
 }
 
 void TaskEditorHost::titleFocused(TaskEditor* editor) {
-    const TypeAhead<ID<TaskItem>>::Typed typed = typedAhead_.fieldFocused(editor->task().id);
+    if (nextSubtask_ == editor->task().id)
+        nextSubtask_.reset();
+    TypeAhead<ID<TaskItem>>::Typed typed = typedAhead_.fieldFocused(editor->task().id);
     if (!typed.text.isEmpty())
         editor->typeTitle(typed.text);
     // After the focus change in progress, as the key in the title would.
@@ -82,6 +86,25 @@ void TaskEditorHost::titleFocused(TaskEditor* editor) {
         QMetaObject::invokeMethod(editor, &TaskEditor::cancel, Qt::QueuedConnection);
     else if (typed.closingKey)
         QMetaObject::invokeMethod(editor, &TaskEditor::submitTitle, Qt::QueuedConnection);
+    // Once the closing key has acted: the field it opened (the next subtask's) takes what followed it.
+    if (!typed.after.empty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, after = std::move(typed.after)] {
+                for (const TypeAhead<ID<TaskItem>>::Key& key : after)
+                    typeAhead(key.key, key.text);
+            },
+            Qt::QueuedConnection);
+}
+
+bool TaskEditorHost::nextFieldTypeAhead(int key, const QString& text) {
+    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
+    if (!expanded)
+        return false;
+    for (TaskEditor* editor : editors())
+        if (editor->task().id == *expanded && editor->checklist().typeAhead(key, text))
+            return true;
+    return nextSubtask_ == expanded && typeAhead(key, text);
 }
 
 bool TaskEditorHost::typeAhead(int key, const QString& text) {
@@ -98,6 +121,8 @@ bool TaskEditorHost::typeAhead(int key, const QString& text) {
 void TaskEditorHost::expandedTaskChanged() {
     const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
     typedAhead_.targetChanged(expanded);
+    if (nextSubtask_ != expanded)
+        nextSubtask_.reset();
     for (TaskEditor* editor : editors())
         editor->expandedTaskChanged();
 }

@@ -59,10 +59,15 @@ public:
     void storeChanged();
 
     // Keys that arrive after a new task was asked for and before its editor's title took the keyboard,
-    // which a quick typist means for that title: text and Backspace shape it, Return and Escape close the
-    // editor once it opens as they would in the title. True when the key was taken; nothing is taken once
-    // the title has had the keyboard or for a task that already has a title.
+    // which a quick typist means for that title: text and Backspace shape it, Return and Escape act once
+    // it opens as they would in the title, and what follows them goes to the field they open (the next
+    // subtask's). True when the key was taken; nothing is taken once the title has had the keyboard or for
+    // a task that already has a title. The window offers keys that no control used.
     bool typeAhead(int key, const QString& text);
+    // The same for the field an editor asked for next, which the window offers every key before any
+    // control: the next subtask's title after Return in the title of a subtask being added, or the new
+    // row after Return in the checklist. The field just left may still hold the keyboard meanwhile.
+    bool nextFieldTypeAhead(int key, const QString& text);
 
 private:
     void titleFocused(TaskEditor* editor);
@@ -83,6 +88,9 @@ private:
     // What was typed for the expanded task's title before it had the keyboard; once it has, keys go where
     // the person puts them.
     TypeAhead<ID<TaskItem>> typedAhead_;
+    // The subtask whose editor Return in another's title opened, until its title has had the keyboard or
+    // another task is expanded.
+    std::optional<ID<TaskItem>> nextSubtask_;
 };
 
 } // namespace vorlenk

@@ -3,6 +3,9 @@
 #include "journeys/WorkspaceFile.h"
 
 #include <QDate>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
@@ -134,6 +137,73 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     EXPECT_EQ(workspace.column(QStringLiteral("SELECT count(*) FROM reminder")),
               QStringList{QStringLiteral("1")});
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
+// Add Subtask on the selected task and a run of steps typed without a pause, each ended with Return, at
+// a fast typist's pace and then all but at once, as an input tool sends them: each Return opens the next
+// step's editor, which takes every letter typed while it is made. The "o", "c", "r", "a", "O" and "F" among
+// the letters are the list's filter keys, yet the list keeps its filters; the Return in an empty step ends
+// the run.
+TEST(EditorJourney, ARunOfSubtasksTypedWithoutAPauseKeepsEveryLetterAndTheFilters) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    Desktop::focus(app.window());
+    ASSERT_TRUE(app.waitAtRest());
+    const struct {
+        const char* parent;
+        int delayMs;
+        QStringList steps;
+    } runs[] = {
+        {"Tile the bathroom", 40, {"Measure the floor", "Order the tiles", "Second coat"}},
+        {"Paint the hall", 1, {"Fill the cracks", "Sand the walls", "Roll a coat"}},
+    };
+    int tasks = 0;
+    for (const auto& run : runs) {
+        const QString parent = QString::fromUtf8(run.parent);
+        SCOPED_TRACE(run.parent);
+        // Return ends the new task's edit and leaves it selected.
+        Desktop::key(QStringLiteral("ctrl+n"));
+        Desktop::type(parent);
+        Desktop::key(QStringLiteral("Return"));
+        tasks += 1;
+        const QString made = QStringLiteral("SELECT count(*) FROM task WHERE title = '%1'").arg(parent);
+        ASSERT_EQ(workspace.waitFor(made, {QStringLiteral("1")}), QStringList{QStringLiteral("1")});
+        ASSERT_TRUE(app.waitAtRest());
+
+        Desktop::key(QStringLiteral("ctrl+shift+bracketright"));
+        for (const QString& step : run.steps) {
+            Desktop::type(step, run.delayMs);
+            Desktop::key(QStringLiteral("Return"));
+        }
+        Desktop::key(QStringLiteral("Return"));
+        tasks += int(run.steps.size());
+        const QString subtasks =
+            QStringLiteral("SELECT t.title FROM task t JOIN task p ON p.id = t.parentId "
+                           "WHERE p.title = '%1' AND t.isTrashed = 0 ORDER BY t.\"order\"")
+                .arg(parent);
+        EXPECT_EQ(workspace.waitFor(subtasks, run.steps), run.steps);
+        const QString count = QString::number(tasks);
+        EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE isTrashed = 0"), {count}),
+                  QStringList{count});
+        ASSERT_TRUE(app.waitAtRest());
+    }
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::picture(QStringLiteral("editor-subtask-run"));
+
+    // The filters the window leaves in the preferences as it quits.
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+    QFile preferences(app.configFolder() + QStringLiteral("/Vorlenk/defaults.json"));
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(preferences.readAll()).object();
+    const QJsonObject navigation =
+        QJsonDocument::fromJson(saved.value(QStringLiteral("navigation.state")).toString().toUtf8()).object();
+    const QJsonObject filters = navigation.value(QStringLiteral("filters")).toObject();
+    EXPECT_EQ(filters.value(QStringLiteral("viewFilter")).toString(QStringLiteral("all")),
+              QStringLiteral("all"))
+        << QJsonDocument(navigation).toJson().toStdString();
+    EXPECT_FALSE(filters.value(QStringLiteral("flaggedOnly")).toBool());
+    EXPECT_FALSE(filters.value(QStringLiteral("overdueOnly")).toBool());
 }
 
 } // namespace

@@ -321,9 +321,11 @@ std::optional<ID<TaskItem>> CreationCommands::createSubtask(const QString& title
     return task.id;
 }
 
-std::optional<ID<TaskItem>> CreationCommands::addSubtask(const ID<TaskItem>& parentId) {
+std::optional<ID<TaskItem>> CreationCommands::addSubtask(const ID<TaskItem>& parentId,
+                                                         const std::optional<ID<TaskItem>>& after) {
     const std::optional<ID<TaskItem>> id =
-        createSubtask(QString(), parentId, RankPosition<ID<TaskItem>>::end());
+        createSubtask(QString(), parentId,
+                      after ? RankPosition<ID<TaskItem>>::after(*after) : RankPosition<ID<TaskItem>>::end());
     if (!id)
         return std::nullopt;
     context_.navigation().setFocusedSubtaskId(std::nullopt);

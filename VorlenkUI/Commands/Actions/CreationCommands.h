@@ -69,7 +69,9 @@ public:
     // Subtasks, as far as creation needs them.
     std::optional<ID<TaskItem>> createSubtask(const QString& title, const ID<TaskItem>& parentId,
                                               const RankPosition<ID<TaskItem>>& position);
-    std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
+    // An untitled subtask, at the end of the parent's or right after `after`, with its editor open.
+    std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId,
+                                           const std::optional<ID<TaskItem>>& after = std::nullopt);
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
     void addSubtaskToSelection();

@@ -5,20 +5,31 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vorlenk {
 
-// Keys that arrive after a text field was asked for (a new task's title, a sidebar item's name) and
-// before it took the keyboard, which a quick typist means for that field: text and Backspace shape the
-// text it opens with, and the Return or Escape among them acts once it opens, as it would in the field.
-// Nothing is taken once the field has had the keyboard. `Target` names what the field edits. Main
+// Keys that arrive after a text field was asked for (a new task's title, a sidebar item's name, the next
+// subtask's) and before it took the keyboard, which a quick typist means for that field: text and
+// Backspace shape the text it opens with, and the Return or Escape among them acts once it opens, as it
+// would in the field. The keys after that one are kept in order, for the field the closing key may open
+// next. Nothing is taken once the field has had the keyboard. `Target` names what the field edits. Main
 // thread only.
 template <typename Target> class TypeAhead {
 public:
+    struct Key {
+        int key = 0;
+        QString text;
+
+        bool operator==(const Key&) const = default;
+    };
     struct Typed {
         QString text;
         // The Return or Escape that ends the edit once its field opens, if one came.
         std::optional<int> closingKey;
+        // What came after the closing key: meant for the field it opens, if it opens one, and otherwise
+        // for nothing (it would have gone past the field).
+        std::vector<Key> after;
 
         bool operator==(const Typed&) const = default;
     };
@@ -31,9 +42,10 @@ public:
             target_ = target;
             typed_ = {};
         }
-        // What follows the closing key would have gone past the field too.
-        if (typed_.closingKey)
+        if (typed_.closingKey) {
+            typed_.after.push_back({key, text});
             return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
             typed_.closingKey = key;
             return true;

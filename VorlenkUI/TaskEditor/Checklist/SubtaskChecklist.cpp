@@ -116,8 +116,26 @@ void SubtaskChecklist::submit(const QString& id) {
         return;
     const std::optional<ID<TaskItem>> created =
         creation_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));
-    if (created)
-        context_.navigation().setFocusedSubtaskId(created);
+    if (!created)
+        return;
+    // The row comes once the store has published the subtask; until then this row keeps the keyboard,
+    // and what is typed meanwhile is meant for the new one.
+    asked_ = created;
+    typedAhead_.targetChanged(asked_);
+    context_.navigation().setFocusedSubtaskId(created);
+}
+
+bool SubtaskChecklist::typeAhead(int key, const QString& text) {
+    return typedAhead_.take(asked_, key, text);
+}
+
+TypeAhead<ID<TaskItem>>::Typed SubtaskChecklist::rowFocused(const ID<TaskItem>& id) {
+    TypeAhead<ID<TaskItem>>::Typed typed = typedAhead_.fieldFocused(id);
+    if (asked_ == id)
+        asked_.reset();
+    if (!typed.text.isEmpty())
+        setDraft(id.rawValue, drafts_.value(id) + typed.text);
+    return typed;
 }
 
 bool SubtaskChecklist::commandReturn(const QString& id) {
@@ -162,6 +180,11 @@ void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,
     // The row left commits what was typed in it.
     if (old && old->kind == Kind::subtask && old != now)
         commit(ID<TaskItem>(old->id));
+    // The person went to another control before the new row came: keys are theirs again.
+    if (asked_ && now && *now != EditorField::of(Kind::subtask, asked_->rawValue)) {
+        asked_.reset();
+        typedAhead_.targetChanged(std::nullopt);
+    }
     const std::optional<ID<TaskItem>> focused =
         now && now->kind == Kind::subtask ? std::optional<ID<TaskItem>>(ID<TaskItem>(now->id)) : std::nullopt;
     if (context_.navigation().focusedSubtaskId() != focused)

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Model/KeyedListModel.h"
+#include "VorlenkUI/Navigation/Keys/TypeAhead.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
 #include <QHash>
@@ -23,7 +24,8 @@ class SubtaskCommands;
 // a reset). Each row keeps the title being typed; it is written when the row loses the focus, on Return
 // (which also adds an empty subtask right below a titled row) and on Command-Return; Delete in an empty
 // row trashes the subtask and moves the focus up. The editor's focus and the navigation store's focused
-// subtask follow each other. Every change is one command. Main thread only.
+// subtask follow each other. Keys typed after Return and before the new row holds the keyboard are kept
+// for that row. Every change is one command. Main thread only.
 class SubtaskChecklist : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -72,6 +74,12 @@ public:
     void fieldChanged(const std::optional<EditorField>& old, const std::optional<EditorField>& now);
     // The navigation store's focused subtask changed.
     void focusedSubtaskChanged();
+    // A key-down that reached the window while the row Return asked for has not had the keyboard yet;
+    // true when it was kept for that row.
+    bool typeAhead(int key, const QString& text);
+    // The row's field took the keyboard: what was typed ahead for it is in its draft now, and returned
+    // for its closing key and what followed, which the editor carries out.
+    TypeAhead<ID<TaskItem>>::Typed rowFocused(const ID<TaskItem>& id);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -98,6 +106,9 @@ private:
     std::vector<TaskItem> rows_;
     QHash<ID<TaskItem>, QString> drafts_;
     bool shown_ = false;
+    // The row Return made, until it has had the keyboard or the focus went elsewhere.
+    std::optional<ID<TaskItem>> asked_;
+    TypeAhead<ID<TaskItem>> typedAhead_;
 };
 
 } // namespace vorlenk

@@ -33,9 +33,14 @@ TEST(TypeAhead, ReturnAndEscapeWaitForTheFieldAndAnotherRenameStartsAfresh) {
         Ahead ahead;
         ahead.take(garden, Qt::Key_P, QStringLiteral("P"));
         EXPECT_TRUE(ahead.take(garden, key, QString()));
-        // Nothing after the closing key reaches the name, nor goes past the field.
+        // Nothing after the closing key reaches the name, nor goes past the field: it waits, in order,
+        // for a field the closing key may open next.
         EXPECT_TRUE(ahead.take(garden, Qt::Key_Q, QStringLiteral("Q")));
-        EXPECT_EQ(ahead.fieldFocused(garden), (Typed{QStringLiteral("P"), key}));
+        EXPECT_TRUE(ahead.take(garden, Qt::Key_Backspace, QStringLiteral("\b")));
+        EXPECT_EQ(ahead.fieldFocused(garden),
+                  (Typed{QStringLiteral("P"),
+                         key,
+                         {{Qt::Key_Q, QStringLiteral("Q")}, {Qt::Key_Backspace, QStringLiteral("\b")}}}));
     }
 
     Ahead ahead;

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "support/SignalCount.h"
 
 #include <set>
@@ -185,6 +186,24 @@ TEST_F(MainWindowModelTest, TheVimCompleteKeyCompletesTheSelectedTask) {
     stores->navigation().setSelectedTaskIds({rent});
     EXPECT_TRUE(model->handleKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), false));
     EXPECT_TRUE(waitUntil([&] { return store.task(rent) && store.task(rent)->isCompleted; }));
+}
+
+// Letters typed on after the key that closed an editor were meant for its field: while the close plays
+// they are no filter key (nor any other single-key command), and the close plays on; once it has played
+// they are commands again.
+TEST_F(MainWindowModelTest, LettersTypedWhileAnEditorClosesChangeNoFilter) {
+    stores->navigation().showList(GtdList::today);
+    RowMotionStore& motion = stores->navigation().motion();
+    motion.beginEditorClose(rent, {});
+    ASSERT_EQ(motion.closingEditorId(), rent);
+    for (const QChar letter : QStringLiteral("ocar"))
+        EXPECT_TRUE(model->handleKey(letter.toUpper().unicode(), Qt::NoModifier, QString(letter), false));
+    EXPECT_EQ(stores->navigation().filters(), ListFilters::none());
+    EXPECT_EQ(motion.closingEditorId(), rent);
+
+    motion.settlePendingEditorClose();
+    EXPECT_TRUE(model->handleKey(Qt::Key_O, Qt::NoModifier, QStringLiteral("o"), false));
+    EXPECT_EQ(stores->navigation().filters().viewFilter, ViewFilter::otherPeople);
 }
 
 TEST_F(MainWindowModelTest, WithTheStandardSchemeBareLettersAreLeftToTheWindow) {
