@@ -118,6 +118,43 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
 }
 
+// Remove empties the workspace in one write: the window follows it, and neither the project and its
+// area nor their tasks stay on screen.
+TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWindow) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    const auto shown = [&](const QString& name) {
+        QQuickItem* row = WindowDriver::find(view()->contentItem(), name);
+        return row && row->isVisible();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown(gardenRow) && shown(homeRow); }));
+    openMenu();
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    WindowDriver::click(view(), signOut);
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
+    QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
+    settle(200);
+    WindowDriver::click(view(), remove);
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+
+    EXPECT_TRUE(waitUntil([&] {
+        return store.snapshot().projects.empty() && store.snapshot().areas.empty();
+    })) << store.snapshot().projects.size()
+        << " projects and " << store.snapshot().areas.size() << " areas still shown";
+    EXPECT_TRUE(store.snapshot().tasks.empty());
+    EXPECT_TRUE(waitUntil([&] { return !shown(gardenRow) && !shown(homeRow); }));
+    screen(QStringLiteral("removed"));
+}
+
 TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
     open();
     QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
