@@ -39,6 +39,14 @@ QString SidebarFooterModel::glyphLabel() const {
     return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
 }
 
+QString SidebarFooterModel::glyphToolTip() const {
+    const QString status = glyphLabel();
+    if (!std::holds_alternative<SyncStatus::Offline>(account_.syncStatus().value))
+        return status;
+    return status + u'\n' +
+           uiText("sync.offline.detail", "Changes are kept on this computer until you are back online.");
+}
+
 QString SidebarFooterModel::accessibleLabel() const {
     const QString status =
         SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
