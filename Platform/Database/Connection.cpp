@@ -59,9 +59,23 @@ void Connection::onUpdate(void* user, int, const char*, const char* table, long 
         self->lastChangedTableName_ = QString::fromUtf8(table);
     }
     self->changes_.addRow(self->lastChangedTableName_, rowid);
+    ++self->hookedRows_;
 }
 
-Connection::Run::Run(Connection& connection, const QString& sql, const StatementArguments& arguments) {
+qint64 Connection::totalChanges() const {
+    return sqlite3_total_changes64(db_);
+}
+
+void Connection::noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore) {
+    if (statement.writtenTables().empty() || totalChanges() - changesBefore <= hookedRows_ - hookedBefore)
+        return;
+    for (const QString& table : statement.writtenTables())
+        changes_.addTable(table);
+}
+
+Connection::Run::Run(Connection& connection, const QString& sql, const StatementArguments& arguments)
+    : connection_(connection), changesBefore_(connection.totalChanges()),
+      hookedBefore_(connection.hookedRows_) {
     auto it = connection.cache_.find(sql);
     if (it == connection.cache_.end())
         it = connection.cache_.insert(
@@ -90,6 +104,7 @@ Connection::Run::Run(Connection& connection, const QString& sql, const Statement
 }
 
 Connection::Run::~Run() {
+    connection_.noteUnhookedChanges(*statement_, changesBefore_, hookedBefore_);
     statement_->reset();
     statement_->inUse = false;
 }
@@ -107,8 +122,11 @@ void Connection::executeScript(const QString& sql) {
         Statement statement(db_, authorizer_, rest, path_, &tail);
         lastChangedTable_.clear();
         if (!statement.isEmpty()) {
+            const qint64 changesBefore = totalChanges();
+            const qint64 hookedBefore = hookedRows_;
             while (statement.step()) {
             }
+            noteUnhookedChanges(statement, changesBefore, hookedBefore);
         }
         rest = tail;
     }

@@ -83,8 +83,9 @@ public:
         }
     }
 
-    // Tables and rows written since the current transaction began (committed or not yet). The row hook sees
-    // no rows removed by a DELETE without WHERE (SQLite empties the table at once).
+    // Tables and rows written since the current transaction began (committed or not yet). A table that
+    // SQLite emptied at once (a DELETE without WHERE, whose rows the row hook never sees) is listed with
+    // its rows unknown.
     const TableSet& changedTables() const { return changes_.tables; }
     const DatabaseChanges& writtenChanges() const { return changes_; }
     void clearChangedTables() {
@@ -111,11 +112,18 @@ private:
         Statement& statement() { return *statement_; }
 
     private:
+        Connection& connection_;
         Statement* statement_;
         std::unique_ptr<Statement> uncached_;
+        qint64 changesBefore_;
+        qint64 hookedBefore_;
     };
 
     static void onUpdate(void* user, int operation, const char* database, const char* table, long long rowid);
+    qint64 totalChanges() const;
+    // After a statement ran: when it changed more rows than the row hook saw, the tables it writes are
+    // marked changed in rows that are not known.
+    void noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore);
 
     QString beginSavepoint();
     void releaseSavepoint(const QString& name);
@@ -130,6 +138,8 @@ private:
     std::string lastChangedTable_;
     QString lastChangedTableName_;
     std::vector<DatabaseChanges> savepointChanges_;
+    // Rows the hook was told of since the connection opened, to compare with SQLite's own count.
+    qint64 hookedRows_ = 0;
     TableSet* readRegion_ = nullptr;
     int savepointCounter_ = 0;
 };

@@ -10,6 +10,8 @@ class SecretStoreError : public std::runtime_error {
 public:
     // The code when no keyring answers at all: none is running or none is installed.
     static constexpr int unavailable = 5;
+    // The code when the keyring stayed shut: its unlock prompt was cancelled, or access was refused.
+    static constexpr int locked = 4;
 
     SecretStoreError(int code, QString message);
 

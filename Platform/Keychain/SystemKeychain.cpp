@@ -34,6 +34,15 @@ SecretStoreError SystemKeychain::failure(int code, const QString& message) {
                                            message.contains(QLatin1String("ServiceUnknown"))));
     if (noKeyring)
         return SecretStoreError(SecretStoreError::unavailable, QStringLiteral("No keyring is running"));
+    const bool stayedLocked = code == QKeychain::AccessDeniedByUser || code == QKeychain::AccessDenied ||
+                              (code == QKeychain::OtherError &&
+                               (message.contains(QLatin1String("Object does not exist at path")) ||
+                                message.contains(QLatin1String("dismissed"), Qt::CaseInsensitive) ||
+                                message.contains(QLatin1String("cancel"), Qt::CaseInsensitive) ||
+                                message.contains(QLatin1String("locked"), Qt::CaseInsensitive)));
+    // The library's own words stay in the message, for the log.
+    if (stayedLocked)
+        return SecretStoreError(SecretStoreError::locked, message);
     return SecretStoreError(code, message);
 }
 

@@ -14,7 +14,9 @@ public:
     QCoro::Task<> remove(QString service, QString key) override;
 
     // The error of a failed keyring job: "no keyring" as SecretStoreError::unavailable, whichever way
-    // the library reports it (no backend, or an unknown error from a Secret Service nobody provides).
+    // the library reports it (no backend, or an unknown error from a Secret Service nobody provides);
+    // a keyring left locked as SecretStoreError::locked, whichever way it was left so (access refused,
+    // or the unlock prompt cancelled, which the Secret Service answers as a collection that is not there).
     static SecretStoreError failure(int code, const QString& message);
 };
 

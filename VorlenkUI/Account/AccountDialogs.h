@@ -24,6 +24,9 @@ class AccountDialogs : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QVariantList buttons READ buttonEntries NOTIFY changed)
+    // The button Return presses and the one drawn as the default: the safe answer, never the one that
+    // removes or loses something; -1 when nothing is shown.
+    Q_PROPERTY(int defaultButton READ defaultButton NOTIFY changed)
 
 public:
     enum class Role { none, destructive, cancel };
@@ -50,8 +53,13 @@ public:
     // One entry per button: title, role ("none", "destructive", "cancel").
     QVariantList buttonEntries() const;
 
+    // The first button without a role; Cancel when every other one is destructive.
+    int defaultButton() const;
+
     // Answers with the button at that position.
     Q_INVOKABLE void choose(int index);
+    // Return in the dialog: its default button.
+    Q_INVOKABLE void chooseDefault() { choose(defaultButton()); }
     // The dialog closed: whatever it showed is cleared.
     Q_INVOKABLE void dismiss();
 

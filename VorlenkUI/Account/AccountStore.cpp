@@ -3,6 +3,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LoggedTry.h"
 #include "Platform/Util/AssignNotifying.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 #include "VorlenkCore/API/Errors/CaughtError.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationRequest.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationWire.h"
@@ -296,6 +297,11 @@ QCoro::Task<std::optional<AuthError>> AccountStore::performSignIn(QString email,
         co_await finishSignIn(session);
     } catch (const AuthError& error) {
         refused = error;
+    } catch (const KeychainError& error) {
+        // The session could not be kept, and the service has closed it: the sheet says why in its own
+        // line, and the person signs in again once the keyring opens. No second alert over it.
+        qCWarning(accountLog, "Sign-in not kept: %s", error.what());
+        refused = serverError(userMessage(error));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -13,6 +13,8 @@ AbstractButton {
 
     // A click, Return or Space on the row: the footer opens the sync status popover beside it.
     signal opened()
+    // Whether the pointer rests on the sync glyph, which then shows its tooltip.
+    property bool glyphHovered: false
 
     objectName: "sidebar-account"
     implicitHeight: implicitContentHeight
@@ -51,6 +53,11 @@ AbstractButton {
             size: 14
             color: row.footer.glyphColor
             Accessible.name: row.footer.glyphLabel
+            ToolTip.visible: row.glyphHovered
+            ToolTip.text: row.footer.glyphToolTip
+            HoverHandler {
+                onHoveredChanged: row.glyphHovered = hovered
+            }
             // It turns only while syncing, and under Reduce Motion not at all: then it stands upright.
             property real turn
             rotation: row.footer.glyphSpins ? turn : 0

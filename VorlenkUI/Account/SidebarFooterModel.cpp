@@ -37,6 +37,14 @@ QString SidebarFooterModel::glyphLabel() const {
     return account_.syncPresentation().text;
 }
 
+QString SidebarFooterModel::glyphToolTip() const {
+    const QString status = glyphLabel();
+    if (!std::holds_alternative<SyncStatus::Offline>(account_.syncStatus().value))
+        return status;
+    return status + u'\n' +
+           uiText("sync.offline.detail", "Changes are kept on this computer until you are back online.");
+}
+
 QString SidebarFooterModel::accessibleLabel() const {
     const QString status = account_.syncPresentation().text;
     // Filled in one pass, so an e-mail holding "%@" stays as typed.

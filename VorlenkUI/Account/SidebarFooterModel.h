@@ -23,6 +23,7 @@ class SidebarFooterModel : public QObject {
     Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY changed)
     Q_PROPERTY(bool glyphSpins READ glyphSpins NOTIFY changed)
     Q_PROPERTY(QString glyphLabel READ glyphLabel NOTIFY changed)
+    Q_PROPERTY(QString glyphToolTip READ glyphToolTip NOTIFY changed)
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed)
     Q_PROPERTY(QString accessibleHint READ accessibleHint CONSTANT)
     Q_PROPERTY(QString localTitle READ localTitle CONSTANT)
@@ -42,6 +43,9 @@ public:
     bool glyphSpins() const;
     // The status in words, as the glyph is read out.
     QString glyphLabel() const;
+    // What the pointer resting on the glyph shows: the status in words and, offline, that the changes
+    // wait on this computer.
+    QString glyphToolTip() const;
     // "Account <e-mail>, <sync status>".
     QString accessibleLabel() const;
     QString accessibleHint() const;

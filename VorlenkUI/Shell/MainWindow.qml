@@ -780,12 +780,17 @@ ApplicationWindow {
             modal: true
             title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
             closePolicy: Popup.CloseOnEscape
+            focus: true
             onClosed: {
                 if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
                     root.shell.accountDialogs.dismiss()
             }
 
+            // Return and Enter press the default button, the safe answer, as in the confirmation.
             contentItem: Label {
+                focus: true
+                Keys.onReturnPressed: root.shell.accountDialogs.chooseDefault()
+                Keys.onEnterPressed: root.shell.accountDialogs.chooseDefault()
                 text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
@@ -810,7 +815,7 @@ ApplicationWindow {
                             required property int index
                             objectName: "accountDialog-button-" + index
                             text: modelData.title
-                            highlighted: modelData.role === "destructive"
+                            highlighted: index === root.shell.accountDialogs.defaultButton
                             Accessible.name: text
                             onClicked: root.shell.accountDialogs.choose(index)
                         }

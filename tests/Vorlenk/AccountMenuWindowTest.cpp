@@ -118,6 +118,89 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
 }
 
+// Remove empties the workspace in one write: the window follows it, and neither the project and its
+// area nor their tasks stay on screen.
+TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWindow) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    const auto shown = [&](const QString& name) {
+        QQuickItem* row = WindowDriver::find(view()->contentItem(), name);
+        return row && row->isVisible();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown(gardenRow) && shown(homeRow); }));
+    openMenu();
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    WindowDriver::click(view(), signOut);
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
+    QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
+    settle(200);
+    WindowDriver::click(view(), remove);
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+
+    EXPECT_TRUE(waitUntil([&] {
+        return store.snapshot().projects.empty() && store.snapshot().areas.empty();
+    })) << store.snapshot().projects.size()
+        << " projects and " << store.snapshot().areas.size() << " areas still shown";
+    EXPECT_TRUE(store.snapshot().tasks.empty());
+    EXPECT_TRUE(waitUntil([&] { return !shown(gardenRow) && !shown(homeRow); }));
+    screen(QStringLiteral("removed"));
+}
+
+// Reached with the keyboard, the sign-out question holds the keyboard itself, draws the safe answer as
+// the default and takes it on Return: Remove neither holds the focus ring nor looks like the default.
+TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    openMenu();
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    signOut->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return signOut->hasActiveFocus(); }));
+    WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
+    QObject* dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
+        return dialog && dialog->property("opened").toBool();
+    }));
+    QQuickItem* keep = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
+    ASSERT_TRUE(keep && remove);
+    ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
+    settle(200);
+    EXPECT_TRUE(keep->property("highlighted").toBool());
+    EXPECT_FALSE(remove->property("highlighted").toBool());
+    EXPECT_FALSE(remove->hasActiveFocus());
+    QQuickItem* ring = WindowDriver::find(view()->contentItem(), QStringLiteral("focus-ring-frame"));
+    if (ring && ring->isVisible()) {
+        const QRectF around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+        const QRectF button = remove->mapRectToScene(QRectF(0, 0, remove->width(), remove->height()));
+        EXPECT_FALSE(around.contains(button.center())) << "the ring is around Remove";
+    }
+    screen(QStringLiteral("detach-question-keyboard"));
+
+    WindowDriver::key(view(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+    EXPECT_GT(database->reader().read([](Connection& db) {
+        return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
+    }),
+              0)
+        << "Return kept the rows";
+}
+
 TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
     open();
     QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
@@ -292,6 +375,13 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
     EXPECT_FALSE(stores->account()->isSignInPresented());
     settle(300);
     screen(QStringLiteral("attach-question"));
+    // Merge is the default; Replace, which deletes the rows, is neither drawn as one nor focused.
+    QQuickItem* replace = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
+    ASSERT_NE(replace, nullptr);
+    ASSERT_EQ(replace->property("text").toString(), QStringLiteral("Replace"));
+    EXPECT_TRUE(merge->property("highlighted").toBool());
+    EXPECT_FALSE(replace->property("highlighted").toBool());
+    EXPECT_FALSE(replace->hasActiveFocus());
     WindowDriver::click(view(), merge);
     ASSERT_TRUE(waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
     EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("alice@example.test"));

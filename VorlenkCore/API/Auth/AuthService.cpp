@@ -6,6 +6,7 @@
 #include "VorlenkCore/API/Auth/KeychainError.h"
 
 #include <coroutine>
+#include <exception>
 #include <vector>
 
 namespace vorlenk {
@@ -115,7 +116,21 @@ QCoro::Task<AuthSession> AuthService::signIn(QString email, QString password, st
     // The previous account's token is revoked only once the new session is kept: a failed save leaves
     // the previous session whole, able to refresh.
     const bool switchesAccount = current && !AuthSession::sameAccount(current->email, next.email);
-    co_await replaceSession(next);
+    std::exception_ptr unkept;
+    try {
+        co_await replaceSession(next);
+    } catch (...) {
+        unkept = std::current_exception();
+    }
+    if (unkept) {
+        // The server has opened a session that this computer could not keep (the keyring stayed locked,
+        // for one): it is closed again rather than left open on the server with nobody holding it. A
+        // token still held by the current session stays.
+        if (next.refreshToken && !(current && current->refreshToken == next.refreshToken)) {
+            co_await revoke(next.refreshToken);
+        }
+        std::rethrow_exception(unkept);
+    }
     if (switchesAccount) {
         co_await revoke(current->refreshToken);
     }

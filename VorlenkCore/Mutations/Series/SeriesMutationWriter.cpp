@@ -9,7 +9,6 @@
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
@@ -434,8 +433,9 @@ ChangeSet write(const Mutation::DeleteSeries& mutation, const WriteContext& cont
     if (going.empty())
         return result;
     const QString batch = mutation.batchId.value_or(newBatchId());
-    result += modifyTasks(going, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
-    return result + propagateCompletionToParents(going, context);
+    // What goes to the Trash was not done: no parent's completion follows it.
+    return result +
+           modifyTasks(going, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
 }
 
 ChangeSet write(const Mutation::UndoMakeRepeat& mutation, const WriteContext& context) {

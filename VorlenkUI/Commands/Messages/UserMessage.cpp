@@ -1,5 +1,7 @@
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
 
+#include "Platform/Keychain/SecretStoreError.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -75,6 +77,15 @@ QString repeatMessage(RecurrenceRefusal refusal) {
 } // namespace
 
 QString userMessage(const std::exception& error) {
+    if (const auto* keychain = dynamic_cast<const KeychainError*>(&error)) {
+        // A cancelled unlock prompt is the person's own answer, not a fault to report in the keyring's
+        // words.
+        if (keychain->kind() == KeychainError::Kind::status && keychain->code() == SecretStoreError::locked)
+            return uiText("error.keychain.locked",
+                          "The keyring was locked, so Vorlenk couldn't keep you signed in. Sign in again "
+                          "and unlock the keyring when it asks.");
+        return keychain->errorDescription();
+    }
     if (const auto* rejection = dynamic_cast<const AttachmentRejection*>(&error))
         return AttachmentRejectionMessage::of(*rejection);
     if (const auto* refusal = dynamic_cast<const MutationError*>(&error)) {

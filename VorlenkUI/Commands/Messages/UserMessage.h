@@ -6,7 +6,8 @@
 namespace vorlenk {
 
 // The sentence the window's alert shows for a failed command: localized for nesting, repeat and
-// conversion refusals and refused attachments; otherwise the error's own description.
+// conversion refusals, refused attachments and a keyring left locked; otherwise the error's own
+// description.
 QString userMessage(const std::exception& error);
 
 } // namespace vorlenk

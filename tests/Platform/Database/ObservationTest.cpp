@@ -158,6 +158,38 @@ TEST_F(ObservationTest, ChangeObserverIsToldTheRowsEachCommitChanged) {
     EXPECT_FALSE(seen[3].knowsRowsOf("unrelated")) << "work outside a tracked transaction";
 }
 
+// SQLite empties a table at once for a DELETE without WHERE and tells the row hook nothing: the table is
+// still told, with its rows unknown, so a reader reads it whole. A statement that changes no row tells
+// nothing, and a table emptied beside rows that are known keeps only the table.
+TEST_F(ObservationTest, ATableEmptiedWholeIsToldWithItsRowsUnknown) {
+    pool->write([](Connection& db) {
+        db.execute("INSERT INTO task VALUES ('1', 'a')");
+        db.execute("INSERT INTO task VALUES ('2', 'b')");
+        db.execute("INSERT INTO tag VALUES ('t')");
+    });
+    std::vector<DatabaseChanges> seen;
+    const int token =
+        pool->addChangeObserver([&](const DatabaseChanges& changes) { seen.push_back(changes); });
+
+    pool->write([](Connection& db) { db.execute("DELETE FROM task"); });
+    pool->write([](Connection& db) { db.execute("DELETE FROM task"); });
+    pool->write([](Connection& db) {
+        db.execute("INSERT INTO unrelated VALUES (3)");
+        db.execute(R"(DELETE FROM "tag")");
+    });
+    pool->write([](Connection& db) { db.executeScript("INSERT INTO tag VALUES ('u'); DELETE FROM tag;"); });
+    pool->removeTransactionObserver(token);
+
+    ASSERT_EQ(seen.size(), 3u) << "emptying an empty table is no change";
+    EXPECT_EQ(seen[0].tables, (TableSet{"task"}));
+    EXPECT_FALSE(seen[0].knowsRowsOf("task"));
+    EXPECT_EQ(seen[1].tables, (TableSet{"tag", "unrelated"}));
+    EXPECT_FALSE(seen[1].knowsRowsOf("tag"));
+    EXPECT_EQ(seen[1].rowsOf("unrelated"), (std::set<qint64>{3}));
+    EXPECT_EQ(seen[2].tables, (TableSet{"tag"}));
+    EXPECT_FALSE(seen[2].knowsRowsOf("tag")) << "a script's statements are told as well";
+}
+
 // Commits made while a gathering lasts are told once, together, as its last hold goes; a commit made on
 // another thread meanwhile waits in the same notice. Afterwards each commit is told on its own again.
 TEST_F(ObservationTest, GatheredCommitsAreToldOnceAsTheLastHoldGoes) {

@@ -6,30 +6,36 @@
 namespace vorlenk::test {
 namespace {
 
-// However the keyring library says that no keyring answers, the error says that, and nothing else is
-// taken for it.
-TEST(SystemKeychainTest, NoKeyringIsToldApartFromOtherFailures) {
+// However the keyring library says that no keyring answers, or that the keyring stayed locked (its
+// unlock prompt cancelled or access refused), the error says that; anything else keeps the library's
+// code. The library's message stays for the log, except where there is no keyring to speak of.
+TEST(SystemKeychainTest, NoKeyringAndALockedOneAreToldApartFromOtherFailures) {
     const struct {
         int code;
         const char* message;
-        bool unavailable;
+        int expected;
     } cases[] = {
-        {QKeychain::NoBackendAvailable, "No keychain service available", true},
-        {QKeychain::OtherError, "Unknown error", true},
-        {QKeychain::OtherError, "", true},
+        {QKeychain::NoBackendAvailable, "No keychain service available", SecretStoreError::unavailable},
+        {QKeychain::OtherError, "Unknown error", SecretStoreError::unavailable},
+        {QKeychain::OtherError, "", SecretStoreError::unavailable},
         {QKeychain::OtherError, "The name org.freedesktop.secrets was not provided by any .service files",
-         true},
-        {QKeychain::OtherError, "The keyring is locked", false},
-        {QKeychain::AccessDenied, "Unknown error", false},
-        {QKeychain::AccessDeniedByUser, "Cancelled", false},
+         SecretStoreError::unavailable},
+        {QKeychain::OtherError,
+         "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d",
+         SecretStoreError::locked},
+        {QKeychain::OtherError, "The keyring is locked", SecretStoreError::locked},
+        {QKeychain::OtherError, "Prompt dismissed", SecretStoreError::locked},
+        {QKeychain::OtherError, "Operation was cancelled", SecretStoreError::locked},
+        {QKeychain::AccessDenied, "Unknown error", SecretStoreError::locked},
+        {QKeychain::AccessDeniedByUser, "Cancelled", SecretStoreError::locked},
+        {QKeychain::OtherError, "Could not encrypt the secret", QKeychain::OtherError},
+        {QKeychain::CouldNotDeleteEntry, "Could not delete", QKeychain::CouldNotDeleteEntry},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         const SecretStoreError error = SystemKeychain::failure(c.code, QString::fromUtf8(c.message));
-        if (c.unavailable) {
-            EXPECT_EQ(error.code(), SecretStoreError::unavailable);
-        } else {
-            EXPECT_EQ(error.code(), c.code);
+        EXPECT_EQ(error.code(), c.expected);
+        if (c.expected != SecretStoreError::unavailable) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
         }
     }

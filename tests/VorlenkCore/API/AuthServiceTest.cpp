@@ -169,11 +169,49 @@ TEST_F(AuthServiceTest, AFailedSaveKeepsThePreviousSignInAndReportsIt) {
     EXPECT_EQ(stored(), alice);
     test::settle(50);
     EXPECT_FALSE(updates.hasValue());
-    // The previous session still refreshes: its token was not revoked for a sign-in that failed.
+    // The previous session still refreshes: its token was not revoked for a sign-in that failed. The
+    // session the server opened for bob is closed again, since nothing holds it.
     EXPECT_FALSE(server.revokedRefreshTokens().contains(*alice.refreshToken));
-    EXPECT_TRUE(server.requests("POST", "auth/logout").empty());
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1);
+    EXPECT_EQ(server.requests("POST", "auth/logout").size(), 1u);
     secrets->failWrites = false;
     EXPECT_EQ(runTask(service->refresh({})).email, alice.email);
+}
+
+// A keyring whose unlock prompt is cancelled keeps nothing: the session the server opened is not
+// handed out and is closed on the server, and signing in again as the same account later revokes only
+// that new session, never one the service still holds.
+TEST_F(AuthServiceTest, ASessionTheKeyringCannotKeepIsClosedOnTheServer) {
+    secrets->inner.setFailure(SecretStoreError(SecretStoreError::locked, "Object does not exist at path"));
+    SessionStream updates = service->sessionUpdates();
+    EXPECT_EQ(runTask(updates.next({})), std::nullopt);
+    try {
+        signIn();
+        ADD_FAILURE() << "signed in";
+    } catch (const KeychainError& error) {
+        EXPECT_EQ(error.code(), SecretStoreError::locked);
+    }
+    EXPECT_EQ(service->session(), std::nullopt);
+    test::settle(50);
+    EXPECT_FALSE(updates.hasValue()) << "nothing was announced";
+    ASSERT_EQ(server.revokedRefreshTokens().size(), 1);
+    EXPECT_EQ(server.requests("POST", "auth/logout").size(), 1u);
+    EXPECT_EQ(runTask(service->bearerToken({})), std::nullopt);
+
+    // The same account signed in with the keyring open, then again with it locked by a reply that
+    // brings no refresh token of its own: the session it holds is not revoked.
+    secrets->inner.setFailure(std::nullopt);
+    const AuthSession alice = signIn();
+    TestServer::Fault withoutRefreshToken;
+    withoutRefreshToken.reply =
+        TestServer::Reply::json(200, JsonObject{{"id_token", "id-token-bare"},
+                                                {"expires_in", 3600},
+                                                {"user", JsonObject{{"email", "alice@example.test"}}}});
+    server.addFault("POST", "auth/cognito/login", withoutRefreshToken);
+    secrets->inner.setFailure(SecretStoreError(SecretStoreError::locked, "Prompt dismissed"));
+    EXPECT_THROW(signIn(), KeychainError);
+    EXPECT_FALSE(server.revokedRefreshTokens().contains(*alice.refreshToken));
+    EXPECT_EQ(service->session(), alice);
 }
 
 TEST_F(AuthServiceTest, ASignOutDuringASlowKeyringSaveStands) {

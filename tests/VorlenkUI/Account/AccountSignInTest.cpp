@@ -1,4 +1,7 @@
 #include "AccountFixture.h"
+#include "Platform/Keychain/SystemKeychain.h"
+#include "VorlenkUI/Account/AccountDialogs.h"
+#include "VorlenkUI/Commands/Messages/ErrorText.h"
 #include "support/LogCapture.h"
 
 namespace vorlenk::test {
@@ -142,6 +145,46 @@ TEST_F(AccountSignInTest, AFailureAfterTheServerAcceptedIsReportedAndReturnedAsA
     EXPECT_EQ(log.containing(QStringLiteral("Account action failed:")).size(), 1);
     EXPECT_FALSE(account.isSignedIn());
     EXPECT_TRUE(auth->session().has_value()) << "the new session stays signed in";
+}
+
+// The server accepted the password, but the keyring's unlock prompt was cancelled, as the Secret Service
+// answers it: the sheet says so in words, nothing else is raised over it, the session the server opened
+// is closed again, and the window stays signed out with its local workspace as it was.
+TEST_F(AccountSignInTest, ACancelledKeyringPromptSaysSoAndLeavesNothingSignedIn) {
+    addTask(QStringLiteral("Local"));
+    keyring->setFailure(SystemKeychain::failure(
+        7, QStringLiteral(
+               "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d")));
+    AccountStore& account = makeStore();
+    AccountDialogs dialogs(account);
+    account.setSignInPresented(true);
+    const std::optional<AuthError> outcome = runTask(account.signIn(email, password));
+
+    ASSERT_TRUE(outcome.has_value());
+    ASSERT_TRUE(outcome->is<AuthError::Server>()) << outcome->errorDescription().toStdString();
+    const QString shown = ErrorText::signIn(*outcome);
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("The keyring was locked, so Vorlenk couldn't keep you signed in.")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Keychain error"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("/org/freedesktop"))) << shown.toStdString();
+    EXPECT_EQ(account.lastError(), std::nullopt);
+    EXPECT_FALSE(dialogs.presented()) << dialogs.title().toStdString();
+    EXPECT_TRUE(account.isSignInPresented()) << "the sheet stays open to try again";
+
+    EXPECT_FALSE(auth->session().has_value());
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1) << "the server's session is closed again";
+    EXPECT_FALSE(account.isSignedIn());
+    EXPECT_FALSE(account.prompt().has_value());
+    EXPECT_FALSE(account.isBusy());
+    EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
+    EXPECT_EQ(taskCount(), 1);
+    EXPECT_FALSE(engine->isStarted());
+
+    // With the keyring open the next try signs in.
+    keyring->setFailure(std::nullopt);
+    EXPECT_EQ(runTask(account.signIn(email, password)), std::nullopt);
+    EXPECT_TRUE(auth->session().has_value());
 }
 
 TEST_F(AccountSignInTest, TheAttachQuestionIsAnsweredByMergingReplacingOrDeclining) {

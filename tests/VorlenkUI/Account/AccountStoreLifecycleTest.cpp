@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "VorlenkUI/Account/SidebarFooterModel.h"
 #include "support/LogCapture.h"
 
 namespace vorlenk::test {
@@ -171,6 +172,23 @@ TEST_F(AccountStoreLifecycleTest, OnlyAChangedReachabilityReachesTheEngine) {
         EXPECT_EQ(engine->isOnline(), step.online);
         EXPECT_EQ(changes, step.changes);
     }
+}
+
+// The sidebar footer's sync glyph says its status under the pointer too, and offline that the changes
+// wait on this computer.
+TEST_F(AccountStoreLifecycleTest, TheFooterGlyphsToolTipSaysWhatOfflineMeans) {
+    storeSession(email);
+    bindWorkspace(email);
+    AccountStore& account = makeStore();
+    SidebarFooterModel footer(account);
+    account.start();
+    idle();
+    EXPECT_FALSE(footer.glyphToolTip().isEmpty());
+    EXPECT_EQ(footer.glyphToolTip(), footer.glyphLabel());
+    account.setOnline(false);
+    ASSERT_TRUE(waitUntil([&] { return footer.glyphSymbol() == QStringLiteral("wifi.slash"); }));
+    EXPECT_EQ(footer.glyphToolTip(),
+              QStringLiteral("Offline\nChanges are kept on this computer until you are back online."));
 }
 
 TEST_F(AccountStoreLifecycleTest, TheLeaderIsAskedForOnlyWhenAnAccountWorkspaceAppearsAfterTheStart) {

@@ -11,7 +11,6 @@
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
-#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
@@ -59,13 +58,12 @@ ChangeSet carryPlanEntries(const ID<From>& from, const ID<To>& to, const WriteCo
     });
 }
 
-ChangeSet trashWithPropagation(const std::vector<ID<TaskItem>>& ids, const QString& batch,
-                               const WriteContext& context) {
+// A task that leaves for the Trash was not done, so a parent that mirrors its subtasks is left as it is.
+ChangeSet trashPromoted(const std::vector<ID<TaskItem>>& ids, const QString& batch,
+                        const WriteContext& context) {
     if (ids.empty())
         return ChangeSet::empty();
-    ChangeSet trashed =
-        modifyTasks(ids, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
-    return trashed + propagateCompletionToParents(ids, context);
+    return modifyTasks(ids, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
 }
 
 } // namespace
@@ -174,7 +172,7 @@ ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& conte
 
     const std::vector<ID<TaskItem>> going = trashTaskSet(
         RankOrder::sorted(TaskQueries::fetchVisible(context.db)), {task.id}, TrashScope::thisTask, true);
-    result += trashWithPropagation(going, mutation.batchId.value_or(newBatchId()), context);
+    result += trashPromoted(going, mutation.batchId.value_or(newBatchId()), context);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
 
+#include "VorlenkCore/Database/Queries/AreaQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -13,6 +15,27 @@ namespace {
 
 [[noreturn]] void refuseExisting(const ID<TaskItem>& id) {
     throw MutationError(MutationError::DuplicateTask{id});
+}
+
+// A view built before the workspace changed under it (a sign-out that removed every row, a sync that
+// deleted the project) may still offer a container that is gone: a task made there would name ids that
+// no list shows and the server does not know.
+void refuseMissingContainers(const TaskItem& task, Connection& db) {
+    if (const auto& projectId = task.projectId) {
+        const auto project = ProjectQueries::fetchSynced(db, *projectId);
+        if (!project || !project->sync.isVisible())
+            throw MutationError(MutationError::MissingProject{*projectId});
+    }
+    if (const auto& areaId = task.areaId) {
+        const auto area = AreaQueries::fetchSynced(db, *areaId);
+        if (!area || !area->sync.isVisible())
+            throw MutationError(MutationError::MissingArea{*areaId});
+    }
+    if (const auto& parentId = task.parentId) {
+        const auto parent = TaskQueries::fetchSynced(db, *parentId);
+        if (!parent || !parent->sync.isVisible())
+            throw MutationError(MutationError::MissingTask{*parentId});
+    }
 }
 
 } // namespace
@@ -49,6 +72,7 @@ ChangeSet createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskI
 }
 
 ChangeSet write(const Mutation::CreateTask& mutation, const WriteContext& context) {
+    refuseMissingContainers(mutation.task, context.db);
     return createTask(mutation.task, mutation.at, context);
 }
 

@@ -68,5 +68,60 @@ TEST_F(TaskCreationWriterTest, ExistingIdIsRefusedAndLeftAlone) {
     EXPECT_FALSE(undo.canUndo());
 }
 
+// A task is made only under containers the workspace holds: a project, area or parent task without a
+// row, or with only its tombstone, refuses the create and writes nothing.
+TEST_F(TaskCreationWriterTest, ATaskUnderAContainerThatIsGoneIsRefused) {
+    seed(project("live-project"));
+    seed(project("gone-project"), SyncState::deleted);
+    seed(area("live-area"));
+    seed(area("gone-area"), SyncState::deleted);
+    seed(task("live-parent"));
+    seed(task("gone-parent"), SyncState::deleted);
+    const auto under = [](const char* project, const char* area, const char* parent) {
+        TaskItem created = task("new");
+        if (project)
+            created.projectId = ID<Project>(project);
+        if (area)
+            created.areaId = ID<Area>(area);
+        if (parent) {
+            created.parentId = ID<TaskItem>(parent);
+            created.isInInbox = false;
+        }
+        return created;
+    };
+    const struct {
+        const char* what;
+        TaskItem task;
+        std::optional<MutationError::Case> refusal;
+    } cases[] = {
+        {"no such project", under("never-was", nullptr, nullptr),
+         MutationError::MissingProject{ID<Project>("never-was")}},
+        {"a deleted project", under("gone-project", nullptr, nullptr),
+         MutationError::MissingProject{ID<Project>("gone-project")}},
+        {"no such area", under(nullptr, "never-was", nullptr),
+         MutationError::MissingArea{ID<Area>("never-was")}},
+        {"a deleted area", under("live-project", "gone-area", nullptr),
+         MutationError::MissingArea{ID<Area>("gone-area")}},
+        {"no such parent", under(nullptr, nullptr, "never-was"),
+         MutationError::MissingTask{ID<TaskItem>("never-was")}},
+        {"a deleted parent", under(nullptr, nullptr, "gone-parent"),
+         MutationError::MissingTask{ID<TaskItem>("gone-parent")}},
+        {"all there", under("live-project", "live-area", "live-parent"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DatabaseDump original = dump();
+        try {
+            handler.apply(Mutation::CreateTask{c.task, std::nullopt});
+            EXPECT_FALSE(c.refusal) << "created";
+            EXPECT_TRUE(stored(ID<TaskItem>("new")));
+        } catch (const MutationError& error) {
+            ASSERT_TRUE(c.refusal) << error.what();
+            EXPECT_EQ(error.errorCase(), *c.refusal);
+            EXPECT_EQ(dump(), original);
+        }
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test
