@@ -9,6 +9,7 @@
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
@@ -433,9 +434,8 @@ ChangeSet write(const Mutation::DeleteSeries& mutation, const WriteContext& cont
     if (going.empty())
         return result;
     const QString batch = mutation.batchId.value_or(newBatchId());
-    // What goes to the Trash was not done: no parent's completion follows it.
-    return result +
-           modifyTasks(going, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    result += modifyTasks(going, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    return result + propagateCompletionToParents(going, context);
 }
 
 ChangeSet write(const Mutation::UndoMakeRepeat& mutation, const WriteContext& context) {

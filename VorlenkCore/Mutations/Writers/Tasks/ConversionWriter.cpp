@@ -11,6 +11,7 @@
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
@@ -58,12 +59,13 @@ ChangeSet carryPlanEntries(const ID<From>& from, const ID<To>& to, const WriteCo
     });
 }
 
-// A task that leaves for the Trash was not done, so a parent that mirrors its subtasks is left as it is.
-ChangeSet trashPromoted(const std::vector<ID<TaskItem>>& ids, const QString& batch,
-                        const WriteContext& context) {
+ChangeSet trashWithPropagation(const std::vector<ID<TaskItem>>& ids, const QString& batch,
+                               const WriteContext& context) {
     if (ids.empty())
         return ChangeSet::empty();
-    return modifyTasks(ids, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    ChangeSet trashed =
+        modifyTasks(ids, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    return trashed + propagateCompletionToParents(ids, context);
 }
 
 } // namespace
@@ -172,7 +174,7 @@ ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& conte
 
     const std::vector<ID<TaskItem>> going = trashTaskSet(
         RankOrder::sorted(TaskQueries::fetchVisible(context.db)), {task.id}, TrashScope::thisTask, true);
-    result += trashPromoted(going, mutation.batchId.value_or(newBatchId()), context);
+    result += trashWithPropagation(going, mutation.batchId.value_or(newBatchId()), context);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 
@@ -287,8 +288,9 @@ ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, boo
     if (expanded.empty())
         return {};
     const QString batch = batchId.value_or(newBatchId());
-    // A subtask put in the Trash was not done: its parent's completion stays as it is, mirrored or not.
-    return modifyTasks(expanded, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    ChangeSet trashed =
+        modifyTasks(expanded, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    return trashed + propagateCompletionToParents(expanded, context);
 }
 
 ChangeSet trashProject(const ID<Project>& id, TrashContents contents, const std::optional<QString>& batchId,

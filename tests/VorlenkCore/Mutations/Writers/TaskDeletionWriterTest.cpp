@@ -129,44 +129,14 @@ TEST_F(TaskDeletionWriterTest, TheTrashCascadeListsTasksInTheOrderItTookThem) {
     }
 }
 
-// A subtask put in the Trash was not done: a parent that mirrors its subtasks keeps its completion,
-// whichever of them are left.
-TEST_F(TaskDeletionWriterTest, TrashingSubtasksLeavesAMirroringParentAsItWas) {
-    const struct {
-        const char* what;
-        bool parentCompleted;
-        std::vector<bool> subtasksCompleted;
-        std::vector<ID<TaskItem>> trashed;
-    } cases[] = {
-        {"the last open one, beside a done one", false, {true, false}, {"c1"}},
-        {"the only one, open", false, {false}, {"c0"}},
-        {"both open ones, beside a done one", false, {true, false, false}, {"c1", "c2"}},
-        {"a done one of a done parent", true, {true, true}, {"c0"}},
-    };
-    int round = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray parent = QByteArray("p") + QByteArray::number(round);
-        TaskItem mirroring = task(parent.constData());
-        mirroring.isCompleted = c.parentCompleted;
-        mirroring.completion = c.parentCompleted ? 1 : 0;
-        seed(mirroring);
-        std::vector<ID<TaskItem>> trashed;
-        for (size_t i = 0; i < c.subtasksCompleted.size(); ++i) {
-            const QByteArray id = parent + "-c" + QByteArray::number(qsizetype(i));
-            TaskItem child = subtask(id.constData(), parent.constData());
-            child.isCompleted = c.subtasksCompleted[i];
-            seed(child);
-            for (const ID<TaskItem>& named : c.trashed)
-                if (named.rawValue == QStringLiteral("c%1").arg(i))
-                    trashed.push_back(ID<TaskItem>(QString::fromLatin1(id)));
-        }
-        handler.apply(Mutation::TrashTasks{trashed, TrashScope::thisTask, false, std::nullopt});
-        for (const ID<TaskItem>& id : trashed)
-            EXPECT_TRUE(storedTask(id.rawValue.toLatin1().constData()).isTrashed);
-        EXPECT_EQ(storedTask(parent.constData()).isCompleted, c.parentCompleted);
-        ++round;
-    }
+TEST_F(TaskDeletionWriterTest, TrashingTheLastOpenSubtaskCompletesAMirroringParent) {
+    seed(task("p"));
+    TaskItem done = subtask("c1", "p");
+    done.isCompleted = true;
+    seed(done);
+    seed(subtask("c2", "p"));
+    handler.apply(Mutation::TrashTasks{{"c2"}, TrashScope::thisTask, false, std::nullopt});
+    EXPECT_TRUE(storedTask("p").isCompleted);
 }
 
 TEST_F(TaskDeletionWriterTest, TrashProjectKeepOrTrash) {
