@@ -1,9 +1,11 @@
 #include "Platform/Desktop/GraphicalSession.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -45,6 +47,39 @@ void noteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint3
 
 void forgetGlobal(void*, wl_registry*, uint32_t) {}
 
+void noteDone(void* data, wl_callback*, uint32_t) {
+    *static_cast<bool*>(data) = true;
+}
+
+// One round trip, given up after `timeoutMs`: something that accepts the connection but never answers
+// (no compositor at all, or one that hangs) must not hold the start.
+bool roundTrip(wl_display* display, int timeoutMs) {
+    bool done = false;
+    wl_callback* callback = wl_display_sync(display);
+    static const wl_callback_listener listener{noteDone};
+    wl_callback_add_listener(callback, &listener, &done);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done) {
+        while (wl_display_prepare_read(display) != 0)
+            if (wl_display_dispatch_pending(display) < 0)
+                break;
+        if (done) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        wl_display_flush(display);
+        pollfd ready{wl_display_get_fd(display), POLLIN, 0};
+        if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
+            break;
+    }
+    wl_callback_destroy(callback);
+    return done;
+}
+
 // Whether the platform Qt will use is Wayland: the one this session asks for, else the user's first.
 bool usesWayland(const GraphicalSession& session, const QProcessEnvironment& environment) {
     const QString platform =
@@ -65,8 +100,8 @@ bool GraphicalSession::waylandOffersSeat(const QProcessEnvironment& environment)
     wl_registry* registry = wl_display_get_registry(display);
     static const wl_registry_listener listener{noteGlobal, forgetGlobal};
     wl_registry_add_listener(registry, &listener, &seat);
-    // One round trip delivers every global the compositor has.
-    const bool asked = wl_display_roundtrip(display) >= 0;
+    // One round trip delivers every global the compositor has; a compositor answers in well under that.
+    const bool asked = roundTrip(display, 1000);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return seat || !asked;

@@ -73,6 +73,9 @@ TEST(GraphicalSession, UsesWaylandWhereItAnswersAndNamesWhatIsMissing) {
         EXPECT_EQ(session.platform, test.platform);
         EXPECT_EQ(session.problem, test.problem);
         EXPECT_EQ(session.isAvailable(), test.problem.isEmpty());
+        // A socket that takes the connection but never speaks Wayland is not waited on, and is not taken
+        // for a compositor without a seat.
+        EXPECT_TRUE(session.inputModule.isEmpty());
     }
     // A "-platform" argument is Qt's to read.
     EXPECT_TRUE(GraphicalSession::probe(QProcessEnvironment(), true).isAvailable());
