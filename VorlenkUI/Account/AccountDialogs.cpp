@@ -3,6 +3,7 @@
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QVariantMap>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -104,6 +105,19 @@ QVariantList AccountDialogs::buttonEntries() const {
                 {QStringLiteral("title"), button.title},
                 {QStringLiteral("role"), QString::fromLatin1(roles[static_cast<int>(button.role)])}});
     return entries;
+}
+
+int AccountDialogs::defaultButton() const {
+    const std::optional<Dialog> dialog = current();
+    if (!dialog)
+        return -1;
+    for (const Role wanted : {Role::none, Role::cancel}) {
+        const auto found = std::ranges::find_if(dialog->buttons,
+                                                [&](const Button& button) { return button.role == wanted; });
+        if (found != dialog->buttons.end())
+            return int(found - dialog->buttons.begin());
+    }
+    return -1;
 }
 
 void AccountDialogs::choose(int index) {

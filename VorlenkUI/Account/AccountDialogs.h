@@ -24,6 +24,7 @@ class AccountDialogs : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QVariantList buttons READ buttonEntries NOTIFY changed)
+    Q_PROPERTY(int defaultButton READ defaultButton NOTIFY changed)
 
 public:
     enum class Role { none, destructive, cancel };
@@ -50,8 +51,13 @@ public:
     // One entry per button: title, role ("none", "destructive", "cancel").
     QVariantList buttonEntries() const;
 
+    // The button Return presses: the first that neither destroys nor cancels, else the one that cancels;
+    // -1 with nothing shown.
+    int defaultButton() const;
+
     // Answers with the button at that position.
     Q_INVOKABLE void choose(int index);
+    Q_INVOKABLE void chooseDefault() { choose(defaultButton()); }
     // The dialog closed: whatever it showed is cleared.
     Q_INVOKABLE void dismiss();
 

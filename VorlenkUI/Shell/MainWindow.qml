@@ -780,12 +780,17 @@ ApplicationWindow {
             modal: true
             title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
             closePolicy: Popup.CloseOnEscape
+            focus: true
             onClosed: {
                 if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
                     root.shell.accountDialogs.dismiss()
             }
 
+            // Return and Enter press the default button, as in the confirmation.
             contentItem: Label {
+                focus: true
+                Keys.onReturnPressed: root.shell.accountDialogs.chooseDefault()
+                Keys.onEnterPressed: root.shell.accountDialogs.chooseDefault()
                 text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
@@ -811,6 +816,7 @@ ApplicationWindow {
                             objectName: "accountDialog-button-" + index
                             text: modelData.title
                             highlighted: modelData.role === "destructive"
+                                         || (root.shell.accountDialogs !== null && index === root.shell.accountDialogs.defaultButton)
                             Accessible.name: text
                             onClicked: root.shell.accountDialogs.choose(index)
                         }
@@ -834,9 +840,14 @@ ApplicationWindow {
             modal: true
             title: root.shell.notices.errorTitle
             closePolicy: Popup.CloseOnEscape
+            focus: true
             onClosed: root.shell.notices.dismissError()
 
+            // Return and Enter press OK, as in every desktop alert; Escape closes it as well.
             contentItem: Label {
+                focus: true
+                Keys.onReturnPressed: root.shell.notices.dismissError()
+                Keys.onEnterPressed: root.shell.notices.dismissError()
                 text: root.shell.notices.errorText
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
