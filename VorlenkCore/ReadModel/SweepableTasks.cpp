@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/KeptRows.h"
 #include "VorlenkCore/ReadModel/SnapshotChanges.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vorlenk {
@@ -23,8 +24,13 @@ std::vector<TaskItem> SweepableTasks::of(const std::shared_ptr<const WorkspaceIn
         candidates = KeptRows::of(*now, LogbookQuery::isSweepCandidate);
     snapshot_ = now;
     candidates_ = *candidates;
-    return LogbookQuery::sweepableAmong(*candidates,
-                                        [&](const ID<TaskItem>& id) { return indexes->task(id); });
+    return LogbookQuery::sweepableAmong(
+        *candidates, [&](const ID<TaskItem>& id) { return indexes->task(id); },
+        [&](const ID<TaskItem>& id) {
+            const std::vector<const TaskItem*>* children = indexes->childrenByParent.find(id);
+            return children &&
+                   std::ranges::any_of(*children, [](const TaskItem* child) { return !child->isCompleted; });
+        });
 }
 
 } // namespace vorlenk

@@ -10,7 +10,7 @@ namespace vorlenk {
 
 // The tasks a Logbook sweep may take, asked for after every commit by the menus: the completed rows not
 // yet logged are followed from one snapshot to the next through the rows that changed, and only their
-// parents are looked up, so a commit costs the rows it changed, not a walk of every task.
+// parents and subtasks are looked up, so a commit costs the rows it changed, not a walk of every task.
 class SweepableTasks {
 public:
     // Those of the indexes' snapshot: equal to LogbookQuery::sweepableTasks of its live tasks.

@@ -36,6 +36,15 @@ MenuEntry ruled(CommandContext& context, const ID<TaskItem>& taskId, QString tit
         std::move(id));
 }
 
+// What an entry would act on once the selection rule has run: the selection when it holds the row, else
+// the row alone.
+std::vector<TaskItem> rowTargets(CommandContext& context, const ID<TaskItem>& taskId) {
+    if (context.navigation().selectedTaskIds().contains(taskId))
+        return context.targetTasks();
+    std::optional<TaskItem> task = context.store().task(taskId);
+    return task ? std::vector<TaskItem>{std::move(*task)} : std::vector<TaskItem>{};
+}
+
 // Whether the flag the Flag entry would toggle is on: the selection's when it holds the row (every task
 // of it flagged), else the row's own.
 bool flagOn(CommandContext& context, const ID<TaskItem>& taskId) {
@@ -106,9 +115,11 @@ std::vector<MenuEntry> ListMenus::taskRow(CommandContext& context, SelectionComm
         },
         QStringLiteral("menu-convert-to-project")));
     entries.push_back(MenuEntry::divider());
-    entries.push_back(ruled(
+    MenuEntry indent = ruled(
         context, taskId, uiText("command.indent", "Indent"), [&subtasks] { subtasks.indent(); },
-        QStringLiteral("menu-indent")));
+        QStringLiteral("menu-indent"));
+    indent.enabled = subtasks.indentPlan(rowTargets(context, taskId)).has_value();
+    entries.push_back(std::move(indent));
     entries.push_back(ruled(
         context, taskId, uiText("command.outdent", "Outdent"), [&subtasks] { subtasks.outdent(); },
         QStringLiteral("menu-outdent")));

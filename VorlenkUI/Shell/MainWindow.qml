@@ -839,9 +839,14 @@ ApplicationWindow {
             modal: true
             title: root.shell.notices.errorTitle
             closePolicy: Popup.CloseOnEscape
+            focus: true
             onClosed: root.shell.notices.dismissError()
 
+            // Return and Enter press OK, as in every desktop alert; Escape closes it as well.
             contentItem: Label {
+                focus: true
+                Keys.onReturnPressed: root.shell.notices.dismissError()
+                Keys.onEnterPressed: root.shell.notices.dismissError()
                 text: root.shell.notices.errorText
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <stdexcept>
 
 namespace vorlenk::test {
 namespace {
@@ -199,6 +200,28 @@ TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
     }),
               0)
         << "Return kept the rows";
+}
+
+// The account's alert closes from the keyboard alone: Return presses its OK, Escape closes it.
+TEST_F(AccountMenuWindowTest, TheAccountsAlertClosesWithReturnAndWithEscape) {
+    open();
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } cases[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->account()->reportActionError(
+            std::make_exception_ptr(std::runtime_error("The server said no.")));
+        QObject* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
+            return dialog && dialog->property("opened").toBool();
+        }));
+        WindowDriver::key(view(), c.key);
+        EXPECT_TRUE(waitUntil([&] { return !stores->account()->lastError().has_value(); }));
+        EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    }
 }
 
 TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
+#include "support/DatabaseDump.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
@@ -651,6 +652,58 @@ TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {
     EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("errorAlert")), alert);
     click(QStringLiteral("errorAlert-ok"));
     EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+}
+
+// Return presses the alert's OK and Escape closes it, from the keyboard alone.
+TEST_F(MainWindowTest, TheErrorAlertClosesWithReturnAndWithEscape) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } cases[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->actions().setLastError(QStringLiteral("The workspace is read-only."));
+        QObject* alert = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
+            return alert && alert->property("opened").toBool();
+        }));
+        key(c.key);
+        EXPECT_TRUE(waitUntil([&] { return stores->actions().lastError().isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+    }
+}
+
+// Indent cannot nest a subtask: its key does nothing, where it used to raise an alert.
+TEST_F(MainWindowTest, IndentOnASubtaskRaisesNoAlertAndChangesNothing) {
+    const ID<TaskItem> seeds("6b0f4c1e-0000-4000-8000-000000000021");
+    published([&] {
+        TaskItem subtask = task(seeds.rawValue.toUtf8().constData());
+        subtask.title = QStringLiteral("Buy seeds");
+        subtask.parentId = dig;
+        subtask.projectId = garden;
+        put(subtask);
+    });
+    stores->navigation().select(SidebarItem::project(garden));
+    stores->navigation().setSelectedTaskIds({seeds});
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<TaskItem> targets = stores->actions().targetTasks();
+        return targets.size() == 1 && targets.front().id == seeds;
+    }));
+    const auto dumped = [&] {
+        return database->writer().write([](Connection& db) { return dumpDatabase(db); });
+    };
+    const DatabaseDump before = dumped();
+    press(Qt::Key_BracketRight, Qt::ControlModifier, QStringLiteral("]"));
+    // A key pressed after it has been handled once the Forecast shows; an alert would hold the keyboard.
+    press(Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
+    ASSERT_TRUE(waitUntil([&] {
+        return stores->navigation().shownView() == AppView::forecast ||
+               !stores->actions().lastError().isEmpty();
+    }));
+    EXPECT_EQ(stores->actions().lastError(), QString());
+    EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("errorAlert")), nullptr);
+    EXPECT_TRUE(sameDump(dumped(), before));
 }
 
 TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {

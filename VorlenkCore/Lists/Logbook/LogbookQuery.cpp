@@ -65,8 +65,9 @@ std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& 
     return result;
 }
 
-bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId) {
-    if (!task.isCompleted || task.isLogged)
+bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId,
+                     const QSet<ID<TaskItem>>& withOpenSubtasks) {
+    if (!task.isCompleted || task.isLogged || withOpenSubtasks.contains(task.id))
         return false;
     if (task.parentId) {
         if (const TaskItem* parent = byId.value(*task.parentId))
@@ -77,26 +78,31 @@ bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskI
 
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks) {
     // Menus ask after every change, and a large workspace holds few completed tasks not yet logged: only
-    // their parents are looked up, not every task indexed.
+    // their parents and subtasks are looked up, not every task indexed.
     std::vector<const TaskItem*> candidates;
+    QSet<ID<TaskItem>> candidateIds;
     QSet<ID<TaskItem>> parentIds;
     for (const TaskItem& task : tasks) {
         if (!isSweepCandidate(task))
             continue;
         candidates.push_back(&task);
+        candidateIds.insert(task.id);
         if (task.parentId)
             parentIds.insert(*task.parentId);
     }
     QHash<ID<TaskItem>, const TaskItem*> parents;
-    if (!parentIds.isEmpty()) {
+    QSet<ID<TaskItem>> withOpenSubtasks;
+    if (!candidates.empty()) {
         for (const TaskItem& task : tasks) {
             if (parentIds.contains(task.id) && !parents.contains(task.id))
                 parents.insert(task.id, &task);
+            if (task.parentId && !task.isCompleted && candidateIds.contains(*task.parentId))
+                withOpenSubtasks.insert(*task.parentId);
         }
     }
     std::vector<TaskItem> result;
     for (const TaskItem* task : candidates) {
-        if (isSweepEligible(*task, parents))
+        if (isSweepEligible(*task, parents, withOpenSubtasks))
             result.push_back(*task);
     }
     return result;
@@ -107,17 +113,21 @@ bool isSweepCandidate(const TaskItem& task) {
 }
 
 std::vector<TaskItem> sweepableAmong(const TaskRows& candidates,
-                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task) {
+                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task,
+                                     const std::function<bool(const ID<TaskItem>&)>& hasOpenSubtask) {
     QHash<ID<TaskItem>, const TaskItem*> parents;
+    QSet<ID<TaskItem>> withOpenSubtasks;
     for (const TaskItem& candidate : candidates) {
         if (candidate.parentId && !parents.contains(*candidate.parentId)) {
             if (const TaskItem* parent = task(*candidate.parentId))
                 parents.insert(*candidate.parentId, parent);
         }
+        if (hasOpenSubtask(candidate.id))
+            withOpenSubtasks.insert(candidate.id);
     }
     std::vector<TaskItem> result;
     for (const TaskItem& candidate : candidates) {
-        if (isSweepEligible(candidate, parents))
+        if (isSweepEligible(candidate, parents, withOpenSubtasks))
             result.push_back(candidate);
     }
     return result;

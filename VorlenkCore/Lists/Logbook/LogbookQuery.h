@@ -8,6 +8,7 @@
 #include "VorlenkCore/Records/TaskRows.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,17 +37,22 @@ bool isInLogbook(const Project& project);
 std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                              LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar);
 
-// A completed, unlogged task, unless its parent (when byId has it) is still open.
-bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId);
-// The eligible tasks in input order; a repeated id's first task decides the parent lookups.
+// A completed, unlogged task, unless its parent (when byId has it) is still open or it is the parent of
+// an open subtask: a logged parent takes its subtasks out of every list, and an open one would be lost.
+bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId,
+                     const QSet<ID<TaskItem>>& withOpenSubtasks);
+// The eligible tasks in input order; a repeated id's first task decides the parent lookups. Every row is
+// taken as live: an open subtask among them holds its parent back.
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks);
-// Completed and not logged: a task a sweep takes unless its parent is still open.
+// Completed and not logged: a task a sweep takes unless its parent or one of its subtasks is still open.
 bool isSweepCandidate(const TaskItem& task);
 // The eligible tasks among the candidates of some rows (those isSweepCandidate keeps, in their order), with
-// their parents looked up among the same rows by `task`, which gives a repeated id's first row: equal to
+// their parents looked up among the same rows by `task`, which gives a repeated id's first row, and
+// `hasOpenSubtask` telling whether any of those rows is an open subtask of a candidate: equal to
 // sweepableTasks of the rows.
 std::vector<TaskItem> sweepableAmong(const TaskRows& candidates,
-                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task);
+                                     const std::function<const TaskItem*(const ID<TaskItem>&)>& task,
+                                     const std::function<bool(const ID<TaskItem>&)>& hasOpenSubtask);
 // Everything a sweep may take: the eligible tasks (sweepableTasks of the rows), completed unlogged
 // projects.
 EntitySelection sweepAll(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects);

@@ -1,12 +1,15 @@
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 
 #include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -28,25 +31,42 @@ void SubtaskCommands::deleteSubtask(const ID<TaskItem>& subtaskId) {
     context_.perform(Mutation::DeleteTasks{{subtaskId}}, uiText("command.moveToTrash", "Move to Trash"));
 }
 
-void SubtaskCommands::indent() {
-    const std::vector<TaskItem> targets = context_.targetTasks();
-    if (targets.empty())
-        return;
-    if (targets.front().parentId) {
-        context_.setLastError(uiText("error.nesting.depth", "Subtasks can't have subtasks"));
-        return;
-    }
+std::optional<SubtaskCommands::IndentPlan> SubtaskCommands::indentPlan(const std::vector<TaskItem>& targets) {
+    if (targets.empty() ||
+        std::ranges::any_of(targets, [](const TaskItem& task) { return task.parentId.has_value(); }))
+        return std::nullopt;
     const std::vector<TaskItem> rows = context_.pages().listModel().tasks();
     const auto first = std::find_if(rows.begin(), rows.end(),
                                     [&](const TaskItem& row) { return row.id == targets.front().id; });
     if (first == rows.end() || first == rows.begin())
-        return;
+        return std::nullopt;
     const TaskItem& above = *(first - 1);
-    const ID<TaskItem> parent = above.parentId ? *above.parentId : above.id;
-    std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : targets)
-        ids.push_back(task.id);
-    context_.perform(Mutation::NestTasks{ids, parent, RankPosition<ID<TaskItem>>::end()},
+    const std::optional<TaskItem> parent = context_.store().task(above.parentId ? *above.parentId : above.id);
+    if (!parent)
+        return std::nullopt;
+    const WorkspaceStore& store = context_.store();
+    IndentPlan plan{{}, parent->id};
+    for (const TaskItem& task : targets) {
+        // As the writer judges it: an occurrence whose template is gone counts as running.
+        const std::optional<TaskItem> series = task.templateId ? store.seriesTemplate(task) : std::nullopt;
+        const bool seriesRuns =
+            task.templateId && (!series || !(series->recurrence && series->recurrence->stoppedAt));
+        if (SubtaskRules::refusal(task, store.subtaskProgress(task.id).has_value(), *parent, seriesRuns))
+            return std::nullopt;
+        plan.ids.push_back(task.id);
+    }
+    return plan;
+}
+
+std::optional<SubtaskCommands::IndentPlan> SubtaskCommands::indentPlan() {
+    return indentPlan(context_.targetTasks());
+}
+
+void SubtaskCommands::indent() {
+    const std::optional<IndentPlan> plan = indentPlan();
+    if (!plan)
+        return;
+    context_.perform(Mutation::NestTasks{plan->ids, plan->parent, RankPosition<ID<TaskItem>>::end()},
                      uiText("command.indent", "Indent"));
 }
 

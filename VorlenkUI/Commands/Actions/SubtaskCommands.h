@@ -21,7 +21,19 @@ public:
     // A blank title keeps the stored one; a subtask never named is deleted at once.
     void renameSubtask(const ID<TaskItem>& subtaskId, const QString& title);
     void deleteSubtask(const ID<TaskItem>& subtaskId);
-    // The targets become subtasks of the row above the first of them (of its parent, for a subtask).
+    // What Indent does to some targets: they become subtasks of the row above the first of them in the
+    // page (of its parent, for a subtask).
+    struct IndentPlan {
+        std::vector<ID<TaskItem>> ids;
+        ID<TaskItem> parent;
+        bool operator==(const IndentPlan&) const = default;
+    };
+    // None when the indent cannot apply, so the command is disabled: no targets, a subtask among them, no
+    // row above the first, or a nesting the workspace would refuse.
+    std::optional<IndentPlan> indentPlan(const std::vector<TaskItem>& targets);
+    // That of the targets of the moment.
+    std::optional<IndentPlan> indentPlan();
+    // Carries out the plan of the moment; nothing when there is none.
     void indent();
     // The targets that are subtasks become top-level tasks with the status of the page.
     void outdent();

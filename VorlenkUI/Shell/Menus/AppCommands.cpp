@@ -380,7 +380,8 @@ AppMenu AppCommands::taskMenu() const {
     items.push_back(command(CommandID::convertToProject, selection,
                             [&actions] { actions.conversion().convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::indent, true, [&actions] { actions.subtasks().indent(); }));
+    items.push_back(command(CommandID::indent, actions.subtasks().indentPlan().has_value(),
+                            [&actions] { actions.subtasks().indent(); }));
     items.push_back(command(CommandID::outdent, true, [&actions] { actions.subtasks().outdent(); }));
     items.push_back(
         command(CommandID::addSubtask, actions.creation().addSubtaskTarget().has_value(), [&actions] {

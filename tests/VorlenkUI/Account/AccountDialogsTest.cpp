@@ -20,8 +20,10 @@ TEST_F(AccountDialogsTest, NothingPendingShowsNothingAndAnInactiveInstanceNeverS
     AccountDialogs dialogs(account);
     AccountDialogs inactive(account, false);
     EXPECT_FALSE(dialogs.presented());
+    EXPECT_EQ(dialogs.defaultButton(), -1);
     account.reportActionError(std::make_exception_ptr(std::runtime_error("Disk full")));
     EXPECT_TRUE(dialogs.presented());
+    EXPECT_EQ(dialogs.defaultButton(), 0);
     EXPECT_FALSE(inactive.presented());
     inactive.dismiss();
     EXPECT_TRUE(account.lastError().has_value()) << "an inactive instance clears nothing";
@@ -50,6 +52,7 @@ TEST_F(AccountDialogsTest, TheAttachQuestionOffersMergeReplaceAndCancelAndClosin
         ASSERT_TRUE(dialogs.presented());
         EXPECT_EQ(dialogs.title(), QStringLiteral("Keep the 2 items already on this computer?"));
         EXPECT_EQ(titles(dialogs), (QStringList{"Merge", "Replace", "Cancel"}));
+        EXPECT_EQ(dialogs.defaultButton(), 0) << "Return merges";
         const QVariantList entries = dialogs.buttonEntries();
         EXPECT_EQ(entries[1].toMap().value(QStringLiteral("role")), QStringLiteral("destructive"));
         EXPECT_EQ(entries[2].toMap().value(QStringLiteral("role")), QStringLiteral("cancel"));

@@ -69,15 +69,49 @@ TEST_F(Subtasks, IndentNestsUnderTheRowAbove) {
     }
 }
 
-TEST_F(Subtasks, IndentOfASubtaskIsRefusedWhole) {
-    navigation.select(SidebarItem::project(ID<Project>("p")));
-    navigation.selected = taskIdSet({"s1", "p3"});
-    const quint64 step = undo.undoStepSerial();
-    actions.subtasks().indent();
-    EXPECT_EQ(actions.lastError(), QStringLiteral("Subtasks can't have subtasks"));
-    EXPECT_EQ(undo.undoStepSerial(), step);
+// Indent is enabled exactly when it would nest: a selection holding a subtask, or one the workspace would
+// refuse, disables it, and the command then leaves the workspace and the error as they were.
+TEST_F(Subtasks, IndentIsOfferedOnlyWhereItNests) {
+    const SidebarItem inbox = SidebarItem::list(GtdList::inbox);
+    const SidebarItem project = SidebarItem::project(ID<Project>("p"));
+    struct Case {
+        const char* name;
+        SidebarItem page;
+        QStringList selected;
+        std::optional<SubtaskCommands::IndentPlan> plan;
+    };
+    const auto plan = [](QStringList ids, const char* parent) {
+        SubtaskCommands::IndentPlan result{{}, ID<TaskItem>(parent)};
+        for (const QString& id : ids)
+            result.ids.push_back(ID<TaskItem>(id));
+        return std::optional(result);
+    };
+    const std::vector<Case> cases{
+        {"a task below another", inbox, {"b"}, plan({"b"}, "a")},
+        {"several, in page order", inbox, {"d", "b"}, plan({"b", "d"}, "a")},
+        {"below a subtask: under its parent", project, {"p3"}, plan({"p3"}, "par")},
+        {"nothing selected", inbox, {}, std::nullopt},
+        {"the first row", inbox, {"a"}, std::nullopt},
+        {"a subtask", project, {"s1"}, std::nullopt},
+        {"a subtask among top-level tasks", project, {"s1", "p3"}, std::nullopt},
+        {"a task with subtasks", project, {"par"}, std::nullopt},
+        {"a header", project, {"hd"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.select(c.page);
+        navigation.selected = taskIdSet(c.selected);
+        EXPECT_EQ(actions.subtasks().indentPlan(), c.plan);
+        if (c.plan)
+            continue;
+        const quint64 step = undo.undoStepSerial();
+        actions.subtasks().indent();
+        EXPECT_EQ(actions.lastError(), QString());
+        EXPECT_EQ(undo.undoStepSerial(), step);
+    }
     pump();
     EXPECT_FALSE(parentOf("p3"));
+    EXPECT_FALSE(parentOf("par"));
 }
 
 TEST_F(Subtasks, OutdentDetachesOnlySubtasksWithThePagesStatus) {

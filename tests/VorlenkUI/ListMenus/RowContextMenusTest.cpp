@@ -2,6 +2,8 @@
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 
+#include <algorithm>
+
 namespace vorlenk::test {
 namespace {
 
@@ -92,7 +94,8 @@ TEST_F(RowContextMenus, TheTaskMenuListsEveryCommandInOrder) {
         "  New Plan…",
         "Convert to Project",
         "—",
-        "Indent",
+        // The Inbox's first row: nothing above to go under.
+        "Indent (off)",
         "Outdent",
         "—",
         "Move to Trash !",
@@ -270,6 +273,16 @@ TEST_F(RowContextMenus, ConvertToProjectTakesTheSelectionAndIsRefusedForSeveral)
 }
 
 TEST_F(RowContextMenus, IndentAndOutdentMoveTheClickedRowUnderItsNeighbourAndBack) {
+    const auto indentOffered = [&](const char* row) {
+        const std::vector<MenuEntry> entries = taskRow(ID<TaskItem>(row));
+        const auto found = std::ranges::find_if(
+            entries, [](const MenuEntry& entry) { return entry.title == QStringLiteral("Indent"); });
+        return found != entries.end() && found->enabled;
+    };
+    // Off for a clicked row outside the selection that has no row above, though the selection has one.
+    select({"b"});
+    EXPECT_FALSE(indentOffered("a"));
+    EXPECT_TRUE(indentOffered("b"));
     select({});
     published([&] { choose(taskRow(ID<TaskItem>("b")), QStringLiteral("Indent")); });
     EXPECT_EQ(stored("b").parentId, ID<TaskItem>("a"));

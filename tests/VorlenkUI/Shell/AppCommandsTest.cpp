@@ -229,8 +229,10 @@ TEST_F(AppCommandsTest, EnabledStatesFollowTheShownPage) {
         EXPECT_EQ(enabled(commands, "newHeader"), c.newHeader);
         for (const char* always :
              {"newProject", "newArea", "newTag", "newCollection", "showLists", "goInbox", "complete", "flag",
-              "when", "indent", "delete", "goToTags", "showTrash", "keyboardShortcuts"})
+              "when", "delete", "goToTags", "showTrash", "keyboardShortcuts"})
             EXPECT_TRUE(enabled(commands, always)) << always;
+        // Nothing is selected: there is nothing to indent.
+        EXPECT_FALSE(enabled(commands, "indent"));
         const auto details = entry(commands, QStringLiteral("details"));
         ASSERT_TRUE(details);
         EXPECT_EQ(details->title, QString::fromLatin1(c.detailsTitle));

@@ -419,10 +419,18 @@ ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& co
     for (Project& project : ProjectQueries::fetchVisible(context.db))
         projects.insert(project.id.rawValue, std::move(project));
 
+    // A logged parent takes its subtasks out of every list, so one with an open subtask stays until the
+    // subtask is done too. Trashed and logged subtasks are not among the active ones and hold nothing back.
+    QSet<QString> withOpenSubtasks;
+    for (const TaskItem& task : active) {
+        if (task.parentId && !task.isCompleted)
+            withOpenSubtasks.insert(task.parentId->rawValue);
+    }
     std::vector<ID<TaskItem>> tasks;
     for (const ID<TaskItem>& id : mutation.selection.tasks) {
         const auto found = active.constFind(id.rawValue);
-        if (found == active.constEnd() || !found->isCompleted || found->isLogged)
+        if (found == active.constEnd() || !found->isCompleted || found->isLogged ||
+            withOpenSubtasks.contains(id.rawValue))
             continue;
         if (found->parentId) {
             const auto parent = active.constFind(found->parentId->rawValue);

@@ -44,8 +44,8 @@ ChangeSet write(const Mutation::SetStatus& mutation, const WriteContext& context
 // Stores the options; switching mirroring on brings the task in line with its subtasks at once, with
 // its follow-ups. A missing task writes nothing.
 ChangeSet write(const Mutation::SetOptions& mutation, const WriteContext& context);
-// Logs the selected completed tasks (not a subtask of an open parent) and projects, keeping the names
-// of their area, project and parent.
+// Logs the selected completed tasks (not a subtask of an open parent, nor a parent of an open subtask)
+// and projects, keeping the names of their area, project and parent.
 ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& context);
 // Reopens the selected tasks and projects, logged or not.
 ChangeSet write(const Mutation::RestoreFromLogbook& mutation, const WriteContext& context);

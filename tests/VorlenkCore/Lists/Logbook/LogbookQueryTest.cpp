@@ -105,7 +105,7 @@ TEST(LogbookQueryTest, RowsAreLoggedTasksThenLoggedProjectsInInputOrder) {
               (std::vector<QString>{"task:b", "task:undated", "task:a", "task:old", "project:p1"}));
 }
 
-TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentIsOpen) {
+TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentOrASubtaskIsOpen) {
     const QDateTime now = queryLocal(2024, 4, 10, 12);
     auto completed = [](const char* id, std::optional<QDateTime> at, const char* parent = nullptr) {
         TaskItem task;
@@ -116,27 +116,38 @@ TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentIsOpen) {
             task.parentId = ID<TaskItem>(parent);
         return task;
     };
-    TaskItem openParent;
-    openParent.id = ID<TaskItem>("open-parent");
+    auto open = [](const char* id, const char* parent = nullptr) {
+        TaskItem task;
+        task.id = ID<TaskItem>(id);
+        if (parent)
+            task.parentId = ID<TaskItem>(parent);
+        return task;
+    };
+    // A parent logged with an open subtask would take the subtask out of every list.
     const std::vector<TaskItem> tasks = {
-        openParent,
+        open("open-parent"),
         completed("under-open", now.addDays(-30), "open-parent"),
         completed("done-parent", now.addSecs(-604800)),
         completed("under-done", now.addSecs(-604801), "done-parent"),
         completed("orphan", now.addDays(-8), "missing"),
         completed("undated", std::nullopt),
         logged("already", now.addDays(-30)),
+        completed("over-open", now.addDays(-30)),
+        completed("beside-open", now.addDays(-30), "over-open"),
+        open("open-subtask", "over-open"),
     };
     const Project done{.id = "done", .isCompleted = true, .completedAt = now.addDays(-8)};
     const Project fresh{.id = "fresh", .isCompleted = true, .completedAt = now.addDays(-1)};
     const EntitySelection all = LogbookQuery::sweepAll(LogbookQuery::sweepableTasks(tasks), {done, fresh});
     EXPECT_EQ(all.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("done-parent"), ID<TaskItem>("under-done"),
-                                                    ID<TaskItem>("orphan"), ID<TaskItem>("undated")}));
+                                                    ID<TaskItem>("orphan"), ID<TaskItem>("undated"),
+                                                    ID<TaskItem>("beside-open")}));
     EXPECT_EQ(all.projects, (std::vector<ID<Project>>{ID<Project>("done"), ID<Project>("fresh")}));
     // Exactly seven days old is not yet stale.
     const EntitySelection stale = LogbookQuery::sweepStale(LogbookQuery::sweepableTasks(tasks), {done, fresh},
                                                            now, LogbookQuery::staleCompletionDays);
-    EXPECT_EQ(stale.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("under-done"), ID<TaskItem>("orphan")}));
+    EXPECT_EQ(stale.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("under-done"), ID<TaskItem>("orphan"),
+                                                      ID<TaskItem>("beside-open")}));
     EXPECT_EQ(stale.projects, (std::vector<ID<Project>>{ID<Project>("done")}));
     EXPECT_EQ(LogbookQuery::sweepAll({}, {}), EntitySelection{});
 }
