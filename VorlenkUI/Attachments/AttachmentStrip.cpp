@@ -113,11 +113,18 @@ void AttachmentStrip::requestAttach() {
         return;
     attachRequested_ = true;
     emit attachRequestedChanged();
+    // The picker's window takes the keyboard, and the view that asked may close meanwhile and take this
+    // strip with it: what is picked still goes to the owner, through the store, which outlives them.
     const QPointer<AttachmentStrip> self(this);
-    pickFiles_([self](const std::optional<QList<QUrl>>& urls) {
-        if (self)
-            self->pickerClosed(urls);
-    });
+    pickFiles_(
+        [self, owner = owner_, attachFiles = store_.attachFiles](const std::optional<QList<QUrl>>& urls) {
+            if (self) {
+                self->pickerClosed(urls);
+                return;
+            }
+            if (urls && attachFiles)
+                attachFiles(*urls, owner);
+        });
 }
 
 void AttachmentStrip::pickerClosed(const std::optional<QList<QUrl>>& urls) {

@@ -9,6 +9,7 @@
 #include "VorlenkUI/Attachments/DesktopFilePreview.h"
 #include "VorlenkUI/Attachments/OffMainThread.h"
 #include "VorlenkUI/Attachments/ThumbnailRenderer.h"
+#include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -54,6 +55,18 @@ QString messageFor(const std::exception_ptr& error) {
     } catch (...) {
         return uiText("attachment.error.unknown", "The attachment operation failed.");
     }
+}
+
+// Why the system will not let us read the file, in its own words.
+QString unreadableReason(const QString& path, const QFileInfo& info) {
+    if (path.isEmpty())
+        return uiText("attachment.notLocal", "not a file on this computer");
+    if (info.exists() && !info.isFile())
+        return uiText("attachment.notAFile", "not a file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
 }
 
 } // namespace
@@ -288,17 +301,29 @@ void AttachmentsStore::reportFetchFailure(const std::exception_ptr& error, const
 QCoro::Task<> AttachmentsStore::attach(std::vector<AttachmentDraft> drafts, AttachmentOwner owner) {
     if (drafts.empty())
         co_return;
+    // The banners live in the owner's strip, which shows only once the owner has attachments: an owner
+    // left without any would show nobody why, so the failure is announced as well.
+    const bool stripShown = !attachments(owner).empty();
     if (unavailableReason_) {
         // The folder the bytes would go to could not be made; never a stand-in elsewhere.
         setLastError(unavailableReason_);
+        if (!stripShown)
+            emit attachFailed(*unavailableReason_);
         co_return;
     }
     setIsAttaching(true);
     try {
         AttachmentAttachResult result = service_->attach(drafts, owner);
+        QStringList refused;
+        for (const AttachmentRejection& rejection : result.rejected)
+            refused << AttachmentRejectionMessage::of(rejection);
         setRejections(std::move(result.rejected));
+        if (!stripShown && result.attached.empty() && !refused.isEmpty())
+            emit attachFailed(refused.join(QStringLiteral("  ")));
     } catch (...) {
         report(std::current_exception(), "attach", true);
+        if (!stripShown && lastError_)
+            emit attachFailed(*lastError_);
     }
     setIsAttaching(false);
 }
@@ -627,8 +652,8 @@ QSet<ID<Attachment>> AttachmentsStore::idsWithBytes() const {
 
 // The views' faces.
 
-std::vector<AttachmentDraft> AttachmentsStore::draftsFromFiles(const QList<QUrl>& urls,
-                                                               QStringList* unreadable) {
+std::vector<AttachmentDraft>
+AttachmentsStore::draftsFromFiles(const QList<QUrl>& urls, QStringList* unreadable, QStringList* reasons) {
     std::vector<AttachmentDraft> drafts;
     const QMimeDatabase mimes;
     for (const QUrl& url : urls) {
@@ -638,6 +663,8 @@ std::vector<AttachmentDraft> AttachmentsStore::draftsFromFiles(const QList<QUrl>
         if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
             if (unreadable)
                 unreadable->append(name.isEmpty() ? url.toDisplayString() : name);
+            if (reasons)
+                reasons->append(unreadableReason(path, info));
             continue;
         }
         const QMimeType type = mimes.mimeTypeForFile(info);
@@ -659,9 +686,22 @@ void AttachmentsStore::startAttachFiles(const QList<QUrl>& urls, const QString& 
     if (!owner)
         return;
     QStringList unreadable;
-    std::vector<AttachmentDraft> drafts = draftsFromFiles(urls, &unreadable);
+    QStringList reasons;
+    std::vector<AttachmentDraft> drafts = draftsFromFiles(urls, &unreadable, &reasons);
     if (drafts.empty()) {
         noteUnreadable(unreadable);
+        // Nothing reaches the owner: with no strip of its own to show the refusal, the system's reason
+        // is announced.
+        if (!unreadable.isEmpty() && attachments(*owner).empty()) {
+            QStringList lines;
+            for (qsizetype i = 0; i < unreadable.size(); ++i) {
+                const QString reason = reasons.value(i);
+                lines << AttachmentRejectionMessage::of(
+                             AttachmentRejection(AttachmentRejection::Unreadable{unreadable[i]})) +
+                             (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+            }
+            emit attachFailed(lines.join(QStringLiteral("  ")));
+        }
         return;
     }
     // The unreadable ones join the refusals once the attach has published its own.

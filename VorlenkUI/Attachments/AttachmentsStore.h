@@ -177,8 +177,10 @@ public:
     Q_INVOKABLE QStringList transferFailureLines() const;
 
     // Drafts of local files, with the media type the file's content and name suggest; files that are
-    // not local or not readable are left out and their names returned in `unreadable`.
-    static std::vector<AttachmentDraft> draftsFromFiles(const QList<QUrl>& urls, QStringList* unreadable);
+    // not local or not readable are left out and their names returned in `unreadable`, with the system's
+    // reason for each in `reasons`.
+    static std::vector<AttachmentDraft> draftsFromFiles(const QList<QUrl>& urls, QStringList* unreadable,
+                                                        QStringList* reasons = nullptr);
 
 signals:
     void isAttachingChanged();
@@ -197,6 +199,9 @@ signals:
     void serverAttachmentsChanged();
     void thumbnailsChanged();
     void expiredChanged();
+    // An attach to an owner without attachments got nothing attached: its strip, which would carry the
+    // banner, is not on screen, so the window's alert says why.
+    void attachFailed(const QString& message);
     void renderingChanged();
 
 private:

@@ -106,6 +106,9 @@ void AppStores::makeAttachments(Services& services) {
     attachments_ = std::make_unique<AttachmentsStore>(store_, std::move(service), std::move(cache), settings,
                                                       &networkPath_, std::move(services.preview),
                                                       std::move(unavailable));
+    // A file that could not be attached where no strip shows its banner is told in the window's alert.
+    QObject::connect(attachments_.get(), &AttachmentsStore::attachFailed, &actions_,
+                     [this](const QString& message) { actions_.setLastError(message); });
 }
 
 AppStores::~AppStores() {

@@ -359,6 +359,10 @@ void TaskEditor::startBlurCheck() {
         if (!self || self->field_ || self->context_.navigation().presentation().activePopover() ||
             !self->isExpanded())
             return;
+        // A dialog of our own took the keyboard (the attachment picker asked for from the bar): the
+        // window gets it back when the dialog closes, and the edit goes on.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::modalWindow())
+            return;
         // Another view's editor of the same task took the keyboard: the edit goes on there.
         if (self->keyboardElsewhere_ && self->keyboardElsewhere_())
             return;

@@ -37,10 +37,11 @@ class TagCommands;
 // holds the keyboard focus. It owns the current edit (TaskEditorModel) and decides when it ends: Return in
 // the title (which, for a subtask being added, opens the next one), Command-Return anywhere, Escape,
 // another selection, focus gone from every control for 0.3 s (not while a popover is open or just
-// closed), the view leaving the screen. Every end writes what was typed (title, notes, a reminder's
-// message): nothing typed is lost without an explicit discard, and only a new task left without a title
-// or notes goes, as an empty draft. Every other change is written at once through the command layer.
-// The window's navigation is only read. Main thread only.
+// closed, nor while a dialog of the program's own holds the keyboard), the view leaving the screen. Every
+// end writes what was typed (title, notes, a reminder's message): nothing typed is lost without an
+// explicit discard, and only a new task left without a title or notes goes, as an empty draft. Every
+// other change is written at once through the command layer. The window's navigation is only read. Main
+// thread only.
 class TaskEditor : public vorlenk::NotesEditorHost {
     Q_OBJECT
     QML_ELEMENT

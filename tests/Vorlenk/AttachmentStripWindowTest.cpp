@@ -4,11 +4,14 @@
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/WindowDriver.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QWindow>
 
 namespace vorlenk::test {
 namespace {
@@ -73,13 +76,13 @@ public:
         return found;
     }
     void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
-    void openEditor() {
-        QQuickItem* row = WindowDriver::waitFor(window->window(), QStringLiteral("line-") + bank.rawValue);
+    void openEditor(const ID<TaskItem>& id = bank) {
+        QQuickItem* row = WindowDriver::waitFor(window->window(), QStringLiteral("line-") + id.rawValue);
         ASSERT_NE(row, nullptr);
         WindowDriver::waitAtRest(row);
         QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier,
                            WindowDriver::centre(row).toPoint());
-        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == id; }));
         QQuickItem* editor =
             WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
         ASSERT_NE(editor, nullptr);
@@ -219,6 +222,92 @@ TEST_F(AttachmentStripWindowTest, TheBarsAttachControlAttachesThePickedFile) {
     EXPECT_TRUE(waitUntil([&] { return asked == 2; }));
     settle(100);
     EXPECT_EQ(rows().size(), 3u);
+}
+
+// The desktop's picker is a window of its own: it takes the keyboard from the editor, and the editor may
+// be gone by the time a file is chosen. Either way the file joins the task's attachments.
+TEST_F(AttachmentStripWindowTest, AFilePickedInADialogThatTookTheKeyboardJoinsTheTask) {
+    const AttachmentDraft picked =
+        draft(QStringLiteral("receipt.txt"), "Paid\n", QStringLiteral("text/plain"));
+    const QList<QUrl> chosen{std::get<AttachmentDraft::File>(picked.source).url};
+    // A modal window over the main one, as the real dialog is, given the keyboard when it shows.
+    QWindow dialog;
+    dialog.setModality(Qt::ApplicationModal);
+    dialog.setTransientParent(window->window());
+    dialog.resize(320, 200);
+    std::function<void(std::optional<QList<QUrl>>)> answer;
+    window->model().attachmentViews().setPickFiles([&](std::function<void(std::optional<QList<QUrl>>)> done) {
+        answer = std::move(done);
+        dialog.show();
+        dialog.requestActivate();
+    });
+    openEditor();
+    QQuickItem* attach = editorItem(QStringLiteral("editor-attach"));
+    ASSERT_NE(attach, nullptr);
+    clock->advance(60'000);
+    WindowDriver::click(window->window(), attach);
+    ASSERT_TRUE(waitUntil([&] { return answer && dialog.isExposed(); }));
+    dialog.requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == &dialog; }, 20000))
+        << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString()
+                                           : "none");
+    // The editor lost the keyboard to the dialog, longer than a blur lasts: it stays open for the pick.
+    settle(TaskEditor::blurMilliseconds * 3);
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    answer(chosen);
+    dialog.close();
+    window->window()->requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return window->window()->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 3; }));
+    EXPECT_EQ(rows().back().filename, QStringLiteral("receipt.txt"));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+
+    // The editor closed before the picker answered, taking its strip: the file still joins the task,
+    // and its tile is there when the editor opens again.
+    answer = {};
+    WindowDriver::click(window->window(), attach);
+    ASSERT_TRUE(waitUntil([&] { return bool(answer); }));
+    dialog.close();
+    stores->navigation().closeEditor(bank, true);
+    ASSERT_TRUE(waitUntil([&] {
+        return !stores->navigation().expandedTaskId() &&
+               WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor")) == nullptr;
+    }));
+    const AttachmentDraft later =
+        draft(QStringLiteral("letter.md"), "# Dear bank\n", QStringLiteral("text/markdown"));
+    clock->advance(60'000);
+    answer(QList<QUrl>{std::get<AttachmentDraft::File>(later.source).url});
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 4; }));
+    EXPECT_EQ(rows().back().filename, QStringLiteral("letter.md"));
+    window->window()->requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return window->window()->isActive(); }));
+    openEditor();
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+    screen(QStringLiteral("attachments-editor-picked-after-close"));
+}
+
+// A task's first file that cannot be read has no strip to show the refusal in: the window's alert says
+// why, in the system's words.
+TEST_F(AttachmentStripWindowTest, AFirstFileThatCannotBeReadIsToldInTheAlert) {
+    static const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
+    const QString gone = dir.file(QStringLiteral("moved-away.pdf"));
+    window->model().attachmentViews().setPickFiles([&](std::function<void(std::optional<QList<QUrl>>)> done) {
+        done(QList<QUrl>{QUrl::fromLocalFile(gone)});
+    });
+    openEditor(plants);
+    QQuickItem* attach = editorItem(QStringLiteral("editor-attach"));
+    ASSERT_NE(attach, nullptr);
+    WindowDriver::click(window->window(), attach);
+    QObject* alert = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
+        return alert && alert->property("opened").toBool();
+    }));
+    EXPECT_EQ(stores->actions().lastError().toStdString(),
+              "moved-away.pdf: could not be read: No such file or directory");
+    EXPECT_TRUE(stores->attachments()->attachments(AttachmentOwner::task(plants)).empty());
+    screen(QStringLiteral("attachments-unreadable-alert"));
 }
 
 TEST_F(AttachmentStripWindowTest, TheProjectBandShowsItsAttachmentsWithTheAddControlAndTakesDrops) {

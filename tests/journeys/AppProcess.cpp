@@ -48,6 +48,8 @@ QProcessEnvironment AppProcess::environment() const {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("run/bus")));
     environment.remove(QStringLiteral("VORLENK_ENV"));
+    // Qt's own dialogs, which the journeys' keys drive, not a desktop theme's or portal's.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
     return environment;
 }
 

@@ -12,6 +12,7 @@
 #include "support/EventLoop.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -275,14 +276,23 @@ TEST_F(AttachmentStripTest, PickerCancelAttachesNothingAndAPickAttachesInOrder) 
     EXPECT_EQ(column(*s, "filename"), "kept.pdf | c.txt | a.md | b.json");
     EXPECT_EQ(s->rejectionBanner(), QString());
 
-    // A picker closing after its strip went away reaches nobody.
+    // The picker's window took the keyboard and the view closed, taking its strip: what is picked after
+    // that still joins the owner's attachments, once, and a cancel then attaches nothing.
     s->requestAttach();
-    const auto late = std::move(close);
+    auto late = std::move(close);
     views.release(s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    late(picked);
+    published([&] { late(QList<QUrl>{QUrl::fromLocalFile(file("late.txt", "after\n"))}); });
+    const auto owned = [&] { return attachments.attachments(AttachmentOwner::task(ID<TaskItem>("t2"))); };
+    ASSERT_TRUE(waitUntil([&] { return owned().size() == 5; }));
+    EXPECT_EQ(std::ranges::count(owned(), QStringLiteral("late.txt"), &Attachment::filename), 1);
+    AttachmentStrip* again = strip(AttachmentOwner::task(ID<TaskItem>("t2")));
+    again->requestAttach();
+    views.release(again);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    close(std::nullopt);
     settle(50);
-    EXPECT_EQ(attachments.attachments(AttachmentOwner::task(ID<TaskItem>("t2"))).size(), 4u);
+    EXPECT_EQ(owned().size(), 5u);
 }
 
 TEST_F(AttachmentStripTest, DropTargetTakesLocalFilesOnlyInDropOrder) {
