@@ -9,6 +9,7 @@
 #include "VorlenkIntents/ShowListIntent.h"
 #include "VorlenkIntents/TaskEntityQuery.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <csignal>
@@ -97,8 +98,14 @@ QString AutomationService::CompleteTask(const QString& id) {
     std::optional<TaskItem> task;
     if (performer)
         task = performer->readModel().task(ID<TaskItem>(id));
+    // An id no task has ever had (a typing slip, say) is told apart from a task that went to the Trash.
+    if (performer && !task) {
+        refuse(IntentError::toRaw(IntentError::Case::taskVanished),
+               QCoreApplication::translate("IntentError", "No task has the id “%1”.").arg(id));
+        return {};
+    }
     try {
-        if (performer && (!task || task->isTrashed))
+        if (performer && task->isTrashed)
             throw IntentError(IntentError::Case::taskVanished);
         return CompleteTaskIntent{TaskEntity{id, task ? task->title : QString()}}.perform();
     } catch (const IntentError& error) {

@@ -207,7 +207,7 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
 
     const ProgramRun unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err.toStdString(), "That task no longer exists.");
+    EXPECT_EQ(unknown.err.toStdString(), "No task has the id “no-such-task”.");
     const ProgramRun empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err.toStdString(), "The title has no text to add.");
