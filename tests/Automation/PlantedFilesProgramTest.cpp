@@ -1,3 +1,4 @@
+#include "Automation/ServiceProgramFixture.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/Automation/AutomationService.h"
 #include "support/EventLoop.h"
@@ -21,56 +22,11 @@ namespace {
 // The real programs on a session bus of the test's own while other processes of the user plant things in
 // their folders: a symlink to a file of the user's, a named pipe, a symlink to one. The program must
 // write through none, wait on none, keep answering and quit when told.
-class PlantedFilesProgram : public ::testing::Test {
+class PlantedFilesProgram : public ServiceProgramFixture {
 public:
-    // Generous, for a sanitized build on a busy machine; a program that blocks never gets there.
-    static constexpr int failureTimeoutMs = 120000;
-
-    TempDir dir;
-    PrivateSessionBus bus;
-    QProcessEnvironment env = IsolatedProgramEnvironment::under(dir.path());
-    QProcess program;
-    QString product = dir.file(QStringLiteral("data/Vorlenk"));
-    QString group = QDir(product).filePath(QStringLiteral("group"));
     QString elsewhere = dir.file(QStringLiteral("documents"));
 
-    void SetUp() override {
-        ASSERT_TRUE(bus.isAvailable());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    }
-
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-
     QString at(const QString& relative) const { return QDir(product).filePath(relative); }
-
-    // The program as the bus would start it, holding its bus name.
-    void start() {
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--service")});
-        ASSERT_TRUE(program.waitForStarted());
-        const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return program.state() == QProcess::NotRunning ||
-                       watcher.interface()->isServiceRegistered(AutomationService::serviceName()).value();
-            },
-            failureTimeoutMs))
-            << "the program never took its bus name";
-        ASSERT_EQ(program.state(), QProcess::Running);
-    }
-
-    // Told to end as a session ends it, the program ends at once.
-    void quit() {
-        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-        EXPECT_TRUE(program.waitForFinished(failureTimeoutMs)) << "the program did not quit";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    }
 
     // One command, as a script runs it; its output, or a failure when it gets no answer.
     QString command(const QStringList& arguments) const {

@@ -1,3 +1,4 @@
+#include "Automation/ServiceProgramFixture.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Database/Connection.h"
 #include "Vorlenk/Automation/AutomationService.h"
@@ -27,52 +28,9 @@ struct Answer {
 
 // The program on a session bus of the test's own, started as the bus starts it, over a workspace the
 // test can spoil and mend between its runs, with the queues other processes fill beside it.
-class RefusingWorkspaceProgram : public ::testing::Test {
+class RefusingWorkspaceProgram : public ServiceProgramFixture {
 public:
-    // Generous, for a sanitized build on a busy machine.
-    static constexpr int failureTimeoutMs = 120000;
-
-    TempDir dir;
-    PrivateSessionBus bus;
-    QProcessEnvironment env = IsolatedProgramEnvironment::under(dir.path());
-    QProcess program;
-    QString product = dir.file(QStringLiteral("data/Vorlenk"));
     QString workspace = QDir(product).filePath(QStringLiteral("prod"));
-    QString group = QDir(product).filePath(QStringLiteral("group"));
-
-    void SetUp() override {
-        ASSERT_TRUE(bus.isAvailable());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    }
-
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-
-    void start(const QStringList& extra = {}) {
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(VORLENK_EXECUTABLE), QStringList{QStringLiteral("--service")} + extra);
-        ASSERT_TRUE(program.waitForStarted());
-        const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return program.state() == QProcess::NotRunning ||
-                       watcher.interface()->isServiceRegistered(AutomationService::serviceName()).value();
-            },
-            failureTimeoutMs))
-            << "the program never took its bus name";
-        ASSERT_EQ(program.state(), QProcess::Running);
-    }
-
-    void quit() {
-        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-        EXPECT_TRUE(program.waitForFinished(failureTimeoutMs)) << "the program did not quit";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    }
 
     Answer command(const QStringList& arguments) const {
         QProcess process;
