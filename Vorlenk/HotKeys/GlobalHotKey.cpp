@@ -30,11 +30,16 @@ std::optional<HotKeySpec> GlobalHotKey::specFromStored(const std::optional<QStri
 }
 
 QString GlobalHotKey::registrationMessage(HotKeyGrabber::Result result, const HotKeySpec& spec) {
-    if (result == HotKeyGrabber::Result::taken)
+    if (result.outcome == HotKeyGrabber::Result::Outcome::taken)
         return uiText("settings.quickEntry.error.taken",
                       "%1 is already used by another app. Choose a different key.")
             .arg(spec.displayString());
-    return uiText("settings.quickEntry.error.generic", "The shortcut could not be registered.");
+    // A refusal without a code of the window system's (no display, a key it has no key for) has no
+    // number to give.
+    if (result.status == 0)
+        return uiText("settings.quickEntry.error.unknown", "The shortcut could not be registered.");
+    return uiText("settings.quickEntry.error.generic", "The shortcut could not be registered (error %1).")
+        .arg(result.status);
 }
 
 void GlobalHotKey::setSpec(std::optional<HotKeySpec> spec) {
@@ -51,12 +56,13 @@ void GlobalHotKey::registerHotKey() {
     if (!spec_ || !grabber_->isAvailable())
         return;
     const HotKeyGrabber::Result result = grabber_->grab(spec_->keyCode, spec_->carbonModifiers);
-    if (result == HotKeyGrabber::Result::grabbed) {
+    if (result.outcome == HotKeyGrabber::Result::Outcome::grabbed) {
         registered_ = true;
         return;
     }
     setRegistrationError(registrationMessage(result, *spec_));
-    qCCritical(hotKeyLog, "Grabbing %s failed", qUtf8Printable(spec_->displayString()));
+    qCCritical(hotKeyLog, "Grabbing %s failed (status %d)", qUtf8Printable(spec_->displayString()),
+               result.status);
 }
 
 void GlobalHotKey::unregister() {

@@ -10,7 +10,19 @@ namespace vorlenk {
 // (Wayland, no display) is unavailable and grabs nothing.
 class HotKeyGrabber {
 public:
-    enum class Result { grabbed, taken, failed };
+    struct Result {
+        enum class Outcome { grabbed, taken, failed };
+        Outcome outcome = Outcome::failed;
+        // The window system's own code for a refusal (an X error code), told to the person; 0 when it
+        // gave none.
+        int status = 0;
+
+        static const Result grabbed;
+        static const Result taken;
+        static const Result failed;
+
+        bool operator==(const Result&) const = default;
+    };
 
     virtual ~HotKeyGrabber() = default;
     virtual bool isAvailable() const = 0;
@@ -23,5 +35,9 @@ public:
     // answers some time after the start).
     std::function<void()> onAvailable;
 };
+
+inline const HotKeyGrabber::Result HotKeyGrabber::Result::grabbed{Outcome::grabbed};
+inline const HotKeyGrabber::Result HotKeyGrabber::Result::taken{Outcome::taken};
+inline const HotKeyGrabber::Result HotKeyGrabber::Result::failed{Outcome::failed};
 
 } // namespace vorlenk

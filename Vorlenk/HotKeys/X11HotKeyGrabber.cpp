@@ -62,7 +62,8 @@ HotKeyGrabber::Result X11HotKeyGrabber::grab(std::uint32_t keyCode, std::uint32_
             xcb_grab_key_checked(connection, 1, rootWindow(connection), modifiers | locks, keycode,
                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
-            result = error->error_code == XCB_ACCESS ? Result::taken : Result::failed;
+            result = error->error_code == XCB_ACCESS ? Result::taken
+                                                     : Result{Result::Outcome::failed, error->error_code};
             free(error);
         }
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace vorlenk::test {
 
@@ -17,6 +18,8 @@ public:
         bool available = true;
         std::optional<HotKeySpec> grabbed;
         QList<HotKeySpec> heldElsewhere;
+        // Combinations the window system refuses outright, with its code.
+        QList<std::pair<HotKeySpec, int>> refused;
         int grabs = 0;
     };
     explicit DesktopGrabber(State& state) : state_(state) {}
@@ -26,6 +29,9 @@ public:
         EXPECT_FALSE(state_.grabbed) << "an earlier grab was not released";
         if (state_.heldElsewhere.contains(HotKeySpec{keyCode, modifiers}))
             return Result::taken;
+        for (const auto& [spec, code] : state_.refused)
+            if (spec == HotKeySpec{keyCode, modifiers})
+                return Result{Result::Outcome::failed, code};
         state_.grabbed = HotKeySpec{keyCode, modifiers};
         return Result::grabbed;
     }

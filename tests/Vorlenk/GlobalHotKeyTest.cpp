@@ -117,6 +117,28 @@ TEST_F(GlobalHotKeyTest, ATakenShortcutBecomesAUserTextAndRegisteringAgainReleas
     EXPECT_EQ(desktop.grabs, 3);
 }
 
+// A refusal of the window system's carries its code into the text, so a person can look it up; one with
+// no code says only that it failed.
+TEST_F(GlobalHotKeyTest, ARefusedShortcutSaysTheWindowSystemsCode) {
+    const struct {
+        HotKeySpec spec;
+        int code;
+        const char* text;
+    } cases[] = {
+        {HotKeySpec{40, 256}, 2, "The shortcut could not be registered (error 2)."},
+        {HotKeySpec{41, 256}, 0, "The shortcut could not be registered."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        desktop.refused = {{c.spec, c.code}};
+        const auto hotKey = make();
+        hotKey->setSpec(c.spec);
+        hotKey->registerHotKey();
+        EXPECT_FALSE(hotKey->isRegistered());
+        EXPECT_EQ(hotKey->registrationError(), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(GlobalHotKeyTest, AnUnavailableSessionRegistersNothingAndSaysNoError) {
     desktop.available = false;
     const auto hotKey = make();
