@@ -62,6 +62,21 @@ GlassSurface {
         }
     }
 
+    // Its shadow: black at 12 %, blurred over 8 points, 2 points down.
+    SoftShadow {
+        objectName: "status-toast-shadow"
+        z: -1
+        x: -inset
+        y: -inset
+        width: toast.width + 2 * inset
+        height: toast.height + 2 * inset
+        inset: 10
+        cornerRadius: toast.height / 2
+        blurRadius: 8
+        offsetY: 2
+        color: Qt.rgba(0, 0, 0, 0.12)
+    }
+
     Label {
         id: label
         objectName: "status-toast-text"

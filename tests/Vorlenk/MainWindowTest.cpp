@@ -741,6 +741,13 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     const QColor ground = QGuiApplication::palette().color(QPalette::Window);
     EXPECT_EQ(toast->property("color").value<QColor>().rgba(), ChromeMaterial::regular(ground, false).rgba());
     screen(QStringLiteral("06-status"));
+    // It casts a soft shadow: just below it the page is darker than beside it.
+    const QImage shot = window->window()->grabWindow();
+    const qreal scale = shot.devicePixelRatio();
+    const QRectF box = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+    const auto lightness = [&](QPointF at) { return QColor(shot.pixel((at * scale).toPoint())).lightness(); };
+    EXPECT_LT(lightness({box.center().x(), box.bottom() + 3}),
+              lightness({box.left() - 40, box.bottom() + 3}));
     EXPECT_EQ(window->model().notices().statusText(), QStringLiteral("Two follow-ups created"));
     // The same text again is another notice: the toast takes it up as a new arrival.
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
