@@ -108,13 +108,7 @@ bool GraphicalSession::waylandOffersSeat(const QProcessEnvironment& environment)
 }
 
 bool GraphicalSession::waylandAnswers(const QProcessEnvironment& environment) {
-    const QString name = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
-    if (name.isEmpty())
-        return false;
-    if (QDir::isAbsolutePath(name))
-        return answers(QFile::encodeName(name));
-    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
-    return !runtime.isEmpty() && answers(QFile::encodeName(QDir(runtime).filePath(name)));
+    return answers(QFile::encodeName(waylandSocket(environment)));
 }
 
 bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
