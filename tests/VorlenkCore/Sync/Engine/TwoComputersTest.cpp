@@ -1,5 +1,10 @@
 #include "AccountSyncFixture.h"
+#include "VorlenkCore/API/Attachments/AttachmentService.h"
+#include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
+
+#include <QFile>
 
 namespace vorlenk {
 
@@ -165,6 +170,47 @@ TEST_F(TwoComputersTest, AnOfflineRenameSentLastStandsAndKeepsTheTitleItReplaced
     renameTask(b, id, QStringLiteral("Plan the trip to Rome and Pisa"));
     ASSERT_EQ(syncNow(b), (PushComplete{1, 0}));
     EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), kept);
+}
+
+// A file attached to a task on `a` reaches `b` with the task: `b` lists it before it has the bytes and
+// opens it by downloading exactly what `a` attached into its own attachments folder.
+TEST_F(TwoComputersTest, AFileAttachedOnOneComputerOpensOnTheOther) {
+    server.setListsAttachments(true);
+    const QString id = addTask(a, QStringLiteral("Pay the invoice"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    const auto service = [&](const Device& on, const char* folder) {
+        return AttachmentService::make(on.database, AttachmentByteStore{dir.file(folder)},
+                                       std::make_shared<ClientAttachmentAPI>(client), clock);
+    };
+    const QByteArray bytes("Invoice 2027-014\nTotal: 120.00\n");
+    const auto onA = service(a, "a-attachments");
+    const AttachmentAttachResult attached =
+        onA->attach({AttachmentDraft{QStringLiteral("invoice-2027.txt"), QStringLiteral("text/plain"),
+                                     AttachmentDraft::Data{bytes}}},
+                    AttachmentOwner::task(ID<TaskItem>(id)));
+    ASSERT_EQ(attached.attached.size(), 1u);
+    ASSERT_TRUE(test::waitUntil([&] { return !onA->isDraining(); }));
+    ASSERT_EQ(server.attachments().size(), 1u);
+    EXPECT_EQ(server.attachments().front().data, bytes);
+
+    ASSERT_TRUE(syncNow(b));
+    const auto listed = b.database->reader().read([&](Connection& db) {
+        return AttachmentQueries::fetchAllStates(db, AttachmentOwner::task(ID<TaskItem>(id)));
+    });
+    ASSERT_EQ(listed.size(), 1u);
+    const Attachment there = listed.front().model;
+    EXPECT_EQ(there.filename, QStringLiteral("invoice-2027.txt"));
+    EXPECT_EQ(there.size, bytes.size());
+    const auto onB = service(b, "b-attachments");
+    EXPECT_FALSE(onB->localFileURL(there)) << "nothing is fetched before it is opened";
+    const QUrl opened = runTask(onB->fileURL(there, true, {}));
+    ASSERT_TRUE(opened.isLocalFile());
+    EXPECT_TRUE(opened.toLocalFile().startsWith(dir.file("b-attachments")));
+    QFile file(opened.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    onA->stop();
+    onB->stop();
 }
 
 } // namespace vorlenk
