@@ -145,7 +145,7 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     else
         credentials_ = std::make_shared<KeychainCredentialStore>(
             locations.keyring ? locations.keyring : std::make_shared<SystemKeychain>(),
-            QString::fromLatin1(credentialServicePrefix));
+            QString::fromLatin1(credentialServicePrefix), defaults_);
     // The account engine even before anyone is known to be signed in: its cycles ask the stored session
     // first, and a workspace without one is never sent anywhere. The configuration's defaults are the
     // application's timings.

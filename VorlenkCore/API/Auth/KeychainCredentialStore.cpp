@@ -1,5 +1,6 @@
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 
+#include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Keychain/SecretStore.h"
 #include "Platform/Keychain/SecretStoreError.h"
@@ -30,8 +31,37 @@ QCoro::Task<> keyring(QCoro::Task<> step) {
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix)
-    : secrets_(std::move(secrets)), servicePrefix_(std::move(servicePrefix)) {}
+KeychainCredentialStore::KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix,
+                                                 std::shared_ptr<UserDefaults> hints)
+    : secrets_(std::move(secrets)), servicePrefix_(std::move(servicePrefix)), hints_(std::move(hints)) {}
+
+namespace {
+
+QString hintKey(const QString& service) {
+    return QStringLiteral("keyring.holds.") + service;
+}
+
+} // namespace
+
+bool KeychainCredentialStore::mayHold(const QString& service) const {
+    return !hints_ || hints_->boolValue(hintKey(service)).value_or(true);
+}
+
+void KeychainCredentialStore::note(const QString& service, bool holds) const {
+    if (!hints_)
+        return;
+    hints_->set(hintKey(service), holds);
+    // At once: another process of the program may read the note before this one quits.
+    hints_->sync();
+}
+
+QCoro::Task<std::optional<QByteArray>> KeychainCredentialStore::read(QString service, QString key) {
+    if (!mayHold(service))
+        co_return std::nullopt;
+    std::optional<QByteArray> data = co_await keyring(secrets_->read(service, key));
+    note(service, data.has_value());
+    co_return data;
+}
 
 QString KeychainCredentialStore::sessionService(APIEnvironment environment) const {
     return servicePrefix_ + u'.' + toRaw(environment);
@@ -42,8 +72,7 @@ QString KeychainCredentialStore::pendingService(APIEnvironment environment) cons
 }
 
 QCoro::Task<std::optional<AuthSession>> KeychainCredentialStore::load(APIEnvironment environment) {
-    const auto data =
-        co_await keyring(secrets_->read(sessionService(environment), QString::fromLatin1(sessionKey)));
+    const auto data = co_await read(sessionService(environment), QString::fromLatin1(sessionKey));
     if (!data) {
         co_return std::nullopt;
     }
@@ -56,16 +85,19 @@ QCoro::Task<std::optional<AuthSession>> KeychainCredentialStore::load(APIEnviron
 
 QCoro::Task<> KeychainCredentialStore::save(AuthSession session, APIEnvironment environment) {
     const QByteArray data = CanonicalJson::write(JsonCodec<AuthSession>::encode(session));
+    note(sessionService(environment), true);
     co_await keyring(secrets_->write(sessionService(environment), QString::fromLatin1(sessionKey), data));
 }
 
 QCoro::Task<> KeychainCredentialStore::remove(APIEnvironment environment) {
+    if (!mayHold(sessionService(environment)))
+        co_return;
     co_await keyring(secrets_->remove(sessionService(environment), QString::fromLatin1(sessionKey)));
+    note(sessionService(environment), false);
 }
 
 QCoro::Task<QStringList> KeychainCredentialStore::loadPendingRevokes(APIEnvironment environment) {
-    const auto data =
-        co_await keyring(secrets_->read(pendingService(environment), QString::fromLatin1(pendingRevokeKey)));
+    const auto data = co_await read(pendingService(environment), QString::fromLatin1(pendingRevokeKey));
     if (!data) {
         co_return QStringList();
     }
@@ -86,11 +118,15 @@ QCoro::Task<QStringList> KeychainCredentialStore::loadPendingRevokes(APIEnvironm
 
 QCoro::Task<> KeychainCredentialStore::savePendingRevokes(QStringList tokens, APIEnvironment environment) {
     if (tokens.isEmpty()) {
+        if (!mayHold(pendingService(environment)))
+            co_return;
         co_await keyring(
             secrets_->remove(pendingService(environment), QString::fromLatin1(pendingRevokeKey)));
+        note(pendingService(environment), false);
         co_return;
     }
     const std::vector<QString> list(tokens.begin(), tokens.end());
+    note(pendingService(environment), true);
     co_await keyring(secrets_->write(pendingService(environment), QString::fromLatin1(pendingRevokeKey),
                                      CanonicalJson::write(JsonCodec<std::vector<QString>>::encode(list))));
 }

@@ -7,13 +7,22 @@
 namespace vorlenk {
 
 class SecretStore;
+class UserDefaults;
 
 // Sessions and pending revocations in the user's keyring: per environment e, the session under the
 // service "<prefix>.<e>" and the pending list under "<prefix>.<e>.pending-revoke". A save replaces the
 // stored session in one step, so a failed save never loses the earlier sign-in.
+//
+// With `hints`, the store notes beside the preferences whether it left an item in each service, so that
+// a person who never signs in does not have the keyring started (and asked) at every start: a read of a
+// service noted as empty answers "nothing" without the keyring. A service never noted (a keyring filled
+// before these notes, or by another build) is read, and the note follows from what was found. The note
+// is set before a write and cleared only after a removal, so it can claim an item that is not there but
+// never miss one that is.
 class KeychainCredentialStore final : public CredentialStoring {
 public:
-    KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix);
+    KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix,
+                            std::shared_ptr<UserDefaults> hints = nullptr);
 
     QCoro::Task<std::optional<AuthSession>> load(APIEnvironment environment) override;
     QCoro::Task<> save(AuthSession session, APIEnvironment environment) override;
@@ -27,9 +36,14 @@ public:
 private:
     QString sessionService(APIEnvironment environment) const;
     QString pendingService(APIEnvironment environment) const;
+    // Whether the keyring may hold an item of the service: false only when noted empty.
+    bool mayHold(const QString& service) const;
+    void note(const QString& service, bool holds) const;
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString key);
 
     std::shared_ptr<SecretStore> secrets_;
     QString servicePrefix_;
+    std::shared_ptr<UserDefaults> hints_;
 };
 
 } // namespace vorlenk

@@ -1,9 +1,11 @@
+#include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemorySecretStore.h"
 #include "Platform/Keychain/SecretStoreError.h"
 #include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/API/Auth/KeychainError.h"
 #include "support/RunTask.h"
+#include "support/TempDir.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -67,6 +69,54 @@ TEST(CredentialStoreTest, BothStoresKeepOneSessionAndOnePendingListPerEnvironmen
     KeychainCredentialStore keychain(secrets, "org.vorlenk.test");
     checkContract(keychain);
     EXPECT_EQ(secrets->size(), 0);
+    test::TempDir dir;
+    KeychainCredentialStore noting(secrets, "org.vorlenk.test", UserDefaults::atPath(dir.file("prefs.ini")));
+    checkContract(noting);
+    EXPECT_EQ(secrets->size(), 0);
+}
+
+// A person who never signs in never has the keyring asked after the first look: every start reads the
+// session and the pending revokes, and a keyring noted as holding neither is not asked (here it would
+// fail every call). A write notes its item first, so a later start reads what it may have left.
+TEST(CredentialStoreTest, AKeyringNotedAsHoldingNothingIsNotAsked) {
+    test::TempDir dir;
+    const auto hints = [&] { return UserDefaults::atPath(dir.file("prefs.ini")); };
+    auto secrets = std::make_shared<InMemorySecretStore>();
+    const auto start = [&] { return KeychainCredentialStore(secrets, "p", hints()); };
+    const auto unreachable = [&] {
+        secrets->setFailure(SecretStoreError(SecretStoreError::unavailable, "off"));
+    };
+    {
+        auto first = start();
+        EXPECT_EQ(runTask(first.load(APIEnvironment::prod)), std::nullopt);
+        EXPECT_EQ(runTask(first.loadPendingRevokes(APIEnvironment::prod)), QStringList());
+    }
+    unreachable();
+    for (int later = 0; later < 2; ++later) {
+        auto store = start();
+        EXPECT_EQ(runTask(store.load(APIEnvironment::prod)), std::nullopt);
+        EXPECT_EQ(runTask(store.loadPendingRevokes(APIEnvironment::prod)), QStringList());
+        runTask(store.remove(APIEnvironment::prod));
+        runTask(store.savePendingRevokes({}, APIEnvironment::prod));
+    }
+    // Another environment was never looked at: it is asked.
+    EXPECT_THROW(runTask(start().load(APIEnvironment::qa)), KeychainError);
+
+    // A save the keyring refused may still have left its item: the next start looks.
+    EXPECT_THROW(runTask(start().save(alice, APIEnvironment::prod)), KeychainError);
+    EXPECT_THROW(runTask(start().load(APIEnvironment::prod)), KeychainError);
+    secrets->setFailure(std::nullopt);
+    runTask(start().save(alice, APIEnvironment::prod));
+    runTask(start().savePendingRevokes({"t"}, APIEnvironment::prod));
+    EXPECT_EQ(runTask(start().load(APIEnvironment::prod)), alice);
+    EXPECT_EQ(runTask(start().loadPendingRevokes(APIEnvironment::prod)), QStringList{"t"});
+
+    // Signed out and the revoke sent: nothing left, and nothing asked again.
+    runTask(start().remove(APIEnvironment::prod));
+    runTask(start().savePendingRevokes({}, APIEnvironment::prod));
+    unreachable();
+    EXPECT_EQ(runTask(start().load(APIEnvironment::prod)), std::nullopt);
+    EXPECT_EQ(runTask(start().loadPendingRevokes(APIEnvironment::prod)), QStringList());
 }
 
 TEST(CredentialStoreTest, TheInMemoryStoreStartsWithItsInitialSessions) {
