@@ -1,32 +1,22 @@
 #include "VorlenkIntents/AddTaskIntent.h"
 
+#include "Platform/Text/Graphemes.h"
 #include "VorlenkIntents/IntentError.h"
 #include "VorlenkIntents/IntentHost.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 
 namespace vorlenk {
-
-QString AddTaskIntent::leadingCharacters(const QString& text, qsizetype count) {
-    if (text.size() <= count)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype seen = 0;
-    while (seen < count && finder.toNextBoundary() != -1)
-        ++seen;
-    return seen < count ? text : text.left(finder.position());
-}
 
 TaskEntity AddTaskIntent::perform() const {
     IntentPerforming* performer = IntentHost::performer();
     if (!performer)
         throw IntentError(IntentError::Case::workspaceUnavailable);
-    CaptureParse parse = performer->parseCapture(leadingCharacters(title, titleLimit));
+    CaptureParse parse = performer->parseCapture(leadingGraphemes(title, titleLimit));
     if (notes) {
         const QString trimmed = notes->trimmed();
         if (!trimmed.isEmpty())
-            parse.notes = leadingCharacters(trimmed, notesLimit);
+            parse.notes = leadingGraphemes(trimmed, notesLimit);
     }
     if (project)
         parse.location = CaptureLocation::project(

@@ -28,9 +28,6 @@ struct AddTaskIntent {
     // application installed its performer, nothingToAdd when no title remains, writeFailed with the
     // workspace's reason when the write failed.
     TaskEntity perform() const;
-
-    // The first `count` user-perceived characters of the text.
-    static QString leadingCharacters(const QString& text, qsizetype count);
 };
 
 } // namespace vorlenk

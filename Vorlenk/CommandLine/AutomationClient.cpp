@@ -1,7 +1,9 @@
 #include "Vorlenk/CommandLine/AutomationClient.h"
 
+#include "Platform/Text/Graphemes.h"
 #include "Vorlenk/Automation/AutomationService.h"
 #include "Vorlenk/CommandLine/ApplicationProgram.h"
+#include "VorlenkIntents/AddTaskIntent.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -25,6 +27,15 @@ void print(FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+// What the add kept of a title or notes longer than the program takes, said on stderr: the task is
+// added all the same, so a script still sees success.
+void noteCut(const QString& text, qsizetype limit, const QString& what) {
+    if (leadingGraphemes(text, limit) != text)
+        print(stderr, QStringLiteral("The %1 had more than %2 characters; only the first %2 were kept.")
+                          .arg(what)
+                          .arg(limit));
 }
 
 QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
@@ -137,6 +148,9 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
             return failure(reply);
         const QList<QVariant> answer = reply.arguments();
         print(stdout, answer.value(0).toString() + u'\t' + answer.value(1).toString());
+        noteCut(line.value, AddTaskIntent::titleLimit, QStringLiteral("title"));
+        if (line.notes)
+            noteCut(line.notes->trimmed(), AddTaskIntent::notesLimit, QStringLiteral("notes"));
         return 0;
     }
     if (command == QStringLiteral("complete"))

@@ -212,6 +212,32 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err.toStdString(), "The title has no text to add.");
 
+    // A title or notes longer than the program keeps are cut, and the add says so on stderr but succeeds;
+    // one exactly at the limit (counted as a reader sees characters) says nothing.
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString said;
+        qsizetype titleLength;
+    } lengths[] = {
+        {"a title at the limit", {QString(999, u'a') + u'e' + QChar(0x0301)}, {}, 1001},
+        {"a title past the limit",
+         {QString(1001, u'b')},
+         QStringLiteral("The title had more than 1000 characters; only the first 1000 were kept."),
+         1000},
+        {"notes past the limit",
+         {QStringLiteral("Read the report"), QStringLiteral("--notes"), QString(20001, u'n')},
+         QStringLiteral("The notes had more than 20000 characters; only the first 20000 were kept."),
+         15},
+    };
+    for (const auto& c : lengths) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun long_ = run(QStringList{QStringLiteral("add")} + c.arguments, env);
+        EXPECT_EQ(long_.status, 0) << long_.err.toStdString();
+        EXPECT_EQ(long_.err, c.said);
+        EXPECT_EQ(long_.out.section(u'\t', 1).size(), c.titleLength);
+    }
+
     const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
     EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
     const ProgramRun wrongList = run({QStringLiteral("show"), QStringLiteral("tomorrow")}, env);

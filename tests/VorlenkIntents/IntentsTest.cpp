@@ -182,8 +182,8 @@ TEST_F(Intents, ALongTitleIsCutToItsFirstThousandCharacters) {
     const TaskEntity entity = AddTaskIntent{QString(1200, u'x'), {}, {}, {}}.perform();
     EXPECT_EQ(added(entity).title.size(), 1000);
     // Characters are what a reader sees: a letter with its combining accent counts once.
-    const QString accented = QString(3, u'e') + QChar(0x0301) + QStringLiteral("f");
-    EXPECT_EQ(AddTaskIntent::leadingCharacters(accented, 3), QStringLiteral("ee") + u'e' + QChar(0x0301));
+    const QString accented = QString(1000, u'e') + QChar(0x0301) + QStringLiteral("f");
+    EXPECT_EQ(added(AddTaskIntent{accented, {}, {}, {}}.perform()).title, accented.chopped(1));
 }
 
 TEST_F(Intents, NotesGivenReplaceTheTitlesNotesUnlessTheyAreBlank) {
