@@ -14,13 +14,14 @@ PickerSurface {
     property Component moveCalendar: null
 
     objectName: "ghost-popover"
-    visible: menu.isOpen
+    // The menu goes a moment before its row when the occurrence moves away: reads go through ?. then.
+    visible: root.menu?.isOpen ?? false
     padding: 0
-    onClosed: if (menu.isOpen) menu.dismissed()
+    onClosed: if (root.menu?.isOpen) root.menu.dismissed()
 
     contentItem: Loader {
-        sourceComponent: root.menu.page === "move" ? movePage
-                       : root.menu.page === "repeatEditor" ? editorPage : actionsPage
+        sourceComponent: root.menu?.page === "move" ? movePage
+                       : root.menu?.page === "repeatEditor" ? editorPage : actionsPage
     }
 
     // A Loader makes each page: the linter of Qt 6.4 sees the ids around it only in bound
@@ -40,7 +41,7 @@ PickerSurface {
             leftPadding: 8
             rightPadding: 8
             Repeater {
-                model: root.menu.entries
+                model: root.menu?.entries ?? []
                 delegate: ItemDelegate {
                     id: entry
                     required property var modelData

@@ -1,10 +1,13 @@
+#include "support/ViewScriptErrors.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 // The application's suites run with a full application object on the offscreen platform and the
-// software scene graph, with a pinned locale and time zone, and the test folders of the standard paths.
+// software scene graph, with a pinned locale and time zone, and the test folders of the standard paths; a
+// script error of any view fails the test that showed it.
 int main(int argc, char** argv) {
     qputenv("TZ", "Europe/Berlin");
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Preferences the window reads on its own stay out of the user's folders.
     QStandardPaths::setTestModeEnabled(true);
+    vorlenk::test::ViewScriptErrors::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,8 @@ import Vorlenk.TaskList
 
 Pane {
     id: root
+    // The header is deleted a moment before the band when the details fold or the page changes: every
+    // read goes through ?. so the band's last bindings read nothing instead of failing.
     required property ProjectDetailsHeader details
 
     objectName: "project-details"
@@ -23,7 +25,7 @@ Pane {
     topPadding: 12
     bottomPadding: 12
     Accessible.role: Accessible.Grouping
-    Accessible.name: root.details.notesLabel
+    Accessible.name: root.details?.notesLabel ?? ""
 
     background: Rectangle {
         color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
@@ -78,45 +80,45 @@ Pane {
             FlatButton {
                 id: flagButton
                 objectName: "project-flag"
-                isOn: root.details.flagged
-                symbol: root.details.flagSymbol
+                isOn: root.details?.flagged ?? false
+                symbol: root.details?.flagSymbol ?? ""
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: root.details.flagLabel
+                Accessible.name: root.details?.flagLabel ?? ""
                 Accessible.checkable: true
-                Accessible.checked: root.details.flagged
-                onClicked: root.details.toggleFlag()
+                Accessible.checked: root.details?.flagged ?? false
+                onClicked: root.details?.toggleFlag()
             }
             FlatButton {
                 id: whenButton
                 objectName: "project-when"
-                isOn: root.details.whenOn
+                isOn: root.details?.whenOn ?? false
                 pullDown: true
                 symbol: "sunrise"
-                text: root.details.whenText
-                Accessible.name: root.details.whenLabel
-                Accessible.description: root.details.whenOn ? text : ""
-                onClicked: root.details.openDatePopover("when")
+                text: root.details?.whenText ?? ""
+                Accessible.name: root.details?.whenLabel ?? ""
+                Accessible.description: root.details?.whenOn ? text : ""
+                onClicked: root.details?.openDatePopover("when")
             }
             FlatButton {
                 id: deadlineButton
                 objectName: "project-deadline"
-                isOn: root.details.deadlineOn
+                isOn: root.details?.deadlineOn ?? false
                 pullDown: true
                 symbol: "target"
-                text: root.details.deadlineText
-                Accessible.name: root.details.deadlineLabel
-                Accessible.description: root.details.deadlineOn ? text : ""
-                onClicked: root.details.openDatePopover("deadline")
+                text: root.details?.deadlineText ?? ""
+                Accessible.name: root.details?.deadlineLabel ?? ""
+                Accessible.description: root.details?.deadlineOn ? text : ""
+                onClicked: root.details?.openDatePopover("deadline")
             }
             // A flat toggle: the command decides, the button shows the stored state.
             FlatButton {
                 objectName: "project-someday"
-                isOn: root.details.someday
-                text: root.details.somedayLabel
+                isOn: root.details?.someday ?? false
+                text: root.details?.somedayLabel ?? ""
                 Accessible.role: Accessible.CheckBox
                 Accessible.checkable: true
-                Accessible.checked: root.details.someday
-                onClicked: root.details.toggleSomeday()
+                Accessible.checked: root.details?.someday ?? false
+                onClicked: root.details?.toggleSomeday()
             }
             Row {
                 objectName: "project-review-interval"
@@ -124,23 +126,23 @@ Pane {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     rightPadding: 4
-                    text: root.details.reviewText
+                    text: root.details?.reviewText ?? ""
                     font: Chrome.control
                     color: Chrome.secondary
                 }
                 FlatButton {
                     objectName: "project-review-interval-decrement"
                     text: "\u2212"
-                    enabled: root.details.canReviewSooner
-                    Accessible.name: root.details.reviewSoonerLabel
-                    onClicked: root.details.reviewSooner()
+                    enabled: root.details?.canReviewSooner ?? false
+                    Accessible.name: root.details?.reviewSoonerLabel ?? ""
+                    onClicked: root.details?.reviewSooner()
                 }
                 FlatButton {
                     objectName: "project-review-interval-increment"
                     text: "+"
-                    enabled: root.details.canReviewLater
-                    Accessible.name: root.details.reviewLaterLabel
-                    onClicked: root.details.reviewLater()
+                    enabled: root.details?.canReviewLater ?? false
+                    Accessible.name: root.details?.reviewLaterLabel ?? ""
+                    onClicked: root.details?.reviewLater()
                 }
             }
         }
@@ -151,7 +153,7 @@ Pane {
             Layout.fillWidth: true
             indent: 0
             editor: root.details
-            Accessible.name: root.details.notesLabel
+            Accessible.name: root.details?.notesLabel ?? ""
         }
 
         AttachmentStripView {
@@ -165,16 +167,16 @@ Pane {
     PickerSurface {
         id: datePopup
         objectName: "project-date-popover"
-        readonly property Item anchorButton: root.details.datePopover === "deadline" ? deadlineButton : whenButton
+        readonly property Item anchorButton: root.details?.datePopover === "deadline" ? deadlineButton : whenButton
         anchorItem: anchorButton
-        visible: root.details.datePopover !== ""
+        visible: !!root.details?.datePopover
         padding: 12
-        onClosed: root.details.closeDatePopover()
+        onClosed: root.details?.closeDatePopover()
         contentItem: Item {
             implicitWidth: 268
             implicitHeight: childrenRect.height
             Repeater {
-                model: root.details.dateContent ? [root.details.dateContent] : []
+                model: root.details?.dateContent ? [root.details.dateContent] : []
                 delegate: DateFieldPopover {
                     required property DateFieldContent modelData
                     width: 268
