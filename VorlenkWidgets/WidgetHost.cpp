@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QStandardPaths>
@@ -67,9 +68,43 @@ void WidgetHost::start() {
             *container_, WidgetSnapshotFile::reloadSignalName(groupIdentifier_));
         connect(reloadSignal_.get(), &CrossProcessSignal::posted, this, &WidgetHost::reload);
     }
-    reload();
+    std::vector<WidgetView*> offered;
     for (const std::unique_ptr<WidgetView>& view : views_)
+        offered.push_back(view.get());
+    gallery_.setViews(offered);
+    connect(&gallery_, &WidgetGallery::added, this, [this](WidgetView* view) {
+        if (QQuickWindow* shown = window(view->placement().kind)) {
+            shown->raise();
+            shown->requestActivate();
+        }
+    });
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                &WidgetHost::applicationStateChanged);
+    // The widgets in front were seen together: once one settles back on the desktop, all do.
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        connect(view.get(), &WidgetView::inFrontChanged, this, [this, seen = view.get()] {
+            if (seen->inFront())
+                return;
+            for (const std::unique_ptr<WidgetView>& other : views_)
+                other->settleBack();
+        });
+    // Stacked on the desktop's layer, the first widgets would come up under the windows already open
+    // (a maximised main window hides them all): the person would never learn they are there.
+    if (settings_->childGroups().isEmpty()) {
+        for (const std::unique_ptr<WidgetView>& view : views_) {
+            view->bringForward();
+            view->placement().save(*settings_);
+        }
+        settings_->sync();
+    }
+    reload();
+    for (const std::unique_ptr<WidgetView>& view : views_) {
         openWindow(*view);
+        // Raised, not activated: each would take the keyboard from the one before and send it back.
+        if (QQuickWindow* opened = windows_.back().get(); opened && view->inFront())
+            opened->raise();
+    }
 }
 
 void WidgetHost::reload() {
@@ -124,7 +159,8 @@ void WidgetHost::openWindow(WidgetView& view) {
                             QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Widgets/WidgetWindow.qml")));
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("widget"), QVariant::fromValue(&view)},
-         {QStringLiteral("look"), QVariant::fromValue<QObject*>(&look_)}});
+         {QStringLiteral("look"), QVariant::fromValue<QObject*>(&look_)},
+         {QStringLiteral("gallery"), QVariant::fromValue<QObject*>(&gallery_)}});
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (!window) {
         qCWarning(lcWidgets, "Could not make the %s widget: %s", qUtf8Printable(view.kind()),
@@ -136,6 +172,18 @@ void WidgetHost::openWindow(WidgetView& view) {
     // A widget lives on the desktop, not among the windows to switch to.
     DesktopWindowHints::keepOffTaskbar(window);
     windows_.emplace_back(window);
+}
+
+void WidgetHost::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        wasActive_ = true;
+        return;
+    }
+    if (!wasActive_)
+        return;
+    wasActive_ = false;
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        view->settleBack();
 }
 
 void WidgetHost::edited(const WidgetPlacement& placement) {

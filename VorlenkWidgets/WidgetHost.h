@@ -3,6 +3,7 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "VorlenkWidgets/SharedFolder/SnapshotProvider.h"
+#include "VorlenkWidgets/WidgetGallery.h"
 #include "VorlenkWidgets/WidgetLook.h"
 #include "VorlenkWidgets/WidgetView.h"
 
@@ -34,7 +35,8 @@ public:
                QObject* parent = nullptr);
     ~WidgetHost() override;
 
-    // Opens the windows of the shown widgets and starts following the shared folder.
+    // Opens the windows of the shown widgets and starts following the shared folder. At the first start
+    // (no widget placed yet) every widget comes up in front of the windows, once.
     void start();
     // Reads the shared folder again and redraws every widget.
     void reload();
@@ -47,6 +49,7 @@ public:
     const SnapshotEntry& entry() const { return entry_; }
     // How every widget window is drawn; rounded over a compositor until told otherwise.
     WidgetLook& look() { return look_; }
+    WidgetGallery& gallery() { return gallery_; }
     bool isLive() const { return live_; }
     // When the widgets redraw next without being told: the next event end or the next day.
     std::optional<QDateTime> nextChange() const { return nextChange_; }
@@ -56,6 +59,11 @@ public:
     static void openInApplication(const QUrl& url);
     // The shared folder of the standard data location: "Vorlenk/group" in the user's data folder.
     static QString standardContainerPath();
+
+    // The widgets had the keyboard and the person turned to another program: the widgets in front were
+    // seen, and settle back on the desktop. (A window manager hands the keyboard from one new widget to
+    // the next, so one widget losing it says nothing.)
+    void applicationStateChanged(Qt::ApplicationState state);
 
 signals:
     void reloaded();
@@ -75,6 +83,7 @@ private:
     Opener opener_;
     SnapshotProvider provider_;
     WidgetLook look_{true};
+    WidgetGallery gallery_;
     std::unique_ptr<QQmlEngine> engine_;
     std::vector<std::unique_ptr<WidgetView>> views_;
     std::vector<std::unique_ptr<QQuickWindow>> windows_;
@@ -86,6 +95,7 @@ private:
     SnapshotEntry entry_;
     std::optional<QDateTime> nextChange_;
     QTimer nextEntry_;
+    bool wasActive_ = false;
 };
 
 } // namespace vorlenk

@@ -125,6 +125,8 @@ void WidgetView::moveTo(int x, int y) {
     placement_.position = {x, y};
     emit placementChanged();
     emit placementEdited(placement_);
+    // Moved by the person: seen, and put where it is to stay.
+    settleBack();
 }
 
 void WidgetView::showAgain() {
@@ -141,6 +143,20 @@ void WidgetView::hide() {
     placement_.shown = false;
     emit placementChanged();
     emit placementEdited(placement_);
+}
+
+void WidgetView::bringForward() {
+    if (inFront_)
+        return;
+    inFront_ = true;
+    emit inFrontChanged();
+}
+
+void WidgetView::settleBack() {
+    if (!inFront_)
+        return;
+    inFront_ = false;
+    emit inFrontChanged();
 }
 
 void WidgetView::quit() {

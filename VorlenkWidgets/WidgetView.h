@@ -22,6 +22,10 @@ class WidgetView : public QObject {
     Q_PROPERTY(QSizeF size READ size NOTIFY placementChanged)
     Q_PROPERTY(QPoint position READ position NOTIFY placementChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY placementChanged)
+    // Drawn in front of the windows rather than on the desktop's layer: a widget just added, or every
+    // widget at the host's first start, until the person has seen it (turned from the widgets to another
+    // program, or moved it).
+    Q_PROPERTY(bool inFront READ inFront NOTIFY inFrontChanged)
     // The same entries for the widget's whole life: the menu that lists them is never rebuilt while open.
     Q_PROPERTY(QVariantList sizeChoices READ sizeChoices CONSTANT)
     Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
@@ -38,6 +42,7 @@ public:
     QSizeF size() const { return widgetSize(placement_.family); }
     QPoint position() const { return placement_.position; }
     bool shown() const { return placement_.shown; }
+    bool inFront() const { return inFront_; }
     // Each size the widget comes in, smallest first: {"family", "label"}; the current one is `family`.
     QVariantList sizeChoices() const;
     const QVariantMap& content() const { return content_; }
@@ -61,11 +66,15 @@ public:
     Q_INVOKABLE void hide();
     // Brings a removed widget back where it was.
     void showAgain();
+    void bringForward();
+    // Back on the desktop's layer, below the windows.
+    Q_INVOKABLE void settleBack();
     Q_INVOKABLE void quit();
 
 signals:
     void placementChanged();
     void contentChanged();
+    void inFrontChanged();
     void checkOffRequested(const QString& taskId);
     void openRequested(const QString& url);
     void placementEdited(const vorlenk::WidgetPlacement& placement);
@@ -78,6 +87,7 @@ private:
     Calendar calendar_;
     SnapshotEntry entry_;
     bool live_ = false;
+    bool inFront_ = false;
     QVariantMap content_;
 };
 

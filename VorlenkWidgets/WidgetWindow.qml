@@ -11,6 +11,8 @@ Window {
     required property var widget
     // How every widget is drawn: the appearance's card and inks, and its corners.
     required property var look
+    // The widgets to add, for the menu's Add Widget.
+    required property var gallery
     readonly property var content: widget.content
     readonly property var metrics: widget.metrics
 
@@ -23,7 +25,9 @@ Window {
     height: widget.size.height
     x: widget.position.x
     y: widget.position.y
-    flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
+    // Above the windows while in front: a window manager places a window that does not take the keyboard
+    // under the one that has it.
+    flags: Qt.FramelessWindowHint | Qt.Tool | (widget.inFront ? Qt.WindowStaysOnTopHint : Qt.WindowStaysOnBottomHint)
     color: window.look.windowColor
     title: widget.displayName
     visible: widget.shown
@@ -118,6 +122,19 @@ Window {
             }
         }
         MenuSeparator {}
+        Menu {
+            objectName: "widget-add-menu"
+            title: window.gallery.addLabel
+            Repeater {
+                model: window.gallery.entries
+                delegate: MenuItem {
+                    required property var modelData
+                    text: modelData.label
+                    enabled: modelData.enabled
+                    onTriggered: window.gallery.add(modelData.kind)
+                }
+            }
+        }
         MenuItem {
             text: window.widget.hideLabel
             onTriggered: window.widget.hide()

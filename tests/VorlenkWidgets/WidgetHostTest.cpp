@@ -184,7 +184,8 @@ TEST_F(WidgetHostTest, TheWidgetsFollowTheApplicationsAppearanceAndAreSquareWith
     }
 }
 
-// The menu's entries as it lists them: each size, a separator ("-"), then removing the widget and quitting.
+// The menu's entries as it lists them: each size, a separator ("-"), then adding a widget, removing this one
+// and quitting.
 QStringList menuEntries(QObject* menu) {
     QStringList entries;
     const int count = menu->property("count").toInt();
@@ -218,7 +219,8 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     for (const QVariant& choice : view->sizeChoices())
         sizes << choice.toMap().value(QStringLiteral("label")).toString();
     ASSERT_GE(sizes.size(), 2);
-    const QStringList tail{QStringLiteral("-"), view->hideLabel(), view->quitLabel()};
+    const QStringList tail{QStringLiteral("-"), widgets->gallery().addLabel(), view->hideLabel(),
+                           view->quitLabel()};
     const auto expected = [&](int current) {
         QStringList entries = sizes;
         entries[current] += QStringLiteral("*");
@@ -247,6 +249,90 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR),
                        QStringLiteral("widget-menu-after-resize"), &saved);
     QTest::keyClick(window, Qt::Key_Escape);
+}
+
+// The host stands in for the desktop's gallery: every widget's menu lists each kind under Add Widget, the
+// ones on the desktop greyed, and adding a removed one brings it back in front of the windows. At the
+// first start every widget comes up in front, once: a later start keeps them on the desktop's layer.
+TEST_F(WidgetHostTest, TheMenuAddsARemovedWidgetBackInFrontAndOnlyTheFirstStartShowsThemAllInFront) {
+    WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
+    const auto onBottom = [](QQuickWindow* window) {
+        return window->flags().testFlag(Qt::WindowStaysOnBottomHint);
+    };
+    const auto enabledKinds = [](WidgetHost& widgets) {
+        QStringList kinds;
+        for (const QVariant& entry : widgets.gallery().entries())
+            if (entry.toMap().value(QStringLiteral("enabled")).toBool())
+                kinds << entry.toMap().value(QStringLiteral("kind")).toString();
+        return kinds;
+    };
+    {
+        const auto first = host();
+        for (const WidgetKind kind : allWidgetKinds) {
+            SCOPED_TRACE(WidgetKindInfo::toRaw(kind).toStdString());
+            EXPECT_TRUE(first->view(kind)->inFront());
+            EXPECT_FALSE(onBottom(first->window(kind)));
+            EXPECT_TRUE(first->window(kind)->flags().testFlag(Qt::WindowStaysOnTopHint));
+        }
+        EXPECT_EQ(enabledKinds(*first), QStringList());
+        // Seen once the widgets had the keyboard and the person turned to another program; a program
+        // that never had it turns from nothing.
+        first->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_TRUE(first->view(WidgetKind::today)->inFront());
+        first->applicationStateChanged(Qt::ApplicationActive);
+        first->applicationStateChanged(Qt::ApplicationInactive);
+        for (const WidgetKind kind : allWidgetKinds) {
+            SCOPED_TRACE(WidgetKindInfo::toRaw(kind).toStdString());
+            EXPECT_FALSE(first->view(kind)->inFront());
+            EXPECT_TRUE(onBottom(first->window(kind)));
+        }
+        first->view(WidgetKind::inbox)->hide();
+        EXPECT_EQ(enabledKinds(*first), QStringList{QStringLiteral("inbox")});
+    }
+    const auto widgets = host();
+    for (const WidgetKind kind : allWidgetKinds) {
+        SCOPED_TRACE(WidgetKindInfo::toRaw(kind).toStdString());
+        EXPECT_FALSE(widgets->view(kind)->inFront());
+        EXPECT_TRUE(onBottom(widgets->window(kind)));
+    }
+    QQuickWindow* today = widgets->window(WidgetKind::today);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(today));
+    auto* menu = today->findChild<QObject*>(QStringLiteral("widget-menu"));
+    auto* add = today->findChild<QObject*>(QStringLiteral("widget-add-menu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(today, Qt::RightButton, {}, QPoint(today->width() / 2, today->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QStringList names;
+    for (const WidgetKind kind : allWidgetKinds)
+        names << WidgetKindInfo::of(kind).displayName;
+    EXPECT_EQ(menuEntries(add), names);
+    QStringList enabled;
+    for (int i = 0; i < names.size(); ++i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(add, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (item && item->isEnabled())
+            enabled << item->property("text").toString();
+    }
+    EXPECT_EQ(enabled, QStringList{WidgetKindInfo::of(WidgetKind::inbox).displayName});
+    QTest::keyClick(today, Qt::Key_Escape);
+
+    widgets->gallery().add(QStringLiteral("inbox"));
+    QQuickWindow* inbox = widgets->window(WidgetKind::inbox);
+    EXPECT_TRUE(waitUntil([&] { return inbox->isVisible(); }));
+    EXPECT_TRUE(widgets->view(WidgetKind::inbox)->inFront());
+    EXPECT_FALSE(onBottom(inbox));
+    EXPECT_EQ(enabledKinds(*widgets), QStringList());
+    // A kind already on the desktop is not added twice, nor brought forward.
+    widgets->gallery().add(QStringLiteral("today"));
+    EXPECT_FALSE(widgets->view(WidgetKind::today)->inFront());
+    // Moved by the person, the added widget settles on the desktop where it was put.
+    inbox->setPosition(420, 300);
+    EXPECT_TRUE(waitUntil([&] { return !widgets->view(WidgetKind::inbox)->inFront(); }));
+    EXPECT_TRUE(onBottom(inbox));
+    EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
+                                                                   QSettings::IniFormat))[1]
+                    .shown);
 }
 
 // A flagged task's flag is a solid mark: the middle of the flag's cloth is inked, where the outline
