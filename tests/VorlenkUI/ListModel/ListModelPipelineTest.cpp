@@ -126,6 +126,27 @@ TEST_F(ListModelPipelineTest, UpcomingOccurrencesAreNumberedBeforePruning) {
         std::vector<std::string>{"date-day:2024-06-03 date:day:2024-06-03 date-group-0 rd v=scheduled: up1"});
 }
 
+// A weekly series whose next occurrence is a few days ahead shows on that day's own section, after the
+// tasks of that day and before those of the next, and a day's section made for it sits in day order.
+TEST_F(ListModelPipelineTest, AWeeklyOccurrenceAFewDaysAheadShowsOnItsOwnDay) {
+    RecurrenceRule mondays;
+    mondays.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
+    mondays.dtstart = DayDate{2024, 5, 6};
+    put(with("weekly", [&](TaskItem& t) { t.isTemplate = true, t.recurrence = mondays; }));
+    put(with("up-tue", [](TaskItem& t) { t.startDate = DayDate{2024, 6, 4}; }));
+    put(with("up-wed", [](TaskItem& t) { t.startDate = DayDate{2024, 6, 5}; }));
+    store.sweepTrashAndLoad();
+    const std::vector<std::string> sections = render(page(SidebarItem::list(GtdList::upcoming)));
+    EXPECT_EQ(
+        sections,
+        (std::vector<std::string>{
+            "date-day:2024-06-02 date:day:2024-06-02 date-group-0 rd v=scheduled: ghost:daily:2024-06-02",
+            "date-day:2024-06-03 date:day:2024-06-03 date-group-1 rd v=scheduled: up1 "
+            "ghost:weekly:2024-06-03",
+            "date-day:2024-06-04 date:day:2024-06-04 date-group-2 rd v=scheduled: up-tue",
+            "date-day:2024-06-05 date:day:2024-06-05 date-group-3 rd v=scheduled: up-wed"}));
+}
+
 TEST_F(ListModelPipelineTest, PruningKeepsAreasWithContent) {
     using Kind = ListModel::SectionKind;
     Area area;
