@@ -4,6 +4,7 @@
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
+#include "Platform/Text/ProgramLocale.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/Automation/AutomationBus.h"
 #include "Vorlenk/BackgroundRun.h"
@@ -74,6 +75,8 @@ bool platformChosen(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     HeapTuning::apply();
+    // Before anything formats a date: every format follows the user's region, in the texts' language.
+    QLocale::setDefault(ProgramLocale::forSystem(QLocale::system()));
     // Our debug lines (one per edit, key or drag) are a developer's: normal use keeps stderr quiet, and
     // QT_LOGGING_RULES, which Qt reads after this, turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*.debug=false"));

@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Process/SingleInstance.h"
+#include "Platform/Text/ProgramLocale.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
@@ -46,6 +47,8 @@ Options parseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything formats a date: every format follows the user's region, in the texts' language.
+    QLocale::setDefault(ProgramLocale::forSystem(QLocale::system()));
     // Our debug lines (one per edit, key or drag) are a developer's: normal use keeps stderr quiet, and
     // QT_LOGGING_RULES, which Qt reads after this, turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*.debug=false"));
