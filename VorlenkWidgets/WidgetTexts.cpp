@@ -1,6 +1,7 @@
 #include "VorlenkWidgets/WidgetTexts.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/Dates/DateFormatter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -68,12 +69,11 @@ QString WidgetTexts::eventTime(const WidgetEvent& event, const Calendar& calenda
 }
 
 QString WidgetTexts::summaryDate(const QDateTime& date, const Calendar& calendar, const QLocale& locale) {
-    const QDate day = calendar.dateOf(date);
-    // The locale's long date without the year: the weekday, the day and the month in full.
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    for (const QString& year : {QStringLiteral(", yyyy"), QStringLiteral(" yyyy"), QStringLiteral("yyyy")})
-        format.remove(year);
-    return locale.toString(day, format.trimmed());
+    // The weekday, the day and the month in full, in the order and with the punctuation the locale
+    // writes them; cutting the year out of its long form left stray characters in some locales.
+    const DateFormatter formatter(DateFormatter::patternFromTemplate(u"EEEEdMMMM", locale), calendar.timeZone,
+                                  locale);
+    return formatter.string(date);
 }
 
 QString WidgetTexts::weekdayLetter(const DayDate& day, const Calendar& calendar, const QLocale& locale) {

@@ -1,8 +1,10 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 
+#include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 namespace vorlenk {
 
@@ -25,9 +27,11 @@ void SurfaceCalendarModel::setGrid(MonthGrid grid) {
 }
 
 QString SurfaceCalendarModel::title(const MonthGrid& grid) {
+    // The wide month and the year as the locale writes them together ("January 2027", "2027年1月").
     const QLocale locale;
-    return locale.standaloneMonthName(int(grid.anchor.month), QLocale::LongFormat) + u' ' +
-           QString::number(grid.anchor.year);
+    const QDate first(int(grid.anchor.year), int(grid.anchor.month), 1);
+    const QString pattern = DateFormatter::patternFromTemplate(u"yMMMM", locale);
+    return DateFormatter(pattern, QTimeZone::utc(), locale).string(first.startOfDay(QTimeZone::utc()));
 }
 
 QStringList SurfaceCalendarModel::weekdaySymbols() const {

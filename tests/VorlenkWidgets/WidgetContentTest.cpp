@@ -145,7 +145,17 @@ TEST(WidgetTextsTest, CountsReasonsAndColours) {
     for (const auto& [locale, expected] : times)
         EXPECT_EQ(WidgetTexts::eventTime(timed, contentBerlin, locale), expected)
             << locale.name().toStdString();
-    EXPECT_EQ(WidgetTexts::summaryDate(contentMorning, contentBerlin), QStringLiteral("Tuesday, March 10"));
+    // The header's date in each locale's own order and punctuation.
+    const std::pair<const char*, const char*> dates[] = {
+        {"en_US", "Tuesday, March 10"},
+        {"en_GB", "Tuesday, 10 March"},
+        {"de_DE", "Dienstag, 10. März"},
+        {"ja_JP", "3月10日火曜日"},
+    };
+    for (const auto& [name, expected] : dates)
+        EXPECT_EQ(WidgetTexts::summaryDate(contentMorning, contentBerlin, QLocale(QString::fromLatin1(name))),
+                  QString::fromUtf8(expected))
+            << name;
     // Each day's own weekday, whatever the locale's first day of the week.
     EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 10}, contentBerlin), QStringLiteral("T"));
     EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 15}, contentBerlin), QStringLiteral("S"));

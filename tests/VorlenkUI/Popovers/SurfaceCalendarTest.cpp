@@ -1,6 +1,7 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 #include "support/SignalCount.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -23,6 +24,22 @@ std::optional<MonthScroll> ended(double offset, double flick) {
 }
 std::optional<MonthScroll> notch(int months) {
     return MonthScroll{MonthScroll::Step{months}};
+}
+
+// The month title is the wide month and the year as each locale writes them together.
+TEST(SurfaceCalendarTitle, IsTheLocalesWideMonthAndYear) {
+    const Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    const MonthGrid grid = MonthGrid::containing(DayDate{2027, 1, 14}, calendar);
+    const std::pair<const char*, const char*> cases[] = {{"en_US", "January 2027"},
+                                                         {"en_GB", "January 2027"},
+                                                         {"de_DE", "Januar 2027"},
+                                                         {"ja_JP", "2027年1月"}};
+    const QLocale pinned;
+    for (const auto& [name, expected] : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(SurfaceCalendarModel::title(grid), QString::fromUtf8(expected)) << name;
+    }
+    QLocale::setDefault(pinned);
 }
 
 TEST(MonthScrollTracker, TurnsWheelNotchesAndTrackpadGesturesIntoMonthMoves) {
