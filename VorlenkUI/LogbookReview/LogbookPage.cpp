@@ -200,7 +200,55 @@ void LogbookPage::click(const QString& lineId, int modifiers) {
     };
     QSet<QString> selected =
         ClickSelection::after(logbook_.selectedRowIds(), anchor_, rows_.ids(), at, modifiers, isLine);
+    cursor_ = lineId;
     logbook_.setSelectedRowIds(std::move(selected));
+}
+
+int LogbookPage::moveByKey(int key, int modifiers, int pageRows) {
+    std::vector<int> lines;
+    for (int i = 0; i < rows_.count(); ++i)
+        if (rows_.lines()[size_t(i)].values.value(QStringLiteral("kind")) != QLatin1String("header"))
+            lines.push_back(i);
+    if (lines.empty())
+        return -1;
+    const int last = int(lines.size()) - 1;
+    const auto found = std::ranges::find(lines, rows_.indexOf(cursor_));
+    const std::optional<int> from =
+        found == lines.end() ? std::nullopt : std::optional<int>(int(found - lines.begin()));
+    const int page = std::max(1, pageRows);
+    int to = 0;
+    switch (key) {
+    case Qt::Key_Up:
+        to = from ? std::max(*from - 1, 0) : last;
+        break;
+    case Qt::Key_Down:
+        to = from ? std::min(*from + 1, last) : 0;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        break;
+    case Qt::Key_PageUp:
+        to = from ? std::max(*from - page, 0) : 0;
+        break;
+    case Qt::Key_PageDown:
+        to = from ? std::min(*from + page, last) : std::min(page, last);
+        break;
+    default:
+        return -1;
+    }
+    const int at = lines[size_t(to)];
+    const auto isLine = [this](int i) {
+        return rows_.lines()[size_t(i)].values.value(QStringLiteral("kind")) != QLatin1String("header");
+    };
+    const int extend = (modifiers & Qt::ShiftModifier) ? int(Qt::ShiftModifier) : int(Qt::NoModifier);
+    QSet<QString> selected =
+        ClickSelection::after(logbook_.selectedRowIds(), anchor_, rows_.ids(), at, extend, isLine);
+    cursor_ = rows_.ids()[at];
+    logbook_.setSelectedRowIds(std::move(selected));
+    return at;
 }
 
 void LogbookPage::toggle(const QString& lineId) {

@@ -58,6 +58,11 @@ public:
     // A click on a line: alone it selects the row; with Control it adds or removes the row; with Shift it
     // selects the rows from the last chosen one to this one. Headers take no selection.
     Q_INVOKABLE void click(const QString& lineId, int modifiers);
+    // A key moves the selection as in every list: Up and Down to the neighbouring row, Home and End to
+    // the first and the last, Page Up and Page Down `pageRows` rows on, headers passed over; with Shift
+    // it extends from the last chosen row. Answers the index of the row reached, for the view to scroll
+    // to, or -1 when the key is not one of these or nothing is listed.
+    Q_INVOKABLE int moveByKey(int key, int modifiers, int pageRows);
     // Folds or unfolds a project's or a parent task's manifest.
     Q_INVOKABLE void toggle(const QString& lineId);
     // Moves the selected rows to the Trash and selects the row after them; nothing without a selection.
@@ -81,6 +86,8 @@ private:
     LogbookCommands& commands_;
     KeyedRows rows_;
     QString anchor_;
+    // The row the keyboard last reached or a click last chose: where the next key moves from.
+    QString cursor_;
     bool emptyShown_ = true;
     LogbookDateFilter shownFilter_ = LogbookDateFilter::all;
     FirstFrameGate gate_;

@@ -42,10 +42,19 @@ FocusScope {
             model: pageView.page.rows
             Accessible.role: Accessible.List
             Accessible.name: pageView.page.accessibleName
+            ScrollBar.vertical: ScrollBar {}
             Keys.onDeletePressed: pageView.page.deleteSelection()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Backspace) {
                     pageView.page.deleteSelection()
+                    event.accepted = true
+                    return
+                }
+                // A page of rows is as many as the list shows at the rows' usual height.
+                const reached = pageView.page.moveByKey(event.key, event.modifiers,
+                                                        Math.floor(list.height / 44))
+                if (reached >= 0) {
+                    list.positionViewAtIndex(reached, ListView.Contain)
                     event.accepted = true
                 }
             }

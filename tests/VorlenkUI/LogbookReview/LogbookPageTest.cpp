@@ -136,6 +136,50 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
     }
 }
 
+// The keyboard walks the Logbook as any list: the arrows to the neighbouring row over the date headers,
+// Home and End to either end, the page keys a page of rows on, Shift extending from the row chosen last;
+// each answers the row reached for the view to scroll to.
+TEST_F(LogbookPageTest, KeysMoveAndExtendTheSelectionOverTheHeaders) {
+    LogbookPage page(logbook, actions, actions.logbook());
+    QStringList lines;
+    for (const KeyedRows::Line& l : page.rows().lines())
+        if (l.values.value("kind").toString() != QLatin1String("header"))
+            lines << l.id;
+    ASSERT_GE(lines.size(), 4) << page.rows().ids().join(u' ').toStdString();
+    const QString last = lines.last();
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+        QSet<QString> selected;
+    } steps[] = {
+        {"down from nothing", Qt::Key_Down, Qt::NoModifier, {lines[0]}},
+        {"down", Qt::Key_Down, Qt::NoModifier, {lines[1]}},
+        {"shift down", Qt::Key_Down, Qt::ShiftModifier, {lines[1], lines[2]}},
+        {"shift up past the anchor", Qt::Key_Up, Qt::ShiftModifier, {lines[1]}},
+        {"up", Qt::Key_Up, Qt::NoModifier, {lines[0]}},
+        {"up at the top stays", Qt::Key_Up, Qt::NoModifier, {lines[0]}},
+        {"end", Qt::Key_End, Qt::NoModifier, {last}},
+        {"down at the end stays", Qt::Key_Down, Qt::NoModifier, {last}},
+        {"home", Qt::Key_Home, Qt::NoModifier, {lines[0]}},
+        {"page down", Qt::Key_PageDown, Qt::NoModifier, {lines[2]}},
+        {"page up", Qt::Key_PageUp, Qt::NoModifier, {lines[0]}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        const int reached = page.moveByKey(s.key, s.modifiers, 2);
+        ASSERT_GE(reached, 0);
+        EXPECT_TRUE(s.selected.contains(page.rows().ids()[reached]));
+        EXPECT_EQ(logbook.selectedRowIds(), s.selected);
+    }
+    EXPECT_EQ(page.moveByKey(Qt::Key_A, Qt::NoModifier, 2), -1);
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{lines[0]});
+    // A click moves where the keys go on from.
+    page.click(lines[2], Qt::NoModifier);
+    page.moveByKey(Qt::Key_Down, Qt::NoModifier, 2);
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{lines[3]});
+}
+
 TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
     LogbookPage page(logbook, actions, actions.logbook());
     // Shown: ta, tb, tc, par, pp, then last year's.
