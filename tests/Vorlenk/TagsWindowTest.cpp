@@ -1,4 +1,5 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"
@@ -286,6 +287,48 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
     settle(100);
     EXPECT_FALSE(store.tag(errands)->parentId);
     EXPECT_FALSE(drops.dragging());
+}
+
+// The Tags page lists what carries the tag from wherever it lives: a task let go on another's row there
+// becomes no subtask and moves nowhere.
+TEST_F(TagsWindowTest, ATaskLetGoOnARowOfTheTagsPageStaysWhereItWas) {
+    published([&] { stores->actions().tags().addTag(errands, {rent, dig}); });
+    stores->navigation().selectTag(errands);
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = WindowDriver::findVisible(window->window()->contentItem(), QStringLiteral("tag-task-list"));
+        return list != nullptr;
+    }));
+    QQuickItem* from = nullptr;
+    QQuickItem* onto = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        from = WindowDriver::findVisible(list, QStringLiteral("line-") + rent.rawValue);
+        onto = WindowDriver::findVisible(list, QStringLiteral("line-") + dig.rawValue);
+        return from && onto;
+    }));
+    WindowDriver::waitAtRest(onto);
+    const quint64 serial = stores->undoManager().undoStepSerial();
+    // Over the middle of Dig the beds, where a project's page would make it a subtask.
+    const QPointF start = WindowDriver::centre(from);
+    const QPointF end = WindowDriver::centre(onto);
+    QQuickWindow* w = window->window();
+    WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+                            Qt::NoButton);
+        settle(5);
+    }
+    QQuickItem* mark = WindowDriver::find(w->contentItem(), QStringLiteral("subtask-drop-mark"));
+    EXPECT_TRUE(mark == nullptr || !mark->isVisible()) << "no place to land is marked";
+    screen(QStringLiteral("tags-task-over-a-row"));
+    WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+    settle(100);
+    EXPECT_EQ(stores->undoManager().undoStepSerial(), serial);
+    const std::optional<TaskItem> paying = store.task(rent);
+    ASSERT_TRUE(paying);
+    EXPECT_EQ(paying->parentId, std::nullopt);
+    EXPECT_EQ(paying->projectId, std::nullopt);
+    EXPECT_TRUE(paying->isInToday);
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
