@@ -1,6 +1,6 @@
-// The tag shortcut leader's section of the General pane: the leader field under its header, and the
-// store's refusal or the footnote under it. Layout and bindings only; the draft and the commits are the
-// section model's.
+// The tag shortcut leader's section of the General pane: the leader field under its header, a refusal
+// or a failed save in red under the field, and the footnote under the section, which stays. Layout and
+// bindings only; the draft, the message and the commits are the section model's.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,7 +11,8 @@ SettingsSection {
     required property TagShortcutLeaderSection leader
     Component.onCompleted: section.leader.sectionShown()
     header: section.leader.header
-    footer: section.leader.message.length > 0 ? section.leader.message : section.leader.footer
+    footer: section.leader.footer
+    footerName: "settings-tag-shortcut-leader-hint"
     RowLayout {
         Layout.fillWidth: true
         Label { text: section.leader.label; Layout.fillWidth: true }
@@ -26,5 +27,16 @@ SettingsSection {
             onAccepted: section.leader.commitLater()
             onEditingFinished: section.leader.commitLater()
         }
+    }
+    Label {
+        objectName: "settings-tag-shortcut-leader-message"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: section.leader.message
+        font: section.leader.messageFont
+        color: "#c62828"
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
     }
 }

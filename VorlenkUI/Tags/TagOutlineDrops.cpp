@@ -37,6 +37,18 @@ bool TagOutlineDrops::highlighted(const QString& tagId) const {
     return !tagId.isEmpty() && session_.tagTarget() == target(tagId) && enabled(tagId);
 }
 
+TagRootDropTarget::Style TagOutlineDrops::style(const QString& name) {
+    return name == u"strip" ? TagRootDropTarget::Style::strip : TagRootDropTarget::Style::outline;
+}
+
+QColor TagOutlineDrops::rootBackground(const QString& name, const QColor& accent) const {
+    return TagRootDropTarget::background(style(name), rootTargeted(), accent);
+}
+
+bool TagOutlineDrops::rootFramed(const QString& name) const {
+    return TagRootDropTarget::framed(style(name), rootTargeted());
+}
+
 void TagOutlineDrops::begin(const QString& tagId, const QString& name) {
     session_.beginTagDrag(TagDragPayload{ID<Tag>(tagId), name});
 }

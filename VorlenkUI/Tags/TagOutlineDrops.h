@@ -1,7 +1,9 @@
 #pragma once
 
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
+#include "VorlenkUI/Tags/TagRootDropTarget.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,8 @@ class TagOutlineDrops : public QObject {
     Q_PROPERTY(int version READ version NOTIFY changed)
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
     Q_PROPERTY(bool rootTargeted READ rootTargeted NOTIFY changed)
+    // The top level can take the dragged tag (a tag with a parent): the "Top Level" strip comes alive.
+    Q_PROPERTY(bool rootActive READ rootActive NOTIFY changed)
     Q_PROPERTY(QString tagType READ tagType CONSTANT)
 
 public:
@@ -33,6 +37,7 @@ public:
     int version() const { return version_; }
     bool dragging() const { return session_.tagPayload().has_value(); }
     bool rootTargeted() const;
+    bool rootActive() const { return enabled(QString()); }
     QString tagType() const { return DragSession::tagType; }
 
     Q_INVOKABLE void begin(const QString& tagId, const QString& name);
@@ -47,12 +52,17 @@ public:
     Q_INVOKABLE void cancel();
     // The row of that tag is the enabled target under the pointer.
     Q_INVOKABLE bool highlighted(const QString& tagId) const;
+    // How a top-level target draws itself now, in its style ("outline" or "strip"): its background
+    // over the accent given, and whether it shows its frame.
+    Q_INVOKABLE QColor rootBackground(const QString& style, const QColor& accent) const;
+    Q_INVOKABLE bool rootFramed(const QString& style) const;
 
 signals:
     void changed();
 
 private:
     static TagDropTarget target(const QString& name);
+    static TagRootDropTarget::Style style(const QString& name);
 
     CommandContext& context_;
     TagCommands& tags_;

@@ -2,6 +2,7 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QPointer>
@@ -38,6 +39,10 @@ QString TagShortcutLeaderSection::footer() const {
         "remove the tag. A leader such as ; is typed first, so tag keys can use letters the app "
         "already binds. Press it twice to open the tag picker on the selected task. Shared with your "
         "account.");
+}
+
+QFont TagShortcutLeaderSection::messageFont() {
+    return FontSpec::style(TextStyle::caption).toPixelFont();
 }
 
 void TagShortcutLeaderSection::sectionShown() {

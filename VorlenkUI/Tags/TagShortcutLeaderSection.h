@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 
+#include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -24,6 +25,8 @@ class TagShortcutLeaderSection : public QObject {
     Q_PROPERTY(QString label READ label CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString footer READ footer CONSTANT)
+    // The message's caption font, under the field.
+    Q_PROPERTY(QFont messageFont READ messageFont CONSTANT)
 
 public:
     explicit TagShortcutLeaderSection(TagShortcutStore& store, QObject* parent = nullptr);
@@ -35,6 +38,7 @@ public:
     QString label() const;
     QString placeholder() const;
     QString footer() const;
+    static QFont messageFont();
 
     // The section came on screen: the field shows the store's leader.
     Q_INVOKABLE void sectionShown();

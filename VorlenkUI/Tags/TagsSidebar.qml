@@ -1,6 +1,6 @@
 // The Tags view's sidebar: the filter field, the tag outline (indent, colour swatch, name or rename
-// field, mirror badge, shortcut key, count pill, disclosure), a tag's context menu (right click or the
-// menu key) and the empty state with its New Tag button. Layout and bindings only: every row, text and
+// field, mirror badge, shortcut key, count pill, disclosure), the "Top Level" strip under it, a tag's
+// context menu (right click or the menu key) and the empty state with its New Tag button. Layout and bindings only: every row, text and
 // state comes from the sidebar model, and every click and key goes back to it.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -97,7 +97,7 @@ FocusScope {
                 color: "transparent"
                 border.width: 2
                 border.color: palette.highlight
-                visible: outline.drops !== null && outline.drops.version >= 0 && outline.drops.rootTargeted
+                visible: outline.drops !== null && outline.drops.version >= 0 && outline.drops.rootFramed("outline")
             }
 
             delegate: Item {
@@ -331,6 +331,15 @@ FocusScope {
                     }
                 }
             }
+        }
+
+        // Stays in sight under the rows, however many there are: the outline does not scroll under a
+        // tag drag.
+        TagTopLevelStrip {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            sidebar: outline.sidebar
+            drops: outline.drops
         }
     }
 

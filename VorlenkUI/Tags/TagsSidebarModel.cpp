@@ -3,6 +3,8 @@
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Design/SidebarRowChrome.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Tags/TagMenuItems.h"
 
@@ -125,6 +127,22 @@ QString TagsSidebarModel::newTagTitle() const {
 
 QString TagsSidebarModel::topLevelTitle() const {
     return uiText("tags.topLevel", "Top Level");
+}
+
+double TagsSidebarModel::topLevelHeight() {
+    return SidebarRowChrome::rowHeight(topLevelStripHeight, RowDensity::normal);
+}
+
+QFont TagsSidebarModel::topLevelFont() {
+    return FontSpec::style(TextStyle::caption).toPixelFont();
+}
+
+double TagsSidebarModel::washInset() {
+    return SidebarRowChrome::washInset;
+}
+
+double TagsSidebarModel::washRadius() {
+    return SidebarRowChrome::washCornerRadius;
 }
 
 QString TagsSidebarModel::renamePlaceholder() const {

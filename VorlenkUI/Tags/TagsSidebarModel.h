@@ -8,6 +8,7 @@
 #include "VorlenkUI/Tags/TagTreeRow.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
+#include <QFont>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -35,6 +36,12 @@ class TagsSidebarModel : public vorlenk::KeyedListModel {
     Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
     Q_PROPERTY(QString newTagTitle READ newTagTitle CONSTANT)
     Q_PROPERTY(QString topLevelTitle READ topLevelTitle CONSTANT)
+    // The "Top Level" strip: an 18-point sidebar row under the outline, its text in the caption font,
+    // its tint the sidebar row's wash shape.
+    Q_PROPERTY(double topLevelHeight READ topLevelHeight CONSTANT)
+    Q_PROPERTY(QFont topLevelFont READ topLevelFont CONSTANT)
+    Q_PROPERTY(double washInset READ washInset CONSTANT)
+    Q_PROPERTY(double washRadius READ washRadius CONSTANT)
     Q_PROPERTY(QString renamePlaceholder READ renamePlaceholder CONSTANT)
     Q_PROPERTY(QString mirrorLabel READ mirrorLabel CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
@@ -90,6 +97,11 @@ public:
     QString emptyHint() const;
     QString newTagTitle() const;
     QString topLevelTitle() const;
+    static constexpr double topLevelStripHeight = 18;
+    static double topLevelHeight();
+    static QFont topLevelFont();
+    static double washInset();
+    static double washRadius();
     QString renamePlaceholder() const;
     QString mirrorLabel() const;
     QString accessibleName() const;

@@ -722,9 +722,9 @@ std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRo
             return std::nullopt;
         if (target->kind == TaskListEntry::Kind::section)
             return source_.headerDrop(target->sectionId);
-        if (!source_.rowsAcceptDrops)
-            return std::nullopt;
     }
+    if (!source_.rowsAcceptDrops)
+        return std::nullopt;
     // A collection's list takes dragged tasks only on the headers of its project and area groups.
     if (page_.view == AppView::collections) {
         if (target->kind != TaskListEntry::Kind::section || !dragged->taskId)
@@ -833,6 +833,8 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
     for (const QString& id : taskIds)
         ids.push_back(ID<TaskItem>(id));
     if (!target || ids.empty())
+        return false;
+    if (!source_.rowsAcceptDrops && (target->kind != TaskListEntry::Kind::section || !source_.headerDrop))
         return false;
     std::optional<DropTarget> drop;
     if (target->kind == TaskListEntry::Kind::section) {

@@ -91,7 +91,8 @@ class TaskListViewModel : public QObject {
 public:
     // A page whose sections come from elsewhere than the page's list model (the Forecast): its model, its
     // sections with their calendar events, what a section's header takes when tasks are dropped on it
-    // (none: nothing), and whether rows take drops at all.
+    // (none: nothing), and whether rows take drops at all. A page with no model of its own given reads
+    // the page's list model; without header drops, rows that take no drops leave headers none either.
     struct PageSource {
         std::function<ListModel()> model{};
         std::function<std::vector<AgendaSectionItem>(const ListModel&)> items{};

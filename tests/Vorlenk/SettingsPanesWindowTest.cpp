@@ -353,5 +353,48 @@ TEST_F(SettingsPanesWindowTest, TheLeaderFieldShowsALeaderSetElsewhereOnceItIsNo
     EXPECT_TRUE(waitUntil([&] { return field->property("text").toString() == QStringLiteral(";"); }));
 }
 
+// A leader the store refuses is said in red under the field, and the section's footnote stays under
+// the section; typing again takes the reason away.
+TEST_F(SettingsPanesWindowTest, ARefusedLeaderIsSaidUnderTheFieldAndTheFootnoteStays) {
+    make(makeStore());
+    settings->show(QStringLiteral("general"));
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    QQuickItem* field = item("settings-tag-shortcut-leader");
+    QQuickItem* message = item("settings-tag-shortcut-leader-message");
+    QQuickItem* hint = item("settings-tag-shortcut-leader-hint");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(hint, nullptr);
+    const QString footnote = hint->property("text").toString();
+    EXPECT_TRUE(footnote.startsWith(QStringLiteral("Give a tag a shortcut key in its colour popover")))
+        << footnote.toStdString();
+    EXPECT_FALSE(message->isVisible());
+
+    click("settings-tag-shortcut-leader");
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    type("ab");
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return message->isVisible(); }));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Use one letter, digit, or ; ' ."));
+    EXPECT_EQ(shortcuts->leader(), std::nullopt) << "nothing is saved";
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->property("text").toString(), footnote);
+    // Red, under the field, above the footnote.
+    const QColor ink = message->property("color").value<QColor>();
+    EXPECT_GT(ink.red(), 2 * std::max(ink.green(), ink.blue()));
+    const auto top = [](const QQuickItem* it) { return it->mapToScene(QPointF(0, 0)).y(); };
+    // Once the section has laid the message out.
+    EXPECT_TRUE(waitUntil([&] {
+        return message->height() > 0 && top(message) >= top(field) + field->height() &&
+               top(hint) >= top(message) + message->height();
+    })) << top(field)
+        << "+" << field->height() << ", " << top(message) << "+" << message->height() << ", " << top(hint);
+    screen("40-settings-leader-refused");
+
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return !message->isVisible(); }));
+    EXPECT_TRUE(hint->isVisible());
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,4 +1,5 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"
@@ -11,6 +12,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vorlenk::test {
@@ -286,6 +288,115 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
     settle(100);
     EXPECT_FALSE(store.tag(errands)->parentId);
     EXPECT_FALSE(drops.dragging());
+}
+
+// The "Top Level" strip under the outline: an empty row no one hears until a tag that has a parent is
+// dragged, then "Top Level", tinted while the pointer is on it, and the drop there makes the tag top level.
+TEST_F(TagsWindowTest, TheTopLevelStripTakesANestedTagToTheTopLevel) {
+    published([&] { stores->actions().tags().setTagParent(garden, home); });
+    ASSERT_EQ(store.tag(garden)->parentId, home);
+    const TagsSidebarModel& outline = window->model().tagsSidebar();
+    ASSERT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) >= 0; }));
+    TagOutlineDrops& drops = window->model().tagDrops();
+    QQuickItem* strip = item(QStringLiteral("tag-top-level"));
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* text = WindowDriver::find(strip, QStringLiteral("tag-top-level-text"));
+    QQuickItem* tint = WindowDriver::find(strip, QStringLiteral("tag-top-level-tint"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Top Level"));
+    EXPECT_EQ(strip->height(), 18);
+    const auto heard = [strip] {
+        for (QObject* child : strip->children())
+            if (child->inherits("QQuickAccessibleAttached"))
+                return !child->property("ignored").toBool() &&
+                       child->property("name").toString() == QStringLiteral("Top Level");
+        return false;
+    };
+    const auto tintAlpha = [tint] { return tint->property("color").value<QColor>().alphaF(); };
+    const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
+    const auto shown = [&] {
+        return !drops.rootActive() && text->opacity() == 0 && !heard() && tintAlpha() == 0;
+    };
+    EXPECT_TRUE(waitUntil(shown)) << "no tag dragged: nothing shows";
+
+    // A top-level tag dragged onto the strip: it stays silent and takes nothing.
+    WindowDriver::waitAtRest(strip);
+    const QPointF stripCentre = WindowDriver::centre(strip);
+    drag(rowCentre(errands), stripCentre, [&] {
+        EXPECT_TRUE(drops.dragging());
+        EXPECT_FALSE(drops.rootActive());
+        EXPECT_FALSE(drops.rootTargeted());
+        EXPECT_EQ(text->opacity(), 0);
+        EXPECT_FALSE(heard());
+    });
+    EXPECT_FALSE(store.tag(errands)->parentId);
+    EXPECT_EQ(store.tag(garden)->parentId, home);
+    EXPECT_FALSE(drops.dragging());
+
+    // Garden, which has a parent: the strip says "Top Level", in the primary ink and tinted under the
+    // pointer, and the drop takes Garden to the top level in one step.
+    const quint64 serial = stores->undoManager().undoStepSerial();
+    published([&] {
+        drag(rowCentre(garden), stripCentre, [&] {
+            EXPECT_TRUE(waitUntil([&] { return drops.rootActive() && drops.rootTargeted(); }));
+            EXPECT_TRUE(waitUntil([&] { return text->opacity() == 1; }));
+            EXPECT_TRUE(heard());
+            EXPECT_TRUE(waitUntil([&] { return std::abs(tintAlpha() - 0.12 * accent.alphaF()) < 0.01; }));
+            EXPECT_EQ(text->property("color").value<QColor>().rgba(),
+                      QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText).rgba())
+                << "the primary ink, not the faded secondary";
+            EXPECT_FALSE(drops.rootFramed(QStringLiteral("strip")));
+            screen(QStringLiteral("tags-drag-to-top-level-strip"));
+        });
+    });
+    EXPECT_FALSE(store.tag(garden)->parentId);
+    EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("Move to Parent"));
+    EXPECT_GT(stores->undoManager().undoStepSerial(), serial);
+    EXPECT_FALSE(drops.dragging()) << "the drop ends the drag";
+    EXPECT_TRUE(waitUntil(shown)) << "the strip falls silent again";
+}
+
+// The Tags page lists what carries the tag from wherever it lives: a task let go on another's row there
+// becomes no subtask and moves nowhere.
+TEST_F(TagsWindowTest, ATaskLetGoOnARowOfTheTagsPageStaysWhereItWas) {
+    published([&] { stores->actions().tags().addTag(errands, {rent, dig}); });
+    stores->navigation().selectTag(errands);
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = WindowDriver::findVisible(window->window()->contentItem(), QStringLiteral("tag-task-list"));
+        return list != nullptr;
+    }));
+    QQuickItem* from = nullptr;
+    QQuickItem* onto = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        from = WindowDriver::findVisible(list, QStringLiteral("line-") + rent.rawValue);
+        onto = WindowDriver::findVisible(list, QStringLiteral("line-") + dig.rawValue);
+        return from && onto;
+    }));
+    WindowDriver::waitAtRest(onto);
+    const quint64 serial = stores->undoManager().undoStepSerial();
+    // Over the middle of Dig the beds, where a project's page would make it a subtask.
+    const QPointF start = WindowDriver::centre(from);
+    const QPointF end = WindowDriver::centre(onto);
+    QQuickWindow* w = window->window();
+    WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+                            Qt::NoButton);
+        settle(5);
+    }
+    QQuickItem* mark = WindowDriver::find(w->contentItem(), QStringLiteral("subtask-drop-mark"));
+    EXPECT_TRUE(mark == nullptr || !mark->isVisible()) << "no place to land is marked";
+    screen(QStringLiteral("tags-task-over-a-row"));
+    WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+    settle(100);
+    EXPECT_EQ(stores->undoManager().undoStepSerial(), serial);
+    const std::optional<TaskItem> paying = store.task(rent);
+    ASSERT_TRUE(paying);
+    EXPECT_EQ(paying->parentId, std::nullopt);
+    EXPECT_EQ(paying->projectId, std::nullopt);
+    EXPECT_TRUE(paying->isInToday);
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {

@@ -34,7 +34,11 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
     // the Tags page the tasks of the tag chosen in its sidebar.
     if (page_.view == AppView::lists || page_.view == AppView::review || page_.view == AppView::collections ||
         page_.view == AppView::tags) {
-        list_ = new TaskListViewModel(page_, actions_, this);
+        // A tag's list gathers what carries the tag from wherever it lives: no place in it stands for
+        // a project, a heading or a parent a dropped task could move to, so its rows take none.
+        TaskListViewModel::PageSource source;
+        source.rowsAcceptDrops = page_.view != AppView::tags;
+        list_ = new TaskListViewModel(page_, actions_, std::move(source), this);
         list_->setActive(false);
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
             filterBar_ = new FiltersToolbarModel(page_, actions_, *navigation, this);
@@ -50,6 +54,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
                     Qt::QueuedConnection);
     // The list built itself as it was made.
     describe();
+}
+
+QString KeptPage::listIdentifier() const {
+    return page_.view == AppView::tags ? QStringLiteral("tag-task-list") : QString();
 }
 
 void KeptPage::followFilterBar() {

@@ -28,6 +28,9 @@ class KeptPage : public QObject {
     Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
+    // The task list's own identifier where the page names it ("tag-task-list" on the Tags page); empty
+    // elsewhere.
+    Q_PROPERTY(QString listIdentifier READ listIdentifier CONSTANT)
     // The deck's display values the page's root reads; null until the page joins a deck.
     Q_PROPERTY(vorlenk::PageValues* values READ values NOTIFY valuesChanged)
     // The task list of a list page; none for the other views.
@@ -57,6 +60,7 @@ public:
     AreaDetailsHeader* areaDetails() const { return areaDetails_; }
     // For finding the page in the view: "page-" and the page's description.
     QString identifier() const { return QStringLiteral("page-") + page_.description(); }
+    QString listIdentifier() const;
 
     PageValues* values() const { return values_; }
     // The deck that holds the page gives it its display values.

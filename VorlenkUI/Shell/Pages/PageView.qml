@@ -229,6 +229,7 @@ Item {
 
         TaskListView {
             id: taskListView
+            objectName: pageView.page.listIdentifier
             anchors.fill: parent
             visible: pageView.list !== null
             list: pageView.list

@@ -1,5 +1,7 @@
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -189,6 +191,76 @@ TEST_F(TaskListDrops, WithDropDiagnosticsTaskDropsAreOnlyDescribed) {
     });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
+}
+
+// The Tags page as the window builds it, over the tag Errands on the inbox task ea and on the project
+// task ep: the tag gathers tasks from wherever they live, and nothing on its page stands for a place a
+// dropped task could move to.
+class TagPageDrops : public TaskListDrops {
+public:
+    const ViewPage errands{AppView::tags, SidebarItem::tag(ID<Tag>("errands"))};
+
+    void seed() override {
+        TaskListDrops::seed();
+        Tag tag;
+        tag.id = ID<Tag>("errands");
+        tag.name = QStringLiteral("Errands");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        put(tag);
+        put(with("ea", [](TaskItem& t) { t.isInInbox = true, t.tagIds = {ID<Tag>("errands")}; }));
+        put(with("ep", [](TaskItem& t) {
+            t.isAnytime = true, t.projectId = ID<Project>("p"), t.tagIds = {ID<Tag>("errands")};
+        }));
+    }
+};
+
+TEST_F(TagPageDrops, RowsAndHeadersOfTheTagsPageTakeNoDrops) {
+    navigation.view = AppView::tags;
+    navigation.selections.insert(AppView::tags, *errands.pin);
+    KeptPage page(errands, actions);
+    page.setShown(true);
+    ASSERT_NE(page.list(), nullptr);
+    TaskListViewModel& list = *page.list();
+    EXPECT_EQ(page.listIdentifier(), QStringLiteral("tag-task-list"));
+    ASSERT_GE(list.rows().indexOf(QStringLiteral("ea")), 0);
+    ASSERT_GE(list.rows().indexOf(QStringLiteral("ep")), 0);
+    QStringList targets{QStringLiteral("ep"), QStringLiteral("ea")};
+    for (const ListModel::Section& section : list.listModel().sections)
+        targets << QStringLiteral("section:") + section.id;
+    ASSERT_GT(targets.size(), 2) << "the page shows its sections' headers";
+    for (const QString& target : targets)
+        for (const QString& zone :
+             {QStringLiteral("before"), QStringLiteral("nest"), QStringLiteral("after")}) {
+            SCOPED_TRACE((target + u' ' + zone).toStdString());
+            const QString dragged = target == u"ea" ? QStringLiteral("ep") : QStringLiteral("ea");
+            EXPECT_EQ(list.dropTarget(dragged, target, zone), std::nullopt);
+            EXPECT_EQ(list.dropHint(dragged, target, zone), QString());
+        }
+
+    // Let go on a row, dragged in the list or out of the open editor's checklist: nothing moves.
+    const quint64 serial = undo.undoStepSerial();
+    EXPECT_FALSE(list.dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("nest")));
+    EXPECT_FALSE(list.dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("after")));
+    EXPECT_FALSE(list.dropTasksOnLine({QStringLiteral("ea")}, QStringLiteral("ep"), QStringLiteral("nest")));
+    DragSession session;
+    EXPECT_EQ(list.trackProjectDrag(&session, QStringLiteral("ep"), 5, 40), QString());
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+    const std::optional<TaskItem> ea = store.task(ID<TaskItem>("ea"));
+    ASSERT_TRUE(ea);
+    EXPECT_EQ(ea->parentId, std::nullopt);
+    EXPECT_EQ(ea->projectId, std::nullopt);
+    EXPECT_TRUE(ea->isInInbox);
+
+    // The same two tasks on their project's page: there the row takes the drop, as a subtask.
+    navigation.view = AppView::lists;
+    navigation.selections.insert(AppView::lists, *plans.pin);
+    KeptPage projectPage(plans, actions);
+    projectPage.setShown(true);
+    EXPECT_EQ(projectPage.listIdentifier(), QString());
+    EXPECT_EQ(
+        projectPage.list()->dropTarget(QStringLiteral("p1"), QStringLiteral("ep"), QStringLiteral("nest")),
+        (DropTarget{DropTarget::Row{ID<TaskItem>("ep"), DropZone::nest}}));
 }
 
 } // namespace
