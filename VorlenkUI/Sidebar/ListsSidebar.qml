@@ -41,6 +41,10 @@ FocusScope {
     // takes it into its list when the window moves the keyboard here.
     onActiveFocusChanged: root.sidebar.keyboardFocused = activeFocus
     Connections {
+        target: root.sidebar ? root.sidebar.filterField : null
+        function onRowsWanted() { list.forceActiveFocus() }
+    }
+    Connections {
         target: root.sidebar
         function onKeyboardFocusedChanged() {
             if (root.sidebar.keyboardFocused && !root.activeFocus && root.visible)

@@ -46,6 +46,21 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &ListsSidebarModel::keyboardFocusedChanged);
     const auto rebuild = [this] { refresh(); };
     connect(&filter_, &SidebarFilterFieldModel::changed, this, rebuild);
+    // The filter's first match, opened from the field: the rows take the keyboard from there. The lists
+    // and an area shown only for its matching projects are no match of what was typed.
+    filter_.setSubmitHandler([this] {
+        const std::optional<QString> query = SidebarFilter::query(filter_.filter());
+        for (const SidebarRow& row : rows_.rows()) {
+            const bool container =
+                row.kind == SidebarRow::Kind::project || row.kind == SidebarRow::Kind::area;
+            if (!query || !container || !row.item || !SidebarFilter::matches(row.title, *query) ||
+                (row.kind == SidebarRow::Kind::project && navigation_.isSelectingProjects()))
+                continue;
+            select(row.key);
+            return true;
+        }
+        return false;
+    });
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, [this] {
         // Focus ends with the first snapshot that no longer holds the focused area; a focus restored at
         // launch waits for the first snapshot.

@@ -73,6 +73,16 @@ Item {
             Accessible.name: root.filter.prompt
             onTextEdited: root.filter.edit(text)
             onActiveFocusChanged: if (!activeFocus && root.filter.isOpen) root.filter.leave()
+            // Return or Down opens the first match and hands the keyboard to the rows (the field is one of
+            // them: it lets go of its focus, or the list would give it back).
+            function submit(event) {
+                event.accepted = root.filter.submit()
+                if (event.accepted)
+                    field.focus = false
+            }
+            Keys.onReturnPressed: (event) => submit(event)
+            Keys.onEnterPressed: (event) => submit(event)
+            Keys.onDownPressed: (event) => submit(event)
             Keys.onEscapePressed: (event) => {
                 event.accepted = true
                 root.filter.escape()

@@ -44,6 +44,13 @@ void SidebarFilterFieldModel::escape() {
     setFilter(std::nullopt);
 }
 
+bool SidebarFilterFieldModel::submit() {
+    if (!SidebarFilter::query(filter_) || !submitHandler_ || !submitHandler_())
+        return false;
+    emit rowsWanted();
+    return true;
+}
+
 void SidebarFilterFieldModel::leave() {
     if (!SidebarFilter::query(filter_))
         setFilter(std::nullopt);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 namespace vorlenk {
@@ -44,12 +45,20 @@ public:
     Q_INVOKABLE void escape();
     // Leaving the field closes it when nothing but white space is typed; a real filter stays.
     Q_INVOKABLE void leave();
+    // Return or Down in a field with a filter typed: the host opens its first match and takes the keyboard
+    // to its rows. False when there is nothing to open (no filter, or the host found no match).
+    Q_INVOKABLE bool submit();
+    // The host answers a submit: whether it opened a row.
+    void setSubmitHandler(std::function<bool()> handler) { submitHandler_ = std::move(handler); }
 
 signals:
     void changed();
+    // A submit opened a row: the host's rows take the keyboard from the field.
+    void rowsWanted();
 
 private:
     std::optional<QString> filter_;
+    std::function<bool()> submitHandler_;
 };
 
 } // namespace vorlenk

@@ -27,6 +27,10 @@ FocusScope {
     // The page sets the model after making the view: focus can move before it is there.
     onActiveFocusChanged: if (outline.sidebar) outline.sidebar.keyboardFocused = activeFocus
     Connections {
+        target: outline.sidebar ? outline.sidebar.filterField : null
+        function onRowsWanted() { list.forceActiveFocus() }
+    }
+    Connections {
         target: outline.sidebar
         function onKeyboardFocusedChanged() {
             if (outline.sidebar.keyboardFocused && !outline.activeFocus && outline.visible)

@@ -25,6 +25,16 @@ TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagSh
         connect(&navigation, signal, this, &TagsSidebarModel::refresh);
     connect(&tags_, &TagsStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
+    // The filter's first matching tag, opened from the field: the outline takes the keyboard from there.
+    filter_.setSubmitHandler([this] {
+        for (const TagTreeRow& line : rows_) {
+            if (line.kind == TagTreeRow::Kind::echo)
+                continue;
+            select(line.key);
+            return true;
+        }
+        return false;
+    });
     if (shortcuts_)
         connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebarModel::refresh);
     refresh();

@@ -1074,6 +1074,23 @@ TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->model().listsSidebar().filter());
     EXPECT_TRUE(sidebarKeys().contains(QStringLiteral("project:") + garden.rawValue));
+
+    // Return, or Down, opens the first match (the area shown for it is none) and the rows take the keys.
+    for (const Qt::Key opening : {Qt::Key_Return, Qt::Key_Down}) {
+        SCOPED_TRACE(opening == Qt::Key_Return ? "return" : "down");
+        stores->navigation().select(SidebarItem::list(GtdList::inbox));
+        userClick(QStringLiteral("sidebar-filter-button"));
+        ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        type(QStringLiteral("kitch"));
+        key(opening);
+        EXPECT_TRUE(
+            waitUntil([&] { return stores->navigation().shownItem() == SidebarItem::project(kitchen); }));
+        EXPECT_TRUE(waitUntil([&] { return !field->hasActiveFocus(); }));
+        EXPECT_TRUE(window->model().listsSidebar().keyboardFocused());
+        // The filter stays typed over the rows; the clear button takes it away.
+        EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("kitch"));
+        window->model().listsSidebar().setFilter(std::nullopt);
+    }
 }
 
 TEST_F(MainWindowTest, TheSidebarReadsInLightAndDark) {
