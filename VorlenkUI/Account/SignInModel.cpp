@@ -1,8 +1,10 @@
 #include "VorlenkUI/Account/SignInModel.h"
 
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QDesktopServices>
 #include <QVariantMap>
 #include <cmath>
 #include <limits>
@@ -184,6 +186,39 @@ QString SignInModel::cancelTitle() const {
 
 QString SignInModel::termsText() const {
     return uiText("signIn.terms", "I accept the Terms of Service");
+}
+
+QString SignInModel::termsLabel(const QString& whole, const QString& linkText, const QUrl& target) {
+    const qsizetype at = linkText.isEmpty() ? -1 : whole.indexOf(linkText);
+    if (at < 0)
+        return whole.toHtmlEscaped();
+    return whole.left(at).toHtmlEscaped() + QStringLiteral("<a href=\"") +
+           QString::fromLatin1(target.toEncoded()).toHtmlEscaped() + QStringLiteral("\">") +
+           linkText.toHtmlEscaped() + QStringLiteral("</a>") +
+           whole.mid(at + linkText.size()).toHtmlEscaped();
+}
+
+QString SignInModel::termsLabel() const {
+    return termsLabel(termsText(), termsLinkText(), termsOfServiceURL());
+}
+
+QString SignInModel::termsLinkText() const {
+    return uiText("signIn.terms.link", "Terms of Service");
+}
+
+QColor SignInModel::linkColor(bool dark) {
+    return BrandPalette::accent().resolve(dark);
+}
+
+bool SignInModel::termsLinked() const {
+    const QString linkText = termsLinkText();
+    return !linkText.isEmpty() && termsText().contains(linkText);
+}
+
+bool SignInModel::openTermsLink(const QString& link) {
+    if (!termsLinked() || QUrl(link) != termsOfServiceURL())
+        return false;
+    return QDesktopServices::openUrl(termsOfServiceURL());
 }
 
 QVariantList SignInModel::fieldEntries() const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -36,6 +37,10 @@ class SignInModel : public QObject {
     Q_PROPERTY(QVariantList links READ linkEntries NOTIFY changed)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString termsText READ termsText CONSTANT)
+    Q_PROPERTY(QString termsLabel READ termsLabel CONSTANT)
+    Q_PROPERTY(bool termsLinked READ termsLinked CONSTANT)
+    Q_PROPERTY(QString termsLinkText READ termsLinkText CONSTANT)
+    Q_PROPERTY(QString termsURL READ termsURLText CONSTANT)
     Q_PROPERTY(QColor errorColor READ errorColor CONSTANT)
 
 public:
@@ -73,6 +78,19 @@ public:
     QString submitLabel() const;
     QString cancelTitle() const;
     QString termsText() const;
+    // The terms toggle's label as rich text: the whole text, with the first occurrence of the link
+    // text a link to the terms page; the plain text alone when the whole text does not hold the link
+    // text (a translation that lacks its own). Escaped, so no text is read as markup.
+    static QString termsLabel(const QString& whole, const QString& linkText, const QUrl& target);
+    QString termsLabel() const;
+    bool termsLinked() const;
+    QString termsLinkText() const;
+    // The brand accent the sheet's links take, for the dark or the light appearance.
+    Q_INVOKABLE static QColor linkColor(bool dark);
+    // The page of the service's terms: on the service's own site, whichever server the program talks to.
+    static QUrl termsOfServiceURL() { return QUrl(QStringLiteral("https://vorlenk.app/terms")); }
+    // Opens a link of the terms label through the desktop's opener; other addresses are refused.
+    Q_INVOKABLE bool openTermsLink(const QString& link);
     static QColor errorColor() { return QColor(0xd7, 0x00, 0x15); }
 
     // The fields of the step, in order: id ("signin-email", …), placeholder, secure, and which property
@@ -96,6 +114,7 @@ signals:
 
 private:
     QString stepName() const;
+    QString termsURLText() const { return termsOfServiceURL().toString(); }
     QString lastErrorText() const { return lastError_.value_or(QString()); }
     QString noticeText() const { return notice_.value_or(QString()); }
     // True on success; a failure sets the error (and starts the countdown for a rate limit).

@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Account
+import Vorlenk.Design
 
 Popup {
     id: sheet
@@ -53,14 +54,27 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.model.title
 
-        Label {
-            objectName: "sign-in-title"
+        RowLayout {
             Layout.fillWidth: true
-            text: sheet.model.title
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
+            spacing: 10
+            BrandMark {
+                objectName: "sign-in-brand-mark"
+                Layout.preferredWidth: 26
+                Layout.preferredHeight: 26
+                Layout.alignment: Qt.AlignVCenter
+                dark: sheet.palette.window.hslLightness < 0.5
+            }
+            Label {
+                objectName: "sign-in-title"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                text: sheet.model.title
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
         }
         Label {
             objectName: "sign-in-notice"
@@ -89,12 +103,45 @@ Popup {
             }
         }
         CheckBox {
+            id: terms
             objectName: "signin-terms"
+            Layout.fillWidth: true
             visible: sheet.model.step === "createAccount"
             text: sheet.model.termsText
             checked: sheet.model.termsAccepted
             Accessible.name: text
             onToggled: sheet.model.termsAccepted = checked
+            // A press on the link opens the terms; anywhere else on the label it toggles the box.
+            contentItem: Label {
+                objectName: "signin-terms-label"
+                leftPadding: terms.indicator.width + terms.spacing
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                text: sheet.model.termsLabel
+                linkColor: sheet.model.linkColor(sheet.palette.window.hslLightness < 0.5)
+                font.underline: termsLink.activeFocus
+                onLinkActivated: (link) => sheet.model.openTermsLink(link)
+                // The link as a control of its own for the keys and assistive technology: after the box,
+                // Return or Space opens the terms. It takes no pointer presses; the label's link does.
+                Item {
+                    id: termsLink
+                    objectName: "signin-terms-link"
+                    anchors.fill: parent
+                    visible: sheet.model.termsLinked
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Link
+                    Accessible.name: sheet.model.termsLinkText
+                    Accessible.focusable: true
+                    Accessible.onPressAction: sheet.model.openTermsLink(sheet.model.termsURL)
+                    Keys.onReturnPressed: sheet.model.openTermsLink(sheet.model.termsURL)
+                    Keys.onEnterPressed: sheet.model.openTermsLink(sheet.model.termsURL)
+                    Keys.onSpacePressed: sheet.model.openTermsLink(sheet.model.termsURL)
+                }
+                HoverHandler {
+                    cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
         }
         Label {
             objectName: "sign-in-error"

@@ -52,16 +52,15 @@ Rectangle {
                         implicitHeight: 56
                         dark: root.dark
                     }
-                    Label {
+                    // The wordmark stands for the title: one heading that reads it, the title not drawn.
+                    BrandWordmark {
+                        objectName: "welcome-wordmark"
                         Layout.fillWidth: true
+                        Layout.preferredHeight: 40
                         Layout.topMargin: 18
-                        horizontalAlignment: Text.AlignHCenter
-                        text: root.welcome.title
-                        font.bold: true
-                        font.pointSize: Application.font.pointSize * 1.6
-                        color: root.welcome.brandColor("ink", root.dark)
+                        dark: root.dark
                         Accessible.role: Accessible.Heading
-                        Accessible.name: text
+                        Accessible.name: root.welcome.title
                     }
                     Label {
                         Layout.fillWidth: true

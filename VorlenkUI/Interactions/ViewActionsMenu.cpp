@@ -72,16 +72,23 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
             withId(MenuEntry::button(uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
                                      [sweeping] { sweeping->sweepCompleted(LogbookSweepScope::all); }),
                    "view-sweep"));
+        // Each option is offered only while it has something to sweep, as in the account menu.
+        const auto option = [sweeping](const char* key, const char* english, LogbookSweepScope scope,
+                                       const char* symbol, const char* id) {
+            MenuEntry entry =
+                withId(MenuEntry::button(uiText(key, english),
+                                         [sweeping, scope] { sweeping->sweepCompleted(scope); }),
+                       id);
+            entry.symbol = QString::fromLatin1(symbol);
+            entry.enabled = sweeping->canSweep(scope);
+            return entry;
+        };
         out.push_back(MenuEntry::submenu(
             uiText("sweep.options", "Sweep Options"),
-            {withId(
-                 MenuEntry::button(uiText("sweep.currentView", "Current View"),
-                                   [sweeping] { sweeping->sweepCompleted(LogbookSweepScope::currentView); }),
-                 "sweep-current-view"),
-             withId(MenuEntry::button(
-                        uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
-                        [sweeping] { sweeping->sweepCompleted(LogbookSweepScope::olderThanWeek); }),
-                    "sweep-older-than-week")},
+            {option("sweep.currentView", "Current View", LogbookSweepScope::currentView, "rectangle.stack",
+                    "sweep-current-view"),
+             option("sweep.olderThanWeek", "Completed over 1 Week Ago", LogbookSweepScope::olderThanWeek,
+                    "calendar.badge.clock", "sweep-older-than-week")},
             true, QStringLiteral("view-sweep-options")));
     }
     if (navigation.shownView() == AppView::trash) {

@@ -20,6 +20,15 @@ Menu {
     // collector may free a submenu the menu still points to. Items are made inside the menu's own item,
     // so each is placed in the scene from the start.
     function fill(menu, entries) {
+        fillEntries(menu, entries)
+        // A title with its symbol is never cut short: the menu grows to its widest entry.
+        let widest = 0
+        for (let i = 0; i < menu.count; ++i)
+            widest = Math.max(widest, menu.itemAt(i).implicitWidth)
+        if (widest + menu.leftPadding + menu.rightPadding > menu.implicitWidth)
+            menu.width = widest + menu.leftPadding + menu.rightPadding
+    }
+    function fillEntries(menu, entries) {
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.kind === "divider") {
@@ -31,12 +40,12 @@ Menu {
                 menu.addMenu(sub)
             } else if (entry.kind === "section") {
                 menu.addItem(heading.createObject(menu.contentItem, {text: entry.title}))
-                fill(menu, entry.children)
+                fillEntries(menu, entry.children)
             } else {
                 menu.addItem(button.createObject(menu.contentItem, {
                     text: entry.title, objectName: entry.objectName, enabled: entry.enabled, path: entry.path,
                     destructive: entry.destructive, checkable: entry.checkable === true,
-                    checked: entry.checked === true, indent: entry.indent || 0}))
+                    checked: entry.checked === true, indent: entry.indent || 0, symbol: entry.symbol || ""}))
             }
         }
     }
@@ -118,10 +127,26 @@ Menu {
             property string path
             property bool destructive: false
             property int indent: 0
-            leftPadding: padding + indent * 14
+            property string symbol
+            readonly property real symbolSpace: symbol !== "" ? 22 : 0
+            leftPadding: padding + indent * 14 + symbolSpace
+            // The symbol before the title, drawn by the symbol item as the other menus draw theirs.
+            SymbolIcon {
+                objectName: buttonItem.objectName !== "" ? buttonItem.objectName + "-symbol" : ""
+                x: buttonItem.padding + buttonItem.indent * 14
+                y: (buttonItem.height - height) / 2
+                visible: buttonItem.symbol !== ""
+                name: buttonItem.symbol
+                size: 14
+                color: buttonItem.shownInk
+            }
             Accessible.name: text
-            palette.windowText: destructive ? "#E02E24" : root.palette.windowText
-            palette.text: destructive ? "#E02E24" : root.palette.text
+            // A disabled entry reads as one: its ink, and its symbol's, at 40 %.
+            readonly property color ink: destructive ? "#E02E24" : root.palette.windowText
+            readonly property color shownInk: enabled ? ink : Qt.rgba(ink.r, ink.g, ink.b, 0.4)
+            readonly property color textInk: destructive ? "#E02E24" : root.palette.text
+            palette.windowText: shownInk
+            palette.text: enabled ? textInk : Qt.rgba(textInk.r, textInk.g, textInk.b, 0.4)
             palette.buttonText: destructive ? "#E02E24" : root.palette.buttonText
             onTriggered: root.model.activate(path)
         }

@@ -134,6 +134,7 @@ QVariantList MenuEntry::toVariant(const std::vector<MenuEntry>& entries, const Q
                             {QStringLiteral("destructive"), entry.destructive},
                             {QStringLiteral("checkable"), entry.checkable},
                             {QStringLiteral("checked"), entry.checked},
+                            {QStringLiteral("symbol"), entry.symbol},
                             {QStringLiteral("indent"), entry.indent},
                             {QStringLiteral("path"), path},
                             {QStringLiteral("children"), toVariant(entry.children, path)}};

@@ -10,7 +10,8 @@ namespace vorlenk {
 
 // One entry of a list menu: a plain text button, a divider, a submenu or a titled section of a
 // submenu. A button runs its command when chosen; a disabled entry (or one inside a disabled submenu)
-// runs nothing. No icons and no shortcuts are shown beside the texts.
+// runs nothing. A button may carry a system symbol before its text; no shortcuts are shown beside the
+// texts.
 struct MenuEntry {
     enum class Kind { button, divider, submenu, section };
 
@@ -23,6 +24,8 @@ struct MenuEntry {
     // A button that shows whether its state is on, with a check mark when it is.
     bool checkable = false;
     bool checked = false;
+    // The system symbol drawn before a button's title ("rectangle.stack"); none when empty.
+    QString symbol;
     // Steps a button is set in under the entry above it (a project under its area).
     int indent = 0;
     std::vector<MenuEntry> children;
@@ -42,8 +45,8 @@ struct MenuEntry {
     // submenu and "# Title" for a section, children indented by two blanks; "(off)" marks a disabled
     // entry and "!" a destructive one.
     static QStringList outline(const std::vector<MenuEntry>& entries);
-    // Maps with kind, title, objectName, enabled, destructive, checkable, checked, indent, path and
-    // children, for the views.
+    // Maps with kind, title, objectName, enabled, destructive, checkable, checked, symbol, indent, path
+    // and children, for the views.
     static QVariantList toVariant(const std::vector<MenuEntry>& entries, const QString& parentPath = {});
 };
 

@@ -38,64 +38,81 @@ Item {
         onClicked: templatesMenu.popup()
     }
 
+    // Built from the model's entries each time they change: which entries show, and in what order, is
+    // the model's. Every entry is owned by the menu, as the list menus own theirs.
     Menu {
         id: templatesMenu
-        MenuItem {
-            text: root.texts.empty
-            enabled: false
-            visible: root.menu.templates.length === 0
-            height: visible ? implicitHeight : 0
-        }
-        Repeater {
-            model: root.menu.templates
-            delegate: MenuItem {
-                required property var modelData
-                objectName: "options-template-" + modelData.id
-                text: modelData.name
-                onTriggered: root.menu.apply(modelData.id)
+        objectName: "options-templates-menu"
+        Component.onCompleted: rebuild()
+
+        // The entries last built, so that a change elsewhere in the model (a name typed) builds nothing.
+        property string builtFrom
+        function rebuild() {
+            const shape = JSON.stringify(root.menu.entries)
+            if (shape === templatesMenu.builtFrom)
+                return
+            templatesMenu.builtFrom = shape
+            while (templatesMenu.count > 0) {
+                const item = templatesMenu.itemAt(0)
+                if (item.subMenu)
+                    templatesMenu.removeMenu(item.subMenu)
+                else
+                    templatesMenu.removeItem(item)
+            }
+            const entries = root.menu.entries
+            for (let i = 0; i < entries.length; ++i) {
+                const entry = entries[i]
+                if (entry.kind === "separator") {
+                    templatesMenu.addItem(separatorEntry.createObject(templatesMenu.contentItem))
+                } else if (entry.kind === "submenu") {
+                    const sub = submenuEntry.createObject(templatesMenu, {title: entry.title,
+                                                                          objectName: entry.objectName})
+                    for (let j = 0; j < entry.items.length; ++j) {
+                        const target = entry.items[j]
+                        sub.addItem(actionEntry.createObject(sub.contentItem, {
+                            text: target.name, objectName: target.objectName, templateId: target.id,
+                            choice: entry.action, destructive: entry.destructive}))
+                    }
+                    templatesMenu.addMenu(sub)
+                } else {
+                    templatesMenu.addItem(actionEntry.createObject(templatesMenu.contentItem, {
+                        text: entry.title, objectName: entry.objectName, templateId: entry.id || "",
+                        choice: entry.kind, enabled: entry.kind !== "note"}))
+                }
             }
         }
+        Connections {
+            target: root.menu
+            // Never under the handler of an entry that is running: after it returns.
+            // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+            // qmllint disable
+            function onChanged() { Qt.callLater(templatesMenu.rebuild) }
+            // qmllint enable
+        }
+    }
+    Component {
+        id: separatorEntry
         MenuSeparator {}
+    }
+    Component {
+        id: submenuEntry
+        Menu {}
+    }
+    Component {
+        id: actionEntry
         MenuItem {
-            objectName: "options-template-save-new"
-            text: root.texts.saveNew
-            onTriggered: root.menu.startNew()
-        }
-        Menu {
-            title: root.texts.update
-            enabled: root.menu.templates.length > 0
-            Repeater {
-                model: root.menu.templates
-                delegate: MenuItem {
-                    required property var modelData
-                    text: modelData.name
-                    onTriggered: root.menu.startUpdate(modelData.id)
-                }
-            }
-        }
-        Menu {
-            title: root.texts.rename
-            enabled: root.menu.templates.length > 0
-            Repeater {
-                model: root.menu.templates
-                delegate: MenuItem {
-                    required property var modelData
-                    text: modelData.name
-                    onTriggered: root.menu.startRename(modelData.id)
-                }
-            }
-        }
-        Menu {
-            title: root.texts["delete"]
-            enabled: root.menu.templates.length > 0
-            Repeater {
-                model: root.menu.templates
-                delegate: MenuItem {
-                    required property var modelData
-                    text: modelData.name
-                    onTriggered: root.menu.startDelete(modelData.id)
-                }
-            }
+            id: actionItem
+            property string templateId
+            property string choice
+            property bool destructive: false
+            Accessible.name: text
+            // The note reads as disabled: its ink at 40 %, as the list menus show theirs.
+            readonly property color ink: destructive ? "#E02E24" : root.palette.windowText
+            readonly property color textInk: destructive ? "#E02E24" : root.palette.text
+            palette.windowText: enabled ? ink : Qt.rgba(ink.r, ink.g, ink.b, 0.4)
+            palette.text: enabled ? textInk : Qt.rgba(textInk.r, textInk.g, textInk.b, 0.4)
+            palette.buttonText: destructive ? "#E02E24" : root.palette.buttonText
+            onTriggered: root.menu.choose(choice, templateId)
         }
     }
 

@@ -35,6 +35,82 @@ QVariantList FollowUpTemplatesMenu::templateRows() const {
     return rows;
 }
 
+QVariantList FollowUpTemplatesMenu::entryRows() const {
+    const QVariantMap text = texts();
+    const auto row = [](const char* kind, const QString& title, const QString& objectName) {
+        return QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kind)},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("objectName"), objectName}};
+    };
+    QVariantList rows;
+    if (templates_.empty())
+        rows.append(row("note", text.value(QStringLiteral("empty")).toString(),
+                        QStringLiteral("options-template-empty")));
+    for (const FollowUpTemplate& t : templates_) {
+        QVariantMap entry = row("template", t.name, QStringLiteral("options-template-") + t.id);
+        entry.insert(QStringLiteral("id"), t.id);
+        rows.append(entry);
+    }
+    rows.append(row("separator", QString(), QString()));
+    rows.append(row("saveNew", text.value(QStringLiteral("saveNew")).toString(),
+                    QStringLiteral("options-template-save-new")));
+    // Acting on a template needs one: with none, the submenus would only stand there disabled.
+    if (templates_.empty())
+        return rows;
+    for (const char* action : {"update", "rename", "delete"}) {
+        const QString name = QString::fromLatin1(action);
+        QVariantMap entry =
+            row("submenu", text.value(name).toString(), QStringLiteral("options-template-") + name);
+        entry.insert(QStringLiteral("action"), name);
+        entry.insert(QStringLiteral("destructive"), name == QLatin1String("delete"));
+        QVariantList items;
+        for (const FollowUpTemplate& t : templates_)
+            items.append(QVariantMap{
+                {QStringLiteral("id"), t.id},
+                {QStringLiteral("name"), t.name},
+                {QStringLiteral("objectName"), QStringLiteral("options-template-") + name + u'-' + t.id}});
+        entry.insert(QStringLiteral("items"), items);
+        rows.append(entry);
+    }
+    return rows;
+}
+
+void FollowUpTemplatesMenu::choose(const QString& action, const QString& templateId) {
+    if (action == QLatin1String("template"))
+        apply(templateId);
+    else if (action == QLatin1String("saveNew"))
+        startNew();
+    else if (action == QLatin1String("update"))
+        startUpdate(templateId);
+    else if (action == QLatin1String("rename"))
+        startRename(templateId);
+    else if (action == QLatin1String("delete"))
+        startDelete(templateId);
+}
+
+QStringList FollowUpTemplatesMenu::outline() const {
+    QStringList lines;
+    for (const QVariant& value : entryRows()) {
+        const QVariantMap row = value.toMap();
+        const QString kind = row.value(QStringLiteral("kind")).toString();
+        const QString title = row.value(QStringLiteral("title")).toString();
+        if (kind == QLatin1String("separator")) {
+            lines << QStringLiteral("—");
+        } else if (kind == QLatin1String("note")) {
+            lines << title + QStringLiteral(" (off)");
+        } else if (kind == QLatin1String("submenu")) {
+            lines << QStringLiteral("> ") + title;
+            for (const QVariant& item : row.value(QStringLiteral("items")).toList())
+                lines << QStringLiteral("  ") + item.toMap().value(QStringLiteral("name")).toString() +
+                             (row.value(QStringLiteral("destructive")).toBool() ? QStringLiteral(" !")
+                                                                                : QString());
+        } else {
+            lines << title;
+        }
+    }
+    return lines;
+}
+
 QString FollowUpTemplatesMenu::namingKind() const {
     if (!naming_)
         return {};

@@ -28,6 +28,7 @@ class FollowUpTemplatesMenu : public QObject {
     QML_UNCREATABLE("Made by its pane")
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QVariantList templates READ templateRows NOTIFY changed)
+    Q_PROPERTY(QVariantList entries READ entryRows NOTIFY changed)
     Q_PROPERTY(QString naming READ namingKind NOTIFY changed)
     Q_PROPERTY(QString namingTitle READ namingTitle NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -63,6 +64,16 @@ public:
     const std::vector<FollowUpTemplate>& templates() const { return templates_; }
     // id and name of each template, in the server's order.
     QVariantList templateRows() const;
+    // The menu's entries from top to bottom: with no templates only the note "No templates yet"
+    // (disabled), a separator and "Save as new template"; else each template by name, the separator,
+    // "Save as new template" and the three submenus over the templates. Each row has a kind ("note",
+    // "template", "separator", "saveNew", "submenu"), a title and an objectName; a template its id; a
+    // submenu its action ("update", "rename", "delete"), whether its items are destructive, and its
+    // items (id, name, objectName).
+    QVariantList entryRows() const;
+    // The same entries as lines a reader checks at a glance: the title, "—" for the separator, "> "
+    // before a submenu's title with its items indented by two blanks, "(off)" after the note.
+    QStringList outline() const;
     const std::optional<Naming>& naming() const { return naming_; }
     QString namingKind() const;
     QString namingTitle() const;
@@ -79,6 +90,9 @@ public:
     // The menu came on screen: asks for the service and the list. Resolves when both are known.
     QCoro::Task<> load();
     Q_INVOKABLE void startLoading();
+    // An entry of the menu was chosen: its kind or submenu action ("template", "saveNew", "update",
+    // "rename", "delete") and the template it names, if any. Anything else does nothing.
+    Q_INVOKABLE void choose(const QString& action, const QString& templateId);
     Q_INVOKABLE void apply(const QString& templateId);
     Q_INVOKABLE void startNew();
     Q_INVOKABLE void startRename(const QString& templateId);

@@ -3,15 +3,22 @@
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
+#include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Account/WelcomeViewModel.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Icons/BrandWordmark.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/OpenedLinks.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
+#include <QPainter>
 #include <QPointer>
 #include <stdexcept>
 
@@ -308,6 +315,146 @@ TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSy
     WindowDriver::click(view(), trash);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
     EXPECT_TRUE(waitUntil([&] { return !popover || !popover->property("visible").toBool(); }));
+}
+
+// Pixels of a picture drawn in exactly this ink (anti-aliased edges aside).
+int inkPixels(const QImage& picture, const QRect& within, const QColor& ink) {
+    int count = 0;
+    for (int y = std::max(0, within.top()); y <= std::min(picture.height() - 1, within.bottom()); ++y)
+        for (int x = std::max(0, within.left()); x <= std::min(picture.width() - 1, within.right()); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += std::abs(pixel.red() - ink.red()) <= 2 && std::abs(pixel.green() - ink.green()) <= 2 &&
+                     std::abs(pixel.blue() - ink.blue()) <= 2;
+        }
+    return count;
+}
+
+// The welcome card shows the wordmark, in ink, where its title would stand, and reads it as its heading;
+// without a drawing the name stands in, in ink too.
+TEST_F(AccountMenuWindowTest, TheWelcomeCardShowsTheWordmarkAsItsHeading) {
+    WelcomeViewModel welcome(*stores->account());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        PartWindow part(QStringLiteral(R"(
+            required property QtObject welcome
+            WelcomeView { anchors.fill: parent; welcome: window.welcome }
+            )"),
+                        {{QStringLiteral("welcome"), QVariant::fromValue<QObject*>(&welcome)}}, dark,
+                        QSize(560, 560));
+        ASSERT_TRUE(part.ok());
+        QQuickItem* wordmark = part.item(QStringLiteral("welcome-wordmark"));
+        ASSERT_NE(wordmark, nullptr);
+        EXPECT_TRUE(wordmark->property("drawn").toBool()) << "the drawing ships";
+        EXPECT_DOUBLE_EQ(wordmark->height(), 40);
+        QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(wordmark);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->role(), QAccessible::Heading);
+        EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Welcome to Vorlenk"));
+        // The title is not drawn as text beside it.
+        for (QQuickItem* label : part.window->contentItem()->findChildren<QQuickItem*>())
+            if (label->isVisible() && label->property("text").toString() == welcome.title())
+                ADD_FAILURE() << "the title is drawn as text";
+        part.screen(QStringLiteral("welcome-wordmark") +
+                    (dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
+        const QImage picture = part.window->grabWindow();
+        const QRect drawnAt =
+            wordmark
+                ->mapRectToScene(BrandWordmark::fitted(QRectF(0, 0, wordmark->width(), wordmark->height())))
+                .toAlignedRect();
+        const QColor ink = BrandPalette::ink().resolve(dark);
+        EXPECT_GT(inkPixels(picture, drawnAt, ink), 400);
+        // Nothing beside it: the drawing keeps its 949:357 within the card's width.
+        const QRect item =
+            wordmark->mapRectToScene(QRectF(0, 0, wordmark->width(), wordmark->height())).toAlignedRect();
+        EXPECT_EQ(inkPixels(picture,
+                            QRect(item.left(), item.top(), drawnAt.left() - item.left() - 1, item.height()),
+                            ink),
+                  0);
+        EXPECT_EQ(inkPixels(picture,
+                            QRect(drawnAt.right() + 2, item.top(), item.right() - drawnAt.right() - 2,
+                                  item.height()),
+                            ink),
+                  0);
+
+        QImage named(320, 60, QImage::Format_ARGB32_Premultiplied);
+        named.fill(BrandPalette::card().resolve(dark));
+        QPainter painter(&named);
+        BrandWordmark::paint(painter, QRectF(0, 0, 320, 60), dark, nullptr);
+        painter.end();
+        EXPECT_GT(inkPixels(named, named.rect(), ink), 100) << "the name stands in for a missing drawing";
+    }
+}
+
+// The sign-in sheet sets the brand mark beside its title; creating an account, the terms toggle's
+// "Terms of Service" is a link that opens the terms page through the desktop (by pointer, and by keys
+// after the box), while a press on the rest of the label ticks the box.
+TEST_F(AccountMenuWindowTest, TheSignInSheetShowsTheMarkAndItsTermsLinkOpensTheTermsPage) {
+    open();
+    WindowDriver::click(view(), WindowDriver::waitFor(view(), QStringLiteral("sidebar-footer-sign-in")));
+    QQuickItem* mark = WindowDriver::waitFor(view(), QStringLiteral("sign-in-brand-mark"));
+    QQuickItem* title = WindowDriver::waitFor(view(), QStringLiteral("sign-in-title"));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(title, nullptr);
+    WindowDriver::waitAtRest(mark);
+    EXPECT_EQ(QSizeF(mark->width(), mark->height()), QSizeF(26, 26));
+    const QRectF markAt = mark->mapRectToScene(QRectF(0, 0, 26, 26));
+    const QRectF titleAt = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    EXPECT_DOUBLE_EQ(titleAt.left() - markAt.right(), 10);
+    EXPECT_NEAR(titleAt.center().y(), markAt.center().y(), 1);
+    screen(QStringLiteral("sign-in-mark"));
+
+    WindowDriver::click(view(), WindowDriver::waitFor(view(), QStringLiteral("signin-create")));
+    QQuickItem* terms = WindowDriver::waitFor(view(), QStringLiteral("signin-terms"));
+    QQuickItem* label = WindowDriver::waitFor(view(), QStringLiteral("signin-terms-label"));
+    ASSERT_NE(terms, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return terms->isVisible(); }));
+    WindowDriver::waitAtRest(terms);
+    // Where on the label the link lies: along its middle, as the label itself tells.
+    const auto linkAt = [&](double x) {
+        QString link;
+        QMetaObject::invokeMethod(label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                  Q_ARG(qreal, label->height() / 2));
+        return link;
+    };
+    double linkX = -1;
+    for (double x = 0; x < label->width() && linkX < 0; x += 2)
+        if (!linkAt(x).isEmpty())
+            linkX = x + 4;
+    ASSERT_GE(linkX, 0) << "the label holds a link";
+    EXPECT_EQ(linkAt(linkX), SignInModel::termsOfServiceURL().toString());
+    screen(QStringLiteral("sign-in-terms"));
+
+    QQuickItem* linkItem = WindowDriver::waitFor(view(), QStringLiteral("signin-terms-link"));
+    ASSERT_NE(linkItem, nullptr);
+    OpenedLinks opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    const QPointF onLink = label->mapToScene(QPointF(linkX, label->height() / 2));
+    WindowDriver::mouse(view(), QEvent::MouseButtonPress, onLink, Qt::LeftButton, Qt::LeftButton);
+    WindowDriver::mouse(view(), QEvent::MouseButtonRelease, onLink, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return opened.urls.size() == 1; }));
+    EXPECT_FALSE(terms->property("checked").toBool()) << "the link opens the page and ticks nothing";
+    // The keys: the link takes the focus after the box, and Return opens the page.
+    terms->forceActiveFocus();
+    WindowDriver::key(view(), Qt::Key_Tab);
+    ASSERT_TRUE(waitUntil([&] { return linkItem->hasActiveFocus(); }));
+    WindowDriver::key(view(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return opened.urls.size() == 2; }));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(opened.urls.value(0), SignInModel::termsOfServiceURL());
+    EXPECT_EQ(opened.urls.value(1), SignInModel::termsOfServiceURL());
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(linkItem);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Terms of Service"));
+
+    const QPointF onText =
+        label->mapToScene(QPointF(label->property("leftPadding").toDouble() + 3, label->height() / 2));
+    ASSERT_TRUE(linkAt(label->mapFromScene(onText).x()).isEmpty());
+    WindowDriver::mouse(view(), QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
+    WindowDriver::mouse(view(), QEvent::MouseButtonRelease, onText, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return terms->property("checked").toBool(); }));
+    stores->account()->setSignInPresented(false);
 }
 
 // The same window over the real authentication service and sync engine of the test server on 127.0.0.1:

@@ -1,5 +1,8 @@
 #include "PartWindow.h"
+#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Interactions/ViewActionsMenu.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
@@ -45,6 +48,62 @@ TEST_F(ListMenusWindow, ATaskRowsMenuShowsItsEntriesAndRunsTheChosenOne) {
             EXPECT_TRUE(store.task(bank)->isFlagged);
         }
     }
+}
+
+// The View Options menu's sweep options, as a person opens them over the Inbox: each is enabled only
+// while it has something to sweep, and draws its symbol before its title.
+TEST_F(ListMenusWindow, TheSweepOptionsShowTheirSymbolsAndAreOffWhileNothingIsToSweep) {
+    WorkspaceActions& actions = stores->actions();
+    // Work completed in the Garden: there is something to sweep, but not from the Inbox, and nothing
+    // completed over a week ago.
+    published([&] { actions.completion().setCompleted({dig}, true); });
+    stores->navigation().showList(GtdList::inbox);
+    ViewActionsMenu viewMenu(actions, actions.logbook(), actions.trash(), actions.projects(),
+                             stores->navigation());
+    viewMenu.prepare();
+    const QString body = QStringLiteral(R"(
+        required property QtObject viewMenu
+        ListMenu { objectName: "menu"; model: window.viewMenu.menu; x: 20; y: 20 }
+        )");
+    PartWindow part(body, {{QStringLiteral("viewMenu"), QVariant::fromValue<QObject*>(&viewMenu)}}, false,
+                    QSize(520, 360));
+    ASSERT_TRUE(part.ok());
+    QObject* menu = part.object(QStringLiteral("menu"));
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "open");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QObject* options = part.object(QStringLiteral("view-sweep-options"));
+    ASSERT_NE(options, nullptr);
+    QMetaObject::invokeMethod(options, "open");
+    ASSERT_TRUE(waitUntil([&] { return options->property("opened").toBool(); }));
+    const struct {
+        const char* id;
+        LogbookSweepScope scope;
+        const char* symbol;
+    } entries[] = {
+        {"sweep-current-view", LogbookSweepScope::currentView, "rectangle.stack"},
+        {"sweep-older-than-week", LogbookSweepScope::olderThanWeek, "calendar.badge.clock"},
+    };
+    bool someOff = false;
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.id);
+        QQuickItem* item = part.item(QString::fromLatin1(entry.id));
+        ASSERT_NE(item, nullptr);
+        const bool sweeps = actions.logbook().canSweep(entry.scope);
+        someOff = someOff || !sweeps;
+        EXPECT_EQ(item->isEnabled(), sweeps);
+        QQuickItem* symbol = part.item(QString::fromLatin1(entry.id) + QStringLiteral("-symbol"));
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->property("name").toString(), QString::fromLatin1(entry.symbol));
+        // Before the title, inside the entry.
+        const QRectF at = symbol->mapRectToItem(item, QRectF(0, 0, symbol->width(), symbol->height()));
+        EXPECT_GT(at.width(), 0);
+        EXPECT_LT(at.right(), item->property("leftPadding").toDouble());
+        EXPECT_GE(at.top(), 0);
+        EXPECT_LE(at.bottom(), item->height());
+    }
+    EXPECT_TRUE(someOff) << "the Inbox of the fixture has an option with nothing to sweep";
+    part.screen(QStringLiteral("listmenus-sweep-options-light"));
 }
 
 TEST_F(ListMenusWindow, AProjectedOccurrenceOpensItsMenuAndItsMoveCalendar) {

@@ -83,6 +83,11 @@ public:
                                    {QStringLiteral("highlight"), p.color(QPalette::Highlight)},
                                    {QStringLiteral("highlightedText"), p.color(QPalette::HighlightedText)},
                                    {QStringLiteral("placeholderText"), p.color(QPalette::PlaceholderText)}});
+        // A body that does not compile says why, rather than failing inside the engine.
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
         QObject* root = component.createWithInitialProperties(initial);
         window.reset(qobject_cast<QQuickWindow*>(root));
         if (!window) {

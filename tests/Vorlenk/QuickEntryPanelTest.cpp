@@ -137,6 +137,56 @@ TEST_F(QuickEntryPanelTest, InFrontItCapturesIntoThePageOnScreenAndEscapeClosesW
     EXPECT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
 }
 
+// The frameless panel is dragged by its background: a press that travels a few points moves it, and
+// where it is left is the place saved as it hides and the one it opens at next, even while the place
+// it was put at is still kept against the window manager's late moves.
+TEST_F(QuickEntryPanelTest, DraggingTheBackgroundMovesThePanelAndItOpensWhereItWasLeft) {
+    controller->show();
+    QQuickWindow* panel = controller->panel();
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible() && panel->isExposed(); }));
+    settle(50);
+    const QPoint before = panel->position();
+    // The background under the controls leaves the panel the height of its content.
+    QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_LE(field->mapToScene(QPointF(0, field->height())).y(), panel->height() - 12);
+    QQuickItem* area = item(QStringLiteral("quick-entry-drag-area"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    // The pane's padding beside the field's top-left corner is background.
+    const QPointF local = area->mapToScene(QPointF(4, 4));
+    const QPointF pressedAt = panel->mapToGlobal(local);
+    const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButtons buttons) {
+        const QPointF at = global - QPointF(panel->position());
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, button, buttons, Qt::NoModifier);
+        QGuiApplication::sendEvent(panel, &event);
+    };
+    send(QEvent::MouseButtonPress, pressedAt, Qt::LeftButton);
+    send(QEvent::MouseMove, pressedAt + QPointF(3, 2), Qt::LeftButton);
+    EXPECT_EQ(panel->position(), before) << "a press that barely travels moves nothing";
+    const QPoint offset(36, 48);
+    send(QEvent::MouseMove, pressedAt + QPointF(18, 24), Qt::LeftButton);
+    send(QEvent::MouseMove, pressedAt + QPointF(offset), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pressedAt + QPointF(offset), Qt::NoButton);
+    settle(50);
+    EXPECT_EQ(panel->position(), before + offset);
+    EXPECT_TRUE(controller->isVisible()) << "a drag is no click that closes anything";
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QGuiApplication::sendEvent(panel, &escape);
+    ASSERT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
+    const std::optional<QString> saved = defaults->stringValue(QuickEntryController::frameKey);
+    ASSERT_TRUE(saved);
+    const std::optional<QRect> frame = QuickEntryPlacement::frameFromText(*saved);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->topLeft(), before + offset) << saved->toStdString();
+    controller->show();
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    EXPECT_EQ(panel->position(), before + offset);
+    controller->hide();
+}
+
 TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
     controller->show(CaptureDestination{std::nullopt, CaptureBox::someday}, QStringLiteral("Learn the banjo"),
                      std::nullopt);

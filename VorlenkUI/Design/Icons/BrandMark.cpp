@@ -120,16 +120,4 @@ void BrandMark::paint(QPainter& painter, const QRectF& offered, bool darkAppeara
     painter.restore();
 }
 
-std::optional<QImage> BrandMark::wordmark() {
-    static const std::optional<QImage> image = []() -> std::optional<QImage> {
-        for (const char* path : {":/vorlenk/vorlenk-wordmark.png", ":/vorlenk/Brand/vorlenk-wordmark.png"}) {
-            QImage found(QString::fromLatin1(path));
-            if (!found.isNull())
-                return found;
-        }
-        return std::nullopt;
-    }();
-    return image;
-}
-
 } // namespace vorlenk

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-#include <optional>
 
 namespace vorlenk {
 
 // The drawn brand mark: an open ring with a brush-drawn tick breaking out of its opening at the upper
-// right, on a 32-unit grid scaled by min(width, height) ÷ 32 about the rectangle's origin; and the
-// wordmark image, with the product name in text when the image is missing. Nothing here is shown to
-// accessibility: the screens that show it label themselves.
+// right, on a 32-unit grid scaled by min(width, height) ÷ 32 about the rectangle's origin. Nothing here
+// is shown to accessibility: the screens that show it label themselves.
 struct BrandMark {
     // The ring: an arc about (16, 16) of radius 11 from −12.02° round through 6, 9 and 12 o'clock to
     // −68.10°, open at the upper right.
@@ -25,11 +22,6 @@ struct BrandMark {
     static double ringWidth(double side) { return side * 3.2 / 32; }
     // The ring stroked in ink, then the tick filled in accent, in the offered space.
     static void paint(QPainter& painter, const QRectF& offered, bool darkAppearance);
-
-    // The wordmark image "vorlenk-wordmark.png" from the resources (top level, then "Brand"), loaded
-    // once; none when it is missing or unreadable.
-    static std::optional<QImage> wordmark();
-    static constexpr double wordmarkAspectRatio = 949.0 / 357.0;
 };
 
 } // namespace vorlenk

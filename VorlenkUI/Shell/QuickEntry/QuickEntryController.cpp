@@ -121,6 +121,11 @@ void QuickEntryController::hide() {
     }
 }
 
+void QuickEntryController::userMoves() {
+    // Put back no longer: the window manager's late moves are over once the user moves it.
+    placedAt_.reset();
+}
+
 void QuickEntryController::toggle() {
     if (isVisible())
         hide();

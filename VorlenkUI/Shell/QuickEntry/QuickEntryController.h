@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE bool fieldScrolls(double textHeight, double lineHeight) const {
         return QuickEntryPlacement::fieldScrolls(textHeight, lineHeight);
     }
+    // The user drags the panel: it stays where it is taken, and that is the place it opens at next.
+    Q_INVOKABLE void userMoves();
     // The view's report of the height its content needs.
     Q_INVOKABLE void contentHeightChanged(double height);
     // The destination picker's list, made afresh from the workspace (the previous one goes); a pick

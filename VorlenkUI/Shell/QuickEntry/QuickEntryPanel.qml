@@ -40,10 +40,24 @@ Window {
             objectName: "quick-entry-frame"
             shape: "rectangle"
             border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.28)
+
         }
         onImplicitHeightChanged: panel.reportHeight()
+        // The column alone gives the content its size: the drag area beside it only fills it.
+        contentWidth: column.implicitWidth
+        contentHeight: column.implicitHeight
+
+        // The panel has no title bar: it is dragged by its background, around and between its controls,
+        // which take their own presses first.
+        WindowDragArea {
+            objectName: "quick-entry-drag-area"
+            anchors.fill: parent
+            anchors.margins: -content.padding
+            onMoveStarted: panel.controller.userMoves()
+        }
 
         ColumnLayout {
+            id: column
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

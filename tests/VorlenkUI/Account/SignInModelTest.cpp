@@ -1,6 +1,9 @@
 #include "VorlenkUI/Account/SignInModel.h"
 
 #include "AccountFixture.h"
+#include "support/OpenedLinks.h"
+
+#include <QDesktopServices>
 
 namespace vorlenk::test {
 namespace {
@@ -40,6 +43,50 @@ TEST(SignInModelRulesTest, ARateLimitHoldsTheFormForWholeSeconds) {
     for (const auto& c : cases)
         EXPECT_EQ(SignInModel::coolDownSeconds(c.retryAfter), c.seconds)
             << (c.retryAfter ? std::to_string(*c.retryAfter) : "none");
+}
+
+// The terms label links the first occurrence of its link text, escaped as text; a translation whose
+// whole text lacks its own link text shows the label without a link.
+TEST(SignInModelRulesTest, TheTermsLabelLinksItsLinkTextOnlyWhereTheWholeTextHoldsIt) {
+    const QUrl terms(QStringLiteral("https://vorlenk.app/terms?a=1&b=2"));
+    const struct {
+        const char* whole;
+        const char* link;
+        const char* label;
+    } cases[] = {
+        {"I accept the Terms of Service", "Terms of Service",
+         "I accept the <a href=\"https://vorlenk.app/terms?a=1&amp;b=2\">Terms of Service</a>"},
+        {"Terms of Service: I accept", "Terms of Service",
+         "<a href=\"https://vorlenk.app/terms?a=1&amp;b=2\">Terms of Service</a>: I accept"},
+        {"J'accepte les conditions d'utilisation", "Terms of Service",
+         "J'accepte les conditions d'utilisation"},
+        {"I accept the terms of service", "Terms of Service", "I accept the terms of service"},
+        {"Terms & <Terms>", "Terms",
+         "<a href=\"https://vorlenk.app/terms?a=1&amp;b=2\">Terms</a> &amp; &lt;Terms&gt;"},
+        {"I accept", "", "I accept"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SignInModel::termsLabel(QString::fromUtf8(c.whole), QString::fromUtf8(c.link), terms),
+                  QString::fromUtf8(c.label))
+            << c.whole;
+}
+
+// The sheet's own label links the terms page, and only that address is opened from it, through the
+// desktop's opener.
+TEST_F(SignInModelTest, TheTermsLinkOpensTheTermsPageThroughTheDesktop) {
+    AccountStore& account = makeStore();
+    SignInModel model(account);
+    EXPECT_TRUE(model.termsLinked());
+    EXPECT_EQ(model.termsText(), QStringLiteral("I accept the Terms of Service"));
+    EXPECT_EQ(model.termsLabel(),
+              QStringLiteral("I accept the <a href=\"https://vorlenk.app/terms\">Terms of "
+                             "Service</a>"));
+    OpenedLinks catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    EXPECT_FALSE(model.openTermsLink(QStringLiteral("https://elsewhere.example/terms")));
+    EXPECT_TRUE(model.openTermsLink(SignInModel::termsOfServiceURL().toString()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(catcher.urls, QList<QUrl>{SignInModel::termsOfServiceURL()});
 }
 
 TEST_F(SignInModelTest, TheSubmitButtonFollowsTheStepsFields) {

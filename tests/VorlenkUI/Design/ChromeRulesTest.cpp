@@ -6,10 +6,14 @@
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/Icons/BrandMark.h"
+#include "VorlenkUI/Design/Icons/BrandWordmark.h"
 #include "VorlenkUI/Design/Icons/ProjectProgressRing.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -172,8 +176,79 @@ TEST(BrandMark, MarkGeometryAndColours) {
     EXPECT_EQ(BrandPalette::accent().resolve(true), QColor(0xEA, 0x6B, 0x55));
     EXPECT_EQ(BrandPalette::ink().resolve(false), QColor(0x17, 0x18, 0x1B));
     EXPECT_EQ(BrandPalette::accent().resolve(false), QColor(0xB4, 0x40, 0x2F));
-    // No wordmark image ships yet: the text stands in.
-    EXPECT_FALSE(BrandMark::wordmark());
+}
+
+// The ink a wordmark picture holds: every pixel drawn at all is that colour (the drawing's own colours
+// never show), and how many are drawn.
+struct WordmarkInk {
+    int drawn = 0;
+    bool onlyInk = true;
+};
+WordmarkInk wordmarkInk(const QImage& picture, const QColor& ink) {
+    WordmarkInk out;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() < 250)
+                continue;
+            ++out.drawn;
+            out.onlyInk = out.onlyInk && std::abs(pixel.red() - ink.red()) <= 1 &&
+                          std::abs(pixel.green() - ink.green()) <= 1 &&
+                          std::abs(pixel.blue() - ink.blue()) <= 1;
+        }
+    return out;
+}
+QImage wordmarkPicture(QSize size, bool dark, QSvgRenderer* drawing) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    BrandWordmark::paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), dark, drawing);
+    painter.end();
+    return picture;
+}
+
+// The program ships its wordmark drawing, drawn in ink whatever colours it holds, kept at 949:357 in
+// the space offered; a drawing that is missing or does not read gives way to the next place, and with
+// none the name stands in, in the large title style, semibold (the window tests see it drawn in ink).
+TEST(BrandWordmark, ShipsItsDrawingInInkAt949To357AndFallsBackToTheName) {
+    QSvgRenderer* shipped = BrandWordmark::drawing();
+    ASSERT_NE(shipped, nullptr) << "the wordmark drawing ships in the resources";
+    EXPECT_NEAR(shipped->viewBoxF().width() / shipped->viewBoxF().height(), BrandWordmark::aspectRatio, 1e-3);
+    EXPECT_EQ(BrandWordmark::fitted(QRectF(0, 0, 400, 40)),
+              QRectF(200 - 20 * BrandWordmark::aspectRatio, 0, 40 * BrandWordmark::aspectRatio, 40));
+    const QRectF narrow = BrandWordmark::fitted(QRectF(0, 0, 949, 1000));
+    EXPECT_DOUBLE_EQ(narrow.width(), 949);
+    EXPECT_NEAR(narrow.height(), 357, 1e-9);
+    EXPECT_NEAR(narrow.center().y(), 500, 1e-9);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString unreadable = folder.filePath(QStringLiteral("vorlenk-wordmark.svg"));
+    QFile broken(unreadable);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG not a drawing");
+    broken.close();
+    const QString missing = folder.filePath(QStringLiteral("Brand/vorlenk-wordmark.svg"));
+    EXPECT_EQ(BrandWordmark::read({missing, unreadable}), nullptr);
+    const std::shared_ptr<QSvgRenderer> next =
+        BrandWordmark::read({missing, unreadable, BrandWordmark::resourceCandidates().last()});
+    ASSERT_NE(next, nullptr);
+
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QColor ink = BrandPalette::ink().resolve(dark);
+        const QImage drawn = wordmarkPicture(QSize(320, 40), dark, shipped);
+        const WordmarkInk drawnInk = wordmarkInk(drawn, ink);
+        EXPECT_TRUE(drawnInk.onlyInk);
+        EXPECT_GT(drawnInk.drawn, 600);
+        // Nothing outside the fitted rectangle, centred in the offered width.
+        const QRectF fit = BrandWordmark::fitted(QRectF(0, 0, 320, 40));
+        EXPECT_EQ(wordmarkInk(drawn.copy(0, 0, int(fit.left()) - 1, 40), ink).drawn, 0);
+        EXPECT_EQ(wordmarkInk(drawn.copy(int(fit.right()) + 1, 0, 320, 40), ink).drawn, 0);
+    }
+    EXPECT_EQ(BrandWordmark::fallbackText(), QStringLiteral("Vorlenk"));
+    EXPECT_EQ(BrandWordmark::fallbackFont(), FontSpec::style(TextStyle::largeTitle, FontWeight::semibold));
+    EXPECT_EQ(BrandWordmark::fallbackFont().pointSize, 34);
 }
 
 TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {

@@ -11,6 +11,7 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 #include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "support/OpenedLinks.h"
 #include "support/SignalCount.h"
 
 #include <QDesktopServices>
@@ -226,15 +227,6 @@ TEST_F(ForecastViewsTest, CalendarEventsJoinTheirDaysOnlyInWindowMode) {
     calendarStore->refresh();
     EXPECT_EQ(ids(page.items()), (QStringList{"day:2024-06-07", "day:2024-06-08"}));
 }
-
-// Collects the links the desktop was asked to open, in place of a browser or mail program.
-class OpenedLinks : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismissed) {
     writeCalendar(
@@ -847,5 +839,3 @@ TEST(CalendarEventDetailTest, OnlyWebAndMailAddressesBecomeLinks) {
 
 } // namespace
 } // namespace vorlenk::test
-
-#include "ForecastViewsTest.moc"

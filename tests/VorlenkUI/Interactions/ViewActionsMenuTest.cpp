@@ -45,8 +45,13 @@ public:
 };
 
 TEST_F(ViewActionsMenuTest, EachPageGetsItsEntries) {
-    const QStringList sweep{"Sweep Completed to Logbook", "> Sweep Options", "  Current View",
-                            "  Completed over 1 Week Ago"};
+    // Nothing was completed over a week ago; the Inbox holds nothing completed, the project and the
+    // Tags page do.
+    const auto sweep = [](bool currentView) {
+        return QStringList{"Sweep Completed to Logbook", "> Sweep Options",
+                           currentView ? "  Current View" : "  Current View (off)",
+                           "  Completed over 1 Week Ago (off)"};
+    };
     const QStringList project{"Project Details\u2026", "Complete Project\u2026"};
     const struct {
         const char* name;
@@ -54,12 +59,12 @@ TEST_F(ViewActionsMenuTest, EachPageGetsItsEntries) {
         bool collapsed;
         QStringList expected;
     } cases[] = {
-        {"a list", [](NavigationStore& n) { n.showList(GtdList::inbox); }, false, sweep},
+        {"a list", [](NavigationStore& n) { n.showList(GtdList::inbox); }, false, sweep(false)},
         {"a project", [](NavigationStore& n) { n.select(SidebarItem::project(ID<Project>("pj"))); }, false,
-         sweep + QStringList{"—"} + project},
+         sweep(true) + QStringList{"—"} + project},
         {"the Trash", [](NavigationStore& n) { n.show(AppView::trash); }, false, {"Empty Trash\u2026 !"}},
         {"the Logbook", [](NavigationStore& n) { n.show(AppView::logbook); }, false, {}},
-        {"tags", [](NavigationStore& n) { n.show(AppView::tags); }, false, sweep},
+        {"tags", [](NavigationStore& n) { n.show(AppView::tags); }, false, sweep(true)},
         // One column at a time: no sweeping anywhere; project entries and Empty Trash stay.
         {"a list, collapsed", [](NavigationStore& n) { n.showList(GtdList::inbox); }, true, {}},
         {"a project, collapsed",
@@ -78,6 +83,48 @@ TEST_F(ViewActionsMenuTest, EachPageGetsItsEntries) {
         EXPECT_EQ(ViewActionsMenu::offersSweep(navigation), !c.collapsed &&
                                                                 navigation.shownView() != AppView::trash &&
                                                                 navigation.shownView() != AppView::logbook);
+    }
+}
+
+// Each sweep option is offered only while it has something to sweep, and carries its symbol, as in the
+// account menu: the page's own completed work, and work completed over a week ago.
+TEST_F(ViewActionsMenuTest, TheSweepOptionsAreDisabledWhileTheyHaveNothingToSweepAndCarryTheirSymbols) {
+    const auto inbox = [](NavigationStore& n) { n.showList(GtdList::inbox); };
+    const auto garden = [](NavigationStore& n) { n.select(SidebarItem::project(ID<Project>("pj"))); };
+    const struct {
+        const char* name;
+        std::function<void(NavigationStore&)> go;
+        int daysLater;
+        bool currentView;
+        bool olderThanWeek;
+    } cases[] = {
+        {"the Inbox, nothing of it completed", inbox, 0, false, false},
+        {"the project of the completed task", garden, 0, true, false},
+        {"the Inbox, eight days on", inbox, 8, false, true},
+        {"the project, eight days on", garden, 8, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock->set(at(2024, 6, 1, 10).addDays(c.daysLater));
+        c.go(navigation);
+        const std::vector<MenuEntry> entries = ViewActionsMenu::entries(
+            navigation, actions, actions.logbook(), actions.trash(), actions.projects());
+        const MenuEntry* current = MenuEntry::at(entries, QStringLiteral("1/0"));
+        const MenuEntry* older = MenuEntry::at(entries, QStringLiteral("1/1"));
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(older, nullptr);
+        EXPECT_EQ(current->id, QStringLiteral("sweep-current-view"));
+        EXPECT_EQ(current->enabled, c.currentView);
+        EXPECT_EQ(current->symbol, QStringLiteral("rectangle.stack"));
+        EXPECT_EQ(older->id, QStringLiteral("sweep-older-than-week"));
+        EXPECT_EQ(older->enabled, c.olderThanWeek);
+        EXPECT_EQ(older->symbol, QStringLiteral("calendar.badge.clock"));
+        // The views are handed the same.
+        const QVariantMap options = MenuEntry::toVariant(entries).at(1).toMap();
+        const QVariantList children = options.value(QStringLiteral("children")).toList();
+        ASSERT_EQ(children.size(), 2);
+        EXPECT_EQ(children.at(0).toMap().value(QStringLiteral("symbol")).toString(), current->symbol);
+        EXPECT_EQ(children.at(1).toMap().value(QStringLiteral("enabled")).toBool(), c.olderThanWeek);
     }
 }
 

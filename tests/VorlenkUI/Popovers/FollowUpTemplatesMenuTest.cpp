@@ -109,6 +109,56 @@ TEST_F(TemplatesMenu, WithoutAnAccountNothingIsDrawnAndNothingSent) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// With no templates (none kept, or a list that failed) the menu holds only the note, the separator
+// and "Save as new template"; with templates, each by name and the three submenus over them.
+TEST_F(TemplatesMenu, TheEntriesFollowWhetherThereAreTemplates) {
+    const QStringList empty{"No templates yet (off)", "—", "Save as new template"};
+    const struct {
+        const char* name;
+        std::vector<const char*> kept;
+        bool failing;
+        QStringList outline;
+    } cases[] = {
+        {"none kept", {}, false, empty},
+        {"the list failed", {"Chase"}, true, empty},
+        {"two kept",
+         {"Chase", "Call back"},
+         false,
+         {"Chase", "Call back", "—", "Save as new template", "> Update with this form", "  Chase",
+          "  Call back", "> Rename", "  Chase", "  Call back", "> Delete template", "  Chase !",
+          "  Call back !"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(mutex);
+            stored.clear();
+            failList = c.failing;
+        }
+        int n = 0;
+        for (const char* kept : c.kept)
+            put(QByteArray("tpl-").append(QByteArray::number(++n)).constData(), kept,
+                JsonValue(JsonObject{}));
+        const auto menu = make();
+        runTask(menu->load());
+        EXPECT_EQ(menu->outline(), c.outline);
+        // The view is handed the same rows, each named for the window tests and assistive technology.
+        const QVariantList rows = menu->entryRows();
+        ASSERT_EQ(rows.size(), c.outline.size() - (c.kept.empty() || c.failing ? 0 : 6));
+        for (const QVariant& row : rows) {
+            const QVariantMap entry = row.toMap();
+            if (entry.value(QStringLiteral("kind")) != QStringLiteral("separator")) {
+                EXPECT_FALSE(entry.value(QStringLiteral("objectName")).toString().isEmpty());
+            }
+        }
+        // The note is only a note; Save as new template asks for a name.
+        menu->choose(QStringLiteral("note"), QString());
+        EXPECT_FALSE(menu->naming());
+        menu->choose(QStringLiteral("saveNew"), QString());
+        EXPECT_EQ(menu->namingKind(), QStringLiteral("new"));
+    }
+}
+
 TEST_F(TemplatesMenu, ListsAppliesAndSavesTemplates) {
     CreateTaskAction chase;
     chase.title = QStringLiteral("Chase {title}");

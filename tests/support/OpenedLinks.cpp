@@ -1,0 +1,3 @@
+#include "support/OpenedLinks.h"
+
+#include "moc_OpenedLinks.cpp"
