@@ -29,10 +29,9 @@ int shared(const QLocale& a, const QLocale& b) {
 } // namespace
 
 QLocale ProgramLocale::forSystem(const QLocale& system) {
-    if (system.language() == QLocale::English)
+    // The C locale's words are English already; a system set to it keeps its plain forms.
+    if (system.language() == QLocale::English || system.language() == QLocale::C)
         return system;
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
     const QLocale sameRegion(QLocale::English, system.territory());
     if (sameRegion.territory() == system.territory())
         return sameRegion;
