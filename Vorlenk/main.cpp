@@ -2,6 +2,7 @@
 // which opens the workspace and shows the main window. A later start hands its arguments (links among
 // them) to the running one.
 #include "Platform/Desktop/GraphicalSession.h"
+#include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -93,6 +95,9 @@ int main(int argc, char** argv) {
     } else {
         session.apply();
     }
+    if (WindowRenderer::forThisProcess(headless ? QStringLiteral("offscreen") : session.platform) ==
+        WindowRenderer::Choice::software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));

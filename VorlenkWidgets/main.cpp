@@ -2,6 +2,7 @@
 // small windows on the desktop, drawn from the folder the application shares with it.
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
+#include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Process/SingleInstance.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.apply();
+    if (WindowRenderer::forThisProcess(session.platform) == WindowRenderer::Choice::software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
