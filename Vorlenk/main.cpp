@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
         WindowRenderer::Choice::software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
+    WindowRenderer::letGoOfDisplay();
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
     QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));

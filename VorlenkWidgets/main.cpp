@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     if (WindowRenderer::forThisProcess(session.platform) == WindowRenderer::Choice::software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    WindowRenderer::letGoOfDisplay();
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace vorlenk {
@@ -36,6 +37,9 @@ bool softwareForced(const QProcessEnvironment& environment) {
     // Qt's X11 platform then has no OpenGL at all.
     return environment.value(QStringLiteral("QT_XCB_GL_INTEGRATION")) == QStringLiteral("none");
 }
+
+// The connection the X server was last asked on, kept until the application has made its own.
+xcb_connection_t* heldDisplay = nullptr;
 
 // The platform Qt tries first.
 QString firstPlatform(const QString& platform) {
@@ -110,8 +114,17 @@ bool WindowRenderer::x11DirectRendering(const QProcessEnvironment& environment) 
             std::free(reply);
         }
     }
-    xcb_disconnect(connection);
+    letGoOfDisplay();
+    if (xcb_connection_has_error(connection) == 0)
+        heldDisplay = connection;
+    else
+        xcb_disconnect(connection);
     return direct;
+}
+
+void WindowRenderer::letGoOfDisplay() {
+    if (heldDisplay)
+        xcb_disconnect(std::exchange(heldDisplay, nullptr));
 }
 
 WindowRenderer::Graphics WindowRenderer::probe(const QProcessEnvironment& environment,

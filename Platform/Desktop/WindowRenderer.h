@@ -53,8 +53,12 @@ struct WindowRenderer {
     // The render nodes' drivers in the order of the nodes' names.
     static QStringList renderNodeDrivers();
     // Whether the X server of DISPLAY offers direct rendering; false for a server on another host (its
-    // OpenGL is indirect) and for one that does not answer.
+    // OpenGL is indirect) and for one that does not answer. The connection that asked stays open until
+    // letGoOfDisplay(): an X server whose last client leaves resets itself (Xvfb takes some 30 ms), and
+    // the application's own connection would wait for that.
     static bool x11DirectRendering(const QProcessEnvironment& environment);
+    // Closes the connection the last question was asked on, once the application has its own.
+    static void letGoOfDisplay();
 };
 
 } // namespace vorlenk

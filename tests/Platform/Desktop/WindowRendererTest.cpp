@@ -153,6 +153,7 @@ TEST(WindowRenderer, ProbesNoDirectRenderingWhereNoLocalServerAnswers) {
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         EXPECT_FALSE(WindowRenderer::x11DirectRendering(environment));
+        WindowRenderer::letGoOfDisplay();
     }
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
