@@ -2,6 +2,7 @@
 // which opens the workspace and shows the main window. A later start hands its arguments (links among
 // them) to the running one.
 #include "Platform/Desktop/GraphicalSession.h"
+#include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -96,7 +98,11 @@ int main(int argc, char** argv) {
     } else {
         session.apply();
     }
+    if (WindowRenderer::forThisProcess(headless ? QStringLiteral("offscreen") : session.platform) ==
+        WindowRenderer::Choice::software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
+    WindowRenderer::letGoOfDisplay();
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
     QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));

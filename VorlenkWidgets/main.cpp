@@ -2,6 +2,7 @@
 // small windows on the desktop, drawn from the folder the application shares with it.
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
+#include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
 #include "VorlenkCore/Dates/Calendar.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -64,7 +66,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.apply();
+    if (WindowRenderer::forThisProcess(session.platform) == WindowRenderer::Choice::software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    WindowRenderer::letGoOfDisplay();
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/DatabaseError.h"
 #include "Platform/Database/DatabaseValue.h"
+#include "Platform/Database/Statement.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,8 +12,6 @@
 struct sqlite3_stmt;
 
 namespace vorlenk {
-
-class Statement;
 
 // The current row of a running statement; valid only inside the callback it is handed to.
 // Typed reads check the stored type and throw RowDecodingError naming the column when it does not fit.
@@ -27,6 +26,13 @@ public:
     // Index of a named column (case-insensitive); throws when the row has no such column.
     int index(QStringView name) const;
     int index(QLatin1String name) const;
+
+    // The statement's layout of type `Layout`, made from this row by `make(row)` at the statement's first
+    // row and the same for all its rows: a record's decoder finds its columns there once per statement
+    // and reads every row by index.
+    template <class Layout, class Make> const Layout& layout(Make&& make) const {
+        return statement_.layout<Layout>([&] { return make(*this); });
+    }
 
     bool isNull(int index) const;
     DatabaseValue value(int index) const;

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <set>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -43,6 +45,19 @@ public:
     int columnIndex(QStringView name) const;
     int columnIndex(QLatin1String name) const;
 
+    // What a reader of the rows worked out once about the columns (where a record's columns stand),
+    // kept for every row the statement gives; made by `make` the first time it is asked for. One of each
+    // type per statement.
+    template <class Layout, class Make> const Layout& layout(Make&& make) const {
+        for (const auto& [owner, made] : layouts_)
+            if (owner == &layoutKey<Layout>)
+                return *static_cast<const Layout*>(made.get());
+        auto made = std::make_shared<const Layout>(std::forward<Make>(make)());
+        const Layout& kept = *made;
+        layouts_.emplace_back(&layoutKey<Layout>, std::move(made));
+        return kept;
+    }
+
     const std::set<QString>& readTables() const { return readTables_; }
     const std::set<QString>& writtenTables() const { return writtenTables_; }
 
@@ -54,6 +69,9 @@ public:
     bool inUse = false;
 
 private:
+    // An address of its own for each type of layout.
+    template <class Layout> static inline const char layoutKey = 0;
+
     [[noreturn]] void fail(int code) const;
 
     sqlite3* db_;
@@ -73,6 +91,8 @@ private:
     mutable std::vector<AskedName> asked_;
     mutable QHash<const char*, qsizetype> askedAt_;
     mutable size_t nextAsked_ = 0;
+    // The readers' layouts, each under the address that stands for its type.
+    mutable std::vector<std::pair<const void*, std::shared_ptr<const void>>> layouts_;
     std::set<QString> readTables_;
     std::set<QString> writtenTables_;
 };

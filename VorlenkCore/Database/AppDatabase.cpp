@@ -2,6 +2,7 @@
 
 #include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Database/CleanShutdownMark.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
@@ -20,11 +21,15 @@ namespace {
 // Opening switches the file to write-ahead logging and migrates it, both of which write. A file that
 // may not be written, or is damaged, must not be touched, so an existing file is checked first on a
 // read-only connection. That connection makes the log's side files beside a file in write-ahead mode;
-// when the file is refused, the ones it made go again, so the folder is left as it was found.
+// when the file is refused, the ones it made go again, so the folder is left as it was found. The check
+// reads every page, a tenth of a large workspace's start: a file its last user closed cleanly and that
+// nothing changed since is not read again.
 void refuseUnusableFile(const QString& path) {
     UnwritableDatabaseError::refuseUnwritable(path);
+    const bool closedCleanly = CleanShutdownMark::matches(path);
+    CleanShutdownMark::forget(path);
     const QFileInfo info(path);
-    if (!info.exists() || info.size() == 0)
+    if (closedCleanly || !info.exists() || info.size() == 0)
         return;
     const QStringList sideFiles{path + QStringLiteral("-wal"), path + QStringLiteral("-shm"),
                                 path + QStringLiteral("-journal")};
@@ -68,16 +73,27 @@ DatabaseConfiguration AppDatabase::configuration() {
     return configuration;
 }
 
-AppDatabase::AppDatabase(std::shared_ptr<DatabasePool> pool, APIEnvironment environment)
-    : pool_(std::move(pool)), environment_(environment) {}
+AppDatabase::AppDatabase(std::shared_ptr<DatabasePool> pool, APIEnvironment environment, QString path)
+    : pool_(std::move(pool)), environment_(environment), path_(std::move(path)) {}
+
+AppDatabase::~AppDatabase() {
+    if (path_.isEmpty())
+        return;
+    // Only once the last connection has closed (and checkpointed its log) is the file as the next open
+    // finds it; a pool someone still holds leaves no note, and the next open checks the file.
+    const std::weak_ptr<DatabasePool> pool = pool_;
+    pool_.reset();
+    if (pool.expired())
+        CleanShutdownMark::record(path_);
+}
 
 DatabaseMigrator AppDatabase::migrator() {
     return makeWorkspaceMigrator();
 }
 
-std::shared_ptr<AppDatabase> AppDatabase::make(std::shared_ptr<DatabasePool> pool,
-                                               APIEnvironment environment) {
-    std::shared_ptr<AppDatabase> database(new AppDatabase(std::move(pool), environment));
+std::shared_ptr<AppDatabase> AppDatabase::make(std::shared_ptr<DatabasePool> pool, APIEnvironment environment,
+                                               const QString& path) {
+    std::shared_ptr<AppDatabase> database(new AppDatabase(std::move(pool), environment, path));
     migrator().migrate(*database->pool_);
     database->pool_->write([&](Connection& db) {
         // An existing row stays as it is, even when it names another environment.
@@ -96,7 +112,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(APIEnvironment environment, const
         auto pool = DatabasePool::open(path, configuration());
         qCInfo(lcPersistence).noquote()
             << QStringLiteral("Opened %1 database at %2").arg(toRaw(environment), path);
-        return make(std::move(pool), environment);
+        return make(std::move(pool), environment, path);
     });
 }
 
@@ -106,7 +122,7 @@ std::shared_ptr<AppDatabase> AppDatabase::inMemory(APIEnvironment environment) {
 
 std::shared_ptr<AppDatabase> AppDatabase::atPath(const QString& path, APIEnvironment environment) {
     refuseUnusableFile(path);
-    return make(DatabasePool::open(path, configuration()), environment);
+    return make(DatabasePool::open(path, configuration()), environment, path);
 }
 
 WorkspaceRecord AppDatabase::workspace() const {

@@ -19,7 +19,8 @@ class AppDatabase {
 public:
     // Opens or creates the environment's database file under `folders`, inside the "db.open" interval.
     // Throws WorkspaceFolderError or DatabaseError (naming the file). A file that is not a database, or is
-    // damaged, is refused before anything is written to it and left exactly as it was.
+    // damaged, is refused before anything is written to it and left exactly as it was; the whole file is
+    // read for damage unless its last user closed it cleanly and nothing changed it since.
     static std::shared_ptr<AppDatabase> open(APIEnvironment environment, const WorkspaceFolders& folders);
     // A private in-memory database with the same schema and rows; gone with the handle.
     static std::shared_ptr<AppDatabase> inMemory(APIEnvironment environment);
@@ -32,6 +33,8 @@ public:
     // Every workspace migration, in order.
     static DatabaseMigrator migrator();
 
+    // The last handle of a file closes its connections and notes that the file was closed cleanly.
+    ~AppDatabase();
     AppDatabase(const AppDatabase&) = delete;
     AppDatabase& operator=(const AppDatabase&) = delete;
 
@@ -51,11 +54,14 @@ public:
     RankFreeze& rankFreeze() { return rankFreeze_; }
 
 private:
-    AppDatabase(std::shared_ptr<DatabasePool> pool, APIEnvironment environment);
-    static std::shared_ptr<AppDatabase> make(std::shared_ptr<DatabasePool> pool, APIEnvironment environment);
+    // `path` is the file's, empty for a database in memory.
+    AppDatabase(std::shared_ptr<DatabasePool> pool, APIEnvironment environment, QString path);
+    static std::shared_ptr<AppDatabase> make(std::shared_ptr<DatabasePool> pool, APIEnvironment environment,
+                                             const QString& path = {});
 
     std::shared_ptr<DatabasePool> pool_;
     APIEnvironment environment_;
+    QString path_;
     RankFreeze rankFreeze_;
 };
 

@@ -36,24 +36,40 @@ QHash<int, QByteArray> TaskListRows::roleNames() const {
 }
 
 int TaskListRows::indexOf(const QString& id) const {
-    // The line is found by its id, then its place by its address, which the list holds without reading
-    // its lines.
-    const TaskListEntry* line = find(id);
-    if (!line)
+    const auto found = byId_.constFind(id);
+    if (found == byId_.cend())
         return -1;
+    const int at = placeNear(found->line, found->place);
+    if (at >= 0)
+        found->place = at;
+    return at;
+}
+
+int TaskListRows::placeNear(const TaskListEntry* line, int hint) const {
+    // Lines are compared by their address, which the list holds without reading its lines.
     const std::vector<TaskListLines::Line>& lines = lines_.lines();
-    const auto at = std::ranges::find(lines, line, &TaskListLines::Line::get);
-    return at == lines.end() ? -1 : int(at - lines.begin());
+    const int size = int(lines.size());
+    if (size == 0)
+        return -1;
+    hint = std::clamp(hint, 0, size - 1);
+    for (int distance = 0; hint - distance >= 0 || hint + distance < size; ++distance) {
+        if (hint - distance >= 0 && lines[size_t(hint - distance)].get() == line)
+            return hint - distance;
+        if (hint + distance < size && lines[size_t(hint + distance)].get() == line)
+            return hint + distance;
+    }
+    return -1;
 }
 
 const TaskListEntry* TaskListRows::find(const QString& id) const {
-    return byId_.value(id, nullptr);
+    const auto found = byId_.constFind(id);
+    return found == byId_.cend() ? nullptr : found->line;
 }
 
-void TaskListRows::arrived(const TaskListEntry& line) {
+void TaskListRows::arrived(const TaskListEntry& line, int place) {
     if (line.selected)
         selected_.insert(line.id);
-    byId_.insert(line.id, &line);
+    byId_.insert(line.id, Placed{&line, place});
     if (line.taskId)
         ++taskLines_[*line.taskId];
 }
@@ -63,7 +79,7 @@ void TaskListRows::left(const TaskListEntry& line) {
         selected_.remove(line.id);
     // A line arriving under the id of one still leaving (the list's next lines name each id once) has
     // taken its place already.
-    if (const auto found = byId_.constFind(line.id); found != byId_.cend() && *found == &line)
+    if (const auto found = byId_.constFind(line.id); found != byId_.cend() && found->line == &line)
         byId_.erase(found);
     if (!line.taskId)
         return;
@@ -99,7 +115,7 @@ void TaskListRows::replace(std::vector<Change> changes) {
         if (*change.fresh == *line)
             continue;
         left(*line);
-        arrived(*change.fresh);
+        arrived(*change.fresh, change.at);
         replaced.push_back(std::exchange(line, std::move(change.fresh)));
         emit dataChanged(index(change.at), index(change.at));
     }
@@ -119,7 +135,7 @@ void TaskListRows::patch(std::vector<Next> next) {
         taskLines_.reserve(qsizetype(next.size()));
         byId_.reserve(qsizetype(next.size()));
         for (Next& line : next) {
-            arrived(*line.fresh);
+            arrived(*line.fresh, int(lines.size()));
             lines.push_back(std::move(line.fresh));
         }
         endInsertRows();
@@ -255,7 +271,7 @@ void TaskListRows::patch(std::vector<Next> next) {
             std::vector<TaskListLines::Line> arriving;
             arriving.reserve(size_t(end - i));
             for (int at = i; at < end; ++at) {
-                arrived(*next[size_t(at)].fresh);
+                arrived(*next[size_t(at)].fresh, at);
                 arriving.push_back(std::move(next[size_t(at)].fresh));
             }
             lines.insert(lines.begin() + i, std::make_move_iterator(arriving.begin()),
@@ -267,7 +283,7 @@ void TaskListRows::patch(std::vector<Next> next) {
         }
         if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
             left(*lines[size_t(i)]);
-            arrived(*target.fresh);
+            arrived(*target.fresh, i);
             replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
             emit dataChanged(index(i), index(i));
         }

@@ -39,7 +39,8 @@ public:
 
     int count() const { return int(lines_.size()); }
     const TaskListLines& entries() const { return lines_; }
-    // The line's position, or -1.
+    // The line's position, or -1. Found from the id and the place the line last stood, outward from
+    // there, so a click on a long page does not walk its lines.
     Q_INVOKABLE int indexOf(const QString& id) const;
     // The line with the id, or null.
     const TaskListEntry* find(const QString& id) const;
@@ -64,14 +65,23 @@ signals:
     void countChanged();
 
 private:
-    void arrived(const TaskListEntry& line);
+    // A line and where it stood when last placed or found: right until lines before it come, go or move,
+    // and then off by as many places as they were.
+    struct Placed {
+        const TaskListEntry* line = nullptr;
+        mutable int place = 0;
+    };
+
+    void arrived(const TaskListEntry& line, int place);
     void left(const TaskListEntry& line);
+    // The position of `line`, looked for outward from `hint` both ways at once; -1 when not held.
+    int placeNear(const TaskListEntry* line, int hint) const;
 
     TaskListLines lines_;
     // How many lines show each task, kept with every line that arrives or leaves.
     QHash<ID<TaskItem>, int> taskLines_;
     // Every line by its id, kept with every line that arrives or leaves.
-    QHash<QString, const TaskListEntry*> byId_;
+    QHash<QString, Placed> byId_;
     QSet<QString> selected_;
 };
 

@@ -8,8 +8,8 @@ void failValue(const Row& row, int index, const char* expected) {
                                .arg(row.value(index).debugDescription(), QString::fromLatin1(expected)));
 }
 
-std::optional<LexoRank> rank(const Row& row, QAnyStringView name) {
-    return LexoRank::fromRaw(columnText(row.value(columnIndex(row, name))));
+std::optional<LexoRank> rank(const Row& row, int index) {
+    return LexoRank::fromRaw(columnText(row.value(index)));
 }
 
 } // namespace vorlenk::RowColumns

@@ -15,8 +15,8 @@
 
 namespace vorlenk {
 
-// Reads of one named column of a row (names matched without regard to case). A column the row lacks, a
-// NULL where a value is required, or a value the type cannot read throws RowDecodingError naming the
+// Reads of one column of a row, by its index or its name (matched without regard to case). A column the row
+// lacks, a NULL where a value is required, or a value the type cannot read throws RowDecodingError naming the
 // column: a row never reads as a default.
 namespace RowColumns {
 
@@ -39,8 +39,7 @@ concept ReadsTextBytes = requires(QByteArrayView utf8) {
     { ColumnCodec<T>::decodeText(utf8) } -> std::same_as<std::optional<T>>;
 };
 
-template <class T> std::optional<T> optional(const Row& row, QAnyStringView name) {
-    const int index = columnIndex(row, name);
+template <class T> std::optional<T> optional(const Row& row, int index) {
     if constexpr (ReadsTextBytes<T>) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index)) {
             if (auto decoded = ColumnCodec<T>::decodeText(*utf8))
@@ -56,27 +55,38 @@ template <class T> std::optional<T> optional(const Row& row, QAnyStringView name
     failValue(row, index, ColumnCodec<T>::expected);
 }
 
-template <class T> T required(const Row& row, QAnyStringView name) {
-    if (auto value = optional<T>(row, name))
+template <class T> std::optional<T> optional(const Row& row, QAnyStringView name) {
+    return optional<T>(row, columnIndex(row, name));
+}
+
+template <class T> T required(const Row& row, int index) {
+    if (auto value = optional<T>(row, index))
         return std::move(*value);
-    throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
+    throw RowDecodingError(row.columnName(index), QStringLiteral("is NULL where a value is required"));
+}
+
+template <class T> T required(const Row& row, QAnyStringView name) {
+    return required<T>(row, columnIndex(row, name));
 }
 
 // A stored rank that fails validation reads as no rank: a damaged order only loses its place.
-std::optional<LexoRank> rank(const Row& row, QAnyStringView name);
+std::optional<LexoRank> rank(const Row& row, int index);
+inline std::optional<LexoRank> rank(const Row& row, QAnyStringView name) {
+    return rank(row, columnIndex(row, name));
+}
 
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 
 // A value kept as JSON text in one column.
-template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView name) {
+template <class T> std::optional<T> optionalJson(const Row& row, int index) {
     // Most tasks have no tags: the empty list is read without the parser, or a copy of its text.
     if constexpr (IsVector<T>::value) {
-        if (const std::optional<QByteArrayView> utf8 = row.textBytes(columnIndex(row, name));
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index);
             utf8 && *utf8 == QByteArrayView("[]"))
             return T{};
     }
-    const auto text = optional<QString>(row, name);
+    const auto text = optional<QString>(row, index);
     if (!text)
         return std::nullopt;
     // Most tasks have no tags: the empty list is read without the parser.
@@ -87,15 +97,23 @@ template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView 
     try {
         return JsonCodec<T>::decode(CanonicalJson::parse(*text), QString());
     } catch (const JsonError& error) {
-        throw RowDecodingError(name.toString(),
+        throw RowDecodingError(row.columnName(index),
                                QStringLiteral("holds JSON that does not read: ") + error.message());
     }
 }
 
-template <class T> T requiredJson(const Row& row, QAnyStringView name) {
-    if (auto value = optionalJson<T>(row, name))
+template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView name) {
+    return optionalJson<T>(row, columnIndex(row, name));
+}
+
+template <class T> T requiredJson(const Row& row, int index) {
+    if (auto value = optionalJson<T>(row, index))
         return std::move(*value);
-    throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
+    throw RowDecodingError(row.columnName(index), QStringLiteral("is NULL where a value is required"));
+}
+
+template <class T> T requiredJson(const Row& row, QAnyStringView name) {
+    return requiredJson<T>(row, columnIndex(row, name));
 }
 
 } // namespace RowColumns

@@ -9,50 +9,110 @@ namespace vorlenk {
 const QString TableRecord<TaskItem>::table = TaskItem::tableName;
 const QStringList TableRecord<TaskItem>::primaryKey{TaskItem::Field::id};
 
+namespace {
+
+// Where each of a task's columns stands in a statement's rows: found by name at the statement's first
+// row, then every row is read by index.
+struct TaskColumns {
+    int id, title, notes, isCompleted, completion, completedAt, startDate, dueDate, isFlagged, isInInbox,
+        isInToday, isAnytime, isInSomedayMaybe, isWaitingFor, isDelegated, isLogged, isTrashed, trashedAt,
+        trashedBatchId, isTemplate, templateId, instanceNumber, recurrence, occurrenceDate, areaId, projectId,
+        parentId, tagIds, order, type, loggedAreaName, loggedProjectName, loggedParentTitle,
+        copyAttachmentsFrom, optionsJSON, ruleRev, ruleAckedRev, ruleCreatePending, createdAt, updatedAt;
+
+    static TaskColumns of(const Row& row) {
+        using Field = TaskItem::Field;
+        return {
+            .id = row.index(Field::id),
+            .title = row.index(Field::title),
+            .notes = row.index(Field::notes),
+            .isCompleted = row.index(Field::isCompleted),
+            .completion = row.index(Field::completion),
+            .completedAt = row.index(Field::completedAt),
+            .startDate = row.index(Field::startDate),
+            .dueDate = row.index(Field::dueDate),
+            .isFlagged = row.index(Field::isFlagged),
+            .isInInbox = row.index(Field::isInInbox),
+            .isInToday = row.index(Field::isInToday),
+            .isAnytime = row.index(Field::isAnytime),
+            .isInSomedayMaybe = row.index(Field::isInSomedayMaybe),
+            .isWaitingFor = row.index(Field::isWaitingFor),
+            .isDelegated = row.index(Field::isDelegated),
+            .isLogged = row.index(Field::isLogged),
+            .isTrashed = row.index(Field::isTrashed),
+            .trashedAt = row.index(Field::trashedAt),
+            .trashedBatchId = row.index(Field::trashedBatchId),
+            .isTemplate = row.index(Field::isTemplate),
+            .templateId = row.index(Field::templateId),
+            .instanceNumber = row.index(Field::instanceNumber),
+            .recurrence = row.index(Field::recurrence),
+            .occurrenceDate = row.index(Field::occurrenceDate),
+            .areaId = row.index(Field::areaId),
+            .projectId = row.index(Field::projectId),
+            .parentId = row.index(Field::parentId),
+            .tagIds = row.index(Field::tagIds),
+            .order = row.index(Field::order),
+            .type = row.index(Field::type),
+            .loggedAreaName = row.index(Field::loggedAreaName),
+            .loggedProjectName = row.index(Field::loggedProjectName),
+            .loggedParentTitle = row.index(Field::loggedParentTitle),
+            .copyAttachmentsFrom = row.index(Field::copyAttachmentsFrom),
+            .optionsJSON = row.index(Field::optionsJSON),
+            .ruleRev = row.index(Field::ruleRev),
+            .ruleAckedRev = row.index(Field::ruleAckedRev),
+            .ruleCreatePending = row.index(Field::ruleCreatePending),
+            .createdAt = row.index(Field::createdAt),
+            .updatedAt = row.index(Field::updatedAt),
+        };
+    }
+};
+
+} // namespace
+
 TaskItem TableRecord<TaskItem>::decode(const Row& row) {
     using namespace RowColumns;
-    using Field = TaskItem::Field;
+    const TaskColumns& at = row.layout<TaskColumns>(&TaskColumns::of);
     TaskItem task;
-    task.id = required<ID<TaskItem>>(row, Field::id);
-    task.title = required<QString>(row, Field::title);
-    task.notes = optional<QString>(row, Field::notes);
-    task.isCompleted = required<bool>(row, Field::isCompleted);
-    task.completion = required<double>(row, Field::completion);
-    task.completedAt = optional<QDateTime>(row, Field::completedAt);
-    task.startDate = optional<DayDate>(row, Field::startDate);
-    task.dueDate = optional<DayDate>(row, Field::dueDate);
-    task.isFlagged = required<bool>(row, Field::isFlagged);
-    task.isInInbox = required<bool>(row, Field::isInInbox);
-    task.isInToday = required<bool>(row, Field::isInToday);
-    task.isAnytime = required<bool>(row, Field::isAnytime);
-    task.isInSomedayMaybe = required<bool>(row, Field::isInSomedayMaybe);
-    task.isWaitingFor = required<bool>(row, Field::isWaitingFor);
-    task.isDelegated = required<bool>(row, Field::isDelegated);
-    task.isLogged = required<bool>(row, Field::isLogged);
-    task.isTrashed = required<bool>(row, Field::isTrashed);
-    task.trashedAt = optional<QDateTime>(row, Field::trashedAt);
-    task.trashedBatchId = optional<QString>(row, Field::trashedBatchId);
-    task.isTemplate = required<bool>(row, Field::isTemplate);
-    task.templateId = optional<ID<TaskItem>>(row, Field::templateId);
-    task.instanceNumber = optional<qint64>(row, Field::instanceNumber);
-    task.recurrence = optionalJson<RecurrenceRule>(row, Field::recurrence);
-    task.occurrenceDate = optional<DayDate>(row, Field::occurrenceDate);
-    task.areaId = optional<ID<Area>>(row, Field::areaId);
-    task.projectId = optional<ID<Project>>(row, Field::projectId);
-    task.parentId = optional<ID<TaskItem>>(row, Field::parentId);
-    task.tagIds = requiredJson<std::vector<ID<Tag>>>(row, Field::tagIds);
-    task.order = rank(row, Field::order);
-    task.type = required<TaskType>(row, Field::type);
-    task.loggedAreaName = optional<QString>(row, Field::loggedAreaName);
-    task.loggedProjectName = optional<QString>(row, Field::loggedProjectName);
-    task.loggedParentTitle = optional<QString>(row, Field::loggedParentTitle);
-    task.copyAttachmentsFrom = optional<AttachmentCopySource>(row, Field::copyAttachmentsFrom);
-    task.optionsJSON = optional<QString>(row, Field::optionsJSON);
-    task.ruleRev = required<qint64>(row, Field::ruleRev);
-    task.ruleAckedRev = required<qint64>(row, Field::ruleAckedRev);
-    task.ruleCreatePending = required<bool>(row, Field::ruleCreatePending);
-    task.createdAt = required<QDateTime>(row, Field::createdAt);
-    task.updatedAt = required<QDateTime>(row, Field::updatedAt);
+    task.id = required<ID<TaskItem>>(row, at.id);
+    task.title = required<QString>(row, at.title);
+    task.notes = optional<QString>(row, at.notes);
+    task.isCompleted = required<bool>(row, at.isCompleted);
+    task.completion = required<double>(row, at.completion);
+    task.completedAt = optional<QDateTime>(row, at.completedAt);
+    task.startDate = optional<DayDate>(row, at.startDate);
+    task.dueDate = optional<DayDate>(row, at.dueDate);
+    task.isFlagged = required<bool>(row, at.isFlagged);
+    task.isInInbox = required<bool>(row, at.isInInbox);
+    task.isInToday = required<bool>(row, at.isInToday);
+    task.isAnytime = required<bool>(row, at.isAnytime);
+    task.isInSomedayMaybe = required<bool>(row, at.isInSomedayMaybe);
+    task.isWaitingFor = required<bool>(row, at.isWaitingFor);
+    task.isDelegated = required<bool>(row, at.isDelegated);
+    task.isLogged = required<bool>(row, at.isLogged);
+    task.isTrashed = required<bool>(row, at.isTrashed);
+    task.trashedAt = optional<QDateTime>(row, at.trashedAt);
+    task.trashedBatchId = optional<QString>(row, at.trashedBatchId);
+    task.isTemplate = required<bool>(row, at.isTemplate);
+    task.templateId = optional<ID<TaskItem>>(row, at.templateId);
+    task.instanceNumber = optional<qint64>(row, at.instanceNumber);
+    task.recurrence = optionalJson<RecurrenceRule>(row, at.recurrence);
+    task.occurrenceDate = optional<DayDate>(row, at.occurrenceDate);
+    task.areaId = optional<ID<Area>>(row, at.areaId);
+    task.projectId = optional<ID<Project>>(row, at.projectId);
+    task.parentId = optional<ID<TaskItem>>(row, at.parentId);
+    task.tagIds = requiredJson<std::vector<ID<Tag>>>(row, at.tagIds);
+    task.order = rank(row, at.order);
+    task.type = required<TaskType>(row, at.type);
+    task.loggedAreaName = optional<QString>(row, at.loggedAreaName);
+    task.loggedProjectName = optional<QString>(row, at.loggedProjectName);
+    task.loggedParentTitle = optional<QString>(row, at.loggedParentTitle);
+    task.copyAttachmentsFrom = optional<AttachmentCopySource>(row, at.copyAttachmentsFrom);
+    task.optionsJSON = optional<QString>(row, at.optionsJSON);
+    task.ruleRev = required<qint64>(row, at.ruleRev);
+    task.ruleAckedRev = required<qint64>(row, at.ruleAckedRev);
+    task.ruleCreatePending = required<bool>(row, at.ruleCreatePending);
+    task.createdAt = required<QDateTime>(row, at.createdAt);
+    task.updatedAt = required<QDateTime>(row, at.updatedAt);
     return task;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Schema/SchemaDump.h"
+#include "VorlenkCore/Database/CleanShutdownMark.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "support/TempDir.h"
@@ -11,9 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vorlenk {
 namespace {
@@ -230,6 +235,92 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFileCase{"logTruncated",
                         [](const QByteArray& healthy) { return healthy.left(healthy.size() / 2); }, true}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
+
+// A workspace whose index is damaged where opening does not read: its root page overwritten in place.
+// `keepTimes` puts the file's time of change back, as a failing disk leaves it; otherwise the damage
+// shows as a change like any other program's write.
+void damageIndex(const QString& path, bool keepTimes) {
+    qint64 pageSize = 0;
+    qint64 rootPage = 0;
+    {
+        Connection db(path, Connection::Mode::ReadOnly, 1000);
+        pageSize = *db.fetchValue(QStringLiteral("PRAGMA page_size")).integer();
+        rootPage =
+            *db.fetchValue(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 't_x'")).integer();
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((rootPage - 1) * pageSize));
+    file.write(QByteArray(int(pageSize), '\x5a'));
+    file.close();
+    if (keepTimes) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+}
+
+// The whole-file damage check runs where damage may have come in since the file was last seen whole:
+// after an unclean shutdown, and after anything changed the file since its clean close. A file closed
+// cleanly and untouched since opens without the file being read through.
+TEST(AppDatabaseTest, TheWholeFileIsCheckedAfterAnUncleanShutdownOrAChangeOnly) {
+    struct Case {
+        const char* name;
+        bool crashAfterClose;
+        bool keepTimes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"closed cleanly, then damaged without a trace", false, true, true},
+        {"closed cleanly, then changed", false, false, false},
+        {"opened again and ended by a crash, then damaged without a trace", true, true, false},
+    };
+    for (const Case& scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        test::TempDir dir;
+        const WorkspaceFolders folders(dir.path());
+        const QString path = folders.databasePath(APIEnvironment::prod);
+        {
+            auto database = AppDatabase::open(APIEnvironment::prod, folders);
+            database->writer().write([](Connection& db) {
+                db.executeScript(QStringLiteral("CREATE TABLE t (x TEXT); CREATE INDEX t_x ON t (x);"));
+                for (int i = 0; i < 400; ++i)
+                    db.execute(QStringLiteral("INSERT INTO t (x) VALUES (?)"),
+                               {QString(100, QChar(u'a' + i % 26))});
+            });
+            EXPECT_FALSE(QFileInfo::exists(CleanShutdownMark::notePath(path)));
+        }
+        EXPECT_TRUE(QFileInfo::exists(CleanShutdownMark::notePath(path))) << "a clean close leaves its note";
+        if (scenario.crashAfterClose) {
+            // A process that opens the workspace and dies without closing it.
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                try {
+                    const auto database = AppDatabase::open(APIEnvironment::prod, folders);
+                    database->updateWorkspace(
+                        [](WorkspaceRecord& record) { record.mode = WorkspaceMode::local; });
+                    // Ends with the workspace open: no handle is let go.
+                    ::_exit(0);
+                } catch (...) {
+                    ::_exit(2);
+                }
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        damageIndex(path, scenario.keepTimes);
+        bool opened = false;
+        try {
+            opened = AppDatabase::open(APIEnvironment::prod, folders) != nullptr;
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.path(), path);
+        }
+        EXPECT_EQ(opened, scenario.opens);
+    }
+}
 
 // A workspace the process may read but not write: refused at the open, naming the file and the cause,
 // with the file and its folder left exactly as they were.

@@ -3,6 +3,7 @@
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "support/ModelContract.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -171,6 +172,46 @@ TEST(TaskListRowsTest, AnyNewOrderIsReachedWithTheFewestMoves) {
         EXPECT_EQ(recorder.shadow, after);
         EXPECT_EQ(recorder.moved, int(places.size()) - inOrder);
         EXPECT_EQ(recorder.changed, 0);
+    }
+}
+
+// A line is found at its place however the lines before it came, went or moved since it was last
+// placed or found, over a run of changes to the same list, and a line gone is found nowhere.
+TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
+    std::mt19937 random(97);
+    const auto pick = [&](int count) {
+        return int(std::uniform_int_distribution<int>(0, count - 1)(random));
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        TaskListRows rows;
+        QStringList shown;
+        QStringList gone;
+        int made = 0;
+        for (int step = 0; step < 12; ++step) {
+            SCOPED_TRACE(step);
+            QStringList next;
+            for (const QString& id : std::as_const(shown))
+                if (pick(6) != 0)
+                    next << id;
+                else
+                    gone << id;
+            for (int shuffle = pick(3); shuffle > 0 && next.size() > 1; --shuffle)
+                next.move(pick(int(next.size())), pick(int(next.size())));
+            for (int fresh = pick(6); fresh > 0; --fresh)
+                next.insert(pick(int(next.size()) + 1), QStringLiteral("l%1").arg(made++));
+            // Some steps only give lines new content where they stand.
+            rows.apply(lines(next, pick(3) == 0 ? QStringLiteral("step %1").arg(step) : QString()));
+            shown = next;
+            // Looked up in an order of their own, so each lookup starts from another line's last place.
+            QStringList asked = shown;
+            std::shuffle(asked.begin(), asked.end(), random);
+            for (const QString& id : std::as_const(asked))
+                EXPECT_EQ(rows.indexOf(id), int(shown.indexOf(id))) << id.toStdString();
+            // Ids are never given twice, so a line gone stays gone.
+            for (const QString& id : std::as_const(gone))
+                EXPECT_EQ(rows.indexOf(id), -1) << id.toStdString();
+        }
     }
 }
 

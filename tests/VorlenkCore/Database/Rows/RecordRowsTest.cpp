@@ -10,6 +10,7 @@
 #include "VorlenkCore/Records/RecordSamples.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -153,6 +154,73 @@ TEST(RecordRowsValueTest, RowsThatHoldNoRecordFailToReadNamingTheColumn) {
             ADD_FAILURE() << "the row read";
         } catch (const RowDecodingError& error) {
             EXPECT_EQ(error.column(), QString::fromLatin1(c.column));
+        }
+    }
+}
+
+// Tasks are read by the columns' places in each statement's own rows: statements that list the columns
+// in other orders, one after another on the same connection, each read the same tasks, and a row that
+// lacks a column or holds a value no task has names that column.
+TEST(RecordRowsValueTest, TasksReadTheSameWhateverOrderAStatementGivesTheirColumns) {
+    RecordFile file;
+    TaskItem full{.id = ID<TaskItem>(QStringLiteral("t1")),
+                  .title = QStringLiteral("Renew the passport"),
+                  .notes = QStringLiteral("Photos first"),
+                  .startDate = DayDate{2024, 3, 4},
+                  .dueDate = DayDate{2024, 3, 9},
+                  .isFlagged = true,
+                  .isAnytime = true,
+                  .tagIds = {ID<Tag>(QStringLiteral("g1"))},
+                  .order = LexoRank::fromRaw(QStringLiteral("0|00000a")),
+                  .createdAt = sampleInstant(1),
+                  .updatedAt = sampleInstant(2)};
+    TaskItem minimal{.id = ID<TaskItem>(QStringLiteral("t2")),
+                     .title = QStringLiteral("Call back"),
+                     .isInInbox = true,
+                     .createdAt = sampleInstant(3),
+                     .updatedAt = sampleInstant(3)};
+    file.write([&](Connection& db) {
+        TableRows::insert(db, Synced<TaskItem>{full, SyncMeta::fresh(sampleInstant(1))});
+        TableRows::insert(db, Synced<TaskItem>{minimal, SyncMeta::fresh(sampleInstant(3))});
+    });
+    const auto read = [&](const QString& columns, const QString& orderBy) {
+        return file.database->reader().read([&](Connection& db) {
+            return db.fetchAll<TaskItem>(
+                QStringLiteral("SELECT %1 FROM task ORDER BY %2").arg(columns, orderBy), {},
+                &TableRecord<TaskItem>::decode);
+        });
+    };
+    const QStringList names = file.database->reader().read([](Connection& db) {
+        QStringList columns;
+        db.forEach(QStringLiteral("SELECT name FROM pragma_table_info('task')"), {},
+                   [&](const Row& row) { columns << u'"' + row.get<QString>(0) + u'"'; });
+        return columns;
+    });
+    QStringList reversed = names;
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList rotated = names.mid(7) + names.mid(0, 7);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QStringList& order : {names, reversed, rotated}) {
+            SCOPED_TRACE(order.join(u',').toStdString());
+            EXPECT_EQ(read(order.join(u','), QStringLiteral("id")), (std::vector<TaskItem>{full, minimal}));
+            EXPECT_EQ(read(order.join(u','), QStringLiteral("id DESC")),
+                      (std::vector<TaskItem>{minimal, full}));
+        }
+    try {
+        read(QStringLiteral("id, title"), QStringLiteral("id"));
+        ADD_FAILURE() << "a row without the task's columns read";
+    } catch (const RowDecodingError& error) {
+        EXPECT_EQ(error.column(), QStringLiteral("notes"));
+    }
+    file.write([](Connection& db) {
+        db.execute(QStringLiteral("UPDATE task SET isFlagged = 'yes' WHERE id = 't2'"));
+    });
+    for (const QStringList& order : {names, reversed}) {
+        try {
+            read(order.join(u','), QStringLiteral("id"));
+            ADD_FAILURE() << "a task whose flag is no Boolean read";
+        } catch (const RowDecodingError& error) {
+            EXPECT_EQ(error.column(), QStringLiteral("isFlagged"));
         }
     }
 }
