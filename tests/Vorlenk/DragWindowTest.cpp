@@ -1,6 +1,7 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -257,6 +258,7 @@ TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsGhostsCountBefor
 }
 
 TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
+    const LogCapture log;
     DragSession& session = sidebar().drag();
     std::vector<QSet<ID<TaskItem>>> landed;
     QObject watcher;
@@ -306,6 +308,11 @@ TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     EXPECT_FALSE(session.slot().has_value());
     EXPECT_FALSE(line(plants)->property("gapEdge").toString().size());
     EXPECT_FALSE(spacer->isVisible() && spacer->opacity() > 0 && session.isOrigin(bank));
+    // What the drop did is told only at debug level, which is off by default: the titles are the user's.
+    for (const char* title : {"Call the bank", "Water plants"}) {
+        const QStringList told = log.aboveDebug().filter(QLatin1String(title));
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    }
 }
 
 // A row dragged low over a parent whose subtask shows opens its gap under the parent and lands there,

@@ -84,6 +84,10 @@ TEST_F(ExecutableTest, AnEphemeralRunStartsTakesALaterStartsLinksAndQuitsCleanly
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     EXPECT_EQ(first.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
+    // A first run writes only what a person can act on, none of the notes meant for developers.
+    for (const char* note : {"Self-update unavailable", "Handoff unavailable", "Notifications reconciled",
+                             "invalid view transition"})
+        EXPECT_FALSE(errors.contains(QLatin1String(note))) << note << "\n" << errors.toStdString();
     // Nothing of an ephemeral run is left in the data folder.
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
 }
