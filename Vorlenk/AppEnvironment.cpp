@@ -155,10 +155,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
         hooks.checkForUpdates = [this] { updates_->checkForUpdates(); };
         hooks.canCheckForUpdates = [this] { return updates_->canCheckForUpdates(); };
     } else {
-        qCInfo(appLog, "Self-update unavailable: %s", qUtf8Printable(updater_.unavailableReason()));
+        qCDebug(appLog, "Self-update unavailable: %s", qUtf8Printable(updater_.unavailableReason()));
     }
     if (!handoff_.isAvailable())
-        qCInfo(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
+        qCDebug(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.readClipboard = [] { return SystemClipboard::read(); };
     hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };

@@ -295,8 +295,8 @@ void AppServices::start() {
                     &SystemNotificationCenter::deliverDue);
         const SearchIndex searchIndex;
         if (!searchIndex.isAvailable())
-            qCInfo(lcSpotlight, "Search index unavailable: %s",
-                   qUtf8Printable(searchIndex.unavailableReason()));
+            qCDebug(lcSpotlight, "Search index unavailable: %s",
+                    qUtf8Printable(searchIndex.unavailableReason()));
     }
 }
 

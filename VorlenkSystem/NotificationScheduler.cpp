@@ -142,9 +142,9 @@ NotificationScheduler::Summary NotificationScheduler::apply(const NotificationPl
     }
     summary.planned = qint64(plan.size());
     summary.removed = qint64(diff.remove.size());
-    qCInfo(lcNotifications,
-           "Notifications reconciled: %lld planned, %lld removed, %lld added, %lld shown late",
-           summary.planned, summary.removed, summary.added, summary.shownLate);
+    qCDebug(lcNotifications,
+            "Notifications reconciled: %lld planned, %lld removed, %lld added, %lld shown late",
+            summary.planned, summary.removed, summary.added, summary.shownLate);
     return summary;
 }
 

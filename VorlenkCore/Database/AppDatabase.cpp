@@ -110,7 +110,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(APIEnvironment environment, const
         const QString path = folders.databasePath(environment);
         refuseUnusableFile(path);
         auto pool = DatabasePool::open(path, configuration());
-        qCInfo(lcPersistence).noquote()
+        qCDebug(lcPersistence).noquote()
             << QStringLiteral("Opened %1 database at %2").arg(toRaw(environment), path);
         return make(std::move(pool), environment, path);
     });

@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include "Platform/Concurrency/ReleaseInBackground.h"
+#include "Platform/Concurrency/SerialExecutor.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
@@ -521,6 +522,31 @@ void WorkspaceStore::sweepTrashAndLoad() {
     auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
                                   [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
     assign({std::move(snapshot), std::move(indexes)});
+}
+
+QCoro::Task<> WorkspaceStore::reload() {
+    const QPointer<WorkspaceStore> self(this);
+    const bool indexes = !isMirror_;
+    auto read = [database = database_, indexes] {
+        Delivered loaded;
+        loaded.snapshot = std::make_shared<const WorkspaceSnapshot>(
+            database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+        if (indexes)
+            loaded.indexes = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
+                return std::make_shared<const WorkspaceIndexes>(loaded.snapshot);
+            });
+        return loaded;
+    };
+    // Held by the awaiting frame, the reading thread lasts until the read has come back, even past the
+    // store. The step is a named local: some compilers destroy a temporary with captures inside an
+    // awaited expression twice.
+    const std::shared_ptr<SerialExecutor> reads(
+        SerialExecutor::onOwnThread(QStringLiteral("vorlenk.reload")));
+    QCoro::Task<Delivered> reading = reads->run(std::move(read));
+    Delivered loaded = co_await std::move(reading);
+    if (!self || self->isMirror_)
+        co_return;
+    self->assign(std::move(loaded));
 }
 
 void WorkspaceStore::runInBackground(std::function<void()> work) {

@@ -57,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,10 @@ public:
     qint64 sweepExpiredTrash();
     // The sweep, then a read on this thread; a read failure is thrown and changes nothing.
     void sweepTrashAndLoad();
+    // A read off this thread, assigned here once it is back; a read failure reaches the awaiting caller
+    // and changes nothing. A mirror reads too but keeps its adopted state; a store gone meanwhile is left
+    // alone.
+    QCoro::Task<> reload();
 
     void setPostMigrationUpgrades(BackgroundStep step) { upgrades_ = std::move(step); }
     void setSeriesMaterialiser(BackgroundStep step) { materialiser_ = std::move(step); }

@@ -13,7 +13,7 @@ using AttachStrategy = WorkspaceTransition::AttachStrategy;
 using DetachStrategy = WorkspaceTransition::DetachStrategy;
 
 QString counted(const char* key, const char* english, qint64 count) {
-    return uiText(key, english).replace(QStringLiteral("%lld"), QString::number(count));
+    return uiCounted(key, english, count);
 }
 
 QString cancelTitle() {

@@ -36,8 +36,7 @@ QString TagsValuePicker::summary(const WorkspaceStore& store, const std::vector<
         if (const std::optional<Tag> tag = store.tag(ID<Tag>(id)))
             names << tag->name;
     if (selected.size() >= 3 || names.size() != qsizetype(selected.size()))
-        return uiText("collection.value.tagCount", "%lld tags")
-            .replace(QStringLiteral("%lld"), QString::number(selected.size()));
+        return uiCounted("collection.value.tagCount", "%lld tags", qint64(selected.size()));
     return names.join(QStringLiteral(", "));
 }
 

@@ -57,8 +57,7 @@ GroupHeader GroupHeader::make(const ListModel::Section& section, bool isLeading,
         header.badgeCount = badge(section.matchingCount, store.openTaskCountInProject(project.id));
         if (header.badgeCount) {
             header.badgeText = locale.toString(*header.badgeCount);
-            header.badgeLabel = uiText("group.openCount", "%lld open tasks")
-                                    .replace(QStringLiteral("%lld"), locale.toString(*header.badgeCount));
+            header.badgeLabel = uiCounted("group.openCount", "%lld open tasks", *header.badgeCount);
         }
         header.chevronRotation = section.isCollapsed ? 0 : 90;
         header.chevronLabel =

@@ -1,6 +1,10 @@
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +45,19 @@ QString lookUp(const char* key, const char* englishDefault) {
     return translated;
 }
 
+// The interface's English texts that change with a count live in a translation of their own: Qt picks a
+// text's plural form only from a translation, so English needs one as every other language does. It is
+// installed as each application object is made, before any view asks for a text.
+void installInterfaceTranslation() {
+    static QTranslator translator;
+    if (translator.isEmpty() && !translator.load(QStringLiteral(":/vorlenk/i18n/vorlenk_en.qm")))
+        return;
+    QCoreApplication::installTranslator(&translator);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installInterfaceTranslation)
 
 QString uiText(const char* key, const char* englishDefault) {
     // A list builds the same few texts for every one of its rows: each is looked up once a thread. The
@@ -51,6 +67,14 @@ QString uiText(const char* key, const char* englishDefault) {
     if (const auto found = texts.find(view); found != texts.end())
         return found->second;
     return texts.emplace(TextKey(view.first, view.second), lookUp(key, englishDefault)).first->second;
+}
+
+QString uiCounted(const char* key, const char* englishDefault, qint64 count) {
+    const int n = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+    const QString translated = QCoreApplication::translate("Vorlenk", key, nullptr, n);
+    if (translated != QLatin1String(key))
+        return translated;
+    return QString::fromUtf8(englishDefault).replace(QStringLiteral("%lld"), QString::number(count));
 }
 
 } // namespace vorlenk

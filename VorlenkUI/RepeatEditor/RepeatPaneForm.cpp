@@ -196,7 +196,7 @@ QStringList RepeatPaneForm::endsOptions() {
 }
 
 QString RepeatPaneForm::countLabel() const {
-    return RepeatPaneLabels::withNumber(uiText("repeatPane.times", "%lld times"), model_.count());
+    return uiCounted("repeatPane.times", "%lld times", model_.count());
 }
 
 DayDate RepeatPaneForm::shownUntil() const {
@@ -215,10 +215,8 @@ QString RepeatPaneForm::leadToggleLabel() const {
 
 QString RepeatPaneForm::leadDaysLabel() const {
     return model_.anchor() == RecurrenceRule::DateAnchor::dueDate
-               ? RepeatPaneLabels::withNumber(uiText("repeatPane.lead.beforeDue", "%lld days before"),
-                                              model_.leadDays())
-               : RepeatPaneLabels::withNumber(uiText("repeatPane.lead.afterStart", "%lld days after"),
-                                              model_.leadDays());
+               ? uiCounted("repeatPane.lead.beforeDue", "%lld days before", model_.leadDays())
+               : uiCounted("repeatPane.lead.afterStart", "%lld days after", model_.leadDays());
 }
 
 QString RepeatPaneForm::errorMessage(const RepeatPaneModel& model) {

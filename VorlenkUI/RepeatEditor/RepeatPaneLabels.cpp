@@ -71,8 +71,8 @@ QString RepeatPaneLabels::kindName(const RepeatPaneModel::Kind& kind, const QLoc
 }
 
 QString RepeatPaneLabels::deleteConfirmation(qint64 openCount) {
-    return uiText("repeatPane.deleteConfirm", "Stop repeating and move %lld open occurrences to Trash?")
-        .replace(QStringLiteral("%lld"), QString::number(openCount));
+    return uiCounted("repeatPane.deleteConfirm", "Stop repeating and move %lld open occurrences to Trash?",
+                     openCount);
 }
 
 QString RepeatPaneLabels::errorText(RepeatPaneModel::SaveError error, bool needsWeekday) {

@@ -128,7 +128,7 @@ QString RepeatSummary::endsPhrase(const RepeatPaneModel::SummaryInputs& inputs, 
     case RepeatPaneModel::Ends::never:
         return {};
     case RepeatPaneModel::Ends::count:
-        return RepeatPaneLabels::withNumber(uiText("repeatSummary.times", "%lld times"), inputs.count);
+        return uiCounted("repeatSummary.times", "%lld times", inputs.count);
     case RepeatPaneModel::Ends::date: {
         if (!inputs.until)
             return {};

@@ -8,7 +8,7 @@ namespace vorlenk {
 namespace {
 
 QString counted(const char* key, const char* englishDefault, qint64 count) {
-    return uiText(key, englishDefault).replace(QStringLiteral("%lld"), QString::number(count));
+    return uiCounted(key, englishDefault, count);
 }
 
 QString custom() {

@@ -29,7 +29,7 @@ QString quoted(const char* key, const char* english, const QString& name) {
 }
 
 QString counted(const char* key, const char* english, qint64 count) {
-    return uiText(key, english).replace(QStringLiteral("%lld"), QString::number(count));
+    return uiCounted(key, english, count);
 }
 
 QString projectName(const WorkspaceStore& store, const ID<Project>& id) {
@@ -152,13 +152,11 @@ QString WorkspaceDialogs::message(const PendingDialog& dialog, const WorkspaceSt
             },
             [&](const PendingDialog::DeleteTag& d) {
                 const TagCommands::TagUsage usage = TagCommands::tagUsage(store, d.id);
-                QString text = uiText("dialog.deleteTag.message",
-                                      "%lld tasks lose the tag and %lld child tags move to the top level.");
-                // The tasks, then the child tags; a text without the marks stays as it is.
-                for (const qint64 count : {usage.tasks, usage.children})
-                    if (const qsizetype at = text.indexOf(QStringLiteral("%lld")); at >= 0)
-                        text.replace(at, 4, QString::number(count));
-                return text;
+                // Each count takes its own plural form, so each is a text of its own.
+                return uiText("dialog.deleteTag.message", "%1 and %2.")
+                    .arg(counted("dialog.deleteTag.message.tasks", "%lld tasks lose the tag", usage.tasks),
+                         counted("dialog.deleteTag.message.childTags",
+                                 "%lld child tags move to the top level", usage.children));
             },
             [&](const PendingDialog::DeleteCollection&) {
                 return uiText("dialog.deleteCollection.message",

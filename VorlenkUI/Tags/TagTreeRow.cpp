@@ -35,7 +35,7 @@ TagTreeRow TagTreeRow::make(const TagDisplayRow& row, const TagCount& count, con
     QStringList parts{row.tag.name};
     parts << (row.isMirrored ? uiText("tags.mirrorLevel", "mirror, level ") + QString::number(level)
                              : uiText("tags.level", "level ") + QString::number(level));
-    parts << QString::number(count.selfCount) + uiText("tags.directCount", " tasks");
+    parts << uiCounted("tags.directCount", "%lld tasks", count.selfCount);
     if (count.rollup)
         parts << QString::number(*count.rollup) + uiText("tags.rollupCount", " including subtags");
     if (line.shortcutKey)

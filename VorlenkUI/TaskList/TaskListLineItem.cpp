@@ -143,7 +143,10 @@ void TaskListLineItem::shiftBy(double dy) {
 }
 
 void TaskListLineItem::setShift(double shift) {
-    shiftY_ = shift;
+    if (shift != shiftY_) {
+        shiftY_ = shift;
+        emit shiftChanged();
+    }
     const double y = motionOffset_ + shiftY_;
     if (!shift_) {
         if (y == 0)

@@ -40,6 +40,8 @@ class TaskListLineItem : public QQuickItem {
     Q_PROPERTY(double mouseY READ mouseY NOTIFY mousePositionChanged FINAL)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged FINAL)
     Q_PROPERTY(double motionOffset READ motionOffset NOTIFY motionOffsetChanged FINAL)
+    // How far a slide after a move during a drag draws the line from its place; 0 at rest.
+    Q_PROPERTY(double shift READ shift NOTIFY shiftChanged FINAL)
 
 public:
     // How far a press moves before it drags the row, in pixels across and down together.
@@ -62,11 +64,13 @@ public:
     double mouseY() const { return mouse_.y(); }
     bool pressed() const { return pressed_; }
     double motionOffset() const { return motionOffset_; }
+    double shift() const { return shiftY_; }
 
 signals:
     void mousePositionChanged();
     void pressedChanged();
     void motionOffsetChanged();
+    void shiftChanged();
 
 protected:
     void componentComplete() override;

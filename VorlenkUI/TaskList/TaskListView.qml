@@ -327,19 +327,23 @@ TaskListHost {
         // carries the rows, it alone moves them; while an editor is open, the rows below follow its card
         // at once. The list keeps a line where a running transition of its own sent it, so a line it
         // eases while the card grows (a subtask added in the editor) would stay over the line above.
+        // The transitions stay enabled and take no time instead: the list picks a line's transition when
+        // its rows change and runs it at its next layout, and one disabled in between (an editor opened
+        // with the row it adds) leaves the list a transition it cannot run.
         readonly property bool editorOpen: taskList.list !== null && taskList.list.editorOpen
         readonly property bool eases: !rowsTable.moving && !editorOpen
         add: Transition {
-            enabled: !rows.editorOpen
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: rows.editorOpen ? 0 : Interface.quick }
         }
         displaced: Transition {
-            enabled: rows.eases
-            NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
+            NumberAnimation {
+                property: "y"; duration: rows.eases ? Interface.quick : 0; easing.type: Easing.OutQuad
+            }
         }
         move: Transition {
-            enabled: rows.eases
-            NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
+            NumberAnimation {
+                property: "y"; duration: rows.eases ? Interface.quick : 0; easing.type: Easing.OutQuad
+            }
         }
 
         // Below the last row: a double-click makes a new task.

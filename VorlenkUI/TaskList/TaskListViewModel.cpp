@@ -819,7 +819,7 @@ bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString
     const DropTarget drop{DropTarget::Row{subtask, *parsed}};
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
-    qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
+    qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
     actions_.moves().dropTasks(ids, drop);
     emit dropped();
     return undoSerial() != before;
@@ -850,7 +850,7 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
         return false;
     const quint64 before = undoSerial();
     lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
-    qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
+    qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
     actions_.moves().dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
@@ -880,7 +880,7 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
             return false;
     }
     const QString description = ListDropHandling::description(*drop, actions_.store());
-    qCInfo(lcDragDrop) << "drop" << description;
+    qCDebug(lcDragDrop) << "drop" << description;
     lastDropDescription_ = description;
     // Described only: the drop changes nothing, so it is not reported as taken.
     if (actions_.showsDropDiagnostics()) {

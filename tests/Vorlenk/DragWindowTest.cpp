@@ -1,6 +1,8 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
+#include "VorlenkUI/TaskList/TaskListLineItem.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -10,6 +12,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -257,6 +260,7 @@ TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsGhostsCountBefor
 }
 
 TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
+    const LogCapture log;
     DragSession& session = sidebar().drag();
     std::vector<QSet<ID<TaskItem>>> landed;
     QObject watcher;
@@ -306,6 +310,58 @@ TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     EXPECT_FALSE(session.slot().has_value());
     EXPECT_FALSE(line(plants)->property("gapEdge").toString().size());
     EXPECT_FALSE(spacer->isVisible() && spacer->opacity() > 0 && session.isOrigin(bank));
+    // What the drop did is told only at debug level, which is off by default: the titles are the user's.
+    for (const char* title : {"Call the bank", "Water plants"}) {
+        const QStringList told = log.aboveDebug().filter(QLatin1String(title));
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    }
+}
+
+// The row below the one that opens the gap makes room for it: it slides down from where it stood instead
+// of jumping, and comes to rest at its new place; the row that opens the gap does not move and does not
+// slide.
+TEST_F(DragWindowTest, ARowMakingRoomForTheGapSlidesDownToItsNewPlace) {
+    const ID<TaskItem> gate("6b0f4c1e-0000-4000-8000-0000000000e1");
+    published([&] {
+        TaskItem t = task(gate.rawValue.toUtf8().constData());
+        t.title = QStringLiteral("Fix the gate");
+        t.isInInbox = true;
+        t.order = LexoRank::fromRaw(QStringLiteral("0|900"));
+        put(t);
+    });
+    auto* below = qobject_cast<TaskListLineItem*>(line(gate));
+    auto* above = qobject_cast<TaskListLineItem*>(line(plants));
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(above, nullptr);
+    ASSERT_GT(below->y(), above->y());
+    const double placeBefore = below->y();
+    std::vector<double> belowShifts;
+    std::vector<double> aboveShifts;
+    QObject watcher;
+    QObject::connect(below, &TaskListLineItem::shiftChanged, &watcher,
+                     [&] { belowShifts.push_back(below->shift()); });
+    QObject::connect(above, &TaskListLineItem::shiftChanged, &watcher,
+                     [&] { aboveShifts.push_back(above->shift()); });
+
+    DragSession& session = sidebar().drag();
+    const QPointF low = above->mapToScene(QPointF(above->width() / 2, above->height() - 3));
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, low, [&] { return session.slot() == DropSlot{DropSlot::After{plants}}; }, false));
+    // The gap is open, as high as the row, and the row below has come to rest under it.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::abs(above->height() - 2 * above->property("contentHeight").toDouble()) < 0.5 &&
+               below->shift() == 0;
+    }));
+    const double moved = below->y() - placeBefore;
+    ASSERT_GT(moved, 0);
+    ASSERT_FALSE(belowShifts.empty());
+    // On its way it was drawn above its new place, never further up than where it stood, never below.
+    EXPECT_LT(*std::min_element(belowShifts.begin(), belowShifts.end()), -0.5);
+    EXPECT_TRUE(std::all_of(belowShifts.begin(), belowShifts.end(),
+                            [&](double shift) { return shift <= 0 && shift >= -moved - 0.5; }));
+    EXPECT_TRUE(aboveShifts.empty());
+    mouse(QEvent::MouseButtonRelease, low, Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return !session.hasRowsInMotion(); }));
 }
 
 // A row dragged low over a parent whose subtask shows opens its gap under the parent and lands there,

@@ -57,6 +57,13 @@ public:
         }
         return true;
     }
+    // A first run writes only what a person can act on, none of the notes meant for developers.
+    static void expectNoDeveloperNotes(const QString& errors) {
+        for (const char* note :
+             {"Self-update unavailable", "Handoff unavailable", "Search index unavailable",
+              "Opened prod database", "Notifications reconciled", "invalid view transition"})
+            EXPECT_FALSE(errors.contains(QLatin1String(note))) << note << "\n" << errors.toStdString();
+    }
     // The running instance answers on its socket once its window is up.
     bool listening(const QString& key, QProcess& process) const {
         const QString path = runtime + u'/' + key + QStringLiteral(".socket");
@@ -84,6 +91,7 @@ TEST_F(ExecutableTest, AnEphemeralRunStartsTakesALaterStartsLinksAndQuitsCleanly
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     EXPECT_EQ(first.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
+    expectNoDeveloperNotes(errors);
     // Nothing of an ephemeral run is left in the data folder.
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
 }
@@ -96,8 +104,10 @@ TEST_F(ExecutableTest, AnOrdinaryRunKeepsItsWorkspaceInTheDataFolder) {
     EXPECT_TRUE(waitWhileRunning(app, [&] { return QFile::exists(workspace); }));
     app.terminate();
     ASSERT_TRUE(app.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(app.readAllStandardError());
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << errors.toStdString();
+    expectNoDeveloperNotes(errors);
 }
 
 // The workspace's lock, not the socket, decides who runs: a later start that cannot reach the running

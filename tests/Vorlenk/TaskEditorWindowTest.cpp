@@ -5,6 +5,7 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -383,6 +384,28 @@ TEST_F(TaskEditorWindowTest, KeysTypedBeforeANewTasksEditorOpensMakeItsTitle) {
             [&] { return store.task(created) && store.task(created)->title == QStringLiteral("Pay rent"); }));
         EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
     }
+}
+
+// A first session's steps: new tasks typed and closed with Return and with Escape, a task opened, a
+// subtask added in its editor and the editor closed again. The list runs every row transition it picks
+// on the way: none is switched off before it can run, which the list would warn of.
+TEST_F(TaskEditorWindowTest, NewTasksAndEditorsLeaveTheListNoTransitionItCannotRun) {
+    const LogCapture log;
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(closing == Qt::Key_Return ? "Return" : "Escape");
+        key(Qt::Key_N, Qt::ControlModifier);
+        type(QStringLiteral("Buy bread"));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+        key(closing);
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    ASSERT_NO_FATAL_FAILURE(returnInTheFirstSubtask());
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    WindowDriver::waitAtRest(anywhere(QStringLiteral("line-") + bank.rawValue));
+    EXPECT_EQ(log.containing(QStringLiteral("invalid view transition")), QStringList());
 }
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks

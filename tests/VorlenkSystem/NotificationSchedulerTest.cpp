@@ -11,6 +11,7 @@
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "support/EventLoop.h"
 #include "support/FakeNotificationService.h"
+#include "support/LogCapture.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
@@ -183,7 +184,13 @@ TEST_F(NotificationSchedulerTest, FutureRemindersWaitInTheScheduleAndSurviveARes
     ASSERT_EQ(center->pending().size(), 1u);
     EXPECT_EQ(center->pending()[0].id, QStringLiteral("prod:reminder:soon"));
     EXPECT_TRUE(service.shown.empty());
-    EXPECT_EQ(scheduler->reconcile(), (NotificationScheduler::Summary{1, 0, 0, 0}));
+    {
+        // Reconciling follows almost every change: its summary is for developers, at debug level only.
+        const LogCapture log;
+        EXPECT_EQ(scheduler->reconcile(), (NotificationScheduler::Summary{1, 0, 0, 0}));
+        EXPECT_EQ(log.aboveDebug().filter(QStringLiteral("reconciled")), QStringList());
+        EXPECT_EQ(log.containing(QStringLiteral("Notifications reconciled")).size(), 1);
+    }
     closeProgram();
     ASSERT_TRUE(QFile::exists(schedulePath()));
 

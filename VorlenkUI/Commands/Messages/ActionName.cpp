@@ -5,7 +5,7 @@
 namespace vorlenk {
 
 QString ActionName::counted(const char* key, const char* englishDefault, qint64 count) {
-    return uiText(key, englishDefault).replace(QStringLiteral("%lld"), QString::number(count));
+    return uiCounted(key, englishDefault, count);
 }
 
 QString ActionName::named(const char* key, const char* englishDefault, const QString& text) {

@@ -14,7 +14,7 @@ struct ActionName {
     static QString moveTo(const QString& name);
     static QString trashProject(const QString& name);
 
-    // A looked-up text with "%lld" replaced by the count.
+    // A looked-up text in the plural form of the count, with the count filled in.
     static QString counted(const char* key, const char* englishDefault, qint64 count);
     // A looked-up text with "%@" replaced by the text.
     static QString named(const char* key, const char* englishDefault, const QString& text);

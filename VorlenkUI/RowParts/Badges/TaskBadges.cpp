@@ -130,15 +130,15 @@ std::vector<TaskBadge> TaskBadges::badges(const QLocale& locale) const {
         shown.push_back(std::move(notes));
     }
     if (attachments) {
-        const QString count = locale.toString(attachments->count);
-        TaskBadge badge{TaskBadge::Kind::attachments,
-                        QStringLiteral("paperclip"),
-                        {},
-                        attachments->isRevealed ? BadgeTint::accent : BadgeTint::secondary,
-                        attachments->isRevealed
-                            ? filled("badge.attachments.hide", "Hide %@ attachments", count)
-                            : filled("badge.attachments.show", "Show %@ attachments", count),
-                        QStringLiteral("badge-attachments")};
+        TaskBadge badge{
+            TaskBadge::Kind::attachments,
+            QStringLiteral("paperclip"),
+            {},
+            attachments->isRevealed ? BadgeTint::accent : BadgeTint::secondary,
+            attachments->isRevealed
+                ? uiCounted("badge.attachments.hide", "Hide %lld attachments", attachments->count)
+                : uiCounted("badge.attachments.show", "Show %lld attachments", attachments->count),
+            QStringLiteral("badge-attachments")};
         badge.isRevealed = attachments->isRevealed;
         badge.toggle = attachments->toggle ? attachments->toggle : std::function<void()>([] {});
         shown.push_back(std::move(badge));

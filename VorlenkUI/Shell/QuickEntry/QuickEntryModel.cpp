@@ -200,8 +200,7 @@ bool QuickEntryModel::commit(bool clearText) {
         const QString where = destinationTitle(destination());
         if (creation_.importQuickEntryText(text_, destination()).empty())
             return false;
-        summary =
-            uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
+        summary = uiCounted("quickEntry.committed.outline", "Added %lld tasks to %1", count).arg(where);
     } else {
         CaptureParse parsed = parse();
         if (prefillNotes_)
@@ -304,7 +303,7 @@ std::vector<CaptureChip> QuickEntryModel::chips() const {
     };
     if (isOutline()) {
         result.push_back(destinationChip(destination()));
-        const QString count = uiText("quickEntry.tasksCount", "%1 tasks").arg(outlineTaskCount());
+        const QString count = uiCounted("quickEntry.tasksCount", "%lld tasks", outlineTaskCount());
         result.push_back({Kind::outline, count, QStringLiteral("list.bullet"), false, count});
         return result;
     }

@@ -49,8 +49,7 @@ QColor CalendarEventRows::barColor(const QString& colorHex) {
 }
 
 QString CalendarEventRows::moreText(qsizetype count) {
-    return uiText("calendar.moreEvents", "%lld more events")
-        .replace(QStringLiteral("%lld"), QLocale().toString(count));
+    return uiCounted("calendar.moreEvents", "%lld more events", count);
 }
 
 } // namespace vorlenk

@@ -86,7 +86,7 @@ QString ProjectDetailsHeader::deadlineText() const {
 }
 
 QString ProjectDetailsHeader::reviewText() const {
-    return uiText("project.reviewEvery", "Review every %1 days").arg(shownInterval(project_.reviewInterval));
+    return uiCounted("project.reviewEvery", "Review every %lld days", shownInterval(project_.reviewInterval));
 }
 
 QString ProjectDetailsHeader::reviewSoonerLabel() const {

@@ -9,9 +9,8 @@
 namespace vorlenk {
 
 QString ProjectHeaderActions::loggedToggleTitle(qint64 count, bool isShown) {
-    const QString format = isShown ? uiText("loggedTasks.hide", "Hide %lld logged tasks")
-                                   : uiText("loggedTasks.show", "Show %lld logged tasks");
-    return QString(format).replace(QStringLiteral("%lld"), QString::number(count));
+    return isShown ? uiCounted("loggedTasks.hide", "Hide %lld logged tasks", count)
+                   : uiCounted("loggedTasks.show", "Show %lld logged tasks", count);
 }
 
 std::optional<ProjectHeaderActions::CompleteButton>

@@ -9,6 +9,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
+#include "support/RunTask.h"
 #include "support/TagFixtures.h"
 
 #include <QStringList>
@@ -390,6 +391,46 @@ TEST_F(WorkspaceStoreTest, ExplicitLoadsCountEvenWhenNothingChanged) {
     EXPECT_EQ(store.snapshotVersion(), 2);
     EXPECT_EQ(hookRuns, 1);
     EXPECT_EQ(snapshotChanges, 0);
+}
+
+// The asynchronous load reads off the main thread: nothing changes until the read is back, then the store
+// takes it as the synchronous one does; a failed read reaches the caller and leaves the store as it was.
+TEST_F(WorkspaceStoreTest, AReloadAssignsTheReadOnceItIsBack) {
+    put(task("a"));
+    int hookRuns = 0;
+    store.setDidChange([&] { ++hookRuns; });
+    QCoro::Task<> reloading = store.reload();
+    EXPECT_EQ(store.snapshotVersion(), 0);
+    EXPECT_FALSE(hasTask("a"));
+    test::runTask(std::move(reloading));
+    EXPECT_TRUE(hasTask("a"));
+    EXPECT_EQ(store.snapshotVersion(), 1);
+    EXPECT_EQ(hookRuns, 1);
+
+    // Nothing new still counts as a load.
+    test::runTask(store.reload());
+    EXPECT_EQ(store.snapshotVersion(), 2);
+    EXPECT_EQ(hookRuns, 2);
+
+    // A mirror reads but keeps what it adopted.
+    const auto mirror = WorkspaceStore::mirroring(store);
+    put(task("b"));
+    test::runTask(mirror->reload());
+    EXPECT_EQ(mirror->indexes().task(ID<TaskItem>("b")), nullptr);
+    EXPECT_NE(mirror->indexes().task(ID<TaskItem>("a")), nullptr);
+
+    // A store gone before its read is back is left alone.
+    auto brief = std::make_unique<WorkspaceStore>(database, calendar, clock);
+    QCoro::Task<> orphan = brief->reload();
+    brief.reset();
+    EXPECT_NO_THROW(test::runTask(std::move(orphan)));
+
+    database->writer().writeWithoutTransaction(
+        [](Connection& db) { db.execute(QStringLiteral("DROP TABLE task")); });
+    EXPECT_ANY_THROW(test::runTask(store.reload()));
+    EXPECT_EQ(store.snapshotVersion(), 2);
+    EXPECT_TRUE(hasTask("a"));
+    EXPECT_FALSE(hasTask("b"));
 }
 
 TEST_F(WorkspaceStoreTest, StartsWithoutTagsAndCounts) {

@@ -85,7 +85,7 @@ TEST_F(AccountDialogsTest, SignOutQuestionsAreAnsweredFromTheirDialogs) {
 
     runTask(account.requestSignOut());
     ASSERT_TRUE(dialogs.presented());
-    EXPECT_EQ(dialogs.title(), QStringLiteral("1 changes have not reached the server"));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("1 change has not reached the server"));
     EXPECT_EQ(titles(dialogs), (QStringList{"Retry", "Sign Out Anyway", "Cancel"}));
 
     // Retry while the server still refuses: the same question comes back, not cleared by the closing.

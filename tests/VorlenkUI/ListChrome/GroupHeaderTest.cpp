@@ -55,7 +55,7 @@ TEST_F(GroupHeaderTest, TheBadgeCountsMatchingRowsWhenThereAreSomeElseOpenTasks)
     EXPECT_EQ(garden.identifier, QStringLiteral("section-header-sec"));
     EXPECT_EQ(garden.title, QStringLiteral("Garden"));
     EXPECT_EQ(garden.badgeText, QStringLiteral("1"));
-    EXPECT_EQ(garden.badgeLabel, QStringLiteral("1 open tasks"));
+    EXPECT_EQ(garden.badgeLabel, QStringLiteral("1 open task"));
     EXPECT_DOUBLE_EQ(garden.ringCompletion, 0.5);
     const GroupHeader empty = GroupHeader::make(sectionOf(Kind::projectGroup(projectNamed("empty"))), false,
                                                 store, RowDensity::normal);

@@ -144,7 +144,7 @@ TEST_F(RepeatEditor, CancelWritesNothingAndStopAndDeleteActThroughTheCommandLaye
         pane->requestDelete();
         EXPECT_TRUE(pane->confirmingDelete());
         EXPECT_EQ(pane->deleteConfirmation(),
-                  QStringLiteral("Stop repeating and move 1 open occurrences to Trash?"));
+                  QStringLiteral("Stop repeating and move 1 open occurrence to Trash?"));
         pane->cancelDelete();
         EXPECT_FALSE(pane->confirmingDelete());
         pump();

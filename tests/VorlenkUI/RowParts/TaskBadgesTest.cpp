@@ -135,7 +135,7 @@ TEST(TaskBadges, EachIndicatorShowsOnlyWhenItAppliesWithItsTextInkAndLabel) {
           "due|target|Wednesday|secondary|Due Wednesday|badge-due",
           "repeat|repeat|Weekly|secondary|Repeats: Weekly|badge-repeat",
           "notes|note.text||secondary|Has notes|badge-notes",
-          "attachments|paperclip||secondary|Show 1 attachments|badge-attachments|button"}},
+          "attachments|paperclip||secondary|Show 1 attachment|badge-attachments|button"}},
     };
     for (const BadgeCase& c : cases) {
         TaskBadges group{TaskItem{}, berlin, today};

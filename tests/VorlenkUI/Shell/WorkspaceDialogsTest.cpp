@@ -51,7 +51,7 @@ TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
         {"project",
          {PendingDialog::DeleteProject{garden}},
          "Move “Garden” to Trash?",
-         "Relocate its 1 tasks to the Inbox first, or move everything to Trash."},
+         "Relocate its 1 task to the Inbox first, or move everything to Trash."},
         {"removed project",
          {PendingDialog::DeleteProject{ID<Project>("gone")}},
          "Move “” to Trash?",
@@ -84,7 +84,7 @@ TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
         {"project with open tasks",
          {PendingDialog::CompleteProject{garden}},
          "Complete “Garden”?",
-         "1 tasks are still open."},
+         "1 task is still open."},
         {"one task with open subtasks",
          {PendingDialog::CompleteTasks{{dig, plants, rent}}},
          "Complete Task with Subtasks",
@@ -174,7 +174,7 @@ TEST_F(WorkspaceDialogsTest, DeletingATagTellsWhatItIsOnAndWhatHangsBelowIt) {
     ASSERT_TRUE(waitUntil([&] { return store.tag(shop) && !store.task(rent)->tagIds.empty(); }));
     const PendingDialog asking{PendingDialog::DeleteTag{chores}};
     EXPECT_EQ(WorkspaceDialogs::message(asking, store, calendar),
-              QStringLiteral("2 tasks lose the tag and 1 child tags move to the top level."));
+              QStringLiteral("2 tasks lose the tag and 1 child tag moves to the top level."));
     // The dialog's counts are the command layer's own.
     EXPECT_EQ(stores->actions().tags().tagUsage(chores), (TagCommands::TagUsage{2, 1}));
     EXPECT_EQ(WorkspaceDialogs::message(PendingDialog{PendingDialog::DeleteTag{shop}}, store, calendar),

@@ -154,11 +154,11 @@ TEST_F(TagsSidebarTest, ARowShowsIndentCountsShortcutAndSpokenText) {
         size_t pillSegments;
     } cases[] = {
         {"7c000000-0000-4000-8000-000000000001", 0, "real", false, true, std::nullopt,
-         "Home, level 1, 1 tasks, 2 including subtags", 2},
+         "Home, level 1, 1 task, 2 including subtags", 2},
         {"7c000000-0000-4000-8000-000000000002", 14, "real", false, true, "g",
          "Garden, level 2, 0 tasks, 1 including subtags, shortcut g", 2},
         {"7c000000-0000-4000-8000-000000000003", 28, "real", false, true, std::nullopt,
-         "Shed, level 3, 1 tasks", 1},
+         "Shed, level 3, 1 task", 1},
         {"m:m1", 14, "mirror", true, true, "w", "Work, mirror, level 2, 0 tasks, shortcut w", 0},
         {"7c000000-0000-4000-8000-000000000004", 0, "real", true, true, "w",
          "Work, level 1, 0 tasks, shortcut w", 0},

@@ -72,7 +72,7 @@ TEST_F(ProjectDetailsHeaderTest, TheControlsShowTheStoredProject) {
              p.isSomedayMaybe = true;
              p.reviewInterval = FieldChange<qint64>::set(1);
          },
-         false, "flag", "When", false, "Deadline", false, true, "Review every 1 days", false, true},
+         false, "flag", "When", false, "Deadline", false, true, "Review every day", false, true},
         {"a year", [](ProjectPatch& p) { p.reviewInterval = FieldChange<qint64>::set(365); }, false, "flag",
          "When", false, "Deadline", false, true, "Review every 365 days", true, false},
         {"beyond a year", [](ProjectPatch& p) { p.reviewInterval = FieldChange<qint64>::set(400); }, false,

@@ -901,7 +901,7 @@ TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
 TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCompletesOrReopens) {
     auto list = open(plans);
     const TaskListEntry& logged = line(*list, QStringLiteral("section:logged"));
-    EXPECT_EQ(logged.loggedToggle, QStringLiteral("Show 1 logged tasks"));
+    EXPECT_EQ(logged.loggedToggle, QStringLiteral("Show 1 logged task"));
     // The toggle's text is the rows' small size, following the density.
     EXPECT_EQ(logged.toVariant().value(QStringLiteral("loggedToggleFontSize")).toDouble(), 11);
     setCurrentRowDensity(RowDensity::compact);
@@ -910,7 +910,7 @@ TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCom
     list->toggleLogged(QStringLiteral("section:logged"));
     EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), ID<Project>("p"));
     EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggle,
-              QStringLiteral("Hide 1 logged tasks"));
+              QStringLiteral("Hide 1 logged task"));
     EXPECT_GE(list->rows().indexOf(QStringLiteral("logged-old")), 0);
     EXPECT_EQ(line(*list, QStringLiteral("logged-old")).kind, TaskListEntry::Kind::logged);
     EXPECT_FALSE(line(*list, QStringLiteral("logged-old")).enabled);

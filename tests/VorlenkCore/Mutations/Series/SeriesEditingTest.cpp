@@ -2,6 +2,9 @@
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
+#include <functional>
+#include <optional>
+
 namespace vorlenk::test {
 namespace {
 
@@ -250,6 +253,59 @@ TEST_F(SeriesEditingTest, RefusalsWriteNothing) {
     expectRefused<MutationError::RecurrenceNotAllowed>(Mutation::MakeRepeat{"h", daily("FREQ=DAILY")});
     expectRefused<MutationError::MissingTask>(Mutation::MakeRepeat{"none", daily("FREQ=DAILY")});
     expectRefused<MutationError::MissingTask>(Mutation::StopSeries{"h"});
+}
+
+// A task that breaks several of the rules is refused for the first it breaks, in this order: a header,
+// a subtask, a trashed task, a completed or logged one. An open task at the top level repeats.
+TEST_F(SeriesEditingTest, MakeRepeatIsRefusedForTheFirstRuleTheTaskBreaks) {
+    seed(task("parent"));
+    const struct {
+        const char* id;
+        std::function<void(TaskItem&)> shape;
+        std::optional<RecurrenceRefusal> refusal;
+    } cases[] = {
+        {"trashed-header",
+         [](TaskItem& t) {
+             t.type = TaskType::header;
+             t.isTrashed = true;
+             t.trashedAt = at(2);
+         },
+         RecurrenceRefusal::isHeader},
+        {"completed-subtask",
+         [](TaskItem& t) {
+             t.isInInbox = false;
+             t.parentId = ID<TaskItem>("parent");
+             t.isCompleted = true;
+             t.completedAt = at(2);
+         },
+         RecurrenceRefusal::isSubtask},
+        {"trashed-completed",
+         [](TaskItem& t) {
+             t.isCompleted = true;
+             t.completedAt = at(2);
+             t.isTrashed = true;
+             t.trashedAt = at(2);
+         },
+         RecurrenceRefusal::isTrashed},
+        {"logged-open", [](TaskItem& t) { t.isLogged = true; }, RecurrenceRefusal::isCompleted},
+        {"open", [](TaskItem&) {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        TaskItem item = task(c.id);
+        c.shape(item);
+        seed(item);
+        const DatabaseDump before = dump();
+        try {
+            handler.apply(Mutation::MakeRepeat{ID<TaskItem>(c.id), daily("FREQ=DAILY")});
+            EXPECT_FALSE(c.refusal.has_value()) << "repeats";
+        } catch (const MutationError& error) {
+            ASSERT_TRUE(error.is<MutationError::RecurrenceNotAllowed>()) << error.what();
+            EXPECT_EQ(std::get<MutationError::RecurrenceNotAllowed>(error.errorCase()).refusal, c.refusal)
+                << error.what();
+            EXPECT_EQ(dump(), before);
+        }
+    }
 }
 
 } // namespace

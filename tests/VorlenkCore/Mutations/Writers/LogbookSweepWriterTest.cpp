@@ -68,5 +68,50 @@ TEST_F(LogbookSweepWriterTest, AParentAndItsSubtasksGoOnlyOnceEveryLiveOneIsComp
     }
 }
 
+// A completed subtask whose parent is already logged, or in the trash, goes to the Logbook on its own,
+// naming no parent; a selected open task and a trashed completed one stay as they are.
+TEST_F(LogbookSweepWriterTest, ASubtaskWhoseParentIsGoneFromTheListsIsLoggedOnItsOwn) {
+    TaskItem logged = task("logged", "Logged parent");
+    logged.isCompleted = logged.isLogged = true;
+    logged.completion = 1;
+    logged.completedAt = at(3);
+    seed(logged);
+    TaskItem trashed = task("trashed", "Trashed parent");
+    trashed.isTrashed = true;
+    trashed.trashedAt = at(3);
+    seed(trashed);
+    std::vector<ID<TaskItem>> selection;
+    for (const char* parent : {"logged", "trashed"}) {
+        TaskItem done = subtask((QByteArray(parent) + "/done").constData(), parent);
+        done.isCompleted = true;
+        done.completion = 1;
+        done.completedAt = at(5);
+        seed(done);
+        selection.push_back(done.id);
+    }
+    TaskItem open = task("open");
+    seed(open);
+    TaskItem trashedDone = task("trashed-done");
+    trashedDone.isCompleted = true;
+    trashedDone.completion = 1;
+    trashedDone.completedAt = at(5);
+    trashedDone.isTrashed = true;
+    trashedDone.trashedAt = at(6);
+    seed(trashedDone);
+    selection.push_back(open.id);
+    selection.push_back(trashedDone.id);
+
+    handler.apply(Mutation::SweepToLogbook{EntitySelection{selection, {}}});
+    for (const char* id : {"logged/done", "trashed/done"}) {
+        SCOPED_TRACE(id);
+        const TaskItem stored = storedTask(id);
+        EXPECT_TRUE(stored.isLogged);
+        EXPECT_FALSE(std::optional<QString>(stored.loggedParentTitle).has_value());
+        EXPECT_EQ(stored.completedAt, at(5));
+    }
+    EXPECT_FALSE(storedTask("open").isLogged);
+    EXPECT_FALSE(storedTask("trashed-done").isLogged);
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -88,6 +88,42 @@ TEST_F(TaskCompletionWriterTest, MirroringParentFollowsItsLastSubtaskOnly) {
     EXPECT_FALSE(storedTask("p").isCompleted);
 }
 
+// Turning mirroring on brings the task in line with its subtasks in the same change: an open task whose
+// subtasks are all done is completed and makes its follow-up; a task without subtasks only keeps the new
+// options; an identifier of no task changes nothing.
+TEST_F(TaskCompletionWriterTest, MirroringTurnedOnFollowsTheSubtasksAtOnce) {
+    const QString independent = QStringLiteral(R"({"subtaskCompletion":"independent"})");
+    TaskItem done = task("done-below");
+    done.title = QStringLiteral("Pack");
+    done.optionsJSON = independent;
+    seed(done);
+    TaskItem child = subtask("packed", "done-below");
+    child.isCompleted = true;
+    child.completedAt = at(2);
+    seed(child);
+    TaskItem alone = task("alone");
+    alone.optionsJSON = independent;
+    seed(alone);
+
+    CreateTaskAction followUp;
+    followUp.title = QStringLiteral("Unpack");
+    followUp.gtd = FollowUpGtd::anytime;
+    const TaskOptions mirroring = TaskOptions{}.saving(true, followUp);
+    handler.apply(Mutation::SetOptions{"done-below", mirroring});
+    EXPECT_TRUE(storedTask("done-below").isCompleted);
+    EXPECT_TRUE(TaskOptions::of(storedTask("done-below")).isMirrorEnabled());
+    EXPECT_EQ(followUpsNamed(QStringLiteral("Unpack")).size(), 1u);
+
+    handler.apply(Mutation::SetOptions{"alone", mirroring});
+    EXPECT_FALSE(storedTask("alone").isCompleted);
+    EXPECT_TRUE(TaskOptions::of(storedTask("alone")).isMirrorEnabled());
+    EXPECT_EQ(followUpsNamed(QStringLiteral("Unpack")).size(), 1u);
+
+    const DatabaseDump before = dump();
+    EXPECT_TRUE(handler.apply(Mutation::SetOptions{"none", mirroring}).isEmpty());
+    EXPECT_EQ(dump(), before);
+}
+
 TEST_F(TaskCompletionWriterTest, CompletionFractionClampsAndOneCompletes) {
     seed(task("a"));
     seed(subtask("s", "a"));
