@@ -17,6 +17,8 @@ packages=(
   # Whether a Wayland compositor has a seat is asked before Qt connects (the input method needs one).
   libwayland-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
+  # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders).
+  fonts-dejavu-core fonts-dejavu-extra
   # The manual pages are made from the programs' --help; the package test validates the launchers.
   help2man desktop-file-utils
   # The panel journeys' desktop: a window manager and a panel with a taskbar and a tray, and xprop to
