@@ -246,6 +246,8 @@ FocusScope {
                 doneShown: view.editor && view.ring.state === "done" ? 1 : 0
                 onClicked: view.editor.toggleComplete()
                 Accessible.role: Accessible.CheckBox
+                Accessible.name: view.editor ? view.ring.label : ""
+                Accessible.description: view.editor ? view.ring.value : ""
                 Accessible.onPressAction: view.editor.toggleComplete()
             }
 
