@@ -197,7 +197,7 @@ function(vorlenk_test_suite name)
   foreach(index RANGE ${last})
     add_test(NAME ${name}Tests.shard${index} COMMAND ${name}Tests)
     set_tests_properties(${name}Tests.shard${index} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;FONTCONFIG_FILE=${VORLENK_TEST_FONTCONFIG}"
       RESOURCE_GROUPS "memory:${ARG_MEMORY_MB}")
   endforeach()
 endfunction()

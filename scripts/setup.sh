@@ -19,6 +19,10 @@ packages=(
   # Whether a Wayland compositor has a seat is asked before Qt connects (the input method needs one).
   libwayland-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
+  # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders).
+  fonts-dejavu-core fonts-dejavu-extra
+  # The accessibility journey reads the window as a screen reader does, over the AT-SPI bus.
+  at-spi2-core python3-pyatspi
   # The manual pages are made from the programs' --help; the package test validates the launchers.
   help2man desktop-file-utils
   # The panel journeys' desktop: a window manager and a panel with a taskbar and a tray, and xprop to

@@ -106,8 +106,10 @@ QString AccountMenuModel::label() const {
 }
 
 QString AccountMenuModel::accessibleName() const {
+    // The name starts with the word the button shows; the sync status beside it is the button named
+    // after the workspace.
     if (!account_.isSignedIn())
-        return uiText("account.localWorkspace", "Local workspace");
+        return uiText("account.menu.localName", "Account, Local workspace");
     const SyncStatusPresentation presentation = account_.syncPresentation();
     return uiText("account.footer.label", "Account %1$@, %2$@")
         .replace(QStringLiteral("%1$@"), account_.email().value_or(QString()))

@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "sidebar-footer"
     spacing: 0
     Accessible.role: Accessible.Grouping
-    Accessible.name: "sidebar-footer"
+    Accessible.name: root.footer.accessibleName
 
     MenuSeparator { Layout.fillWidth: true; padding: 0 }
 

@@ -59,6 +59,10 @@ QString SidebarFooterModel::accessibleLabel() const {
     return label;
 }
 
+QString SidebarFooterModel::accessibleName() {
+    return uiText("account.footer.name", "Workspace");
+}
+
 QString SidebarFooterModel::accessibleHint() const {
     return uiText("account.footer.hint", "Shows sync status and account actions");
 }

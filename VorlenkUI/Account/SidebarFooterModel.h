@@ -17,6 +17,8 @@ class SidebarFooterModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool isAccount READ isAccount NOTIFY changed)
+    // What a screen reader calls the footer.
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(QString avatarLetter READ avatarLetter NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
     Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY changed)
@@ -33,6 +35,7 @@ class SidebarFooterModel : public QObject {
 public:
     explicit SidebarFooterModel(AccountStore& account, QObject* parent = nullptr);
 
+    static QString accessibleName();
     bool isAccount() const { return account_.isAccountWorkspace(); }
     // The e-mail's first character upper-cased; "?" without one.
     QString avatarLetter() const;

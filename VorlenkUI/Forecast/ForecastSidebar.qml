@@ -18,7 +18,7 @@ ScrollView {
     clip: true
     contentWidth: availableWidth
     Accessible.role: Accessible.Pane
-    Accessible.name: "forecast-sidebar"
+    Accessible.name: sidebar.sidebar.accessibleName
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
+#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"
@@ -27,6 +28,10 @@ ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStor
             &ForecastSidebarModel::changed);
     if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastSidebarModel::changed);
+}
+
+QString ForecastSidebarModel::accessibleName() {
+    return uiText("forecast.sidebar.label", "Forecast Sidebar");
 }
 
 QString ForecastSidebarModel::showStartDatesTitle() const {

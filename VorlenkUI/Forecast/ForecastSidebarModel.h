@@ -25,6 +25,8 @@ class ForecastSidebarModel : public QObject {
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(vorlenk::ForecastCalendarModel* calendar READ calendarObject CONSTANT)
     Q_PROPERTY(QString showStartDatesTitle READ showStartDatesTitle CONSTANT)
+    // What a screen reader calls the sidebar.
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(bool showsStartDates READ showsStartDates NOTIFY changed)
     // Each of "past" and "future": "title", "symbol", "pill" (count segments), "selected", "identifier",
     // "accessibleName".
@@ -54,6 +56,7 @@ public:
     ForecastCalendarModel& calendar() { return calendar_; }
     ForecastCalendarModel* calendarObject() { return &calendar_; }
     QString showStartDatesTitle() const;
+    static QString accessibleName();
     bool showsStartDates() const { return forecast_.placement() == ForecastPlacement::startOrDue; }
     QVariantMap past() const;
     QVariantMap future() const;

@@ -22,7 +22,7 @@ ListDropPlace {
     opacity: strip.strip.enabled ? 1 : 0.4
     activeFocusOnTab: true
     Accessible.role: Accessible.List
-    Accessible.name: "forecast-timeline"
+    Accessible.name: strip.strip.accessibleName
     onWidthChanged: strip.strip.setWidth(width)
     Component.onCompleted: {
         strip.strip.setWidth(width)

@@ -69,6 +69,10 @@ QString ForecastTimelineStripModel::accessibleName(const DayDate& day, qint64 co
     return text;
 }
 
+QString ForecastTimelineStripModel::stripName() {
+    return uiText("forecast.timeline.label", "Days");
+}
+
 QVariantList ForecastTimelineStripModel::cells() const {
     const std::vector<DayDate> shown = days();
     QVariantList result;

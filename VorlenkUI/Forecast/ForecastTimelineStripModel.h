@@ -36,6 +36,8 @@ class ForecastTimelineStripModel : public QObject {
     QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
+    // What a screen reader calls the strip.
+    Q_PROPERTY(QString accessibleName READ stripName CONSTANT)
     Q_PROPERTY(int todayIndex READ todayIndex NOTIFY changed)
     // The geometry the pointer arithmetic relies on: cell width, spacing and the row's end padding.
     Q_PROPERTY(double cellWidth READ cellWidthValue CONSTANT)
@@ -78,6 +80,7 @@ public:
     // Per cell: "day", "header", "monthStart", "separator", "filled", "ghost", "events", "inRange",
     // "isToday", "keyboard", "identifier", "ghostIdentifier", "eventIdentifier", "accessibleName".
     QVariantList cells() const;
+    static QString stripName();
     // "Tuesday 5 March, 3, events".
     QString accessibleName(const DayDate& day, qint64 count, bool ghost, bool events) const;
     bool enabled() const { return forecast_.mode() == ForecastMode::window; }

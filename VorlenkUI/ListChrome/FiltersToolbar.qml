@@ -290,7 +290,7 @@ Column {
             width: parent.width - 40
             glyphsOnly: root.bar.glyphsOnly
             Accessible.role: Accessible.ToolBar
-            Accessible.name: "filters-toolbar"
+            Accessible.name: root.bar.accessibleName
         }
         onWidthChanged: root.bar.reportAvailableWidth(width)
         Component.onCompleted: root.bar.reportAvailableWidth(width)

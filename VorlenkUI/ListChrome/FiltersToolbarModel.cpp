@@ -81,6 +81,10 @@ bool FiltersToolbarModel::showsGlyphsOnly(double availableWidth, const FilterStr
     return true;
 }
 
+QString FiltersToolbarModel::accessibleName() {
+    return uiText("filters.label", "Filters");
+}
+
 QString FiltersToolbarModel::viewTitle(ViewFilter filter) {
     switch (filter) {
     case ViewFilter::all:

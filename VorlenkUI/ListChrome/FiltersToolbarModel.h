@@ -34,6 +34,8 @@ class FiltersToolbarModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QString viewTitle READ viewTitle NOTIFY changed)
+    // What a screen reader calls the bar.
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(bool viewOn READ viewOn NOTIFY changed)
     Q_PROPERTY(bool flaggedOn READ flaggedOn NOTIFY changed)
     Q_PROPERTY(bool overdueOn READ overdueOn NOTIFY changed)
@@ -107,6 +109,7 @@ public:
     PickerList* pickerList() const { return pickerList_; }
 
     QString viewTitle() const { return viewTitle(filters().viewFilter); }
+    static QString accessibleName();
     bool viewOn() const { return filters().viewFilter != ViewFilter::all; }
     bool flaggedOn() const { return filters().flaggedOnly; }
     bool overdueOn() const { return filters().overdueOnly; }

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import QtQuick.Layouts
 import Vorlenk.Settings
 
@@ -55,7 +56,7 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
                 Label { text: root.pane.limitLabel; Layout.fillWidth: true }
-                ComboBox {
+                LabelledComboBox {
                     objectName: "settings-attachments-budget"
                     model: root.pane.limitOptions
                     currentIndex: root.pane.selectedLimit

@@ -58,7 +58,7 @@ Popup {
                 RowLayout {
                     Layout.fillWidth: true
                     Label { text: content.sheet.timingLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
-                    ComboBox {
+                    LabelledComboBox {
                         objectName: "delete-account-timing"
                         model: content.sheet.timingOptions
                         currentIndex: 0

@@ -2,6 +2,7 @@
 // bindings only; the options and the choice are the pane model's.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import QtQuick.Layouts
 import Vorlenk.Settings
 
@@ -15,7 +16,7 @@ SettingsSection {
     RowLayout {
         Layout.fillWidth: true
         Label { text: picker.section.label; Layout.fillWidth: true }
-        ComboBox {
+        LabelledComboBox {
             objectName: picker.section.accessibilityId
             model: picker.section.options
             currentIndex: picker.section.selected

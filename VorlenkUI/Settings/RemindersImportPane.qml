@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import QtQuick.Layouts
 import Vorlenk.Settings
 
@@ -60,7 +61,7 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
                 Label { text: root.pane.listLabel; Layout.fillWidth: true }
-                ComboBox {
+                LabelledComboBox {
                     objectName: "settings-reminders-import-list"
                     Layout.preferredWidth: 220
                     model: root.pane.listOptions
@@ -94,7 +95,7 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
                 Label { text: root.pane.afterImportLabel; Layout.fillWidth: true }
-                ComboBox {
+                LabelledComboBox {
                     objectName: "settings-reminders-import-after"
                     model: root.pane.afterImportOptions
                     currentIndex: root.pane.selectedAfterImport

@@ -31,6 +31,9 @@ ToolBar {
             ToolTip.visible: hovered
             ToolTip.text: toolbar.shell.backTitle
             Accessible.name: toolbar.shell.backTitle
+            // Qt's accessible items of this release report every item enabled: a reader meets the button
+            // only while it is, and never one drawn greyed out that claims to work.
+            Accessible.ignored: !enabled
             onClicked: toolbar.shell.goBack()
         }
         ToolButton {
@@ -40,6 +43,9 @@ ToolBar {
             ToolTip.visible: hovered
             ToolTip.text: toolbar.shell.forwardTitle
             Accessible.name: toolbar.shell.forwardTitle
+            // Qt's accessible items of this release report every item enabled: a reader meets the button
+            // only while it is, and never one drawn greyed out that claims to work.
+            Accessible.ignored: !enabled
             onClicked: toolbar.shell.goForward()
         }
         WindowTitleBar {

@@ -15,6 +15,7 @@
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
+#include "VorlenkUI/TaskRow/CompletionRingText.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -86,7 +87,10 @@ QVariantMap TaskEditor::ring() const {
             {QStringLiteral("flagged"), ring.isFlagged},
             {QStringLiteral("someday"), ring.isSomeday},
             {QStringLiteral("badge"), ring.badge ? toRaw(*ring.badge) : QString()},
-            {QStringLiteral("completion"), ring.completion}};
+            {QStringLiteral("completion"), ring.completion},
+            // Spoken as the row's ring is: the action it offers, then what it shows.
+            {QStringLiteral("label"), CompletionRingText::label(ring)},
+            {QStringLiteral("value"), CompletionRingText::value(ring)}};
 }
 
 int TaskEditor::ringSize() const {

@@ -245,7 +245,12 @@ FocusScope {
                 shown: view.editor ? view.ring.completion : 0
                 doneShown: view.editor && view.ring.state === "done" ? 1 : 0
                 onClicked: view.editor.toggleComplete()
+                // A Tab stop before the title (Shift+Tab from it), as the flag is after it.
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.editor.toggleComplete()
                 Accessible.role: Accessible.CheckBox
+                Accessible.name: view.editor ? view.ring.label : ""
+                Accessible.description: view.editor ? view.ring.value : ""
                 Accessible.onPressAction: view.editor.toggleComplete()
             }
 

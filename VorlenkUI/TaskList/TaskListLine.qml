@@ -39,6 +39,11 @@ TaskListLineItem {
                             ? (session !== null ? session.gapVersion : 0, list.accessibleValue(session, rowId))
                             : ""
     Accessible.selected: entry.selected
+    // The row the keyboard acts on holds the list's keyboard, so that it is the focused object a screen
+    // reader reads; the keys still reach the window's handlers, which the row leaves them to. Its selected
+    // wash shows the focus, not the ring.
+    focus: list.keyRowId === rowId
+    FocusRing.enabled: false
 
     // A subtask row fades and rises as its parent folds or unfolds.
     readonly property real foldProgress: entry.foldParent !== ""

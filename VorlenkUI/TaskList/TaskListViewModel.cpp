@@ -397,6 +397,7 @@ void TaskListViewModel::refresh() {
     density_ = density;
     followProjectDetails();
     followFocusRing();
+    followKeyRow();
     if (headChanged)
         emit changed();
     // After the list has heard that an editor is open: bringing the editor into sight lays the list out at
@@ -447,7 +448,35 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
     }
     if (!firstNew)
         return;
-    emit selectionMoved(lastBefore && *lastBefore < *firstNew ? *lastNew : *firstNew);
+    const int moved = lastBefore && *lastBefore < *firstNew ? *lastNew : *firstNew;
+    movedTo_ = rows_.entries()[size_t(moved)].id;
+    emit selectionMoved(moved);
+}
+
+void TaskListViewModel::followKeyRow() {
+    const QSet<QString>& selected = rows_.selectedIds();
+    QString key;
+    if (!selected.isEmpty() && !editorOpen_) {
+        if (selected.contains(movedTo_)) {
+            key = movedTo_;
+        } else {
+            int first = -1;
+            for (const QString& id : selected)
+                if (const int index = rows_.indexOf(id); index >= 0 && (first < 0 || index < first))
+                    first = index;
+            if (first >= 0)
+                key = rows_.entries()[size_t(first)].id;
+        }
+    }
+    // An editor's line holds its own fields, which have the keyboard.
+    if (const TaskListEntry* line = key.isEmpty() ? nullptr : rows_.find(key);
+        line &&
+        (line->kind == TaskListEntry::Kind::editor || line->kind == TaskListEntry::Kind::headerEditor))
+        key.clear();
+    if (key == keyRow_)
+        return;
+    keyRow_ = key;
+    emit keyRowChanged();
 }
 
 void TaskListViewModel::followFocusRing() {

@@ -80,6 +80,10 @@ class TaskListViewModel : public QObject {
     // The list holds the keyboard with no row of it selected and no editor open: the ring around it is
     // what shows the focus.
     Q_PROPERTY(bool showsFocusRing READ showsFocusRing NOTIFY focusRingChanged FINAL)
+    // The row the keyboard acts on, which takes the keyboard within the list so that a screen reader
+    // reads it as the arrows move: the selected row the selection last moved to, else the first selected
+    // one; empty with nothing selected or while an editor holds the keyboard.
+    Q_PROPERTY(QString keyRowId READ keyRowId NOTIFY keyRowChanged FINAL)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT FINAL)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed FINAL)
@@ -320,6 +324,7 @@ public:
     // the list is selected.
     bool openSelectionMenu();
     bool showsFocusRing() const { return focusRing_; }
+    const QString& keyRowId() const { return keyRow_; }
     // A click (or Return) on a calendar event row: the page that shows events decides what it opens.
     Q_INVOKABLE void openEvent(const QString& rowId) { emit eventOpened(rowId); }
     // Builds the row's context menu into the window's row menus: a task row's for this page, a header's,
@@ -335,6 +340,7 @@ signals:
     void dropped();
     void keyboardFocusedChanged();
     void focusRingChanged();
+    void keyRowChanged();
     void foldFrameChanged();
     // The rows show a snapshot of the workspace they had not shown before (a drop's move among them).
     void snapshotShown();
@@ -420,6 +426,10 @@ private:
     bool focusRing_ = false;
     void followFocusRing();
     void followSelection(const QSet<QString>& selectedBefore);
+    // The row the selection last moved to, kept while it stays selected.
+    QString movedTo_;
+    QString keyRow_;
+    void followKeyRow();
 };
 
 } // namespace vorlenk

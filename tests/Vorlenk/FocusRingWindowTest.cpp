@@ -104,6 +104,23 @@ public:
     QQuickItem* item(const QString& name) { return WindowDriver::waitAtRest(shown(), name); }
 };
 
+// The filter bar stands above the list on screen and comes just before it in the Tab order, each time
+// round: Tab leaves the bar's last control for the list, not for the add button below it.
+TEST_F(FocusRingWindow, TabReachesTheFilterBarJustBeforeTheListUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    const std::vector<TabStop> stops = tabThrough(shown(), 24, QStringLiteral("focus-ring-order"));
+    int lists = 0;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (stops[i].name != QStringLiteral("task-list"))
+            continue;
+        ++lists;
+        EXPECT_TRUE(stops[i - 1].name.startsWith(QStringLiteral("filter-"))) << walk(stops);
+    }
+    EXPECT_GE(lists, 1) << walk(stops);
+}
+
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
 // control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
 // without a ring, and the next Tab brings the ring back.

@@ -380,5 +380,37 @@ TEST_F(QuickEntryPanelTest, ALongDestinationListGetsAFilterFieldThatTakesTheKeys
     QGuiApplication::setPalette(before);
 }
 
+// Tab leaves the title for the destination and then Add, and Shift+Tab comes back the same way; the
+// title gets no tab typed into it.
+TEST_F(QuickEntryPanelTest, TabGoesFromTheTitleToTheDestinationAndAddAndBack) {
+    controller->show(CaptureDestination{std::nullopt, CaptureBox::someday}, QStringLiteral("Learn the banjo"),
+                     std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focused;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "quick-entry-destination"},
+        {Qt::Key_Tab, Qt::NoModifier, "quick-entry-add"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "quick-entry-destination"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "quick-entry-field"},
+    };
+    for (const auto& step : steps) {
+        QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers);
+        QGuiApplication::sendEvent(controller->panel(), &press);
+        QKeyEvent release(QEvent::KeyRelease, step.key, step.modifiers);
+        QGuiApplication::sendEvent(controller->panel(), &release);
+        QQuickItem* focused = controller->panel()->activeFocusItem();
+        ASSERT_NE(focused, nullptr) << step.focused;
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(step.focused));
+    }
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Learn the banjo"));
+    controller->hide();
+}
+
 } // namespace
 } // namespace vorlenk::test

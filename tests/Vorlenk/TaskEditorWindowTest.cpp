@@ -242,6 +242,44 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
         << store.task(bank)->notes.value_or(QString()).toStdString();
 }
 
+// The title row's ring and flag are Tab stops: Shift+Tab from the title reaches the ring, whose Space
+// completes the task (asking first about its open subtasks), and Shift+Tab from the notes (Tab from the
+// title) the flag, whose Space flags it.
+TEST_F(TaskEditorWindowTest, ShiftTabReachesTheRingAndTheFlagAndSpaceUsesThem) {
+    openEditor();
+    const TaskItem before = *store.task(bank);
+    const auto holder = [&] {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        return (focused ? focused->objectName() : QString()).toStdString();
+    };
+    const auto reach = [&](const char* name) {
+        QQuickItem* reached = editorItem(QString::fromLatin1(name));
+        return reached && waitUntil([&] { return reached->hasActiveFocus(); });
+    };
+    const struct {
+        Qt::Key press;
+        Qt::KeyboardModifiers modifiers;
+        const char* reached;
+    } steps[] = {
+        {Qt::Key_Backtab, Qt::ShiftModifier, "editor-ring"},
+        {Qt::Key_Tab, Qt::NoModifier, "task-title-field"},
+        {Qt::Key_Tab, Qt::NoModifier, "task-notes"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "editor-flag"},
+    };
+    for (const auto& step : steps) {
+        key(step.press, step.modifiers);
+        EXPECT_TRUE(reach(step.reached)) << step.reached << ", not " << holder();
+    }
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank)->isFlagged != before.isFlagged; }));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(reach("editor-ring")) << holder();
+    // The task has open subtasks: completing it asks about them first.
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().presentation().pendingDialog().has_value(); }));
+}
+
 TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
     std::optional<ID<TaskItem>> opened;
     QQuickItem* title = nullptr;

@@ -45,12 +45,15 @@ QProcessEnvironment AppProcess::environment() const {
     // where a desktop's own would listen, in the runtime folder, and nothing does; left unset, the bus
     // library would try to start one through the display instead, which desktops no longer do and which
     // leaves that library's read buffer behind at exit.
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("run/bus")));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress());
     environment.remove(QStringLiteral("VORLENK_ENV"));
     // Qt's own dialogs, which the journeys' keys drive, not a desktop theme's or portal's.
     environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
     return environment;
+}
+
+QString AppProcess::busAddress() const {
+    return QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("run/bus"));
 }
 
 QString AppProcess::workspaceFile() const {

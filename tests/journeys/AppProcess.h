@@ -38,6 +38,8 @@ public:
     // The folder the program keeps its preferences under (XDG_CONFIG_HOME).
     QString configFolder() const { return home_.filePath(QStringLiteral("config")); }
     QString errors() const { return errors_; }
+    // Where the program looks for its session bus; nothing listens there unless a journey starts a bus.
+    QString busAddress() const;
 
 private:
     QProcessEnvironment environment() const;

@@ -10,19 +10,22 @@ Item {
     default property alias content: body.data
     readonly property real barHeight: barColumn.height
 
-    Item {
-        id: body
-        x: 0
-        y: edgeBar.edge === "bottom" ? 0 : barColumn.height
-        width: edgeBar.width
-        height: Math.max(0, edgeBar.height - barColumn.height)
-    }
-    // After the content, so the bar lies over whatever the content draws beyond its edge.
+    // Before the content: Tab walks the children in the order they are drawn, and the bar stands above
+    // the content on the pages that have one. The content is clipped to its place, so that the bar is
+    // never drawn under it.
     Column {
         id: barColumn
         x: 0
         y: edgeBar.edge === "bottom" ? edgeBar.height - height : 0
         width: edgeBar.width
         spacing: 0
+    }
+    Item {
+        id: body
+        x: 0
+        y: edgeBar.edge === "bottom" ? 0 : barColumn.height
+        width: edgeBar.width
+        height: Math.max(0, edgeBar.height - barColumn.height)
+        clip: true
     }
 }

@@ -99,6 +99,10 @@ Window {
                     }
                     Keys.onEnterPressed: panel.controller.commit()
                     Keys.onEscapePressed: panel.controller.hide()
+                    // A capture is one line of words: Tab goes on to the destination and Add, as in any
+                    // form, rather than typing a tab into the title.
+                    Keys.onTabPressed: field.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: field.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Connections {
                         target: panel.model
                         function onFocusTokenChanged() {

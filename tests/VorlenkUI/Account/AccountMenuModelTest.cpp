@@ -63,7 +63,7 @@ TEST_F(AccountMenuModelTest, ALocalWorkspaceOffersSignInAndNoSignOut) {
                            "button:account-menu-trash:Trash",
                        }));
     EXPECT_EQ(menu->glyph(), (AccountMenuModel::Glyph{"person.crop.circle.fill", "blue"}));
-    EXPECT_EQ(menu->accessibleName(), QStringLiteral("Local workspace"));
+    EXPECT_EQ(menu->accessibleName(), QStringLiteral("Account, Local workspace"));
     EXPECT_TRUE(menu->trigger(QStringLiteral("sidebar-sign-in")));
     EXPECT_TRUE(account->isSignInPresented());
     EXPECT_TRUE(menu->trigger(QStringLiteral("account-menu-settings")));

@@ -1,0 +1,113 @@
+#include "journeys/ScreenReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace vorlenk::journey {
+namespace {
+
+// The reader's bindings are Debian's (python3-pyatspi), installed for the system's own interpreter.
+const QString python = QStringLiteral("/usr/bin/python3");
+const QString script = QStringLiteral(VORLENK_JOURNEYS_DIR "/accessible_walk.py");
+// The program as the accessibility registry lists it: its application name.
+const QString application = QStringLiteral("Vorlenk");
+
+} // namespace
+
+ScreenReader::ScreenReader(const AppProcess& app) : address_(app.busAddress()) {
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty() || !QFileInfo(python).isExecutable() ||
+        !QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service"))) {
+        error_ =
+            QStringLiteral("dbus-daemon, at-spi2-core and python3-pyatspi are needed (scripts/setup.sh)");
+        return;
+    }
+    const QString socket = address_.mid(QStringLiteral("unix:path=").size());
+    bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The programs the bus starts (the AT-SPI bus among them) keep their sockets in the program's runtime
+    // folder, not the user's.
+    const QString runtime = QFileInfo(socket).absolutePath();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("HOME"), QFileInfo(runtime).absolutePath());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    bus_.setProcessEnvironment(environment);
+    bus_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--address=") + address_, QStringLiteral("--print-address=1")});
+    if (!bus_.waitForStarted(30000)) {
+        error_ = QStringLiteral("dbus-daemon did not start");
+        return;
+    }
+    // The daemon prints its address once it listens.
+    while (!bus_.canReadLine() && bus_.state() == QProcess::Running)
+        bus_.waitForReadyRead(100);
+    if (!QFile::exists(socket)) {
+        error_ = QStringLiteral("the session bus did not listen at ") + socket;
+        return;
+    }
+    bool ok = false;
+    accessibilityBus_ = walk({QStringLiteral("enable")}, ok).trimmed();
+    if (!ok || accessibilityBus_.isEmpty()) {
+        error_ = QStringLiteral("the AT-SPI bus did not start: ") + accessibilityBus_;
+        return;
+    }
+    // The program finds that bus as a desktop's programs do, by asking the session bus (the bus's
+    // launcher has also just written it on the display's root window).
+}
+
+ScreenReader::~ScreenReader() {
+    if (bus_.state() != QProcess::NotRunning) {
+        bus_.terminate();
+        if (!bus_.waitForFinished(30000)) {
+            bus_.kill();
+            bus_.waitForFinished();
+        }
+    }
+}
+
+QString ScreenReader::walk(const QStringList& arguments, bool& ok) const {
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    if (!accessibilityBus_.isEmpty())
+        environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), accessibilityBus_);
+    reader.setProcessEnvironment(environment);
+    reader.start(python, QStringList{script} + arguments);
+    // The walk waits for what it is asked for itself and gives up after two minutes.
+    ok = reader.waitForFinished(300000) && reader.exitStatus() == QProcess::NormalExit &&
+         reader.exitCode() == 0;
+    if (!ok && reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+    }
+    const QString said = QString::fromUtf8(reader.readAllStandardOutput());
+    return ok ? said : said + QString::fromUtf8(reader.readAllStandardError());
+}
+
+QString ScreenReader::focused(const QString& until) const {
+    QStringList arguments{QStringLiteral("focused"), application};
+    if (!until.isEmpty())
+        arguments << QStringLiteral("--until") << until;
+    bool ok = false;
+    const QString said = walk(arguments, ok);
+    // What the walk printed comes first; a failed walk's complaint follows it.
+    return said.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+QStringList ScreenReader::unnamed() const {
+    bool ok = false;
+    const QString said = walk({QStringLiteral("unnamed"), application}, ok);
+    if (!ok)
+        return {QStringLiteral("the walk failed: ") + said};
+    return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList ScreenReader::states(const QString& role, const QString& name) const {
+    bool ok = false;
+    const QString said = walk({QStringLiteral("node"), application, role, name}, ok);
+    return ok ? said.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+}
+
+} // namespace vorlenk::journey

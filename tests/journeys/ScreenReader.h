@@ -1,0 +1,43 @@
+#pragma once
+
+#include "journeys/AppProcess.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace vorlenk::journey {
+
+// What a screen reader hears of the program: a session bus started where the program looks for one,
+// the desktop's screen reader flag turned on there (which starts the AT-SPI bus), and the program's
+// accessible tree read over that bus by tests/journeys/accessible_walk.py. Start it before the program.
+class ScreenReader {
+public:
+    explicit ScreenReader(const AppProcess& app);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // Empty when the bus and the reader are up, else why not (a missing package, a bus that did not
+    // start).
+    const QString& error() const { return error_; }
+
+    // The node that holds the keyboard, as "role<TAB>name", once one does that starts with `until`
+    // (any, when empty); the last one seen when that never came, empty when none ever held it.
+    QString focused(const QString& until = {}) const;
+    // The shown interactive nodes without a name, "role<TAB>path" each.
+    QStringList unnamed() const;
+    // The states of the first shown node with the role and name ("enabled", "sensitive", …), as the tree
+    // stands; empty when it holds none.
+    QStringList states(const QString& role, const QString& name) const;
+
+private:
+    QString walk(const QStringList& arguments, bool& ok) const;
+
+    QProcess bus_;
+    QString address_;
+    QString accessibilityBus_;
+    QString error_;
+};
+
+} // namespace vorlenk::journey

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""Reads a running program's windows as a screen reader does, over the AT-SPI bus.
+
+  accessible_walk.py enable
+      Turns the desktop's screen reader flag on (org.a11y.Status), which starts the AT-SPI bus, and
+      prints that bus's address.
+  accessible_walk.py focused APP [--until TEXT]
+      Waits until a node of APP holds the keyboard (one whose "role<TAB>name" starts with TEXT, when
+      given) and prints it as "role<TAB>name": the deepest of the focused nodes, as the scopes that
+      lead to it read as focused too. Fails printing the last one seen when that never came.
+  accessible_walk.py unnamed APP
+      Prints every shown interactive node of APP that has no name, and every node named by an
+      identifier ("forecast-sidebar") instead of words, one "role<TAB>name<TAB>path" a line.
+  accessible_walk.py node APP ROLE NAME
+      Prints the states of the first shown node of APP with that role and name, one a line; nothing
+      when the tree holds none.
+
+Waits for the program give up after two minutes: a busy machine may take long, a missing node never comes.
+"""
+
+import re
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+PATIENCE = 120
+IDENTIFIER = re.compile(r"[a-z0-9]+(-[a-z0-9]+)+")
+
+# The roles a person acts on: each needs a name a screen reader can say.
+INTERACTIVE = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_PASSWORD_TEXT,
+    pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_MENU_ITEM,
+    pyatspi.ROLE_CHECK_MENU_ITEM,
+    pyatspi.ROLE_RADIO_MENU_ITEM,
+    pyatspi.ROLE_PAGE_TAB,
+    pyatspi.ROLE_LIST_ITEM,
+    pyatspi.ROLE_LINK,
+    pyatspi.ROLE_LIST,
+}
+
+
+def enable():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+    reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                          GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)
+    print(reply.unpack()[0])
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def walk(node, path=()):
+    """Every shown node under `node` with its path of roles, depth first."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for index in range(count):
+        try:
+            child = node.getChildAtIndex(index)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        try:
+            states = child.getState()
+        except Exception:
+            continue
+        if not states.contains(pyatspi.STATE_SHOWING) and child.getRole() != pyatspi.ROLE_FRAME:
+            continue
+        step = path + ("%s[%d]" % (child.getRoleName(), index),)
+        yield child, step, states
+        yield from walk(child, step)
+
+
+def describe(node):
+    return "%s\t%s" % (node.getRoleName(), node.name or "")
+
+
+def waited(find):
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        found = find()
+        if found is not None or time.monotonic() > deadline:
+            return found
+        # The tree is read again after the program had a moment to answer its bus.
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+
+
+def focused(app_name, until=None):
+    seen = [None]
+
+    def find():
+        app = application(app_name)
+        if app is None:
+            return None
+        # Every scope around the keyboard's holder reads as focused too: the holder is the deepest.
+        deepest = None
+        for node, path, states in walk(app):
+            if states.contains(pyatspi.STATE_FOCUSED) and (deepest is None or len(path) > deepest[1]):
+                deepest = (node, len(path))
+        if deepest is None:
+            return None
+        seen[0] = describe(deepest[0])
+        return seen[0] if until is None or seen[0].startswith(until) else None
+
+    found = waited(find)
+    print(found if found is not None else seen[0] or "")
+    if found is None:
+        sys.exit(1)
+
+
+def unnamed(app_name):
+    app = waited(lambda: application(app_name))
+    if app is None:
+        sys.exit("no application %s on the bus" % app_name)
+    for node, path, _ in walk(app):
+        name = (node.name or "").strip()
+        # A name that is an identifier ("forecast-sidebar") is no word a person hears either.
+        if (node.getRole() in INTERACTIVE and not name) or IDENTIFIER.fullmatch(name):
+            print("%s\t%s\t%s" % (node.getRoleName(), name, "/".join(path)))
+
+
+def node_states(app_name, role_name, name):
+    app = waited(lambda: application(app_name))
+    if app is None:
+        sys.exit("no application %s on the bus" % app_name)
+    for node, _, states in walk(app):
+        if node.getRoleName() == role_name and node.name == name:
+            for state in states.getStates():
+                print(pyatspi.stateToString(state))
+            return
+
+
+def main(arguments):
+    if arguments[:1] == ["enable"]:
+        enable()
+    elif arguments[:1] == ["focused"] and len(arguments) in (2, 4):
+        focused(arguments[1], arguments[3] if len(arguments) == 4 else None)
+    elif arguments[:1] == ["unnamed"] and len(arguments) == 2:
+        unnamed(arguments[1])
+    elif arguments[:1] == ["node"] and len(arguments) == 4:
+        node_states(arguments[1], arguments[2], arguments[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
