@@ -442,6 +442,11 @@ TEST_F(DragWindowTest, ARowLetGoBelowAFamilysLastSubtaskLandsAtTheTopLevelAfterI
     EXPECT_FALSE(session.gapIndents());
     EXPECT_TRUE(
         waitUntil([&] { return line(soil)->property("gapEdge").toString() == QStringLiteral("bottom"); }));
+    // The gap stands where a top-level row's content does, not at the subtask's inset.
+    QQuickItem* gap = WindowDriver::find(line(soil), QStringLiteral("drop-gap-line"));
+    QQuickItem* parentContent = WindowDriver::find(line(plants), QStringLiteral("task-list-line-content"));
+    ASSERT_TRUE(gap && parentContent);
+    EXPECT_NEAR(gap->mapToScene(QPointF(6, 0)).x(), parentContent->mapToScene(QPointF(0, 0)).x(), 0.5);
     screen(QStringLiteral("drag-gap-between-families"));
     mouse(QEvent::MouseButtonRelease, held, Qt::NoButton);
     ASSERT_TRUE(waitUntil([&] {
