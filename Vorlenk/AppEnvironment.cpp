@@ -138,6 +138,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     about_ = std::make_unique<AboutPanelModel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
     window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
+    quickEntry_->setMainWindow(window_->window());
     // The attachment strips' add control opens the desktop's file picker.
     window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
     AppMenuBar& menuBar = window_->model().menuBar();

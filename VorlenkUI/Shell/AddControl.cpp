@@ -126,7 +126,7 @@ void AddControl::runCommand(AddCommand command) {
     // bar's New Task does.
     if (command == AddCommand::newTask) {
         if (creation_.canCreateTask())
-            creation_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+            creation_.newTask(NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
         return;
     }
     if (!addControl_.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)

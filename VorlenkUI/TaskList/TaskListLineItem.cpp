@@ -327,6 +327,8 @@ void TaskListLineItem::click(const Line& line, const QMouseEvent* event) {
     }
     if (line.kind == QLatin1String("project"))
         list->openProject(line.rowId);
+    else if (event->modifiers().testFlag(Qt::ShiftModifier))
+        list->selectRange(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
     else
         list->selectRow(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
 }

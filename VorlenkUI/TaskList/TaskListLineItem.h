@@ -18,14 +18,14 @@ namespace vorlenk {
 class RowsBelowTable;
 
 // A task list's line under its view: it takes the pointer where the line's own controls do not. A click
-// selects the row (Ctrl adds it to the selection) or opens a project, a double-click opens the one
-// selected row, a secondary click asks for the row's menu, and a press that moves more than a few pixels
-// drags the row: the line names itself, its row and its title to the list's host ("dragPointer",
-// "draggedRowId", "dragTitle"), moves "dragPoint" with the pointer and, let go, emits the host's
-// dragFinished(x, y) in the host's coordinates. The drag session's end watch reads the pointer where a
-// mouse area would show it (`mouseX`, `mouseY`, `pressed`). Lines that take no gestures (sections,
-// disabled rows) leave the pointer to what lies under them. A line is made for every row shown, so this
-// costs it no bindings or handlers; what it reads of the line (`rowId`, `kind`, `entry`, `list`, `host`)
+// selects the row (Ctrl adds it to the selection or takes it out, Shift selects the range up to it) or opens
+// a project, a double-click opens the one selected row, a secondary click asks for the row's menu, and a
+// press that moves more than a few pixels drags the row: the line names itself, its row and its title to the
+// list's host ("dragPointer", "draggedRowId", "dragTitle"), moves "dragPoint" with the pointer and, let go,
+// emits the host's dragFinished(x, y) in the host's coordinates. The drag session's end watch reads the
+// pointer where a mouse area would show it (`mouseX`, `mouseY`, `pressed`). Lines that take no gestures
+// (sections, disabled rows) leave the pointer to what lies under them. A line is made for every row shown, so
+// this costs it no bindings or handlers; what it reads of the line (`rowId`, `kind`, `entry`, `list`, `host`)
 // its view declares, as the list hands them to it, and it reads them only when the pointer comes.
 //
 // Under the line's content (its child named "task-list-line-content") it makes the decorations only some

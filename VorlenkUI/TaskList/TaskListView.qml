@@ -125,7 +125,36 @@ TaskListHost {
         if (sidebarTarget !== null)
             sidebarTarget.begin(ids)
     }
-    onDragPointChanged: {
+    onDragPointChanged: trackDragPoint()
+    // Held near the list's top or bottom edge, a dragged row scrolls the list frame by frame, and the
+    // rows that pass under the pointer open their gaps as if the pointer had moved over them.
+    Timer {
+        id: dragScroll
+        interval: taskList.list !== null ? taskList.list.dragScrollFrameMs() : 16
+        repeat: true
+        running: taskList.draggedRowId !== "" && taskList.list !== null
+        onTriggered: {
+            const pointer = taskList.mapToItem(rows, taskList.dragPoint.x, taskList.dragPoint.y)
+            const step = taskList.list.dragScrollStep(pointer.y, rows.height, rows.contentY, rows.originY,
+                                                      rows.contentHeight)
+            if (step === 0)
+                return
+            rows.contentY += step
+            // The dragged row's line holds the pointer: the list keeps it made however far it scrolls.
+            const reach = Math.ceil(Math.abs(rows.contentY - startY) + rows.height)
+            if (reach > rows.cacheBuffer)
+                rows.cacheBuffer = reach
+            taskList.trackDragPoint()
+        }
+        property real startY: 0
+        onRunningChanged: {
+            if (running)
+                startY = rows.contentY
+            else if (rows.cacheBuffer > 320)
+                rows.cacheBuffer = 320
+        }
+    }
+    function trackDragPoint() {
         if (draggedRowId === "")
             return
         // Out of the window the drag becomes the desktop's, for other programs to take as text.
@@ -169,9 +198,12 @@ TaskListHost {
         }
         const local = mapToItem(line, dragPoint.x, dragPoint.y)
         hoverLine = line
+        // Where the pointer is over the list's content: the list scrolling under a still pointer moves it
+        // as far as the pointer moving over a still list would.
+        const scene = mapToItem(null, dragPoint.x, dragPoint.y)
         hoverHint = session !== null
             ? list.trackDrag(session, draggedRowId, line.rowId, local.y - line.topGap, line.contentHeight,
-                             mapToItem(null, dragPoint.x, dragPoint.y))
+                             Qt.point(scene.x, scene.y + rows.contentY))
             : list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
     }
 
@@ -188,6 +220,9 @@ TaskListHost {
     function tryRestore() {
         if (!restoring || taskList.list === null || rows.height <= 0)
             return
+        // A page opened to reveal a task opens at that task instead.
+        if (revealShown())
+            return
         const index = taskList.list.restoreTopIndex()
         if (index < 0 || index >= rows.count)
             return
@@ -200,7 +235,29 @@ TaskListHost {
         interval: 150
         onTriggered: taskList.rememberTop()
     }
-    onShownChanged: if (!shown) rememberTop()
+    // The task the window reveals comes into sight once the list shows its line.
+    function revealShown() {
+        const line = taskList.list !== null && rows.height > 0 ? taskList.list.revealedLine() : -1
+        if (line < 0)
+            return false
+        restoring = false
+        // In the middle of the list, and once more after the lines around it have their heights.
+        rows.positionViewAtIndex(line, ListView.Center)
+        // qmllint disable
+        Qt.callLater(() => {
+            const settled = taskList.list !== null ? taskList.list.revealedLine() : -1
+            if (settled >= 0)
+                rows.positionViewAtIndex(settled, ListView.Center)
+        })
+        // qmllint enable
+        return true
+    }
+    onShownChanged: {
+        if (!shown)
+            rememberTop()
+        else
+            revealShown()
+    }
     Component.onDestruction: rememberTop()
     Component.onCompleted: {
         restoring = true
@@ -267,7 +324,9 @@ TaskListHost {
             // delegate as it is made: delegates are made while the list lays itself out, and moving the
             // list from there lets go of rows that layout still holds.
             function onSelectionMoved(row) {
-                if (rows.activeFocus)
+                if (taskList.list.revealsLine(row))
+                    taskList.revealShown()
+                else if (rows.activeFocus)
                     rows.positionViewAtIndex(row, ListView.Contain)
             }
             // An editor opening on a line out of sight: its line comes into sight, and the opening

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -35,6 +36,7 @@
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
+#include "VorlenkUI/TaskList/Rules/DragEdgeScroll.h"
 #include "VorlenkUI/TaskList/Rules/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/Rules/SoftSelection.h"
 #include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
@@ -336,6 +338,7 @@ void TaskListViewModel::refresh() {
     }
     const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
     const QSet<QString> selectedBefore = rows_.selectedIds();
+    const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
     // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
     // it touched, without a walk of a long page's every line.
     if (reused && !basis_->describes(context))
@@ -363,6 +366,7 @@ void TaskListViewModel::refresh() {
     }
     basisItems_ = whole && !source_.items ? std::optional(itemsSource) : std::nullopt;
     followSelection(selectedBefore);
+    passSelectionOn(heirs);
     dropGoneGhostMenus();
     // Only the few tasks that made their button are looked for: a list can hold tens of thousands of lines.
     if (schedules_->count() > 0)
@@ -418,6 +422,68 @@ int TaskListViewModel::editorRow() const {
     if (!line || line->kind != TaskListEntry::Kind::editor || line->taskId != announcedEditor_)
         return -1;
     return rows_.indexOf(line->id);
+}
+
+std::vector<ID<TaskItem>> TaskListViewModel::selectionHeirs(const QSet<QString>& selected) const {
+    // Only a few selected rows are looked for; a long selection that leaves keeps the usual rule.
+    constexpr qsizetype lookedUp = 8;
+    constexpr int reach = 8;
+    if (!active_ || selected.isEmpty() || selected.size() > lookedUp)
+        return {};
+    const QSet<ID<TaskItem>> window = actions_.navigation().selectedTaskIds();
+    QSet<ID<TaskItem>> shown;
+    std::optional<int> first, last;
+    for (const QString& id : selected) {
+        const int index = rows_.indexOf(id);
+        const TaskListEntry* line = index >= 0 ? &rows_.entries()[size_t(index)] : nullptr;
+        if (!line || !line->taskId)
+            continue;
+        shown.insert(*line->taskId);
+        first = std::min(first.value_or(index), index);
+        last = std::max(last.value_or(index), index);
+    }
+    if (!first || shown != window)
+        return {};
+    std::vector<ID<TaskItem>> heirs;
+    const TaskListLines& lines = rows_.entries();
+    for (int index = *last + 1, taken = 0; index < int(lines.size()) && taken < reach; ++index)
+        if (selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
+            heirs.push_back(*lines[size_t(index)].taskId);
+            ++taken;
+        }
+    for (int index = *first - 1, taken = 0; index >= 0 && taken < reach; --index)
+        if (selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
+            heirs.push_back(*lines[size_t(index)].taskId);
+            ++taken;
+        }
+    return heirs;
+}
+
+void TaskListViewModel::passSelectionOn(const std::vector<ID<TaskItem>>& heirs) {
+    // The selected rows left the page (moved elsewhere, taken back by an undo) while the window still
+    // selects them: the row that stood after them, else before them, takes the selection, so the keys
+    // go on from where the person was.
+    WindowNavigation& navigation = actions_.navigation();
+    if (heirs.empty() || !rows_.selectedIds().isEmpty() || navigation.expandedTaskId() ||
+        navigation.isSelecting())
+        return;
+    const QSet<ID<TaskItem>> window = navigation.selectedTaskIds();
+    if (window.isEmpty() ||
+        std::ranges::any_of(window, [&](const ID<TaskItem>& id) { return rows_.showsTask(id); }))
+        return;
+    for (const ID<TaskItem>& heir : heirs)
+        if (rows_.showsTask(heir)) {
+            // After this build: the new selection builds the list again.
+            QMetaObject::invokeMethod(
+                this,
+                [this, window, heir] {
+                    WindowNavigation& now = actions_.navigation();
+                    if (now.selectedTaskIds() == window && rows_.showsTask(heir) && !now.expandedTaskId())
+                        now.setSelectedTaskIds({heir});
+                },
+                Qt::QueuedConnection);
+            return;
+        }
 }
 
 void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
@@ -579,18 +645,43 @@ void TaskListViewModel::revealNotes(const QString& rowId) {
 }
 
 void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
+    clickRow(rowId, extend, false);
+}
+
+void TaskListViewModel::selectRange(const QString& rowId, bool add) {
+    clickRow(rowId, add, true);
+}
+
+void TaskListViewModel::clickRow(const QString& rowId, bool toggle, bool range) {
     const TaskListEntry* found = entry(rowId);
-    if (!found || !found->taskId || !found->enabled)
+    if (!found || !selectable(*found))
         return;
-    WindowNavigation& navigation = actions_.navigation();
-    QSet<ID<TaskItem>> selected = extend ? navigation.selectedTaskIds() : QSet<ID<TaskItem>>{};
-    if (extend && selected.contains(*found->taskId))
-        selected.remove(*found->taskId);
-    else
-        selected.insert(*found->taskId);
-    navigation.setSelectedTaskIds(selected);
+    QList<ID<TaskItem>> rows;
+    if (range)
+        for (const TaskListEntry& line : rows_.entries())
+            if (selectable(line))
+                rows.append(*line.taskId);
+    actions_.keyboard().clickRow(*found->taskId, toggle, range, rows);
     // A click on the selection as it stands changes nothing.
     refreshAfterCommand();
+}
+
+bool TaskListViewModel::revealsLine(int row) const {
+    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
+    if (!windowStore || !windowStore->revealedTaskId() || row < 0 || row >= int(rows_.count()))
+        return false;
+    return rows_.entries()[size_t(row)].taskId == windowStore->revealedTaskId();
+}
+
+int TaskListViewModel::revealedLine() const {
+    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
+    if (!windowStore || !windowStore->revealedTaskId())
+        return -1;
+    return rows_.indexOf(windowStore->revealedTaskId()->rawValue);
+}
+
+bool TaskListViewModel::selectable(const TaskListEntry& line) {
+    return line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section;
 }
 
 void TaskListViewModel::openContextMenu(const QString& rowId) {
@@ -1079,6 +1170,15 @@ bool TaskListViewModel::dropDragged(QObject* session, const QString& draggedRowI
 
 bool TaskListViewModel::easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
     return RowShiftEasing::eases(dy, rowHeight, rowsInMotion, DisplayAccessibility::current().reduceMotion);
+}
+
+double TaskListViewModel::dragScrollStep(double pointerY, double height, double contentY, double originY,
+                                         double contentHeight) {
+    return DragEdgeScroll::step({pointerY, height, contentY, originY, contentHeight});
+}
+
+int TaskListViewModel::dragScrollFrameMs() {
+    return DragEdgeScroll::frameMs;
 }
 
 double TaskListViewModel::gapIndentWidth() const {

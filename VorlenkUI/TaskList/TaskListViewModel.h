@@ -186,6 +186,14 @@ public:
     Q_INVOKABLE void toggleAttachments(const QString& rowId);
     // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
     Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
+    // A Shift-click selects the rows from the selection's anchor to this one; with Ctrl as well they join
+    // the selection.
+    Q_INVOKABLE void selectRange(const QString& rowId, bool add);
+    // The line holds the task the window reveals (from quick find, a link): it comes into sight even
+    // before the list has the keyboard.
+    Q_INVOKABLE bool revealsLine(int row) const;
+    // The line of that task; -1 when the window reveals none or the list does not show it.
+    Q_INVOKABLE int revealedLine() const;
     // A project row opens its project's page.
     Q_INVOKABLE void openProject(const QString& rowId);
     // A section header of a project group opens the project too; an area group's opens the area.
@@ -273,6 +281,11 @@ public:
     Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId);
     // Whether a row that moved by `dy` during a drag slides there (RowShiftEasing).
     Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion);
+    // How far the list scrolls in one frame while a dragged row is held at the pointer's height in it
+    // (DragEdgeScroll), and how long that frame lasts.
+    Q_INVOKABLE static double dragScrollStep(double pointerY, double height, double contentY, double originY,
+                                             double contentHeight);
+    Q_INVOKABLE static int dragScrollFrameMs();
     // The room a drop gap of a subtask drop leaves at its leading edge: one indent step.
     Q_INVOKABLE double gapIndentWidth() const;
     // A row let go over the list's empty space: a project row becomes a task at the page's default
@@ -430,6 +443,13 @@ private:
     QString movedTo_;
     QString keyRow_;
     void followKeyRow();
+    void clickRow(const QString& rowId, bool toggle, bool range);
+    // The rows nearest the selected lines, below them first, that take the selection when those lines
+    // leave the page; none unless the lines are the window's whole selection.
+    std::vector<ID<TaskItem>> selectionHeirs(const QSet<QString>& selected) const;
+    void passSelectionOn(const std::vector<ID<TaskItem>>& heirs);
+    // A line a click can select: a task's or a header's, not a passive or projected one.
+    static bool selectable(const TaskListEntry& line);
 };
 
 } // namespace vorlenk

@@ -456,6 +456,127 @@ TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
     EXPECT_FALSE(motion.taskFold().has_value());
 }
 
+// Below the last subtask of a family the gap opens between that family and the next row: a row let go
+// there lands at the top level after the parent, as the gap shows, not as one more subtask.
+TEST_F(DragWindowTest, ARowLetGoBelowAFamilysLastSubtaskLandsAtTheTopLevelAfterIt) {
+    const ID<TaskItem> soil("6b0f4c1e-0000-4000-8000-0000000000d1");
+    published([&] {
+        TaskItem t = task(soil.rawValue.toUtf8().constData());
+        t.title = QStringLiteral("Buy soil");
+        t.parentId = plants;
+        t.order = LexoRank::fromRaw(QStringLiteral("0|900"));
+        put(t);
+    });
+    DragSession& session = sidebar().drag();
+    ASSERT_NE(line(soil), nullptr);
+    // Low on the subtask's own content, wherever the gaps the drag opens on its way have moved it.
+    const auto low = [&] {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* page =
+            WindowDriver::find(quick()->contentItem(), QStringLiteral("page-") + shown.description());
+        QQuickItem* last = page ? WindowDriver::find(page, QStringLiteral("line-") + soil.rawValue) : nullptr;
+        if (!last)
+            return QPointF();
+        const double top = last->property("topGap").toDouble();
+        const double content = last->property("contentHeight").toDouble();
+        return last->mapToScene(QPointF(last->width() / 2, top + content - 3));
+    };
+    const DropTarget afterFamily{DropTarget::Row{plants, DropZone::after}};
+    // Through the sidebar, so that no gap opened on the way moves the subtask: then straight across
+    // onto the subtask's lower half.
+    const QPointF held = low();
+    const QPointF aside(40, held.y());
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, aside, [&] { return session.draggingTasks() && !session.slot().has_value(); }, false));
+    for (int step = 1; step <= 8; ++step)
+        mouse(QEvent::MouseMove, aside + (held - aside) * (step / 8.0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return session.target() == afterFamily; }))
+        << "target "
+        << (session.target() ? ListDropHandling::description(*session.target(), store).toStdString()
+                             : std::string("none"));
+    EXPECT_FALSE(session.landsAsSubtask());
+    EXPECT_FALSE(session.gapIndents());
+    EXPECT_TRUE(
+        waitUntil([&] { return line(soil)->property("gapEdge").toString() == QStringLiteral("bottom"); }));
+    // The gap stands where a top-level row's content does, not at the subtask's inset.
+    QQuickItem* gap = WindowDriver::find(line(soil), QStringLiteral("drop-gap-line"));
+    QQuickItem* parentContent = WindowDriver::find(line(plants), QStringLiteral("task-list-line-content"));
+    ASSERT_TRUE(gap && parentContent);
+    EXPECT_NEAR(gap->mapToScene(QPointF(6, 0)).x(), parentContent->mapToScene(QPointF(0, 0)).x(), 0.5);
+    screen(QStringLiteral("drag-gap-between-families"));
+    mouse(QEvent::MouseButtonRelease, held, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> moved = store.task(bank);
+        const std::optional<TaskItem> parent = store.task(plants);
+        return moved && parent && !moved->parentId && moved->order && parent->order &&
+               *parent->order < *moved->order;
+    }));
+    EXPECT_EQ(store.task(soil)->parentId, plants);
+}
+
+// A row held at the bottom edge of a list longer than the window scrolls it, and the rows that come
+// under the pointer take the drop; held at the top edge it scrolls back.
+TEST_F(DragWindowTest, ARowHeldAtTheListsEdgeScrollsTheListAndDropsWhereItStops) {
+    published([&] {
+        for (int n = 0; n < 60; ++n) {
+            TaskItem t =
+                task(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1").arg(400 + n).toUtf8().constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.isInInbox = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|8%1").arg(n, 3, 10, QChar(u'0')));
+            put(t);
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return list() && list()->rows().count() >= 62; }));
+    auto* rows = qobject_cast<QQuickItem*>(onPage(QStringLiteral("task-list")));
+    ASSERT_NE(rows, nullptr);
+    DragSession& session = sidebar().drag();
+    const QPointF bottom = rows->mapToScene(QPointF(rows->width() / 2, rows->height() - 2));
+    const double start = rows->property("contentY").toDouble();
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, bottom, [&] { return rows->property("contentY").toDouble() > start + 200; }, false));
+    const auto target = [&] {
+        const auto* row = session.target() ? session.target()->get<DropTarget::Row>() : nullptr;
+        return row ? std::optional(row->taskId) : std::nullopt;
+    };
+    // The number of the errand that would take the drop; -1 for none.
+    const auto errandUnder = [&] {
+        const std::optional<TaskItem> under = target() ? store.task(*target()) : std::nullopt;
+        return under && under->title.startsWith(QStringLiteral("Errand ")) ? under->title.mid(7).toInt() : -1;
+    };
+    // All the way down, the list stops at its end and the dragged row's line still holds the pointer;
+    // the rows passing under the still pointer take the drop in turn.
+    int farthest = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        farthest = std::max(farthest, errandUnder());
+        const double y = rows->property("contentY").toDouble();
+        return y + rows->height() >=
+               rows->property("originY").toDouble() + rows->property("contentHeight").toDouble() - 1;
+    }));
+    EXPECT_TRUE(session.draggingTasks());
+    EXPECT_GE(farthest, 30);
+    // Back up in the middle of the list the scroll stops, and a row far out of sight when the drag began
+    // takes the drop.
+    const QPointF middle = rows->mapToScene(QPointF(rows->width() / 2, rows->height() / 2));
+    mouse(QEvent::MouseMove, middle, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return errandUnder() >= 30; })) << errandUnder();
+    const ID<TaskItem> dropped = *target();
+    const bool before = session.target()->get<DropTarget::Row>()->zone == DropZone::before;
+    mouse(QEvent::MouseButtonRelease, middle, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> moved = store.task(bank);
+        const std::optional<TaskItem> beside = store.task(dropped);
+        return moved && beside && moved->order && beside->order &&
+               (before ? *moved->order < *beside->order : *beside->order < *moved->order);
+    }));
+
+    // Held at the top edge, the list scrolls back up.
+    const double end = rows->property("contentY").toDouble();
+    const QPointF top = rows->mapToScene(QPointF(rows->width() / 2, 2));
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, top, [&] { return rows->property("contentY").toDouble() < end - 200; }, true));
+}
+
 // A project dragged from the Lists sidebar onto the Inbox's list becomes a task there: let go on the
 // lower half of a row, it lands below that row; the list marks where meanwhile.
 TEST_F(DragWindowTest, AProjectDraggedFromTheSidebarOntoAListBecomesATaskThere) {

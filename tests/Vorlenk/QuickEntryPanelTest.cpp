@@ -1,4 +1,5 @@
 #include "PartWindow.h"
+#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/WindowDriver.h"
@@ -185,6 +186,48 @@ TEST_F(QuickEntryPanelTest, DraggingTheBackgroundMovesThePanelAndItOpensWhereItW
     ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
     EXPECT_EQ(panel->position(), before + offset);
     controller->hide();
+}
+
+// The page the window shows is the panel's destination only while the window is on screen: closed or
+// minimised, the page it last showed is out of sight and the task goes to the Inbox, even while the
+// program itself is in front (its tray menu, the panel just closed).
+TEST_F(QuickEntryPanelTest, WithTheMainWindowClosedOrMinimisedItCapturesIntoTheInbox) {
+    PageBuildQueue queue;
+    auto main = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+    controller->setMainWindow(main->window());
+    active = true;
+    stores->navigation().select(SidebarItem::project(garden));
+    const struct {
+        const char* name;
+        std::function<void()> window;
+        const char* destination;
+    } cases[] = {
+        {"not shown yet", [] {}, "Inbox"},
+        {"on screen",
+         [&] {
+             main->show();
+             ASSERT_TRUE(waitUntil([&] { return main->window()->isExposed(); }));
+         },
+         "Garden"},
+        {"minimised", [&] { main->window()->showMinimized(); }, "Inbox"},
+        {"closed",
+         [&] {
+             main->window()->showNormal();
+             main->window()->close();
+             ASSERT_TRUE(waitUntil([&] { return !main->window()->isVisible(); }));
+         },
+         "Inbox"},
+        {"gone", [&] { main.reset(); }, "Inbox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window();
+        controller->show();
+        ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+        EXPECT_EQ(controller->model().destinationTitle(), QString::fromUtf8(c.destination));
+        controller->hide();
+        ASSERT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
+    }
 }
 
 TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {

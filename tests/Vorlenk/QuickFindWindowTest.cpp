@@ -103,6 +103,51 @@ TEST_F(QuickFindWindowTest, TheKeyOpensItTypingFindsAndReturnOpensTheTask) {
     screen(QStringLiteral("quickfind-opened-task"));
 }
 
+// A found task of a list, not of a project, opens on the list whose page shows it, scrolled to its row
+// and with the row selected: an Anytime task with a deadline far ahead is in Anytime, not Upcoming.
+TEST_F(QuickFindWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow) {
+    const ID<TaskItem> licence("6b0f4c1e-0000-4000-8000-000000000599");
+    published([&] {
+        for (int n = 0; n < 60; ++n) {
+            TaskItem t =
+                task(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1").arg(500 + n).toUtf8().constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.isAnytime = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|8%1").arg(n, 3, 10, QChar(u'0')));
+            put(t);
+        }
+        TaskItem t = task(licence.rawValue.toUtf8().constData());
+        t.title = QStringLiteral("Renew the licence");
+        t.isAnytime = true;
+        t.dueDate = DayDate{2024, 8, 15};
+        t.order = LexoRank::fromRaw(QStringLiteral("0|9"));
+        put(t);
+    });
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    type(QStringLiteral("licence"));
+    QQuickItem* hit = item(QStringLiteral("quick-find-row-task:") + licence.rawValue);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return hit->isVisible() && hit->property("selected").toBool(); }));
+    press(Qt::Key_Return);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::anytime));
+    EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{licence});
+    // Its row is in sight in the list on screen.
+    const QString page = QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* shownPage = WindowDriver::find(window->window()->contentItem(), page);
+        QQuickItem* rows = shownPage ? WindowDriver::find(shownPage, QStringLiteral("task-list")) : nullptr;
+        QQuickItem* row =
+            rows ? WindowDriver::find(rows, QStringLiteral("line-") + licence.rawValue) : nullptr;
+        if (!row || !row->isVisible())
+            return false;
+        const QRectF inList = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
+        return inList.top() >= 0 && inList.bottom() <= rows->height();
+    }));
+    screen(QStringLiteral("quickfind-revealed-in-anytime"));
+}
+
 TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
     press(Qt::Key_F, Qt::ControlModifier);
     expectOpen();

@@ -1,7 +1,10 @@
 #include "Platform/Log/IntervalRecorder.h"
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -429,7 +432,7 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
         {"Delta",
          [&] {
              QCoreApplication::processEvents();
-             WindowDriver::key(window->window(), Qt::Key_Down);
+             WindowDriver::key(window->window(), Qt::Key_Up);
          },
          {},
          bank},
@@ -439,7 +442,7 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
              typed(QStringLiteral("Golf"));
              WindowDriver::key(window->window(), Qt::Key_Return);
          },
-         {QStringLiteral("Golf"), QStringLiteral("Echo")},
+         {QStringLiteral("Echo"), QStringLiteral("Golf")},
          std::nullopt},
         // Alone, the Return leaves the close to play out.
         {"Hotel", nullptr, {}, std::nullopt},
@@ -480,6 +483,112 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
         }
         EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
     }
+}
+
+// Ctrl+N opens the new task below the selected row, as Space does: tasks typed one after another come
+// out in the order typed, and with a heading selected they land under it.
+TEST_F(TaskListWindowTest, NewTasksTypedOneAfterAnotherComeOutInTheirOrderUnderTheSelectedHeading) {
+    const ID<TaskItem> heading("6b0f4c1e-0000-4000-8000-000000000010");
+    show(SidebarItem::project(garden));
+    ASSERT_TRUE(waitUntil([&] { return list() && list()->rows().indexOf(heading.rawValue) >= 0; }));
+    const auto titlesFromHeading = [&] {
+        QStringList shown;
+        bool under = false;
+        for (const TaskListEntry& entry : list()->rows().entries()) {
+            if (entry.taskId == heading) {
+                under = true;
+                continue;
+            }
+            if (!under || !entry.taskId)
+                continue;
+            if (const std::optional<TaskItem> task = store.task(*entry.taskId)) {
+                if (task->type == TaskType::header)
+                    break;
+                shown << task->title;
+            }
+        }
+        return shown;
+    };
+    const QStringList before = titlesFromHeading();
+    click(line(heading));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{heading}; }));
+    const QStringList typed{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    for (const QString& title : typed) {
+        SCOPED_TRACE(title.toStdString());
+        WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<ID<TaskItem>> opened = stores->navigation().expandedTaskId();
+            QQuickItem* row = opened ? line(*opened) : nullptr;
+            field = row ? find(row, QStringLiteral("task-title-field")) : nullptr;
+            return field && field->hasActiveFocus();
+        }));
+        const ID<TaskItem> named = *stores->navigation().expandedTaskId();
+        type(title);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{named}; }));
+    }
+    EXPECT_TRUE(waitUntil([&] { return titlesFromHeading() == typed + before; }))
+        << titlesFromHeading().join(u',').toStdString();
+    screen(QStringLiteral("tasklist-new-tasks-under-heading"));
+
+    // A new task left with Escape before it had a title goes, and the row it was made from is
+    // selected again.
+    const QSet<ID<TaskItem>> third = stores->navigation().selectedTaskIds();
+    WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> untitled = *stores->navigation().expandedTaskId();
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* row = line(untitled);
+        field = row ? find(row, QStringLiteral("task-title-field")) : nullptr;
+        return field && field->hasActiveFocus();
+    }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> gone = store.task(untitled);
+        return !gone || gone->isTrashed;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == third; }));
+}
+
+// A selected row that leaves the page hands the selection to the row after it, so the keys go on from
+// where the person was: moved to another list, or a new task taken back by Undo.
+TEST_F(TaskListWindowTest, ASelectedRowThatLeavesThePageHandsTheSelectionToTheRowAfterIt) {
+    published([&] { putErrands(3, [](TaskItem& t) { t.isInInbox = true; }); });
+    show(SidebarItem::list(GtdList::inbox));
+    const auto errand = [](int n) {
+        return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1").arg(300 + n));
+    };
+    click(line(errand(1)));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{errand(1)}; }));
+    stores->actions().moves().moveTargetsToList(GtdList::someday);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{errand(2)}; }));
+
+    // A new task named, then taken back step by step: once it is gone, the row after it is selected.
+    WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> named = *stores->navigation().expandedTaskId();
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* row = line(named);
+        field = row ? find(row, QStringLiteral("task-title-field")) : nullptr;
+        return field && field->hasActiveFocus();
+    }));
+    type(QStringLiteral("Temp"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{named}; }));
+    while (store.task(named) && !store.task(named)->isTrashed &&
+           stores->actions().handler().undoManager()->canUndo()) {
+        const quint64 step = stores->actions().handler().undoManager()->undoStepSerial();
+        key(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+        ASSERT_TRUE(
+            waitUntil([&] { return stores->actions().handler().undoManager()->undoStepSerial() != step; }));
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        const QSet<ID<TaskItem>> selected = stores->navigation().selectedTaskIds();
+        return selected.size() == 1 && list() && list()->rows().showsTask(*selected.begin());
+    }));
 }
 
 TEST_F(TaskListWindowTest, ANewHeaderNamedOrLeftGivesTheKeyboardBackToTheList) {
@@ -1445,6 +1554,72 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     EXPECT_TRUE(waitUntil([&] { return !hint->isVisible(); }));
     EXPECT_EQ(hint->opacity(), 0);
     screen(QStringLiteral("tasklist-pasted-on-empty-page"));
+}
+
+// Shift-click selects the rows from the anchor to the row clicked, Ctrl-click adds or takes out one
+// row, and Ctrl+A and Edit ▸ Select All take every row of the list, as in any desktop list.
+TEST_F(TaskListWindowTest, ShiftAndCtrlClicksSelectRangesAndSelectAllTakesEveryRow) {
+    CommandHooks hooks;
+    hooks.readClipboard = [] { return SystemClipboard::read(); };
+    hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
+    window->model().menuBar().setHooks(std::move(hooks));
+    published([&] { putErrands(6, [](TaskItem& t) { t.isInInbox = true; }); });
+    show(SidebarItem::list(GtdList::inbox));
+    ASSERT_TRUE(waitUntil([&] { return list() && list()->rows().count() >= 6; }));
+    const auto errand = [](int n) {
+        return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8000-000000000%1").arg(300 + n));
+    };
+    const auto errands = [&](std::initializer_list<int> numbers) {
+        QSet<ID<TaskItem>> ids;
+        for (const int n : numbers)
+            ids.insert(errand(n));
+        return ids;
+    };
+    const auto clickWith = [&](int n, Qt::KeyboardModifiers modifiers) {
+        QQuickItem* row = line(errand(n));
+        ASSERT_NE(row, nullptr);
+        WindowDriver::waitAtRest(row);
+        const QPointF point = centre(row);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton,
+                            modifiers);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton,
+                            modifiers);
+    };
+    const struct {
+        int row;
+        Qt::KeyboardModifiers modifiers;
+        QSet<ID<TaskItem>> after;
+    } clicks[] = {
+        {1, Qt::NoModifier, errands({1})},
+        {4, Qt::ShiftModifier, errands({1, 2, 3, 4})},
+        {2, Qt::ControlModifier, errands({1, 3, 4})},
+        {5, Qt::ControlModifier | Qt::ShiftModifier, errands({1, 2, 3, 4, 5})},
+        {0, Qt::ShiftModifier, errands({0, 1, 2})},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.row);
+        clickWith(c.row, c.modifiers);
+        EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == c.after; }));
+    }
+    const auto washed = [&](int n) {
+        QQuickItem* shown = line(errand(n));
+        return shown && shown->property("entry").value<TaskListEntryView>().selected();
+    };
+    EXPECT_TRUE(waitUntil([&] { return washed(0) && washed(1) && washed(2) && !washed(3); }));
+    screen(QStringLiteral("tasklist-shift-click-range"));
+
+    // Every row that a click could select, in the list's order.
+    QSet<ID<TaskItem>> every;
+    for (const TaskListEntry& entry : list()->rows().entries())
+        if (entry.taskId && entry.enabled)
+            every.insert(*entry.taskId);
+    ASSERT_GT(every.size(), 6);
+    key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
+    clickWith(3, Qt::NoModifier);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == errands({3}); }));
+    WindowDriver::chooseFromMenu(window->window(), "edit", "selectAll");
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
 }
 
 // An empty page's hint shows the page's icon over its title and how to add a task; Tab reaches it and

@@ -23,11 +23,10 @@ BlockDropRule::Target BlockDropRule::target(DropZone zone, const ID<TaskItem>& o
         return {*block.firstChild, DropZone::before, true};
     if (!block.parent)
         return {on, DropZone::after, false};
-    if (!block.nextSibling) {
-        if (outdented)
-            return {*block.parent, DropZone::after, false};
-        return {on, DropZone::after, true};
-    }
+    // Below the last subtask the gap opens between this family and the next row: the drop lands there,
+    // after the parent at the top level, not as one more subtask.
+    if (!block.nextSibling)
+        return {*block.parent, DropZone::after, false};
     const bool nextTravels = travels(*block.nextSibling);
     if (outdented && nextTravels)
         return {*block.parent, DropZone::after, false};

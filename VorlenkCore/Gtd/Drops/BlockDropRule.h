@@ -11,8 +11,9 @@ namespace vorlenk {
 struct TaskItem;
 
 // Where a drop attaches in a list that shows parents with their subtasks: a drop below a parent lands
-// as its first subtask, a drop beside a subtask stays among the subtasks, and only an outdented drag
-// below the last subtask (or above one that is itself being dragged away) leaves the parent.
+// as its first subtask, a drop between two subtasks stays among them, and a drop below the last subtask
+// (where the gap opens between two families) or an outdented one above a subtask that is itself being
+// dragged away leaves the parent.
 struct BlockDropRule {
     // The hovered row's place among parents and subtasks.
     struct Row {

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Lists/Find/QuickFindReveal.h"
 
+#include "VorlenkCore/Gtd/ListMembership.h"
+
 #include <algorithm>
 
 namespace vorlenk::QuickFindReveal {
@@ -32,6 +34,17 @@ GtdList gtdList(const TaskItem& task) {
     if (task.isAnytime)
         return task.startDate || task.dueDate ? GtdList::upcoming : GtdList::anytime;
     return GtdList::inbox;
+}
+
+GtdList shownList(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays) {
+    const GtdList preferred = gtdList(task);
+    if (ListMembership::contains(task, preferred, parent, today, dueSoonDays))
+        return preferred;
+    for (const GtdList list : {GtdList::anytime, GtdList::today, GtdList::waitingFor, GtdList::delegated,
+                               GtdList::someday, GtdList::upcoming, GtdList::inbox})
+        if (ListMembership::contains(task, list, parent, today, dueSoonDays))
+            return list;
+    return preferred;
 }
 
 } // namespace vorlenk::QuickFindReveal

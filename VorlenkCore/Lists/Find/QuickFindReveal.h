@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"
@@ -42,6 +43,11 @@ namespace QuickFindReveal {
 RevealDestination destination(const TaskItem& task, const std::vector<Project>& projects);
 // Today, waiting, delegated, someday, then anytime (Upcoming when dated), else the Inbox.
 GtdList gtdList(const TaskItem& task);
+// The list whose page shows the task, to reveal it there: `gtdList`'s list while the task is in it; else
+// the first list that holds it, Anytime first (an Anytime task with only a deadline, or one whose start
+// has passed, is not in Upcoming); `gtdList`'s list when none does. The parent is the task's own, when
+// it has one.
+GtdList shownList(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays);
 
 } // namespace QuickFindReveal
 

@@ -84,8 +84,12 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
     // The empty task whose editor the new one replaces goes as that editor does: the window takes the new
     // task and the empty one's going as one change, its pages built once.
     const std::shared_ptr<void> together = context_.handler().gatherChanges();
-    if (createTask(task, placement_.rankSlot(placement), newTaskName()))
+    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    if (createTask(task, placement_.rankSlot(placement), newTaskName())) {
         editing_.openEditor(task.id);
+        editing_.rememberNewTaskOrigin(task.id, selected.size() == 1 ? std::optional(*selected.begin())
+                                                                     : std::nullopt);
+    }
 }
 
 bool CreationCommands::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,

@@ -126,8 +126,24 @@ void EditingCommands::deleteEmptyTask(const ID<TaskItem>& taskId) {
             context_.perform(Mutation::RemoveFromPlan{plan, {taskId}, {}}, name);
         context_.perform(Mutation::DeleteTasks{{taskId}}, name);
     });
-    if (context_.navigation().selectedTaskIds() == QSet<ID<TaskItem>>{taskId})
-        context_.navigation().setSelectedTaskIds({});
+    if (context_.navigation().selectedTaskIds() == QSet<ID<TaskItem>>{taskId}) {
+        QSet<ID<TaskItem>> back;
+        if (newTaskOrigin_ && newTaskOrigin_->first == taskId)
+            if (const std::optional<TaskItem> origin = context_.store().task(newTaskOrigin_->second);
+                origin && !origin->isTrashed)
+                back.insert(origin->id);
+        context_.navigation().setSelectedTaskIds(back);
+    }
+    if (newTaskOrigin_ && newTaskOrigin_->first == taskId)
+        newTaskOrigin_.reset();
+}
+
+void EditingCommands::rememberNewTaskOrigin(const ID<TaskItem>& task,
+                                            const std::optional<ID<TaskItem>>& origin) {
+    if (origin)
+        newTaskOrigin_ = std::pair(task, *origin);
+    else
+        newTaskOrigin_.reset();
 }
 
 void EditingCommands::setDate(const std::optional<DayDate>& day, bool isWhen,

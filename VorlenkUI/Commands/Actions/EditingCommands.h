@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorlenk {
@@ -28,6 +29,9 @@ public:
     void closeEditor();
     // The editor's one save. A blank title keeps the stored one; a task never named is discarded.
     void commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId);
+    // The row a new task was made from (the one selected then): a new task left untitled and discarded
+    // hands the selection back to it.
+    void rememberNewTaskOrigin(const ID<TaskItem>& task, const std::optional<ID<TaskItem>>& origin);
     // The editor was dismissed without saving: a task never named is discarded.
     void closeEditorDiscardingEmpty(const ID<TaskItem>& taskId);
     // Deletes the untitled task once its editor finished closing, unless it was reopened meanwhile.
@@ -57,6 +61,7 @@ private:
 
     CommandContext& context_;
     SeriesCommands& series_;
+    std::optional<std::pair<ID<TaskItem>, ID<TaskItem>>> newTaskOrigin_;
 };
 
 } // namespace vorlenk

@@ -117,7 +117,7 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
     const QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
     if (!step.extend) {
         if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
-            context_.navigation().setSelectedTaskIds({*next});
+            selectRows({*next});
             selectionAnchor_ = selectionCursor_ = *next;
         }
         return;
@@ -144,32 +144,20 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
     if (!next)
         return;
     selectionCursor_ = *next;
-    context_.navigation().setSelectedTaskIds(range());
+    selectRows(range());
 }
 
-void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
+std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(KeyboardStores& stores) const {
     switch (context_.navigation().shownView()) {
     case AppView::forecast:
-        selectTaskRows(step, stores.forecastTaskIds(context_.navigation().filters()));
-        return;
-    case AppView::logbook: {
-        if (const auto next =
-                pick(step.by, step.toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
-            stores.setLogbookSelectedRowIds({*next});
-        return;
-    }
-    case AppView::trash: {
-        QList<QString> rows;
-        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
-            rows.append(row.id());
-        if (const auto next = pick(step.by, step.toEnd, context_.navigation().selectedTrashRowIds(), rows))
-            context_.navigation().setSelectedTrashRowIds({*next});
-        return;
-    }
+        return stores.forecastTaskIds(context_.navigation().filters());
+    case AppView::logbook:
+    case AppView::trash:
+        return std::nullopt;
     case AppView::collections: {
         const std::optional<SidebarItem> item = context_.navigation().currentItem();
         if (!item || !item->get<ID<TaskCollection>>())
-            return;
+            return QList<ID<TaskItem>>{};
         break;
     }
     default:
@@ -186,7 +174,108 @@ void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, Key
             if (const TaskItem* task = row.taskItem())
                 rows.append(task->id);
     }
-    selectTaskRows(step, rows);
+    return rows;
+}
+
+void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
+    switch (context_.navigation().shownView()) {
+    case AppView::logbook: {
+        if (const auto next =
+                pick(step.by, step.toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
+            stores.setLogbookSelectedRowIds({*next});
+        return;
+    }
+    case AppView::trash: {
+        QList<QString> rows;
+        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
+            rows.append(row.id());
+        if (const auto next = pick(step.by, step.toEnd, context_.navigation().selectedTrashRowIds(), rows))
+            context_.navigation().setSelectedTrashRowIds({*next});
+        return;
+    }
+    default:
+        break;
+    }
+    if (const std::optional<QList<ID<TaskItem>>> rows = contentTaskRows(stores); rows && !rows->isEmpty())
+        selectTaskRows(step, *rows);
+}
+
+bool KeyboardActionCommands::canSelectAll(KeyboardStores& stores) const {
+    switch (context_.navigation().shownView()) {
+    case AppView::logbook:
+        return !stores.logbookRowIds().isEmpty();
+    case AppView::trash:
+        return !context_.store().trashRows(context_.navigation().trashBand()).empty();
+    default: {
+        const std::optional<QList<ID<TaskItem>>> rows = contentTaskRows(stores);
+        return rows && !rows->isEmpty();
+    }
+    }
+}
+
+void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
+    switch (context_.navigation().shownView()) {
+    case AppView::logbook: {
+        const QList<QString> rows = stores.logbookRowIds();
+        stores.setLogbookSelectedRowIds(QSet<QString>(rows.cbegin(), rows.cend()));
+        return;
+    }
+    case AppView::trash: {
+        QSet<QString> rows;
+        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
+            rows.insert(row.id());
+        context_.navigation().setSelectedTrashRowIds(rows);
+        return;
+    }
+    default:
+        break;
+    }
+    const std::optional<QList<ID<TaskItem>>> rows = contentTaskRows(stores);
+    if (!rows || rows->isEmpty())
+        return;
+    // The whole list is one range: Shift and the arrows then shrink or grow it from its last row.
+    selectionAnchor_ = rows->first();
+    selectionCursor_ = rows->last();
+    selectRows(QSet<ID<TaskItem>>(rows->cbegin(), rows->cend()));
+}
+
+void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool range,
+                                      const QList<ID<TaskItem>>& rows) {
+    QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
+    if (range) {
+        // The range reaches from the row the last click or key anchored, selected or not, while the
+        // selection is still the one they made; a selection made any other way is anchored at its first
+        // listed row.
+        std::optional<ID<TaskItem>> anchor = selectionAnchor_;
+        if (!anchor || selection != madeSelection_ || !rows.contains(*anchor)) {
+            const std::optional<qsizetype> first = RowWalker::edge(-1, selection, rows);
+            anchor = first ? std::optional<ID<TaskItem>>(rows.at(*first)) : std::nullopt;
+        }
+        if (anchor && rows.contains(row)) {
+            const QList<ID<TaskItem>> between = RowWalker::between(*anchor, row, rows);
+            if (!toggle)
+                selection.clear();
+            selection.unite(QSet<ID<TaskItem>>(between.cbegin(), between.cend()));
+            selectionAnchor_ = anchor;
+            selectionCursor_ = row;
+            selectRows(selection);
+            return;
+        }
+    }
+    if (toggle && selection.contains(row)) {
+        selection.remove(row);
+    } else {
+        if (!toggle)
+            selection.clear();
+        selection.insert(row);
+    }
+    selectionAnchor_ = selectionCursor_ = row;
+    selectRows(selection);
+}
+
+void KeyboardActionCommands::selectRows(const QSet<ID<TaskItem>>& rows) {
+    madeSelection_ = rows;
+    context_.navigation().setSelectedTaskIds(rows);
 }
 
 void KeyboardActionCommands::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {

@@ -42,10 +42,25 @@ public:
     // The same through the sidebar of the shown view (for the Logbook, through
     // its periods).
     void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
+    // Select All: every row of the page shown (for the Logbook and the Trash, their
+    // own rows); nothing on a page without rows to select.
+    bool canSelectAll(KeyboardStores& stores) const;
+    void selectAll(KeyboardStores& stores);
+    // A click on a task row among the selectable rows of its list, in order. A
+    // plain click selects the row alone and `toggle` (Ctrl) adds or removes it,
+    // both anchoring the range there; `range` (Shift) selects the rows from the
+    // anchor to it, added to the selection with `toggle`, and keeps the anchor.
+    void clickRow(const ID<TaskItem>& row, bool toggle, bool range, const QList<ID<TaskItem>>& rows);
     void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
 
 private:
+    // The task rows the keys walk on the page shown, in order; none on a page whose
+    // rows are not tasks (the Logbook, the Trash).
+    std::optional<QList<ID<TaskItem>>> contentTaskRows(KeyboardStores& stores) const;
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
+    // Selects the rows as the keys or a click chose them, remembered to tell a later change made
+    // elsewhere.
+    void selectRows(const QSet<ID<TaskItem>>& rows);
 
     CommandContext& context_;
     MoveCommands& moves_;
@@ -57,6 +72,7 @@ private:
     // reaches.
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
+    QSet<ID<TaskItem>> madeSelection_;
 };
 
 } // namespace vorlenk

@@ -113,8 +113,12 @@ void RevealCommands::revealTask(const TaskItem& task) {
                    [&](const RevealDestination::InArea& area) {
                        context_.navigation().reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
                    },
-                   [&](const RevealDestination::InList& list) {
-                       context_.navigation().reveal(task.id, SidebarItem::list(list.list), std::nullopt);
+                   [&](const RevealDestination::InList&) {
+                       const WorkspaceIndexes& indexes = context_.store().indexes();
+                       const TaskItem* parent = task.parentId ? indexes.task(*task.parentId) : nullptr;
+                       const GtdList list = QuickFindReveal::shownList(task, parent, context_.store().today(),
+                                                                       context_.store().dueSoonDays());
+                       context_.navigation().reveal(task.id, SidebarItem::list(list), std::nullopt);
                    },
                    [](const RevealDestination::Logbook&) {},
                },

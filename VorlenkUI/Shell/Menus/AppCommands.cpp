@@ -6,6 +6,7 @@
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ProjectCommands.h"
@@ -19,6 +20,7 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Shell/Pages/WindowPageStores.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 
@@ -219,6 +221,7 @@ AppMenu AppCommands::editMenu() const {
                   if (!text.trimmed().isEmpty())
                       actions.creation().pasteTasks(text);
               }),
+        selectAll(),
         AppMenuItem::separator(),
         find,
     };
@@ -226,12 +229,27 @@ AppMenu AppCommands::editMenu() const {
     return menu("edit", "menu.edit", "Edit", std::move(items));
 }
 
+AppMenuItem AppCommands::selectAll() const {
+    WorkspaceActions& actions = stores_->actions();
+    AppStores* stores = stores_;
+    WindowPageStores pages(*stores_);
+    // An open editor's fields take Ctrl+A for their own text; the rows wait until it closes.
+    const bool enabled = !stores_->navigation().expandedTaskId() && actions.keyboard().canSelectAll(pages);
+    return plain("selectAll", uiText("menu.selectAll", "Select All"), QStringLiteral("Ctrl+A"),
+                 QStringLiteral("Ctrl+A"), enabled, [&actions, stores] {
+                     WindowPageStores shown(*stores);
+                     actions.keyboard().selectAll(shown);
+                 });
+}
+
 AppMenu AppCommands::fileMenu() const {
     WorkspaceActions& actions = stores_->actions();
     std::vector<AppMenuItem> items{
         command(CommandID::newTask, actions.creation().canCreateTask(),
                 [&actions] {
-                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+                    // Below the selected row, as Space places it: tasks typed one after another come out
+                    // in their order, and a selected heading takes them in.
+                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
                 }),
         command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),

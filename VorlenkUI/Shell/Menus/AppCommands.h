@@ -36,6 +36,8 @@ private:
     AppMenu editMenu() const;
     // Undo and Redo, named after the steps they would take back or do again, and a separator.
     std::vector<AppMenuItem> undoItems() const;
+    // Every row of the page shown (Ctrl+A).
+    AppMenuItem selectAll() const;
     AppMenu viewMenu() const;
     AppMenu taskMenu() const;
     AppMenu tagMenu() const;

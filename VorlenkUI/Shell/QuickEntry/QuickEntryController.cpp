@@ -95,11 +95,11 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
     }
     if (!panel_)
         makePanel();
-    // Over another application the hot key captures into the Inbox, whatever page the window shows.
+    // Over another application, or with the window closed, the hot key captures into the Inbox, whatever
+    // page the window shows or last showed.
     const CaptureDestination seed =
-        destination
-            ? *destination
-            : (isApplicationActive() ? creation_.defaultCaptureDestination() : CaptureDestination::inbox());
+        destination ? *destination
+                    : (showsPage() ? creation_.defaultCaptureDestination() : CaptureDestination::inbox());
     model_.open(seed, text, notes);
     if (!announcement_.isEmpty()) {
         announcement_.clear();
@@ -111,6 +111,15 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
     panel_->raise();
     panel_->requestActivate();
     model_.requestFocus();
+}
+
+bool QuickEntryController::showsPage() const {
+    if (!isApplicationActive())
+        return false;
+    if (!mainWindow_)
+        return true;
+    const QWindow* window = mainWindow_->data();
+    return window && window->isVisible() && !(window->windowStates() & Qt::WindowMinimized);
 }
 
 void QuickEntryController::hide() {

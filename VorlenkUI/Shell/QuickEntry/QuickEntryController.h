@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vorlenk {
 
@@ -71,8 +72,11 @@ public:
     PickerList* destinationPicker() const { return picker_; }
     static constexpr double pickerWidth = 260;
 
-    // Whether the application is in front; the active page's destination is used only then.
+    // Whether the application is in front; the active page's destination is used only then, and only
+    // while the main window (once given) is on screen: with it closed or minimised the page it last
+    // showed is out of sight, and the task goes to the Inbox.
     std::function<bool()> isApplicationActive;
+    void setMainWindow(QWindow* window) { mainWindow_ = window; }
     // Whether capture is unavailable (the window shows the welcome screen instead of the workspace); a
     // show then runs onBlocked instead of opening the panel.
     std::function<bool()> isBlocked;
@@ -90,8 +94,11 @@ private:
     void place();
     void announce(const QString& text);
 
+    bool showsPage() const;
+
     CommandContext& context_;
     CreationCommands& creation_;
+    std::optional<QPointer<QWindow>> mainWindow_;
     std::shared_ptr<UserDefaults> defaults_;
     QuickEntryModel model_;
     // Made with the panel, the first time it shows: most starts never show it.

@@ -45,6 +45,9 @@ class DragSession : public QObject {
     Q_PROPERTY(int gapVersion READ gapVersion NOTIFY gapChanged FINAL)
     Q_PROPERTY(bool gapShowsSpacer READ gapShowsSpacer NOTIFY gapChanged FINAL)
     Q_PROPERTY(bool gapIndents READ gapIndents NOTIFY gapChanged FINAL)
+    // The drop would land among subtasks: a gap by a subtask row stands at the subtask's inset, else at
+    // the top level's.
+    Q_PROPERTY(bool landsAsSubtask READ landsAsSubtask NOTIFY gapChanged FINAL)
     Q_PROPERTY(bool hasRowsInMotion READ hasRowsInMotion NOTIFY motionChanged FINAL)
     Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT FINAL)
 

@@ -7,8 +7,10 @@ import Vorlenk.TaskList
 Rectangle {
     id: gap
     required property TaskListLine line
-    // Where the line's content stands: at the entry's inset, up to the line's trailing margin.
-    readonly property real contentX: line.entry.leadingInset + line.entry.indent
+    // Where the line's content stands: at the entry's inset, up to the line's trailing margin; by a
+    // subtask whose drop lands at the top level (below the family's last subtask), at the parent's.
+    readonly property bool landsOutside: line.session !== null && !line.session.landsAsSubtask
+    readonly property real contentX: line.entry.leadingInset + (landsOutside ? 0 : line.entry.indent)
     objectName: "drop-gap-line"
     readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
     readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0

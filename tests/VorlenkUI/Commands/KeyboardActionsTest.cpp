@@ -147,6 +147,99 @@ TEST_F(Keyboard, TheListKeysStepByPagesAndExtendTheSelectionFromItsAnchor) {
     }
 }
 
+// Clicks on the rows of a list: Ctrl toggles one row, Shift selects from the anchor the last plain or Ctrl
+// click (or the keys) left, Ctrl+Shift adds that range, as in any desktop list.
+TEST_F(Keyboard, ClicksSelectOneRowToggleItOrSelectTheRangeFromTheAnchor) {
+    enum Mod { plain, ctrl, shift, ctrlShift };
+    struct Click {
+        const char* row;
+        Mod mod;
+        QStringList after;
+    };
+    const struct {
+        const char* name;
+        QStringList selected;
+        std::vector<Click> clicks;
+    } cases[] = {
+        {"a shift-click selects down to the row", {}, {{"b", plain, {"b"}}, {"d", shift, {"b", "c", "d"}}}},
+        {"a second shift-click keeps the anchor and moves the far end",
+         {},
+         {{"c", plain, {"c"}}, {"e", shift, {"c", "d", "e"}}, {"a", shift, {"a", "b", "c"}}}},
+        {"ctrl toggles and anchors there, also on a row it takes out",
+         {},
+         {{"a", plain, {"a"}},
+          {"c", ctrl, {"a", "c"}},
+          {"a", ctrl, {"c"}},
+          {"e", shift, {"a", "b", "c", "d", "e"}}}},
+        {"ctrl-shift adds the range to the selection",
+         {},
+         {{"a", plain, {"a"}}, {"c", ctrl, {"a", "c"}}, {"e", ctrlShift, {"a", "c", "d", "e"}}}},
+        {"a selection made elsewhere is anchored at its first row",
+         {"b", "c"},
+         {{"e", shift, {"b", "c", "d", "e"}}}},
+        {"shift with nothing selected selects the row alone", {}, {{"d", shift, {"d"}}}},
+        {"a row outside the list is selected alone", {"a"}, {{"z", shift, {"z"}}}},
+    };
+    const QList<ID<TaskItem>> rows{ID<TaskItem>("a"), ID<TaskItem>("b"), ID<TaskItem>("c"), ID<TaskItem>("d"),
+                                   ID<TaskItem>("e")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from a selection no click or key of this list made.
+        actions.keyboard().clickRow(ID<TaskItem>("z"), false, false, rows);
+        navigation.selected = taskIdSet(c.selected);
+        for (const Click& click : c.clicks) {
+            SCOPED_TRACE(click.row);
+            actions.keyboard().clickRow(ID<TaskItem>(click.row), click.mod == ctrl || click.mod == ctrlShift,
+                                        click.mod == shift || click.mod == ctrlShift, rows);
+            EXPECT_EQ(navigation.selected, taskIdSet(click.after));
+        }
+    }
+
+    // The keys go on from a clicked range, and a click goes on from a range the keys made.
+    navigation.selected.clear();
+    const QList<ID<TaskItem>> inbox{ID<TaskItem>("a"), ID<TaskItem>("b"), ID<TaskItem>("c")};
+    actions.keyboard().clickRow(ID<TaskItem>("a"), false, false, inbox);
+    actions.keyboard().clickRow(ID<TaskItem>("b"), false, true, inbox);
+    actions.keyboard().moveSelection({1, false, true}, pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "b", "c"}));
+    actions.keyboard().moveSelection({1, false, false}, pages);
+    actions.keyboard().moveSelection({-1, false, true}, pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"b", "c"}));
+    // Anchored at c, where the keys began.
+    actions.keyboard().clickRow(ID<TaskItem>("a"), false, true, inbox);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "b", "c"}));
+}
+
+TEST_F(Keyboard, SelectAllTakesEveryRowOfThePageShown) {
+    EXPECT_TRUE(actions.keyboard().canSelectAll(pages));
+    actions.keyboard().selectAll(pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "b", "c"}));
+    // Shift and an arrow then shrink the whole list from its last row.
+    actions.keyboard().moveSelection({-1, false, true}, pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "b"}));
+
+    // A project page: its subtask rows too.
+    navigation.select(SidebarItem::project(ID<Project>("p")));
+    actions.keyboard().selectAll(pages);
+    EXPECT_TRUE(navigation.selected.contains(ID<TaskItem>("s1")));
+    EXPECT_TRUE(navigation.selected.contains(ID<TaskItem>("par")));
+
+    navigation.view = AppView::trash;
+    actions.keyboard().selectAll(pages);
+    EXPECT_EQ(navigation.trashSelected.size(), 2);
+    navigation.view = AppView::logbook;
+    pages.logbookRows = {"task:l1", "task:l2"};
+    actions.keyboard().selectAll(pages);
+    EXPECT_EQ(pages.logbookSelected, (QSet<QString>{"task:l1", "task:l2"}));
+
+    // Nothing to select: an empty project, Collections with none chosen.
+    navigation.view = AppView::lists;
+    navigation.select(SidebarItem::project(ID<Project>("e")));
+    EXPECT_FALSE(actions.keyboard().canSelectAll(pages));
+    navigation.view = AppView::collections;
+    EXPECT_FALSE(actions.keyboard().canSelectAll(pages));
+}
+
 TEST_F(Keyboard, TheOtherViewsStepTheirOwnRows) {
     // The Trash: its rows, newest first.
     navigation.view = AppView::trash;

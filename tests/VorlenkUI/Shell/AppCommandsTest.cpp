@@ -698,7 +698,7 @@ TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) 
         titles << menu.title;
     EXPECT_EQ(titles.mid(0, 3), (QStringList{"File", "Edit", "View"}));
     EXPECT_EQ(ids(menuOf(commands, "edit")),
-              (QStringList{"undo", "redo", "-", "cut", "copy", "paste", "-", "find"}));
+              (QStringList{"undo", "redo", "-", "cut", "copy", "paste", "selectAll", "-", "find"}));
     const auto gardenTitles = [&] {
         QStringList out;
         for (const TaskItem& t : store.snapshot().tasks)

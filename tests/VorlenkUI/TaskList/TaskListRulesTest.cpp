@@ -1,3 +1,4 @@
+#include "VorlenkUI/TaskList/Rules/DragEdgeScroll.h"
 #include "VorlenkUI/TaskList/Rules/SoftSelection.h"
 #include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/Rules/TaskListSectionRules.h"
@@ -275,6 +276,35 @@ TEST(SoftSelectionTest, TheTintFollowsSelectionAndTheWindowsActivityOverTheGroup
         EXPECT_EQ(SoftSelection::roundsTop(c.shade), c.top);
         EXPECT_EQ(SoftSelection::roundsBottom(c.shade), c.bottom);
     }
+}
+
+// A list 400 high over 2000 of content, its bands 48 deep: a dragged row held in a band scrolls the
+// list, faster the nearer the edge, never past either end.
+TEST(DragEdgeScrollTest, AHeldDragScrollsInTheEdgeBandsUpToTheEnds) {
+    using View = DragEdgeScroll::View;
+    const struct {
+        const char* name;
+        View view;
+        double step;
+    } cases[] = {
+        {"the middle", {200, 400, 500, 0, 2000}, 0},
+        {"just outside the bottom band", {352, 400, 500, 0, 2000}, 0},
+        {"halfway into the bottom band", {376, 400, 500, 0, 2000}, 10},
+        {"on the bottom edge", {400, 400, 500, 0, 2000}, 20},
+        {"below the list", {460, 400, 500, 0, 2000}, 20},
+        {"the band's inner edge still moves", {352.5, 400, 500, 0, 2000}, 1},
+        {"halfway into the top band", {24, 400, 500, 0, 2000}, -10},
+        {"above the list", {-30, 400, 500, 0, 2000}, -20},
+        {"near the bottom end only to the end", {400, 400, 1590, 0, 2000}, 10},
+        {"at the bottom end", {400, 400, 1600, 0, 2000}, 0},
+        {"at the top", {0, 400, 0, 0, 2000}, 0},
+        {"a content origin above zero", {0, 400, -95, -100, 2000}, -5},
+        {"content shorter than the list", {400, 400, 0, 0, 300}, 0},
+        {"a short list narrows its bands", {90, 100, 500, 0, 2000}, 12},
+        {"an unmeasured list", {10, 0, 0, 0, 2000}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DragEdgeScroll::step(c.view), c.step) << c.name;
 }
 
 } // namespace

@@ -330,8 +330,9 @@ TEST_F(TaskListViewModelTest, ARowDroppedBesideAFamilyOfSubtasksLandsWhereItsGap
     const Case cases[] = {
         {"after the parent", QStringLiteral("par"), 35, DropTarget{DropTarget::Row{s1, DropZone::before}},
          DropSlot{DropSlot::After{par}}, true},
-        {"after the last subtask", QStringLiteral("s2"), 35, DropTarget{DropTarget::Row{s2, DropZone::after}},
-         DropSlot{DropSlot::After{s2}}, true},
+        // The gap below the last subtask stands between the family and the next row: the top level.
+        {"after the last subtask", QStringLiteral("s2"), 35,
+         DropTarget{DropTarget::Row{par, DropZone::after}}, DropSlot{DropSlot::After{s2}}, false},
         {"into the parent", QStringLiteral("par"), 20, DropTarget{DropTarget::Row{par, DropZone::nest}},
          DropSlot{DropSlot::After{par}}, true},
         {"after a row without subtasks", QStringLiteral("p2"), 35,

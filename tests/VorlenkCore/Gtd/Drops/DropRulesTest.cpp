@@ -105,11 +105,12 @@ TEST(BlockDropRuleTest, LandingAroundParentsAndSubtasks) {
          false,
          {parent, DropZone::after, false},
          0},
+        // Below the last subtask the gap stands between two families: the drop goes to the top level.
         {DropZone::after,
          {std::nullopt, parent, std::nullopt},
          false,
          false,
-         {hovered, DropZone::after, true},
+         {parent, DropZone::after, false},
          0},
         {DropZone::after, {std::nullopt, parent, next}, true, true, {parent, DropZone::after, false}, 1},
         {DropZone::after, {std::nullopt, parent, next}, true, false, {hovered, DropZone::after, true}, 1},

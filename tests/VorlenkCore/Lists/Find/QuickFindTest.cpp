@@ -323,5 +323,53 @@ TEST(QuickFindRevealTest, DestinationsOfFoundTasks) {
         EXPECT_EQ(QuickFindReveal::destination(c.task, projects), c.destination) << c.what;
 }
 
+// A list task is revealed on a list whose page shows it: the dates that name Upcoming put it there only
+// when it starts later.
+TEST(QuickFindRevealTest, ATaskOfAListIsRevealedOnAListThatShowsIt) {
+    const DayDate today{2024, 6, 1};
+    struct Case {
+        const char* what;
+        TaskItem task;
+        GtdList list;
+    };
+    const std::vector<Case> cases = {
+        {"anytime with a deadline next month",
+         task("t", "",
+              [](TaskItem& t) {
+                  t.isAnytime = true, t.dueDate = DayDate{2024, 7, 1};
+              }),
+         GtdList::anytime},
+        {"anytime starting later",
+         task("t", "",
+              [](TaskItem& t) {
+                  t.isAnytime = true, t.startDate = DayDate{2024, 6, 9};
+              }),
+         GtdList::upcoming},
+        {"anytime whose start has passed, with a deadline",
+         task("t", "",
+              [](TaskItem& t) {
+                  t.isAnytime = true, t.startDate = DayDate{2024, 5, 1}, t.dueDate = DayDate{2024, 8, 1};
+              }),
+         GtdList::anytime},
+        {"anytime with only a deadline tomorrow: Anytime still holds it",
+         task("t", "",
+              [](TaskItem& t) {
+                  t.isAnytime = true, t.dueDate = DayDate{2024, 6, 2};
+              }),
+         GtdList::anytime},
+        {"anytime", task("t", "", [](TaskItem& t) { t.isAnytime = true; }), GtdList::anytime},
+        {"today", task("t", "", [](TaskItem& t) { t.isInToday = true; }), GtdList::today},
+        {"inbox", task("t", "", [](TaskItem& t) { t.isInInbox = true; }), GtdList::inbox},
+        {"someday with a deadline",
+         task("t", "",
+              [](TaskItem& t) {
+                  t.isInSomedayMaybe = true, t.dueDate = DayDate{2024, 7, 1};
+              }),
+         GtdList::someday},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuickFindReveal::shownList(c.task, nullptr, today, 1), c.list) << c.what;
+}
+
 } // namespace
 } // namespace vorlenk
