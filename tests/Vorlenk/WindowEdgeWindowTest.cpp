@@ -250,6 +250,49 @@ TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
     }
 }
 
+// The question asked when tasks with open subtasks are completed has four long answers: at the standard
+// size and the smallest, every button stays inside the dialog's frame and the window, one under another
+// where a row of them would run past the frame.
+TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
+    published([&] {
+        int n = 0;
+        for (const ID<TaskItem>& parent : {bank, ID<TaskItem>(dig)}) {
+            TaskItem subtask =
+                task(QStringLiteral("6b0f4c1e-0000-4000-8000-00000000003%1").arg(n++).toUtf8().constData());
+            subtask.title = QStringLiteral("First step");
+            subtask.parentId = parent;
+            if (parent == dig)
+                subtask.projectId = garden;
+            else
+                subtask.isInInbox = true;
+            put(subtask);
+        }
+    });
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        const auto dialog = [&] { return shown()->findChild<QObject*>(QStringLiteral("confirmation")); };
+        stores->actions().completion().setCompleted({bank, dig}, true);
+        ASSERT_TRUE(waitUntil([&] { return dialog() && dialog()->property("opened").toBool(); }));
+        EXPECT_EQ(dialog()->property("title").toString(), QStringLiteral("Complete 2 Tasks with Subtasks"));
+        auto* frame = dialog()->property("background").value<QQuickItem*>();
+        ASSERT_NE(frame, nullptr);
+        const int count = window->model().dialogs().property("buttons").toList().size();
+        ASSERT_EQ(count, 4);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* button = visible(QStringLiteral("confirmation-button-") + QString::number(i));
+            ASSERT_NE(button, nullptr) << i;
+            WindowDriver::waitAtRest(frame);
+            EXPECT_TRUE(inside(sceneRect(frame), sceneRect(button))) << i;
+            EXPECT_TRUE(inside(windowRect(), sceneRect(button))) << i;
+        }
+        screen(QStringLiteral("edge-subtasks-question-") + QString::number(size.width()));
+        WindowDriver::key(shown(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !dialog()->property("visible").toBool(); }));
+        window.reset();
+    }
+}
+
 // Every menu of the bar, opened by a click on its title at the standard size and the smallest: Up from
 // its first entry goes round to its last, which comes into view inside the menu and the window, and a
 // menu taller than its room shows an arrow at its lower edge whose clicks bring the last entry in too.
