@@ -250,6 +250,59 @@ TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
     }
 }
 
+// A repeating task with two tags in the smallest window: the row shows its whole title and gives up the
+// repeat chip's words and a tag chip instead; at the standard size both chips show beside it. Every
+// part stays inside the row.
+TEST_F(WindowEdgeWindow, ARowInANarrowWindowKeepsItsWholeTitleBeforeItsChips) {
+    repeatBank();
+    published([&] {
+        TaskItem shown = *store.task(bank);
+        int n = 0;
+        for (const char* name : {"Groceries", "Weekly shop"}) {
+            Tag tag;
+            tag.id = ID<Tag>(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000b%1").arg(n++));
+            tag.name = QString::fromLatin1(name);
+            tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+            put(tag);
+            shown.tagIds.push_back(tag.id);
+        }
+        shown.title = QStringLiteral("Buy milk and bread at the market");
+        put(shown);
+    });
+    for (const auto& [size, allChips] : {std::pair{standard, true}, std::pair{smallest, false}}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        stores->navigation().showList(GtdList::inbox);
+        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* title = nullptr;
+        QQuickItem* chips = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            title = WindowDriver::findVisible(row, QStringLiteral("task-title"));
+            chips = WindowDriver::findVisible(row, QStringLiteral("row-tag-chips"));
+            return title && chips && WindowDriver::findVisible(row, QStringLiteral("row-badges"));
+        }));
+        WindowDriver::waitAtRest(title);
+        EXPECT_FALSE(title->property("truncated").toBool()) << "the title is whole";
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Buy milk and bread at the market"));
+        int shownChips = 0;
+        for (QQuickItem* chip : chips->childItems())
+            if (chip->property("chip").isValid() && chip->isVisible()) {
+                ++shownChips;
+                EXPECT_TRUE(inside(sceneRect(row), sceneRect(chip)));
+            }
+        if (allChips)
+            EXPECT_EQ(shownChips, 2);
+        else
+            EXPECT_LT(shownChips, 2) << "a chip gives way before the title";
+        QQuickItem* badges = WindowDriver::findVisible(row, QStringLiteral("row-badges"));
+        EXPECT_TRUE(inside(sceneRect(row), sceneRect(badges)));
+        EXPECT_LE(sceneRect(title).right(), sceneRect(badges).left());
+        screen(QStringLiteral("edge-row-title-") + QString::number(size.width()));
+        window.reset();
+    }
+}
+
 // The question asked when tasks with open subtasks are completed has four long answers: at the standard
 // size and the smallest, every button stays inside the dialog's frame and the window, one under another
 // where a row of them would run past the frame.
