@@ -250,6 +250,49 @@ TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
     }
 }
 
+// At the first start's size, a narrower one and the smallest, nothing is cut at its container's edge: the
+// filter bar of a project and of the Forecast keeps every control inside it and the page, Group by
+// Status among them.
+TEST_F(WindowEdgeWindow, NothingIsCutAtThePagesEdgesFromTheFirstStartsSizeToTheSmallest) {
+    for (const QSize size : {standard, QSize(780, 595), smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        for (const AppView view : {AppView::lists, AppView::forecast}) {
+            SCOPED_TRACE(int(view));
+            stores->navigation().showView(view);
+            if (view == AppView::lists)
+                stores->navigation().select(SidebarItem::project(garden));
+            QQuickItem* page = nullptr;
+            QQuickItem* bar = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                page = WindowDriver::findVisible(
+                    root(),
+                    view == AppView::forecast
+                        ? QStringLiteral("forecast-content")
+                        : QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description());
+                bar = page ? WindowDriver::findVisible(page, QStringLiteral("filters-toolbar")) : nullptr;
+                return bar && (view == AppView::forecast ||
+                               WindowDriver::findVisible(bar, QStringLiteral("filter-status-grouping")));
+            }));
+            for (const char* name : {"filter-view", "filter-flagged", "filter-overdue", "filter-tag",
+                                     "filter-container", "filter-status-grouping"}) {
+                QQuickItem* control = WindowDriver::findVisible(bar, QString::fromLatin1(name));
+                if (!control && view == AppView::forecast)
+                    continue; // the Forecast groups by nothing
+                ASSERT_NE(control, nullptr) << name;
+                EXPECT_TRUE(waitUntil([&] {
+                    return inside(sceneRect(page), sceneRect(control)) &&
+                           inside(sceneRect(bar), sceneRect(control));
+                })) << name;
+            }
+            screen(QStringLiteral("edge-filters-") + QString::number(int(view)) + QLatin1Char('-') +
+                   QString::number(size.width()));
+        }
+
+        window.reset();
+    }
+}
+
 // A repeating task with two tags in the smallest window: the row shows its whole title and gives up the
 // repeat chip's words and a tag chip instead; at the standard size both chips show beside it. Every
 // part stays inside the row.
