@@ -81,6 +81,10 @@ Column {
         Accessible.checked: checked
         ToolTip.visible: hovered && !copy
         ToolTip.text: text
+        // Short of room, the row shortens the toggles' titles, down to their glyphs, rather than running
+        // past its end; it never widens them past their own.
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         Layout.minimumWidth: 26
         contentItem: RowLayout {
             spacing: 4

@@ -723,28 +723,46 @@ ApplicationWindow {
                 Accessible.name: root.shell.dialogs.title
                 Accessible.description: text
             }
-            // The buttons come and go with each question: they sit in a row of their own, since a layout
+            // The buttons come and go with each question: they sit in a grid of their own, since a layout
             // keeps the buttons a repeater has let go and lays them out again when the dialog next opens.
-            footer: RowLayout {
-                spacing: 8
-
-                Item {
-                    Layout.fillWidth: true
+            // A row of them that would run past the dialog stands one under another instead.
+            footer: Item {
+                id: answers
+                property var widths: []
+                readonly property bool stacked: root.shell.dialogs.stacksButtons(answers.widths, 24,
+                                                                                  answers.width - 16)
+                implicitHeight: answerGrid.implicitHeight + 16
+                function measure() {
+                    const next = []
+                    for (let i = 0; i < answerButtons.count; ++i) {
+                        const button = answerButtons.itemAt(i)
+                        next.push(button ? button.implicitWidth : 0)
+                    }
+                    answers.widths = next
                 }
-                Row {
-                    Layout.margins: 8
-                    spacing: 24
+
+                Grid {
+                    id: answerGrid
+                    x: answers.stacked ? 8 : answers.width - 8 - width
+                    y: 8
+                    columns: answers.stacked ? 1 : Math.max(1, answerButtons.count)
+                    spacing: answers.stacked ? 8 : 24
                     Repeater {
+                        id: answerButtons
                         model: root.shell.dialogs.buttons
+                        onItemAdded: answers.measure()
+                        onItemRemoved: answers.measure()
 
                         delegate: Button {
                             required property var modelData
                             required property int index
                             objectName: "confirmation-button-" + index
+                            width: answers.stacked ? answers.width - 16 : implicitWidth
                             text: modelData.title
                             highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
                             Accessible.name: text
                             onClicked: root.shell.dialogs.choose(index)
+                            onImplicitWidthChanged: answers.measure()
                         }
                     }
                 }

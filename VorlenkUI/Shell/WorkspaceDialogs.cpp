@@ -376,6 +376,15 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
     actions_.navigation().presentation().setPendingDialog(std::nullopt);
 }
 
+bool WorkspaceDialogs::stacksButtons(const QVariantList& widths, double spacing, double available) {
+    if (widths.size() < 2)
+        return false;
+    double row = spacing * double(widths.size() - 1);
+    for (const QVariant& width : widths)
+        row += std::max(0.0, width.toDouble());
+    return row > available + 0.5;
+}
+
 } // namespace vorlenk
 
 #include "moc_WorkspaceDialogs.cpp"

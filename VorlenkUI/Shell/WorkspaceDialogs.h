@@ -76,6 +76,10 @@ public:
 
     int defaultButton() const;
 
+    // Whether the buttons, of those natural widths side by side `spacing` apart, run past `available`:
+    // then they stand one under another, each as wide as the dialog, as a desktop alert's long answers do.
+    Q_INVOKABLE static bool stacksButtons(const QVariantList& widths, double spacing, double available);
+
     // The button at that position of the pending dialog.
     Q_INVOKABLE void choose(int index);
     // Return in the dialog: its default button, where it has one.

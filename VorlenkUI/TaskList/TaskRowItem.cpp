@@ -5,6 +5,7 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskList/ViewPartMaker.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
+#include "VorlenkUI/TaskRow/TitleLineShare.h"
 
 #include <QEasingCurve>
 #include <QGuiApplication>
@@ -38,6 +39,12 @@ constexpr Part titleLineParts[] = {Part::leadingBadges, Part::titleField, Part::
 constexpr double lineSpacing = 6;
 constexpr double titleMinimumWidth = 24;
 constexpr double spacerMinimumWidth = 8;
+// The spacing of the tag chips' row, and the least width of the badges' repeat chip, as their views
+// lay them out.
+constexpr double tagChipSpacing = 6;
+constexpr double repeatChipLeast = 16;
+// The chips' view shows this many while the title line does not share its width with them.
+constexpr int tagChipsAll = 1000;
 
 // An item's size as the row lays it out: rounded up to whole pixels, as Qt's layouts take an item's
 // size, so no text is cut by a fraction of a pixel and the row's items stand where a layout put them.
@@ -400,21 +407,23 @@ void TaskRowItem::layout() {
     laying_ = false;
 }
 
-double TaskRowItem::titleWidth(double room, bool large) {
+void TaskRowItem::sizeTitle(bool large) {
+    if (large == titleWraps_)
+        return;
+    QQuickItem* title = title_;
+    titleWraps_ = large;
+    title->setProperty("elide", large ? 3 : 1);    // Text.ElideNone, Text.ElideRight
+    title->setProperty("wrapMode", large ? 4 : 0); // Text.Wrap, Text.NoWrap
+    title->setProperty("maximumLineCount", large ? 1000 : 1);
+}
+
+double TaskRowItem::cutTitle(double width) {
     QQuickItem* title = title_;
     // A title given no width of its own knows its natural width from its one layout; one given a width
     // lays its text out again, once for the width and once unbounded, whenever it is asked for it. So the
-    // title keeps its own width unless it is cut or wraps.
-    if (large != titleWraps_) {
-        titleWraps_ = large;
-        title->setProperty("elide", large ? 3 : 1);    // Text.ElideNone, Text.ElideRight
-        title->setProperty("wrapMode", large ? 4 : 0); // Text.Wrap, Text.NoWrap
-        title->setProperty("maximumLineCount", large ? 1000 : 1);
-    }
+    // title keeps its own width unless it is cut.
     const double natural = laidOut(title->implicitWidth());
-    const double wanted = large ? natural + 1 : natural;
-    const double width = std::max(titleMinimumWidth, std::min(wanted, room));
-    if (!large && width >= natural) {
+    if (width >= natural) {
         if (titleSized_) {
             titleSized_ = false;
             title->resetWidth();
@@ -424,6 +433,45 @@ double TaskRowItem::titleWidth(double room, bool large) {
     titleSized_ = true;
     title->setWidth(width);
     return width;
+}
+
+double TaskRowItem::titleWidth(double room, bool large) {
+    QQuickItem* title = title_;
+    sizeTitle(large);
+    const double natural = laidOut(title->implicitWidth());
+    const double wanted = large ? natural + 1 : natural;
+    const double width = std::max(titleMinimumWidth, std::min(wanted, room));
+    if (!large)
+        return cutTitle(width);
+    titleSized_ = true;
+    title->setWidth(width);
+    return width;
+}
+
+std::vector<double> TaskRowItem::tagChipWidths(QQuickItem* chips) {
+    std::vector<std::pair<int, double>> found;
+    if (chips) {
+        for (QQuickItem* child : chips->childItems()) {
+            const QVariant index = child->property("index");
+            if (child->property("chip").isValid() && index.isValid())
+                found.emplace_back(index.toInt(), laidOut(child->implicitWidth()));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<double> widths;
+    widths.reserve(found.size());
+    for (const auto& [index, width] : found)
+        widths.push_back(width);
+    return widths;
+}
+
+double TaskRowItem::badgesLeastWidth(QQuickItem* badges, double natural) {
+    // The repeat chip, the one badge that shortens, gives up all but its least width.
+    for (QQuickItem* child : badges->childItems()) {
+        if (child->property("modelData").toMap().value(QStringLiteral("isChip")).toBool())
+            return std::max(0.0, natural - std::max(0.0, laidOut(child->implicitWidth()) - repeatChipLeast));
+    }
+    return natural;
 }
 
 void TaskRowItem::place() {
@@ -463,24 +511,65 @@ void TaskRowItem::place() {
         line.push_back({badges, laidOut(badges->implicitWidth())});
         taken += line.back().width;
     }
-    const int gaps = std::max(0, int(line.size()) - 1) + (spacer ? 1 : 0);
-    const double room = available - gaps * lineSpacing - taken - (spacer ? spacerMinimumWidth : 0);
-    double overflow = -room;
-    for (Slot& slot : line) {
-        if (slot.item == field) {
-            // The open title's field takes the line's room beside its parts.
-            slot.width = std::max(0.0, room);
-            overflow += slot.width;
-        } else if (slot.item == title) {
-            // The title takes its own width and is cut only when the line runs out; at large text sizes
-            // it takes the line up to its unwrapped width and wraps beyond it.
-            slot.width = titleWidth(room, large);
-            overflow += slot.width;
+    QQuickItem* chips = part(Part::tagChips);
+    if (title && !large) {
+        // One line: the title takes its whole width before the chips and the badges (see TitleLineShare).
+        sizeTitle(false);
+        std::vector<double> chipWidths = tagChipWidths(chips);
+        TitleLineShare::Line share;
+        const double chipsTaken = chips ? laidOut(chips->implicitWidth()) : 0;
+        const double badgesTaken = badges ? line.back().width : 0;
+        const int gaps = std::max(0, int(line.size()) - 1 - (chips ? 1 : 0)) + (spacer ? 1 : 0);
+        share.room = available - gaps * lineSpacing - (taken - chipsTaken - badgesTaken) -
+                     (spacer ? spacerMinimumWidth : 0);
+        share.title = laidOut(title->implicitWidth());
+        share.titleLeast = titleMinimumWidth;
+        share.chips = std::move(chipWidths);
+        share.chipSpacing = tagChipSpacing;
+        share.chipsGap = lineSpacing;
+        share.badges = badgesTaken;
+        share.badgesLeast = badges ? badgesLeastWidth(badges, badgesTaken) : 0;
+        const TitleLineShare::Shares shares = TitleLineShare::share(share);
+        if (chips && chips->property("shown").toInt() != shares.chips)
+            chips->setProperty("shown", shares.chips);
+        std::vector<Slot> kept;
+        kept.reserve(line.size());
+        for (Slot slot : line) {
+            if (slot.item == title)
+                slot.width = cutTitle(shares.title);
+            else if (slot.item == chips) {
+                slot.width = shares.chipsWidth;
+                if (shares.chips == 0) {
+                    // No chip left: the chips take no place on the line, nor the gap beside them.
+                    chips->setSize(QSizeF(0, 0));
+                    continue;
+                }
+            } else if (slot.item == badges)
+                slot.width = shares.badges;
+            kept.push_back(slot);
         }
+        line = std::move(kept);
+    } else {
+        if (chips && chips->property("shown").toInt() != tagChipsAll)
+            chips->setProperty("shown", tagChipsAll);
+        const int gaps = std::max(0, int(line.size()) - 1) + (spacer ? 1 : 0);
+        const double room = available - gaps * lineSpacing - taken - (spacer ? spacerMinimumWidth : 0);
+        double overflow = -room;
+        for (Slot& slot : line) {
+            if (slot.item == field) {
+                // The open title's field takes the line's room beside its parts.
+                slot.width = std::max(0.0, room);
+                overflow += slot.width;
+            } else if (slot.item == title) {
+                // At large text sizes the title takes the line up to its unwrapped width and wraps beyond.
+                slot.width = titleWidth(room, large);
+                overflow += slot.width;
+            }
+        }
+        // A line crowded past the title's least width takes it from the badges (their repeat chip shrinks).
+        if (badges && overflow > 0)
+            line.back().width = std::max(0.0, line.back().width - overflow);
     }
-    // A line crowded past the title's least width takes it from the badges (their repeat chip shrinks).
-    if (badges && overflow > 0)
-        line.back().width = std::max(0.0, line.back().width - overflow);
 
     auto heightOf = [&](const Slot& slot) {
         // Wrapped, the title is as tall as its lines at the width it was given.

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <vector>
 
 class QVariantAnimation;
 
@@ -126,6 +127,14 @@ private:
     void layout();
     void place();
     double titleWidth(double room, bool large);
+    // The title's text settings for one line or for wrapping at large text sizes.
+    void sizeTitle(bool large);
+    // Gives the one-line title that width, or its own where that is as wide.
+    double cutTitle(double width);
+    // The widths of the tag chips in the chips' part, in their order.
+    static std::vector<double> tagChipWidths(QQuickItem* chips);
+    // The least width the badges shorten to.
+    static double badgesLeastWidth(QQuickItem* badges, double natural);
     void showEntry();
     void followSchedule();
     void wantSchedule();

@@ -250,5 +250,242 @@ TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
     }
 }
 
+// At the first start's size, a narrower one and the smallest, nothing is cut at its container's edge: the
+// filter bar of a project and of the Forecast keeps every control inside it and the page, Group by
+// Status among them.
+TEST_F(WindowEdgeWindow, NothingIsCutAtThePagesEdgesFromTheFirstStartsSizeToTheSmallest) {
+    for (const QSize size : {standard, QSize(780, 595), smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        for (const AppView view : {AppView::lists, AppView::forecast}) {
+            SCOPED_TRACE(int(view));
+            stores->navigation().showView(view);
+            if (view == AppView::lists)
+                stores->navigation().select(SidebarItem::project(garden));
+            QQuickItem* page = nullptr;
+            QQuickItem* bar = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                page = WindowDriver::findVisible(
+                    root(),
+                    view == AppView::forecast
+                        ? QStringLiteral("forecast-content")
+                        : QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description());
+                bar = page ? WindowDriver::findVisible(page, QStringLiteral("filters-toolbar")) : nullptr;
+                return bar && (view == AppView::forecast ||
+                               WindowDriver::findVisible(bar, QStringLiteral("filter-status-grouping")));
+            }));
+            for (const char* name : {"filter-view", "filter-flagged", "filter-overdue", "filter-tag",
+                                     "filter-container", "filter-status-grouping"}) {
+                QQuickItem* control = WindowDriver::findVisible(bar, QString::fromLatin1(name));
+                if (!control && view == AppView::forecast)
+                    continue; // the Forecast groups by nothing
+                ASSERT_NE(control, nullptr) << name;
+                EXPECT_TRUE(waitUntil([&] {
+                    return inside(sceneRect(page), sceneRect(control)) &&
+                           inside(sceneRect(bar), sceneRect(control));
+                })) << name;
+            }
+            screen(QStringLiteral("edge-filters-") + QString::number(int(view)) + QLatin1Char('-') +
+                   QString::number(size.width()));
+        }
+
+        window.reset();
+    }
+}
+
+// A repeating task with two tags in the smallest window: the row shows its whole title and gives up the
+// repeat chip's words and a tag chip instead; at the standard size both chips show beside it. Every
+// part stays inside the row.
+TEST_F(WindowEdgeWindow, ARowInANarrowWindowKeepsItsWholeTitleBeforeItsChips) {
+    repeatBank();
+    published([&] {
+        TaskItem shown = *store.task(bank);
+        int n = 0;
+        for (const char* name : {"Groceries", "Weekly shop"}) {
+            Tag tag;
+            tag.id = ID<Tag>(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000b%1").arg(n++));
+            tag.name = QString::fromLatin1(name);
+            tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+            put(tag);
+            shown.tagIds.push_back(tag.id);
+        }
+        shown.title = QStringLiteral("Buy milk and bread at the market");
+        put(shown);
+    });
+    for (const auto& [size, allChips] : {std::pair{standard, true}, std::pair{smallest, false}}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        stores->navigation().showList(GtdList::inbox);
+        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* title = nullptr;
+        QQuickItem* chips = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            title = WindowDriver::findVisible(row, QStringLiteral("task-title"));
+            chips = WindowDriver::findVisible(row, QStringLiteral("row-tag-chips"));
+            return title && chips && WindowDriver::findVisible(row, QStringLiteral("row-badges"));
+        }));
+        WindowDriver::waitAtRest(title);
+        EXPECT_FALSE(title->property("truncated").toBool()) << "the title is whole";
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Buy milk and bread at the market"));
+        int shownChips = 0;
+        for (QQuickItem* chip : chips->childItems())
+            if (chip->property("chip").isValid() && chip->isVisible()) {
+                ++shownChips;
+                EXPECT_TRUE(inside(sceneRect(row), sceneRect(chip)));
+            }
+        if (allChips)
+            EXPECT_EQ(shownChips, 2);
+        else
+            EXPECT_LT(shownChips, 2) << "a chip gives way before the title";
+        QQuickItem* badges = WindowDriver::findVisible(row, QStringLiteral("row-badges"));
+        EXPECT_TRUE(inside(sceneRect(row), sceneRect(badges)));
+        EXPECT_LE(sceneRect(title).right(), sceneRect(badges).left());
+        screen(QStringLiteral("edge-row-title-") + QString::number(size.width()));
+        window.reset();
+    }
+}
+
+// The question asked when tasks with open subtasks are completed has four long answers: at the standard
+// size and the smallest, every button stays inside the dialog's frame and the window, one under another
+// where a row of them would run past the frame.
+TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
+    published([&] {
+        int n = 0;
+        for (const ID<TaskItem>& parent : {bank, ID<TaskItem>(dig)}) {
+            TaskItem subtask =
+                task(QStringLiteral("6b0f4c1e-0000-4000-8000-00000000003%1").arg(n++).toUtf8().constData());
+            subtask.title = QStringLiteral("First step");
+            subtask.parentId = parent;
+            if (parent == dig)
+                subtask.projectId = garden;
+            else
+                subtask.isInInbox = true;
+            put(subtask);
+        }
+    });
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        const auto dialog = [&] { return shown()->findChild<QObject*>(QStringLiteral("confirmation")); };
+        stores->actions().completion().setCompleted({bank, dig}, true);
+        ASSERT_TRUE(waitUntil([&] { return dialog() && dialog()->property("opened").toBool(); }));
+        EXPECT_EQ(dialog()->property("title").toString(), QStringLiteral("Complete 2 Tasks with Subtasks"));
+        auto* frame = dialog()->property("background").value<QQuickItem*>();
+        ASSERT_NE(frame, nullptr);
+        const int count = window->model().dialogs().property("buttons").toList().size();
+        ASSERT_EQ(count, 4);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* button = visible(QStringLiteral("confirmation-button-") + QString::number(i));
+            ASSERT_NE(button, nullptr) << i;
+            WindowDriver::waitAtRest(frame);
+            EXPECT_TRUE(inside(sceneRect(frame), sceneRect(button))) << i;
+            EXPECT_TRUE(inside(windowRect(), sceneRect(button))) << i;
+        }
+        screen(QStringLiteral("edge-subtasks-question-") + QString::number(size.width()));
+        WindowDriver::key(shown(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !dialog()->property("visible").toBool(); }));
+        window.reset();
+    }
+}
+
+// Every menu of the bar, opened by a click on its title at the standard size and the smallest: Up from
+// its first entry goes round to its last, which comes into view inside the menu and the window, and a
+// menu taller than its room shows an arrow at its lower edge whose clicks bring the last entry in too.
+TEST_F(WindowEdgeWindow, EveryMenuOfTheBarReachesItsLastEntryByKeysAndByItsArrow) {
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        QQuickItem* bar = visible(QStringLiteral("menuBar"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] { return window->model().menuBar().isMade() && bar->property("count").toInt() > 0; }));
+        const int menus = bar->property("count").toInt();
+        int scrolled = 0;
+        for (int index = 0; index < menus; ++index) {
+            QQuickItem* title = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, index));
+            ASSERT_NE(title, nullptr);
+            auto* menu = title->property("menu").value<QObject*>();
+            ASSERT_NE(menu, nullptr);
+            const std::string name = menu->objectName().toStdString();
+            SCOPED_TRACE(name);
+            click(title);
+            ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+            auto* frame = menu->property("background").value<QQuickItem*>();
+            auto* content = menu->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(frame, nullptr);
+            ASSERT_NE(content, nullptr);
+            QQuickItem* entries = WindowDriver::findVisible(content, QStringLiteral("menu-entries"));
+            ASSERT_NE(entries, nullptr);
+            WindowDriver::waitAtRest(frame);
+            EXPECT_TRUE(inside(windowRect(), sceneRect(frame)));
+            const int count = menu->property("count").toInt();
+            int lastSelectable = -1;
+            int firstSelectable = -1;
+            for (int i = 0; i < count; ++i) {
+                QQuickItem* entry = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+                if (entry && entry->isEnabled() && entry->activeFocusOnTab()) {
+                    lastSelectable = i;
+                    if (firstSelectable < 0)
+                        firstSelectable = i;
+                }
+            }
+            ASSERT_GE(firstSelectable, 0);
+            QQuickItem* last = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, last),
+                                      Q_ARG(int, lastSelectable));
+            ASSERT_NE(last, nullptr);
+            // What a hand sees: the last entry whole, inside the menu's list and the window.
+            const auto lastShown = [&] {
+                return inside(sceneRect(entries), sceneRect(last)) && inside(windowRect(), sceneRect(last));
+            };
+            // The mouse: the arrow at the menu's lower edge, where the menu is taller than its room.
+            QQuickItem* down =
+                WindowDriver::findVisible(frame->parentItem(), QStringLiteral("menu-scroll-down"));
+            if (!lastShown()) {
+                ++scrolled;
+                ASSERT_NE(down, nullptr) << "a menu cut at its room shows an arrow";
+                EXPECT_TRUE(inside(sceneRect(frame), sceneRect(down)));
+                for (int i = 0; i < count && !lastShown() && down->isEnabled(); ++i) {
+                    click(down);
+                    WindowDriver::nextFrame(shown());
+                }
+                EXPECT_TRUE(lastShown()) << "the arrow scrolls to the last entry";
+                screen(QStringLiteral("edge-menu-arrow-") + menu->objectName() + QLatin1Char('-') +
+                       QString::number(size.width()));
+                // The hand leaves the menu; a submenu its last entry opened under it closes.
+                WindowDriver::mouse(shown(), QEvent::MouseMove, windowRect().bottomRight() - QPointF(2, 2),
+                                    Qt::NoButton, Qt::NoButton);
+                if (auto* sub = last->property("subMenu").value<QObject*>();
+                    sub && sub->property("visible").toBool()) {
+                    WindowDriver::key(shown(), Qt::Key_Escape);
+                    ASSERT_TRUE(waitUntil([&] { return !sub->property("visible").toBool(); }));
+                }
+            }
+            // The keys: Down to the first entry, then Up goes round to the last.
+            for (int i = 0; i < count && menu->property("currentIndex").toInt() != firstSelectable; ++i) {
+                WindowDriver::key(shown(), Qt::Key_Down);
+                WindowDriver::nextFrame(shown());
+            }
+            ASSERT_EQ(menu->property("currentIndex").toInt(), firstSelectable);
+            WindowDriver::key(shown(), Qt::Key_Up);
+            EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() == lastSelectable; }));
+            EXPECT_TRUE(menu->property("opened").toBool()) << "Up at the first entry keeps the menu open";
+            EXPECT_TRUE(waitUntil(lastShown)) << "the last entry comes into view";
+            screen(QStringLiteral("edge-menu-last-") + menu->objectName() + QLatin1Char('-') +
+                   QString::number(size.width()));
+            // Down from the last goes round to the first.
+            WindowDriver::key(shown(), Qt::Key_Down);
+            EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() == firstSelectable; }));
+            WindowDriver::key(shown(), Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+        }
+        EXPECT_GT(scrolled, 0) << "some menu is taller than the smallest window's room";
+        window.reset();
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -152,6 +152,26 @@ QRectF AppMenuBar::menuArea(double barBottom, QSizeF window) {
     return QRectF(0, top, std::max(window.width(), 0.0), bottom - top);
 }
 
+int AppMenuBar::steppedEntry(const QVariantList& selectable, int current, int step) {
+    const int count = int(selectable.size());
+    if (count == 0 || step == 0)
+        return -1;
+    const int direction = step > 0 ? 1 : -1;
+    int at = current >= 0 && current < count ? current : (direction > 0 ? -1 : count);
+    for (int tried = 0; tried < count; ++tried) {
+        at = ((at + direction) % count + count) % count;
+        if (selectable.at(at).toBool())
+            return at;
+    }
+    return -1;
+}
+
+double AppMenuBar::scrolledTo(double contentY, double viewHeight, double contentHeight, double rowHeight,
+                              int rows) {
+    const double end = std::max(0.0, contentHeight - viewHeight);
+    return std::clamp(contentY + rows * rowHeight, 0.0, end);
+}
+
 QString AppMenuBar::accessibleName() const {
     return uiText("menu.bar", "Menu Bar");
 }

@@ -59,6 +59,15 @@ public:
     static constexpr double menuBottomMargin = 4;
     static constexpr double shortestMenu = 32;
     Q_INVOKABLE static QRectF menuArea(double barBottom, QSizeF window);
+    // The entry Up (`step` -1) or Down (+1) moves to from `current` among the menu's entries, of which
+    // `selectable` says which can be chosen (separators and disabled entries cannot): the next one that
+    // can, going round past either end as a desktop menu does; from no entry (-1), Down takes the first
+    // and Up the last. -1 when none can be chosen.
+    Q_INVOKABLE static int steppedEntry(const QVariantList& selectable, int current, int step);
+    // Where a menu taller than its room scrolls to when one of its arrows is used: `rows` entries of
+    // `rowHeight` towards its end (positive) or its start (negative), never past either end.
+    Q_INVOKABLE static double scrolledTo(double contentY, double viewHeight, double contentHeight,
+                                         double rowHeight, int rows);
     // The key that opens the first menu, from where the arrow keys walk the menus.
     QString openKey() const { return QStringLiteral("F10"); }
     QString accessibleName() const;

@@ -71,6 +71,7 @@ MenuBar {
             topMargin: bar.menuArea.y
             bottomMargin: bar.Window.height - bar.menuArea.y - bar.menuArea.height
             owner: bar
+            menuModel: bar.model
             separatorEntry: separatorItem
             subMenuEntry: subMenu
             plainEntry: entryItem
@@ -88,8 +89,9 @@ MenuBar {
         property string shape: ""
         // The menu has an entry that can be checked: all its titles start after the check column.
         property bool checkColumn: false
-        // The bar the entries belong to, and the components they are made of.
+        // The bar the entries belong to, its model, and the components they are made of.
         required property Item owner
+        required property AppMenuBar menuModel
         required property Component separatorEntry
         required property Component subMenuEntry
         required property Component plainEntry
@@ -142,6 +144,70 @@ MenuBar {
         onEntriesChanged: follow()
         onAboutToShow: menu.made = true
 
+        // Up and Down go round the menu's ends, as a desktop menu's do: at the first entry, Up would
+        // otherwise pass to the bar and close the menu.
+        function step(by) {
+            const selectable = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                selectable.push(item !== null && item.enabled && item.activeFocusOnTab)
+            }
+            const next = menu.menuModel.steppedEntry(selectable, menu.currentIndex, by)
+            if (next >= 0)
+                menu.currentIndex = next
+        }
+
+        // The entries' list, cut to the room the menu has; taller than that, it shows an arrow at the end
+        // it can scroll towards, which scrolls it while the pointer rests on it or at each click. The
+        // keys keep the chosen entry in view. The ids inside make this content built at once rather than
+        // deferred, as the style's own list is.
+        // qmllint disable deferred-property-id
+        contentItem: Item {
+            id: entryFrame
+            // The entries are taller than the room the menu was given.
+            readonly property bool cut: entryList.contentHeight > entryFrame.height + 0.5
+            implicitHeight: entryList.contentHeight
+            Keys.onUpPressed: menu.step(-1)
+            Keys.onDownPressed: menu.step(1)
+
+            ListView {
+                id: entryList
+                anchors.fill: parent
+                objectName: "menu-entries"
+                // Cut, the list keeps its arrows' room at both ends all the time, so that an entry
+                // scrolled into view stays whole.
+                anchors.topMargin: entryFrame.cut ? upArrow.height : 0
+                anchors.bottomMargin: entryFrame.cut ? downArrow.height : 0
+                model: menu.contentModel
+                currentIndex: menu.currentIndex
+                interactive: entryFrame.cut
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
+            MenuScrollArrow {
+                id: upArrow
+                objectName: "menu-scroll-up"
+                menuModel: menu.menuModel
+                anchors.top: parent.top
+                list: entryList
+                rows: -1
+                visible: entryFrame.cut
+                enabled: !entryList.atYBeginning
+            }
+            MenuScrollArrow {
+                id: downArrow
+                objectName: "menu-scroll-down"
+                menuModel: menu.menuModel
+                anchors.bottom: parent.bottom
+                list: entryList
+                rows: 1
+                visible: entryFrame.cut
+                enabled: !entryList.atYEnd
+            }
+        }
+        // qmllint enable deferred-property-id
+
         // The entry that opens a submenu, titled as the other entries are.
         delegate: Component {
             MenuItem {
@@ -154,6 +220,43 @@ MenuBar {
                     ink: opener.palette.windowText
                 }
             }
+        }
+    }
+
+    // An arrow across the menu's end that scrolls its list by an entry at a time.
+    component MenuScrollArrow: Rectangle {
+        id: arrow
+        required property ListView list
+        required property int rows
+        required property AppMenuBar menuModel
+        width: parent ? parent.width : 0
+        height: 16
+        z: 1
+        color: palette.base
+        Accessible.role: Accessible.Button
+        Accessible.name: arrow.rows < 0 ? "\u25b2" : "\u25bc"
+        function scroll() {
+            const row = arrow.list.count > 0 ? arrow.list.contentHeight / arrow.list.count : arrow.height
+            arrow.list.contentY = arrow.menuModel.scrolledTo(arrow.list.contentY, arrow.list.height,
+                                                             arrow.list.contentHeight, row, arrow.rows)
+        }
+        Text {
+            anchors.centerIn: parent
+            text: arrow.rows < 0 ? "\u25b4" : "\u25be"
+            color: palette.windowText
+            opacity: arrow.enabled ? 1 : 0.3
+        }
+        MouseArea {
+            id: pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: arrow.scroll()
+        }
+        Timer {
+            interval: 60
+            repeat: true
+            running: pointer.containsMouse && arrow.visible && arrow.enabled
+            onTriggered: arrow.scroll()
         }
     }
 
@@ -172,6 +275,7 @@ MenuBar {
             topMargin: bar.menuArea.y
             bottomMargin: bar.Window.height - bar.menuArea.y - bar.menuArea.height
             owner: bar
+            menuModel: bar.model
             separatorEntry: separatorItem
             subMenuEntry: subMenu
             plainEntry: entryItem

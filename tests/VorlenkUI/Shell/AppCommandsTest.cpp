@@ -882,5 +882,33 @@ TEST(AppMenuBarArea, MenusOpenBelowTheBarAndNoFurtherThanTheWindowLets) {
     EXPECT_EQ(AppMenuBar::menuArea(-5, {720, 440}), QRectF(0, 0, 720, 436));
 }
 
+// Up and Down go round a menu's ends and pass over what cannot be chosen; from no entry, Down takes the
+// first and Up the last.
+TEST(AppMenuBarKeys, UpAndDownGoRoundTheMenuPastWhatCannotBeChosen) {
+    const QVariantList menu{false, true, true, false, true, false}; // a disabled entry, separators
+    struct Case {
+        int current;
+        int step;
+        int expected;
+    };
+    for (const Case c : {Case{1, -1, 4}, Case{4, 1, 1}, Case{1, 1, 2}, Case{2, 1, 4}, Case{4, -1, 2},
+                         Case{-1, 1, 1}, Case{-1, -1, 4}, Case{9, -1, 4}, Case{0, -1, 4}, Case{5, 1, 1}}) {
+        EXPECT_EQ(AppMenuBar::steppedEntry(menu, c.current, c.step), c.expected)
+            << c.current << " by " << c.step;
+    }
+    EXPECT_EQ(AppMenuBar::steppedEntry({true}, 0, -1), 0) << "a lone entry stays";
+    EXPECT_EQ(AppMenuBar::steppedEntry({false, false}, 0, 1), -1);
+    EXPECT_EQ(AppMenuBar::steppedEntry({}, -1, 1), -1);
+}
+
+// A menu's arrows scroll it by whole entries and stop at its ends.
+TEST(AppMenuBarKeys, TheArrowsScrollByEntriesAndStopAtTheEnds) {
+    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(0, 400, 700, 26, 1), 26);
+    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(290, 400, 700, 26, 1), 300);
+    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(10, 400, 700, 26, -1), 0);
+    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(100, 400, 700, 26, -2), 48);
+    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(0, 400, 300, 26, 1), 0) << "a menu that fits does not scroll";
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -416,5 +416,21 @@ TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {
     EXPECT_FALSE(stores->undoManager().canUndo());
 }
 
+// A dialog's buttons stand in a row while the row fits the dialog, and one under another once it runs
+// past it; a lone button never stacks.
+TEST(WorkspaceDialogButtons, ButtonsStackOnlyWhereTheirRowRunsPastTheDialog) {
+    struct Case {
+        QVariantList widths;
+        double available;
+        bool stacks;
+    };
+    for (const Case& c : {Case{{100.0, 80.0}, 204, false}, Case{{100.0, 80.0}, 203, true},
+                          Case{{160.0, 220.0, 210.0, 80.0}, 424, true}, Case{{600.0}, 100, false},
+                          Case{{}, 0, false}, Case{{90.0, 90.0, 90.0}, 400, false}}) {
+        EXPECT_EQ(WorkspaceDialogs::stacksButtons(c.widths, 24, c.available), c.stacks)
+            << c.widths.size() << " buttons in " << c.available;
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test
