@@ -56,9 +56,10 @@ TEST_F(AccessibilityJourney, TheRowTheArrowsMoveToIsTheFocusedNodeAlsoAfterAnEdi
         const char* key;
         QString focused;
     } steps[] = {
-        {"Down", row(QStringLiteral("Call the bank"))}, {"Up", row(QStringLiteral("Water plants"))},
+        // New tasks come out in the order typed, the last one selected.
+        {"Up", row(QStringLiteral("Call the bank"))},   {"Down", row(QStringLiteral("Water plants"))},
         {"Return", QStringLiteral("text\tTitle")},      {"Escape", QStringLiteral("list\tInbox")},
-        {"Down", row(QStringLiteral("Water plants"))},  {"Down", row(QStringLiteral("Call the bank"))},
+        {"Down", row(QStringLiteral("Call the bank"))}, {"Down", row(QStringLiteral("Water plants"))},
     };
     for (const auto& step : steps) {
         Desktop::key(QString::fromLatin1(step.key));
