@@ -42,24 +42,23 @@ protected:
 };
 
 // The arrows move the keyboard's row, and the reader is told each time: the row the keys act on is the
-// focused node, read with its title, also after an editor closed (Return in its title keeps the row
-// selected, Escape leaves none).
+// focused node, read with its title, also after an editor closed.
 TEST_F(AccessibilityJourney, TheRowTheArrowsMoveToIsTheFocusedNodeAlsoAfterAnEditorCloses) {
     add({QStringLiteral("Call the bank"), QStringLiteral("Water plants")});
     const auto row = [](const QString& title) { return QStringLiteral("list item\t") + title; };
     EXPECT_EQ(reader.focused(row(QStringLiteral("Water plants"))), row(QStringLiteral("Water plants")));
 
     // Each step is read as the next row, not as the list or nothing; an editor opened on a row holds the
-    // keyboard in its title, and Escape, which closes it with nothing selected, hands the keyboard to the
-    // list, from which Down goes to the first row.
+    // keyboard in its title, and Escape, which closes it and leaves its row selected, hands the keyboard
+    // back to that row.
     const struct {
         const char* key;
         QString focused;
     } steps[] = {
         // New tasks come out in the order typed, the last one selected.
-        {"Up", row(QStringLiteral("Call the bank"))},   {"Down", row(QStringLiteral("Water plants"))},
-        {"Return", QStringLiteral("text\tTitle")},      {"Escape", QStringLiteral("list\tInbox")},
-        {"Down", row(QStringLiteral("Call the bank"))}, {"Down", row(QStringLiteral("Water plants"))},
+        {"Up", row(QStringLiteral("Call the bank"))}, {"Down", row(QStringLiteral("Water plants"))},
+        {"Return", QStringLiteral("text\tTitle")},    {"Escape", row(QStringLiteral("Water plants"))},
+        {"Up", row(QStringLiteral("Call the bank"))}, {"Down", row(QStringLiteral("Water plants"))},
     };
     for (const auto& step : steps) {
         Desktop::key(QString::fromLatin1(step.key));

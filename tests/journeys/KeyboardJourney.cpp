@@ -43,7 +43,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::focus(app.window());
     rest();
 
-    // Each new task opens at the top of the Inbox; Return ends its edit and leaves it selected.
+    // Each new task opens below the selected one, so they come out in the order typed; Return ends its
+    // edit and leaves it selected.
     QStringList added;
     for (const QString& title : {QStringLiteral("Book the dentist"), QStringLiteral("Call the bank"),
                                  QStringLiteral("Water plants")}) {
@@ -58,7 +59,7 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     }
     Desktop::picture(QStringLiteral("keyboard-1-three-tasks"));
 
-    // From "Water plants" at the top: Down twice to the last row, Up once to "Call the bank", scheduled.
+    // From "Water plants" at the bottom: Down twice stays there, Up once to "Call the bank", scheduled.
     Desktop::key({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Up")});
     rest();
     Desktop::picture(QStringLiteral("keyboard-2-arrows"));
@@ -72,11 +73,12 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
               QStringList{QStringLiteral("Call the bank")});
     rest();
 
-    // Up to the first task, completed from the keyboard.
+    // Scheduled, it leaves the Inbox and its place goes to the row after it; Up to the first task,
+    // completed from the keyboard.
     Desktop::key({QStringLiteral("Up"), QStringLiteral("ctrl+k")});
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE completedAt IS NOT NULL"),
-                                {QStringLiteral("Water plants")}),
-              QStringList{QStringLiteral("Water plants")});
+                                {QStringLiteral("Book the dentist")}),
+              QStringList{QStringLiteral("Book the dentist")});
     rest();
     Desktop::picture(QStringLiteral("keyboard-3-scheduled-and-completed"));
 
