@@ -90,6 +90,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         for (const auto signal :
              {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
             connect(window_.data(), signal, &frameWrite_, qOverload<>(&QTimer::start));
+        connect(window_.data(), &QWindow::visibilityChanged, &frameWrite_, qOverload<>(&QTimer::start));
     }
     // The icons of the first frame that shows the workspace are kept for the next start: read on this
     // thread once that frame is laid out, before the pages built ahead while idle add icons of their own,
@@ -158,10 +159,20 @@ std::optional<QRect> MainWindow::restoredFrame(const std::optional<QRect>& remem
 
 void MainWindow::rememberFrame() {
     frameWrite_.stop();
-    if (!defaults_ || !window_ || window_->visibility() == QWindow::Minimized ||
-        window_->visibility() == QWindow::FullScreen || window_->visibility() == QWindow::Maximized)
+    if (!defaults_ || !window_)
         return;
-    defaults_->set(frameKey, QuickEntryPlacement::frameText(window_->geometry()));
+    switch (window_->visibility()) {
+    case QWindow::Maximized:
+        // The frame stays the one it had before: restored, the window goes back to it.
+        defaults_->set(maximizedKey, true);
+        return;
+    case QWindow::Windowed:
+        defaults_->set(maximizedKey, false);
+        defaults_->set(frameKey, QuickEntryPlacement::frameText(window_->geometry()));
+        return;
+    default:
+        return;
+    }
 }
 
 void MainWindow::keepFirstPictures(const std::vector<PaintedIconPicture>& pictures) {
@@ -172,7 +183,10 @@ void MainWindow::keepFirstPictures(const std::vector<PaintedIconPicture>& pictur
 }
 
 void MainWindow::show() {
-    window_->show();
+    if (!window_->isVisible() && defaults_ && defaults_->boolValue(maximizedKey).value_or(false))
+        window_->showMaximized();
+    else
+        window_->show();
     window_->raise();
     window_->requestActivate();
 }

@@ -39,6 +39,8 @@ public:
     ~MainWindow() override;
 
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");
+    // Whether the window was left maximised: it opens so again, its frame kept for when it is restored.
+    static inline const QString maximizedKey = QStringLiteral("mainWindowMaximized");
     // The frame a window opens at from the one remembered: at least `minimum` in size, moved back onto
     // the first of `screens` when it overlaps none; none when nothing usable was remembered.
     static std::optional<QRect> restoredFrame(const std::optional<QRect>& remembered, QSize minimum,

@@ -1574,6 +1574,15 @@ TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
     EXPECT_EQ(window->window()->geometry(), QRect(60, 70, 1010, 700));
     EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
 
+    // Left maximised, it opens maximised; restored, it is no longer remembered so.
+    window->window()->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return defaults->boolValue(MainWindow::maximizedKey).value_or(false); }));
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    EXPECT_EQ(window->window()->visibility(), QWindow::Maximized);
+    window->window()->showNormal();
+    ASSERT_TRUE(waitUntil([&] { return !defaults->boolValue(MainWindow::maximizedKey).value_or(true); }));
+
     const std::vector<QRect> screens{QRect(0, 0, 1920, 1080)};
     EXPECT_EQ(MainWindow::restoredFrame(std::nullopt, QSize(720, 440), screens), std::nullopt);
     EXPECT_EQ(MainWindow::restoredFrame(QRect(10, 20, 300, 200), QSize(720, 440), screens),
