@@ -570,11 +570,16 @@ TEST_F(DragWindowTest, ARowHeldAtTheListsEdgeScrollsTheListAndDropsWhereItStops)
                (before ? *moved->order < *beside->order : *beside->order < *moved->order);
     }));
 
-    // Held at the top edge, the list scrolls back up.
+    // Held at the top edge, the list scrolls back up: by a good stretch, or all the way to its top when
+    // that is nearer. Where it stands is read once the drop has settled.
+    WindowDriver::waitAtRest(line(bank));
     const double end = rows->property("contentY").toDouble();
     const QPointF top = rows->mapToScene(QPointF(rows->width() / 2, 2));
-    ASSERT_NO_FATAL_FAILURE(dragRow(
-        bank, top, [&] { return rows->property("contentY").toDouble() < end - 200; }, true));
+    const auto scrolledUp = [&] {
+        const double y = rows->property("contentY").toDouble();
+        return y < end - 200 || (y < end && y <= rows->property("originY").toDouble() + 1);
+    };
+    ASSERT_NO_FATAL_FAILURE(dragRow(bank, top, scrolledUp, true));
 }
 
 // A project dragged from the Lists sidebar onto the Inbox's list becomes a task there: let go on the
