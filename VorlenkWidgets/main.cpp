@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Desktop/WindowRenderer.h"
+#include "Platform/Process/QuitOnSignal.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
 #include "VorlenkCore/Dates/Calendar.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
     // The last widget window closed is not the end: the host stays until it is told to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The desktop ends the host at logout with SIGTERM, its ordinary end: it quits as when told to.
+    // Before the instance is claimed, so a host that can be reached can also be stopped.
+    QuitOnSignal quitOnSignal;
 
     const QString key = QStringLiteral("vorlenk-widgets");
     SingleInstance instance(SingleInstance::socketPath(key),

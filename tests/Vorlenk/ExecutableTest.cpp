@@ -40,9 +40,10 @@ public:
         return environment;
     }
 
-    void start(QProcess& process, const QStringList& arguments) const {
+    void start(QProcess& process, const QStringList& arguments,
+               const char* program = VORLENK_EXECUTABLE) const {
         process.setProcessEnvironment(environment());
-        process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+        process.start(QString::fromUtf8(program), arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
@@ -173,6 +174,20 @@ TEST_F(ExecutableTest, WithoutADisplayTheWindowProgramsSaySoInOneSentence) {
         // Nothing was started: no workspace, no socket.
         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod"))));
     }
+}
+
+// The desktop ends the widget host at logout as it ends every program, with SIGTERM: that is the host's
+// ordinary end, status 0, not a death by the signal (status 143 in a shell).
+TEST_F(ExecutableTest, TheWidgetHostEndsCleanlyWhenTheDesktopStopsIt) {
+    QProcess host;
+    start(host, {}, VORLENK_WIDGETS_EXECUTABLE);
+    ASSERT_TRUE(listening(QStringLiteral("vorlenk-widgets"), host))
+        << host.readAllStandardError().toStdString();
+    host.terminate();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
 }
 
 // A running Vorlenk that is stopped (SIGSTOP, a debugger) takes nothing: a later start says so soon,

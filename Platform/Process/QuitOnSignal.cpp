@@ -1,4 +1,4 @@
-#include "Vorlenk/QuitOnSignal.h"
+#include "Platform/Process/QuitOnSignal.h"
 
 #include <QCoreApplication>
 #include <csignal>
