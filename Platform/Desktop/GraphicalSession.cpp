@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <cstring>
 #include <poll.h>
@@ -124,8 +125,24 @@ bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
     return answers(QByteArray(1, '\0') + path) || answers(path);
 }
 
+bool GraphicalSession::waylandPlatformInstalled(const QProcessEnvironment& environment) {
+    QStringList folders = environment.value(QStringLiteral("QT_PLUGIN_PATH")).split(u':', Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& folder : folders)
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*.so")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
 GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments) {
-    GraphicalSession session = probePlatform(environment, chosenByArguments);
+    return probe(environment, chosenByArguments, waylandPlatformInstalled(environment));
+}
+
+GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments,
+                                         bool waylandPlatform) {
+    GraphicalSession session = probePlatform(environment, chosenByArguments, waylandPlatform);
     if (session.isAvailable() && !chosenByArguments &&
         !environment.contains(QStringLiteral("QT_IM_MODULE")) && usesWayland(session, environment) &&
         !waylandOffersSeat(environment))
@@ -134,7 +151,7 @@ GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment,
 }
 
 GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& environment,
-                                                 bool chosenByArguments) {
+                                                 bool chosenByArguments, bool waylandPlatform) {
     GraphicalSession session;
     const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     const QString x11 = environment.value(QStringLiteral("DISPLAY"));
@@ -152,7 +169,7 @@ GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& envi
                                                            : true)
                 return session;
         }
-    } else if (waylandUp) {
+    } else if (waylandUp && waylandPlatform) {
         session.platform = x11Up ? QStringLiteral("wayland;xcb") : QStringLiteral("wayland");
         return session;
     } else if (x11Up) {
@@ -160,7 +177,15 @@ GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& envi
         return session;
     }
     const QString lead = QStringLiteral("Vorlenk needs a graphical session: ");
-    if (wayland.isEmpty() && x11.isEmpty())
+    if (chosen.isEmpty() && waylandUp)
+        session.problem =
+            lead +
+            QStringLiteral("the Wayland compositor on WAYLAND_DISPLAY (%1) needs Qt's Wayland platform "
+                           "(the package qt6-wayland), which is not installed, and %2")
+                .arg(wayland, x11.isEmpty()
+                                  ? QStringLiteral("DISPLAY is not set.")
+                                  : QStringLiteral("no X server answers on DISPLAY (%1).").arg(x11));
+    else if (wayland.isEmpty() && x11.isEmpty())
         session.problem = lead + QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set.");
     else if (x11.isEmpty())
         session.problem =

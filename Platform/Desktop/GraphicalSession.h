@@ -24,8 +24,14 @@ struct GraphicalSession {
 
     bool isAvailable() const { return problem.isEmpty(); }
 
-    // `chosenByArguments` says a "-platform" argument names the platform.
+    // `chosenByArguments` says a "-platform" argument names the platform. Without Qt's Wayland platform
+    // installed (`waylandPlatform`; it is only recommended) a compositor is used through X11 alone.
     static GraphicalSession probe(const QProcessEnvironment& environment, bool chosenByArguments = false);
+    static GraphicalSession probe(const QProcessEnvironment& environment, bool chosenByArguments,
+                                  bool waylandPlatform);
+    // Whether Qt's Wayland platform plugin is in a folder Qt reads plugins from: those of QT_PLUGIN_PATH in
+    // `environment`, and Qt's own.
+    static bool waylandPlatformInstalled(const QProcessEnvironment& environment);
     // Whether a Wayland compositor accepts connections on the WAYLAND_DISPLAY of `environment`.
     static bool waylandAnswers(const QProcessEnvironment& environment);
     // Whether an X server accepts connections on the DISPLAY of `environment`; a display on another host
@@ -37,7 +43,8 @@ struct GraphicalSession {
     static bool waylandOffersSeat(const QProcessEnvironment& environment);
 
     // The platform alone, before the input method is looked at.
-    static GraphicalSession probePlatform(const QProcessEnvironment& environment, bool chosenByArguments);
+    static GraphicalSession probePlatform(const QProcessEnvironment& environment, bool chosenByArguments,
+                                          bool waylandPlatform);
 
     // Applies `platform` and `inputModule` to this process, for the application object made next.
     void apply() const;

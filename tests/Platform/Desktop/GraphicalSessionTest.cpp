@@ -69,7 +69,7 @@ TEST(GraphicalSession, UsesWaylandWhereItAnswersAndNamesWhatIsMissing) {
             described += name + u'=' + value + u' ';
         }
         SCOPED_TRACE(described.toStdString());
-        const GraphicalSession session = GraphicalSession::probe(environment);
+        const GraphicalSession session = GraphicalSession::probe(environment, false, true);
         EXPECT_EQ(session.platform, test.platform);
         EXPECT_EQ(session.problem, test.problem);
         EXPECT_EQ(session.isAvailable(), test.problem.isEmpty());
@@ -79,6 +79,39 @@ TEST(GraphicalSession, UsesWaylandWhereItAnswersAndNamesWhatIsMissing) {
     }
     // A "-platform" argument is Qt's to read.
     EXPECT_TRUE(GraphicalSession::probe(QProcessEnvironment(), true).isAvailable());
+}
+
+// Qt's Wayland platform comes with a package of its own, which the program only recommends: without it
+// Qt would abort on a compositor, so the compositor's X server is used, or the program says what to install.
+TEST(GraphicalSession, WithoutQtsWaylandPlatformUsesX11OrSaysWhatIsMissing) {
+    TempDir dir;
+    QLocalServer compositor;
+    ASSERT_TRUE(compositor.listen(dir.file(QStringLiteral("wayland-test"))));
+    const QString wayland = dir.file(QStringLiteral("wayland-test"));
+    const QString lead = QStringLiteral("Vorlenk needs a graphical session: the Wayland compositor on "
+                                        "WAYLAND_DISPLAY (%1) needs Qt's Wayland platform (the package "
+                                        "qt6-wayland), which is not installed, and ")
+                             .arg(wayland);
+    struct Case {
+        QString display;
+        QString platform;
+        QString problem;
+    };
+    const Case cases[] = {
+        {QStringLiteral("elsewhere:0"), QStringLiteral("xcb"), {}},
+        {{}, {}, lead + QStringLiteral("DISPLAY is not set.")},
+        {QStringLiteral(":65000"), {}, lead + QStringLiteral("no X server answers on DISPLAY (:65000).")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.display.toStdString());
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        if (!test.display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), test.display);
+        const GraphicalSession session = GraphicalSession::probe(environment, false, false);
+        EXPECT_EQ(session.platform, test.platform);
+        EXPECT_EQ(session.problem, test.problem);
+    }
 }
 
 } // namespace
