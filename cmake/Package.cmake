@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vorlenk.app/")
 # The binaries go stripped, their debug symbols to the -dbgsym package beside it: the DEB generator
 # strips them itself as it moves the symbols, which CPACK_STRIP_FILES would have thrown away first.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# Debian's tools ask of that package what CPack leaves out of it; the script gives it that once the
+# packages are made.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian/DebugSymbolsPackage.cmake)
 # The shared libraries are found by dpkg-shlibdeps. What the programs load at run time without linking
 # it is named here: the QML modules the views import (with the modules those import), the Wayland
 # platform plugin, the session bus the command line, the activation and the notifications talk over,

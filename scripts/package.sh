@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two executables in Release with Debian's hardening flags and makes the Debian package,
-# build/package/vorlenk_<version>_<arch>.deb (with its -dbgsym package beside it), then checks it:
-# the package test on the unpacked package, and lintian, whose findings are printed.
+# build/package/vorlenk_<version>_<arch>.deb (with its -dbgsym package beside it), then checks them:
+# the package test on the unpacked package (with the launchers and the metainfo validated), and lintian
+# on every package made, which fails the script on any error or warning.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -28,9 +29,12 @@ echo "package: $deb"
 cmake -DBUILD_DIR="$dir" -DSOURCE_DIR="$root" -DROOT="$dir/package-root" -DVORLENK_DEB="$deb" \
   -P "$root/tests/package/InstallCheck.cmake"
 echo "package test: passed"
-if command -v lintian >/dev/null 2>&1; then
-  echo "lintian:"
-  if lintian --info --display-info --fail-on error,warning "$deb"; then echo "lintian: no errors or warnings"; else echo "lintian: found errors"; exit 1; fi
-else
-  echo "lintian is not installed (apt-get install lintian): the package was not checked against Debian's policy"
-fi
+packages=("$dir"/*.deb "$dir"/*.ddeb)
+for package in "${packages[@]}"; do
+  echo "lintian $(basename "$package"):"
+  if ! lintian --info --display-info --fail-on error,warning "$package"; then
+    echo "lintian: $(basename "$package") has errors or warnings"
+    exit 1
+  fi
+done
+echo "lintian: no errors or warnings in ${#packages[@]} packages"

@@ -25,6 +25,8 @@ packages=(
   at-spi2-core python3-pyatspi
   # The manual pages are made from the programs' --help; the package test validates the launchers.
   help2man desktop-file-utils
+  # scripts/package.sh checks every package it makes with lintian.
+  lintian
   # The panel journeys' desktop: a window manager and a panel with a taskbar and a tray, and xprop to
   # read what the windows tell the window manager.
   openbox tint2 x11-utils
