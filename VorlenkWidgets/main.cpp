@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     WindowRenderer::letGoOfDisplay();
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
+    // Its windows belong to its own launcher (the Wayland app id), not the application's.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk.Widgets"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
     // The last widget window closed is not the end: the host stays until it is told to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);

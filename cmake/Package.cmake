@@ -27,14 +27,15 @@ set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # packages are made.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian/DebugSymbolsPackage.cmake)
 # The shared libraries are found by dpkg-shlibdeps. What the programs load at run time without linking
-# it is named here: the QML modules the views import (with the modules those import), the Wayland
-# platform plugin, the session bus the command line, the activation and the notifications talk over,
-# and the reading font. The tray item and the notifications need nothing more than Qt's X11 and D-Bus
-# libraries; a notification server is the desktop's.
+# it is named here: the QML modules the views import (with the modules those import), the session bus
+# the command line, the activation and the notifications talk over, and the reading font. The tray item
+# and the notifications need nothing more than Qt's X11 and D-Bus libraries; a notification server is
+# the desktop's. The Wayland platform plugin is recommended: without it the programs run on X11, also
+# under a Wayland compositor through its X server.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qt6-wayland, default-dbus-session-bus | dbus-session-bus, fonts-opendyslexic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "notification-daemon, xdg-utils")
+  "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, default-dbus-session-bus | dbus-session-bus, fonts-opendyslexic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, notification-daemon, xdg-utils")
 # Nothing of the test suites or benchmarks goes into the package.
 set(CPACK_COMPONENTS_ALL Unspecified)
 

@@ -27,6 +27,8 @@ packages=(
   help2man desktop-file-utils
   # scripts/package.sh checks every package it makes with lintian.
   lintian
+  # The icon's sizes are rendered from its drawing when the tree is built.
+  librsvg2-bin
   # The panel journeys' desktop: a window manager and a panel with a taskbar and a tray, and xprop to
   # read what the windows tell the window manager.
   openbox tint2 x11-utils

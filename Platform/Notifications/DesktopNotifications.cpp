@@ -20,7 +20,8 @@ QDBusMessage DesktopNotifications::notifyMessage(const QString& title, const QSt
                                        QString::fromLatin1(interface), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(desktopEntry));
-    message << QStringLiteral("Vorlenk") << uint(0) << QStringLiteral("vorlenk") << title << body
+    // The icon is installed under the desktop file's id.
+    message << QStringLiteral("Vorlenk") << uint(0) << QString::fromLatin1(desktopEntry) << title << body
             << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
     return message;
 }

@@ -226,7 +226,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 QString CommandLine::usage() {
     return QStringLiteral(
         "Usage: vorlenk [OPTIONS] [vorlenk://LINK…]\n"
-        "       vorlenk COMMAND [ARGUMENTS]\n"
+        "  or:  vorlenk COMMAND [ARGUMENTS]\n"
         "\n"
         "Without a command, starts Vorlenk (or hands the links to the running one).\n"
         "\n"

@@ -62,6 +62,34 @@ function(check_named_programs root prefix)
   set(failures ${failures} ${found} PARENT_SCOPE)
 endfunction()
 
+# The launchers of `root` name an icon installed under `prefix` at every size a desktop looks for, and
+# the window class their program's windows carry, so a desktop finds their launcher.
+function(check_desktop_files root prefix)
+  set(found)
+  file(GLOB launchers "${root}${prefix}/share/applications/*.desktop")
+  foreach(launcher IN LISTS launchers)
+    get_filename_component(name "${launcher}" NAME)
+    file(STRINGS "${launcher}" icon REGEX "^Icon=")
+    string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+    foreach(folder scalable 16x16 24x24 32x32 48x48 64x64 128x128 256x256 512x512)
+      set(extension png)
+      if(folder STREQUAL "scalable")
+        set(extension svg)
+      endif()
+      if(NOT icon OR NOT EXISTS "${root}${prefix}/share/icons/hicolor/${folder}/apps/${icon}.${extension}")
+        list(APPEND found "${name}: Icon=${icon} is not installed in hicolor/${folder}/apps")
+      endif()
+    endforeach()
+    file(STRINGS "${launcher}" exec REGEX "^Exec=" LIMIT_COUNT 1)
+    string(REGEX REPLACE "^Exec=[^ ]*/([^/ ]*).*$" "\\1" program "${exec}")
+    file(STRINGS "${launcher}" window_class REGEX "^StartupWMClass=")
+    if(NOT window_class STREQUAL "StartupWMClass=${program}")
+      list(APPEND found "${name}: \"${window_class}\" is not the window class of ${program}'s windows")
+    endif()
+  endforeach()
+  set(failures ${failures} ${found} PARENT_SCOPE)
+endfunction()
+
 # --- The Debian package -------------------------------------------------------------------------------
 set(deb_root "${ROOT}/deb")
 if(NOT VORLENK_DEB)
@@ -84,10 +112,11 @@ if(NOT status EQUAL 0)
 endif()
 
 foreach(path bin/vorlenk libexec/vorlenk/vorlenk-application bin/vorlenk-widgets
-        share/metainfo/app.vorlenk.Vorlenk.metainfo.xml share/icons/hicolor/scalable/apps/vorlenk.svg
+        share/metainfo/app.vorlenk.Vorlenk.metainfo.xml
         share/applications/app.vorlenk.Vorlenk.desktop share/applications/app.vorlenk.Vorlenk.Widgets.desktop
         share/gnome-shell/search-providers/app.vorlenk.Vorlenk.search-provider.ini
-        share/dbus-1/services/app.vorlenk.Vorlenk.service lib/systemd/user/vorlenk-refresh.service
+        share/dbus-1/services/app.vorlenk.Vorlenk.service lib/systemd/user/vorlenk.service
+        lib/systemd/user/vorlenk-refresh.service
         lib/systemd/user/vorlenk-refresh.timer share/doc/vorlenk/copyright
         share/doc/vorlenk/changelog.Debian.gz share/lintian/overrides/vorlenk share/man/man1/vorlenk.1.gz
         share/man/man1/vorlenk-widgets.1.gz)
@@ -96,17 +125,78 @@ foreach(path bin/vorlenk libexec/vorlenk/vorlenk-application bin/vorlenk-widgets
   endif()
 endforeach()
 check_named_programs("${deb_root}" /usr)
+check_desktop_files("${deb_root}" /usr)
 
-# What apt installs with it, also with --no-install-recommends: the session bus and the Wayland
-# platform besides the libraries.
+# What apt installs with it, also with --no-install-recommends: the session bus besides the libraries.
+# The Wayland platform only where apt installs what is recommended: an X11 desktop runs without it.
 execute_process(COMMAND ${DPKG_DEB} -f "${VORLENK_DEB}" Depends OUTPUT_VARIABLE depends)
-foreach(needed "default-dbus-session-bus | dbus-session-bus" "qt6-wayland" "qml6-module-qtquick-controls"
-        "libqt6dbus6")
+execute_process(COMMAND ${DPKG_DEB} -f "${VORLENK_DEB}" Recommends OUTPUT_VARIABLE recommends)
+foreach(needed "default-dbus-session-bus | dbus-session-bus" "qml6-module-qtquick-controls" "libqt6dbus6")
   string(FIND "${depends}" "${needed}" at)
   if(at EQUAL -1)
     list(APPEND failures "the package does not depend on ${needed}: ${depends}")
   endif()
 endforeach()
+if(depends MATCHES "qt6-wayland" OR NOT recommends MATCHES "(^|, )qt6-wayland(,|$|\n)")
+  list(APPEND failures "qt6-wayland must be recommended, not depended on: Depends ${depends}Recommends ${recommends}")
+endif()
+
+# The manual pages hold what no --help does: where the files are, what the exit status says and what
+# to read next; the command's page has its command form in the synopsis and says how the background
+# refresh is turned on.
+foreach(program vorlenk vorlenk-widgets)
+  execute_process(COMMAND gzip -dc "${deb_root}/usr/share/man/man1/${program}.1.gz" OUTPUT_VARIABLE page)
+  string(REPLACE "\\-" "-" page "${page}")
+  foreach(section FILES "EXIT STATUS" "SEE ALSO")
+    if(NOT page MATCHES "\n\\.SH \"?${section}\"?\n")
+      list(APPEND failures "the manual page of ${program} has no ${section} section")
+    endif()
+  endforeach()
+endforeach()
+execute_process(COMMAND gzip -dc "${deb_root}/usr/share/man/man1/vorlenk.1.gz" OUTPUT_VARIABLE page)
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCH "\n\\.SH SYNOPSIS\n(.*)\n\\.SH DESCRIPTION\n" synopsis "${page}")
+if(NOT synopsis MATCHES "\n\\.B vorlenk\n[^\n]*COMMAND")
+  list(APPEND failures "the synopsis of vorlenk(1) lacks the command form:\n${synopsis}")
+endif()
+if(NOT page MATCHES "systemctl --user enable --now vorlenk-refresh.timer")
+  list(APPEND failures "vorlenk(1) does not say how to turn the background refresh on")
+endif()
+# Every status the help names is explained.
+string(REGEX MATCH "\n\\.SH \"EXIT STATUS\"\n(.*)\n\\.SH " exit_section "${page}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${offline_env} "${deb_root}/usr/bin/vorlenk" --help
+                OUTPUT_VARIABLE help)
+string(REGEX MATCH "Exit status:[^.]*" named "${help}")
+string(REGEX MATCHALL "[0-9]+ [a-zA-Z]" statuses "${named}")
+if(NOT statuses)
+  list(APPEND failures "vorlenk --help names no exit status: ${help}")
+endif()
+foreach(status IN LISTS statuses)
+  string(REGEX REPLACE " .*" "" status "${status}")
+  if(NOT exit_section MATCHES "\\.B ${status}\n")
+    list(APPEND failures "vorlenk(1) does not explain exit status ${status}")
+  endif()
+endforeach()
+
+# The timer catches up a run the machine slept through only with a calendar time to catch up on.
+file(STRINGS "${deb_root}/usr/lib/systemd/user/vorlenk-refresh.timer" timer)
+if(timer MATCHES "Persistent=true" AND NOT timer MATCHES "OnCalendar=")
+  list(APPEND failures "vorlenk-refresh.timer is Persistent without an OnCalendar= time")
+endif()
+# On a systemd desktop the bus starts the program as a user unit of its own, the same program.
+file(STRINGS "${deb_root}/usr/share/dbus-1/services/app.vorlenk.Vorlenk.service" bus_service)
+string(REGEX MATCH "SystemdService=([^;]*)" unit "${bus_service}")
+set(unit "${CMAKE_MATCH_1}")
+string(REGEX MATCH "Exec=([^;]*)" exec "${bus_service}")
+set(exec "${CMAKE_MATCH_1}")
+if(NOT unit OR NOT EXISTS "${deb_root}/usr/lib/systemd/user/${unit}")
+  list(APPEND failures "the D-Bus service names no installed user unit: ${bus_service}")
+else()
+  file(STRINGS "${deb_root}/usr/lib/systemd/user/${unit}" unit_lines REGEX "^(ExecStart|BusName)=")
+  if(NOT unit_lines STREQUAL "BusName=app.vorlenk.Vorlenk;ExecStart=${exec}")
+    list(APPEND failures "${unit} does not run what the D-Bus service runs (${exec}): ${unit_lines}")
+  endif()
+endif()
 
 # The launchers and the metainfo as the desktop's and the software centres' tools read them.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -129,6 +219,49 @@ else()
     list(APPEND failures "The metainfo does not validate:\n${out}${err}")
   endif()
 endif()
+# What software centres show: pictures of the window, each kept in the sources as the home page serves
+# it, at the size the metainfo gives; and the licence of all the package holds, as its copyright says.
+file(READ "${deb_root}/usr/share/metainfo/app.vorlenk.Vorlenk.metainfo.xml" metainfo)
+string(REGEX MATCHALL "<image [^>]*>[^<]*</image>" images "${metainfo}")
+if(NOT images)
+  list(APPEND failures "the metainfo shows no screenshots")
+endif()
+foreach(image IN LISTS images)
+  string(REGEX MATCH "width=\"([0-9]+)\" height=\"([0-9]+)\">https://vorlenk\\.app/screenshots/([^<]+)<" _ "${image}")
+  set(picture "${SOURCE_DIR}/Vorlenk/desktop/screenshots/${CMAKE_MATCH_3}")
+  if(NOT CMAKE_MATCH_3 OR NOT EXISTS "${picture}")
+    list(APPEND failures "the screenshot ${image} is not one of Vorlenk/desktop/screenshots")
+    continue()
+  endif()
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  file(READ "${picture}" header LIMIT 8 OFFSET 16 HEX)
+  string(SUBSTRING "${header}" 0 8 width)
+  string(SUBSTRING "${header}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL CMAKE_MATCH_1 OR NOT height EQUAL CMAKE_MATCH_2)
+    list(APPEND failures "${picture} is ${width}x${height}, not as the metainfo says: ${image}")
+  endif()
+endforeach()
+string(REGEX MATCH "<project_license>([^<]*)</project_license>" _ "${metainfo}")
+set(project_license "${CMAKE_MATCH_1}")
+file(STRINGS "${deb_root}/usr/share/doc/vorlenk/copyright" licenses REGEX "^License: ")
+foreach(license IN LISTS licenses)
+  string(REGEX REPLACE "^License: " "" license "${license}")
+  string(REPLACE " and " ";" license "${license}")
+  foreach(name IN LISTS license)
+    # Debian's names where SPDX has others.
+    set(spdx "${name}")
+    if(name STREQUAL "Expat")
+      set(spdx MIT)
+    elseif(name STREQUAL "proprietary")
+      set(spdx LicenseRef-proprietary)
+    endif()
+    if(NOT " ${project_license} " MATCHES " ${spdx} ")
+      list(APPEND failures "the copyright names the licence ${name}, which the metainfo's \"${project_license}\" does not")
+    endif()
+  endforeach()
+endforeach()
 
 # The installed programs answer --version without a display and without touching a workspace.
 foreach(program vorlenk vorlenk-widgets)

@@ -20,6 +20,8 @@ TEST(DesktopNotificationsTest, TheNotifyCallCarriesOurNameAndTheClickAction) {
     ASSERT_EQ(arguments.size(), 8);
     EXPECT_EQ(arguments[0].toString(), QStringLiteral("Vorlenk"));
     EXPECT_EQ(arguments[1].toUInt(), 0u);
+    // The name the package installs the icon under.
+    EXPECT_EQ(arguments[2].toString(), QStringLiteral("app.vorlenk.Vorlenk"));
     EXPECT_EQ(arguments[3].toString(), QStringLiteral("Due today"));
     EXPECT_EQ(arguments[4].toString(), QStringLiteral("A, B"));
     EXPECT_EQ(arguments[5].toStringList(), (QStringList{"default", "Open"}));
