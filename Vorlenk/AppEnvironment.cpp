@@ -407,7 +407,7 @@ bool AppEnvironment::continueActivity(const UserActivity& activity) {
 }
 
 bool AppEnvironment::handleArguments(const QStringList& arguments) {
-    // Every start shows the window or the quick-entry panel.
+    // What a start asks for is shown in the window or the quick-entry panel.
     completeStart();
     // The program's path comes first.
     QStringList links;
