@@ -45,17 +45,17 @@ std::unique_ptr<HotKeyGrabber> makeHotKeyGrabber() {
 } // namespace
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
-                               SyncLock* syncLock, QObject* parent)
-    : QObject(parent), services_(std::move(services)),
+                               SyncLock* syncLock, Start start, QObject* parent)
+    : QObject(parent), services_(std::move(services)), view_(std::move(view)), syncLock_(syncLock),
       preferences_(
           InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
       display_(std::make_unique<DesktopDisplaySettings>()),
       appearance_(std::make_unique<AppliedAppearance>(
           *preferences_.appearance, appearanceLaunchOverride(LaunchArguments{services_->arguments()}))),
-      presenter_([this](const QWindow* window) { return window == window_->window(); },
-                 [this] { window_->show(); }),
+      presenter_([this](const QWindow* window) { return window_ && window == window_->window(); },
+                 [this] { window().show(); }),
       servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
-          quickEntry_->show(std::nullopt, line, notes);
+          quickEntry().show(std::nullopt, line, notes);
       }) {
     QGuiApplication::setWindowIcon(AppIcon::make());
     // The workspace is read while the window is made: on a large workspace the first read takes longer
@@ -106,6 +106,20 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     stored.attachmentsFolderError = services_->attachmentsFolderError();
     stored.attachmentAPI = std::make_shared<ClientAttachmentAPI>(services_->apiClient());
     stores_ = std::make_unique<AppStores>(std::move(stored));
+    // Automation acts through the first window's command layer and brings that window forward. Both
+    // live as long as this environment, which takes them back when it goes.
+    IntentHost::install(std::shared_ptr<IntentPerforming>(std::shared_ptr<void>(), &stores_->actions()),
+                        std::shared_ptr<const MainWindowPresenting>(std::shared_ptr<void>(), &presenter_),
+                        {});
+    if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
+        stores_->actions().setLastError(*message);
+    if (start == Start::whole)
+        completeStart();
+}
+
+void AppEnvironment::completeStart() {
+    if (quickEntry_)
+        return;
     // A run against a stand-in server follows no changes of the real network.
     if (!LaunchArguments{services_->arguments()}.contains(QStringLiteral("--fake-api")))
         networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
@@ -137,7 +151,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
     about_ = std::make_unique<AboutPanelModel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
-    window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
+    window_ = std::make_unique<MainWindow>(*stores_, std::move(view_));
     quickEntry_->setMainWindow(window_->window());
     // The attachment strips' add control opens the desktop's file picker.
     window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
@@ -179,22 +193,15 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
             handleArguments({QString(), link});
         });
     makeWidgetActionDrain();
-    // Automation acts through the first window's command layer and brings that window forward. Both
-    // live as long as this environment, which takes them back when it goes.
-    IntentHost::install(std::shared_ptr<IntentPerforming>(std::shared_ptr<void>(), &stores_->actions()),
-                        std::shared_ptr<const MainWindowPresenting>(std::shared_ptr<void>(), &presenter_),
-                        {});
     services_->start();
     startCaptureImport();
     // In an account workspace the server's leader replaces the one kept here; a local one asks nobody.
     stores_->tagShortcuts().refresh();
     startReminderImport();
-    if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
-        stores_->actions().setLastError(*message);
     // Sync starts with the account store, once the stored session is loaded; and each time the
     // application comes to the front, an account workspace syncs again. In the background the engine
     // keeps no timer running.
-    services_->connectTokenProvider([this, syncLock = QPointer<SyncLock>(syncLock)] {
+    services_->connectTokenProvider([this, syncLock = QPointer<SyncLock>(syncLock_)] {
         auto startSync = [this] {
             if (AccountStore* account = stores_->account())
                 account->start();
@@ -400,6 +407,8 @@ bool AppEnvironment::continueActivity(const UserActivity& activity) {
 }
 
 bool AppEnvironment::handleArguments(const QStringList& arguments) {
+    // What a start asks for is shown in the window or the quick-entry panel.
+    completeStart();
     // The program's path comes first.
     QStringList links;
     for (const QString& argument : arguments.mid(1))
@@ -421,13 +430,13 @@ bool AppEnvironment::handleArguments(const QStringList& arguments) {
                 // Tags the line cannot spell are kept beside it and added with the capture.
                 quickEntry_->model().setExtraTags(fill.tags);
             },
-            [this] { window_->show(); });
+            [this] { window().show(); });
         panelOnly = panelOnly && presented;
         allApplied =
             allApplied && !std::holds_alternative<AppStores::URLOutcome::CreatedNothing>(outcome.value);
     }
     if (!panelOnly)
-        window_->show();
+        window().show();
     return allApplied;
 }
 

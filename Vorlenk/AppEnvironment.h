@@ -40,28 +40,43 @@ class AppEnvironment : public QObject {
     Q_OBJECT
 
 public:
+    // How much of the application the constructor makes.
+    enum class Start {
+        whole,
+        // What answers the automation calls: the services, the read model, the stores and their command
+        // layer. The window, quick entry, the hot key, the tray, notifications, sync and the imports wait
+        // for completeStart(), which the first thing that needs them calls.
+        answeringFirst,
+    };
+
     // The main window runs in the view read ahead while the services opened, when one is given.
     // Its first sync waits for `syncLock` when one is given.
     explicit AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view = {},
-                            SyncLock* syncLock = nullptr, QObject* parent = nullptr);
+                            SyncLock* syncLock = nullptr, Start start = Start::whole,
+                            QObject* parent = nullptr);
     ~AppEnvironment() override;
+
+    // Makes and starts what the start left for later; nothing once done.
+    void completeStart();
+    bool isStartComplete() const { return window_ != nullptr; }
 
     AppServices& services() { return *services_; }
     AppStores& stores() { return *stores_; }
-    MainWindow& window() { return *window_; }
-    QuickEntryController& quickEntry() { return *quickEntry_; }
-    GlobalHotKey& hotKey() { return *hotKey_; }
-    SettingsWindow& settings() { return *settings_; }
+    MainWindow& window() { return completeStart(), *window_; }
+    QuickEntryController& quickEntry() { return completeStart(), *quickEntry_; }
+    GlobalHotKey& hotKey() { return completeStart(), *hotKey_; }
+    SettingsWindow& settings() { return completeStart(), *settings_; }
     InterfacePreferences& preferences() { return preferences_; }
     AppliedAppearance& appearance() { return *appearance_; }
-    TrayIcon& tray() { return *tray_; }
-    AboutPanelModel& about() { return *about_; }
-    CheckForUpdatesModel& updates() { return *updates_; }
+    TrayIcon& tray() { return completeStart(), *tray_; }
+    AboutPanelModel& about() { return completeStart(), *about_; }
+    CheckForUpdatesModel& updates() { return completeStart(), *updates_; }
     const MainWindowPresenter& presenter() const { return presenter_; }
     const ServicesProvider& servicesProvider() const { return servicesProvider_; }
     // The scripted performance run, when "--perf-drive" asked for it.
     PerfDrive* perfDrive() { return perfDrive_.get(); }
-    // Feeds the network path from the system; none when "--fake-api" is given.
+    // Feeds the network path from the system; none when "--fake-api" is given or before the start is
+    // complete.
     const NetworkPathMonitor* networkMonitor() const { return networkMonitor_.get(); }
     // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
     WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
@@ -96,6 +111,9 @@ private:
     void rewatchReminders();
 
     std::unique_ptr<AppServices> services_;
+    // Kept for completeStart() while the window is not made.
+    std::unique_ptr<MainWindowView> view_;
+    SyncLock* syncLock_ = nullptr;
     // Row density, reading font and appearance preferences; the desktop's display settings.
     InterfacePreferences preferences_;
     std::unique_ptr<DesktopDisplaySettings> display_;

@@ -28,9 +28,11 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 using namespace vorlenk;
@@ -141,8 +143,16 @@ int main(int argc, char** argv) {
     // imports its modules here, and the window's view is read on the engine's thread while the rest of
     // the program is made.
     AppServices::Opening opening = AppServices::openAhead(arguments);
-    const TextAhead text;
-    auto view = std::make_unique<MainWindowView>();
+    // A start by the session bus answers the call that started it first: the window's view and text are
+    // read only once that call is answered, and then on the main thread, rather than beside the read of
+    // the workspace the answer waits for.
+    const bool byBus = startedByBus(argc, argv);
+    std::optional<TextAhead> text;
+    std::unique_ptr<MainWindowView> view;
+    if (!byBus) {
+        text.emplace();
+        view = std::make_unique<MainWindowView>();
+    }
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
     // shows at once; its first sync waits for a background run to let go.
@@ -153,7 +163,7 @@ int main(int argc, char** argv) {
     PageKeeping::current().buildAhead = true;
     AppEnvironment environment(
         AppServices::make(arguments, AppServices::Locations::standard(), std::move(opening)), std::move(view),
-        &syncLock);
+        &syncLock, byBus ? AppEnvironment::Start::answeringFirst : AppEnvironment::Start::whole);
     instance.setHandler([&environment, &instance, headless](const QStringList& handed) {
         // Without a display no window can be shown here: a start that has one runs in this one's place.
         if (headless && !handed.contains(QStringLiteral("--service"))) {
@@ -172,8 +182,12 @@ int main(int argc, char** argv) {
     bus.publish();
     // A program the bus started belongs to that bus's session: once the bus has gone, nothing can reach
     // it, and the next session's bus starts its own.
-    if (startedByBus(argc, argv))
+    if (byBus) {
         bus.quitWhenBusEnds();
+        // The rest of the program (the window, notifications, sync, the imports) is made once the call
+        // is answered, or after a while without one.
+        bus.afterFirstCall([&environment] { environment.completeStart(); }, std::chrono::seconds(1));
+    }
     if (headless)
         bus.refuseWindows();
     // The main window opens at launch, also when the first start only asks for quick entry; a start by
@@ -182,7 +196,7 @@ int main(int argc, char** argv) {
     if (FirstFrameReport::isRequested(arguments))
         firstFrame = std::make_unique<FirstFrameReport>(environment.services().store(),
                                                         *environment.window().window());
-    if (!startedByBus(argc, argv)) {
+    if (!byBus) {
         environment.window().show();
         environment.handleArguments(arguments);
     }

@@ -2,6 +2,12 @@
 // against a running Vorlenk whose workspace holds 50,000 tasks, on a session bus of the benchmark's own.
 // For comparison, `vorlenk --version` times the start and exit of the same program doing nothing.
 //
+// A command that finds the program not running: each `vorlenk add` (and `vorlenk complete`) on a session bus
+// of its own whose service file starts the program, as the first command of a script after login, on the
+// same workspace; counters give the CPU the started program had spent by the time the command ended.
+// VORLENK_BENCH_PROGRAM names another `vorlenk` to measure (an earlier build's, say) in place of the one
+// built beside this benchmark.
+//
 // Memory under a burst of changes from scripts: the same program with its window open on a virtual X
 // server (Xvfb), sent 200 adds and 200 completions through the command line one right after another,
 // faster than the window draws; its resident memory before, once it has settled after, and after a
@@ -21,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +40,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -243,6 +252,160 @@ BENCHMARK(BM_VersionProcess)
     ->Repetitions(41)
     ->ReportAggregatesOnly(true);
 
+QString coldProgram() {
+    const QString chosen = qEnvironmentVariable("VORLENK_BENCH_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(VORLENK_EXECUTABLE) : chosen;
+}
+
+// The CPU time (user and system, every thread) process `pid` has spent, in milliseconds; none once it
+// has gone.
+std::optional<double> cpuMilliseconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = stat.readAll();
+    // The fields after the command's name, which is in parentheses and may hold spaces: state first.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13 || fields[0] == "Z")
+        return std::nullopt;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return ticks * 1000 / double(::sysconf(_SC_CLK_TCK));
+}
+
+// A workspace of 50,000 tasks and no program running on it: each command gets a session bus of its own,
+// whose service file starts the program (`--service`) when the command calls it, and which is ended after
+// it, taking the started program with it.
+struct IdleWorkspace {
+    QTemporaryDir dir;
+    QString services;
+    QProcessEnvironment environment;
+
+    IdleWorkspace() {
+        if (!dir.isValid())
+            cannotMeasure(QStringLiteral("no temporary folder"));
+        services = dir.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        environment = test::IsolatedProgramEnvironment::under(dir.path());
+        const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
+        QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
+        writeWorkspace(folders.databasePath(APIEnvironment::prod));
+        QFile file(QDir(services).filePath(QStringLiteral("app.vorlenk.Vorlenk.service")));
+        if (!file.open(QIODevice::WriteOnly))
+            cannotMeasure(QStringLiteral("the service file cannot be written"));
+        file.write(QStringLiteral("[D-BUS Service]\nName=app.vorlenk.Vorlenk\nExec=%1 --service\n")
+                       .arg(coldProgram())
+                       .toUtf8());
+    }
+
+    // One command against the program its bus starts; its output, the whole process's time and the CPU
+    // the started program had spent when the command ended. Returns once that program has gone.
+    QString runCold(const QStringList& arguments, qint64* nanoseconds, double* serviceCpu) const {
+        QProcess process;
+        qint64 servicePid = 0;
+        {
+            const test::PrivateSessionBus bus(services, environment);
+            if (!bus.isAvailable())
+                cannotMeasure(QStringLiteral("no dbus-daemon to run a session bus on"));
+            QProcessEnvironment commandEnvironment = environment;
+            commandEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+            process.setProcessEnvironment(commandEnvironment);
+            QElapsedTimer clock;
+            clock.start();
+            process.start(coldProgram(), arguments);
+            if (!process.waitForFinished(60000))
+                cannotMeasure(
+                    QStringLiteral("`vorlenk %1` did not end within a minute").arg(arguments.join(u' ')));
+            *nanoseconds = clock.nsecsElapsed();
+            const QDBusConnection watcher = bus.connect(QStringLiteral("bench"));
+            const QDBusReply<uint> pid =
+                watcher.interface()->servicePid(QStringLiteral("app.vorlenk.Vorlenk"));
+            if (!pid.isValid())
+                cannotMeasure(QStringLiteral("no started program holds the name after `vorlenk %1`")
+                                  .arg(arguments.join(u' ')));
+            servicePid = pid.value();
+            const std::optional<double> cpu = cpuMilliseconds(servicePid);
+            if (!cpu)
+                cannotMeasure(QStringLiteral("the started program's CPU time cannot be read"));
+            *serviceCpu = *cpu;
+        }
+        // The program ends with its bus; the next command must find it gone.
+        QDeadlineTimer deadline(60000);
+        while (cpuMilliseconds(servicePid)) {
+            if (deadline.hasExpired())
+                cannotMeasure(QStringLiteral("the started program did not end with its bus"));
+            QThread::msleep(10);
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            cannotMeasure(QStringLiteral("`vorlenk %1` failed (%2): %3")
+                              .arg(arguments.join(u' '))
+                              .arg(process.exitCode())
+                              .arg(QString::fromUtf8(process.readAllStandardError())));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+std::unique_ptr<IdleWorkspace> idle;
+
+IdleWorkspace& idleWorkspace() {
+    if (!idle)
+        idle = std::make_unique<IdleWorkspace>();
+    return *idle;
+}
+
+// The first `vorlenk add` of a script: the program is not running and the bus starts it. Counter: the
+// started program's CPU when the add ended ("serviceCpuMs", the mean).
+void BM_AddCold(benchmark::State& state) {
+    const IdleWorkspace& workspace = idleWorkspace();
+    static int added = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        qint64 elapsed = 0;
+        double serviceCpu = 0;
+        const QString answer = workspace.runCold(
+            {QStringLiteral("add"), QStringLiteral("Call the plumber cold %1 #label3").arg(++added)},
+            &elapsed, &serviceCpu);
+        if (!answer.contains(u'\t'))
+            cannotMeasure(QStringLiteral("`vorlenk add` answered no task: %1").arg(answer));
+        state.SetIterationTime(double(elapsed) / 1e9);
+        cpu += serviceCpu;
+    }
+    state.counters["serviceCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["tasks"] = workspaceTasks;
+}
+BENCHMARK(BM_AddCold)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// `vorlenk complete` finding the program not running: each completes an open task of the workspace.
+void BM_CompleteCold(benchmark::State& state) {
+    const IdleWorkspace& workspace = idleWorkspace();
+    // Tasks 1, 5, 9, … are Today's, those ending in 3 done already.
+    static int next = 1;
+    double cpu = 0;
+    for (auto _ : state) {
+        qint64 elapsed = 0;
+        double serviceCpu = 0;
+        workspace.runCold({QStringLiteral("complete"), QStringLiteral("bench-task-%1").arg(next)}, &elapsed,
+                          &serviceCpu);
+        do
+            next += 4;
+        while (next % 10 == 3);
+        state.SetIterationTime(double(elapsed) / 1e9);
+        cpu += serviceCpu;
+    }
+    state.counters["serviceCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["tasks"] = workspaceTasks;
+}
+BENCHMARK(BM_CompleteCold)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
 // The resident memory (VmRSS) of the running program, in megabytes.
 double residentMegabytes(const QProcess& program) {
     QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
@@ -328,5 +491,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     running.reset();
+    idle.reset();
     return 0;
 }

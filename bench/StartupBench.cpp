@@ -60,6 +60,8 @@ using namespace vorlenk;
 
 constexpr int startTaskCount = 10000;
 constexpr int clickTaskCount = 50000;
+// A workspace of someone who never empties their Logbook.
+constexpr int largeTaskCount = 200000;
 constexpr int projectCount = 100;
 // The fixture's `n`th project.
 ID<Project> projectNumber(int n) {
@@ -319,18 +321,23 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_LaunchToFirstFrame)
     ->Arg(startTaskCount)
     ->Arg(clickTaskCount)
+    ->Arg(largeTaskCount)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
 
 // The whole program's resident memory as a user meets it: the built program launched on the everyday
-// workspace of 50,000 tasks with the Today page asked for, read once it has settled (the pages it builds
-// ahead while idle included): no change of more than a megabyte over three seconds. Also read once the
+// workspace of the argument's tasks with the Today page asked for, read once it has settled (the pages it
+// builds ahead while idle included): no change of more than a megabyte over three seconds. Also read once the
 // window's upkeep at rest has had its turn after that (`restedMB`): a rest and the longest gap between two
 // upkeeps later.
 void BM_ProcessMemory(benchmark::State& state) {
-    static Fixture fixture(clickTaskCount, true);
-    const QProcessEnvironment environment = launchEnvironment(fixture);
+    const int tasks = int(state.range(0));
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(tasks, true);
+    const QProcessEnvironment environment = launchEnvironment(*fixture);
     double settled = -1;
     double rested = -1;
     for (auto _ : state) {
@@ -372,17 +379,32 @@ void BM_ProcessMemory(benchmark::State& state) {
     }
     state.counters["residentMB"] = settled;
     state.counters["restedMB"] = rested;
-    state.counters["tasks"] = clickTaskCount;
+    state.counters["tasks"] = tasks;
 }
-BENCHMARK(BM_ProcessMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcessMemory)
+    ->Arg(clickTaskCount)
+    ->Arg(largeTaskCount)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-// The application running on the everyday workspace with the Today page drawn, made once for every case.
+// The application running on the everyday workspace of `tasks` tasks with the Today page drawn, made once
+// for every case of that size.
 struct RunningApp {
-    Fixture fixture{clickTaskCount, true};
+    int tasks;
+    Fixture& fixture;
     std::unique_ptr<AppEnvironment> environment;
     QString failure;
 
-    RunningApp() {
+    // The workspaces, each written once and kept for the next application of its size.
+    static Fixture& everyday(int taskCount) {
+        static std::map<int, std::unique_ptr<Fixture>> fixtures;
+        std::unique_ptr<Fixture>& fixture = fixtures[taskCount];
+        if (!fixture)
+            fixture = std::make_unique<Fixture>(taskCount, true);
+        return *fixture;
+    }
+
+    explicit RunningApp(int taskCount) : tasks(taskCount), fixture(everyday(taskCount)) {
         environment = std::make_unique<AppEnvironment>(
             AppServices::make({QStringLiteral("vorlenk")}, fixture.locations));
         environment->handleArguments({QStringLiteral("vorlenk")});
@@ -433,12 +455,15 @@ struct RunningApp {
     }
 };
 
-// Made by the first case that needs it and ended before the application object.
+// Made by the first case that needs it, made again for a case of another size, and ended before the
+// application object.
 std::unique_ptr<RunningApp> shared;
 
-RunningApp& runningApp() {
-    if (!shared)
-        shared = std::make_unique<RunningApp>();
+RunningApp& runningApp(int tasks = clickTaskCount) {
+    if (!shared || shared->tasks != tasks) {
+        shared.reset();
+        shared = std::make_unique<RunningApp>(tasks);
+    }
     return *shared;
 }
 
@@ -557,7 +582,7 @@ void BM_ClickToFrame(benchmark::State& state) {
     const GtdList page = state.range(2) == 1 ? GtdList::anytime : GtdList::today;
     state.SetLabel(std::string(clickCaseNames[state.range(0)]) + (settleMs > 1000 ? " rested" : "") +
                    (page == GtdList::anytime ? " anytime" : ""));
-    RunningApp& app = runningApp();
+    RunningApp& app = runningApp(int(state.range(3)));
     if (!app.failure.isEmpty()) {
         cannotMeasure(state, app.failure.toStdString());
         return;
@@ -592,10 +617,12 @@ void BM_ClickToFrame(benchmark::State& state) {
     state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["lines"] = app.list()->rows().count();
     state.counters["residentMB"] = residentMegabytes();
-    state.counters["tasks"] = clickTaskCount;
+    state.counters["tasks"] = app.tasks;
 }
+// The workspace's size last, so that every case of one size runs before the next size's application.
 BENCHMARK(BM_ClickToFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0, 1}})
+    ->ArgsProduct(
+        {benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0, 1}, {clickTaskCount, largeTaskCount}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
@@ -651,14 +678,14 @@ struct CpuWatch {
 };
 
 // CPU per commit: the CPU time of the whole process (every thread) from one change made as the window
-// makes it, on the everyday workspace of 50,000 tasks with the Today page shown, to the moment the work it
-// caused has settled (the snapshot, the pages, the sidebar, the widget snapshot, the notification plan,
-// the account state, the menus): no step of 50 ms has used more than a millisecond for two seconds. Each
-// change starts from a process at rest.
+// makes it, on the everyday workspace of the second argument's tasks with the Today page shown, to the moment
+// the work it caused has settled (the snapshot, the pages, the sidebar, the widget snapshot, the notification
+// plan, the account state, the menus): no step of 50 ms has used more than a millisecond for two seconds.
+// Each change starts from a process at rest.
 void BM_CommitCpu(benchmark::State& state) {
     const auto kind = ClickCase(state.range(0));
     state.SetLabel(clickCaseNames[state.range(0)]);
-    RunningApp& app = runningApp();
+    RunningApp& app = runningApp(int(state.range(1)));
     if (!app.failure.isEmpty()) {
         cannotMeasure(state, app.failure.toStdString());
         return;
@@ -707,9 +734,13 @@ void BM_CommitCpu(benchmark::State& state) {
     state.counters["max_ms"] = samples.empty() ? 0 : samples.back();
     std::ranges::sort(frames);
     state.counters["p50_frames"] = frames.empty() ? 0 : frames[frames.size() / 2];
-    state.counters["tasks"] = clickTaskCount;
+    state.counters["tasks"] = app.tasks;
 }
-BENCHMARK(BM_CommitCpu)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_CommitCpu)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {clickTaskCount, largeTaskCount}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 
 // The process's resident memory once the allocator has handed back every free page it holds.
 double trimmedResidentMegabytes() {

@@ -88,6 +88,31 @@ void AutomationBus::nameWhenRead() {
     if (!named_)
         qCWarning(busLog, "Another Vorlenk holds %s: automation reaches that one",
                   qUtf8Printable(AutomationService::serviceName()));
+    nameSettled_ = true;
+    if (afterFirstCall_)
+        firstCallWait_.start();
+}
+
+void AutomationBus::afterFirstCall(std::function<void()> then, std::chrono::milliseconds wait) {
+    afterFirstCall_ = std::move(then);
+    firstCallWait_.setSingleShot(true);
+    firstCallWait_.setInterval(wait);
+    QObject::connect(&firstCallWait_, &QTimer::timeout, automation_.get(), [this] { runAfterFirstCall(); });
+    // Queued, so the reply has gone to the bus before `then` runs.
+    QObject::connect(
+        automation_.get(), &AutomationService::answered, automation_.get(), [this] { runAfterFirstCall(); },
+        Qt::QueuedConnection);
+    if (nameSettled_)
+        firstCallWait_.start();
+}
+
+void AutomationBus::runAfterFirstCall() {
+    firstCallWait_.stop();
+    if (!afterFirstCall_)
+        return;
+    const std::function<void()> then = std::move(afterFirstCall_);
+    afterFirstCall_ = nullptr;
+    then();
 }
 
 } // namespace vorlenk

@@ -6,6 +6,9 @@
 
 #include <QDBusConnection>
 #include <QMetaObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace vorlenk {
@@ -38,9 +41,14 @@ public:
     void quitWhenBusEnds();
     // Without a display: calls that would show a window are refused with the reason.
     void refuseWindows() { automation_->showsWindows = false; }
+    // Runs `then` once: after the first automation call has been answered, or `wait` after the name
+    // was settled (taken or found held) when no call came first. What a program started for a call
+    // leaves for later runs after its answer, not before.
+    void afterFirstCall(std::function<void()> then, std::chrono::milliseconds wait);
 
 private:
     void nameWhenRead();
+    void runAfterFirstCall();
 
     QDBusConnection bus_;
     WorkspaceStore& store_;
@@ -51,6 +59,10 @@ private:
     QMetaObject::Connection failures_;
     bool registered_ = false;
     bool named_ = false;
+    // Whether the name was asked for.
+    bool nameSettled_ = false;
+    std::function<void()> afterFirstCall_;
+    QTimer firstCallWait_;
 };
 
 } // namespace vorlenk

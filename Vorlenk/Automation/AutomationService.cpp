@@ -38,6 +38,7 @@ bool AutomationService::refusedUnopened() {
 
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
+    const Answering answering(*this);
     // First, before the kept answers: while the workspace is not open, nothing is acknowledged.
     if (refusedUnopened())
         return {};
@@ -91,6 +92,7 @@ QString AutomationService::AddTask(const QString& title, const QString& notes, c
 }
 
 QString AutomationService::CompleteTask(const QString& id) {
+    const Answering answering(*this);
     if (refusedUnopened())
         return {};
     // A task completed or logged meanwhile is still named, so the answer can say it is already done.
@@ -120,6 +122,7 @@ QString AutomationService::noWindowText() {
 }
 
 void AutomationService::ToggleQuickEntry() {
+    const Answering answering(*this);
     if (!showsWindows) {
         refuse(QStringLiteral("NoDisplay"), noWindowText());
         return;
@@ -129,6 +132,7 @@ void AutomationService::ToggleQuickEntry() {
 }
 
 void AutomationService::ShowList(const QString& list) {
+    const Answering answering(*this);
     const std::optional<GtdListAppEnum> chosen = gtdListAppEnumFromRaw(list);
     if (!chosen) {
         refuse(QStringLiteral("UnknownList"), unknownListText(list));
@@ -146,6 +150,7 @@ void AutomationService::ShowList(const QString& list) {
 }
 
 QStringList AutomationService::Tasks(const QString& search, QStringList& titles) {
+    const Answering answering(*this);
     if (refusedUnopened())
         return {};
     if (!IntentHost::performer()) {
@@ -162,6 +167,7 @@ QStringList AutomationService::Tasks(const QString& search, QStringList& titles)
 }
 
 QStringList AutomationService::Projects(const QString& search, QStringList& names, QStringList& areaIds) {
+    const Answering answering(*this);
     if (refusedUnopened())
         return {};
     if (!IntentHost::performer()) {
@@ -179,6 +185,7 @@ QStringList AutomationService::Projects(const QString& search, QStringList& name
 }
 
 int AutomationService::ImportCaptureQueue() {
+    const Answering answering(*this);
     if (refusedUnopened())
         return 0;
     return importQueue_ ? importQueue_() : 0;

@@ -44,6 +44,10 @@ public:
     // keeps nothing; showing a list or quick entry still brings the window with its warning.
     std::optional<QString> unopenedReason;
 
+signals:
+    // A call has been answered (emitted as its slot returns, before the bus sends the reply).
+    void answered();
+
 public slots:
     // The new task's id and cleaned title. Empty notes, list and project are absent. A non-empty key
     // gives the task an identifier derived from it; a key already answered, or whose task is in the
@@ -63,6 +67,18 @@ public slots:
     void ToggleQuickEntry();
 
 private:
+    // Emits answered() as the slot it is made in returns, whichever way it returns.
+    class Answering {
+    public:
+        explicit Answering(AutomationService& service) : service_(service) {}
+        ~Answering() { emit service_.answered(); }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        AutomationService& service_;
+    };
+
     void refuse(const QString& name, const QString& text);
     // Refuses the call when the workspace is not open.
     bool refusedUnopened();

@@ -1,5 +1,7 @@
 #include "Vorlenk/AppEnvironment.h"
 
+#include "VorlenkIntents/AddTaskIntent.h"
+#include "VorlenkIntents/CompleteTaskIntent.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
@@ -83,6 +85,46 @@ TEST_F(AppEnvironmentTest, TheNextLaunchComesBackToWhereTheLastOneQuit) {
     EXPECT_EQ(again->window().model().windowTitle(), QStringLiteral("Logbook"));
     EXPECT_EQ(again->stores().history().current(), (NavigationPlace{AppView::logbook, std::nullopt}));
     EXPECT_FALSE(again->stores().history().canGoBack());
+}
+
+// A start by the session bus answers the call that started it from the workspace before it makes what
+// the answer does not need; the first link handed over then brings the whole program, the window among it.
+TEST_F(AppEnvironmentTest, AStartForACallAnswersFromTheWorkspaceBeforeMakingItsWindow) {
+    const auto app = std::make_unique<AppEnvironment>(
+        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--service")}, locations), nullptr,
+        nullptr, AppEnvironment::Start::answeringFirst);
+    ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+    const TaskEntity added = AddTaskIntent{QStringLiteral("Call the plumber"), std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt}
+                                 .perform();
+    EXPECT_EQ(added.title, QStringLiteral("Call the plumber"));
+    ASSERT_TRUE(waitUntil([&] { return app->services().store().task(ID<TaskItem>(added.id)).has_value(); }));
+    EXPECT_EQ(CompleteTaskIntent{added}.perform(), QStringLiteral("Completed “Call the plumber”."));
+    EXPECT_FALSE(app->isStartComplete());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> task = app->services().store().task(ID<TaskItem>(added.id));
+        return task && task->isCompleted;
+    }));
+    app->handleArguments({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://open/logbook")});
+    EXPECT_TRUE(app->isStartComplete());
+    EXPECT_TRUE(app->window().window()->isVisible());
+    EXPECT_EQ(app->stores().navigation().shownView(), AppView::logbook);
+}
+
+// A program the bus started whose bus ended before anything needed its window quits as any other.
+TEST_F(AppEnvironmentTest, AStartLeftIncompleteFinishesAtQuit) {
+    const auto app = std::make_unique<AppEnvironment>(
+        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--service")}, locations), nullptr,
+        nullptr, AppEnvironment::Start::answeringFirst);
+    ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+    bool finished = false;
+    const auto finish = [&]() -> QCoro::Task<> {
+        co_await app->finish();
+        finished = true;
+    };
+    auto finishing = finish();
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    EXPECT_FALSE(app->isStartComplete());
 }
 
 } // namespace
