@@ -138,6 +138,8 @@ ColumnLayout {
         // Clicks pick a day; a drag that has moved 4 points picks the days from where it began.
         MouseArea {
             anchors.fill: parent
+            // The wheel scrolls the sidebar the calendar stands in.
+            onWheel: (wheel) => { wheel.accepted = false }
             property point start: Qt.point(0, 0)
             property bool dragging: false
             onPressed: (mouse) => {

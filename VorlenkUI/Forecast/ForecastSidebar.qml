@@ -17,6 +17,84 @@ ScrollView {
     objectName: "forecast-sidebar"
     clip: true
     contentWidth: availableWidth
+    // A sidebar taller than the window shows where it is cut, and scrolls.
+    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+    readonly property Flickable scroller: contentItem as Flickable
+    // The control that takes the keyboard is scrolled into sight.
+    function reveal(item) {
+        if (scroller === null)
+            return
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const room = scroller.height
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top - 8)
+        else if (bottom > scroller.contentY + room)
+            scroller.contentY = Math.min(scroller.contentHeight - room, bottom - room + 8)
+    }
+    function scrollBy(step) {
+        if (scroller === null)
+            return
+        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                 scroller.contentY + step))
+    }
+    function holds(item) {
+        for (let at = item; at !== null; at = at.parent)
+            if (at === sidebar)
+                return true
+        return false
+    }
+    function focusInterval(index) {
+        const row = intervalRows.itemAt(index)
+        if (row !== null)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Up and Down step through the sidebar's controls, never out of it nor round from one end to the
+    // other.
+    function step(forward) {
+        const from = Window.activeFocusItem
+        if (from === null || scroller === null)
+            return
+        let next = from.nextItemInFocusChain(forward)
+        // A control that is off takes no keyboard: the chain may still name it.
+        for (let hops = 0; next !== null && next !== from && !(next.enabled && next.visible) && hops < 50; ++hops)
+            next = next.nextItemInFocusChain(forward)
+        if (next === null || next === from || !holds(next))
+            return
+        const fromY = from.mapToItem(scroller.contentItem, 0, 0).y
+        const nextY = next.mapToItem(scroller.contentItem, 0, 0).y
+        if (forward ? nextY < fromY : nextY > fromY)
+            return
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    Connections {
+        target: sidebar.Window.window
+        function onActiveFocusItemChanged() {
+            const focused = sidebar.Window.activeFocusItem
+            if (focused !== null && focused !== sidebar && sidebar.holds(focused))
+                sidebar.reveal(focused)
+        }
+    }
+    // Keys the focused control leaves unused move through and scroll the sidebar.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Down)
+            step(true)
+        else if (event.key === Qt.Key_Up)
+            step(false)
+        else if (event.key === Qt.Key_PageDown)
+            scrollBy(scroller.height * 0.9)
+        else if (event.key === Qt.Key_PageUp)
+            scrollBy(-scroller.height * 0.9)
+        else if (event.key === Qt.Key_End)
+            scrollBy(scroller.contentHeight)
+        else if (event.key === Qt.Key_Home)
+            scrollBy(-scroller.contentHeight)
+        else
+            return
+        event.accepted = true
+    }
     Accessible.role: Accessible.Pane
     Accessible.name: sidebar.sidebar.accessibleName
 
@@ -46,12 +124,21 @@ ScrollView {
         Accessible.name: line.accessibleName || line.title || ""
         Accessible.selected: !!line.selected
         Accessible.onPressAction: rowItem.clicked()
+        // Tab, or Up and Down from the control beside it, reaches a row; Space or Return chooses it.
+        activeFocusOnTab: true
+        Keys.onSpacePressed: rowItem.clicked()
+        Keys.onReturnPressed: rowItem.clicked()
+        Keys.onEnterPressed: rowItem.clicked()
 
         Rectangle {
             anchors.fill: parent
             radius: 5
-            visible: !!rowItem.line.selected
-            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.25)
+            visible: !!rowItem.line.selected || rowItem.activeFocus
+            color: rowItem.line.selected
+                   ? Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.25)
+                   : "transparent"
+            border.width: rowItem.activeFocus ? 2 : 0
+            border.color: palette.highlight
         }
         RowLayout {
             anchors.fill: parent
@@ -135,13 +222,22 @@ ScrollView {
             Layout.rightMargin: 12
             spacing: 2
             Repeater {
+                id: intervalRows
                 model: sidebar.sidebar.intervals
                 delegate: SidebarRow {
+                    id: intervalRow
                     required property var modelData
                     required property int index
                     line: modelData
                     padding: sidebar.sidebar.rowPadding
-                    onClicked: sidebar.sidebar.selectInterval(index)
+                    onClicked: {
+                        // The rows are made anew for the new choice: the keyboard stays on the one chosen.
+                        const keyboard = intervalRow.activeFocus
+                        const chosen = intervalRow.index
+                        sidebar.sidebar.selectInterval(chosen)
+                        if (keyboard)
+                            Qt.callLater(sidebar.focusInterval, chosen)
+                    }
                 }
             }
         }

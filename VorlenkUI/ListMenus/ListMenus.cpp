@@ -10,6 +10,7 @@
 #include "VorlenkUI/Commands/Actions/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
+#include "VorlenkUI/ListMenus/MoveToPicker.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -183,6 +184,20 @@ void ListMenus::move(MoveCommands& moves, const std::vector<ID<TaskItem>>& ids,
 MenuEntry ListMenus::moveTo(CommandContext& context, MoveCommands& moves,
                             const std::optional<std::vector<ID<TaskItem>>>& targets) {
     const MoveDestinations catalogue = MoveDestinations::make(context.store());
+    const size_t count = targets ? targets->size() : context.targetTasks().size();
+    // Past what a menu shows in the smallest window, a flat submenu runs off the window: the entry
+    // opens the searchable list of the same destinations instead.
+    if (MoveToPicker::wantsPicker(catalogue)) {
+        MenuEntry entry = MenuEntry::button(
+            uiText("menu.moveTo.find", "Move to\u2026"),
+            [&context, targets] {
+                MoveToPicker::open(context,
+                                   targets ? *targets : SelectionCommands::idsOf(context.targetTasks()));
+            },
+            QStringLiteral("menu-move-to"));
+        entry.enabled = count > 0;
+        return entry;
+    }
     const auto button = [&](const MoveDestination& destination) {
         return MenuEntry::button(destination.title, [&context, &moves, targets, kind = destination.kind] {
             move(moves, targets ? *targets : SelectionCommands::idsOf(context.targetTasks()), kind);
@@ -215,7 +230,6 @@ MenuEntry ListMenus::moveTo(CommandContext& context, MoveCommands& moves,
             children.back().indent = 1;
         }
     }
-    const size_t count = targets ? targets->size() : context.targetTasks().size();
     return MenuEntry::submenu(uiText("menu.moveTo", "Move to"), std::move(children), count > 0,
                               QStringLiteral("menu-move-to"));
 }

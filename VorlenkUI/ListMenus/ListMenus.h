@@ -37,7 +37,8 @@ struct ListMenus {
                                               const ID<Project>& projectId, bool isCollapsed);
 
     // "Move to": the lists, the areas, the open projects by area. With no targets given it moves the
-    // command targets of the moment an entry is chosen; disabled when there is nothing to move.
+    // command targets of the moment an entry is chosen; disabled when there is nothing to move. With
+    // more destinations than a menu shows, one entry "Move to…" that opens the searchable list instead.
     static MenuEntry moveTo(CommandContext& context, MoveCommands& moves,
                             const std::optional<std::vector<ID<TaskItem>>>& targets = std::nullopt);
     // Moves the tasks to the destination; the Upcoming list opens the When popover instead.

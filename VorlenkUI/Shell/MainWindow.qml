@@ -532,6 +532,13 @@ ApplicationWindow {
             view: "qrc:/qt/qml/Vorlenk/QuickFind/QuickFindPanel.qml"
             initial: ({ panel: root.shell.quickFind })
         }
+        // The searchable "Move to" list, over the content in the same way; made the first time it opens.
+        KeptLoader {
+            anchors.fill: parent
+            wanted: root.shell.movePicker.presented
+            view: "qrc:/qt/qml/Vorlenk/ListMenus/MoveToPickerPanel.qml"
+            initial: ({ picker: root.shell.movePicker })
+        }
     }
 
     // The account gate: while it is closed the welcome card stands in for the workspace.

@@ -31,6 +31,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                   &stores.notifications()),
       attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
       planDialogs_(stores.actions(), stores.actions().plans()),
+      movePicker_(stores.actions(), stores.actions().moves()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only

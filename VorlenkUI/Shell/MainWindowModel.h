@@ -18,6 +18,7 @@
 #include "VorlenkUI/Forecast/ForecastSidebarModel.h"
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
+#include "VorlenkUI/ListMenus/MoveToPicker.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
@@ -105,6 +106,8 @@ class MainWindowModel : public QObject {
     // The maker of the inline editor the task list shows for the expanded task.
     Q_PROPERTY(vorlenk::TaskEditorHost* taskEditor READ taskEditorObject CONSTANT)
     Q_PROPERTY(vorlenk::PlanDialogs* planDialogs READ planDialogsObject CONSTANT)
+    // The searchable "Move to" list the row menus and the Task menu open past a menu's worth of places.
+    Q_PROPERTY(vorlenk::MoveToPicker* movePicker READ movePickerObject CONSTANT)
     // The "+" button over the page and its menu.
     Q_PROPERTY(vorlenk::AddControl* addControl READ addControlObject CONSTANT)
     // The quick-find panel over the whole window while its store presents it.
@@ -210,6 +213,8 @@ public:
     TaskEditorHost* taskEditorObject() { return &taskEditor_; }
     PlanDialogs& planDialogs() { return planDialogs_; }
     PlanDialogs* planDialogsObject() { return &planDialogs_; }
+    MoveToPicker& movePicker() { return movePicker_; }
+    MoveToPicker* movePickerObject() { return &movePicker_; }
     KeyboardShortcutsSheet* shortcutsSheetObject() { return &shortcutsSheet_; }
     AddControl& addControl() { return addControl_; }
     AddControl* addControlObject() { return &addControl_; }
@@ -334,6 +339,7 @@ private:
     // Before the deck, for the same reason: the editors and headers hand their strips back.
     AttachmentViews attachmentViews_;
     PlanDialogs planDialogs_;
+    MoveToPicker movePicker_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
     ListsSidebarModel listsSidebar_;

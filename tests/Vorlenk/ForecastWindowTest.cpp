@@ -11,8 +11,10 @@
 #include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -364,6 +366,108 @@ TEST_F(ForecastWindowTest, TheFilterBarShowsAndClearsTheFiltersThatNarrowTheFore
     EXPECT_TRUE(
         waitUntil([&] { return WindowDriver::find(window->window()->contentItem(), invoice) == nullptr; }));
     EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), stores->navigation().filters());
+}
+
+// In a window too short for the whole sidebar column (the smallest the window allows, and one a little
+// taller) the sidebar shows its scroll bar, the wheel over the month calendar scrolls it down to Future,
+// and from its first control Down steps through every row to the last period, which scrolls into sight
+// and is chosen with Return; the sidebar keeps the keyboard all the while.
+TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys) {
+    const QSize smallest(window->model().minimumWidth(), window->model().minimumHeight());
+    ulong wheelTime = 1000;
+    for (const QSize size : {smallest, QSize(780, 595)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        window->window()->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return window->window()->size() == size; }));
+        click(QStringLiteral("view-switcher-forecast"));
+        ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
+        stores->forecast().selectInterval(ForecastInterval::next14);
+        QQuickItem* sidebar = item(QStringLiteral("forecast-sidebar"));
+        ASSERT_NE(sidebar, nullptr);
+        auto* scroller = sidebar->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(scroller, nullptr);
+        scroller->setProperty("contentY", 0.0);
+        const QString lastName = QStringLiteral("forecast-interval-") + toRaw(allForecastIntervals.back());
+        QQuickItem* last = WindowDriver::waitAtRest(window->window(), lastName);
+        QQuickItem* future = WindowDriver::waitAtRest(window->window(), QStringLiteral("forecast-future"));
+        ASSERT_NE(last, nullptr);
+        ASSERT_NE(future, nullptr);
+        // Whether the row stands wholly inside the sidebar's visible height.
+        const auto inSight = [&](QQuickItem* row) {
+            const QRectF at = row->mapRectToItem(sidebar, QRectF(0, 0, row->width(), row->height()));
+            return at.top() >= 0 && at.bottom() <= sidebar->height();
+        };
+        ASSERT_FALSE(inSight(future));
+        QQuickItem* bar = nullptr;
+        const std::function<void(QQuickItem*)> findBar = [&](QQuickItem* at) {
+            for (QQuickItem* child : at->childItems()) {
+                if (child->inherits("QQuickScrollBar") &&
+                    child->property("orientation").toInt() == Qt::Vertical)
+                    bar = child;
+                findBar(child);
+            }
+        };
+        findBar(sidebar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GT(bar->width(), 0);
+        EXPECT_LT(bar->property("size").toDouble(), 1.0);
+        screens(QStringLiteral("forecast-sidebar-short-%1").arg(size.height()));
+
+        // The wheel over the calendar scrolls the sidebar; more of it, at the same place, brings Future up.
+        QQuickItem* month = item(QStringLiteral("forecast-calendar"));
+        ASSERT_NE(month, nullptr);
+        const QPointF over = WindowDriver::centre(month);
+        const auto wheelDown = [&] {
+            QWheelEvent wheel(over, window->window()->mapToGlobal(over), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // A mouse's ticks come apart in time; the flick the wheel starts reads how far.
+            wheelTime += 100;
+            wheel.setTimestamp(wheelTime);
+            QGuiApplication::sendEvent(window->window(), &wheel);
+        };
+        wheelDown();
+        EXPECT_TRUE(waitUntil([&] { return scroller->property("contentY").toDouble() > 0; }));
+        for (int tick = 0; tick < 40 && !inSight(future); ++tick) {
+            wheelDown();
+            settle(20);
+        }
+        EXPECT_TRUE(waitUntil([&] { return inSight(future); }));
+
+        // From the top by keys. The rows are made anew for each choice, so they are looked up by name.
+        scroller->setProperty("contentY", 0.0);
+        // The window hands the keyboard to the sidebar column as "h" or a click does.
+        window->model().forecastSidebar().setKeyboardFocused(true);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* focused = window->window()->activeFocusItem();
+            return focused && sidebar->isAncestorOf(focused);
+        }));
+        const auto focusedName = [&] {
+            QQuickItem* focused = window->window()->activeFocusItem();
+            return focused ? focused->objectName() : QString();
+        };
+        for (int step = 0; step < 40 && focusedName() != lastName; ++step) {
+            WindowDriver::key(window->window(), Qt::Key_Down);
+            settle(5);
+        }
+        ASSERT_EQ(focusedName(), lastName);
+        EXPECT_TRUE(waitUntil([&] { return inSight(window->window()->activeFocusItem()); }));
+        WindowDriver::key(window->window(), Qt::Key_Return);
+        EXPECT_TRUE(waitUntil(
+            [&] { return stores->forecast().highlightedInterval() == allForecastIntervals.back(); }));
+        EXPECT_TRUE(window->model().forecastSidebar().keyboardFocused());
+        // The keyboard stays on the period just chosen.
+        EXPECT_TRUE(waitUntil([&] { return focusedName() == lastName; }));
+        // Down at the foot stays on Future, the sidebar's last control, in sight.
+        for (int step = 0; step < 4; ++step) {
+            WindowDriver::key(window->window(), Qt::Key_Down);
+            settle(5);
+        }
+        EXPECT_EQ(focusedName(), QStringLiteral("forecast-future"));
+        EXPECT_TRUE(window->model().forecastSidebar().keyboardFocused());
+        EXPECT_TRUE(waitUntil([&] { return inSight(future); }));
+        screens(QStringLiteral("forecast-sidebar-short-%1-keys").arg(size.height()));
+    }
 }
 
 } // namespace

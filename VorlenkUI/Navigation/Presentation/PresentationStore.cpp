@@ -31,6 +31,10 @@ void PresentationStore::setMoveSheetTargets(std::optional<MoveSheetTargets> targ
     assign(moveSheetTargets_, std::move(targets), &PresentationStore::moveSheetTargetsChanged);
 }
 
+void PresentationStore::setMovePickerTargets(std::optional<MoveSheetTargets> targets) {
+    assign(movePickerTargets_, std::move(targets), &PresentationStore::movePickerTargetsChanged);
+}
+
 void PresentationStore::setDatesSheetTarget(std::optional<DatesSheetTarget> target) {
     assign(datesSheetTarget_, std::move(target), &PresentationStore::datesSheetTargetChanged);
 }

@@ -41,6 +41,10 @@ public:
     const std::optional<MoveSheetTargets>& moveSheetTargets() const { return moveSheetTargets_; }
     void setMoveSheetTargets(std::optional<MoveSheetTargets> targets);
 
+    // The tasks the desktop's searchable "Move to" list is open for.
+    const std::optional<MoveSheetTargets>& movePickerTargets() const { return movePickerTargets_; }
+    void setMovePickerTargets(std::optional<MoveSheetTargets> targets);
+
     const std::optional<DatesSheetTarget>& datesSheetTarget() const { return datesSheetTarget_; }
     void setDatesSheetTarget(std::optional<DatesSheetTarget> target);
 
@@ -74,6 +78,7 @@ signals:
     void pickerSurfaceOpenChanged();
     void openFilterPickerChanged();
     void moveSheetTargetsChanged();
+    void movePickerTargetsChanged();
     void datesSheetTargetChanged();
     void projectDetailsSheetChanged();
     void planEditorChanged();
@@ -91,6 +96,7 @@ private:
     bool pickerSurfaceOpen_ = false;
     std::optional<FilterPickerKind> openFilterPicker_;
     std::optional<MoveSheetTargets> moveSheetTargets_;
+    std::optional<MoveSheetTargets> movePickerTargets_;
     std::optional<DatesSheetTarget> datesSheetTarget_;
     std::optional<ProjectDetailsTarget> projectDetailsSheet_;
     std::optional<PlanEditorTarget> planEditor_;
