@@ -295,7 +295,7 @@ void AppServices::start() {
                     &SystemNotificationCenter::deliverDue);
         const SearchIndex searchIndex;
         if (!searchIndex.isAvailable())
-            qCDebug(lcSpotlight, "Search index unavailable: %s",
+            qCDebug(lcSearchProvider, "Search index unavailable: %s",
                     qUtf8Printable(searchIndex.unavailableReason()));
     }
 }

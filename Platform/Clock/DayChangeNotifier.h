@@ -10,6 +10,8 @@ namespace vorlenk {
 
 // Signals the change of the calendar day: at the next local midnight of the clock's time zone, and
 // whenever told that the day may have changed (time-zone change, resume from sleep, tests).
+// Main thread only: it lives on the thread that made it, its timer fires there, and the read model and
+// views connected to dayChanged run there directly.
 class DayChangeNotifier : public QObject {
     Q_OBJECT
 

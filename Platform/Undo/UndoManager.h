@@ -13,6 +13,8 @@ namespace vorlenk {
 // while a step is being undone becomes part of the matching redo step, and one registered while redoing
 // becomes part of the undo step again. The history holds the newest `stepLimit` steps: each action keeps
 // what it puts back alive, so a history of every step of a long session would grow without end.
+// Main thread only: the mutation handler registers and the menus undo there, and the actions it runs
+// write the workspace, which happens on the main thread.
 class UndoManager : public QObject {
     Q_OBJECT
 

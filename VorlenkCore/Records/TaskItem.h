@@ -27,49 +27,83 @@ struct Tag;
 
 // The task: everything the system knows about one task or list header. Other records are named only
 // by identifier.
+//
+// What the writers keep true, and readers may rely on:
+// - The six status flags (inbox, today, anytime, someday, waiting for, delegated) exclude each other as
+//   written: a move to a status sets its flag alone (GtdStatusFlags::only). A row from the server or an
+//   old file may carry several; readers then take them in the precedence of GtdPlacement::ownList.
+// - isLogged implies isCompleted: only a completed task whose subtasks and parent are done is swept into
+//   the Logbook, and the sweep gives it a completedAt when it had none.
+// - isTrashed goes with trashedAt and trashedBatchId; restoring clears all three together.
+// - A series template (isTemplate) holds the repeat rule in `recurrence`, is never open and never shown
+//   as a task; its occurrences name it in templateId with their instanceNumber and occurrenceDate. Only
+//   templates carry a rule and the three rule fields below.
+// - A header (TaskType::header) is a heading that groups tasks; it is never open and never counted.
 struct TaskItem {
     ID<TaskItem> id{};
     QString title{};
-    // Held out of line like the rare fields below: most tasks have no notes and no start or due day, and
-    // inline each would take a whole value's room (a day 32 bytes) while absent.
+    // Markdown with checkbox lines. Held out of line like the rare fields below: most tasks have no
+    // notes and no start or due day, and inline each would take a whole value's room (a day 32 bytes)
+    // while absent.
     SharedOptional<QString> notes{};
+    // 0 to 1, what the completion ring shows for a task without subtasks: 1 when completed.
     double completion = 0;
+    // When it was completed or swept into the Logbook; none while open.
     std::optional<QDateTime> completedAt{};
+    // The day it is deferred to (Upcoming lists it until then), and its deadline.
     SharedOptional<DayDate> startDate{};
     SharedOptional<DayDate> dueDate{};
     // The flags and the type sit together: apart, each would be padded out to eight bytes.
     bool isCompleted = false;
     bool isFlagged = false;
+    // The six status flags: one at most as written (see above).
     bool isInInbox = false;
     bool isInToday = false;
     bool isAnytime = false;
     bool isInSomedayMaybe = false;
     bool isWaitingFor = false;
     bool isDelegated = false;
+    // Swept into the Logbook; only ever with isCompleted.
     bool isLogged = false;
+    // In the Trash, with trashedAt and trashedBatchId.
     bool isTrashed = false;
+    // A series template: the hidden row holding a repeating task's rule.
     bool isTemplate = false;
+    // A template made here in an account workspace whose series the server has not created yet: its
+    // first rule push creates the series instead of changing one. Cleared by the server's reply.
     bool ruleCreatePending = false;
     TaskType type = TaskType::task;
     // The fields most tasks never set are held out of line: a pointer each while absent.
     SharedOptional<QDateTime> trashedAt{};
+    // One identifier for everything a single deletion trashed, so a restore brings the batch back whole.
     SharedOptional<QString> trashedBatchId{};
+    // On an occurrence: its series template, its number in the series and the day it stands for.
     SharedOptional<ID<TaskItem>> templateId{};
     SharedOptional<qint64> instanceNumber{};
     // Only series templates have a rule, and it is large: held out of line and shared between copies.
     SharedOptional<RecurrenceRule> recurrence{};
     SharedOptional<DayDate> occurrenceDate{};
     // Identifiers and the rank are texts: a null text stands for none, in the room of the text alone.
+    // The task's area, project and parent task (a subtask's); none of them for a loose Inbox task.
     CompactOptional<ID<Area>> areaId{};
     CompactOptional<ID<Project>> projectId{};
     CompactOptional<ID<TaskItem>> parentId{};
     std::vector<ID<Tag>> tagIds{};
+    // Its manual place among its siblings.
     CompactOptional<LexoRank> order{};
+    // The names of its area, project and parent when it was logged, so the Logbook can still show them.
     SharedOptional<QString> loggedAreaName{};
     SharedOptional<QString> loggedProjectName{};
     SharedOptional<QString> loggedParentTitle{};
+    // On a duplicate not yet pushed: the record whose attachments the server copies to it.
     SharedOptional<AttachmentCopySource> copyAttachmentsFrom{};
+    // The task's own behaviour as a JSON object (TaskOptions): "subtaskCompletion", the follow-up
+    // actions of "onComplete" and, on a follow-up, the "origin" completion that made it; other keys are
+    // carried through unchanged. None when there is nothing to keep.
     SharedOptional<QString> optionsJSON{};
+    // On a template: the revision of its rule, raised by every local change of the rule (an edit, an
+    // exception day written by materialising), and the revision the server last acknowledged. While
+    // ruleRev is ahead the rule waits for a push; a local workspace acknowledges its own at once.
     qint64 ruleRev = 0;
     qint64 ruleAckedRev = 0;
     QDateTime createdAt{};

@@ -9,8 +9,8 @@ import Vorlenk.Design
 
 AbstractButton {
     id: control
-    // Chrome.Ghost, Chrome.Select or Chrome.Action.
-    property int role: Chrome.Ghost
+    // Chrome.Plain, Chrome.Select or Chrome.Action.
+    property int role: Chrome.Plain
     property bool isOn: checkable ? checked : false
     property bool pullDown: false
     property string symbol: ""

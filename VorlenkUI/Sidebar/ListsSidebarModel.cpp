@@ -409,11 +409,11 @@ bool ListsSidebarModel::dropOnProjectRow(const QString& key, double y, double he
     if (!found || !found->project)
         return false;
     const SidebarRow row = *found;
-    const std::optional<SidebarDropBands::Edge> edge =
-        edgeText.isEmpty()
-            ? std::nullopt
-            : std::optional(edgeText == QStringLiteral("top") ? SidebarDropBands::Edge::top
-                                                              : SidebarDropBands::Edge::bottom);
+    // Set by a plain assignment: GCC's Release build took an edge made by a conditional for possibly unset.
+    std::optional<SidebarDropBands::Edge> edge;
+    if (!edgeText.isEmpty())
+        edge =
+            edgeText == QStringLiteral("top") ? SidebarDropBands::Edge::top : SidebarDropBands::Edge::bottom;
     if (drag_.draggingTasks()) {
         if (!edge)
             return handleDrop(DropTarget{DropTarget::Sidebar{SidebarItem::project(row.project->id)}});

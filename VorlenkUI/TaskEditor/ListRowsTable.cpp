@@ -106,9 +106,9 @@ void ListRowsTable::scrollTo(double y) {
         contentY_.write(view_, y);
 }
 
-void ListRowsTable::ghostBandDidChange() {
+void ListRowsTable::drawnBelowDidChange() {
     if (view_)
-        displayMarginEnd_.write(view_, ghostBand());
+        displayMarginEnd_.write(view_, drawnBelow());
 }
 
 } // namespace vorlenk

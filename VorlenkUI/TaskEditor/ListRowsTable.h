@@ -12,7 +12,7 @@ namespace vorlenk {
 
 // A task list's ListView as the rows-below shift reads it: the rows' places are their views' places in
 // the list's content (a row without a view is placed after the nearest view above it, at that view's
-// height), the visible rectangle is the content's scrolled window, and the ghost band is the list's
+// height), the visible rectangle is the content's scrolled window, and the drawn-below band is the list's
 // display margin below its end, where it keeps drawing rows that an opening editor pulls into sight.
 // Main thread only.
 class ListRowsTable : public vorlenk::RowsBelowTable {
@@ -39,7 +39,7 @@ signals:
     void viewChanged();
 
 protected:
-    void ghostBandDidChange() override;
+    void drawnBelowDidChange() override;
 
 private:
     QQuickItem* itemAt(int row) const;

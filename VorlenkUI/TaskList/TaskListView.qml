@@ -121,7 +121,7 @@ TaskListHost {
             list.beginDrag(session, draggedRowId, dragPointer)
         else
             dragOrigins = ids
-        dragGhost = list.dragGhost(draggedRowId, dragTitle)
+        dragCard = list.dragCard(draggedRowId, dragTitle)
         if (sidebarTarget !== null)
             sidebarTarget.begin(ids)
     }
@@ -542,16 +542,16 @@ TaskListHost {
     // What the pointer carries while a row is dragged: a card with an empty check circle, the first
     // dragged task's title and, when more travel with it, a badge counting them. Its left edge sits 18
     // points left of the pointer (6 of them its shadow's margin) and it is centred on the pointer.
-    property var dragGhost: ({ title: "", badge: "" })
+    property var dragCard: ({ title: "", badge: "" })
     Item {
-        id: ghost
-        objectName: "drag-ghost"
+        id: card
+        objectName: "drag-card"
         readonly property bool dark: palette.window.hslLightness < 0.5
         visible: taskList.draggedRowId !== ""
         x: taskList.dragPoint.x - 12
         y: taskList.dragPoint.y - height / 2
         z: 10
-        width: ghostRow.implicitWidth + 20
+        width: cardRow.implicitWidth + 20
         height: 30
         Accessible.ignored: true
         // Its soft shadow, in a margin of 6 points around the card.
@@ -569,12 +569,12 @@ TaskListHost {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: ghost.dark ? Qt.rgba(0.17, 0.17, 0.17, 1) : "white"
+            color: card.dark ? Qt.rgba(0.17, 0.17, 0.17, 1) : "white"
             border.width: 1
-            border.color: ghost.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.14)
+            border.color: card.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.14)
         }
         Row {
-            id: ghostRow
+            id: cardRow
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
@@ -585,20 +585,20 @@ TaskListHost {
                 radius: 7
                 color: "transparent"
                 border.width: 1.5
-                border.color: ghost.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.45)
+                border.color: card.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.45)
             }
             Label {
-                objectName: "drag-ghost-title"
+                objectName: "drag-card-title"
                 anchors.verticalCenter: parent.verticalCenter
-                text: taskList.dragGhost.title
-                color: ghost.dark ? "white" : "black"
+                text: taskList.dragCard.title
+                color: card.dark ? "white" : "black"
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, 320)
             }
             Rectangle {
-                objectName: "drag-ghost-badge"
+                objectName: "drag-card-badge"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: taskList.dragGhost.badge !== ""
+                visible: taskList.dragCard.badge !== ""
                 width: badgeLabel.implicitWidth + 12
                 height: badgeLabel.implicitHeight + 2
                 radius: height / 2
@@ -611,8 +611,8 @@ TaskListHost {
                     anchors.centerIn: parent
                     // qmllint disable unqualified
                     sourceComponent: Label {
-                        objectName: "drag-ghost-count"
-                        text: taskList.dragGhost.badge
+                        objectName: "drag-card-count"
+                        text: taskList.dragCard.badge
                         font.pixelSize: Chrome.detail.pixelSize
                         font.weight: Font.DemiBold
                         color: "white"

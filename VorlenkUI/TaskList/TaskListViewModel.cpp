@@ -802,7 +802,7 @@ TaskDragPayload TaskListViewModel::dragPayload(const QString& rowId) const {
     return payload;
 }
 
-QVariantMap TaskListViewModel::dragGhost(const QString& rowId, const QString& rowTitle) const {
+QVariantMap TaskListViewModel::dragCard(const QString& rowId, const QString& rowTitle) const {
     QStringList titles = dragPayload(rowId).titles;
     // A project row carries no task; the card shows the row itself.
     if (titles.isEmpty())

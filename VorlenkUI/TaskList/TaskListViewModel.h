@@ -224,7 +224,7 @@ public:
     TaskDragPayload dragPayload(const QString& rowId) const;
     // The card that follows the pointer during the row's drag: its "title" and "badge"; a row that
     // carries no task (a project) shows its own title.
-    Q_INVOKABLE QVariantMap dragGhost(const QString& rowId, const QString& rowTitle) const;
+    Q_INVOKABLE QVariantMap dragCard(const QString& rowId, const QString& rowTitle) const;
     // The row's drag left the window: it goes on as the desktop's drag with the tasks' drag data, so
     // another program receives their titles as text. True when such a drag was started.
     Q_INVOKABLE bool dragOut(const QString& rowId);

@@ -251,11 +251,11 @@ TEST_F(DragWindowTest, DropDiagnosticsDescribeADropInsteadOfMakingIt) {
     EXPECT_EQ(store.task(bank)->order, before);
 }
 
-// Without drop diagnostics the list makes no diagnostics line, and before a drag of several rows its ghost
-// makes no count: hidden, each would still load a face of its own for the list's first frame.
-TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsGhostsCountBeforeTheyShow) {
+// Without drop diagnostics the list makes no diagnostics line, and before a drag of several rows its drag
+// card makes no count: hidden, each would still load a face of its own for the list's first frame.
+TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsDragCardsCountBeforeTheyShow) {
     ASSERT_NE(line(plants), nullptr);
-    for (const char* name : {"drop-result", "drag-ghost-count"})
+    for (const char* name : {"drop-result", "drag-card-count"})
         EXPECT_EQ(WindowDriver::find(window->window()->contentItem(), QLatin1String(name)), nullptr) << name;
 }
 
@@ -779,13 +779,13 @@ TEST_F(DragWindowTest, TextComesInAsATaskAndTasksGoOutAsText) {
     settle(50);
     EXPECT_EQ(*store.task(bank), before);
     EXPECT_FALSE(sidebar().drag().draggingTasks());
-    QQuickItem* ghost = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-ghost"));
-    EXPECT_TRUE(!ghost || !ghost->isVisible());
+    QQuickItem* card = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-card"));
+    EXPECT_TRUE(!card || !card->isVisible());
 }
 
 // The card under the pointer: the first dragged title behind a check circle, and a badge counting the
 // rest. Pictures of it over the list and over the sidebar.
-TEST_F(DragWindowTest, TheGhostShowsTheFirstTitleAndCountsTheOthers) {
+TEST_F(DragWindowTest, TheDragCardShowsTheFirstTitleAndCountsTheOthers) {
     QQuickItem* first = line(bank);
     ASSERT_NE(first, nullptr);
     WindowDriver::click(quick(), first);
@@ -796,24 +796,24 @@ TEST_F(DragWindowTest, TheGhostShowsTheFirstTitleAndCountsTheOthers) {
 
     const QPointF below = WindowDriver::centre(line(plants)) + QPointF(40, 60);
     ASSERT_NO_FATAL_FAILURE(dragRow(plants, below, {}, false));
-    QQuickItem* ghost = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-ghost"));
-    ASSERT_NE(ghost, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return ghost->isVisible(); }));
-    QQuickItem* title = WindowDriver::find(ghost, QStringLiteral("drag-ghost-title"));
-    QQuickItem* badge = WindowDriver::find(ghost, QStringLiteral("drag-ghost-badge"));
+    QQuickItem* card = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-card"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return card->isVisible(); }));
+    QQuickItem* title = WindowDriver::find(card, QStringLiteral("drag-card-title"));
+    QQuickItem* badge = WindowDriver::find(card, QStringLiteral("drag-card-badge"));
     ASSERT_NE(title, nullptr);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Call the bank"));
     EXPECT_TRUE(badge->isVisible());
-    QQuickItem* count = WindowDriver::find(badge, QStringLiteral("drag-ghost-count"));
+    QQuickItem* count = WindowDriver::find(badge, QStringLiteral("drag-card-count"));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->property("text").toString(), QStringLiteral("+1"));
     EXPECT_GT(badge->width(), count->width());
     // Its left edge 12 points left of the pointer, centred on it.
-    const QPointF corner = ghost->mapToScene(QPointF(0, 0));
+    const QPointF corner = card->mapToScene(QPointF(0, 0));
     EXPECT_NEAR(corner.x(), below.x() - 12, 1);
-    EXPECT_NEAR(corner.y() + ghost->height() / 2, below.y(), 1);
-    screen(QStringLiteral("drag-03-ghost-over-list"));
+    EXPECT_NEAR(corner.y() + card->height() / 2, below.y(), 1);
+    screen(QStringLiteral("drag-03-card-over-list"));
 
     const QString today = QStringLiteral("sidebar-today");
     for (int step = 1; step <= 6; ++step) {
@@ -821,11 +821,11 @@ TEST_F(DragWindowTest, TheGhostShowsTheFirstTitleAndCountsTheOthers) {
         settle(5);
     }
     ASSERT_TRUE(waitUntil([&] { return marked(QStringLiteral("list:today"), QStringLiteral("into")); }));
-    EXPECT_TRUE(ghost->isVisible());
-    screen(QStringLiteral("drag-04-ghost-over-sidebar"));
+    EXPECT_TRUE(card->isVisible());
+    screen(QStringLiteral("drag-04-card-over-sidebar"));
     mouse(QEvent::MouseButtonRelease, onRow(today), Qt::NoButton);
     EXPECT_TRUE(waitUntil([&] { return store.task(bank)->isInToday && store.task(plants)->isInToday; }));
-    EXPECT_TRUE(waitUntil([&] { return !ghost->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }));
 }
 
 } // namespace

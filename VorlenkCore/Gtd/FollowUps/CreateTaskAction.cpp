@@ -72,19 +72,21 @@ std::optional<CreateTaskAction> CreateTaskAction::fromJson(const AnyJSON& json) 
 }
 
 AnyJSON CreateTaskAction::json() const {
-    AnyJSON::Object inherit{{QStringLiteral("project"), AnyJSON(inheritProject)},
-                            {QStringLiteral("area"), AnyJSON(inheritArea)},
-                            {QStringLiteral("tags"), AnyJSON(inheritTags)}};
-    AnyJSON::Object object{
-        {QStringLiteral("type"), AnyJSON("createTask")},
-        {QStringLiteral("gtd"), AnyJSON(toRaw(gtd))},
-        {QStringLiteral("title"), AnyJSON(title)},
-        {QStringLiteral("notes"), notes ? AnyJSON(*notes) : AnyJSON(AnyJSON::Null{})},
-        {QStringLiteral("inherit"), AnyJSON(std::move(inherit))},
-        {QStringLiteral("flagged"), AnyJSON(flagged)},
-        {QStringLiteral("dueOffsetDays"),
-         dueOffsetDays ? AnyJSON(static_cast<double>(*dueOffsetDays)) : AnyJSON(AnyJSON::Null{})},
-    };
+    // Built member by member: from initializer lists, whose members are copied, GCC's Release build took
+    // the copied maps for possibly unset.
+    AnyJSON::Object inherit;
+    inherit.emplace(QStringLiteral("project"), AnyJSON(inheritProject));
+    inherit.emplace(QStringLiteral("area"), AnyJSON(inheritArea));
+    inherit.emplace(QStringLiteral("tags"), AnyJSON(inheritTags));
+    AnyJSON::Object object;
+    object.emplace(QStringLiteral("type"), AnyJSON("createTask"));
+    object.emplace(QStringLiteral("gtd"), AnyJSON(toRaw(gtd)));
+    object.emplace(QStringLiteral("title"), AnyJSON(title));
+    object.emplace(QStringLiteral("notes"), notes ? AnyJSON(*notes) : AnyJSON(AnyJSON::Null{}));
+    object.emplace(QStringLiteral("inherit"), AnyJSON(std::move(inherit)));
+    object.emplace(QStringLiteral("flagged"), AnyJSON(flagged));
+    object.emplace(QStringLiteral("dueOffsetDays"),
+                   dueOffsetDays ? AnyJSON(static_cast<double>(*dueOffsetDays)) : AnyJSON(AnyJSON::Null{}));
     return AnyJSON(std::move(object));
 }
 

@@ -136,10 +136,15 @@ std::variant<FilterRule, DecodingFailure> readRule(const AnyJSON& json) {
         return DecodingFailure{QStringLiteral("unknown field ") + describe(fieldJson)};
     const AnyJSON* opJson = entry(*object, "operator");
     const QString* opText = asString(opJson);
-    std::optional<FilterOperator> op = opText ? filterOperatorFromRaw(*opText) : std::nullopt;
+    // Set by a plain assignment: GCC's Release build took an operator made by a conditional for possibly
+    // unset.
     const std::vector<FilterOperator>& allowed = operatorsFor(*field);
-    if (op && std::find(allowed.begin(), allowed.end(), *op) == allowed.end())
-        op.reset();
+    std::optional<FilterOperator> op;
+    if (opText) {
+        const std::optional<FilterOperator> known = filterOperatorFromRaw(*opText);
+        if (known && std::find(allowed.begin(), allowed.end(), *known) != allowed.end())
+            op = *known;
+    }
     if (!op)
         return DecodingFailure{QStringLiteral("unknown operator ") + describe(opJson) +
                                QStringLiteral(" for ") + toRaw(*field)};

@@ -9,6 +9,7 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace vorlenk {
@@ -95,7 +96,16 @@ std::optional<SeriesStrip> SeriesStrip::make(const ProjectableSeries& series, co
     const std::optional<DayDate> bound =
         following.empty() ? std::nullopt : std::optional(following.back().date);
     std::ranges::move(skippedEntries(rule, known, today, bound), std::back_inserter(following));
-    std::ranges::stable_sort(following, {}, &Entry::date);
+    // Sorted by date through their places, in a stable order: sorting the entries themselves, GCC's Release
+    // build took the kinds it moved in the sort's rotations for possibly unset.
+    std::vector<size_t> places(following.size());
+    std::iota(places.begin(), places.end(), size_t(0));
+    std::ranges::stable_sort(places, {}, [&](size_t place) { return following[place].date; });
+    std::vector<Entry> byDate;
+    byDate.reserve(following.size());
+    for (const size_t place : places)
+        byDate.push_back(std::move(following[place]));
+    following = std::move(byDate);
 
     SeriesStrip strip;
     strip.templateId = templateTask.id;

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace vorlenk {
@@ -189,13 +190,16 @@ std::vector<PlainDate> RecurrenceExpand::occurrences(const RecurrenceRuleSpec& s
     if (options.after) {
         lower = std::max(lower, options.after->days() + 1);
     }
-    const std::optional<qint64> to = options.to ? std::optional<qint64>(options.to->days()) : std::nullopt;
-    const std::optional<qint64> until = rule.until ? std::optional<qint64>(rule.until->days()) : std::nullopt;
+    // The last day of the window and of the rule, past every day when there is none. Plain numbers: GCC's
+    // Release build took the two optional days for possibly unset where they were read.
+    constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
+    const qint64 to = options.to ? options.to->days() : unbounded;
+    const qint64 until = rule.until ? rule.until->days() : unbounded;
     std::unordered_set<qint64> excluded;
     for (const PlainDate& day : options.exdates) {
         excluded.insert(day.days());
     }
-    if (!to && !options.limit && !until && !rule.count) {
+    if (!options.to && !options.limit && !rule.until && !rule.count) {
         throw RecurrenceRuleError(Code::unbounded,
                                   QStringLiteral("an open-ended rule needs a `to` bound or a `limit`"));
     }
@@ -212,7 +216,7 @@ std::vector<PlainDate> RecurrenceExpand::occurrences(const RecurrenceRuleSpec& s
                                       QStringLiteral("expansion scanned too many periods"));
         }
         const qint64 start = plan.start(period);
-        if ((to && start > *to) || start > PlainDate::maxDays) {
+        if (start > to || start > PlainDate::maxDays) {
             return found;
         }
         plan.candidates(period, candidates);
@@ -220,8 +224,8 @@ std::vector<PlainDate> RecurrenceExpand::occurrences(const RecurrenceRuleSpec& s
             if (day < first) {
                 continue;
             }
-            if (day > PlainDate::maxDays || (until && day > *until) ||
-                (rule.count && counted == *rule.count) || (to && day > *to)) {
+            if (day > PlainDate::maxDays || day > until || (rule.count && counted == *rule.count) ||
+                day > to) {
                 return found;
             }
             ++counted;

@@ -94,6 +94,9 @@ public:
 
     const QString& lastError() const { return lastError_; }
     void setLastError(const QString& text);
+    // The command layer's touch behaviour (undo toasts after bulk actions, moves and trashing, project
+    // details as a sheet), switched on for good by a touch shell (TouchShellSurfaces); the desktop
+    // window never sets it and keeps the desktop behaviour.
     bool usesTouchSurfaces() const { return usesTouchSurfaces_; }
     void setUsesTouchSurfaces(bool uses);
     // The window's lists describe the task drops let go on them instead of applying them: a developer's
@@ -127,6 +130,9 @@ public:
     // otherwise it undoes nothing, so it never takes back an unrelated change.
     void undoFromToast();
 
+    // Counters a touch layout follows to give a haptic tick: one per applied completion, per destructive
+    // step (a warning: a deletion, a move to the Trash) and per drop that landed. No desktop view reads them;
+    // the commands raise them all the same, so a touch layout and the tests see the same feedback.
     qint64 completionFeedback() const { return completionFeedback_; }
     qint64 warningFeedback() const { return warningFeedback_; }
     qint64 dropFeedback() const { return dropFeedback_; }

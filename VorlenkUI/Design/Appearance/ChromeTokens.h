@@ -43,7 +43,7 @@ class ChromeTokens : public QObject {
     Q_PROPERTY(double flatGlyphSpacing READ flatGlyphSpacing CONSTANT)
 
 public:
-    enum FlatRole { Ghost, Select, Action };
+    enum FlatRole { Plain, Select, Action };
     Q_ENUM(FlatRole)
 
     explicit ChromeTokens(QObject* parent = nullptr);

@@ -25,7 +25,7 @@ double rowsBelowShiftSteadySeconds() {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// The live shifts, the shifts waiting for a ghost retry and the motion log: process-wide, main thread.
+// The live shifts, the shifts waiting for a band retry and the motion log: process-wide, main thread.
 std::vector<QPointer<RowsBelowShift>>& registry() {
     static std::vector<QPointer<RowsBelowShift>> shifts;
     return shifts;
@@ -60,7 +60,7 @@ RowsBelowShift::~RowsBelowShift() {
     std::erase_if(registry(),
                   [this](const QPointer<RowsBelowShift>& entry) { return !entry || entry == this; });
     unplaceAll();
-    clearGhosts();
+    clearBandRows();
 }
 
 double RowsBelowShift::mediaTime() const {
@@ -167,7 +167,7 @@ void RowsBelowShift::stopLink() {
         // The link may be the one ticking now; it goes after this turn, or with the shift.
         link_.release()->deleteLater();
     }
-    clearGhosts();
+    clearBandRows();
     unplaceAll();
     setLeg(std::nullopt);
 }
@@ -238,7 +238,7 @@ bool RowsBelowShift::placeRows(int anchor, RowsBelowTable& table, bool makingRow
         unplaceAll();
     placedTable_ = &table;
     const QRectF visible = table.visibleRect();
-    table.setGhostBand(std::max(extra, 0.0));
+    table.setDrawnBelow(std::max(extra, 0.0));
     const auto [visibleFirst, visibleCount] = table.rowsIn(visible.top(), visible.bottom());
     const auto [bandFirst, bandCount] = table.rowsIn(visible.top(), visible.bottom() + std::max(extra, 0.0));
     if (motionLogOn())
@@ -249,7 +249,7 @@ bool RowsBelowShift::placeRows(int anchor, RowsBelowTable& table, bool makingRow
     QSet<int> kept;
     for (int row = anchor + 1; row < bandFirst + bandCount; ++row) {
         if (row < visibleFirst || row >= visibleFirst + visibleCount) {
-            if (const std::optional<QString> rowKey = ghostRow(row, table, -moved, extra))
+            if (const std::optional<QString> rowKey = bandRow(row, table, -moved, extra))
                 seen.insert(*rowKey);
             kept.insert(row);
             settled = settled && std::abs(shown - moved) < settledPoints;
@@ -264,7 +264,7 @@ bool RowsBelowShift::placeRows(int anchor, RowsBelowTable& table, bool makingRow
         seen.insert(*rowKey);
         settled = settled && std::abs(base + shown) < settledPoints;
     }
-    dropGhosts(kept);
+    dropBandRows(kept);
     for (auto it = shifted_.begin(); it != shifted_.end();) {
         if (seen.contains(*it)) {
             ++it;
@@ -286,35 +286,35 @@ void RowsBelowShift::shiftRow(RowsBelowTable& table, const QString& rowKey, doub
     table.place(rowKey, key, placement);
 }
 
-std::optional<QString> RowsBelowShift::ghostRow(int row, RowsBelowTable& table, double base, double extra) {
+std::optional<QString> RowsBelowShift::bandRow(int row, RowsBelowTable& table, double base, double extra) {
     const std::optional<QString> rowKey = table.rowKey(row);
     if (!rowKey) {
         // The list draws the band's rows at its next layout; ask again before the next wait.
-        scheduleGhostRetry();
+        scheduleBandRetry();
         return std::nullopt;
     }
-    ghosts_.insert(row, *rowKey);
+    bandRows_.insert(row, *rowKey);
     shiftRow(table, *rowKey, base, extra);
     return rowKey;
 }
 
-void RowsBelowShift::dropGhosts(const QSet<int>& keeping) {
-    for (auto it = ghosts_.begin(); it != ghosts_.end();)
-        it = keeping.contains(it.key()) ? std::next(it) : ghosts_.erase(it);
+void RowsBelowShift::dropBandRows(const QSet<int>& keeping) {
+    for (auto it = bandRows_.begin(); it != bandRows_.end();)
+        it = keeping.contains(it.key()) ? std::next(it) : bandRows_.erase(it);
 }
 
-void RowsBelowShift::clearGhosts() {
-    ghosts_.clear();
+void RowsBelowShift::clearBandRows() {
+    bandRows_.clear();
     // The band goes once the list has laid its rows out again, after this turn.
     if (QPointer<RowsBelowTable> table = placedTable_ ? placedTable_ : lastTable_) {
         QTimer::singleShot(0, table, [table] {
             if (table && !isAnyActive())
-                table->setGhostBand(0);
+                table->setDrawnBelow(0);
         });
     }
 }
 
-void RowsBelowShift::scheduleGhostRetry() {
+void RowsBelowShift::scheduleBandRetry() {
     if (pendingRetries().contains(this))
         return;
     pendingRetries().insert(this);
@@ -327,7 +327,7 @@ void RowsBelowShift::scheduleGhostRetry() {
     });
 }
 
-bool RowsBelowShift::hasPendingGhostRetry() const {
+bool RowsBelowShift::hasPendingBandRetry() const {
     return pendingRetries().contains(this);
 }
 

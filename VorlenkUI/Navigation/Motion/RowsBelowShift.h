@@ -21,7 +21,7 @@ namespace vorlenk {
 // each row below it an additive vertical offset, so the rows are drawn where the openness says, on the
 // same leg as the editor's reveal: at 0 where they stood before the row grew, at 1 where the list puts
 // them. Rows in the band just below the visible rectangle, which travel into sight, are kept drawn by
-// the list for as long as the motion needs them (its ghost band). While the editor opens the list is
+// the list for as long as the motion needs them (its drawn-below band). While the editor opens the list is
 // scrolled so its growing bottom stays in sight, never so far that its top passes under the top edge.
 // A leg ends once its time is up and every row caught up within 1.5 points (a closing leg also waits
 // for the row to collapse), and never more than 0.6 s after its end; then every offset goes and the rows
@@ -87,7 +87,7 @@ public:
     FrameTicker* link() const { return link_.get(); }
     // The openness of the current leg now: without a leg 1 when open, else 0.
     double openness() const;
-    // One frame of work. Making row views only lets the ghost retry ask again; updating the clock
+    // One frame of work. Making row views only lets the band retry ask again; updating the clock
     // publishes the openness.
     void step(bool makingRowViews, bool updatingClock);
     void resetReveal();
@@ -101,9 +101,9 @@ public:
     // Some shift is still live (drag and drop leaves its own row easing alone meanwhile).
     static bool isAnyActive();
 
-    // Rows the shift draws from the ghost band, by row.
-    const QHash<int, QString>& ghosts() const { return ghosts_; }
-    bool hasPendingGhostRetry() const;
+    // Rows the shift draws from the drawn-below band, by row.
+    const QHash<int, QString>& bandRows() const { return bandRows_; }
+    bool hasPendingBandRetry() const;
     // The motion log line for the anchor row; empty without a table or row.
     QString logLine() const;
 
@@ -116,10 +116,10 @@ private:
     double movedBy(const RowsBelowTable& table, int anchor, double extra) const;
     bool placeRows(int anchor, RowsBelowTable& table, bool makingRowViews, double shown, double extra);
     void shiftRow(RowsBelowTable& table, const QString& rowKey, double base, double extra);
-    std::optional<QString> ghostRow(int row, RowsBelowTable& table, double base, double extra);
-    void dropGhosts(const QSet<int>& keeping);
-    void clearGhosts();
-    void scheduleGhostRetry();
+    std::optional<QString> bandRow(int row, RowsBelowTable& table, double base, double extra);
+    void dropBandRows(const QSet<int>& keeping);
+    void clearBandRows();
+    void scheduleBandRetry();
     void keepEditorVisible(int anchor, RowsBelowTable& table, double shown);
     void unplaceAll();
     void finishLeg();
@@ -139,7 +139,7 @@ private:
     std::optional<int> lastRow_;
     std::unique_ptr<FrameTicker> link_;
     std::unique_ptr<FrameTicker> tilingLink_;
-    QHash<int, QString> ghosts_;
+    QHash<int, QString> bandRows_;
     // The rows this shift offsets, by identity, in the table they were placed in.
     QSet<QString> shifted_;
     QPointer<RowsBelowTable> placedTable_;

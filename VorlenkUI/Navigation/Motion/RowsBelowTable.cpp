@@ -8,12 +8,12 @@ bool RowsBelowTable::Placement::same(const Placement& other) const {
     return leg == other.leg && std::abs(base - other.base) < 0.25 && std::abs(extra - other.extra) < 0.25;
 }
 
-void RowsBelowTable::setGhostBand(double height) {
-    if (height == ghostBand_)
+void RowsBelowTable::setDrawnBelow(double height) {
+    if (height == drawnBelow_)
         return;
-    ghostBand_ = height;
-    ghostBandDidChange();
-    emit ghostBandChanged();
+    drawnBelow_ = height;
+    drawnBelowDidChange();
+    emit drawnBelowChanged();
 }
 
 void RowsBelowTable::place(const QString& rowKey, const QString& shiftKey, const Placement& placement) {

@@ -21,7 +21,7 @@ namespace vorlenk {
 class RowsBelowTable : public QObject {
     Q_OBJECT
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
-    Q_PROPERTY(double ghostBand READ ghostBand NOTIFY ghostBandChanged)
+    Q_PROPERTY(double drawnBelow READ drawnBelow NOTIFY drawnBelowChanged)
     // Some row is offset by a shift: the list's own row easing stands aside, or rows would move twice.
     Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 
@@ -53,8 +53,8 @@ public:
 
     // How far below the visible rectangle the list keeps drawing its rows, so rows travelling into sight
     // are there to be seen. 0 when no motion needs it.
-    double ghostBand() const { return ghostBand_; }
-    void setGhostBand(double height);
+    double drawnBelow() const { return drawnBelow_; }
+    void setDrawnBelow(double height);
 
     void place(const QString& rowKey, const QString& shiftKey, const Placement& placement);
     void unplace(const QString& rowKey, const QString& shiftKey);
@@ -70,16 +70,16 @@ public:
 
 signals:
     void frameChanged();
-    void ghostBandChanged();
+    void drawnBelowChanged();
     void movingChanged();
 
 protected:
-    virtual void ghostBandDidChange() {}
+    virtual void drawnBelowDidChange() {}
 
 private:
     QHash<QString, QHash<QString, Placement>> placed_;
     double time_ = 0;
-    double ghostBand_ = 0;
+    double drawnBelow_ = 0;
     int frame_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "support/EventLoop.h"
+#include "support/RandomMutations.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -92,51 +93,26 @@ TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEv
                                              : current.tasks[size_t(pick(int(current.tasks.size())))].id;
             };
             const qint64 version = store.snapshotVersion();
+            using Kind = RandomMutations::Kind;
+            RandomMutations edits(
+                random, handler, &undo,
+                {Kind::create, Kind::complete, Kind::rename, Kind::assignToProject, Kind::setDue,
+                 Kind::reorder, Kind::trash, Kind::undo, Kind::setStatus},
+                {.anyTask = anyTask,
+                 .anyProject = [&] { return ID<Project>(pick(2) ? "open" : "logged"); },
+                 .reorderProject = [] { return ID<Project>("open"); },
+                 .anyDay = [&] { return pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(6)); },
+                 .newTask =
+                     [&] {
+                         TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
+                         t.title = QStringLiteral("New %1").arg(created);
+                         if (pick(2) == 0)
+                             t.dueDate = june(1 + pick(6));
+                         t.isAnytime = true;
+                         return t;
+                     }});
             try {
-                switch (pick(9)) {
-                case 0: {
-                    TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
-                    t.title = QStringLiteral("New %1").arg(created);
-                    if (pick(2) == 0)
-                        t.dueDate = june(1 + pick(6));
-                    t.isAnytime = true;
-                    handler.apply(Mutation::CreateTask{t, std::nullopt});
-                    break;
-                }
-                case 1:
-                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
-                    break;
-                case 2:
-                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                    break;
-                case 3:
-                    handler.apply(
-                        Mutation::AssignToProject{{anyTask()}, ID<Project>(pick(2) ? "open" : "logged")});
-                    break;
-                case 4: {
-                    const std::optional<DayDate> due =
-                        pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(6));
-                    handler.apply(Mutation::SetDates{{anyTask()}, {}, FieldChange<DayDate>::set(due)});
-                    break;
-                }
-                case 5:
-                    handler.apply(Mutation::ReorderTasks{{anyTask()},
-                                                         ContainerKey::project(ID<Project>("open")),
-                                                         RankPosition<ID<TaskItem>>::start(),
-                                                         {}});
-                    break;
-                case 6:
-                    handler.apply(
-                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
-                    break;
-                case 7:
-                    if (undo.canUndo())
-                        undo.undo();
-                    break;
-                default:
-                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
-                    break;
-                }
+                edits.apply(edits.next(), step);
             } catch (const std::exception&) {
                 // A change the workspace refuses leaves the snapshot as it was.
             }

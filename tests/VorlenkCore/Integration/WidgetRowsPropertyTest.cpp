@@ -12,6 +12,7 @@
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "support/EventLoop.h"
+#include "support/RandomMutations.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -93,59 +94,28 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
                                              : current.tasks[size_t(pick(int(current.tasks.size())))].id;
             };
             const qint64 version = store.snapshotVersion();
+            using Kind = RandomMutations::Kind;
+            RandomMutations edits(
+                random, handler, &undo,
+                {Kind::create, Kind::complete, Kind::complete, Kind::rename, Kind::assignToProject,
+                 Kind::setStartOrDue, Kind::reorder, Kind::trash, Kind::undo,
+                 // Next up weighs every flagged row due soon and only the first others by rank.
+                 Kind::flag, Kind::setStatus},
+                {.anyTask = anyTask,
+                 .anyProject = [] { return ID<Project>("project"); },
+                 .anyDay = [&] { return pick(3) == 0 ? std::optional<DayDate>{} : rowsJune(1 + pick(8)); },
+                 .newTask =
+                     [&] {
+                         TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
+                         t.title = QStringLiteral("New %1").arg(created);
+                         if (pick(2) == 0)
+                             t.dueDate = rowsJune(1 + pick(6));
+                         t.isInToday = pick(2) == 0;
+                         t.isAnytime = !t.isInToday;
+                         return t;
+                     }});
             try {
-                switch (pick(11)) {
-                case 0: {
-                    TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
-                    t.title = QStringLiteral("New %1").arg(created);
-                    if (pick(2) == 0)
-                        t.dueDate = rowsJune(1 + pick(6));
-                    t.isInToday = pick(2) == 0;
-                    t.isAnytime = !t.isInToday;
-                    handler.apply(Mutation::CreateTask{t, std::nullopt});
-                    break;
-                }
-                case 1:
-                case 2:
-                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
-                    break;
-                case 3:
-                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                    break;
-                case 4:
-                    handler.apply(Mutation::AssignToProject{{anyTask()}, ID<Project>("project")});
-                    break;
-                case 5: {
-                    const std::optional<DayDate> day =
-                        pick(3) == 0 ? std::optional<DayDate>{} : rowsJune(1 + pick(8));
-                    if (pick(2) == 0)
-                        handler.apply(Mutation::SetDates{{anyTask()}, {}, FieldChange<DayDate>::set(day)});
-                    else
-                        handler.apply(Mutation::SetDates{{anyTask()}, FieldChange<DayDate>::set(day), {}});
-                    break;
-                }
-                case 6:
-                    handler.apply(Mutation::ReorderTasks{{anyTask()},
-                                                         ContainerKey::project(ID<Project>("project")),
-                                                         RankPosition<ID<TaskItem>>::start(),
-                                                         {}});
-                    break;
-                case 7:
-                    handler.apply(
-                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
-                    break;
-                case 8:
-                    if (undo.canUndo())
-                        undo.undo();
-                    break;
-                case 9:
-                    // Next up weighs every flagged row due soon and only the first others by rank.
-                    handler.apply(Mutation::SetFlagged{{anyTask()}, pick(3) != 0});
-                    break;
-                default:
-                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
-                    break;
-                }
+                edits.apply(edits.next(), step);
             } catch (const std::exception&) {
                 // A change the workspace refuses leaves the snapshot as it was.
             }

@@ -9,6 +9,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
+#include "support/RandomMutations.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -69,42 +70,24 @@ TEST_F(SweepableTasksPropertyTest, FollowedTasksEqualThoseWorkedOutAfreshAfterEv
                                              : current.tasks[size_t(pick(int(current.tasks.size())))].id;
             };
             const qint64 version = store.snapshotVersion();
+            using Kind = RandomMutations::Kind;
+            RandomMutations edits(
+                random, handler, &undo,
+                {Kind::create, Kind::complete, Kind::complete, Kind::rename, Kind::sweep, Kind::detach,
+                 Kind::trash, Kind::undo, Kind::assignToProject},
+                {.anyTask = anyTask,
+                 .anyProject = [] { return ID<Project>("project"); },
+                 .newTask =
+                     [&] {
+                         TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
+                         t.title = QStringLiteral("New %1").arg(created);
+                         t.isAnytime = true;
+                         if (pick(2) == 0)
+                             t.parentId = anyTask();
+                         return t;
+                     }});
             try {
-                switch (pick(9)) {
-                case 0: {
-                    TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
-                    t.title = QStringLiteral("New %1").arg(created);
-                    t.isAnytime = true;
-                    if (pick(2) == 0)
-                        t.parentId = anyTask();
-                    handler.apply(Mutation::CreateTask{t, std::nullopt});
-                    break;
-                }
-                case 1:
-                case 2:
-                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
-                    break;
-                case 3:
-                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                    break;
-                case 4:
-                    handler.apply(Mutation::SweepToLogbook{{{anyTask(), anyTask()}, {}}});
-                    break;
-                case 5:
-                    handler.apply(Mutation::DetachTasks{{anyTask()}, GtdStatus::anytime, std::nullopt});
-                    break;
-                case 6:
-                    handler.apply(
-                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
-                    break;
-                case 7:
-                    if (undo.canUndo())
-                        undo.undo();
-                    break;
-                default:
-                    handler.apply(Mutation::AssignToProject{{anyTask()}, ID<Project>("project")});
-                    break;
-                }
+                edits.apply(edits.next(), step);
             } catch (const std::exception&) {
                 // A change the workspace refuses leaves the snapshot as it was.
             }

@@ -207,21 +207,21 @@ TEST_F(RowsBelow, RowsTravellingIntoSightAreDrawnFromTheBandBelow) {
     // Rows 0 to 5 are visible (0 to 400); the band reaches 200 points further, past row 9's top.
     rows.visible = QRectF(0, 0, 300, 400);
     openLeg();
-    EXPECT_EQ(rows.ghostBand(), 200);
-    QList<int> ghosted = shift.ghosts().keys();
-    std::sort(ghosted.begin(), ghosted.end());
-    EXPECT_EQ(ghosted, (QList<int>{6, 7, 8, 9}));
+    EXPECT_EQ(rows.drawnBelow(), 200);
+    QList<int> inBand = shift.bandRows().keys();
+    std::sort(inBand.begin(), inBand.end());
+    EXPECT_EQ(inBand, (QList<int>{6, 7, 8, 9}));
     frameAt(10.275);
     EXPECT_NEAR(offset(7), -200 + 200 * shift.openness(), 1e-9);
     // Scrolled so row 6 is in sight: it is shifted as a visible row, no longer from the band.
     rows.visible.moveTop(40);
     frameAt(10.3);
-    EXPECT_FALSE(shift.ghosts().contains(6));
-    EXPECT_TRUE(shift.ghosts().contains(7));
+    EXPECT_FALSE(shift.bandRows().contains(6));
+    EXPECT_TRUE(shift.bandRows().contains(7));
     EXPECT_TRUE(rows.isPlaced(QStringLiteral("r6")));
     frameAt(10.6);
-    EXPECT_TRUE(shift.ghosts().isEmpty());
-    EXPECT_TRUE(test::waitUntil([&] { return rows.ghostBand() == 0; }));
+    EXPECT_TRUE(shift.bandRows().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return rows.drawnBelow() == 0; }));
 }
 
 TEST_F(RowsBelow, TheListScrollsToKeepTheGrowingEditorInSight) {

@@ -17,6 +17,7 @@
 #include "VorlenkUI/TaskList/TaskListPatch.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 #include "support/EventLoop.h"
+#include "support/RandomMutations.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -208,103 +209,51 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 return anyTask();
             };
             const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
-            const int kind = pick(24);
+            using Kind = RandomMutations::Kind;
+            RandomMutations edits(
+                random, handler, &undo,
+                {Kind::create, Kind::create, Kind::complete, Kind::complete, Kind::rename, Kind::rename,
+                 Kind::assignToProject, Kind::assignToArea, Kind::setTags, Kind::nest, Kind::detach,
+                 Kind::setStatus, Kind::reorder, Kind::trash, Kind::undo, Kind::undo, Kind::redo,
+                 Kind::setStart, Kind::flag,
+                 // A project's own record changes: the pages are built afresh, and followed again after.
+                 Kind::updateProject, Kind::deleteTasks, Kind::own, Kind::own, Kind::own},
+                {.anyTask = anyTask,
+                 .anyParent = anyParent,
+                 .anyProject = anyProject,
+                 .anyArea = [&] { return ID<Area>(QStringLiteral("area-%1").arg(pick(2))); },
+                 .anyStart =
+                     [&] {
+                         return DayDate{2024, 6, 2 + pick(20)};
+                     },
+                 .newTask =
+                     [&] {
+                         TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(60));
+                         switch (pick(4)) {
+                         case 0:
+                             t.projectId = anyProject();
+                             break;
+                         case 1:
+                             t.areaId = ID<Area>(QStringLiteral("area-%1").arg(pick(2)));
+                             break;
+                         case 2:
+                             t.parentId = anyParent();
+                             break;
+                         default:
+                             break;
+                         }
+                         t.isAnytime = pick(2) == 0;
+                         t.isInToday = !t.isAnytime && pick(2) == 0;
+                         t.isInInbox = !t.isAnytime && !t.isInToday;
+                         return t;
+                     },
+                 .tags = {ID<Tag>("tag-0")},
+                 .flags = {2, true},
+                 .reorderAtStart = RandomMutations::Odds{2, false}});
+            const int kind = edits.next();
             std::string what = std::to_string(kind);
             try {
-                switch (kind) {
-                case 0:
-                case 1: {
-                    TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(60));
-                    switch (pick(4)) {
-                    case 0:
-                        t.projectId = anyProject();
-                        break;
-                    case 1:
-                        t.areaId = ID<Area>(QStringLiteral("area-%1").arg(pick(2)));
-                        break;
-                    case 2:
-                        t.parentId = anyParent();
-                        break;
-                    default:
-                        break;
-                    }
-                    t.isAnytime = pick(2) == 0;
-                    t.isInToday = !t.isAnytime && pick(2) == 0;
-                    t.isInInbox = !t.isAnytime && !t.isInToday;
-                    handler.apply(Mutation::CreateTask{t, std::nullopt});
-                    break;
-                }
-                case 2:
-                case 3:
-                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
-                    break;
-                case 4:
-                case 5:
-                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                    break;
-                case 6:
-                    handler.apply(Mutation::AssignToProject{{anyTask()}, anyProject()});
-                    break;
-                case 7:
-                    handler.apply(Mutation::AssignToArea{{anyTask()},
-                                                         ID<Area>(QStringLiteral("area-%1").arg(pick(2)))});
-                    break;
-                case 8:
-                    handler.apply(Mutation::SetTags{
-                        {anyTask()}, pick(2) ? std::vector{ID<Tag>("tag-0")} : std::vector<ID<Tag>>{}});
-                    break;
-                case 9:
-                    handler.apply(
-                        Mutation::NestTasks{{anyTask()}, anyParent(), RankPosition<ID<TaskItem>>::end()});
-                    break;
-                case 10:
-                    handler.apply(Mutation::DetachTasks{{anyTask()}, GtdStatus::anytime, std::nullopt});
-                    break;
-                case 11:
-                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
-                    break;
-                case 12:
-                    handler.apply(Mutation::ReorderTasks{{anyTask()},
-                                                         ContainerKey::project(anyProject()),
-                                                         pick(2)
-                                                             ? RankPosition<ID<TaskItem>>::start()
-                                                             : RankPosition<ID<TaskItem>>::after(anyTask()),
-                                                         {}});
-                    break;
-                case 13:
-                    handler.apply(
-                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
-                    break;
-                case 14:
-                case 15:
-                    if (undo.canUndo())
-                        undo.undo();
-                    break;
-                case 16:
-                    if (undo.canRedo())
-                        undo.redo();
-                    break;
-                case 17: {
-                    handler.apply(
-                        Mutation::SetDates{{anyTask()},
-                                           FieldChange<DayDate>::set(DayDate{2024, 6, 2 + pick(20)}),
-                                           FieldChange<DayDate>::unchanged()});
-                    break;
-                }
-                case 18:
-                    handler.apply(Mutation::SetFlagged{{anyTask()}, pick(2) == 0});
-                    break;
-                case 19: {
-                    // A project's own record changes: the pages are built afresh, and followed again after.
-                    ProjectPatch patch;
-                    patch.isSomedayMaybe = pick(2) == 0;
-                    handler.apply(Mutation::UpdateProject{anyProject(), patch});
-                    break;
-                }
-                case 20:
-                    handler.apply(Mutation::DeleteTasks{{anyTask()}});
-                    break;
-                default: {
+                if (!edits.apply(kind, step)) {
                     // No commit: the window folds or unfolds, selects, opens or closes.
                     what += " window";
                     const ID<TaskItem> id = anyTask();
@@ -336,7 +285,6 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                         window.closingEditor = pick(2) ? std::optional(id) : std::nullopt;
                         break;
                     }
-                }
                 }
             } catch (const std::exception& refused) {
                 what += std::string(" refused: ") + refused.what();

@@ -3,6 +3,7 @@
 // refresh its lines equal those of a list opened afresh on the same page in the same state.
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "support/RandomMutations.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -84,36 +85,29 @@ TEST_F(TaskListRefreshPropertyTest, ARefreshedListEqualsAListOpenedAfreshAfterEv
             auto list = open(page);
             int created = 0;
             for (int step = 0; step < 40; ++step) {
-                const int kind = pick(14);
-                try {
-                    switch (kind) {
-                    case 0:
-                        handler.apply(Mutation::SetCompleted{{anyTask()}, pick(2) == 0});
-                        break;
-                    case 1:
-                        handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                        break;
-                    case 2:
-                        handler.apply(Mutation::AssignToProject{{anyTask()}, ID<Project>("p")});
-                        break;
-                    case 3: {
-                        TaskItem t =
-                            with(QStringLiteral("n%1-%2").arg(seed).arg(++created).toUtf8().constData(),
+                using Kind = RandomMutations::Kind;
+                RandomMutations edits(
+                    random, handler, &undo,
+                    {Kind::complete, Kind::rename, Kind::assignToProject, Kind::create, Kind::reorder,
+                     Kind::setStatus, Kind::own, Kind::own, Kind::own, Kind::own, Kind::own, Kind::own,
+                     Kind::own, Kind::own},
+                    {.anyTask = anyTask,
+                     .anyProject = [] { return ID<Project>("p"); },
+                     .newTask =
+                         [&] {
+                             return with(
+                                 QStringLiteral("n%1-%2").arg(seed).arg(++created).toUtf8().constData(),
                                  [&](TaskItem& t) {
                                      t.isAnytime = pick(2) == 0;
                                      t.isInToday = !t.isAnytime;
                                  });
-                        handler.apply(Mutation::CreateTask{t, std::nullopt});
-                        break;
-                    }
-                    case 4:
-                        handler.apply(Mutation::ReorderTasks{{anyTask()},
-                                                             ContainerKey::project(ID<Project>("p")),
-                                                             RankPosition<ID<TaskItem>>::start(),
-                                                             {}});
-                        break;
-                    case 5:
-                        handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
+                         },
+                     .completes = {2, true}});
+                const int kind = edits.next();
+                try {
+                    switch (edits.apply(kind, step) ? -1 : kind) {
+                    case -1:
+                        // An edit through the handler.
                         break;
                     case 6:
                         navigation.selected = {anyTask()};

@@ -282,9 +282,9 @@ TEST_F(TaskListViewModelTest, ADragCarriesTheSelectionInPageOrder) {
     const TaskDragPayload payload = list->dragPayload(QStringLiteral("c"));
     EXPECT_EQ(payload.titles.size(), 2);
     EXPECT_EQ(payload.titles.front(), store.task(ID<TaskItem>("a"))->title);
-    const QVariantMap ghost = list->dragGhost(QStringLiteral("c"), QString());
-    EXPECT_EQ(ghost.value(QStringLiteral("title")).toString(), payload.titles.front());
-    EXPECT_EQ(ghost.value(QStringLiteral("badge")).toString(), QStringLiteral("+1"));
+    const QVariantMap card = list->dragCard(QStringLiteral("c"), QString());
+    EXPECT_EQ(card.value(QStringLiteral("title")).toString(), payload.titles.front());
+    EXPECT_EQ(card.value(QStringLiteral("badge")).toString(), QStringLiteral("+1"));
 }
 
 TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNotAccepted) {

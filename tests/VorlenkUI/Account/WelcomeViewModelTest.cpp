@@ -1,11 +1,12 @@
 #include "VorlenkUI/Account/WelcomeViewModel.h"
+
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
 namespace {
 
 // The welcome card over an account store of the fixture's real workspace file.
-class WelcomeViewTest : public ShellFixture {
+class WelcomeViewModelTest : public ShellFixture {
 public:
     void SetUp() override {
         ShellFixture::SetUp();
@@ -22,7 +23,7 @@ public:
     std::unique_ptr<WelcomeViewModel> welcome;
 };
 
-TEST_F(WelcomeViewTest, TheGateStaysOpenForALocalOrAnAccountWorkspace) {
+TEST_F(WelcomeViewModelTest, TheGateStaysOpenForALocalOrAnAccountWorkspace) {
     EXPECT_FALSE(welcome->isShown());
     database->updateWorkspace([](WorkspaceRecord& record) {
         record.mode = WorkspaceMode::account;
@@ -32,7 +33,7 @@ TEST_F(WelcomeViewTest, TheGateStaysOpenForALocalOrAnAccountWorkspace) {
     EXPECT_FALSE(welcome->isShown());
 }
 
-TEST_F(WelcomeViewTest, EachButtonOpensTheSheetInItsStepAndTheLastChoiceIsKept) {
+TEST_F(WelcomeViewModelTest, EachButtonOpensTheSheetInItsStepAndTheLastChoiceIsKept) {
     EXPECT_EQ(welcome->startStep(), SignInModel::Step::signIn);
     welcome->createAccount();
     EXPECT_EQ(welcome->startStep(), SignInModel::Step::createAccount);
@@ -45,7 +46,7 @@ TEST_F(WelcomeViewTest, EachButtonOpensTheSheetInItsStepAndTheLastChoiceIsKept) 
     EXPECT_EQ(welcome->createAccountTitle(), QStringLiteral("Create Account\u2026"));
 }
 
-TEST_F(WelcomeViewTest, TheCardsColoursFollowTheWindowsAppearance) {
+TEST_F(WelcomeViewModelTest, TheCardsColoursFollowTheWindowsAppearance) {
     for (const char* name : {"paper", "card", "ink", "inkMuted", "rule", "accent"}) {
         const QString key = QString::fromLatin1(name);
         EXPECT_TRUE(welcome->brandColor(key, false).isValid()) << name;

@@ -1,12 +1,13 @@
-#include "VorlenkUI/QuickFind/QuickFindFixture.h"
 #include "VorlenkUI/QuickFind/QuickFindPanelModel.h"
+
+#include "VorlenkUI/QuickFind/QuickFindFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
 
-class QuickFindPanelTest : public QuickFindFixture {
+class QuickFindPanelModelTest : public QuickFindFixture {
 public:
     std::unique_ptr<QuickFindPanelModel> panel;
     std::unique_ptr<QAbstractItemModelTester> contract;
@@ -29,7 +30,7 @@ public:
     }
 };
 
-TEST_F(QuickFindPanelTest, TheTextChoosesTheStartTheResultsOrNoResults) {
+TEST_F(QuickFindPanelModelTest, TheTextChoosesTheStartTheResultsOrNoResults) {
     const struct {
         const char* query;
         bool results;
@@ -57,7 +58,7 @@ TEST_F(QuickFindPanelTest, TheTextChoosesTheStartTheResultsOrNoResults) {
     EXPECT_EQ(QuickFindPanelModel::fieldLabel(), QStringLiteral("Quick Find"));
 }
 
-TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
+TEST_F(QuickFindPanelModelTest, EachLineCarriesWhatItsRowShows) {
     panel->setQuery(QStringLiteral("garden"));
     const struct {
         QString id;
@@ -101,7 +102,7 @@ TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
     EXPECT_EQ(panel->selectedRow(), 3);
 }
 
-TEST_F(QuickFindPanelTest, LinesKeepTheirIdentityAsTheTextChanges) {
+TEST_F(QuickFindPanelModelTest, LinesKeepTheirIdentityAsTheTextChanges) {
     SignalCount resets(panel.get(), &QAbstractItemModel::modelReset);
     SignalCount removed(panel.get(), &QAbstractItemModel::rowsRemoved);
     SignalCount inserted(panel.get(), &QAbstractItemModel::rowsInserted);
@@ -129,7 +130,7 @@ TEST_F(QuickFindPanelTest, LinesKeepTheirIdentityAsTheTextChanges) {
     EXPECT_GE(inserted.count(), 2);
 }
 
-TEST_F(QuickFindPanelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
+TEST_F(QuickFindPanelModelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
     std::vector<int> moved;
     QObject::connect(panel.get(), &QuickFindPanelModel::selectionMoved, panel.get(),
                      [&](int row) { moved.push_back(row); });
@@ -156,7 +157,7 @@ TEST_F(QuickFindPanelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
     }
 }
 
-TEST_F(QuickFindPanelTest, AClickOpensAHitAndAHeadingDoesNothing) {
+TEST_F(QuickFindPanelModelTest, AClickOpensAHitAndAHeadingDoesNothing) {
     quickFind->open();
     panel->setQuery(QStringLiteral("bank"));
     panel->activateRow(0);
@@ -171,7 +172,7 @@ TEST_F(QuickFindPanelTest, AClickOpensAHitAndAHeadingDoesNothing) {
     EXPECT_EQ(stores->navigation().selectedTagId(), bankTag);
 }
 
-TEST_F(QuickFindPanelTest, ReturnWithoutResultsNeitherOpensNorCloses) {
+TEST_F(QuickFindPanelModelTest, ReturnWithoutResultsNeitherOpensNorCloses) {
     quickFind->open();
     panel->setQuery(QStringLiteral("zzz"));
     const AppView shown = stores->navigation().shownView();

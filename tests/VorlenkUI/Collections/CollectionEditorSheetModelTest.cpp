@@ -1,4 +1,5 @@
 #include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
+
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "support/ModelContract.h"
@@ -8,7 +9,7 @@ namespace vorlenk::test {
 namespace {
 
 // The editor sheet of the window's command layer over the collections fixture.
-class CollectionEditorSheetTest : public CollectionsFixture {
+class CollectionEditorSheetModelTest : public CollectionsFixture {
 public:
     void SetUp() override {
         CollectionsFixture::SetUp();
@@ -27,7 +28,7 @@ public:
     std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
-TEST_F(CollectionEditorSheetTest, AFreshEditorFollowsEachTarget) {
+TEST_F(CollectionEditorSheetModelTest, AFreshEditorFollowsEachTarget) {
     EXPECT_FALSE(sheet->presented());
     const struct {
         const char* name;
@@ -65,7 +66,7 @@ TEST_F(CollectionEditorSheetTest, AFreshEditorFollowsEachTarget) {
     EXPECT_EQ(store.collections().size(), 3u);
 }
 
-TEST_F(CollectionEditorSheetTest, OkCreatesTheCollectionAndSelectsIt) {
+TEST_F(CollectionEditorSheetModelTest, OkCreatesTheCollectionAndSelectsIt) {
     stores->actions().collections().newCollection();
     EXPECT_EQ(stores->navigation().shownView(), AppView::collections);
     ASSERT_TRUE(sheet->presented());
@@ -100,7 +101,7 @@ TEST_F(CollectionEditorSheetTest, OkCreatesTheCollectionAndSelectsIt) {
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::collection(created->id));
 }
 
-TEST_F(CollectionEditorSheetTest, AFailedSaveKeepsTheSheetWithWhatWasTypedAndSelectsNothing) {
+TEST_F(CollectionEditorSheetModelTest, AFailedSaveKeepsTheSheetWithWhatWasTypedAndSelectsNothing) {
     stores->navigation().show(AppView::collections);
     stores->actions().collections().editCollection(emptyCollection);
     ASSERT_TRUE(sheet->presented());
@@ -117,7 +118,7 @@ TEST_F(CollectionEditorSheetTest, AFailedSaveKeepsTheSheetWithWhatWasTypedAndSel
     EXPECT_EQ(stores->navigation().currentItem(), std::nullopt);
 }
 
-TEST_F(CollectionEditorSheetTest, OkWithoutAChangeClosesAndRecordsNothing) {
+TEST_F(CollectionEditorSheetModelTest, OkWithoutAChangeClosesAndRecordsNothing) {
     stores->actions().collections().editCollection(workCollection);
     ASSERT_TRUE(sheet->presented());
     const TaskCollection before = *store.collection(workCollection);
@@ -136,7 +137,7 @@ TEST_F(CollectionEditorSheetTest, OkWithoutAChangeClosesAndRecordsNothing) {
     EXPECT_EQ(store.collection(workCollection)->filterRulesJSON, before.filterRulesJSON);
 }
 
-TEST_F(CollectionEditorSheetTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEditorNeeds) {
+TEST_F(CollectionEditorSheetModelTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEditorNeeds) {
     stores->actions().collections().editCollection(workCollection);
     CollectionRuleRows& rules = *sheet->rules();
     ASSERT_EQ(rules.count(), 1);
@@ -218,7 +219,7 @@ TEST_F(CollectionEditorSheetTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEdi
     EXPECT_EQ(resets.count(), 0);
 }
 
-TEST_F(CollectionEditorSheetTest, AReadOnlyEditorOffersNoRuleEdits) {
+TEST_F(CollectionEditorSheetModelTest, AReadOnlyEditorOffersNoRuleEdits) {
     stores->actions().collections().editCollection(oddCollection);
     ASSERT_TRUE(sheet->presented());
     EXPECT_TRUE(sheet->editor()->isReadOnly());

@@ -1,7 +1,8 @@
+#include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
+
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
 
 namespace vorlenk::test {
 namespace {

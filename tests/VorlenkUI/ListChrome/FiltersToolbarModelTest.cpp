@@ -1,13 +1,14 @@
+#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
+
 #include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
-#include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/ListChrome/ListChromeFixture.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk::test {
 namespace {
 
-class FiltersToolbarTest : public ListChromeFixture {
+class FiltersToolbarModelTest : public ListChromeFixture {
 public:
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
     const ViewPage garden{AppView::lists, SidebarItem::project(ID<Project>("garden"))};
@@ -32,7 +33,7 @@ public:
     }
 };
 
-TEST_F(FiltersToolbarTest, ContainerChoicesOfferProjectsOnlyUnderTheirAllowedAreas) {
+TEST_F(FiltersToolbarModelTest, ContainerChoicesOfferProjectsOnlyUnderTheirAllowedAreas) {
     const QString anywhere = QStringLiteral("Anywhere");
     struct Case {
         const char* name;
@@ -62,7 +63,7 @@ TEST_F(FiltersToolbarTest, ContainerChoicesOfferProjectsOnlyUnderTheirAllowedAre
     }
 }
 
-TEST_F(FiltersToolbarTest, OnePickerPerWindowAndAClosingPickerLeavesAnotherKindOpen) {
+TEST_F(FiltersToolbarModelTest, OnePickerPerWindowAndAClosingPickerLeavesAnotherKindOpen) {
     showInbox();
     FiltersToolbarModel bar(inbox, actions, navigation);
     PresentationStore& presentation = navigation.presentation();
@@ -88,7 +89,7 @@ TEST_F(FiltersToolbarTest, OnePickerPerWindowAndAClosingPickerLeavesAnotherKindO
     EXPECT_NE(bar.pickerList(), tagList);
 }
 
-TEST_F(FiltersToolbarTest, APageOffScreenShowsItsPickersClosed) {
+TEST_F(FiltersToolbarModelTest, APageOffScreenShowsItsPickersClosed) {
     showInbox();
     FiltersToolbarModel onScreen(inbox, actions, navigation);
     FiltersToolbarModel offScreen(garden, actions, navigation);
@@ -98,7 +99,7 @@ TEST_F(FiltersToolbarTest, APageOffScreenShowsItsPickersClosed) {
     EXPECT_EQ(offScreen.pickerList(), nullptr);
 }
 
-TEST_F(FiltersToolbarTest, APickClosesThePickerBeforeItIsApplied) {
+TEST_F(FiltersToolbarModelTest, APickClosesThePickerBeforeItIsApplied) {
     showInbox();
     FiltersToolbarModel bar(inbox, actions, navigation);
     std::optional<FilterPickerKind> openWhenApplied{FilterPickerKind::view};
@@ -113,7 +114,7 @@ TEST_F(FiltersToolbarTest, APickClosesThePickerBeforeItIsApplied) {
     EXPECT_TRUE(bar.viewOn());
 }
 
-TEST_F(FiltersToolbarTest, TagPickerOffersOnlyTagsThePagesTasksCarryAndKeepsTheChosenOne) {
+TEST_F(FiltersToolbarModelTest, TagPickerOffersOnlyTagsThePagesTasksCarryAndKeepsTheChosenOne) {
     showInbox();
     FiltersToolbarModel bar(inbox, actions, navigation);
     bar.togglePicker(QStringLiteral("tag"));
@@ -142,7 +143,7 @@ TEST_F(FiltersToolbarTest, TagPickerOffersOnlyTagsThePagesTasksCarryAndKeepsTheC
     EXPECT_FALSE(bar.tagOn());
 }
 
-TEST_F(FiltersToolbarTest, ContainerPicksReplaceEachOtherAndAGoneProjectShowsAnywhere) {
+TEST_F(FiltersToolbarModelTest, ContainerPicksReplaceEachOtherAndAGoneProjectShowsAnywhere) {
     navigation.select(SidebarItem::list(GtdList::anytime));
     settle(0);
     const ViewPage anytime{AppView::lists, SidebarItem::list(GtdList::anytime)};
@@ -174,7 +175,7 @@ TEST_F(FiltersToolbarTest, ContainerPicksReplaceEachOtherAndAGoneProjectShowsAny
     EXPECT_EQ(bar.stripKey().container, QString());
 }
 
-TEST_F(FiltersToolbarTest, SummaryCountsWhatTheFiltersHideAndClearFiltersBringsItBack) {
+TEST_F(FiltersToolbarModelTest, SummaryCountsWhatTheFiltersHideAndClearFiltersBringsItBack) {
     showInbox();
     FiltersToolbarModel bar(inbox, actions, navigation);
     EXPECT_FALSE(bar.hasSummary());
@@ -200,7 +201,7 @@ TEST_F(FiltersToolbarTest, SummaryCountsWhatTheFiltersHideAndClearFiltersBringsI
     EXPECT_FALSE(bar.showsClear());
 }
 
-TEST_F(FiltersToolbarTest, TheKeyFollowsTheContentAndMeasuringStopsOnceAPairIsKnown) {
+TEST_F(FiltersToolbarModelTest, TheKeyFollowsTheContentAndMeasuringStopsOnceAPairIsKnown) {
     navigation.select(SidebarItem::project(ID<Project>("garden")));
     settle(0);
     FiltersToolbarModel bar(garden, actions, navigation);
@@ -232,7 +233,7 @@ TEST_F(FiltersToolbarTest, TheKeyFollowsTheContentAndMeasuringStopsOnceAPairIsKn
     EXPECT_FALSE(second.measuring());
 }
 
-TEST_F(FiltersToolbarTest, GroupByStatusIsOneSettingOfTheWindow) {
+TEST_F(FiltersToolbarModelTest, GroupByStatusIsOneSettingOfTheWindow) {
     showInbox();
     FiltersToolbarModel list(inbox, actions, navigation);
     FiltersToolbarModel project(garden, actions, navigation);

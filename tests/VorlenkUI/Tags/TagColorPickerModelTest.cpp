@@ -1,7 +1,8 @@
+#include "VorlenkUI/Tags/TagColorPickerModel.h"
+
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
-#include "VorlenkUI/Tags/TagColorPickerModel.h"
 #include "support/SignalCount.h"
 
 #include <QVariantMap>
@@ -9,7 +10,7 @@
 namespace vorlenk::test {
 namespace {
 
-class TagColorPickerTest : public ShellFixture {
+class TagColorPickerModelTest : public ShellFixture {
 public:
     static inline const ID<Tag> errands{"7c000000-0000-4000-8000-000000000001"};
 
@@ -85,7 +86,7 @@ TEST(TagColorPickerHexTest, AtMostOnePresetIsMarkedIgnoringCase) {
     }
 }
 
-TEST_F(TagColorPickerTest, OpensForTheTagTheStoreNamesAndShowsItsColour) {
+TEST_F(TagColorPickerModelTest, OpensForTheTagTheStoreNamesAndShowsItsColour) {
     EXPECT_FALSE(picker->isOpen());
     EXPECT_EQ(picker->displayColor(), TagColors::defaultColor());
     SignalCount changed(picker.get(), &TagColorPickerModel::changed);
@@ -104,7 +105,7 @@ TEST_F(TagColorPickerTest, OpensForTheTagTheStoreNamesAndShowsItsColour) {
     EXPECT_FALSE(picker->isOpen());
 }
 
-TEST_F(TagColorPickerTest, APresetWritesACustomColourAndCloses) {
+TEST_F(TagColorPickerModelTest, APresetWritesACustomColourAndCloses) {
     stores->tags().setColourPickerTagId(errands);
     written([&] { picker->pickPreset(QStringLiteral("#22C55E")); });
     EXPECT_EQ(stored().customColor, QStringLiteral("#22C55E"));
@@ -113,7 +114,7 @@ TEST_F(TagColorPickerTest, APresetWritesACustomColourAndCloses) {
     EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("Set Colour"));
 }
 
-TEST_F(TagColorPickerTest, CustomColoursAndNoColourLeaveItOpen) {
+TEST_F(TagColorPickerModelTest, CustomColoursAndNoColourLeaveItOpen) {
     stores->tags().setColourPickerTagId(errands);
     written([&] { picker->pickCustom(QColor::fromRgbF(1.0f, 0.5f, 0.0f)); });
     EXPECT_EQ(stored().customColor, QStringLiteral("#FF8000"));

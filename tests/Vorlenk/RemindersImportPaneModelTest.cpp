@@ -1,10 +1,11 @@
+#include "VorlenkUI/Settings/RemindersImportPaneModel.h"
+
 #include "Vorlenk/ReminderImportBridge.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/FolderReminderSource.h"
-#include "VorlenkUI/Settings/RemindersImportPaneModel.h"
 #include "support/EventLoop.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The Reminders Import pane over the real import: a workspace file, its read model and mutation
 // handler, the preferences, and a folder of iCalendar to-do lists as a calendar sync tool keeps them.
-class RemindersImportPaneTest : public ::testing::Test {
+class RemindersImportPaneModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database = AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::prod);
@@ -81,7 +82,7 @@ protected:
     std::unique_ptr<RemindersImportPaneModel> pane;
 };
 
-TEST_F(RemindersImportPaneTest, OffAtFirstOnlyTheSwitchShowsAndNothingIsRead) {
+TEST_F(RemindersImportPaneModelTest, OffAtFirstOnlyTheSwitchShowsAndNothingIsRead) {
     writeList(QStringLiteral("errands"), QStringLiteral("Errands"));
     EXPECT_FALSE(pane->toggleOn());
     EXPECT_FALSE(pane->showsListSections());
@@ -95,7 +96,7 @@ TEST_F(RemindersImportPaneTest, OffAtFirstOnlyTheSwitchShowsAndNothingIsRead) {
     EXPECT_TRUE(inboxTitles().isEmpty());
 }
 
-TEST_F(RemindersImportPaneTest, SwitchingOnLoadsTheListsAndAChosenListImportsAtOnce) {
+TEST_F(RemindersImportPaneModelTest, SwitchingOnLoadsTheListsAndAChosenListImportsAtOnce) {
     writeList(QStringLiteral("errands"), QStringLiteral("Errands"));
     writeTodo(QStringLiteral("errands"), QStringLiteral("milk-1"), "Buy milk");
     pane->setToggleOn(true);
@@ -122,7 +123,7 @@ TEST_F(RemindersImportPaneTest, SwitchingOnLoadsTheListsAndAChosenListImportsAtO
     EXPECT_FALSE(pane->showsListSections());
 }
 
-TEST_F(RemindersImportPaneTest, CreatingTheProductsListChoosesItAndHidesTheButton) {
+TEST_F(RemindersImportPaneModelTest, CreatingTheProductsListChoosesItAndHidesTheButton) {
     settings->setEnabled(true);
     writeList(QStringLiteral("vorlenk-lower"), QStringLiteral("vorlenk"));
     runTask(pane->refresh(false));
@@ -137,7 +138,7 @@ TEST_F(RemindersImportPaneTest, CreatingTheProductsListChoosesItAndHidesTheButto
     EXPECT_EQ(pane->failure(), std::nullopt);
 }
 
-TEST_F(RemindersImportPaneTest, AListThatIsGoneIsDroppedOrFailsUntilAnotherIsChosen) {
+TEST_F(RemindersImportPaneModelTest, AListThatIsGoneIsDroppedOrFailsUntilAnotherIsChosen) {
     settings->setEnabled(true);
     writeList(QStringLiteral("errands"), QStringLiteral("Errands"));
     writeList(QStringLiteral("home"), QStringLiteral("Home"));
@@ -160,7 +161,7 @@ TEST_F(RemindersImportPaneTest, AListThatIsGoneIsDroppedOrFailsUntilAnotherIsCho
     EXPECT_EQ(pane->listOptions(), (QStringList{QStringLiteral("None"), QStringLiteral("Home")}));
 }
 
-TEST_F(RemindersImportPaneTest, TheAfterImportPickerOffersDeleteAndCompleteOnly) {
+TEST_F(RemindersImportPaneModelTest, TheAfterImportPickerOffersDeleteAndCompleteOnly) {
     EXPECT_EQ(pane->afterImportOptions(),
               (QStringList{QStringLiteral("Delete the reminder"), QStringLiteral("Mark it completed")}));
     pane->chooseAfterImport(1);

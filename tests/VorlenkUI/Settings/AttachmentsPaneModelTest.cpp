@@ -1,6 +1,7 @@
+#include "VorlenkUI/Settings/AttachmentsPaneModel.h"
+
 #include "VorlenkUI/Attachments/AttachmentsStoreFixture.h"
 #include "VorlenkUI/Model/ByteCountText.h"
-#include "VorlenkUI/Settings/AttachmentsPaneModel.h"
 #include "support/SignalCount.h"
 #include "support/TempDir.h"
 
@@ -34,7 +35,7 @@ TEST(ByteCountText, DecimalUnitsWithTheirOwnPrecision) {
 }
 
 // The Attachments pane over the real cache preferences, kept in a defaults file.
-class AttachmentsPaneTest : public ::testing::Test {
+class AttachmentsPaneModelTest : public ::testing::Test {
 public:
     TempDir dir;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
@@ -43,7 +44,7 @@ public:
     AttachmentsPaneModel pane{settings, [this] { return account; }};
 };
 
-TEST_F(AttachmentsPaneTest, TheLimitPickerOffersFiveChoicesAndAStoredOtherValueSelectsNone) {
+TEST_F(AttachmentsPaneModelTest, TheLimitPickerOffersFiveChoicesAndAStoredOtherValueSelectsNone) {
     EXPECT_EQ(pane.limitOptions().size(), 5);
     // The default budget is the second choice.
     EXPECT_EQ(pane.selectedLimit(), 1);
@@ -60,7 +61,7 @@ TEST_F(AttachmentsPaneTest, TheLimitPickerOffersFiveChoicesAndAStoredOtherValueS
     EXPECT_EQ(settings.budgetBytes(), 100'000'000);
 }
 
-TEST_F(AttachmentsPaneTest, PrefetchAndDownloadNeedAnAccountAndNothingIsMeasuredWithoutAStore) {
+TEST_F(AttachmentsPaneModelTest, PrefetchAndDownloadNeedAnAccountAndNothingIsMeasuredWithoutAStore) {
     const bool stored = settings.prefetchEnabled();
     EXPECT_FALSE(pane.canDownload());
     pane.setPrefetch(!stored);

@@ -1,5 +1,6 @@
-#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkUI/Settings/CalendarPaneModel.h"
+
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The Calendar pane over the real calendar store: the calendar settings in a defaults file and, where a
 // case has one, the calendar files of a folder. Without a folder the store has no source and reads as
 // denied, as in a session that reads no calendars.
-class CalendarPaneTest : public ::testing::Test {
+class CalendarPaneModelTest : public ::testing::Test {
 public:
     TempDir dir;
     Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
@@ -59,7 +60,7 @@ public:
     }
 };
 
-TEST_F(CalendarPaneTest, GroupsAreTheAccountTitlesOnceEachInTheirFirstOrder) {
+TEST_F(CalendarPaneModelTest, GroupsAreTheAccountTitlesOnceEachInTheirFirstOrder) {
     const struct {
         std::vector<CalendarInfo> calendars;
         QStringList titles;
@@ -80,7 +81,7 @@ TEST_F(CalendarPaneTest, GroupsAreTheAccountTitlesOnceEachInTheirFirstOrder) {
         EXPECT_EQ(CalendarPaneModel::groupTitles(c.calendars), c.titles) << c.titles.join(u'|').toStdString();
 }
 
-TEST_F(CalendarPaneTest, ADotIsTheCalendarsColourOrGrey) {
+TEST_F(CalendarPaneModelTest, ADotIsTheCalendarsColourOrGrey) {
     const QColor grey = CalendarPaneModel::dotColor(QString());
     const struct {
         const char* hex;
@@ -96,7 +97,7 @@ TEST_F(CalendarPaneTest, ADotIsTheCalendarsColourOrGrey) {
         EXPECT_EQ(CalendarPaneModel::dotColor(QString::fromLatin1(c.hex)), c.color) << c.hex;
 }
 
-TEST_F(CalendarPaneTest, TheSwitchAndTheSectionsFollowTheSettingAndTheAccess) {
+TEST_F(CalendarPaneModelTest, TheSwitchAndTheSectionsFollowTheSettingAndTheAccess) {
     writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"));
     const struct {
         const char* name;
@@ -132,7 +133,7 @@ TEST_F(CalendarPaneTest, TheSwitchAndTheSectionsFollowTheSettingAndTheAccess) {
     }
 }
 
-TEST_F(CalendarPaneTest, SwitchingOnWithAccessStoresItReloadsAndListsTheCalendarsUnderOther) {
+TEST_F(CalendarPaneModelTest, SwitchingOnWithAccessStoresItReloadsAndListsTheCalendarsUnderOther) {
     writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"), QStringLiteral("#FF8800"));
     writeCalendar(QStringLiteral("home.ics"), QStringLiteral("Home"));
     writeCalendar(QStringLiteral("home-2.ics"), QStringLiteral("Home"));
@@ -178,7 +179,7 @@ TEST_F(CalendarPaneTest, SwitchingOnWithAccessStoresItReloadsAndListsTheCalendar
     EXPECT_TRUE(settings.hiddenCalendarIds().isEmpty());
 }
 
-TEST_F(CalendarPaneTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
+TEST_F(CalendarPaneModelTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
     settings.setEnabled(true);
     writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"));
     auto calendars = store(true);
@@ -194,7 +195,7 @@ TEST_F(CalendarPaneTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
               QStringList{QStringLiteral("Other: settings-calendar-Home, settings-calendar-Work")});
 }
 
-TEST_F(CalendarPaneTest, SwitchingOnWithoutAccessWritesOffAndShowsTheNote) {
+TEST_F(CalendarPaneModelTest, SwitchingOnWithoutAccessWritesOffAndShowsTheNote) {
     auto calendars = store(false);
     int opened = 0;
     CalendarPaneModel pane(*calendars, [&] { ++opened; });
@@ -213,7 +214,7 @@ TEST_F(CalendarPaneTest, SwitchingOnWithoutAccessWritesOffAndShowsTheNote) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(CalendarPaneTest, TextsAndTheOtherHeader) {
+TEST_F(CalendarPaneModelTest, TextsAndTheOtherHeader) {
     auto calendars = store(true);
     CalendarPaneModel pane(*calendars, {});
     EXPECT_EQ(pane.toggleTitle(), QStringLiteral("Show Calendar Events"));

@@ -1,13 +1,14 @@
+#include "VorlenkUI/Trash/TrashSidebarModel.h"
+
 #include "VorlenkUI/Trash/TrashBandLabels.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
-#include "VorlenkUI/Trash/TrashSidebarModel.h"
 
 namespace vorlenk::test {
 namespace {
 
-using TrashSidebarTest = TrashFixture;
+using TrashSidebarModelTest = TrashFixture;
 
-TEST_F(TrashSidebarTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
+TEST_F(TrashSidebarModelTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
     TrashSidebarModel sidebar(store, navigation);
     const KeyedRows& rows = sidebar.rows();
     ASSERT_EQ(rows.ids(), QStringList({"last_hour", "today", "this_week", "this_month", "older", "all"}));
@@ -45,7 +46,7 @@ TEST_F(TrashSidebarTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
     EXPECT_EQ(sidebar.title(), QStringLiteral("Trash"));
 }
 
-TEST_F(TrashSidebarTest, ChoosingABandShowsItAndClearsTheRowSelection) {
+TEST_F(TrashSidebarModelTest, ChoosingABandShowsItAndClearsTheRowSelection) {
     TrashSidebarModel sidebar(store, navigation);
     navigation.setSelectedTrashRowIds({QStringLiteral("task:par")});
     sidebar.choose(QStringLiteral("older"));
@@ -75,7 +76,7 @@ TEST_F(TrashSidebarTest, ChoosingABandShowsItAndClearsTheRowSelection) {
     EXPECT_EQ(navigation.trashBand(), TrashBand::lastHour);
 }
 
-TEST_F(TrashSidebarTest, TheHeaderFollowsTheTrash) {
+TEST_F(TrashSidebarModelTest, TheHeaderFollowsTheTrash) {
     TrashSidebarModel sidebar(store, navigation);
     published([&] {
         actions.perform(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("old")}, {}}},

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
+
 #include "support/SignalCount.h"
 
 #include <QTimeZone>

@@ -1,5 +1,6 @@
-#include "AttachmentsStoreFixture.h"
 #include "VorlenkUI/Attachments/AttachmentTransferSheetModel.h"
+
+#include "AttachmentsStoreFixture.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -28,9 +29,9 @@ TEST(AttachmentTransferSheetRules, WithoutAStoreTheSheetNeverOpens) {
     EXPECT_EQ(sheet.cancelTitle(), QStringLiteral("Cancel"));
 }
 
-class AttachmentTransferSheetTest : public AttachmentsStoreFixture {};
+class AttachmentTransferSheetModelTest : public AttachmentsStoreFixture {};
 
-TEST_F(AttachmentTransferSheetTest, FollowsTheRunAndCancelLeavesItUpUntilTheRunEnds) {
+TEST_F(AttachmentTransferSheetModelTest, FollowsTheRunAndCancelLeavesItUpUntilTheRunEnds) {
     start();
     AttachmentTransferSheetModel sheet(attachments.get());
     Attachment slow =

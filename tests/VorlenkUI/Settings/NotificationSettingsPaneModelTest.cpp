@@ -1,4 +1,5 @@
 #include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
+
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 
@@ -8,14 +9,14 @@ namespace vorlenk::test {
 namespace {
 
 // The Notifications pane over the real due-alert store, kept in a defaults file.
-class NotificationSettingsPaneTest : public ::testing::Test {
+class NotificationSettingsPaneModelTest : public ::testing::Test {
 public:
     TempDir dir;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
     NotificationSettingsStore settings{defaults};
 };
 
-TEST_F(NotificationSettingsPaneTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
+TEST_F(NotificationSettingsPaneModelTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
     NotificationSettingsPaneModel pane(settings, NotificationAuthorization::authorized, {}, {});
     const struct {
         int hour;
@@ -33,7 +34,7 @@ TEST_F(NotificationSettingsPaneTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
     EXPECT_EQ(pane.alertMinute(), 0);
 }
 
-TEST_F(NotificationSettingsPaneTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) {
+TEST_F(NotificationSettingsPaneModelTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) {
     NotificationSettingsPaneModel pane(settings, NotificationAuthorization::authorized, {}, {});
     settings.setDueAlertsEnabled(true);
     EXPECT_TRUE(pane.dueAlerts());
@@ -45,7 +46,7 @@ TEST_F(NotificationSettingsPaneTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) 
     EXPECT_EQ(settings.dueAlertMinutes(), 365);
 }
 
-TEST_F(NotificationSettingsPaneTest, ThePermissionRowNamesEachStatusAndOnlyARefusalExplainsItself) {
+TEST_F(NotificationSettingsPaneModelTest, ThePermissionRowNamesEachStatusAndOnlyARefusalExplainsItself) {
     const struct {
         int status;
         const char* text;
@@ -76,7 +77,7 @@ TEST_F(NotificationSettingsPaneTest, ThePermissionRowNamesEachStatusAndOnlyARefu
     withoutSettings.openSystemSettings();
 }
 
-TEST_F(NotificationSettingsPaneTest, EachShowingReadsThePermissionAgain) {
+TEST_F(NotificationSettingsPaneModelTest, EachShowingReadsThePermissionAgain) {
     int refreshes = 0;
     NotificationSettingsPaneModel* seen = nullptr;
     NotificationSettingsPaneModel pane(settings, NotificationAuthorization::notDetermined,

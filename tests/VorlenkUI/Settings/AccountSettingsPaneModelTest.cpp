@@ -1,6 +1,7 @@
+#include "VorlenkUI/Settings/AccountSettingsPaneModel.h"
+
 #include "VorlenkUI/Account/AccountFixture.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
-#include "VorlenkUI/Settings/AccountSettingsPaneModel.h"
 
 namespace vorlenk::test {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using Limit = BackgroundSyncStatus::Limit;
 
 // The Account pane over the real account store of a "dev" workspace file and the test server.
-class AccountSettingsPaneTest : public AccountFixture {
+class AccountSettingsPaneModelTest : public AccountFixture {
 public:
     static std::vector<QString> labels(const AccountSettingsPaneModel& pane) {
         std::vector<QString> list;
@@ -26,7 +27,7 @@ public:
     }
 };
 
-TEST_F(AccountSettingsPaneTest, ALocalWorkspaceShowsItsNameEnvironmentNoteAndSignIn) {
+TEST_F(AccountSettingsPaneModelTest, ALocalWorkspaceShowsItsNameEnvironmentNoteAndSignIn) {
     AccountStore& account = makeStore();
     std::vector<std::string> calls;
     QObject::connect(&account, &AccountStore::isSignInPresentedChanged,
@@ -51,7 +52,7 @@ TEST_F(AccountSettingsPaneTest, ALocalWorkspaceShowsItsNameEnvironmentNoteAndSig
     EXPECT_EQ(pane.deleteSheet(), nullptr);
 }
 
-TEST_F(AccountSettingsPaneTest, TheAccountRowDependsOnTheEMailAloneAndTheSyncRowOnTheMode) {
+TEST_F(AccountSettingsPaneModelTest, TheAccountRowDependsOnTheEMailAloneAndTheSyncRowOnTheMode) {
     const struct {
         const char* what;
         bool account;
@@ -96,7 +97,7 @@ TEST_F(AccountSettingsPaneTest, TheAccountRowDependsOnTheEMailAloneAndTheSyncRow
     }
 }
 
-TEST_F(AccountSettingsPaneTest, BackgroundLimitsAndLastSyncedShowOnlyWithAHostsStatusInAnAccount) {
+TEST_F(AccountSettingsPaneModelTest, BackgroundLimitsAndLastSyncedShowOnlyWithAHostsStatusInAnAccount) {
     const struct {
         const char* what;
         std::optional<std::vector<Limit>> limits;
@@ -146,7 +147,7 @@ TEST_F(AccountSettingsPaneTest, BackgroundLimitsAndLastSyncedShowOnlyWithAHostsS
     EXPECT_EQ(rows[2], (AccountSettingsPaneModel::Row{"Last synced", "Not yet", "settings-last-synced"}));
 }
 
-TEST_F(AccountSettingsPaneTest, LastSyncedAgesWithTheClockAndSignOutAndDeleteWaitWhileBusy) {
+TEST_F(AccountSettingsPaneModelTest, LastSyncedAgesWithTheClockAndSignOutAndDeleteWaitWhileBusy) {
     AccountStore& account = signedIn();
     ASSERT_TRUE(account.lastSuccessfulSync().has_value());
     AccountSettingsPaneModel pane(account, {}, BackgroundSyncStatus{{}, {}});

@@ -1,12 +1,13 @@
-#include "VorlenkUI/Account/AccountFixture.h"
 #include "VorlenkUI/Settings/DeleteAccountSheetModel.h"
+
+#include "VorlenkUI/Account/AccountFixture.h"
 
 namespace vorlenk::test {
 namespace {
 
 // The delete-account sheet over the real account store of alice's account workspace, against the test
 // server's "account/cancel".
-class DeleteAccountSheetTest : public AccountFixture {
+class DeleteAccountSheetModelTest : public AccountFixture {
 public:
     AccountStore& signedIn() {
         storeSession(email);
@@ -26,7 +27,7 @@ public:
     }
 };
 
-TEST_F(DeleteAccountSheetTest, OnlyTheExactWordEnablesDeleteAndTheTimingIsImmediate) {
+TEST_F(DeleteAccountSheetModelTest, OnlyTheExactWordEnablesDeleteAndTheTimingIsImmediate) {
     AccountStore& account = makeStore();
     DeleteAccountSheetModel sheet(account);
     EXPECT_EQ(sheet.timing(), DataDeletionTiming::immediate);
@@ -45,7 +46,7 @@ TEST_F(DeleteAccountSheetTest, OnlyTheExactWordEnablesDeleteAndTheTimingIsImmedi
     EXPECT_FALSE(sheet.hasOutcome());
 }
 
-TEST_F(DeleteAccountSheetTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn) {
+TEST_F(DeleteAccountSheetModelTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn) {
     AccountStore& account = makeStore();
     DeleteAccountSheetModel sheet(account);
     sheet.setFeedback(QStringLiteral("bye"));
@@ -59,7 +60,7 @@ TEST_F(DeleteAccountSheetTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn)
     EXPECT_EQ(sheet.feedback(), QStringLiteral("bye"));
 }
 
-TEST_F(DeleteAccountSheetTest, AFailureKeepsTheFormAndTheNextAttemptClearsItFirst) {
+TEST_F(DeleteAccountSheetModelTest, AFailureKeepsTheFormAndTheNextAttemptClearsItFirst) {
     AccountStore& account = signedIn();
     DeleteAccountSheetModel sheet(account);
     answerCancel(TestServer::Reply::error(400, QStringLiteral("nope"), QStringLiteral("Refused")));
@@ -100,7 +101,7 @@ TEST_F(DeleteAccountSheetTest, AFailureKeepsTheFormAndTheNextAttemptClearsItFirs
     EXPECT_FALSE(sheet.canSubmit());
 }
 
-TEST_F(DeleteAccountSheetTest, BlankFeedbackIsSentAsNoneAndAnEarlierDeletionShowsItsOwnOutcome) {
+TEST_F(DeleteAccountSheetModelTest, BlankFeedbackIsSentAsNoneAndAnEarlierDeletionShowsItsOwnOutcome) {
     const struct {
         const char* what;
         TestServer::Reply reply;

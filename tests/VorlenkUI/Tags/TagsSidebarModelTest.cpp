@@ -1,9 +1,10 @@
+#include "VorlenkUI/Tags/TagsSidebarModel.h"
+
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
-#include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The outline over Home > (Garden > Shed), Work, with Work mirrored under Home and one open task
 // tagged Shed and one tagged Home.
-class TagsSidebarTest : public ShellFixture {
+class TagsSidebarModelTest : public ShellFixture {
 public:
     static inline const ID<Tag> homeTag{"7c000000-0000-4000-8000-000000000001"};
     static inline const ID<Tag> gardenTag{"7c000000-0000-4000-8000-000000000002"};
@@ -73,7 +74,7 @@ public:
     std::unique_ptr<QAbstractItemModelTester> contract;
 };
 
-TEST_F(TagsSidebarTest, RowsFollowUnfoldingMirrorsAndTheFilter) {
+TEST_F(TagsSidebarModelTest, RowsFollowUnfoldingMirrorsAndTheFilter) {
     const QString home = homeTag.rawValue;
     const QString garden = gardenTag.rawValue;
     const QString shed = shedTag.rawValue;
@@ -104,7 +105,7 @@ TEST_F(TagsSidebarTest, RowsFollowUnfoldingMirrorsAndTheFilter) {
 
 // Off the Tags view the outline does not follow the workspace; shown again, it holds the rows an outline
 // made then holds, its rows moved and changed in place rather than made again.
-TEST_F(TagsSidebarTest, OffItsViewTheOutlineWaitsAndShownAgainEqualsOneMadeAfresh) {
+TEST_F(TagsSidebarModelTest, OffItsViewTheOutlineWaitsAndShownAgainEqualsOneMadeAfresh) {
     stores->navigation().setExpandedTags({homeTag, gardenTag});
     const struct {
         const char* name;
@@ -140,7 +141,7 @@ TEST_F(TagsSidebarTest, OffItsViewTheOutlineWaitsAndShownAgainEqualsOneMadeAfres
     }
 }
 
-TEST_F(TagsSidebarTest, ARowShowsIndentCountsShortcutAndSpokenText) {
+TEST_F(TagsSidebarModelTest, ARowShowsIndentCountsShortcutAndSpokenText) {
     stores->navigation().setExpandedTags({homeTag, gardenTag});
     stores->navigation().selectTag(workTag);
     const struct {
@@ -183,7 +184,7 @@ TEST_F(TagsSidebarTest, ARowShowsIndentCountsShortcutAndSpokenText) {
     EXPECT_EQ(rowOf(QStringLiteral("m:m1")).shortcutKey, std::nullopt);
 }
 
-TEST_F(TagsSidebarTest, RowsKeepTheirIdentityAcrossUpdates) {
+TEST_F(TagsSidebarModelTest, RowsKeepTheirIdentityAcrossUpdates) {
     stores->navigation().setExpandedTags({homeTag});
     SignalCount resets(sidebar.get(), &QAbstractItemModel::modelReset);
     SignalCount moves(sidebar.get(), &QAbstractItemModel::rowsMoved);
@@ -217,7 +218,7 @@ TEST_F(TagsSidebarTest, RowsKeepTheirIdentityAcrossUpdates) {
     EXPECT_EQ(resets.count(), 0);
 }
 
-TEST_F(TagsSidebarTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
+TEST_F(TagsSidebarModelTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
     stores->navigation().setExpandedTags({homeTag});
     sidebar->select(QStringLiteral("m:m1"));
     EXPECT_EQ(stores->navigation().selectedTagId(), workTag);
@@ -261,7 +262,7 @@ TEST_F(TagsSidebarTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
     EXPECT_FALSE(sidebar->handleKey(Qt::Key_Return));
 }
 
-TEST_F(TagsSidebarTest, TheEmptyStateMakesATagAndOpensItsRename) {
+TEST_F(TagsSidebarModelTest, TheEmptyStateMakesATagAndOpensItsRename) {
     SignalCount emptied(sidebar.get(), &TagsSidebarModel::emptyChanged);
     published([&] {
         for (const Tag& tag : std::vector<Tag>(store.tags()))
@@ -304,7 +305,7 @@ QStringList outlineOf(const QVariantList& entries) {
     return out;
 }
 
-TEST_F(TagsSidebarTest, ARealRowsMenuOffersTheTagsCommandsAndMirrorsHaveNone) {
+TEST_F(TagsSidebarModelTest, ARealRowsMenuOffersTheTagsCommandsAndMirrorsHaveNone) {
     stores->navigation().setExpandedTags({homeTag, gardenTag});
     const struct {
         const char* name;
@@ -336,7 +337,7 @@ TEST_F(TagsSidebarTest, ARealRowsMenuOffersTheTagsCommandsAndMirrorsHaveNone) {
     EXPECT_EQ(entries[6].toMap().value(QStringLiteral("command")).toString(), QStringLiteral("deleteTag"));
 }
 
-TEST_F(TagsSidebarTest, TheMenusCommandsGoThroughTheCommandLayer) {
+TEST_F(TagsSidebarModelTest, TheMenusCommandsGoThroughTheCommandLayer) {
     stores->navigation().setExpandedTags({homeTag, gardenTag});
     const QString garden = gardenTag.rawValue;
 
@@ -384,7 +385,7 @@ TEST_F(TagsSidebarTest, TheMenusCommandsGoThroughTheCommandLayer) {
     EXPECT_EQ(stores->navigation().presentation().pendingDialog(), std::nullopt);
 }
 
-TEST_F(TagsSidebarTest, TheSelectedKeyIsTheSelectedTagsRealRow) {
+TEST_F(TagsSidebarModelTest, TheSelectedKeyIsTheSelectedTagsRealRow) {
     stores->navigation().setExpandedTags({homeTag});
     EXPECT_EQ(sidebar->selectedKey(), QString());
     stores->navigation().selectTag(workTag);

@@ -1,5 +1,6 @@
-#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkUI/Settings/GeneralSettingsPaneModel.h"
+
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/SignalCount.h"
 
@@ -10,7 +11,7 @@ using Kind = GeneralSettingsPaneModel::SectionKind;
 
 // The General pane over the real preference stores, kept in a defaults file, and the tag shortcut store
 // of a real workspace.
-class GeneralSettingsPaneTest : public ShellFixture {
+class GeneralSettingsPaneModelTest : public ShellFixture {
 public:
     KeyboardSchemeStore keyboard{defaults};
     RowDensityStore density{defaults};
@@ -40,7 +41,7 @@ public:
     }
 };
 
-TEST_F(GeneralSettingsPaneTest, SectionsFollowTheStoresItWasGiven) {
+TEST_F(GeneralSettingsPaneModelTest, SectionsFollowTheStoresItWasGiven) {
     GeneralSettingsPaneModel bare(APIEnvironment::prod, keyboard, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(kinds(bare), std::vector<Kind>{Kind::keyboard});
     EXPECT_EQ(bare.tagShortcutLeader(), nullptr);
@@ -51,7 +52,7 @@ TEST_F(GeneralSettingsPaneTest, SectionsFollowTheStoresItWasGiven) {
     EXPECT_EQ(kinds(some), (std::vector<Kind>{Kind::appearance, Kind::keyboard, Kind::rowDensity}));
 }
 
-TEST_F(GeneralSettingsPaneTest, EachPickerHasItsLabelOptionsIdentifierAndFooter) {
+TEST_F(GeneralSettingsPaneModelTest, EachPickerHasItsLabelOptionsIdentifierAndFooter) {
     const GeneralSettingsPaneModel pane = full();
     const std::vector<GeneralSettingsPaneModel::Section> sections = pane.sections();
     const struct {
@@ -87,7 +88,7 @@ TEST_F(GeneralSettingsPaneTest, EachPickerHasItsLabelOptionsIdentifierAndFooter)
     }
 }
 
-TEST_F(GeneralSettingsPaneTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
+TEST_F(GeneralSettingsPaneModelTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
     for (const auto& [environment, raw] :
          {std::pair{APIEnvironment::prod, "prod"}, std::pair{APIEnvironment::qa, "qa"},
           std::pair{APIEnvironment::dev, "dev"}}) {
@@ -99,7 +100,7 @@ TEST_F(GeneralSettingsPaneTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
     }
 }
 
-TEST_F(GeneralSettingsPaneTest, ChoosingWritesTheStoreAtOnceAndChangesElsewhereShowInThePane) {
+TEST_F(GeneralSettingsPaneModelTest, ChoosingWritesTheStoreAtOnceAndChangesElsewhereShowInThePane) {
     GeneralSettingsPaneModel pane = full();
     SignalCount changes(&pane, &GeneralSettingsPaneModel::changed);
     // Positions of the full pane: appearance 0, keyboard 1, leader 2, density 3, reading font 4.
