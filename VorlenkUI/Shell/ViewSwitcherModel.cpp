@@ -12,7 +12,8 @@ namespace vorlenk {
 
 ViewSwitcherModel::ViewSwitcherModel(NavigationStore& navigation, QObject* parent)
     : QObject(parent), navigation_(navigation) {
-    connect(&navigation_, &NavigationStore::shownViewChanged, this, &ViewSwitcherModel::buttonsChanged);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this,
+            &ViewSwitcherModel::buttonsChanged);
 }
 
 QString ViewSwitcherModel::label() const {

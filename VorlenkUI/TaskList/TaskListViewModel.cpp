@@ -65,57 +65,48 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
     : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)) {
     rows_.setParent(this);
     schedules_ = new RowSchedules(actions_, actions_.editing(), actions_.statusGroups(), page_, this);
-    if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-        followsNavigation_ = true;
-        const auto follow = [this] {
-            if (active_)
-                refresh();
-            else
-                stale_ = true;
-        };
-        connect(store, &NavigationStore::selectedTaskIdsChanged, this, follow);
-        connect(store, &NavigationStore::expandedTaskIdChanged, this, follow);
-        connect(store, &NavigationStore::collapsedTaskIdsChanged, this, follow);
-        connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
-        connect(store, &NavigationStore::filtersChanged, this, follow);
-        connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
-        connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
-        // A page of a view whose selection it shows (the Review page's project, the Collections page's
-        // collection, the Tags page's tag) follows that selection.
-        if (page_.view == AppView::review || page_.view == AppView::collections ||
-            page_.view == AppView::tags)
-            connect(&store->pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
-        // A row returning from its editor holds its decorations back until the closing motion ends.
-        connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
-        connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
-        // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
-        // rest when it ends, whatever frame the ticker drew last.
-        connect(&store->motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
-            follow();
-            if (active_)
-                emit foldFrameChanged();
-        });
-        connect(&store->motion(), &RowMotionStore::foldFrameChanged, this, [this] {
-            if (active_ && actions_.navigation().motion().taskFold())
-                emit foldFrameChanged();
-        });
-        focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
-        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
-        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
-        const auto editing = [this] {
-            focus_->setEditing(actions_.editingTaskId().has_value() ||
-                               actions_.drafts().newTaskFormSeed().has_value());
-        };
-        connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
-        connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
-    }
-    // Density, contrast, text size and the reading font change the rows' look at once.
+    WindowNavigation& navigation = actions_.navigation();
     const auto follow = [this] {
         if (active_)
             refresh();
         else
             stale_ = true;
     };
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectedTaskIdsChanged, this, follow);
+    connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::collapsedTaskIdsChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::collapsedProjectsChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::filtersChanged, this, follow);
+    connect(&navigation.presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::expandedProjectDetailsChanged, this, follow);
+    // A page of a view whose selection it shows (the Review page's project, the Collections page's
+    // collection, the Tags page's tag) follows that selection.
+    if (page_.view == AppView::review || page_.view == AppView::collections || page_.view == AppView::tags)
+        connect(&navigation.pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
+    // A row returning from its editor holds its decorations back until the closing motion ends.
+    connect(&navigation.motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
+    connect(&navigation.motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
+    // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
+    // rest when it ends, whatever frame the ticker drew last.
+    connect(&navigation.motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
+        follow();
+        if (active_)
+            emit foldFrameChanged();
+    });
+    connect(&navigation.motion(), &RowMotionStore::foldFrameChanged, this, [this] {
+        if (active_ && actions_.navigation().motion().taskFold())
+            emit foldFrameChanged();
+    });
+    focus_ = new ColumnFocus(navigation, page_, KeyboardColumn::content, this);
+    connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
+    connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
+    const auto editing = [this] {
+        focus_->setEditing(actions_.editingTaskId().has_value() ||
+                           actions_.drafts().newTaskFormSeed().has_value());
+    };
+    connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
+    connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
+    // Density, contrast, text size and the reading font change the rows' look at once.
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::readingFontChanged, this, follow);
@@ -233,7 +224,6 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
         actions_.editing().closeEditor();
     else
         actions_.editing().openEditor(task->id);
-    refreshAfterCommand();
 }
 
 bool TaskListViewModel::contextFitsBesideBadges(double available, double contextWidth,
@@ -294,8 +284,7 @@ void TaskListViewModel::refresh() {
     // The first frame after a switch to this list lays out its leading rows; the rest follows once
     // that frame is out. A list revealing a task shows it whole at once.
     const QString key = identity();
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
-    const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
+    const bool revealing = navigation.revealedTaskId().has_value();
     const bool whole = revealing || gate_.wasShown(key);
     const DayDate today = actions_.store().today();
     // The same model, calendar and day give the items the lines were built from: a refresh for the
@@ -555,14 +544,6 @@ void TaskListViewModel::followFocusRing() {
     emit focusRingChanged();
 }
 
-void TaskListViewModel::refreshAfterCommand() {
-    // A window's navigation store tells the list of what a command changed there (selection, editor,
-    // folds), and what it changed in the workspace comes with the next snapshot: built here as well, a
-    // long list would be built twice for one command, the first time from the snapshot before.
-    if (!followsNavigation_)
-        refresh();
-}
-
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     return rows_.find(rowId);
 }
@@ -633,14 +614,12 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
 void TaskListViewModel::toggleCollapse(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
         actions_.subtasks().toggleSubtasks(task->id);
-        refreshAfterCommand();
     }
 }
 
 void TaskListViewModel::revealNotes(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
         actions_.editing().openEditor(task->id);
-        refreshAfterCommand();
     }
 }
 
@@ -662,22 +641,20 @@ void TaskListViewModel::clickRow(const QString& rowId, bool toggle, bool range) 
             if (selectable(line))
                 rows.append(*line.taskId);
     actions_.keyboard().clickRow(*found->taskId, toggle, range, rows);
-    // A click on the selection as it stands changes nothing.
-    refreshAfterCommand();
 }
 
 bool TaskListViewModel::revealsLine(int row) const {
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
-    if (!windowStore || !windowStore->revealedTaskId() || row < 0 || row >= int(rows_.count()))
+    const std::optional<ID<TaskItem>>& revealed = actions_.navigation().revealedTaskId();
+    if (!revealed || row < 0 || row >= int(rows_.count()))
         return false;
-    return rows_.entries()[size_t(row)].taskId == windowStore->revealedTaskId();
+    return rows_.entries()[size_t(row)].taskId == revealed;
 }
 
 int TaskListViewModel::revealedLine() const {
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
-    if (!windowStore || !windowStore->revealedTaskId())
+    const std::optional<ID<TaskItem>>& revealed = actions_.navigation().revealedTaskId();
+    if (!revealed)
         return -1;
-    return rows_.indexOf(windowStore->revealedTaskId()->rawValue);
+    return rows_.indexOf(revealed->rawValue);
 }
 
 bool TaskListViewModel::selectable(const TaskListEntry& line) {
@@ -735,12 +712,10 @@ void TaskListViewModel::newTaskInSpace(int lineAbove) {
             actions_.navigation().setSelectedTaskIds({*line.taskId});
     }
     actions_.creation().newTask(EmptySpaceDoubleClick::placement(above, count));
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::newTask() {
     actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::End{}});
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) {
@@ -749,24 +724,20 @@ void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) 
         return;
     actions_.editing().commitEdit(title, task->notes.value_or(QString()), task->id);
     actions_.editing().closeEditor();
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelEdit(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
         actions_.editing().closeEditorDiscardingEmpty(task->id);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
         actions_.sidebarItems().renameHeader(task->id, title);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelHeaderRename() {
     actions_.editing().closeEditor();
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::renameProject(const QString& name) {
@@ -1266,7 +1237,6 @@ void TaskListViewModel::toggleLogged(const QString& rowId) {
     PresentationStore& presentation = actions_.navigation().presentation();
     presentation.setLoggedTasksShownFor(
         found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::completeOrReopenProject() {
@@ -1327,7 +1297,6 @@ bool TaskListViewModel::pasteClipboard() {
 void TaskListViewModel::toggleProjectDetails() {
     if (model_->projectId)
         actions_.projects().toggleProjectDetails(*model_->projectId);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::rememberTopRow(int index) {

@@ -409,8 +409,6 @@ private:
     // frame.
     QString identity() const;
     void scheduleFullList(const QString& identity);
-    // After a command of the list's own: builds unless the window's navigation store tells the list.
-    void refreshAfterCommand();
     FirstFrameGate gate_;
     // What the lines were last built from, which the next lines follow from.
     std::optional<TaskListPatch::Basis> basis_;
@@ -428,8 +426,6 @@ private:
     quint64 agendaSerial_ = 0;
     std::optional<QString> scheduled_{};
     bool active_ = true;
-    // The list follows the window's navigation store: its selection, open task and folds.
-    bool followsNavigation_ = false;
     bool stale_ = false;
     std::map<QString, QPointer<GhostMenu>> ghostMenus_;
     ProjectDetailsHeader* details_ = nullptr;
