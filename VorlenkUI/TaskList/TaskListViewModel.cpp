@@ -50,7 +50,8 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
             rows_, model_, source_.headerDrop, source_.rowsAcceptDrops, this, [this] { emit dropped(); }),
       gestures_({actions_, actions_.completion(), actions_.subtasks(), actions_.editing(),
                  actions_.keyboard(), actions_.creation(), actions_.sidebarItems()},
-                rows_, model_) {
+                rows_, model_),
+      reader_(page_, actions_, rows_, model_, source_.model, source_.items) {
     rows_.setParent(this);
     schedules_ = new RowSchedules(actions_, actions_.editing(), actions_.statusGroups(), page_, this);
     WindowNavigation& navigation = actions_.navigation();
@@ -149,14 +150,6 @@ void TaskListViewModel::dropGoneGhostMenus() {
     }
 }
 
-QString TaskListViewModel::identity() const {
-    WindowNavigation& navigation = actions_.navigation();
-    const std::optional<SidebarItem> item = navigation.item(page_);
-    // Another reading font lays the list out anew, so it is another list.
-    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-') +
-           toRaw(currentReadingFont());
-}
-
 void TaskListViewModel::scheduleFullList(const QString& identity) {
     if (scheduled_ == identity)
         return;
@@ -172,12 +165,12 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
             self->stale_ = true;
             return;
         }
-        if (self->gate_.markShown(identity))
+        if (self->reader_.gate().markShown(identity))
             self->refresh();
     };
     // The rest of a list cut short waits until its leading lines are on screen; the loop's next pause
     // comes before the window's next frame.
-    if (gate_.cutFrame() == identity)
+    if (reader_.gate().cutFrame() == identity)
         Motion::afterNextFrame(std::move(release));
     else
         Motion::afterCommit(std::move(release));
@@ -185,11 +178,8 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
 
 void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
                                           std::optional<DayRange> days) {
-    if (agenda == agenda_ && days == agendaDays_)
+    if (!reader_.setCalendarAgenda(std::move(agenda), days))
         return;
-    agenda_ = std::move(agenda);
-    agendaDays_ = days;
-    ++agendaSerial_;
     if (active_)
         refresh();
     else
@@ -237,100 +227,15 @@ int TaskListViewModel::quickMilliseconds() const {
 void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
-    WindowNavigation& navigation = actions_.navigation();
-    const std::shared_ptr<const ListModel> shared = source_.model
-                                                        ? std::make_shared<const ListModel>(source_.model())
-                                                        : actions_.pages().sharedListModel(page_);
-    const ListModel& model = *shared;
-    const RowDensity density = currentRowDensity();
-    TaskListEntries::Context context{actions_.store(), actions_.calendar()};
-    context.page = navigation.item(page_);
-    context.selected = navigation.selectedTaskIds();
-    context.collapsedTasks = navigation.collapsedTaskIds();
-    context.openTask = navigation.expandedTaskId();
-    context.closingEditor = navigation.motion().closingEditorId();
-    context.closedEditor = navigation.motion().editorClosedId();
-    context.density = density;
-    context.layout = rowLayout_;
-    const DisplayAccessibility display = DisplayAccessibility::current();
-    context.accessibilitySize = display.largeText;
-    context.increaseContrast = display.increaseContrast;
-    // A process without a GUI application (a tool, a test) has only the default palette.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        context.palette = QGuiApplication::palette();
-    // The first frame after a switch to this list lays out its leading rows; the rest follows once
-    // that frame is out. A list revealing a task shows it whole at once.
-    const QString key = identity();
-    const bool revealing = navigation.revealedTaskId().has_value();
-    const bool whole = revealing || gate_.wasShown(key);
-    const DayDate today = actions_.store().today();
-    // The same model, calendar and day give the items the lines were built from: a refresh for the
-    // window's state alone (a selection, an open editor) reads them there instead of copying every
-    // section's rows again.
-    const ItemsSource itemsSource{shared.get(), agendaSerial_, today, key};
-    const bool reused = basis_ && whole && !source_.items && shared == model_ && basisItems_ == itemsSource;
-    std::vector<AgendaSectionItem> built;
-    // The sections are copied into the items once, by whichever way the page makes them.
-    if (!reused) {
-        if (source_.items) {
-            built = source_.items(model);
-        } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
-            built = AgendaSectionItem::merged(
-                model.sections,
-                AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
-                                              today, actions_.calendar()),
-                today);
-        } else {
-            built = AgendaSectionItem::plain(model.sections);
-            // Today's events stand first, in a block of their own without a header.
-            const auto found =
-                context.page == SidebarItem::list(GtdList::today) ? agenda_.find(today) : agenda_.end();
-            if (found != agenda_.end() && !found->second.empty()) {
-                ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
-                                         ContainerKey::uncategorized()};
-                block.acceptsGroupDrops = false;
-                built.insert(built.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
-            }
-        }
-    }
-    const auto withEvents = [](const AgendaSectionItem& item) { return !item.events.empty(); };
-    const bool hasEvents = std::ranges::any_of(reused ? basis_->items : built, withEvents);
-    if (!reused && !whole) {
-        built = gate_.cut(std::move(built), key);
-        // A frame drawn before the workspace's first read shows none of it: the first one that does is
-        // still to be cut.
-        if (actions_.store().snapshotVersion() >= 1)
-            scheduleFullList(key);
-    }
-    const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
+    TaskListReader::Reading reading =
+        reader_.read(rowLayout_, [this](const QString& identity) { scheduleFullList(identity); });
+    const ListModel& model = *reading.model;
+    const TaskListEntries::Context& context = reading.context;
+    const RowDensity density = context.density;
+    const bool hasEvents = reading.hasEvents;
     const QSet<QString> selectedBefore = rows_.selectedIds();
     const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
-    // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
-    // it touched, without a walk of a long page's every line.
-    if (reused && !basis_->describes(context))
-        if (std::optional<std::vector<TaskListRows::Change>> changes =
-                TaskListPatch::restate(*basis_, rows_, context)) {
-            rows_.replace(std::move(*changes));
-            basis_->takeWindowState(context);
-        }
-    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
-    // when neither the items nor the window's state of them changed.
-    if (!reused || !basis_->describes(context)) {
-        std::vector<qsizetype> counts;
-        std::optional<std::vector<TaskListRows::Next>> next;
-        if (basis_)
-            next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
-        if (next)
-            rows_.patch(std::move(*next));
-        else
-            rows_.apply(TaskListEntries::build(items, context, &counts));
-        // The items a long page's lines were built from are as many rows again to let go of.
-        if (basis_ && !reused)
-            releaseInBackground(std::move(basis_->items));
-        basis_ = TaskListPatch::Basis::of(reused ? std::move(basis_->items) : std::move(built),
-                                          std::move(counts), context);
-    }
-    basisItems_ = whole && !source_.items ? std::optional(itemsSource) : std::nullopt;
+    reader_.apply(reading);
     followSelection(selectedBefore);
     passSelectionOn(heirs);
     dropGoneGhostMenus();
@@ -363,7 +268,7 @@ void TaskListViewModel::refresh() {
     completeLook_ = look;
     hasEvents_ = hasEvents;
     // The page's previous model may be the last to hold the snapshot it was made from.
-    releaseLastHoldInBackground(std::exchange(model_, shared));
+    releaseLastHoldInBackground(std::exchange(model_, reading.model));
     density_ = density;
     followProjectDetails();
     followFocusRing();

@@ -14,6 +14,7 @@
 #include "VorlenkUI/TaskList/TaskListDrag.h"
 #include "VorlenkUI/TaskList/TaskListGestures.h"
 #include "VorlenkUI/TaskList/TaskListPatch.h"
+#include "VorlenkUI/TaskList/TaskListReader.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -30,11 +31,11 @@ namespace vorlenk {
 
 class WorkspaceActions;
 
-// The task list of one list page, as its view sees it: the page's lines (updated in place, never reset),
-// its empty hint, its header buttons and menus; the gestures on its rows are its gestures' (the ring,
-// the subtask fold, the notes badge, selection, a new task and its title, a header's rename, a project's
-// rename from the title), its row drags and drops (from other applications too) its drag's. Nothing here
-// writes data itself. Main thread only.
+// The task list of one list page, as its view sees it: the page's lines (updated in place, never reset,
+// and read by its reader), its empty hint, its header buttons and menus; the gestures on its rows are
+// its gestures' (the ring, the subtask fold, the notes badge, selection, a new task and its title, a
+// header's rename, a project's rename from the title), its row drags and drops (from other applications
+// too) its drag's. Nothing here writes data itself. Main thread only.
 class TaskListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -387,11 +388,10 @@ private:
     TaskListRows rows_;
     TaskListDrag drag_;
     TaskListGestures gestures_;
+    TaskListReader reader_;
     RowDensity density_ = RowDensity::normal;
     std::optional<QColor> areaCue_{};
     TaskRowLayout rowLayout_ = TaskRowLayout::singleLine;
-    std::map<DayDate, std::vector<AgendaRow>> agenda_;
-    std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
     bool editorOpen_ = false;
     // The task whose open editor the view was last told of.
@@ -399,25 +399,8 @@ private:
     qint64 shownSnapshot_ = -1;
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
     ProjectHeaderActions::ButtonLook completeLook_{};
-    // The list's identity (its item, grouping and reading font), and the one released in full after its first
-    // frame.
-    QString identity() const;
+    // The list of that identity released in full after its first frame.
     void scheduleFullList(const QString& identity);
-    FirstFrameGate gate_;
-    // What the lines were last built from, which the next lines follow from.
-    std::optional<TaskListPatch::Basis> basis_;
-    // What the basis's items were made of when they were made whole: the model, the calendar's
-    // agenda as it stood, the day and the list's identity.
-    struct ItemsSource {
-        const ListModel* model = nullptr;
-        quint64 agendaSerial = 0;
-        DayDate today{};
-        QString identity{};
-        bool operator==(const ItemsSource&) const = default;
-    };
-    std::optional<ItemsSource> basisItems_{};
-    // Counts the calendar agendas the list was given.
-    quint64 agendaSerial_ = 0;
     std::optional<QString> scheduled_{};
     bool active_ = true;
     bool stale_ = false;
