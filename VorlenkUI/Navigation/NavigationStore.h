@@ -33,10 +33,11 @@ namespace vorlenk {
 //
 // Every setter stores the value, notifies only when it differs, and then runs the field's follow-up
 // (a save, a page re-sync, a reset) whether or not it differed; adding to or removing from a set or map
-// always notifies. The saved part is written to the defaults once per burst of changes, on the turn after
-// it, and read back once, when the store is made. Operations that change the view or the selection tell
-// the will-show and view-switch observers first, while the store still holds the old values. Main thread
-// only.
+// always notifies. A field of a topic features follow is told by that topic's changes; the rest, which
+// only the window's own chrome follows, by the store's signals. The saved part is written to the
+// defaults once per burst of changes, on the turn after it, and read back once, when the store is made.
+// Operations that change the view or the selection tell the will-show and view-switch observers first,
+// while the store still holds the old values. Main thread only.
 class NavigationStore final : public QObject, public WindowNavigation {
     Q_OBJECT
 
