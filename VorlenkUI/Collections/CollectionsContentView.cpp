@@ -14,9 +14,9 @@ namespace vorlenk {
 CollectionsContentView::CollectionsContentView(CommandContext& context, CollectionCommands& collections,
                                                NavigationStore& navigation, QObject* parent)
     : QObject(parent), context_(context), collections_(collections), navigation_(navigation) {
-    for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
-                              &NavigationStore::filtersChanged})
-        connect(&navigation_, signal, this, &CollectionsContentView::changed);
+    for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
+        connect(&navigation_.selectionChanges(), signal, this, &CollectionsContentView::changed);
+    connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, &CollectionsContentView::changed);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsContentView::changed);
 }
 

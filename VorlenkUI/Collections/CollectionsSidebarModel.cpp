@@ -13,7 +13,8 @@ CollectionsSidebarModel::CollectionsSidebarModel(CommandContext& context, Collec
     : KeyedListModel(parent), context_(context), collections_(collections), navigation_(navigation) {
     focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this,
                                     &CollectionsSidebarModel::keyboardFocusedChanged);
-    connect(&navigation_, &NavigationStore::selectionsChanged, this, &CollectionsSidebarModel::refresh);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+            &CollectionsSidebarModel::refresh);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebarModel::refresh);
     refresh();
 }

@@ -4,7 +4,7 @@
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Forecast/ForecastSections.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -42,11 +42,9 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
             &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-        filterBar_ =
-            new FiltersToolbarModel(ViewPage{AppView::forecast, std::nullopt}, actions_, *navigation, this);
-        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastPage::follow);
-    }
+    filterBar_ = new FiltersToolbarModel(ViewPage{AppView::forecast, std::nullopt}, actions_,
+                                         actions_.navigation(), this);
+    connect(&actions_.navigation().foldChanges(), &FoldChanges::filtersChanged, this, &ForecastPage::follow);
     refresh();
 }
 

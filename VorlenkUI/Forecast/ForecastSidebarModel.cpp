@@ -6,7 +6,7 @@
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"
 
 namespace vorlenk {
@@ -26,8 +26,8 @@ ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStor
     connect(&actions_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &ForecastSidebarModel::changed);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
-        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastSidebarModel::changed);
+    connect(&actions_.navigation().foldChanges(), &FoldChanges::filtersChanged, this,
+            &ForecastSidebarModel::changed);
 }
 
 QString ForecastSidebarModel::accessibleName() {
@@ -122,9 +122,9 @@ void ForecastSidebarModel::extend() {
 }
 
 void ForecastSidebarModel::showContent() {
-    auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation());
-    if (navigation && navigation->hasSelection(navigation->shownView()))
-        navigation->setCompactColumn(CompactColumn::content);
+    NavigationSelection& navigation = actions_.navigation();
+    if (navigation.hasSelection(navigation.shownView()))
+        navigation.setCompactColumn(CompactColumn::content);
 }
 
 } // namespace vorlenk

@@ -4,7 +4,7 @@
 #include "VorlenkUI/Commands/Actions/MoveCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QVariantMap>
@@ -29,8 +29,8 @@ ForecastTimelineStripModel::ForecastTimelineStripModel(ForecastStore& forecast, 
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
             &ShownViewFollower::changed);
     connect(&context_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation()))
-        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStripModel::changed);
+    connect(&context_.navigation().foldChanges(), &FoldChanges::filtersChanged, this,
+            &ForecastTimelineStripModel::changed);
 }
 
 qint64 ForecastTimelineStripModel::dayCount(double width) {

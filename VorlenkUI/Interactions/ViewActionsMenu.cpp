@@ -36,9 +36,12 @@ ViewActionsMenu::ViewActionsMenu(CommandContext& context, LogbookCommands& logbo
     : QObject(parent), context_(context), logbook_(logbook), trash_(trash), projects_(projects),
       navigation_(navigation) {
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ViewActionsMenu::follow);
-    connect(&navigation_, &NavigationStore::shownViewChanged, this, &ViewActionsMenu::follow);
-    connect(&navigation_, &NavigationStore::selectionsChanged, this, &ViewActionsMenu::follow);
-    connect(&navigation_, &NavigationStore::collapsesColumnsChanged, this, &ViewActionsMenu::follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this,
+            &ViewActionsMenu::follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+            &ViewActionsMenu::follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
+            &ViewActionsMenu::follow);
     hadActions_ = hasActions();
 }
 

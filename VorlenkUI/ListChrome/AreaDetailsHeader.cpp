@@ -2,18 +2,18 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 namespace vorlenk {
 
 AreaDetailsHeader::AreaDetailsHeader(ViewPage page, CommandContext& context, SidebarItemCommands& items,
-                                     NavigationStore& navigation, QObject* parent)
+                                     WindowNavigation& navigation, QObject* parent)
     : QObject(parent), page_(std::move(page)), context_(context), navigation_(navigation),
       cues_(items, [this](const QString& key) { return liveArea(key); }) {
     const auto follow = [this] { refresh(); };
-    connect(&navigation_, &NavigationStore::expandedAreaDetailsChanged, this, follow);
-    connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);
+    connect(&navigation_.foldChanges(), &FoldChanges::expandedAreaDetailsChanged, this, follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this, follow);
     refresh();
 }
 

@@ -11,7 +11,7 @@
 namespace vorlenk {
 
 class CommandContext;
-class NavigationStore;
+class WindowNavigation;
 class SidebarItemCommands;
 
 // The details panel above an area page's list: the title and hint of the area's cue colour over the cue
@@ -33,7 +33,7 @@ class AreaDetailsHeader : public QObject {
 
 public:
     AreaDetailsHeader(ViewPage page, CommandContext& context, SidebarItemCommands& items,
-                      NavigationStore& navigation, QObject* parent = nullptr);
+                      WindowNavigation& navigation, QObject* parent = nullptr);
 
     // The area whose panel an item's page shows: an area page's area while its details are open.
     static std::optional<ID<Area>> shownArea(const std::optional<SidebarItem>& item,
@@ -58,7 +58,7 @@ private:
 
     ViewPage page_;
     CommandContext& context_;
-    NavigationStore& navigation_;
+    WindowNavigation& navigation_;
     std::optional<ID<Area>> area_;
     QString cue_;
     AreaCueChoices cues_;

@@ -1,13 +1,13 @@
 #include "VorlenkUI/ListChrome/FilterPicker.h"
 
 #include "Platform/Util/RawTable.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk {
 
 bool FilterPicker::isOpen(FilterPickerKind kind, const std::optional<ViewPage>& page,
-                          NavigationStore& navigation) {
+                          EditorNavigation& navigation) {
     if (!page)
         return navigation.presentation().openFilterPicker() == kind;
     return navigation.transient(*page).filterPicker() == kind;

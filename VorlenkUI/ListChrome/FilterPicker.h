@@ -9,7 +9,7 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class EditorNavigation;
 class PresentationStore;
 
 // The open state of the filter bar's pull-down pickers. A window has one slot, so opening one picker
@@ -20,7 +20,7 @@ struct FilterPicker {
     static constexpr double listWidth = 240;
 
     static bool isOpen(FilterPickerKind kind, const std::optional<ViewPage>& page,
-                       NavigationStore& navigation);
+                       EditorNavigation& navigation);
     static void setOpen(FilterPickerKind kind, bool open, PresentationStore& presentation);
     // A pick closes the picker first, then applies the choice.
     static void pick(FilterPickerKind kind, PresentationStore& presentation,

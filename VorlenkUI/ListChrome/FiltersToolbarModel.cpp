@@ -10,8 +10,8 @@
 #include "VorlenkUI/ListChrome/FilterPicker.h"
 #include "VorlenkUI/ListChrome/FilterSummaryLine.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -43,15 +43,15 @@ struct FiltersToolbarModel::Shown {
 };
 
 FiltersToolbarModel::FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions,
-                                         NavigationStore& navigation, QObject* parent)
+                                         WindowNavigation& navigation, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
       availableWidth_(FilterStripMetrics::lastAvailableWidth()) {
     const auto follow = [this] { refresh(); };
-    connect(&navigation_, &NavigationStore::filtersChanged, this, follow);
-    connect(&navigation_, &NavigationStore::gtdStatusGroupedChanged, this, follow);
-    connect(&navigation_, &NavigationStore::collapsesColumnsChanged, this, follow);
-    connect(&navigation_, &NavigationStore::shownViewChanged, this, follow);
-    connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);
+    connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, follow);
+    connect(&navigation_.foldChanges(), &FoldChanges::gtdStatusGroupedChanged, this, follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this, follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this, follow);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this, follow);
     connect(&navigation_.presentation(), &PresentationStore::openFilterPickerChanged, this, follow);
     if (page_)
         connect(&navigation_.transient(*page_), &PageTransient::changed, this, follow);

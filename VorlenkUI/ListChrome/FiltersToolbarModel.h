@@ -17,7 +17,7 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class WindowNavigation;
 class CommandContext;
 class WorkspaceStore;
 
@@ -72,7 +72,7 @@ public:
     static constexpr double groupingReserve = 108;
     static constexpr double plainReserve = 72;
 
-    FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions, NavigationStore& navigation,
+    FiltersToolbarModel(std::optional<ViewPage> page, CommandContext& actions, WindowNavigation& navigation,
                         QObject* parent = nullptr);
     ~FiltersToolbarModel() override;
 
@@ -177,7 +177,7 @@ private:
 
     std::optional<ViewPage> page_;
     CommandContext& actions_;
-    NavigationStore& navigation_;
+    WindowNavigation& navigation_;
     double availableWidth_ = 0;
     FilterStripMetrics::Measured measured_;
     QHash<int, FilterStripMetrics::Key> measureKeys_;

@@ -22,7 +22,7 @@ ReviewSidebarModel::ReviewSidebarModel(ReviewStore& review, QObject* parent)
         else
             stale_ = true;
     });
-    connect(&review_.navigation(), &NavigationStore::shownViewChanged, this, [this] {
+    connect(&review_.navigation().selectionChanges(), &SelectionChanges::shownViewChanged, this, [this] {
         // Each time the page comes on screen it has a project selected, if the queue has one.
         if (isShowing())
             review_.ensureSelection();

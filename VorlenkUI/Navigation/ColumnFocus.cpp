@@ -2,13 +2,13 @@
 
 namespace vorlenk {
 
-ColumnFocus::ColumnFocus(NavigationStore& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
+ColumnFocus::ColumnFocus(WindowNavigation& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
                          KeyboardColumn column, QObject* parent)
     : ColumnFocus(navigation, std::move(page), column, parent) {
     window_ = &window;
 }
 
-ColumnFocus::ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> page, KeyboardColumn column,
+ColumnFocus::ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> page, KeyboardColumn column,
                          QObject* parent)
     : QObject(parent), navigation_(navigation), window_(nullptr), page_(std::move(page)), column_(column),
       lastExpanded_(navigation.expandedTaskId()) {
@@ -29,17 +29,18 @@ ColumnFocus::ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> pa
         refocusReturning_ = false;
         takeFocus();
     });
-    connect(&navigation_, &NavigationStore::focusedColumnChanged, this, [this] {
+    connect(&navigation_.editorChanges(), &EditorChanges::focusedColumnChanged, this, [this] {
         if (navigation_.focusedColumn() == column_ && !isFocused_ && pageShowing())
             takeFocus();
     });
-    connect(&navigation_, &NavigationStore::expandedTaskIdChanged, this, [this] {
+    connect(&navigation_.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, [this] {
         const bool closed = lastExpanded_ && !navigation_.expandedTaskId();
         lastExpanded_ = navigation_.expandedTaskId();
         if (closed && mayTakeFocusBack() && pageShowing())
             takeFocus();
     });
-    connect(&navigation_, &NavigationStore::revealedTaskIdChanged, this, &ColumnFocus::revealedTaskChanged);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::revealedTaskIdChanged, this,
+            &ColumnFocus::revealedTaskChanged);
 }
 
 bool ColumnFocus::pageShowing() {

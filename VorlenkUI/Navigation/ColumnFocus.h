@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,21 +23,19 @@ public:
     static constexpr int refocusLeaveMilliseconds = 450;
     static constexpr int refocusReturnMilliseconds = 50;
 
-    ColumnFocus(NavigationStore& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
+    ColumnFocus(WindowNavigation& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
                 KeyboardColumn column, QObject* parent = nullptr);
     // For a desktop window, whose keyboard is always there.
-    ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> page, KeyboardColumn column,
+    ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> page, KeyboardColumn column,
                 QObject* parent = nullptr);
 
     // The sidebar column of a view's page, owned by `owner`, whose focus changes it tells through
-    // `changed`; none for a window whose navigation is not a store of its own.
+    // `changed`.
     template <class Owner>
     static ColumnFocus* sidebarOf(WindowNavigation& navigation, AppView view, Owner* owner,
                                   void (Owner::*changed)()) {
-        auto* store = dynamic_cast<NavigationStore*>(&navigation);
-        if (!store)
-            return nullptr;
-        auto* focus = new ColumnFocus(*store, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
+        auto* focus =
+            new ColumnFocus(navigation, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
         connect(focus, &ColumnFocus::isFocusedChanged, owner, changed);
         return focus;
     }
@@ -62,7 +60,7 @@ private:
     void takeFocus();
     void revealedTaskChanged();
 
-    NavigationStore& navigation_;
+    WindowNavigation& navigation_;
     // None: a hardware keyboard is attached.
     const KeyboardCommands* window_;
     std::optional<ViewPage> page_;

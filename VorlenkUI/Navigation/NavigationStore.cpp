@@ -88,7 +88,7 @@ void NavigationStore::setShownView(AppView view) {
             // sidebar.
             untrackedView_ = view;
             syncPages();
-            emit shownViewChanged();
+            emit selectionChanges_.shownViewChanged();
         }
     }
     applyShownView(old);
@@ -145,7 +145,7 @@ void NavigationStore::selectionsDidChange() {
     // the stale ones it kept while hidden.
     syncSelectionMarks();
     syncPages();
-    emit selectionsChanged();
+    emit selectionChanges_.selectionsChanged();
     scheduleVisit();
 }
 
@@ -312,10 +312,10 @@ void NavigationStore::closeEditor(const ID<TaskItem>& id, bool selecting) {
 
 void NavigationStore::forgetProject(const ID<Project>& id) {
     collapsedProjects_.remove(id);
-    emit collapsedProjectsChanged();
+    emit foldChanges_.collapsedProjectsChanged();
     schedulePersist();
     expandedProjectDetails_.remove(id);
-    emit expandedProjectDetailsChanged();
+    emit foldChanges_.expandedProjectDetailsChanged();
     schedulePersist();
     emit placesForgotten(SidebarItem::project(id));
 }
@@ -343,12 +343,12 @@ void NavigationStore::forgetItemPlaces(AppView view, const SidebarItem& item) {
 // --- Fields and their follow-ups
 
 void NavigationStore::setSelectedTaskIds(QSet<ID<TaskItem>> ids) {
-    assign(selectedTaskIds_, std::move(ids), &NavigationStore::selectedTaskIdsChanged);
+    assign(selectedTaskIds_, std::move(ids), selectionChanges_, &SelectionChanges::selectedTaskIdsChanged);
     selectionMarks_.update(selectedTaskIds_);
 }
 
 void NavigationStore::setRevealedTaskId(std::optional<ID<TaskItem>> id) {
-    assign(revealedTaskId_, std::move(id), &NavigationStore::revealedTaskIdChanged);
+    assign(revealedTaskId_, std::move(id), selectionChanges_, &SelectionChanges::revealedTaskIdChanged);
 }
 
 void NavigationStore::setSelectedTrashRowIds(QSet<QString> ids) {
@@ -361,7 +361,8 @@ void NavigationStore::setTrashBand(TrashBand band) {
 }
 
 void NavigationStore::setExpandedTaskId(std::optional<ID<TaskItem>> id) {
-    const bool differs = assign(expandedTaskId_, std::move(id), &NavigationStore::expandedTaskIdChanged);
+    const bool differs =
+        assign(expandedTaskId_, std::move(id), editorChanges_, &EditorChanges::expandedTaskIdChanged);
     if (expandedTaskId_)
         setPeekedTaskId(std::nullopt);
     syncPageTransients();
@@ -388,11 +389,11 @@ void NavigationStore::setPeekedTaskId(std::optional<ID<TaskItem>> id) {
 }
 
 void NavigationStore::setFocusedSubtaskId(std::optional<ID<TaskItem>> id) {
-    assign(focusedSubtaskId_, std::move(id), &NavigationStore::focusedSubtaskIdChanged);
+    assign(focusedSubtaskId_, std::move(id), editorChanges_, &EditorChanges::focusedSubtaskIdChanged);
 }
 
 void NavigationStore::setFocusedColumn(std::optional<KeyboardColumn> column) {
-    assign(focusedColumn_, column, &NavigationStore::focusedColumnChanged);
+    assign(focusedColumn_, column, editorChanges_, &EditorChanges::focusedColumnChanged);
 }
 
 void NavigationStore::setCollapsedAreas(QSet<ID<Area>> ids) {
@@ -401,27 +402,28 @@ void NavigationStore::setCollapsedAreas(QSet<ID<Area>> ids) {
 }
 
 void NavigationStore::setCollapsedProjects(QSet<ID<Project>> ids) {
-    assign(collapsedProjects_, std::move(ids), &NavigationStore::collapsedProjectsChanged);
+    assign(collapsedProjects_, std::move(ids), foldChanges_, &FoldChanges::collapsedProjectsChanged);
     schedulePersist();
 }
 
 void NavigationStore::setGtdStatusGrouped(bool grouped) {
-    assign(gtdStatusGrouped_, grouped, &NavigationStore::gtdStatusGroupedChanged);
+    assign(gtdStatusGrouped_, grouped, foldChanges_, &FoldChanges::gtdStatusGroupedChanged);
     schedulePersist();
 }
 
 void NavigationStore::setCollapsedTaskIds(QSet<ID<TaskItem>> ids) {
-    assign(collapsedTaskIds_, std::move(ids), &NavigationStore::collapsedTaskIdsChanged);
+    assign(collapsedTaskIds_, std::move(ids), foldChanges_, &FoldChanges::collapsedTaskIdsChanged);
     schedulePersist();
 }
 
 void NavigationStore::setExpandedProjectDetails(QSet<ID<Project>> ids) {
-    assign(expandedProjectDetails_, std::move(ids), &NavigationStore::expandedProjectDetailsChanged);
+    assign(expandedProjectDetails_, std::move(ids), foldChanges_,
+           &FoldChanges::expandedProjectDetailsChanged);
     schedulePersist();
 }
 
 void NavigationStore::setExpandedAreaDetails(QSet<ID<Area>> ids) {
-    assign(expandedAreaDetails_, std::move(ids), &NavigationStore::expandedAreaDetailsChanged);
+    assign(expandedAreaDetails_, std::move(ids), foldChanges_, &FoldChanges::expandedAreaDetailsChanged);
     schedulePersist();
 }
 
@@ -454,7 +456,7 @@ void NavigationStore::setLogbookDateFilter(LogbookDateFilter filter) {
 }
 
 void NavigationStore::setFilters(ListFilters filters) {
-    assign(filters_, std::move(filters), &NavigationStore::filtersChanged);
+    assign(filters_, std::move(filters), foldChanges_, &FoldChanges::filtersChanged);
     schedulePersist();
     syncPageTransients();
 }
@@ -476,7 +478,7 @@ void NavigationStore::compactColumnsDidChange() {
 }
 
 void NavigationStore::setCollapsesColumns(bool collapses) {
-    assign(collapsesColumns_, collapses, &NavigationStore::collapsesColumnsChanged);
+    assign(collapsesColumns_, collapses, selectionChanges_, &SelectionChanges::collapsesColumnsChanged);
 }
 
 void NavigationStore::setSelecting(bool selecting) {

@@ -33,10 +33,11 @@ namespace vorlenk {
 //
 // Every setter stores the value, notifies only when it differs, and then runs the field's follow-up
 // (a save, a page re-sync, a reset) whether or not it differed; adding to or removing from a set or map
-// always notifies. The saved part is written to the defaults once per burst of changes, on the turn after
-// it, and read back once, when the store is made. Operations that change the view or the selection tell
-// the will-show and view-switch observers first, while the store still holds the old values. Main thread
-// only.
+// always notifies. A field of a topic features follow is told by that topic's changes; the rest, which
+// only the window's own chrome follows, by the store's signals. The saved part is written to the
+// defaults once per burst of changes, on the turn after it, and read back once, when the store is made.
+// Operations that change the view or the selection tell the will-show and view-switch observers first,
+// while the store still holds the old values. Main thread only.
 class NavigationStore final : public QObject, public WindowNavigation {
     Q_OBJECT
 
@@ -52,8 +53,11 @@ public:
     // Tells the observers before a change of view; schedules a save even when the view stays.
     void setShownView(AppView view);
     AppView untrackedView() const override { return untrackedView_; }
+    SelectionChanges& selectionChanges() override { return selectionChanges_; }
+    EditorChanges& editorChanges() override { return editorChanges_; }
+    FoldChanges& foldChanges() override { return foldChanges_; }
     const QHash<AppView, SidebarItem>& selections() const { return selections_; }
-    PageSelection& pageSelection(AppView view) { return *pageSelections_.value(view); }
+    PageSelection& pageSelection(AppView view) override { return *pageSelections_.value(view); }
 
     // The view-switch observers run just before the window changes what it shows; one per owner.
     void observeViewSwitchWillBegin(const void* owner, std::function<void()> callback);
@@ -83,9 +87,9 @@ public:
     // Closes the editor with its motion; afterwards selects the task when asked and nothing else was
     // selected or opened meanwhile.
     void closeEditor(const ID<TaskItem>& id, bool selecting);
-    void forgetProject(const ID<Project>& id);
-    void forgetTag(const ID<Tag>& id);
-    void forgetCollection(const ID<TaskCollection>& id);
+    void forgetProject(const ID<Project>& id) override;
+    void forgetTag(const ID<Tag>& id) override;
+    void forgetCollection(const ID<TaskCollection>& id) override;
     // Ends the selection, editor, popover, rename and task view of the page being left.
     void resetPageState();
 
@@ -98,11 +102,11 @@ public:
     QSet<ID<TaskItem>> selectedTaskIds() const override { return selectedTaskIds_; }
     void setSelectedTaskIds(QSet<ID<TaskItem>> ids) override;
     ItemMarks<ID<TaskItem>>& selectionMarks() { return selectionMarks_; }
-    const std::optional<ID<TaskItem>>& revealedTaskId() const { return revealedTaskId_; }
+    const std::optional<ID<TaskItem>>& revealedTaskId() const override { return revealedTaskId_; }
     void setRevealedTaskId(std::optional<ID<TaskItem>> id);
     QSet<QString> selectedTrashRowIds() const override { return selectedTrashRowIds_; }
-    void setSelectedTrashRowIds(QSet<QString> ids);
-    TrashBand trashBand() const { return trashBand_; }
+    void setSelectedTrashRowIds(QSet<QString> ids) override;
+    TrashBand trashBand() const override { return trashBand_; }
     void setTrashBand(TrashBand band);
     std::optional<ID<TaskItem>> expandedTaskId() const override { return expandedTaskId_; }
     void setExpandedTaskId(std::optional<ID<TaskItem>> id) override;
@@ -125,17 +129,17 @@ public:
     QSet<ID<Project>> collapsedProjects() const override { return collapsedProjects_; }
     void setCollapsedProjects(QSet<ID<Project>> ids);
     bool gtdStatusGrouped() const override { return gtdStatusGrouped_; }
-    void setGtdStatusGrouped(bool grouped);
+    void setGtdStatusGrouped(bool grouped) override;
     QSet<ID<TaskItem>> collapsedTaskIds() const override { return collapsedTaskIds_; }
     void setCollapsedTaskIds(QSet<ID<TaskItem>> ids);
     const QSet<ID<Project>>& expandedProjectDetails() const { return expandedProjectDetails_; }
     void setExpandedProjectDetails(QSet<ID<Project>> ids);
-    const QSet<ID<Area>>& expandedAreaDetails() const { return expandedAreaDetails_; }
+    const QSet<ID<Area>>& expandedAreaDetails() const override { return expandedAreaDetails_; }
     void setExpandedAreaDetails(QSet<ID<Area>> ids);
     std::optional<SidebarItem> renamingItem() const override { return renamingItem_; }
-    void setRenamingItem(std::optional<SidebarItem> item);
+    void setRenamingItem(std::optional<SidebarItem> item) override;
     std::optional<PendingNewItem> pendingNewItem() const override { return pendingNewItem_; }
-    void setPendingNewItem(std::optional<PendingNewItem> item);
+    void setPendingNewItem(std::optional<PendingNewItem> item) override;
     const QSet<ID<Tag>>& expandedTags() const { return expandedTags_; }
     QSet<ID<Tag>> expandedTagIds() const override { return expandedTags_; }
     void setExpandedTags(QSet<ID<Tag>> ids);
@@ -153,8 +157,8 @@ public:
     void setCompactColumns(QHash<AppView, CompactColumn> columns);
     bool collapsesColumns() const override { return collapsesColumns_; }
     void setCollapsesColumns(bool collapses);
-    bool isSelecting() const { return isSelecting_; }
-    void setSelecting(bool selecting);
+    bool isSelecting() const override { return isSelecting_; }
+    void setSelecting(bool selecting) override;
     // Whether the shown view has rows to select several of: the lists, Forecast and the Trash; the Tags
     // and Collections views once one is chosen; never Review or the Logbook.
     bool supportsSelectMode() const;
@@ -167,8 +171,8 @@ public:
     void setSelectedProjectIds(QSet<ID<Project>> ids);
     // The row at the top of each list page's visible part. Written while scrolling, so it notifies
     // nobody and saves only with the next save another change causes.
-    const QHash<SidebarItem, QString>& listTopRows() const { return listTopRows_; }
-    void setListTopRow(const SidebarItem& item, const std::optional<QString>& rowId);
+    const QHash<SidebarItem, QString>& listTopRows() const override { return listTopRows_; }
+    void setListTopRow(const SidebarItem& item, const std::optional<QString>& rowId) override;
 
     UserDefaults& defaults() { return *defaults_; }
     RowMotionStore& motion() override { return *motion_; }
@@ -185,7 +189,7 @@ public:
     // How long the place must stay unchanged before it is written; a second unless set.
     void setPersistDelay(std::chrono::milliseconds delay);
     // Writes a pending save now; at quit.
-    void persistIfScheduled();
+    void persistIfScheduled() override;
     void persist();
     PersistedNavigation persistedState() const;
 
@@ -201,7 +205,7 @@ public:
     ViewPage page(AppView view, const std::optional<SidebarItem>& item) const override;
     ViewPage page(AppView view) const { return page(view, std::nullopt); }
     std::optional<SidebarItem> item(const std::optional<ViewPage>& page) const override;
-    bool isShowing(const std::optional<ViewPage>& page);
+    bool isShowing(const std::optional<ViewPage>& page) override;
     bool isSelected(const SidebarItem& item, const std::optional<ViewPage>& page);
     // The page's sidebar selection, read and written as the page's binding does.
     std::optional<SidebarItem> itemSelection(const std::optional<ViewPage>& page) const;
@@ -215,7 +219,7 @@ public:
     // The cue target of a page of `view` showing `item`: its area, or its project, on the Lists and
     // Review views; none elsewhere.
     static AreaCue::Target areaCueTarget(AppView view, const std::optional<SidebarItem>& item);
-    PageTransient& transient(const ViewPage& page);
+    PageTransient& transient(const ViewPage& page) override;
     void syncPages();
     void syncSelectionMarks();
     void syncPageTransients();
@@ -243,13 +247,13 @@ public:
     void forgetAreaDetails(const ID<Area>& id) override;
     // All listed areas take the opposite of the given area's state.
     void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like);
-    void toggleProjectDetails(const ID<Project>& id);
+    void toggleProjectDetails(const ID<Project>& id) override;
     bool isProjectDetailsExpanded(const ID<Project>& id) const override {
         return expandedProjectDetails_.contains(id);
     }
-    void toggleAreaDetails(const ID<Area>& id);
+    void toggleAreaDetails(const ID<Area>& id) override;
     bool isAreaDetailsExpanded(const ID<Area>& id) const { return expandedAreaDetails_.contains(id); }
-    void expandTag(const ID<Tag>& id);
+    void expandTag(const ID<Tag>& id) override;
     void toggleTagExpanded(const ID<Tag>& id) override;
     void toggleTagRow(const TagDisplayRow& row);
     bool isTagRowExpanded(const TagDisplayRow& row) const;
@@ -259,7 +263,7 @@ public:
     bool hasSelection(AppView view) const override;
     CompactColumn compactColumn(AppView view) const override;
     CompactColumn compactColumn() const { return compactColumn(shownView_); }
-    void setCompactColumn(CompactColumn column);
+    void setCompactColumn(CompactColumn column) override;
     static bool isContentOnly(AppView view);
     bool revealContentIfSelected();
     // The item whose page is on screen; none while the narrow window shows its sidebar.
@@ -280,38 +284,24 @@ public:
     void checkAreaFocus(const QSet<ID<Area>>& areaIds, bool applies);
 
 signals:
-    void shownViewChanged();
     void defersContentChanged();
     void switchedFromColumnChanged();
     void stackGenerationChanged();
-    void selectionsChanged();
-    void selectedTaskIdsChanged();
-    void revealedTaskIdChanged();
     void selectedTrashRowIdsChanged();
     void trashBandChanged();
-    void expandedTaskIdChanged();
     void taskViewIdChanged();
     void taskViewOriginChanged();
     void taskViewInsertionChanged();
     void peekedTaskIdChanged();
-    void focusedSubtaskIdChanged();
-    void focusedColumnChanged();
     void collapsedAreasChanged();
-    void collapsedProjectsChanged();
-    void gtdStatusGroupedChanged();
-    void collapsedTaskIdsChanged();
-    void expandedProjectDetailsChanged();
-    void expandedAreaDetailsChanged();
     void renamingItemChanged();
     void pendingNewItemChanged();
     void expandedTagsChanged();
     void expandedTagRowKeysChanged();
     void showsUpcomingReviewsChanged();
     void logbookDateFilterChanged();
-    void filtersChanged();
     void focusAreaIdChanged();
     void compactColumnsChanged();
-    void collapsesColumnsChanged();
     void isSelectingChanged();
     void isSelectingProjectsChanged();
     void selectedProjectIdsChanged();
@@ -325,10 +315,15 @@ private:
 
     // Stores the value; notifies when it differs. Returns whether it differed.
     template <class T> bool assign(T& field, T value, Signal changed) {
+        return assign(field, std::move(value), *this, changed);
+    }
+    // The same, told by the topic's changes.
+    template <class T, class Changes>
+    bool assign(T& field, T value, Changes& changes, void (Changes::*changed)()) {
         const bool differs = !(field == value);
         field = std::move(value);
         if (differs)
-            emit(this->*changed)();
+            emit(changes.*changed)();
         return differs;
     }
 
@@ -344,6 +339,9 @@ private:
     void setFilterArea(const std::optional<ID<Area>>& id);
     void setFilterProject(const std::optional<ID<Project>>& id);
 
+    SelectionChanges selectionChanges_;
+    EditorChanges editorChanges_;
+    FoldChanges foldChanges_;
     AppView shownView_ = AppView::lists;
     QHash<const void*, std::function<void()>> viewSwitchWillBegin_;
     bool defersContent_ = false;

@@ -19,7 +19,7 @@ void NavigationStore::toggleTaskCollapsed(const ID<TaskItem>& id) {
     const bool collapsed = flip(collapsedTaskIds_, id);
     // The fold starts before the change is told, so the lists keep the folding rows for its motion.
     motion_->foldTask(id, collapsed);
-    emit collapsedTaskIdsChanged();
+    emit foldChanges_.collapsedTaskIdsChanged();
     schedulePersist();
 }
 
@@ -38,13 +38,13 @@ void NavigationStore::setTasksCollapsed(const std::vector<ID<TaskItem>>& list, b
         collapsedTaskIds_.unite(ids);
     else
         collapsedTaskIds_.subtract(ids);
-    emit collapsedTaskIdsChanged();
+    emit foldChanges_.collapsedTaskIdsChanged();
     schedulePersist();
 }
 
 void NavigationStore::toggleProjectCollapsed(const ID<Project>& id) {
     flip(collapsedProjects_, id);
-    emit collapsedProjectsChanged();
+    emit foldChanges_.collapsedProjectsChanged();
     schedulePersist();
 }
 
@@ -54,7 +54,7 @@ void NavigationStore::setProjectsCollapsed(const std::vector<ID<Project>>& list,
         collapsedProjects_.unite(ids);
     else
         collapsedProjects_.subtract(ids);
-    emit collapsedProjectsChanged();
+    emit foldChanges_.collapsedProjectsChanged();
     schedulePersist();
 }
 
@@ -108,20 +108,20 @@ void NavigationStore::setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& l
 
 void NavigationStore::toggleProjectDetails(const ID<Project>& id) {
     flip(expandedProjectDetails_, id);
-    emit expandedProjectDetailsChanged();
+    emit foldChanges_.expandedProjectDetailsChanged();
     schedulePersist();
 }
 
 void NavigationStore::forgetAreaDetails(const ID<Area>& id) {
     if (!expandedAreaDetails_.remove(id))
         return;
-    emit expandedAreaDetailsChanged();
+    emit foldChanges_.expandedAreaDetailsChanged();
     schedulePersist();
 }
 
 void NavigationStore::toggleAreaDetails(const ID<Area>& id) {
     flip(expandedAreaDetails_, id);
-    emit expandedAreaDetailsChanged();
+    emit foldChanges_.expandedAreaDetailsChanged();
     schedulePersist();
 }
 

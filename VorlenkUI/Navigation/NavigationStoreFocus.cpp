@@ -31,7 +31,7 @@ std::optional<ID<Area>> NavigationStore::focusedAreaId() const {
 void NavigationStore::setFilterArea(const std::optional<ID<Area>>& id) {
     ListFilters next = filters_;
     next.areaId = id;
-    assign(filters_, std::move(next), &NavigationStore::filtersChanged);
+    assign(filters_, std::move(next), foldChanges_, &FoldChanges::filtersChanged);
     schedulePersist();
     syncPageTransients();
 }
@@ -39,7 +39,7 @@ void NavigationStore::setFilterArea(const std::optional<ID<Area>>& id) {
 void NavigationStore::setFilterProject(const std::optional<ID<Project>>& id) {
     ListFilters next = filters_;
     next.projectId = id;
-    assign(filters_, std::move(next), &NavigationStore::filtersChanged);
+    assign(filters_, std::move(next), foldChanges_, &FoldChanges::filtersChanged);
     schedulePersist();
     syncPageTransients();
 }

@@ -1,20 +1,18 @@
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
 
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
-ShownViewFollower::ShownViewFollower(WindowNavigation& navigation, AppView view, std::function<void()> read,
-                                     QObject* parent)
-    : QObject(parent), store_(dynamic_cast<NavigationStore*>(&navigation)), view_(view),
-      read_(std::move(read)) {
-    if (store_)
-        connect(store_, &NavigationStore::shownViewChanged, this, [this] {
-            if (stale_ && isShown()) {
-                stale_ = false;
-                read_();
-            }
-        });
+ShownViewFollower::ShownViewFollower(NavigationSelection& navigation, AppView view,
+                                     std::function<void()> read, QObject* parent)
+    : QObject(parent), navigation_(navigation), view_(view), read_(std::move(read)) {
+    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this, [this] {
+        if (stale_ && isShown()) {
+            stale_ = false;
+            read_();
+        }
+    });
 }
 
 void ShownViewFollower::changed() {
@@ -25,7 +23,7 @@ void ShownViewFollower::changed() {
 }
 
 bool ShownViewFollower::isShown() const {
-    return !store_ || store_->shownView() == view_;
+    return navigation_.shownView() == view_;
 }
 
 } // namespace vorlenk

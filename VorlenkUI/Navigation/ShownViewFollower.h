@@ -7,17 +7,16 @@
 
 namespace vorlenk {
 
-class WindowNavigation;
+class NavigationSelection;
 
 // Lets the model of one view follow the workspace only while that view is on screen: a change that comes
-// while another view is shown is remembered, and the model reads again once its view comes back. A
-// window navigation that is not the store (no view changes to follow) counts the view as always shown.
-// Main thread only.
+// while another view is shown is remembered, and the model reads again once its view comes back. Main
+// thread only.
 class ShownViewFollower : public QObject {
     Q_OBJECT
 
 public:
-    ShownViewFollower(WindowNavigation& navigation, AppView view, std::function<void()> read,
+    ShownViewFollower(NavigationSelection& navigation, AppView view, std::function<void()> read,
                       QObject* parent = nullptr);
 
     // Something the view shows changed: read now, or once the view is shown.
@@ -25,7 +24,7 @@ public:
     bool isShown() const;
 
 private:
-    class NavigationStore* store_;
+    NavigationSelection& navigation_;
     AppView view_;
     std::function<void()> read_;
     bool stale_ = false;

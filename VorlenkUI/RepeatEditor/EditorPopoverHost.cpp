@@ -3,7 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
@@ -17,8 +17,8 @@ EditorPopoverHost::EditorPopoverHost(CommandContext& context, EditingCommands& e
       completion_(completion), templates_(std::move(templates)) {
     connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation()))
-        connect(navigation, &NavigationStore::expandedTaskIdChanged, this, &EditorPopoverHost::followEditor);
+    connect(&context_.navigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+            &EditorPopoverHost::followEditor);
     follow();
 }
 

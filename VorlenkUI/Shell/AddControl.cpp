@@ -14,10 +14,12 @@ namespace vorlenk {
 AddControl::AddControl(WorkspaceStore& store, NavigationStore& navigation, AddControlCommands& addControl,
                        CreationCommands& creation, QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), addControl_(addControl), creation_(creation) {
-    for (auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
-                        &NavigationStore::taskViewIdChanged, &NavigationStore::isSelectingChanged,
-                        &NavigationStore::isSelectingProjectsChanged,
-                        &NavigationStore::collapsesColumnsChanged, &NavigationStore::compactColumnsChanged})
+    for (auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged,
+                        &SelectionChanges::collapsesColumnsChanged})
+        connect(&navigation.selectionChanges(), signal, this, &AddControl::refresh);
+    for (auto signal :
+         {&NavigationStore::taskViewIdChanged, &NavigationStore::isSelectingChanged,
+          &NavigationStore::isSelectingProjectsChanged, &NavigationStore::compactColumnsChanged})
         connect(&navigation, signal, this, &AddControl::refresh);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
     PresentationStore& presentation = navigation.presentation();

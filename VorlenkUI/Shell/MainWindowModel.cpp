@@ -167,8 +167,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     NavigationStore& navigation = stores_.navigation();
     // Told only before a real change of view or item, never for choosing what is shown already.
     navigation.observeViewSwitchWillBegin(this, [this] { emit viewSwitched(); });
-    connect(&navigation, &NavigationStore::shownViewChanged, this, &MainWindowModel::refresh);
-    connect(&navigation, &NavigationStore::selectionsChanged, this, &MainWindowModel::refresh);
+    connect(&navigation.selectionChanges(), &SelectionChanges::shownViewChanged, this,
+            &MainWindowModel::refresh);
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+            &MainWindowModel::refresh);
     connect(&stores_.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.history(), &NavigationHistory::forwardChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {

@@ -3,16 +3,17 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
 #include <QGuiApplication>
 
 namespace vorlenk {
 
-ViewSwitcherModel::ViewSwitcherModel(NavigationStore& navigation, QObject* parent)
+ViewSwitcherModel::ViewSwitcherModel(NavigationSelection& navigation, QObject* parent)
     : QObject(parent), navigation_(navigation) {
-    connect(&navigation_, &NavigationStore::shownViewChanged, this, &ViewSwitcherModel::buttonsChanged);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this,
+            &ViewSwitcherModel::buttonsChanged);
 }
 
 QString ViewSwitcherModel::label() const {
@@ -46,7 +47,7 @@ QColor ViewSwitcherModel::fill(bool selected, bool hovering) const {
 
 void ViewSwitcherModel::select(int view) {
     if (const std::optional<AppView> chosen = AppViewLabels::fromStored(view))
-        navigation_.show(*chosen);
+        navigation_.showView(*chosen);
 }
 
 } // namespace vorlenk

@@ -8,7 +8,7 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class NavigationSelection;
 
 // The row of view buttons over the sidebar: one button per view in switcher order, the shown view's
 // marked (none while the Trash, which has no button, is shown), each with its title, glyph, identifier
@@ -21,7 +21,7 @@ class ViewSwitcherModel : public QObject {
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
 
 public:
-    explicit ViewSwitcherModel(NavigationStore& navigation, QObject* parent = nullptr);
+    explicit ViewSwitcherModel(NavigationSelection& navigation, QObject* parent = nullptr);
 
     QString label() const;
     // One entry per view: view (its stored number), title, icon, selected, identifier and shortcut.
@@ -35,7 +35,7 @@ signals:
     void buttonsChanged();
 
 private:
-    NavigationStore& navigation_;
+    NavigationSelection& navigation_;
 };
 
 } // namespace vorlenk

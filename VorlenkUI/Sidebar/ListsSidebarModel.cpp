@@ -70,10 +70,11 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
         navigation_.checkAreaFocus(ids, store_.snapshotVersion() > 0);
         refresh();
     });
-    for (auto signal : {&NavigationStore::selectionsChanged, &NavigationStore::shownViewChanged,
-                        &NavigationStore::collapsedAreasChanged, &NavigationStore::focusAreaIdChanged,
-                        &NavigationStore::renamingItemChanged, &NavigationStore::collapsesColumnsChanged,
-                        &NavigationStore::isSelectingProjectsChanged})
+    for (auto signal : {&SelectionChanges::selectionsChanged, &SelectionChanges::shownViewChanged,
+                        &SelectionChanges::collapsesColumnsChanged})
+        connect(&navigation_.selectionChanges(), signal, this, rebuild);
+    for (auto signal : {&NavigationStore::collapsedAreasChanged, &NavigationStore::focusAreaIdChanged,
+                        &NavigationStore::renamingItemChanged, &NavigationStore::isSelectingProjectsChanged})
         connect(&navigation_, signal, this, rebuild);
     connect(&navigation_, &NavigationStore::renamingItemChanged, this,
             [this] { typeAhead_.targetChanged(navigation_.renamingItem()); });

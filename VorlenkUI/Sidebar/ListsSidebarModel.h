@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/Keys/TypeAhead.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"

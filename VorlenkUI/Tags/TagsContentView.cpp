@@ -8,9 +8,9 @@ namespace vorlenk {
 
 TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
     : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
-    for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
-                              &NavigationStore::filtersChanged})
-        connect(&navigation_, signal, this, &TagsContentView::changed);
+    for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
+        connect(&navigation_.selectionChanges(), signal, this, &TagsContentView::changed);
+    connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, &TagsContentView::changed);
     connect(&tags_, &TagsStore::workspaceChanged, this, &TagsContentView::changed);
 }
 

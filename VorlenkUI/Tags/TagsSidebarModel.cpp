@@ -20,9 +20,11 @@ TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagSh
                                     &TagsSidebarModel::keyboardFocusedChanged);
     NavigationStore& navigation = tags_.navigation();
     for (const auto signal :
-         {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
-          &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
+         {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged})
         connect(&navigation, signal, this, &TagsSidebarModel::refresh);
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+            &TagsSidebarModel::refresh);
+    connect(&navigation, &NavigationStore::renamingItemChanged, this, &TagsSidebarModel::refresh);
     connect(&tags_, &TagsStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
     // The filter's first matching tag, opened from the field: the outline takes the keyboard from there.

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QQmlEngine>
 #include <algorithm>
@@ -18,16 +18,15 @@ TaskEditorHost::TaskEditorHost(CommandContext& context, EditingCommands& editing
     : QObject(parent), context_(context), editing_(editing), completion_(completion), tags_(tags),
       series_(series), subtasks_(subtasks), creation_(creation), moves_(moves), reminders_(reminders),
       notifications_(notifications), popover_(context.navigation().presentation().activePopover()) {
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation())) {
-        connect(navigation, &NavigationStore::expandedTaskIdChanged, this,
-                &TaskEditorHost::expandedTaskChanged);
-        connect(navigation, &NavigationStore::selectedTaskIdsChanged, this,
-                &TaskEditorHost::selectionChanged);
-        connect(navigation, &NavigationStore::focusedSubtaskIdChanged, this,
-                &TaskEditorHost::focusedSubtaskChanged);
-        connect(&navigation->presentation(), &PresentationStore::activePopoverChanged, this,
-                &TaskEditorHost::popoverChanged);
-    }
+    WindowNavigation& navigation = context_.navigation();
+    connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+            &TaskEditorHost::expandedTaskChanged);
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectedTaskIdsChanged, this,
+            &TaskEditorHost::selectionChanged);
+    connect(&navigation.editorChanges(), &EditorChanges::focusedSubtaskIdChanged, this,
+            &TaskEditorHost::focusedSubtaskChanged);
+    connect(&navigation.presentation(), &PresentationStore::activePopoverChanged, this,
+            &TaskEditorHost::popoverChanged);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &TaskEditorHost::storeChanged);
 }
 
@@ -38,9 +37,8 @@ TaskEditor* TaskEditorHost::open(const QString& taskId) {
     auto* editor = new TaskEditor(context_, editing_, completion_, tags_, series_, subtasks_, creation_,
                                   moves_, reminders_, notifications_, *task, this);
     QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
-    // In a window the shift of the rows below comes from its row motions and outlives the editor.
-    auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation());
-    auto* motion = new EditorOpenMotion(navigation ? &navigation->motion() : nullptr, task->id, editor);
+    // The shift of the rows below comes from the window's row motions and outlives the editor.
+    auto* motion = new EditorOpenMotion(&context_.navigation().motion(), task->id, editor);
     QQmlEngine::setObjectOwnership(motion, QQmlEngine::CppOwnership);
     editor->setOpenMotion(motion);
     // Two views may show the task's editor at once (a page built ahead, a line made again); focus

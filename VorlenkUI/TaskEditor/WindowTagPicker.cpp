@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -10,8 +10,8 @@ WindowTagPicker::WindowTagPicker(CommandContext& context, TagCommands& tags, QOb
     : QObject(parent), context_(context), tags_(tags) {
     connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &WindowTagPicker::follow);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&context_.navigation()))
-        connect(navigation, &NavigationStore::expandedTaskIdChanged, this, &WindowTagPicker::follow);
+    connect(&context_.navigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+            &WindowTagPicker::follow);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, [this] {
         if (picker_)
             picker_->storeChanged();

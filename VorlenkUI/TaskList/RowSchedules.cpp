@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/RowSchedules.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
 #include <QTimer>
@@ -11,8 +11,7 @@ namespace vorlenk {
 RowSchedules::RowSchedules(CommandContext& context, EditingCommands& editing,
                            StatusGroupCommands& statusGroups, const ViewPage& page, QObject* parent)
     : QObject(parent), context_(context), editing_(editing), statusGroups_(statusGroups) {
-    if (auto* store = dynamic_cast<NavigationStore*>(&context_.navigation()))
-        page_ = &store->transient(page);
+    page_ = &context_.navigation().transient(page);
     connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &RowSchedules::follow);
 }

@@ -2,8 +2,6 @@
 
 #include "Platform/Concurrency/ReleaseInBackground.h"
 #include "Platform/Log/IntervalRecorder.h"
-#include "Platform/Undo/UndoManager.h"
-#include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/ConversionCommands.h"
@@ -19,7 +17,6 @@
 #include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
-#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
@@ -27,95 +24,78 @@
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
-#include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/Sidebar/Drops/DragSession.h"
-#include "VorlenkUI/Sidebar/Drops/TaskDragCard.h"
-#include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
-#include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
-#include "VorlenkUI/TaskList/Rules/DragEdgeScroll.h"
-#include "VorlenkUI/TaskList/Rules/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/Rules/SoftSelection.h"
 #include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
-#include <QClipboard>
-#include <QDrag>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QMimeData>
 #include <QPointer>
 #include <algorithm>
 
 namespace vorlenk {
-
-namespace {
-Q_LOGGING_CATEGORY(lcDragDrop, "vorlenk.dragdrop")
-}
 
 TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent)
     : TaskListViewModel(std::move(page), actions, PageSource{}, parent) {}
 
 TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, PageSource source,
                                      QObject* parent)
-    : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)) {
+    : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)),
+      drag_(page_,
+            {actions_, actions_.moves(), actions_.conversion(), actions_.statusGroups(), actions_.creation()},
+            rows_, model_, source_.headerDrop, source_.rowsAcceptDrops, this, [this] { emit dropped(); }),
+      gestures_({actions_, actions_.completion(), actions_.subtasks(), actions_.editing(),
+                 actions_.keyboard(), actions_.creation(), actions_.sidebarItems()},
+                rows_, model_),
+      reader_(page_, actions_, rows_, model_, source_.model, source_.items) {
     rows_.setParent(this);
     schedules_ = new RowSchedules(actions_, actions_.editing(), actions_.statusGroups(), page_, this);
-    if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-        followsNavigation_ = true;
-        const auto follow = [this] {
-            if (active_)
-                refresh();
-            else
-                stale_ = true;
-        };
-        connect(store, &NavigationStore::selectedTaskIdsChanged, this, follow);
-        connect(store, &NavigationStore::expandedTaskIdChanged, this, follow);
-        connect(store, &NavigationStore::collapsedTaskIdsChanged, this, follow);
-        connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
-        connect(store, &NavigationStore::filtersChanged, this, follow);
-        connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
-        connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
-        // A page of a view whose selection it shows (the Review page's project, the Collections page's
-        // collection, the Tags page's tag) follows that selection.
-        if (page_.view == AppView::review || page_.view == AppView::collections ||
-            page_.view == AppView::tags)
-            connect(&store->pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
-        // A row returning from its editor holds its decorations back until the closing motion ends.
-        connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
-        connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
-        // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
-        // rest when it ends, whatever frame the ticker drew last.
-        connect(&store->motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
-            follow();
-            if (active_)
-                emit foldFrameChanged();
-        });
-        connect(&store->motion(), &RowMotionStore::foldFrameChanged, this, [this] {
-            if (active_ && actions_.navigation().motion().taskFold())
-                emit foldFrameChanged();
-        });
-        focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
-        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
-        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
-        const auto editing = [this] {
-            focus_->setEditing(actions_.editingTaskId().has_value() ||
-                               actions_.drafts().newTaskFormSeed().has_value());
-        };
-        connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
-        connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
-    }
-    // Density, contrast, text size and the reading font change the rows' look at once.
+    WindowNavigation& navigation = actions_.navigation();
     const auto follow = [this] {
         if (active_)
             refresh();
         else
             stale_ = true;
     };
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectedTaskIdsChanged, this, follow);
+    connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::collapsedTaskIdsChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::collapsedProjectsChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::filtersChanged, this, follow);
+    connect(&navigation.presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
+    connect(&navigation.foldChanges(), &FoldChanges::expandedProjectDetailsChanged, this, follow);
+    // A page of a view whose selection it shows (the Review page's project, the Collections page's
+    // collection, the Tags page's tag) follows that selection.
+    if (page_.view == AppView::review || page_.view == AppView::collections || page_.view == AppView::tags)
+        connect(&navigation.pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
+    // A row returning from its editor holds its decorations back until the closing motion ends.
+    connect(&navigation.motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
+    connect(&navigation.motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
+    // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
+    // rest when it ends, whatever frame the ticker drew last.
+    connect(&navigation.motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
+        follow();
+        if (active_)
+            emit foldFrameChanged();
+    });
+    connect(&navigation.motion(), &RowMotionStore::foldFrameChanged, this, [this] {
+        if (active_ && actions_.navigation().motion().taskFold())
+            emit foldFrameChanged();
+    });
+    focus_ = new ColumnFocus(navigation, page_, KeyboardColumn::content, this);
+    connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
+    connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
+    const auto editing = [this] {
+        focus_->setEditing(actions_.editingTaskId().has_value() ||
+                           actions_.drafts().newTaskFormSeed().has_value());
+    };
+    connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
+    connect(&actions_.drafts(), &DraftCommands::newTaskFormSeedChanged, this, editing);
+    // Density, contrast, text size and the reading font change the rows' look at once.
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::readingFontChanged, this, follow);
@@ -170,14 +150,6 @@ void TaskListViewModel::dropGoneGhostMenus() {
     }
 }
 
-QString TaskListViewModel::identity() const {
-    WindowNavigation& navigation = actions_.navigation();
-    const std::optional<SidebarItem> item = navigation.item(page_);
-    // Another reading font lays the list out anew, so it is another list.
-    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-') +
-           toRaw(currentReadingFont());
-}
-
 void TaskListViewModel::scheduleFullList(const QString& identity) {
     if (scheduled_ == identity)
         return;
@@ -193,12 +165,12 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
             self->stale_ = true;
             return;
         }
-        if (self->gate_.markShown(identity))
+        if (self->reader_.gate().markShown(identity))
             self->refresh();
     };
     // The rest of a list cut short waits until its leading lines are on screen; the loop's next pause
     // comes before the window's next frame.
-    if (gate_.cutFrame() == identity)
+    if (reader_.gate().cutFrame() == identity)
         Motion::afterNextFrame(std::move(release));
     else
         Motion::afterCommit(std::move(release));
@@ -206,11 +178,8 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
 
 void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
                                           std::optional<DayRange> days) {
-    if (agenda == agenda_ && days == agendaDays_)
+    if (!reader_.setCalendarAgenda(std::move(agenda), days))
         return;
-    agenda_ = std::move(agenda);
-    agendaDays_ = days;
-    ++agendaSerial_;
     if (active_)
         refresh();
     else
@@ -222,18 +191,6 @@ void TaskListViewModel::setRowLayout(TaskRowLayout layout) {
         return;
     rowLayout_ = layout;
     refresh();
-}
-
-void TaskListViewModel::toggleAttachments(const QString& rowId) {
-    const std::optional<TaskItem> task = rowTask(rowId);
-    if (!task)
-        return;
-    // Shown while the task's editor is open: a second click closes it.
-    if (actions_.navigation().expandedTaskId() == task->id)
-        actions_.editing().closeEditor();
-    else
-        actions_.editing().openEditor(task->id);
-    refreshAfterCommand();
 }
 
 bool TaskListViewModel::contextFitsBesideBadges(double available, double contextWidth,
@@ -270,101 +227,15 @@ int TaskListViewModel::quickMilliseconds() const {
 void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
-    WindowNavigation& navigation = actions_.navigation();
-    const std::shared_ptr<const ListModel> shared = source_.model
-                                                        ? std::make_shared<const ListModel>(source_.model())
-                                                        : actions_.pages().sharedListModel(page_);
-    const ListModel& model = *shared;
-    const RowDensity density = currentRowDensity();
-    TaskListEntries::Context context{actions_.store(), actions_.calendar()};
-    context.page = navigation.item(page_);
-    context.selected = navigation.selectedTaskIds();
-    context.collapsedTasks = navigation.collapsedTaskIds();
-    context.openTask = navigation.expandedTaskId();
-    context.closingEditor = navigation.motion().closingEditorId();
-    context.closedEditor = navigation.motion().editorClosedId();
-    context.density = density;
-    context.layout = rowLayout_;
-    const DisplayAccessibility display = DisplayAccessibility::current();
-    context.accessibilitySize = display.largeText;
-    context.increaseContrast = display.increaseContrast;
-    // A process without a GUI application (a tool, a test) has only the default palette.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        context.palette = QGuiApplication::palette();
-    // The first frame after a switch to this list lays out its leading rows; the rest follows once
-    // that frame is out. A list revealing a task shows it whole at once.
-    const QString key = identity();
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
-    const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
-    const bool whole = revealing || gate_.wasShown(key);
-    const DayDate today = actions_.store().today();
-    // The same model, calendar and day give the items the lines were built from: a refresh for the
-    // window's state alone (a selection, an open editor) reads them there instead of copying every
-    // section's rows again.
-    const ItemsSource itemsSource{shared.get(), agendaSerial_, today, key};
-    const bool reused = basis_ && whole && !source_.items && shared == model_ && basisItems_ == itemsSource;
-    std::vector<AgendaSectionItem> built;
-    // The sections are copied into the items once, by whichever way the page makes them.
-    if (!reused) {
-        if (source_.items) {
-            built = source_.items(model);
-        } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
-            built = AgendaSectionItem::merged(
-                model.sections,
-                AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
-                                              today, actions_.calendar()),
-                today);
-        } else {
-            built = AgendaSectionItem::plain(model.sections);
-            // Today's events stand first, in a block of their own without a header.
-            const auto found =
-                context.page == SidebarItem::list(GtdList::today) ? agenda_.find(today) : agenda_.end();
-            if (found != agenda_.end() && !found->second.empty()) {
-                ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
-                                         ContainerKey::uncategorized()};
-                block.acceptsGroupDrops = false;
-                built.insert(built.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
-            }
-        }
-    }
-    const auto withEvents = [](const AgendaSectionItem& item) { return !item.events.empty(); };
-    const bool hasEvents = std::ranges::any_of(reused ? basis_->items : built, withEvents);
-    if (!reused && !whole) {
-        built = gate_.cut(std::move(built), key);
-        // A frame drawn before the workspace's first read shows none of it: the first one that does is
-        // still to be cut.
-        if (actions_.store().snapshotVersion() >= 1)
-            scheduleFullList(key);
-    }
-    const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
+    TaskListReader::Reading reading =
+        reader_.read(rowLayout_, [this](const QString& identity) { scheduleFullList(identity); });
+    const ListModel& model = *reading.model;
+    const TaskListEntries::Context& context = reading.context;
+    const RowDensity density = context.density;
+    const bool hasEvents = reading.hasEvents;
     const QSet<QString> selectedBefore = rows_.selectedIds();
     const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
-    // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
-    // it touched, without a walk of a long page's every line.
-    if (reused && !basis_->describes(context))
-        if (std::optional<std::vector<TaskListRows::Change>> changes =
-                TaskListPatch::restate(*basis_, rows_, context)) {
-            rows_.replace(std::move(*changes));
-            basis_->takeWindowState(context);
-        }
-    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
-    // when neither the items nor the window's state of them changed.
-    if (!reused || !basis_->describes(context)) {
-        std::vector<qsizetype> counts;
-        std::optional<std::vector<TaskListRows::Next>> next;
-        if (basis_)
-            next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
-        if (next)
-            rows_.patch(std::move(*next));
-        else
-            rows_.apply(TaskListEntries::build(items, context, &counts));
-        // The items a long page's lines were built from are as many rows again to let go of.
-        if (basis_ && !reused)
-            releaseInBackground(std::move(basis_->items));
-        basis_ = TaskListPatch::Basis::of(reused ? std::move(basis_->items) : std::move(built),
-                                          std::move(counts), context);
-    }
-    basisItems_ = whole && !source_.items ? std::optional(itemsSource) : std::nullopt;
+    reader_.apply(reading);
     followSelection(selectedBefore);
     passSelectionOn(heirs);
     dropGoneGhostMenus();
@@ -397,7 +268,7 @@ void TaskListViewModel::refresh() {
     completeLook_ = look;
     hasEvents_ = hasEvents;
     // The page's previous model may be the last to hold the snapshot it was made from.
-    releaseLastHoldInBackground(std::exchange(model_, shared));
+    releaseLastHoldInBackground(std::exchange(model_, reading.model));
     density_ = density;
     followProjectDetails();
     followFocusRing();
@@ -447,12 +318,12 @@ std::vector<ID<TaskItem>> TaskListViewModel::selectionHeirs(const QSet<QString>&
     std::vector<ID<TaskItem>> heirs;
     const TaskListLines& lines = rows_.entries();
     for (int index = *last + 1, taken = 0; index < int(lines.size()) && taken < reach; ++index)
-        if (selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
+        if (TaskListGestures::selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
             heirs.push_back(*lines[size_t(index)].taskId);
             ++taken;
         }
     for (int index = *first - 1, taken = 0; index >= 0 && taken < reach; --index)
-        if (selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
+        if (TaskListGestures::selectable(lines[size_t(index)]) && !lines[size_t(index)].selected) {
             heirs.push_back(*lines[size_t(index)].taskId);
             ++taken;
         }
@@ -555,14 +426,6 @@ void TaskListViewModel::followFocusRing() {
     emit focusRingChanged();
 }
 
-void TaskListViewModel::refreshAfterCommand() {
-    // A window's navigation store tells the list of what a command changed there (selection, editor,
-    // folds), and what it changed in the workspace comes with the next snapshot: built here as well, a
-    // long list would be built twice for one command, the first time from the snapshot before.
-    if (!followsNavigation_)
-        refresh();
-}
-
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     return rows_.find(rowId);
 }
@@ -573,10 +436,6 @@ double TaskListViewModel::contentMaxWidth() {
 
 double TaskListViewModel::contentWidth(double available) {
     return ContentColumnChrome::width(available);
-}
-
-bool TaskListViewModel::expandSelection() {
-    return ExpandOnDoubleClick::perform(actions_, actions_.editing());
 }
 
 bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) const {
@@ -610,85 +469,25 @@ bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) 
     }
 }
 
-std::optional<TaskItem> TaskListViewModel::rowTask(const QString& rowId) const {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || !found->taskId)
-        return std::nullopt;
-    return actions_.store().task(*found->taskId);
-}
-
-quint64 TaskListViewModel::undoSerial() const {
-    const UndoManager* undo = actions_.handler().undoManager();
-    return undo ? undo->undoStepSerial() : 0;
-}
-
-void TaskListViewModel::toggleComplete(const QString& rowId) {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || !found->enabled)
-        return;
-    if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.completion().setCompleted({task->id}, !task->isCompleted);
-}
-
-void TaskListViewModel::toggleCollapse(const QString& rowId) {
-    if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.subtasks().toggleSubtasks(task->id);
-        refreshAfterCommand();
-    }
-}
-
-void TaskListViewModel::revealNotes(const QString& rowId) {
-    if (const std::optional<TaskItem> task = rowTask(rowId)) {
-        actions_.editing().openEditor(task->id);
-        refreshAfterCommand();
-    }
-}
-
-void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
-    clickRow(rowId, extend, false);
-}
-
-void TaskListViewModel::selectRange(const QString& rowId, bool add) {
-    clickRow(rowId, add, true);
-}
-
-void TaskListViewModel::clickRow(const QString& rowId, bool toggle, bool range) {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || !selectable(*found))
-        return;
-    QList<ID<TaskItem>> rows;
-    if (range)
-        for (const TaskListEntry& line : rows_.entries())
-            if (selectable(line))
-                rows.append(*line.taskId);
-    actions_.keyboard().clickRow(*found->taskId, toggle, range, rows);
-    // A click on the selection as it stands changes nothing.
-    refreshAfterCommand();
-}
-
 bool TaskListViewModel::revealsLine(int row) const {
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
-    if (!windowStore || !windowStore->revealedTaskId() || row < 0 || row >= int(rows_.count()))
+    const std::optional<ID<TaskItem>>& revealed = actions_.navigation().revealedTaskId();
+    if (!revealed || row < 0 || row >= int(rows_.count()))
         return false;
-    return rows_.entries()[size_t(row)].taskId == windowStore->revealedTaskId();
+    return rows_.entries()[size_t(row)].taskId == revealed;
 }
 
 int TaskListViewModel::revealedLine() const {
-    const auto* windowStore = dynamic_cast<const NavigationStore*>(&actions_.navigation());
-    if (!windowStore || !windowStore->revealedTaskId())
+    const std::optional<ID<TaskItem>>& revealed = actions_.navigation().revealedTaskId();
+    if (!revealed)
         return -1;
-    return rows_.indexOf(windowStore->revealedTaskId()->rawValue);
-}
-
-bool TaskListViewModel::selectable(const TaskListEntry& line) {
-    return line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section;
+    return rows_.indexOf(revealed->rawValue);
 }
 
 void TaskListViewModel::openContextMenu(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (found && found->taskId && found->enabled && found->kind == TaskListEntry::Kind::task &&
         !actions_.navigation().selectedTaskIds().contains(*found->taskId))
-        selectRow(rowId, false);
+        gestures_.selectRow(rowId, false);
     emit contextMenuRequested(rowId);
 }
 
@@ -699,423 +498,6 @@ bool TaskListViewModel::openSelectionMenu() {
             return true;
         }
     return false;
-}
-
-void TaskListViewModel::openProject(const QString& rowId) {
-    const TaskListEntry* found = entry(rowId);
-    if (found && found->kind == TaskListEntry::Kind::project && found->projectId)
-        actions_.navigation().select(SidebarItem::project(*found->projectId));
-}
-
-void TaskListViewModel::openSection(const QString& rowId) {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || found->kind != TaskListEntry::Kind::section)
-        return;
-    if (found->group->kind == GroupHeader::Kind::project && found->projectId)
-        actions_.navigation().select(SidebarItem::project(*found->projectId));
-    else if (found->group->kind == GroupHeader::Kind::area && found->group->areaId)
-        actions_.navigation().select(SidebarItem::area(*found->group->areaId));
-}
-
-void TaskListViewModel::toggleGroup(const QString& rowId) {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || found->group->kind != GroupHeader::Kind::project || !found->projectId)
-        return;
-    actions_.navigation().setProjectsCollapsed({*found->projectId}, !found->group->collapsed);
-}
-
-void TaskListViewModel::newTaskInSpace(int lineAbove) {
-    const std::optional<qsizetype> above =
-        lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
-    const qsizetype count = rows_.count();
-    if (const std::optional<qsizetype> row = EmptySpaceDoubleClick::rowToSelect(above, count)) {
-        const TaskListEntry& line = rows_.entries()[size_t(*row)];
-        // A line that cannot be selected (a header of a section, a passive row) leaves the selection.
-        if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
-            actions_.navigation().setSelectedTaskIds({*line.taskId});
-    }
-    actions_.creation().newTask(EmptySpaceDoubleClick::placement(above, count));
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::newTask() {
-    actions_.creation().newTask(NewTaskPlacement{NewTaskPlacement::End{}});
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) {
-    const std::optional<TaskItem> task = rowTask(rowId);
-    if (!task)
-        return;
-    actions_.editing().commitEdit(title, task->notes.value_or(QString()), task->id);
-    actions_.editing().closeEditor();
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::cancelEdit(const QString& rowId) {
-    if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.editing().closeEditorDiscardingEmpty(task->id);
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
-    if (const std::optional<TaskItem> task = rowTask(rowId))
-        actions_.sidebarItems().renameHeader(task->id, title);
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::cancelHeaderRename() {
-    actions_.editing().closeEditor();
-    refreshAfterCommand();
-}
-
-void TaskListViewModel::renameProject(const QString& name) {
-    if (model_->projectId)
-        actions_.sidebarItems().renameSidebarItem(SidebarItem::project(*model_->projectId), name);
-}
-
-QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
-    const TaskListEntry* found = entry(rowId);
-    const bool nestable = found && found->nestable;
-    const std::optional<DropZone> previous =
-        lastRowZone_ && lastRowZone_->first == rowId ? std::optional(lastRowZone_->second) : std::nullopt;
-    const DropZone zone =
-        DropZones::resolve(y, height, nestable, previous, DropZones::hysteresis, DropZones::edgeBandRatio);
-    lastRowZone_ = std::pair(rowId, zone);
-    return toRaw(zone);
-}
-
-QStringList TaskListViewModel::dragTaskIds(const QString& rowId) const {
-    QStringList ids;
-    for (const ID<TaskItem>& id : draggedTasks(rowId))
-        ids.append(id.rawValue);
-    return ids;
-}
-
-TaskDragPayload TaskListViewModel::dragPayload(const QString& rowId) const {
-    TaskDragPayload payload;
-    payload.taskIds = draggedTasks(rowId);
-    for (const ID<TaskItem>& id : payload.taskIds) {
-        const std::optional<TaskItem> task = actions_.store().task(id);
-        payload.titles.append(task ? task->title : QString());
-    }
-    return payload;
-}
-
-QVariantMap TaskListViewModel::dragCard(const QString& rowId, const QString& rowTitle) const {
-    QStringList titles = dragPayload(rowId).titles;
-    // A project row carries no task; the card shows the row itself.
-    if (titles.isEmpty())
-        titles.append(rowTitle);
-    return {{QStringLiteral("title"), TaskDragCard::title(titles)},
-            {QStringLiteral("badge"), TaskDragCard::badge(titles)}};
-}
-
-bool TaskListViewModel::dragOut(const QString& rowId) {
-    TaskDragPayload payload = dragPayload(rowId);
-    if (payload.taskIds.empty())
-        return false;
-    lastDragOut_ = payload;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(payload.mimeData());
-    // Other programs take a copy: the tasks themselves stay where they are.
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
-    drag->deleteLater();
-    return true;
-}
-
-bool TaskListViewModel::outsideWindow(const QPointF& point, double width, double height) {
-    return point.x() < 0 || point.y() < 0 || point.x() >= width || point.y() >= height;
-}
-
-std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRowId,
-                                                        const QString& targetRowId,
-                                                        const QString& zone) const {
-    const TaskListEntry* dragged = entry(draggedRowId);
-    const TaskListEntry* target = entry(targetRowId);
-    if (!dragged || !target || !dragged->draggable || draggedRowId == targetRowId)
-        return std::nullopt;
-    if (!dragged->taskId && !dragged->projectId)
-        return std::nullopt;
-    if (source_.headerDrop) {
-        if (!dragged->taskId)
-            return std::nullopt;
-        if (target->kind == TaskListEntry::Kind::section)
-            return source_.headerDrop(target->sectionId);
-    }
-    if (!source_.rowsAcceptDrops)
-        return std::nullopt;
-    // A collection's list takes dragged tasks only on the headers of its project and area groups.
-    if (page_.view == AppView::collections) {
-        if (target->kind != TaskListEntry::Kind::section || !dragged->taskId)
-            return std::nullopt;
-        for (const ListModel::Section& section : model_->sections)
-            if (section.id == target->sectionId &&
-                (std::holds_alternative<ListModel::SectionKind::ProjectGroup>(section.kind.value) ||
-                 std::holds_alternative<ListModel::SectionKind::AreaGroup>(section.kind.value)))
-                return DropTarget{DropTarget::Section{target->sectionId}};
-        return std::nullopt;
-    }
-    if (target->kind == TaskListEntry::Kind::section) {
-        // A status group's header takes tasks into the group; a project becomes a task atop the section.
-        if (dragged->taskId)
-            for (const ListModel::Section& section : model_->sections)
-                if (section.id == target->sectionId && section.statusGroup)
-                    return DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
-        return DropTarget{DropTarget::Section{target->sectionId}};
-    }
-    if (target->taskId && target->draggable) {
-        const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
-        DropZone landing = parsed.value_or(DropZone::after);
-        // A project is no subtask: over a row it lands beside it.
-        if (!dragged->taskId && landing == DropZone::nest)
-            landing = DropZone::after;
-        return DropTarget{DropTarget::Row{*target->taskId, landing}};
-    }
-    return std::nullopt;
-}
-
-std::vector<ID<TaskItem>> TaskListViewModel::draggedTasks(const QString& draggedRowId) const {
-    const TaskListEntry* dragged = entry(draggedRowId);
-    std::vector<ID<TaskItem>> ids;
-    if (!dragged || !dragged->taskId)
-        return ids;
-    const QSet<ID<TaskItem>> selected = actions_.navigation().selectedTaskIds();
-    if (selected.contains(*dragged->taskId)) {
-        // The selection in the order the page shows it.
-        for (const TaskListEntry& line : rows_.entries())
-            if (line.taskId && line.draggable && selected.contains(*line.taskId))
-                ids.push_back(*line.taskId);
-    } else {
-        ids.push_back(*dragged->taskId);
-    }
-    return ids;
-}
-
-QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& targetRowId,
-                                    const QString& zone) {
-    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
-    if (!drop)
-        return {};
-    if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
-        const GroupDropResolution resolution =
-            actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
-        return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? QStringLiteral("section")
-                                                                                   : QString();
-    }
-    if (const auto* row = drop->get<DropTarget::Row>())
-        return toRaw(row->zone);
-    return QStringLiteral("section");
-}
-
-QString TaskListViewModel::washedSection(const QString& draggedRowId, const QString& targetRowId) {
-    const TaskListEntry* target = entry(targetRowId);
-    if (!target || target->kind != TaskListEntry::Kind::section)
-        return {};
-    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, QString());
-    const auto* group = drop ? drop->get<DropTarget::StatusGroup>() : nullptr;
-    if (!group)
-        return {};
-    const GroupDropResolution resolution =
-        actions_.statusGroups().groupDropResolution(group->group, draggedTasks(draggedRowId));
-    return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? target->sectionId
-                                                                               : QString();
-}
-
-QString TaskListViewModel::subtaskZone(double y, double height) {
-    return toRaw(
-        DropZones::resolve(y, height, false, std::nullopt, DropZones::hysteresis, DropZones::edgeBandRatio));
-}
-
-bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString& subtaskId,
-                                      const QString& zone) {
-    lastRowZone_.reset();
-    const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
-    const ID<TaskItem> subtask(subtaskId);
-    const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
-    if (ids.empty() || !parsed || *parsed == DropZone::nest || !actions_.store().task(subtask) ||
-        std::find(ids.begin(), ids.end(), subtask) != ids.end())
-        return false;
-    const DropTarget drop{DropTarget::Row{subtask, *parsed}};
-    const quint64 before = undoSerial();
-    lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
-    qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.moves().dropTasks(ids, drop);
-    emit dropped();
-    return undoSerial() != before;
-}
-
-bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
-                                        const QString& zone) {
-    lastRowZone_.reset();
-    const TaskListEntry* target = entry(targetRowId);
-    std::vector<ID<TaskItem>> ids;
-    for (const QString& id : taskIds)
-        ids.push_back(ID<TaskItem>(id));
-    if (!target || ids.empty())
-        return false;
-    if (!source_.rowsAcceptDrops && (target->kind != TaskListEntry::Kind::section || !source_.headerDrop))
-        return false;
-    std::optional<DropTarget> drop;
-    if (target->kind == TaskListEntry::Kind::section) {
-        drop = DropTarget{DropTarget::Section{target->sectionId}};
-        for (const ListModel::Section& section : model_->sections)
-            if (section.id == target->sectionId && section.statusGroup)
-                drop = DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
-    } else if (target->taskId && target->draggable &&
-               std::find(ids.begin(), ids.end(), *target->taskId) == ids.end()) {
-        drop = DropTarget{DropTarget::Row{*target->taskId, dropZoneFromRaw(zone).value_or(DropZone::after)}};
-    }
-    if (!drop)
-        return false;
-    const quint64 before = undoSerial();
-    lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
-    qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
-    actions_.moves().dropTasks(ids, *drop);
-    emit dropped();
-    return undoSerial() != before;
-}
-
-bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
-                                const QString& zone) {
-    lastRowZone_.reset();
-    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
-    return drop && performDrop(draggedRowId, *drop);
-}
-
-bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarget& target) {
-    const std::optional<DropTarget> drop = target;
-    const quint64 before = undoSerial();
-    if (const TaskListEntry* dragged = entry(draggedRowId);
-        dragged && !dragged->taskId && dragged->projectId) {
-        actions_.conversion().dropProjects({*dragged->projectId}, *drop);
-        emit dropped();
-        return undoSerial() != before;
-    }
-    const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
-    if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
-        // Tasks already in the group, or a group the page refuses: the drop does nothing.
-        const GroupDropResolution resolution = actions_.statusGroups().groupDropResolution(group->group, ids);
-        if (!std::holds_alternative<GroupDropResolution::Drop>(resolution.value))
-            return false;
-    }
-    const QString description = ListDropHandling::description(*drop, actions_.store());
-    qCDebug(lcDragDrop) << "drop" << description;
-    lastDropDescription_ = description;
-    // Described only: the drop changes nothing, so it is not reported as taken.
-    if (actions_.showsDropDiagnostics()) {
-        emit dropped();
-        return false;
-    }
-    actions_.moves().dropTasks(ids, *drop);
-    emit dropped();
-    return undoSerial() != before;
-}
-
-bool TaskListViewModel::showsDropDiagnostics() const {
-    return actions_.showsDropDiagnostics();
-}
-
-void TaskListViewModel::beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
-    auto* drag = qobject_cast<DragSession*>(session);
-    if (!drag)
-        return;
-    const std::vector<ID<TaskItem>> ids = draggedTasks(rowId);
-    std::vector<ID<TaskItem>> subtasks;
-    for (const ID<TaskItem>& id : ids)
-        for (const TaskItem& sub : actions_.store().subtasks(id))
-            subtasks.push_back(sub.id);
-    drag->beginTaskDrag(ids, subtasks);
-    if (ids.empty())
-        return;
-    const QPointer<QObject> area(pointer);
-    const auto position = [area] {
-        return area ? QPointF(area->property("mouseX").toDouble(), area->property("mouseY").toDouble())
-                    : QPointF();
-    };
-    drag->watchDragEnd(drag->travellers(), position(),
-                       {[area] { return area && area->property("pressed").toBool(); }, position});
-}
-
-QString TaskListViewModel::trackDrag(QObject* session, const QString& draggedRowId,
-                                     const QString& targetRowId, double y, double height,
-                                     const QPointF& point) {
-    auto* drag = qobject_cast<DragSession*>(session);
-    const TaskListEntry* target = entry(targetRowId);
-    if (!drag || !target)
-        return dropHint(draggedRowId, targetRowId, dropZone(targetRowId, y, height));
-    DropZone zone = DropZone::after;
-    if (target->taskId) {
-        // A row takes subtasks only when every dragged task may nest under it.
-        const std::optional<TaskItem> parent = actions_.store().task(*target->taskId);
-        const bool nestable = target->nestable && parent &&
-                              drag->canNestDraggedTasks(*parent, actions_.store(), actions_.now());
-        const std::optional<DropZone> previous =
-            drag->lastRowZone && drag->lastRowZone->first == *target->taskId
-                ? std::optional(drag->lastRowZone->second)
-                : std::nullopt;
-        zone = DropZones::resolve(y, height, nestable, previous, DropZones::hysteresis,
-                                  DropZones::edgeBandRatio);
-        drag->lastRowZone = std::pair(*target->taskId, zone);
-    }
-    const QString hint = dropHint(draggedRowId, targetRowId, toRaw(zone));
-    std::optional<DropTarget> drop =
-        hint.isEmpty() ? std::nullopt : dropTarget(draggedRowId, targetRowId, toRaw(zone));
-    std::optional<DropSlot> slot;
-    if (const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr) {
-        // The row above in the same section, for the slot above this one.
-        std::optional<ID<TaskItem>> above;
-        const int index = rows_.indexOf(targetRowId);
-        if (index > 0) {
-            const TaskListEntry& previous = rows_.entries()[size_t(index - 1)];
-            if (previous.sectionId == target->sectionId && previous.taskId)
-                above = previous.taskId;
-        }
-        const bool first = target->firstInSection;
-        slot = drag->stableSlot(DropSlot::resolve(row->zone, row->taskId, above, target->sectionId, first),
-                                above, target->sectionId, first);
-        // Right below a lifted row the drop would leave the rows where they are: no gap opens there,
-        // so the rows under the pointer do not shift for nothing.
-        const auto* afterRow = slot ? std::get_if<DropSlot::After>(&slot->value) : nullptr;
-        if (afterRow && drag->travellers().contains(afterRow->id))
-            slot.reset();
-    }
-    // A header takes the drop as soon as the pointer is over it, wherever the gap stood.
-    if (target->kind == TaskListEntry::Kind::section) {
-        drag->targetFixed(drop);
-        return hint;
-    }
-    // Beside a row among parents and subtasks the drop joins the family the gap opens in: after a
-    // parent showing its subtasks it becomes the first of them, beside a subtask one of its siblings.
-    bool landsAsSubtask = false;
-    if (const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr) {
-        landsAsSubtask = row->zone == DropZone::nest;
-        if (target->taskId && target->draggable && entry(draggedRowId) && entry(draggedRowId)->taskId) {
-            const QSet<ID<TaskItem>>& travellers = drag->travellers();
-            const BlockDropRule::Target family = BlockDropRule::target(
-                row->zone, row->taskId, target->block, false,
-                [&travellers](const ID<TaskItem>& id) { return travellers.contains(id); });
-            drop = DropTarget{DropTarget::Row{family.row, family.zone}};
-            landsAsSubtask = family.landsAsSubtask;
-        }
-    }
-    drag->updateTarget(drop, slot, point, landsAsSubtask);
-    return hint;
-}
-
-void TaskListViewModel::leaveDrag(QObject* session, const QPointF& point) {
-    if (auto* drag = qobject_cast<DragSession*>(session))
-        drag->updateTarget(std::nullopt, std::nullopt, point, false);
-}
-
-QString TaskListViewModel::accessibleValue(QObject* session, const QString& rowId) const {
-    const TaskListEntry* found = entry(rowId);
-    if (!found)
-        return {};
-    const auto* drag = qobject_cast<DragSession*>(session);
-    const std::optional<DropZone> zone =
-        drag && found->taskId && found->draggable ? drag->zoneForRow(*found->taskId) : std::nullopt;
-    return TaskListRowRules::accessibilityValue(found->accessibleValue, zone);
 }
 
 double TaskListViewModel::subtaskFoldProgress(const QString& parentId, int /*frame*/) const {
@@ -1139,134 +521,13 @@ int TaskListViewModel::foldFrame() const {
     return int(actions_.navigation().motion().foldFrame());
 }
 
-QString TaskListViewModel::gapEdge(QObject* session, const QString& rowId) const {
-    const auto* drag = qobject_cast<DragSession*>(session);
-    const TaskListEntry* found = entry(rowId);
-    if (!drag || !found || !found->taskId || !found->draggable)
-        return {};
-    const std::optional<DropGapEdge> edge =
-        drag->gapEdge(*found->taskId, found->sectionId, found->firstInSection);
-    if (!edge)
-        return {};
-    return *edge == DropGapEdge::top ? QStringLiteral("top") : QStringLiteral("bottom");
-}
-
-bool TaskListViewModel::dropDragged(QObject* session, const QString& draggedRowId) {
-    auto* drag = qobject_cast<DragSession*>(session);
-    if (!drag)
-        return false;
-    const std::optional<DropTarget> drop = drag->target();
-    bool changed = false;
-    const TaskListEntry* dragged = entry(draggedRowId);
-    if (drop && dragged) {
-        // The rows stay lifted and the gap open until the move arrives.
-        if (dragged->taskId)
-            drag->land(draggedTasks(draggedRowId));
-        changed = performDrop(draggedRowId, *drop);
-    }
-    drag->endDrag();
-    return changed;
-}
-
-bool TaskListViewModel::easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
-    return RowShiftEasing::eases(dy, rowHeight, rowsInMotion, DisplayAccessibility::current().reduceMotion);
-}
-
-double TaskListViewModel::dragScrollStep(double pointerY, double height, double contentY, double originY,
-                                         double contentHeight) {
-    return DragEdgeScroll::step({pointerY, height, contentY, originY, contentHeight});
-}
-
-int TaskListViewModel::dragScrollFrameMs() {
-    return DragEdgeScroll::frameMs;
-}
-
 double TaskListViewModel::gapIndentWidth() const {
     return RowRhythm::indentWidth(density_);
-}
-
-bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
-    lastRowZone_.reset();
-    const TaskListEntry* dragged = entry(draggedRowId);
-    if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
-        return false;
-    const quint64 before = undoSerial();
-    actions_.conversion().dropProjects({*dragged->projectId}, std::nullopt);
-    emit dropped();
-    return undoSerial() != before;
-}
-
-bool TaskListViewModel::takesProjects() const {
-    return !source_.headerDrop && source_.rowsAcceptDrops && page_.view != AppView::collections &&
-           page_.view != AppView::logbook && page_.view != AppView::trash;
-}
-
-std::optional<DropTarget> TaskListViewModel::projectDropTarget(const QString& targetRowId, double y,
-                                                               double height) const {
-    const TaskListEntry* target = entry(targetRowId);
-    if (!target || !takesProjects())
-        return std::nullopt;
-    if (target->kind == TaskListEntry::Kind::section)
-        return DropTarget{DropTarget::Section{target->sectionId}};
-    if (!target->taskId || !target->draggable)
-        return std::nullopt;
-    // A project is no subtask: over a row it lands above or below it, split at the row's middle.
-    const DropZone zone =
-        DropZones::resolve(y, height, false, std::nullopt, DropZones::hysteresis, DropZones::edgeBandRatio);
-    return DropTarget{DropTarget::Row{*target->taskId, zone}};
-}
-
-QString TaskListViewModel::trackProjectDrag(QObject* session, const QString& targetRowId, double y,
-                                            double height) {
-    const auto* drag = qobject_cast<DragSession*>(session);
-    if (!drag || !drag->draggingProjects() || !takesProjects())
-        return {};
-    const std::optional<DropTarget> drop = projectDropTarget(targetRowId, y, height);
-    if (!drop)
-        return {};
-    if (const auto* row = drop->get<DropTarget::Row>())
-        return toRaw(row->zone);
-    return QStringLiteral("section");
-}
-
-bool TaskListViewModel::dropDraggedProjects(QObject* session, const QString& targetRowId, double y,
-                                            double height) {
-    const auto* drag = qobject_cast<DragSession*>(session);
-    if (!drag || !drag->projectPayload() || !takesProjects())
-        return false;
-    const quint64 before = undoSerial();
-    actions_.conversion().dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
-    emit dropped();
-    return undoSerial() != before;
-}
-
-bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered) {
-    if (!copyOffered)
-        return false;
-    std::vector<ListDropHandling::Item> items;
-    for (const QUrl& url : urls)
-        items.push_back({url, std::nullopt});
-    if (urls.isEmpty() && !text.isEmpty())
-        items.push_back({std::nullopt, text});
-    const std::optional<QString> dropped = ListDropHandling::droppedText(items);
-    if (!ListDropHandling::pastes(dropped))
-        return false;
-    return !actions_.creation().pasteTasks(*dropped).empty();
 }
 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
                                         const QColor& label) const {
     return SoftSelection::fill(selected, windowActive, accent, label);
-}
-
-void TaskListViewModel::toggleLogged(const QString& rowId) {
-    const TaskListEntry* found = entry(rowId);
-    if (!found || found->loggedToggle.isEmpty() || !found->projectId)
-        return;
-    PresentationStore& presentation = actions_.navigation().presentation();
-    presentation.setLoggedTasksShownFor(
-        found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::completeOrReopenProject() {
@@ -1315,19 +576,9 @@ void TaskListViewModel::toggleAreaDetails() {
         actions_.sidebarItems().toggleAreaDetails(*model_->areaId);
 }
 
-bool TaskListViewModel::pasteClipboard() {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const QString text = app ? QGuiApplication::clipboard()->text() : QString();
-    // A clipboard of blanks pastes nothing.
-    if (text.trimmed().isEmpty() || !actions_.creation().canCreateTask())
-        return false;
-    return !actions_.creation().pasteTasks(text).empty();
-}
-
 void TaskListViewModel::toggleProjectDetails() {
     if (model_->projectId)
         actions_.projects().toggleProjectDetails(*model_->projectId);
-    refreshAfterCommand();
 }
 
 void TaskListViewModel::rememberTopRow(int index) {

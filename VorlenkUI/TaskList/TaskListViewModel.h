@@ -11,7 +11,10 @@
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/RowSchedules.h"
+#include "VorlenkUI/TaskList/TaskListDrag.h"
+#include "VorlenkUI/TaskList/TaskListGestures.h"
 #include "VorlenkUI/TaskList/TaskListPatch.h"
+#include "VorlenkUI/TaskList/TaskListReader.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -28,11 +31,11 @@ namespace vorlenk {
 
 class WorkspaceActions;
 
-// The task list of one list page, as its view sees it: the page's lines (updated in place, never reset),
-// its empty hint, and every gesture of its rows handed to the command layer: the ring, the subtask
-// fold, the notes badge, selection, a new task and its title, a header's rename, a project's rename
-// from the title, row drags, and drops from other applications. Nothing here writes data itself.
-// Main thread only.
+// The task list of one list page, as its view sees it: the page's lines (updated in place, never reset,
+// and read by its reader), its empty hint, its header buttons and menus; the gestures on its rows are
+// its gestures' (the ring, the subtask fold, the notes badge, selection, a new task and its title, a
+// header's rename, a project's rename from the title), its row drags and drops (from other applications
+// too) its drag's. Nothing here writes data itself. Main thread only.
 class TaskListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -126,7 +129,7 @@ public:
     // Shows or hides the area's details band.
     Q_INVOKABLE void toggleAreaDetails();
     // The clipboard's text pasted as tasks of the page (the empty hint's paste); true when tasks came.
-    Q_INVOKABLE bool pasteClipboard();
+    Q_INVOKABLE bool pasteClipboard() { return gestures_.pasteClipboard(); }
     bool projectPage() const { return model_->projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
     bool editorOpen() const { return editorOpen_; }
@@ -142,10 +145,10 @@ public:
     Q_INVOKABLE static double contentWidth(double available);
     int quickMilliseconds() const;
     const ListModel& listModel() const { return *model_; }
-    QString lastDropDescription() const { return lastDropDescription_; }
-    bool showsDropDiagnostics() const;
+    QString lastDropDescription() const { return drag_.lastDropDescription(); }
+    bool showsDropDiagnostics() const { return drag_.showsDropDiagnostics(); }
     QString dropResult() const {
-        return lastDropDescription_.isEmpty() ? QStringLiteral("none") : lastDropDescription_;
+        return drag_.lastDropDescription().isEmpty() ? QStringLiteral("none") : drag_.lastDropDescription();
     }
     QString completeTitle() const { return complete_ ? complete_->title : QString(); }
     QString completeHelp() const { return complete_ ? complete_->help : QString(); }
@@ -179,98 +182,94 @@ public:
     void setActive(bool active);
 
     // Completes an open task or reopens a completed one (the command may ask about open subtasks).
-    Q_INVOKABLE void toggleComplete(const QString& rowId);
-    Q_INVOKABLE void toggleCollapse(const QString& rowId);
-    Q_INVOKABLE void revealNotes(const QString& rowId);
+    Q_INVOKABLE void toggleComplete(const QString& rowId) { gestures_.toggleComplete(rowId); }
+    Q_INVOKABLE void toggleCollapse(const QString& rowId) { gestures_.toggleCollapse(rowId); }
+    Q_INVOKABLE void revealNotes(const QString& rowId) { gestures_.revealNotes(rowId); }
     // The paperclip: the attachments show in the task's editor, which it opens.
-    Q_INVOKABLE void toggleAttachments(const QString& rowId);
+    Q_INVOKABLE void toggleAttachments(const QString& rowId) { gestures_.toggleAttachments(rowId); }
     // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
-    Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
+    Q_INVOKABLE void selectRow(const QString& rowId, bool extend) { gestures_.selectRow(rowId, extend); }
     // A Shift-click selects the rows from the selection's anchor to this one; with Ctrl as well they join
     // the selection.
-    Q_INVOKABLE void selectRange(const QString& rowId, bool add);
+    Q_INVOKABLE void selectRange(const QString& rowId, bool add) { gestures_.selectRange(rowId, add); }
     // The line holds the task the window reveals (from quick find, a link): it comes into sight even
     // before the list has the keyboard.
     Q_INVOKABLE bool revealsLine(int row) const;
     // The line of that task; -1 when the window reveals none or the list does not show it.
     Q_INVOKABLE int revealedLine() const;
     // A project row opens its project's page.
-    Q_INVOKABLE void openProject(const QString& rowId);
+    Q_INVOKABLE void openProject(const QString& rowId) { gestures_.openProject(rowId); }
     // A section header of a project group opens the project too; an area group's opens the area.
-    Q_INVOKABLE void openSection(const QString& rowId);
+    Q_INVOKABLE void openSection(const QString& rowId) { gestures_.openSection(rowId); }
     // A double-click on a row: opens the one selected task in the inline editor (ExpandOnDoubleClick).
-    Q_INVOKABLE bool expandSelection();
+    Q_INVOKABLE bool expandSelection() { return gestures_.expandSelection(); }
     // An empty task at the end of the page, opened for its title.
-    Q_INVOKABLE void newTask();
+    Q_INVOKABLE void newTask() { gestures_.newTask(); }
     // A double-click on the list's empty space: with a row above the click that is not the last line,
     // that row is selected alone and the new task goes below it; otherwise at the end (-1: no row above).
-    Q_INVOKABLE void newTaskInSpace(int lineAbove);
+    Q_INVOKABLE void newTaskInSpace(int lineAbove) { gestures_.newTaskInSpace(lineAbove); }
     // A project group header's chevron folds or unfolds the group.
-    Q_INVOKABLE void toggleGroup(const QString& rowId);
+    Q_INVOKABLE void toggleGroup(const QString& rowId) { gestures_.toggleGroup(rowId); }
     // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
-    Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title);
-    Q_INVOKABLE void cancelEdit(const QString& rowId);
-    Q_INVOKABLE void renameHeader(const QString& rowId, const QString& title);
-    Q_INVOKABLE void cancelHeaderRename();
+    Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title) {
+        gestures_.commitTitle(rowId, title);
+    }
+    Q_INVOKABLE void cancelEdit(const QString& rowId) { gestures_.cancelEdit(rowId); }
+    Q_INVOKABLE void renameHeader(const QString& rowId, const QString& title) {
+        gestures_.renameHeader(rowId, title);
+    }
+    Q_INVOKABLE void cancelHeaderRename() { gestures_.cancelHeaderRename(); }
     // The project page's own name, from its title: trimmed, a blank name keeps the old one.
-    Q_INVOKABLE void renameProject(const QString& name);
-    // Where over a row a drop would land: "before", "nest" or "after". While the pointer stays over the
-    // same row the zone it had there holds within a few points of a band's edge, so the mark does not
-    // flicker on a boundary.
-    Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const;
-    // The tasks a drag of the row carries, as identifiers in page order (none for a project row).
-    Q_INVOKABLE QStringList dragTaskIds(const QString& rowId) const;
-    // The drag data of the row's drag: the tasks' identifiers and titles, in page order.
-    TaskDragPayload dragPayload(const QString& rowId) const;
-    // The card that follows the pointer during the row's drag: its "title" and "badge"; a row that
-    // carries no task (a project) shows its own title.
-    Q_INVOKABLE QVariantMap dragCard(const QString& rowId, const QString& rowTitle) const;
-    // The row's drag left the window: it goes on as the desktop's drag with the tasks' drag data, so
-    // another program receives their titles as text. True when such a drag was started.
-    Q_INVOKABLE bool dragOut(const QString& rowId);
-    // Whether a point in window coordinates lies outside a window of that size.
-    Q_INVOKABLE static bool outsideWindow(const QPointF& point, double width, double height);
-    // The drag data of the last drag that left the window.
-    const std::optional<TaskDragPayload>& lastDragOut() const { return lastDragOut_; }
-    // Drops the dragged row (with the rest of the selection when it is selected) on another row or on
-    // a section's header; true only when the drop changed something. A status group's header moves the
-    // tasks into that group, and only when they would cross into it. A project row dropped anywhere on
-    // the list becomes a task there.
-    Q_INVOKABLE bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone);
-    // Where a drop there would land, for the mark the list draws while the drag hovers: the zone over a
-    // task row ("before", "nest", "after"), "section" over a header that takes it, "" where nothing
-    // would happen (a status group the tasks are in already, or one the page refuses).
+    Q_INVOKABLE void renameProject(const QString& name) { gestures_.renameProject(name); }
+    // The row drags and drops, answered by the list's drag (TaskListDrag, which says what each does).
+    Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const {
+        return drag_.dropZone(rowId, y, height);
+    }
+    Q_INVOKABLE QStringList dragTaskIds(const QString& rowId) const { return drag_.dragTaskIds(rowId); }
+    TaskDragPayload dragPayload(const QString& rowId) const { return drag_.dragPayload(rowId); }
+    Q_INVOKABLE QVariantMap dragCard(const QString& rowId, const QString& rowTitle) const {
+        return drag_.dragCard(rowId, rowTitle);
+    }
+    Q_INVOKABLE bool dragOut(const QString& rowId) { return drag_.dragOut(rowId); }
+    Q_INVOKABLE static bool outsideWindow(const QPointF& point, double width, double height) {
+        return TaskListDrag::outsideWindow(point, width, height);
+    }
+    const std::optional<TaskDragPayload>& lastDragOut() const { return drag_.lastDragOut(); }
+    Q_INVOKABLE bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
+        return drag_.dropRow(draggedRowId, targetRowId, zone);
+    }
     Q_INVOKABLE QString dropHint(const QString& draggedRowId, const QString& targetRowId,
-                                 const QString& zone);
-    // The section whose rows a drag over the target line washes: a status group's header that would take
-    // the dragged tasks into its group; empty anywhere else.
-    Q_INVOKABLE QString washedSection(const QString& draggedRowId, const QString& targetRowId);
-    // Where over a subtask row of the open editor's checklist a drop lands: "before" or "after", split at
-    // half the row's height (checklist rows take no subtasks of their own).
-    Q_INVOKABLE static QString subtaskZone(double y, double height);
-    // The dragged row let go over a subtask row of the open editor: the dragged tasks land beside that
-    // subtask, under the same parent. True only when that changed something.
+                                 const QString& zone) {
+        return drag_.dropHint(draggedRowId, targetRowId, zone);
+    }
+    Q_INVOKABLE QString washedSection(const QString& draggedRowId, const QString& targetRowId) {
+        return drag_.washedSection(draggedRowId, targetRowId);
+    }
+    Q_INVOKABLE static QString subtaskZone(double y, double height) {
+        return TaskListDrag::subtaskZone(y, height);
+    }
     Q_INVOKABLE bool dropOnSubtask(const QString& draggedRowId, const QString& subtaskId,
-                                   const QString& zone);
-    // Tasks dragged from elsewhere in the window (a subtask out of the open editor's checklist) let go
-    // over a line: beside or under a task row, into a section's group. True only when that changed
-    // something.
+                                   const QString& zone) {
+        return drag_.dropOnSubtask(draggedRowId, subtaskId, zone);
+    }
     Q_INVOKABLE bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
-                                     const QString& zone);
-    // The window's drag session (a DragSession) takes the list's row drags: `beginDrag` starts one for
-    // the row, with the mouse area that follows the pointer for the drag-end watch (its "pressed",
-    // "mouseX" and "mouseY"); `trackDrag` resolves the row under the pointer (y over the row's content,
-    // which sits `topGap` below the line's top), writes target, slot and nesting to the session and
-    // answers the mark as `dropHint` does; `gapEdge` is where the row's gap opens ("top", "bottom" or
-    // ""); `dropDragged` performs the drop on the session's target, with its landing, and ends the drag.
-    Q_INVOKABLE void beginDrag(QObject* session, const QString& rowId, QObject* pointer);
+                                     const QString& zone) {
+        return drag_.dropTasksOnLine(taskIds, targetRowId, zone);
+    }
+    Q_INVOKABLE void beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
+        drag_.beginDrag(session, rowId, pointer);
+    }
     Q_INVOKABLE QString trackDrag(QObject* session, const QString& draggedRowId, const QString& targetRowId,
-                                  double y, double height, const QPointF& point);
-    Q_INVOKABLE void leaveDrag(QObject* session, const QPointF& point);
-    Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const;
-    // What assistive technology reads as the row's value: the drop zone shown over it ("drop-before",
-    // "drop-nest", "drop-after") while a drag targets it, else the row's own value.
-    Q_INVOKABLE QString accessibleValue(QObject* session, const QString& rowId) const;
+                                  double y, double height, const QPointF& point) {
+        return drag_.trackDrag(session, draggedRowId, targetRowId, y, height, point);
+    }
+    Q_INVOKABLE void leaveDrag(QObject* session, const QPointF& point) { drag_.leaveDrag(session, point); }
+    Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const {
+        return drag_.gapEdge(session, rowId);
+    }
+    Q_INVOKABLE QString accessibleValue(QObject* session, const QString& rowId) const {
+        return drag_.accessibleValue(session, rowId);
+    }
     // A subtask row's presence while its parent folds or unfolds: from 1 to 0 while folding, 0 to 1
     // while unfolding, 1 when no fold moves it. A view passes `foldFrame` as `frame`, which binds it to
     // every frame of the fold.
@@ -278,47 +277,49 @@ public:
     Q_INVOKABLE static double foldOpacity(double progress);
     Q_INVOKABLE static double foldOffset(double progress);
     int foldFrame() const;
-    Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId);
-    // Whether a row that moved by `dy` during a drag slides there (RowShiftEasing).
-    Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion);
-    // How far the list scrolls in one frame while a dragged row is held at the pointer's height in it
-    // (DragEdgeScroll), and how long that frame lasts.
+    Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId) {
+        return drag_.dropDragged(session, draggedRowId);
+    }
+    Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
+        return TaskListDrag::easesRowShift(dy, rowHeight, rowsInMotion);
+    }
     Q_INVOKABLE static double dragScrollStep(double pointerY, double height, double contentY, double originY,
-                                             double contentHeight);
-    Q_INVOKABLE static int dragScrollFrameMs();
+                                             double contentHeight) {
+        return TaskListDrag::dragScrollStep(pointerY, height, contentY, originY, contentHeight);
+    }
+    Q_INVOKABLE static int dragScrollFrameMs() { return TaskListDrag::dragScrollFrameMs(); }
     // The room a drop gap of a subtask drop leaves at its leading edge: one indent step.
     Q_INVOKABLE double gapIndentWidth() const;
-    // A row let go over the list's empty space: a project row becomes a task at the page's default
-    // place; dragged tasks are refused. True when something changed.
-    Q_INVOKABLE bool dropOnList(const QString& draggedRowId);
-    // A project dragged from the Lists sidebar (the session's project payload) over the list: the line
-    // under the pointer ("" for the list's space), y over its content of that height. `trackProjectDrag`
-    // answers the mark ("before", "after", "section", or "" over the space); `dropDraggedProjects` turns
-    // the project into a task there, at the page's default place over the space. True when that
-    // changed something.
+    Q_INVOKABLE bool dropOnList(const QString& draggedRowId) { return drag_.dropOnList(draggedRowId); }
     Q_INVOKABLE QString trackProjectDrag(QObject* session, const QString& targetRowId, double y,
-                                         double height);
+                                         double height) {
+        return drag_.trackProjectDrag(session, targetRowId, y, height);
+    }
     Q_INVOKABLE bool dropDraggedProjects(QObject* session, const QString& targetRowId, double y,
-                                         double height);
-    // Where a dragged project lands on the line; none over the list's space or a line that takes none.
-    std::optional<DropTarget> projectDropTarget(const QString& targetRowId, double y, double height) const;
-    // Whether the page takes dragged projects at all (its rows come from its own lists).
-    bool takesProjects() const;
-    // What a drop of the dragged row on the target line means; none where nothing takes it.
+                                         double height) {
+        return drag_.dropDraggedProjects(session, targetRowId, y, height);
+    }
+    std::optional<DropTarget> projectDropTarget(const QString& targetRowId, double y, double height) const {
+        return drag_.projectDropTarget(targetRowId, y, height);
+    }
+    bool takesProjects() const { return drag_.takesProjects(); }
     std::optional<DropTarget> dropTarget(const QString& draggedRowId, const QString& targetRowId,
-                                         const QString& zone) const;
-    // The dragged tasks: the whole selection, in page order, when the dragged row is selected.
-    std::vector<ID<TaskItem>> draggedTasks(const QString& draggedRowId) const;
-    // Text or web addresses dropped from another application become tasks of this page, as a copy; files
-    // are not tasks. True only when tasks were made.
-    Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered);
+                                         const QString& zone) const {
+        return drag_.dropTarget(draggedRowId, targetRowId, zone);
+    }
+    std::vector<ID<TaskItem>> draggedTasks(const QString& draggedRowId) const {
+        return drag_.draggedTasks(draggedRowId);
+    }
+    Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered) {
+        return drag_.dropFromOutside(text, urls, copyOffered);
+    }
     // Whether a two-line row's context and badges fit side by side in the width.
     Q_INVOKABLE bool contextFitsBesideBadges(double available, double contextWidth, double badgesWidth) const;
     // The tint behind a row.
     Q_INVOKABLE QColor selectionFill(bool selected, bool windowActive, const QColor& accent,
                                      const QColor& label) const;
     // The logged section's header shows or hides the project's logged tasks.
-    Q_INVOKABLE void toggleLogged(const QString& rowId);
+    Q_INVOKABLE void toggleLogged(const QString& rowId) { gestures_.toggleLogged(rowId); }
     // Completes the project (asking first while it has open tasks) or reopens a completed one.
     Q_INVOKABLE void completeOrReopenProject();
     // Shows or hides the project page's details header.
@@ -379,57 +380,29 @@ private:
     const TaskListEntry* entry(const QString& rowId) const;
     // The menus of rows gone or changed go.
     void dropGoneGhostMenus();
-    std::optional<TaskItem> rowTask(const QString& rowId) const;
-    // The drop of the dragged row (with its selection) on a resolved target; true when it changed something.
-    bool performDrop(const QString& draggedRowId, const DropTarget& target);
-    quint64 undoSerial() const;
 
     ViewPage page_;
     WorkspaceActions& actions_;
     PageSource source_;
     std::shared_ptr<const ListModel> model_ = std::make_shared<const ListModel>();
     TaskListRows rows_;
+    TaskListDrag drag_;
+    TaskListGestures gestures_;
+    TaskListReader reader_;
     RowDensity density_ = RowDensity::normal;
     std::optional<QColor> areaCue_{};
     TaskRowLayout rowLayout_ = TaskRowLayout::singleLine;
-    std::map<DayDate, std::vector<AgendaRow>> agenda_;
-    std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
     bool editorOpen_ = false;
     // The task whose open editor the view was last told of.
     std::optional<ID<TaskItem>> announcedEditor_;
-    QString lastDropDescription_;
     qint64 shownSnapshot_ = -1;
-    // The row and zone the last drop-zone reading found; not shown, only held for the next reading.
-    mutable std::optional<std::pair<QString, DropZone>> lastRowZone_{};
-    std::optional<TaskDragPayload> lastDragOut_{};
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
     ProjectHeaderActions::ButtonLook completeLook_{};
-    // The list's identity (its item, grouping and reading font), and the one released in full after its first
-    // frame.
-    QString identity() const;
+    // The list of that identity released in full after its first frame.
     void scheduleFullList(const QString& identity);
-    // After a command of the list's own: builds unless the window's navigation store tells the list.
-    void refreshAfterCommand();
-    FirstFrameGate gate_;
-    // What the lines were last built from, which the next lines follow from.
-    std::optional<TaskListPatch::Basis> basis_;
-    // What the basis's items were made of when they were made whole: the model, the calendar's
-    // agenda as it stood, the day and the list's identity.
-    struct ItemsSource {
-        const ListModel* model = nullptr;
-        quint64 agendaSerial = 0;
-        DayDate today{};
-        QString identity{};
-        bool operator==(const ItemsSource&) const = default;
-    };
-    std::optional<ItemsSource> basisItems_{};
-    // Counts the calendar agendas the list was given.
-    quint64 agendaSerial_ = 0;
     std::optional<QString> scheduled_{};
     bool active_ = true;
-    // The list follows the window's navigation store: its selection, open task and folds.
-    bool followsNavigation_ = false;
     bool stale_ = false;
     std::map<QString, QPointer<GhostMenu>> ghostMenus_;
     ProjectDetailsHeader* details_ = nullptr;
@@ -443,13 +416,10 @@ private:
     QString movedTo_;
     QString keyRow_;
     void followKeyRow();
-    void clickRow(const QString& rowId, bool toggle, bool range);
     // The rows nearest the selected lines, below them first, that take the selection when those lines
     // leave the page; none unless the lines are the window's whole selection.
     std::vector<ID<TaskItem>> selectionHeirs(const QSet<QString>& selected) const;
     void passSelectionOn(const std::vector<ID<TaskItem>>& heirs);
-    // A line a click can select: a task's or a header's, not a passive or projected one.
-    static bool selectable(const TaskListEntry& line);
 };
 
 } // namespace vorlenk

@@ -37,7 +37,8 @@ TrashPage::TrashPage(CommandContext& context, TrashCommands& trash, NavigationSt
     connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::selectedTrashRowIdsChanged, this, &TrashPage::refresh);
-    connect(&navigation_, &NavigationStore::collapsesColumnsChanged, this, &TrashPage::changed);
+    connect(&navigation_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
+            &TrashPage::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &TrashPage::refresh);
     refresh();
 }

@@ -85,8 +85,8 @@ TEST_F(PerfDriveRunTest, TheScriptWalksTheViewsAndCompletesTheSelectedTask) {
     app->stores().navigation().show(AppView::review);
 
     std::vector<AppView> shown;
-    QObject::connect(&app->stores().navigation(), &NavigationStore::shownViewChanged, app.get(),
-                     [&] { shown.push_back(app->stores().navigation().shownView()); });
+    QObject::connect(&app->stores().navigation().selectionChanges(), &SelectionChanges::shownViewChanged,
+                     app.get(), [&] { shown.push_back(app->stores().navigation().shownView()); });
     // What the window's quick-find field showed each time quick find changed.
     QuickFindStore& quickFind = app->stores().quickFind();
     QStringList quickFindSteps;

@@ -6,10 +6,10 @@
 
 namespace vorlenk {
 
-BulkActionButton::BulkActionButton(BulkAction action, TouchCommands& touch, NavigationStore& navigation,
+BulkActionButton::BulkActionButton(BulkAction action, TouchCommands& touch, NavigationSelection& navigation,
                                    QObject* parent)
     : QObject(parent), action_(action), touch_(touch), navigation_(navigation), wasEnabled_(enabled()) {
-    connect(&navigation_, &NavigationStore::selectedTaskIdsChanged, this, [this] {
+    connect(&navigation_.selectionChanges(), &SelectionChanges::selectedTaskIdsChanged, this, [this] {
         if (enabled() == wasEnabled_)
             return;
         wasEnabled_ = enabled();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +23,7 @@ class BulkActionButton : public QObject {
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
 
 public:
-    BulkActionButton(BulkAction action, TouchCommands& touch, NavigationStore& navigation,
+    BulkActionButton(BulkAction action, TouchCommands& touch, NavigationSelection& navigation,
                      QObject* parent = nullptr);
 
     BulkAction action() const { return action_; }
@@ -46,7 +46,7 @@ signals:
 private:
     BulkAction action_;
     TouchCommands& touch_;
-    NavigationStore& navigation_;
+    NavigationSelection& navigation_;
     bool wasEnabled_;
 };
 

@@ -49,12 +49,17 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     refreshTimer_.setInterval(600);
     connect(&refreshTimer_, &QTimer::timeout, this, &AppMenuBar::refresh);
     NavigationStore& navigation = stores.navigation();
+    for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged,
+                              &SelectionChanges::selectedTaskIdsChanged})
+        connect(&navigation.selectionChanges(), signal, this, &AppMenuBar::scheduleRefresh);
+    connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+            &AppMenuBar::scheduleRefresh);
     for (const auto signal :
-         {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
-          &NavigationStore::selectedTaskIdsChanged, &NavigationStore::selectedTrashRowIdsChanged,
-          &NavigationStore::expandedTaskIdChanged, &NavigationStore::focusAreaIdChanged,
-          &NavigationStore::expandedProjectDetailsChanged, &NavigationStore::expandedAreaDetailsChanged,
-          &NavigationStore::collapsedTaskIdsChanged, &NavigationStore::stackGenerationChanged})
+         {&FoldChanges::expandedProjectDetailsChanged, &FoldChanges::expandedAreaDetailsChanged,
+          &FoldChanges::collapsedTaskIdsChanged})
+        connect(&navigation.foldChanges(), signal, this, &AppMenuBar::scheduleRefresh);
+    for (const auto signal : {&NavigationStore::selectedTrashRowIdsChanged,
+                              &NavigationStore::focusAreaIdChanged, &NavigationStore::stackGenerationChanged})
         connect(&navigation, signal, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::backChanged, this, &AppMenuBar::scheduleRefresh);

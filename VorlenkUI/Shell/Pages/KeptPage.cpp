@@ -5,7 +5,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QPointer>
 
@@ -40,18 +40,16 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
         source.rowsAcceptDrops = page_.view != AppView::tags;
         list_ = new TaskListViewModel(page_, actions_, std::move(source), this);
         list_->setActive(false);
-        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-            filterBar_ = new FiltersToolbarModel(page_, actions_, *navigation, this);
-            areaDetails_ = new AreaDetailsHeader(page_, actions_, actions_.sidebarItems(), *navigation, this);
-        }
+        filterBar_ = new FiltersToolbarModel(page_, actions_, actions_.navigation(), this);
+        areaDetails_ =
+            new AreaDetailsHeader(page_, actions_, actions_.sidebarItems(), actions_.navigation(), this);
     }
     // The Collections, Tags and Review pages follow their view's selection: another collection, tag or
     // project is another list and another title. Queued, since the page's selection is read from marks
     // the store brings up to date after telling.
     if (page_.view == AppView::collections || page_.view == AppView::tags || page_.view == AppView::review)
-        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
-            connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::workspaceChanged,
-                    Qt::QueuedConnection);
+        connect(&actions_.navigation().selectionChanges(), &SelectionChanges::selectionsChanged, this,
+                &KeptPage::workspaceChanged, Qt::QueuedConnection);
     // The list built itself as it was made.
     describe();
 }

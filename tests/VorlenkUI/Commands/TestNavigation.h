@@ -4,13 +4,27 @@
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QHash>
+#include <map>
+#include <memory>
 
 namespace vorlenk::test {
 
 // The navigation state of a window without its views: plain fields behind the interface the command
 // layer reads, with the page rules of the window (Lists pages pinned, the Inbox when nothing is chosen).
+// The setters tell a change as the window's store does; a field written directly tells nobody.
 class TestNavigation : public WindowNavigation {
 public:
+    SelectionChanges selectionSignals;
+    EditorChanges editorSignals;
+    FoldChanges foldSignals;
+    QHash<SidebarItem, QString> topRows{};
+    std::map<AppView, std::unique_ptr<PageSelection>> pageSelections{};
+    int persists = 0;
+
+    SelectionChanges& selectionChanges() override { return selectionSignals; }
+    EditorChanges& editorChanges() override { return editorSignals; }
+    FoldChanges& foldChanges() override { return foldSignals; }
+
     AppView view = AppView::lists;
     QHash<AppView, SidebarItem> selections{};
     QSet<ID<TaskItem>> selected{};
@@ -29,7 +43,9 @@ public:
 
     // Tags are chosen on the Tags view, everything else on the view shown.
     void select(const SidebarItem& item) override {
-        selections.insert(item.get<ID<Tag>>() ? AppView::tags : view, item);
+        const AppView chosen = item.get<ID<Tag>>() ? AppView::tags : view;
+        selections.insert(chosen, item);
+        chose(chosen);
     }
     QSet<ID<Tag>> expandedTags{};
     std::optional<SidebarItem> renaming{};
@@ -61,7 +77,9 @@ public:
     void toggleAreaDetails(const ID<Area>& id) override {
         if (!areasWithDetails.remove(id))
             areasWithDetails.insert(id);
+        emit foldSignals.expandedAreaDetailsChanged();
     }
+    const QSet<ID<Area>>& expandedAreaDetails() const override { return areasWithDetails; }
     QSet<ID<Project>> projectsWithDetails{};
     QSet<ID<Project>> forgottenProjects{};
 
@@ -72,7 +90,10 @@ public:
     bool isProjectDetailsExpanded(const ID<Project>& id) const override {
         return projectsWithDetails.contains(id);
     }
-    void forgetAreaDetails(const ID<Area>& id) override { areasWithDetails.remove(id); }
+    void forgetAreaDetails(const ID<Area>& id) override {
+        if (areasWithDetails.remove(id))
+            emit foldSignals.expandedAreaDetailsChanged();
+    }
     void forgetProject(const ID<Project>& id) override { forgottenProjects.insert(id); }
     TrashBand band = TrashBand::all;
     QSet<QString> trashSelected{};
@@ -125,11 +146,17 @@ public:
         select(SidebarItem::list(list));
     }
     QSet<ID<TaskItem>> selectedTaskIds() const override { return selected; }
-    void setSelectedTaskIds(QSet<ID<TaskItem>> ids) override { selected = std::move(ids); }
+    void setSelectedTaskIds(QSet<ID<TaskItem>> ids) override {
+        assign(selected, std::move(ids), selectionSignals, &SelectionChanges::selectedTaskIdsChanged);
+    }
     std::optional<ID<TaskItem>> expandedTaskId() const override { return expanded; }
-    void setExpandedTaskId(std::optional<ID<TaskItem>> id) override { expanded = std::move(id); }
+    void setExpandedTaskId(std::optional<ID<TaskItem>> id) override {
+        assign(expanded, std::move(id), editorSignals, &EditorChanges::expandedTaskIdChanged);
+    }
     std::optional<ID<TaskItem>> focusedSubtaskId() const override { return focusedSubtask; }
-    void setFocusedSubtaskId(std::optional<ID<TaskItem>> id) override { focusedSubtask = std::move(id); }
+    void setFocusedSubtaskId(std::optional<ID<TaskItem>> id) override {
+        assign(focusedSubtask, std::move(id), editorSignals, &EditorChanges::focusedSubtaskIdChanged);
+    }
     ListFilters filters() const override { return listFilters; }
     QSet<ID<Project>> collapsedProjects() const override { return foldedProjects; }
     QSet<ID<TaskItem>> effectiveCollapsedTaskIds() const override { return foldedTasks; }
@@ -139,24 +166,51 @@ public:
         if (folding)
             foldedTasks.insert(id);
         motionStore.foldTask(id, folding);
+        emit foldSignals.collapsedTaskIdsChanged();
     }
     void setTasksCollapsed(const std::vector<ID<TaskItem>>& ids, bool collapsed) override {
         for (const ID<TaskItem>& id : ids)
             collapsed ? void(foldedTasks.insert(id)) : void(foldedTasks.remove(id));
+        emit foldSignals.collapsedTaskIdsChanged();
     }
     void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) override {
         for (const ID<Project>& id : ids)
             collapsed ? void(foldedProjects.insert(id)) : void(foldedProjects.remove(id));
+        emit foldSignals.collapsedProjectsChanged();
     }
     std::optional<ID<Area>> activeFocusAreaId() const override { return focusArea; }
     bool gtdStatusGrouped() const override { return statusGrouped; }
     PresentationStore& presentation() override { return presentationStore; }
     RowMotionStore& motion() override { return motionStore; }
     PageMarks& pages() override { return pageMarks; }
+    // Each view's selection object, in step with the selections above as the setters write them.
+    PageSelection& pageSelection(AppView shown) override {
+        std::unique_ptr<PageSelection>& made = pageSelections[shown];
+        if (!made)
+            made = std::make_unique<PageSelection>();
+        return *made;
+    }
+    PageTransient& transient(const ViewPage& page) override { return pageMarks.transient(page, listFilters); }
+    bool isShowing(const std::optional<ViewPage>& page) override {
+        return !page || (page->view == view && this->page(view, std::nullopt) == *page);
+    }
+    const QHash<SidebarItem, QString>& listTopRows() const override { return topRows; }
+    void setListTopRow(const SidebarItem& item, const std::optional<QString>& rowId) override {
+        if (rowId)
+            topRows.insert(item, *rowId);
+        else
+            topRows.remove(item);
+    }
+    void persistIfScheduled() override { ++persists; }
     LogbookDateFilter logbookFilter = LogbookDateFilter::all;
     std::optional<ID<TaskItem>> revealed{};
 
-    void setFilters(ListFilters next) override { listFilters = std::move(next); }
+    void setFilters(ListFilters next) override {
+        assign(listFilters, std::move(next), foldSignals, &FoldChanges::filtersChanged);
+    }
+    void setGtdStatusGrouped(bool grouped) override {
+        assign(statusGrouped, grouped, foldSignals, &FoldChanges::gtdStatusGroupedChanged);
+    }
     LogbookDateFilter logbookDateFilter() const override { return logbookFilter; }
     void setLogbookDateFilter(LogbookDateFilter filter) override { logbookFilter = filter; }
     void selectTag(const std::optional<ID<Tag>>& id) override {
@@ -164,6 +218,7 @@ public:
             selections.insert(AppView::tags, SidebarItem::tag(*id));
         else
             selections.remove(AppView::tags);
+        chose(AppView::tags);
     }
     // As the window does it: the Lists view, the area unfolded, the item selected, the task alone selected.
     void reveal(const ID<TaskItem>& task, const SidebarItem& item,
@@ -173,9 +228,10 @@ public:
         if (area)
             foldedAreas.remove(*area);
         select(item);
-        selected = {task};
-        revealed = task;
+        setSelectedTaskIds({task});
+        assign(revealed, std::optional(task), selectionSignals, &SelectionChanges::revealedTaskIdChanged);
     }
+    const std::optional<ID<TaskItem>>& revealedTaskId() const override { return revealed; }
     std::optional<KeyboardColumn> column{};
     std::optional<ID<Project>> reviewProject{};
     // How often the focused column was set to a new value.
@@ -185,7 +241,7 @@ public:
     void setFocusedColumn(std::optional<KeyboardColumn> next) override {
         if (next != column)
             ++columnChanges;
-        column = next;
+        assign(column, next, editorSignals, &EditorChanges::focusedColumnChanged);
     }
     QSet<ID<Area>> collapsedAreaIds() const override { return foldedAreas; }
     void toggleAreaCollapsed(const ID<Area>& id) override {
@@ -203,6 +259,7 @@ public:
             selections.insert(AppView::review, SidebarItem::project(*id));
         else
             selections.remove(AppView::review);
+        chose(AppView::review);
     }
     bool oneColumn = false;
     std::optional<TaskViewOrigin> taskViewOrigin{};
@@ -227,6 +284,12 @@ public:
                                                                        : CompactColumn::sidebar;
     }
     bool isSelectingProjects() const override { return selectingProjects; }
+    void setCompactColumn(CompactColumn shows) override {
+        if (shows == CompactColumn::sidebar)
+            compactSidebars.insert(view);
+        else
+            compactSidebars.remove(view);
+    }
     void openTaskView(const ID<TaskItem>& id) override {
         taskViewOrigin = TaskViewOrigin{
             view, selections.contains(view) ? std::optional(selections.value(view)) : std::nullopt};
@@ -242,10 +305,27 @@ public:
     void show(AppView next, const std::optional<SidebarItem>& item = std::nullopt) {
         const ViewPage page = this->page(next, item);
         pageMarks.announceWillShow(page);
+        const bool differs = view != next;
         view = next;
         if (item)
             select(*item);
         pageMarks.untrackedPage = page;
+        if (differs)
+            emit selectionSignals.shownViewChanged();
+    }
+
+private:
+    void chose(AppView chosen) {
+        emit selectionSignals.selectionsChanged();
+        pageSelection(chosen).setItem(selections.contains(chosen) ? std::optional(selections.value(chosen))
+                                                                  : std::nullopt);
+    }
+    template <class T, class Changes>
+    static void assign(T& field, T value, Changes& changes, void (Changes::*changed)()) {
+        const bool differs = !(field == value);
+        field = std::move(value);
+        if (differs)
+            emit(changes.*changed)();
     }
 };
 

@@ -103,7 +103,7 @@ TEST_F(FiltersToolbarModelTest, APickClosesThePickerBeforeItIsApplied) {
     showInbox();
     FiltersToolbarModel bar(inbox, actions, navigation);
     std::optional<FilterPickerKind> openWhenApplied{FilterPickerKind::view};
-    QObject::connect(&navigation, &NavigationStore::filtersChanged, &bar,
+    QObject::connect(&navigation.foldChanges(), &FoldChanges::filtersChanged, &bar,
                      [&] { openWhenApplied = navigation.presentation().openFilterPicker(); });
     bar.togglePicker(QStringLiteral("view"));
     ASSERT_NE(bar.pickerList(), nullptr);

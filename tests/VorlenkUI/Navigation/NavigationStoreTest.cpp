@@ -122,7 +122,7 @@ TEST_F(NavigationStoreTest, ShowingTheShownViewDoesNothingButAssigningItSaves) {
     nav().show(AppView::lists);
     EXPECT_EQ(nav().selectedTaskIds().size(), 1);
     EXPECT_FALSE(nav().persistScheduled());
-    SignalCount views(&nav(), &NavigationStore::shownViewChanged);
+    SignalCount views(&nav().selectionChanges(), &SelectionChanges::shownViewChanged);
     nav().setShownView(AppView::lists);
     EXPECT_EQ(views.count(), 0);
     EXPECT_EQ(announcements.switches, 0);
@@ -280,8 +280,8 @@ TEST_F(NavigationStoreTest, FieldFollowUps) {
 }
 
 TEST_F(NavigationStoreTest, AssigningAnEqualValueNotifiesNobody) {
-    SignalCount filters(&nav(), &NavigationStore::filtersChanged);
-    SignalCount tasks(&nav(), &NavigationStore::selectedTaskIdsChanged);
+    SignalCount filters(&nav().foldChanges(), &FoldChanges::filtersChanged);
+    SignalCount tasks(&nav().selectionChanges(), &SelectionChanges::selectedTaskIdsChanged);
     nav().setFilters({});
     nav().setSelectedTaskIds({});
     EXPECT_EQ(filters.count(), 0);

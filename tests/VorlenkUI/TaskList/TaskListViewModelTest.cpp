@@ -470,6 +470,29 @@ TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow)
     EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
 }
 
+// The list follows what the window's navigation tells, whatever navigation it is given: a change made
+// there, not through the list, reaches the lines.
+TEST_F(TaskListViewModelTest, TheListFollowsTheNavigationItIsGiven) {
+    auto list = open(plans);
+    navigation.setSelectedTaskIds(taskIdSet({"p2"}));
+    EXPECT_TRUE(line(*list, QStringLiteral("p2")).selected);
+    EXPECT_FALSE(line(*list, QStringLiteral("p1")).selected);
+
+    navigation.setTasksCollapsed({ID<TaskItem>("par")}, true);
+    EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), -1);
+    navigation.setTasksCollapsed({ID<TaskItem>("par")}, false);
+    EXPECT_GE(list->rows().indexOf(QStringLiteral("s1")), 0);
+
+    navigation.setExpandedTaskId(ID<TaskItem>("p1"));
+    EXPECT_TRUE(list->editorOpen());
+    navigation.setExpandedTaskId(std::nullopt);
+    EXPECT_FALSE(list->editorOpen());
+
+    navigation.reveal(ID<TaskItem>("p1"), *plans.pin, std::nullopt);
+    EXPECT_EQ(list->revealedLine(), list->rows().indexOf(QStringLiteral("p1")));
+    EXPECT_TRUE(list->revealsLine(list->revealedLine()));
+}
+
 // The row a changed selection brings into sight: the newly selected row farthest in the direction the
 // selection went; nothing when no row became selected.
 TEST_F(TaskListViewModelTest, ANewlySelectedRowIsTheOneToBringIntoSight) {

@@ -1,0 +1,144 @@
+#include "VorlenkUI/TaskList/TaskListReader.h"
+
+#include "Platform/Concurrency/ReleaseInBackground.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace vorlenk {
+
+TaskListReader::TaskListReader(ViewPage page, CommandContext& context, TaskListRows& rows,
+                               const std::shared_ptr<const ListModel>& current, ModelSource model,
+                               ItemsSource items)
+    : page_(std::move(page)), context_(context), rows_(rows), current_(current), model_(std::move(model)),
+      items_(std::move(items)) {}
+
+QString TaskListReader::identity() const {
+    WindowNavigation& navigation = context_.navigation();
+    const std::optional<SidebarItem> item = navigation.item(page_);
+    // Another reading font lays the list out anew, so it is another list.
+    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-') +
+           toRaw(currentReadingFont());
+}
+
+bool TaskListReader::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
+                                       std::optional<DayRange> days) {
+    if (agenda == agenda_ && days == agendaDays_)
+        return false;
+    agenda_ = std::move(agenda);
+    agendaDays_ = days;
+    ++agendaSerial_;
+    return true;
+}
+
+TaskListReader::Reading TaskListReader::read(TaskRowLayout layout,
+                                             const std::function<void(const QString&)>& cutShort) {
+    WindowNavigation& navigation = context_.navigation();
+    std::shared_ptr<const ListModel> shared =
+        model_ ? std::make_shared<const ListModel>(model_()) : context_.pages().sharedListModel(page_);
+    const ListModel& model = *shared;
+    const RowDensity density = currentRowDensity();
+    TaskListEntries::Context context{context_.store(), context_.calendar()};
+    context.page = navigation.item(page_);
+    context.selected = navigation.selectedTaskIds();
+    context.collapsedTasks = navigation.collapsedTaskIds();
+    context.openTask = navigation.expandedTaskId();
+    context.closingEditor = navigation.motion().closingEditorId();
+    context.closedEditor = navigation.motion().editorClosedId();
+    context.density = density;
+    context.layout = layout;
+    const DisplayAccessibility display = DisplayAccessibility::current();
+    context.accessibilitySize = display.largeText;
+    context.increaseContrast = display.increaseContrast;
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        context.palette = QGuiApplication::palette();
+    // The first frame after a switch to this list lays out its leading rows; the rest follows once
+    // that frame is out. A list revealing a task shows it whole at once.
+    const QString key = identity();
+    const bool revealing = navigation.revealedTaskId().has_value();
+    const bool whole = revealing || gate_.wasShown(key);
+    const DayDate today = context_.store().today();
+    // The same model, calendar and day give the items the lines were built from: a refresh for the
+    // window's state alone (a selection, an open editor) reads them there instead of copying every
+    // section's rows again.
+    const Source itemsSource{shared.get(), agendaSerial_, today, key};
+    const bool reused = basis_ && whole && !items_ && shared == current_ && basisItems_ == itemsSource;
+    std::vector<AgendaSectionItem> built;
+    // The sections are copied into the items once, by whichever way the page makes them.
+    if (!reused) {
+        if (items_) {
+            built = items_(model);
+        } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
+            built = AgendaSectionItem::merged(
+                model.sections,
+                AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
+                                              today, context_.calendar()),
+                today);
+        } else {
+            built = AgendaSectionItem::plain(model.sections);
+            // Today's events stand first, in a block of their own without a header.
+            const auto found =
+                context.page == SidebarItem::list(GtdList::today) ? agenda_.find(today) : agenda_.end();
+            if (found != agenda_.end() && !found->second.empty()) {
+                ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
+                                         ContainerKey::uncategorized()};
+                block.acceptsGroupDrops = false;
+                built.insert(built.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
+            }
+        }
+    }
+    const auto withEvents = [](const AgendaSectionItem& item) { return !item.events.empty(); };
+    const bool hasEvents = std::ranges::any_of(reused ? basis_->items : built, withEvents);
+    if (!reused && !whole) {
+        built = gate_.cut(std::move(built), key);
+        // A frame drawn before the workspace's first read shows none of it: the first one that does is
+        // still to be cut.
+        if (context_.store().snapshotVersion() >= 1)
+            cutShort(key);
+    }
+    return Reading{std::move(shared), std::move(context), hasEvents, reused, whole,
+                   itemsSource,       std::move(built)};
+}
+
+void TaskListReader::apply(Reading& reading) {
+    const TaskListEntries::Context& context = reading.context;
+    const bool reused = reading.reused;
+    std::vector<AgendaSectionItem>& built = reading.built;
+    const std::vector<AgendaSectionItem>& items = reused ? basis_->items : built;
+    // A change of the window's state alone (a selection, an editor opening) makes the lines of the tasks
+    // it touched, without a walk of a long page's every line.
+    if (reused && !basis_->describes(context))
+        if (std::optional<std::vector<TaskListRows::Change>> changes =
+                TaskListPatch::restate(*basis_, rows_, context)) {
+            rows_.replace(std::move(*changes));
+            basis_->takeWindowState(context);
+        }
+    // The lines follow from the last ones where they can, else are built afresh; nothing at all is done
+    // when neither the items nor the window's state of them changed.
+    if (!reused || !basis_->describes(context)) {
+        std::vector<qsizetype> counts;
+        std::optional<std::vector<TaskListRows::Next>> next;
+        if (basis_)
+            next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
+        if (next)
+            rows_.patch(std::move(*next));
+        else
+            rows_.apply(TaskListEntries::build(items, context, &counts));
+        // The items a long page's lines were built from are as many rows again to let go of.
+        if (basis_ && !reused)
+            releaseInBackground(std::move(basis_->items));
+        basis_ = TaskListPatch::Basis::of(reused ? std::move(basis_->items) : std::move(built),
+                                          std::move(counts), context);
+    }
+    basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
+}
+
+} // namespace vorlenk
