@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QStringList>
 #include <cmath>
@@ -24,6 +25,16 @@ struct FrameFit {
             return "no frame shown";
         const QRectF bounds = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
         inside(frame, bounds, false, past);
+        return past.join(u'\n').toStdString();
+    }
+
+    // The same for a whole window, whose frame is the window's own size.
+    static std::string pastFrame(const QQuickWindow* window) {
+        QStringList past;
+        if (!window || !window->isVisible())
+            return "no window shown";
+        for (const QQuickItem* child : window->contentItem()->childItems())
+            check(child, QRectF(0, 0, window->width(), window->height()), false, past);
         return past.join(u'\n').toStdString();
     }
 
