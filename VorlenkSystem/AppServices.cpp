@@ -12,6 +12,7 @@
 #include "VorlenkCore/API/Requests/APIAddress.h"
 #include "VorlenkCore/API/Requests/ClientIdentity.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Dates/FirstWeekday.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -133,9 +134,9 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
       arguments_(std::move(arguments)),
       openError_(openFailure ? std::optional(openFailure->error) : std::nullopt),
       openFailureReason_(openFailure ? std::optional(openFailure->reason) : std::nullopt),
-      // The week starts where the user's locale starts it (Qt counts Monday as 1, the calendar Sunday).
+      // The week starts where the user's locale starts it.
       clock_(std::make_shared<SystemClock>()),
-      calendar_(Calendar::gregorian(clock_->timeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
+      calendar_(Calendar::gregorian(clock_->timeZone(), FirstWeekday::of(QLocale()))) {
     dayChanges_ = std::make_unique<DayChangeNotifier>(clock_);
     apiClient_ = std::make_shared<APIClient>(
         apiBaseURL(database_->environment(), processEnvironment(), builtInAPIEnvironmentInfo()), clock_,

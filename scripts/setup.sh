@@ -19,8 +19,9 @@ packages=(
   # Whether a Wayland compositor has a seat is asked before Qt connects (the input method needs one).
   libwayland-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
-  # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders).
-  fonts-dejavu-core fonts-dejavu-extra
+  # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders),
+  # and the sans-serif faces of the other common desktops, which the fixed-size windows are laid out in too.
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
   # The accessibility journey reads the window as a screen reader does, over the AT-SPI bus.
   at-spi2-core python3-pyatspi
   # The manual pages are made from the programs' --help; the package test validates the launchers.

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Sync/SyncPolicy.h"
 
+#include "VorlenkCore/Dates/FirstWeekday.h"
+
 #include <QHashFunctions>
 #include <QLocale>
 #include <QTimeZone>
@@ -19,9 +21,7 @@ qint64 milliseconds(double seconds) {
 Calendar SyncPolicy::effectiveCalendar() const {
     if (calendar)
         return *calendar;
-    // Qt counts Monday as 1 and Sunday as 7; the calendar counts Sunday as 1.
-    const int qtDay = int(QLocale().firstDayOfWeek());
-    return Calendar::gregorian(QTimeZone::systemTimeZone(), qtDay % 7 + 1);
+    return Calendar::gregorian(QTimeZone::systemTimeZone(), FirstWeekday::of(QLocale()));
 }
 
 double SyncPolicy::backoffDelay(int failures) const {

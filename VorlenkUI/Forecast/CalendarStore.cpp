@@ -1,6 +1,7 @@
 #include "VorlenkUI/Forecast/CalendarStore.h"
 
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/Dates/FirstWeekday.h"
 #include "VorlenkCore/Lists/Agenda/AgendaMerge.h"
 #include "VorlenkCore/Lists/Agenda/CalendarWindow.h"
 
@@ -15,7 +16,7 @@ namespace vorlenk {
 CalendarStore::CalendarStore(CalendarSettingsStore& settings, std::shared_ptr<CalendarEventSource> source,
                              std::chrono::milliseconds debounceInterval, QObject* parent)
     : QObject(parent), settings_(settings), source_(std::move(source)), debounceInterval_(debounceInterval),
-      calendar_(Calendar::gregorian(QTimeZone::systemTimeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
+      calendar_(Calendar::gregorian(QTimeZone::systemTimeZone(), FirstWeekday::of(QLocale()))) {
     if (source_) {
         access_ = source_->access();
         connect(source_.get(), &CalendarEventSource::changed, this, &CalendarStore::sourceChanged);

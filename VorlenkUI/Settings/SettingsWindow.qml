@@ -17,14 +17,21 @@ ApplicationWindow {
     width: shownWidth
     minimumWidth: shownWidth
     maximumWidth: shownWidth
-    // One height for every tab; a pane taller than its room scrolls.
+    // One height for every tab, the room of the tallest pane in the face the panes draw with; a pane taller
+    // than its room scrolls.
     readonly property int shownHeight: window.settings.windowHeight(Math.ceil(tabs.implicitHeight),
-                                                                    Screen.desktopAvailableHeight)
+                                                                    Screen.desktopAvailableHeight,
+                                                                    paneFace.lineSpacing)
     height: shownHeight
     minimumHeight: shownHeight
     maximumHeight: shownHeight
     visible: false
     onVisibleChanged: if (!visible) window.settings.paneHidden()
+
+    FontMetrics {
+        id: paneFace
+        font: window.font
+    }
 
     ColumnLayout {
         id: layout

@@ -78,9 +78,10 @@ public:
     virtual void setShowMenuBarExtra(bool shows) = 0;
 
     // The window's one height for every tab, under a tab bar of that height on a screen whose available
-    // area is that tall.
-    Q_INVOKABLE int windowHeight(int tabBar, int availableHeight) const {
-        return SettingsWindowPlacement::height(SettingsWindowPlacement::paneHeight, tabBar, availableHeight);
+    // area is that tall, for the panes' face with its lines that far apart.
+    Q_INVOKABLE int windowHeight(int tabBar, int availableHeight, double lineSpacing) const {
+        return SettingsWindowPlacement::height(SettingsWindowPlacement::paneRoom(lineSpacing), tabBar,
+                                               availableHeight);
     }
 
     // Whether a key press the focused control left unused closes the window: Escape, or the desktop's

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Settings/SettingsWindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorlenk {
 
@@ -16,6 +17,14 @@ QPoint SettingsWindowPlacement::firstTopLeft(QSize window, const std::optional<Q
     topLeft.setX(std::max(topLeft.x(), inside.left()));
     topLeft.setY(std::max(topLeft.y(), inside.top()));
     return topLeft;
+}
+
+int SettingsWindowPlacement::paneRoom(double lineSpacing) {
+    if (!std::isfinite(lineSpacing) || lineSpacing <= paneLineSpacing)
+        return paneHeight;
+    // A face no taller than four times the standard one: beyond that the pane scrolls.
+    const double extra = std::min(lineSpacing, 4 * paneLineSpacing) - paneLineSpacing;
+    return paneHeight + int(std::ceil(paneTextLines * extra));
 }
 
 int SettingsWindowPlacement::height(int pane, int tabBar, int availableHeight) {

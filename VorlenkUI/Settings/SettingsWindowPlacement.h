@@ -14,8 +14,18 @@ namespace vorlenk {
 struct SettingsWindowPlacement {
     // Kept clear between the window and the edges of the area windows may use.
     static constexpr int margin = 16;
-    // The room under the tab bar.
+    // The room under the tab bar in a face whose lines stand `paneLineSpacing` pixels apart (DejaVu
+    // Sans at the standard size): the General pane's height there.
     static constexpr int paneHeight = 540;
+    static constexpr double paneLineSpacing = 14;
+    // The lines of text the General pane stacks: each pixel a face puts between its lines beyond
+    // `paneLineSpacing` makes the pane taller by that many pixels (Noto Sans, 16.3 pixels apart, lays it
+    // out 563 pixels tall).
+    static constexpr int paneTextLines = 12;
+
+    // The room under the tab bar for the tallest pane in a face whose lines stand that far apart: never
+    // less than `paneHeight`.
+    static int paneRoom(double lineSpacing);
 
     // Centred over the main window's frame when there is one, else over the screen's available area
     // (the part without panels and docks); then moved, as little as it takes, to lie in that area with

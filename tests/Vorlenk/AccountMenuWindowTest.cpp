@@ -11,6 +11,7 @@
 #include "VorlenkUI/Design/Icons/BrandWordmark.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/FrameFit.h"
 #include "support/OpenedLinks.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
@@ -85,6 +86,10 @@ TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
     screen(QStringLiteral("local-open"));
     QQuickItem* signIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-sign-in"));
     ASSERT_NE(signIn, nullptr);
+    // The menu shows what it holds inside its frame, in the face the run draws with.
+    WindowDriver::waitAtRest(signIn);
+    EXPECT_NE(FrameFit::popupOf(signIn), nullptr);
+    EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(signIn)), "") << FrameFit::drawnFamily().toStdString();
     WindowDriver::click(view(), signIn);
     EXPECT_TRUE(stores->account()->isSignInPresented());
 }

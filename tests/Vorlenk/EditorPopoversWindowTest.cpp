@@ -1,6 +1,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
+#include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -127,6 +128,32 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
     published([&] { WindowDriver::click(window->window(), august10); });
     EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 8, 10}));
     EXPECT_FALSE(popoverOpen());
+}
+
+// Each of the editor's popovers shows what it holds inside its frame, and the frame inside the window,
+// in the face the run draws with.
+TEST_F(EditorPopoversWindow, EveryPopoverShowsItsContentInsideItsFrame) {
+    const struct {
+        const char* command;
+        const char* content;
+    } popovers[] = {
+        {"when", "when-popover"}, {"deadline", "deadline-popover"}, {"repeatTask", "recurrence-editor"}};
+    for (const auto& popover : popovers) {
+        SCOPED_TRACE(popover.command);
+        ASSERT_TRUE(trigger(popover.command));
+        QQuickItem* content = item(QString::fromLatin1(popover.content));
+        ASSERT_NE(content, nullptr);
+        WindowDriver::waitAtRest(content);
+        const QQuickItem* frame = FrameFit::popupOf(content);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(FrameFit::pastFrame(frame), "") << FrameFit::drawnFamily().toStdString();
+        const QRectF placed = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), window->window()->size()).contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        screen(QStringLiteral("popovers-fit-") + QString::fromLatin1(popover.command));
+        WindowDriver::key(window->window(), Qt::Key_Escape);
+        EXPECT_TRUE(gone(QString::fromLatin1(popover.content)));
+    }
 }
 
 TEST_F(EditorPopoversWindow, DeadlineClearAndEscapeCloseThePopover) {

@@ -1,8 +1,10 @@
+#include "support/FrameFit.h"
 #include "support/ViewScriptErrors.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 // The application's suites run with a full application object on the offscreen platform and the
@@ -14,6 +16,14 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    // A run that lays the windows out in a chosen face draws in it, or its layouts prove nothing.
+    if (const QString face = qEnvironmentVariable("VORLENK_TEST_SANS");
+        !face.isEmpty() && vorlenk::test::FrameFit::drawnFamily() != face) {
+        std::fprintf(stderr,
+                     "The windows draw in %s, not in %s: is its package installed (scripts/setup.sh)?\n",
+                     qPrintable(vorlenk::test::FrameFit::drawnFamily()), qPrintable(face));
+        return 1;
+    }
     // Preferences the window reads on its own stay out of the user's folders.
     QStandardPaths::setTestModeEnabled(true);
     vorlenk::test::ViewScriptErrors::install();

@@ -9,6 +9,7 @@
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/RowParts/GhostRowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/FrameFit.h"
 
 namespace vorlenk::test {
 namespace {
@@ -165,6 +166,9 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
         ASSERT_NE(dialogs.editor(), nullptr);
         EXPECT_EQ(dialogs.editor()->name(), QStringLiteral(" Trip"));
         EXPECT_TRUE(ok->isEnabled());
+        // Everything the sheet and the dialog show lies inside their frames, in whatever face they draw.
+        EXPECT_NE(FrameFit::popupOf(ok), nullptr);
+        EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(ok)), "") << FrameFit::drawnFamily().toStdString();
         part.screen(QStringLiteral("listmenus-plan-editor") + suffix(dark));
         const qint64 before = store.snapshotVersion();
         part.key(Qt::Key_Return);
@@ -174,7 +178,11 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
 
         const ID<Plan> created = store.activePlan()->id;
         stores->actions().plans().confirmDeletePlan(created);
-        ASSERT_NE(part.item(QStringLiteral("plan-delete-confirm")), nullptr);
+        QQuickItem* confirm = part.item(QStringLiteral("plan-delete-confirm"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_NE(FrameFit::popupOf(confirm), nullptr);
+        EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(confirm)), "")
+            << FrameFit::drawnFamily().toStdString();
         part.screen(QStringLiteral("listmenus-plan-delete") + suffix(dark));
         part.click(QStringLiteral("plan-delete-confirm"));
         ASSERT_TRUE(waitUntil([&] { return !store.plan(created); }));

@@ -2,6 +2,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/FrameFit.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -354,6 +355,8 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
                   field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).bottom());
         EXPECT_LE(chipsRect.bottom(), destination->mapToScene(QPointF(0, 0)).y());
         EXPECT_GT(feedback->height(), 0);
+        // The panel shows its field, chips, hint and destination whole, in the face the run draws with.
+        EXPECT_EQ(FrameFit::pastFrame(controller->panel()), "") << FrameFit::drawnFamily().toStdString();
         screen(dark ? QStringLiteral("21-quick-entry-chips-dark")
                     : QStringLiteral("21-quick-entry-chips-light"));
 
@@ -366,6 +369,7 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         EXPECT_TRUE(waitUntil([&] { return controller->panel()->height() > heightBefore; }));
         const QRectF listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         EXPECT_LE(listRect.bottom(), controller->panel()->height());
+        EXPECT_EQ(FrameFit::pastFrame(controller->panel()), "") << FrameFit::drawnFamily().toStdString();
         screen(dark ? QStringLiteral("22-quick-entry-picker-dark")
                     : QStringLiteral("22-quick-entry-picker-light"));
 

@@ -7,6 +7,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/FolderReminderSource.h"
 #include "VorlenkUI/Account/AccountFixture.h"
+#include "support/FrameFit.h"
 #include "support/WindowDriver.h"
 
 #include <QDir>
@@ -130,8 +131,9 @@ TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryThird)
     screen("settings-tabs");
 }
 
-// The window keeps one height whatever the tab, and every pane at the standard text size fits it whole;
-// it opens the first time centred over the main window, clear of the desktop's panels.
+// The window keeps one height whatever the tab, and every pane at the standard text size fits it whole,
+// nothing it shows reaching past the window's edges in the face the run draws with; it opens the first
+// time centred over the main window, clear of the desktop's panels.
 TEST_F(SettingsPanesWindowTest, EveryTabKeepsOneHeightAndTheWindowOpensOverTheMainWindow) {
     make(makeStore());
     const QRect mainFrame(40, 30, 700, 500);
@@ -152,7 +154,9 @@ TEST_F(SettingsPanesWindowTest, EveryTabKeepsOneHeightAndTheWindowOpensOverTheMa
         settle(100);
         EXPECT_EQ(window()->height(), height);
         // The pane is whole, with nothing to scroll to.
-        EXPECT_LE(scroller->property("contentHeight").toDouble(), scroller->height() + 0.5);
+        EXPECT_LE(scroller->property("contentHeight").toDouble(), scroller->height() + 0.5)
+            << FrameFit::drawnFamily().toStdString();
+        EXPECT_EQ(FrameFit::pastFrame(window()->contentItem()), "") << FrameFit::drawnFamily().toStdString();
         WindowDriver::screens(window(), QStringLiteral("46-settings-height-") + tab);
     }
     // Moved and shown again, it stays where it was left.
@@ -306,6 +310,8 @@ TEST_F(SettingsPanesWindowTest, SignInBringsTheMainWindowUpAndDeletingTheAccount
     QQuickItem* submit = item("delete-account-submit");
     ASSERT_NE(submit, nullptr);
     EXPECT_FALSE(submit->isEnabled());
+    EXPECT_NE(FrameFit::popupOf(submit), nullptr);
+    EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(submit)), "") << FrameFit::drawnFamily().toStdString();
     QQuickItem* confirm = item("delete-account-confirm-text");
     confirm->forceActiveFocus();
     type("delete");

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -348,7 +349,7 @@ TEST_F(WindowEdgeWindow, ARowInANarrowWindowKeepsItsWholeTitleBeforeItsChips) {
 
 // The question asked when tasks with open subtasks are completed has four long answers: at the standard
 // size and the smallest, every button stays inside the dialog's frame and the window, one under another
-// where a row of them would run past the frame.
+// where a row of them would run past the frame, in each desktop's face.
 TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
     published([&] {
         int n = 0;
@@ -382,6 +383,8 @@ TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
             EXPECT_TRUE(inside(sceneRect(frame), sceneRect(button))) << i;
             EXPECT_TRUE(inside(windowRect(), sceneRect(button))) << i;
         }
+        // Nor does its question or anything else it shows run past it, in the face the run draws with.
+        EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(frame)), "") << FrameFit::drawnFamily().toStdString();
         screen(QStringLiteral("edge-subtasks-question-") + QString::number(size.width()));
         WindowDriver::key(shown(), Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !dialog()->property("visible").toBool(); }));

@@ -80,10 +80,6 @@ QString AppProcess::start(const QStringList& arguments) {
     return window_;
 }
 
-QPoint AppProcess::point(int x, int y) const {
-    return Desktop::geometry(window_).topLeft() + QPoint(x, y);
-}
-
 bool AppProcess::waitAtRest() const {
     return Desktop::waitAtRest(Desktop::geometry(window_), process_.processId());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,8 +29,6 @@ public:
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
 
     QString window() const { return window_; }
-    // A point of the window, given from its top-left corner (where its default layout puts a control).
-    QPoint point(int x, int y) const;
     // Waits until the window is drawn and its motion is over; false when that never came.
     bool waitAtRest() const;
     QString workspaceFile() const;

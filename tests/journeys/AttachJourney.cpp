@@ -1,6 +1,7 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
 #include "journeys/PanelDesktop.h"
+#include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <QDeadlineTimer>
@@ -12,10 +13,6 @@
 
 namespace vorlenk::journey {
 namespace {
-
-// Where the window's default layout puts the paperclip of a new task's editor in the Inbox.
-constexpr int attachX = 817;
-constexpr int attachY = 169;
 
 // The title as written to the workspace, which the editor keeps to itself until its edit ends.
 const QString title = QStringLiteral("SELECT title FROM task");
@@ -34,14 +31,17 @@ QStringList filesHolding(const QString& folder, const QByteArray& bytes) {
 
 // A new user attaches a file from the paperclip of a task's editor, in the program's own file dialog,
 // on a desktop whose window manager gives that dialog the keyboard. Qt's own dialog, not a desktop
-// portal's: the journeys' program runs with no platform theme and no session bus. The file's bare name
-// is typed, which finds it only because the dialog opens in the home folder (the program is started
-// from the build folder). The file lands in the workspace's attachments table and folder, and the
-// editor, still open, shows it.
+// portal's: the journeys' program runs with no platform theme. The file's bare name is typed, which
+// finds it only because the dialog opens in the home folder (the program is started from the build
+// folder). The file lands in the workspace's attachments table and folder, and the editor, still open,
+// shows it.
 TEST(AttachJourney, TheEditorsPaperclipAttachesTheFileChosenInTheDialog) {
     PanelDesktop desktop;
     ASSERT_TRUE(desktop.isReady());
     AppProcess app;
+    // The paperclip is clicked where the screen shows it, as the accessible tree places it.
+    const ScreenReader reader{app};
+    ASSERT_EQ(reader.error(), QString());
     const QString home = QFileInfo(app.configFolder()).path();
     const QByteArray bytes = "Invoice 2027-014\nTotal: 120.00\n";
     {
@@ -62,8 +62,8 @@ TEST(AttachJourney, TheEditorsPaperclipAttachesTheFileChosenInTheDialog) {
     Desktop::picture(QStringLiteral("attach-1-editor"));
     ASSERT_EQ(workspace.column(title), QStringList{QString()});
 
-    // The paperclip at the end of the editor's bar ("editor-attach", "Attach File…").
-    Desktop::click(app.point(attachX, attachY));
+    // The paperclip at the end of the editor's bar.
+    ASSERT_TRUE(reader.click(QStringLiteral("push button"), QStringLiteral("Attach File…")));
     const QString dialog = Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Attach File"));
     ASSERT_FALSE(dialog.isEmpty()) << "no file dialog came up";
     ASSERT_TRUE(Desktop::waitAtRest(Desktop::geometry(dialog)));

@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace {
 // page is empty again.
 TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
     AppProcess app;
+    const ScreenReader reader{app};
+    ASSERT_EQ(reader.error(), QString());
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
     // A press lands where the window is drawn once its motion (an editor closing, a page coming in)
@@ -40,16 +43,19 @@ TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
     rest();
     Desktop::picture(QStringLiteral("drag-1-inbox"));
 
-    // Places in the window, from its top-left corner: the first row of the Inbox and of a project's page
-    // (below the project's header and filter bar), and the sidebar's Today row and first project row
-    // (below the seven lists and the filter field).
-    const QRect frame = Desktop::geometry(app.window());
-    const QPoint firstRow = frame.topLeft() + QPoint(360, 126);
-    const QPoint firstProjectRow = frame.topLeft() + QPoint(360, 164);
-    const QPoint today = frame.topLeft() + QPoint(70, 127);
-    const QPoint project = frame.topLeft() + QPoint(70, 302);
+    // The places of the task's row, the sidebar's project row (its name goes on with its count of
+    // tasks) and its Today row, where the screen shows them, as the accessible tree places them.
+    const QString row = QStringLiteral("list item");
+    const auto place = [&](const QString& name) {
+        QString missing;
+        const QRect where = reader.extents(row, name, &missing);
+        EXPECT_FALSE(where.isEmpty()) << missing.toStdString();
+        return where.center();
+    };
+    const QString task = QStringLiteral("Water the plants");
+    const QString project = QStringLiteral("Garden*");
 
-    Desktop::drag(firstRow, project);
+    Desktop::drag(place(task), place(project));
     const QString placed = QStringLiteral("SELECT coalesce(p.name, '') || '|' || t.isInInbox || t.isInToday "
                                           "FROM task t LEFT JOIN project p ON p.id = t.projectId");
     EXPECT_EQ(workspace.waitFor(placed, {QStringLiteral("Garden|00")}),
@@ -58,10 +64,10 @@ TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
     Desktop::picture(QStringLiteral("drag-2-on-the-project"));
 
     // On the project's page, the same row goes onto Today.
-    Desktop::click(project);
+    ASSERT_TRUE(reader.click(row, project));
     rest();
     Desktop::picture(QStringLiteral("drag-3-project-page"));
-    Desktop::drag(firstProjectRow, today);
+    Desktop::drag(place(task), place(QStringLiteral("Today")));
     EXPECT_EQ(workspace.waitFor(placed, {QStringLiteral("Garden|01")}),
               QStringList{QStringLiteral("Garden|01")});
     Desktop::picture(QStringLiteral("drag-4-on-today"));

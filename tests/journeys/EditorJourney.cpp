@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <QDate>
@@ -50,14 +51,16 @@ TEST(EditorJourney, ANewTaskAtTheFootOfALongListTakesItsTitle) {
 }
 
 // A new task edited in every control of its editor, the keyboard's and the mouse's, then left with
-// Escape: everything typed and chosen is kept. The mouse goes where the window's default layout puts
-// the editor's controls (the window opens at its default size in the corner of the journeys' screen).
+// Escape: everything typed and chosen is kept. The mouse goes where the screen shows the editor's
+// controls, as the accessible tree places them.
 TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     AppProcess app;
+    const ScreenReader reader{app};
+    ASSERT_EQ(reader.error(), QString());
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
-    const auto at = [&](int x, int y) { return app.point(x, y); };
     const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
+    const QString button = QStringLiteral("push button");
 
     Desktop::key(QStringLiteral("ctrl+n"));
     ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {QStringLiteral("1")}),
@@ -69,7 +72,7 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     Desktop::type(QStringLiteral("Use the rain barrel"));
 
     // When, Deadline and Tags from their keys, each popover taking typed words. The days are fixed, far
-    // ahead: the chips' texts, and so where the repeat editor opens beside them, stay the same every day.
+    // ahead: the chips' texts, and so where the repeat editor opens, stay the same every day.
     const QDate start(2040, 3, 5);
     const QDate due(2040, 3, 9);
     Desktop::key(QStringLiteral("ctrl+s"));
@@ -99,19 +102,19 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
 
     // Repeat with the mouse: the button, a weekday, Save. With no room under or over the button the repeat
     // editor opens beside it, on its left.
-    Desktop::click(at(630, 214));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Repeat")));
     rest();
     Desktop::picture(QStringLiteral("editor-2-repeat"));
-    Desktop::click(at(228, 364));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Monday")));
     rest();
-    Desktop::click(at(505, 597));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Save")));
     EXPECT_EQ(
         workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE recurrence LIKE '%BYDAY=MO%'"),
                           {QStringLiteral("1")}),
         QStringList{QStringLiteral("1")});
     rest();
     // A reminder from its button, below the bar, which the series' strip under the notes has moved down.
-    Desktop::click(at(364, 271));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Add Reminder…")));
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM reminder"), {QStringLiteral("1")}),
               QStringList{QStringLiteral("1")});
     rest();

@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ namespace {
 // A task found with quick find from another page, and a tag's page listing the task that carries it.
 TEST(FindJourney, QuickFindOpensTheTasksListAndATagsPageListsItsTasks) {
     AppProcess app;
+    const ScreenReader reader{app};
+    ASSERT_EQ(reader.error(), QString());
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
     const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
@@ -46,10 +49,11 @@ TEST(FindJourney, QuickFindOpensTheTasksListAndATagsPageListsItsTasks) {
     rest();
     Desktop::picture(QStringLiteral("find-2-found"));
 
-    // The Tags view: the first tag of its sidebar is the one made above, and its page lists the task.
+    // The Tags view: its sidebar holds the tag made above, whose row's name goes on with its level and
+    // its count of tasks, and its page lists the task.
     Desktop::key(QStringLiteral("ctrl+2"));
     rest();
-    Desktop::click(app.point(62, 111));
+    ASSERT_TRUE(reader.click(QStringLiteral("list item"), QStringLiteral("Errands, *")));
     EXPECT_FALSE(Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Errands"), 20000).isEmpty());
     rest();
     Desktop::picture(QStringLiteral("find-3-tag-page"));

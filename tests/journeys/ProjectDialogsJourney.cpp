@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,20 @@ const QString project = QStringLiteral("SELECT isTrashed || '|' || isCompleted F
 // A project's confirmations asked again and again, as a person who changes their mind asks them: Complete
 // Project… cancelled and asked again, a Move to Trash… from the sidebar after it, the trash undone and
 // Complete Project… asked twice more, the last time answered. The program stays up through all of it,
-// and each answer is the one given. The mouse goes where the window's default layout puts the project
-// header's Complete Project… button, the dialog's Cancel and the sidebar's project row.
+// and each answer is the one given. The mouse goes where the screen shows the project header's Complete
+// Project… button, the dialogs' buttons, the sidebar's rows and the menu's entry, as the accessible tree
+// places them.
 TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
     AppProcess app;
+    const ScreenReader reader{app};
+    ASSERT_EQ(reader.error(), QString());
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
-    const auto at = [&](int x, int y) { return app.point(x, y); };
     const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
-    const QPoint completeButton = at(874, 95);
-    const QPoint sidebarProject = at(70, 302);
+    const QString button = QStringLiteral("push button");
+    const QString completeButton = QStringLiteral("Complete Project…");
+    const QString row = QStringLiteral("list item");
+    const QString sidebarProject = QStringLiteral("Garden, 2 tasks");
 
     Desktop::key(QStringLiteral("ctrl+shift+n"));
     rest();
@@ -42,12 +47,12 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
               QStringList{QStringLiteral("2")});
 
     // Complete Project…, Cancel, and Complete Project… again.
-    Desktop::click(completeButton);
+    ASSERT_TRUE(reader.click(button, completeButton));
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-1-complete"));
-    Desktop::click(at(651, 358));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Cancel")));
     rest();
-    Desktop::click(completeButton);
+    ASSERT_TRUE(reader.click(button, completeButton));
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-2-complete-again"));
     Desktop::key(QStringLiteral("Escape"));
@@ -55,15 +60,15 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
 
     // The Inbox, then the sidebar's Move to Trash… for the project, its menu's last entry, and Move
     // Everything to Trash.
-    Desktop::click(at(60, 88));
+    ASSERT_TRUE(reader.click(row, QStringLiteral("Inbox")));
     rest();
-    Desktop::click(sidebarProject, 3);
+    ASSERT_TRUE(reader.click(row, sidebarProject, 3));
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-3-sidebar-menu"));
-    Desktop::click(at(70, 492));
+    ASSERT_TRUE(reader.click(QStringLiteral("menu item"), QStringLiteral("Move to Trash…")));
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-4-trash-question"));
-    Desktop::click(at(507, 358));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Move Everything to Trash")));
     EXPECT_EQ(workspace.waitFor(project, {QStringLiteral("1|0")}), QStringList{QStringLiteral("1|0")});
     rest();
     Desktop::key(QStringLiteral("ctrl+z"));
@@ -71,17 +76,16 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
     rest();
 
     // Back on the project, Complete Project… twice, the second answered.
-    Desktop::click(sidebarProject);
+    ASSERT_TRUE(reader.click(row, sidebarProject));
     rest();
-    Desktop::click(completeButton);
+    ASSERT_TRUE(reader.click(button, completeButton));
     rest();
     Desktop::key(QStringLiteral("Escape"));
     rest();
-    Desktop::click(completeButton);
+    ASSERT_TRUE(reader.click(button, completeButton));
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-5-after-undo"));
-    // Complete Remaining, the dialog's first button.
-    Desktop::click(at(381, 358));
+    ASSERT_TRUE(reader.click(button, QStringLiteral("Complete Remaining")));
     EXPECT_EQ(workspace.waitFor(project, {QStringLiteral("0|1")}), QStringList{QStringLiteral("0|1")});
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-6-completed"));

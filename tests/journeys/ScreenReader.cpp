@@ -1,5 +1,7 @@
 #include "journeys/ScreenReader.h"
 
+#include "journeys/Desktop.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -65,6 +67,18 @@ ScreenReader::~ScreenReader() {
             bus_.waitForFinished();
         }
     }
+    // The AT-SPI bus's launcher wrote the bus's address on the display's root window, where a program
+    // with no session bus looks for it: the next journey's program, on the same display, must not find
+    // the address of a bus that goes with this one.
+    if (!accessibilityBus_.isEmpty()) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+        if (!xprop.waitForFinished(30000)) {
+            xprop.kill();
+            xprop.waitForFinished();
+        }
+    }
 }
 
 QString ScreenReader::walk(const QStringList& arguments, bool& ok) const {
@@ -108,6 +122,28 @@ QStringList ScreenReader::states(const QString& role, const QString& name) const
     bool ok = false;
     const QString said = walk({QStringLiteral("node"), application, role, name}, ok);
     return ok ? said.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+}
+
+QRect ScreenReader::extents(const QString& role, const QString& name, QString* missing) const {
+    bool ok = false;
+    const QString said = walk({QStringLiteral("extents"), application, role, name}, ok);
+    const QStringList numbers = said.trimmed().split(QLatin1Char(' '));
+    if (ok && numbers.size() == 4)
+        return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    if (missing)
+        *missing = said.trimmed();
+    return {};
+}
+
+::testing::AssertionResult ScreenReader::click(const QString& role, const QString& name, int button) const {
+    if (!error_.isEmpty())
+        return ::testing::AssertionFailure() << error_.toStdString();
+    QString missing;
+    const QRect where = extents(role, name, &missing);
+    if (where.isEmpty())
+        return ::testing::AssertionFailure() << missing.toStdString();
+    Desktop::click(where.center(), button);
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace vorlenk::journey

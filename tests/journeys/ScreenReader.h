@@ -3,8 +3,10 @@
 #include "journeys/AppProcess.h"
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace vorlenk::journey {
 
@@ -30,6 +32,14 @@ public:
     // The states of the first shown node with the role and name ("enabled", "sensitive", …), as the tree
     // stands; empty when it holds none.
     QStringList states(const QString& role, const QString& name) const;
+    // Where the first shown node with the role ("push button", "menu item", …) and name is on the
+    // screen, once it is there; an empty rectangle when it never came, with why in `missing`. A name
+    // ending in "*" is the start of the name (a row's name that carries a time after its title).
+    QRect extents(const QString& role, const QString& name, QString* missing = nullptr) const;
+    // A click in the middle of the node with the role and name, found as `extents` finds it, as a person
+    // clicks what they read on the screen: a control that moved is clicked where it now is, and one that
+    // is not there fails as not found instead of the click landing on something else.
+    ::testing::AssertionResult click(const QString& role, const QString& name, int button = 1) const;
 
 private:
     QString walk(const QStringList& arguments, bool& ok) const;

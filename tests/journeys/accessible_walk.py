@@ -14,6 +14,15 @@
   accessible_walk.py node APP ROLE NAME
       Prints the states of the first shown node of APP with that role and name, one a line; nothing
       when the tree holds none.
+  accessible_walk.py extents APP ROLE NAME
+      Waits until a shown node of APP with that role and name is on the screen and prints where, as
+      "x y width height" in the screen's pixels; the first such node in the tree's order. A NAME
+      ending in "*" matches every name that starts with what comes before it (a row whose name
+      carries a time, "Water the plants, Trashed now"). Fails printing "not found" and the names the
+      tree gives nodes of that role when none comes.
+  accessible_walk.py tree APP
+      Prints every shown node of APP, "path<TAB>role<TAB>name<TAB>x y width height" a line: the roles
+      and names a journey can find (run it beside a program started by hand).
 
 Waits for the program give up after two minutes: a busy machine may take long, a missing node never comes.
 """
@@ -157,6 +166,50 @@ def node_states(app_name, role_name, name):
             return
 
 
+def screen_extents(node):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return None
+    return (box.x, box.y, box.width, box.height)
+
+
+def extents(app_name, role_name, name):
+    names = set()
+
+    def matches(found):
+        return found.startswith(name[:-1]) if name.endswith("*") else found == name
+
+    def find():
+        app = application(app_name)
+        if app is None:
+            return None
+        names.clear()
+        for node, _, _ in walk(app):
+            if node.getRoleName() != role_name:
+                continue
+            names.add(node.name or "")
+            box = screen_extents(node) if matches(node.name or "") else None
+            if box is not None and box[2] > 0 and box[3] > 0:
+                return box
+        return None
+
+    found = waited(find)
+    if found is None:
+        print("not found: %s \"%s\" among %s" % (role_name, name, sorted(names)))
+        sys.exit(1)
+    print("%d %d %d %d" % found)
+
+
+def tree(app_name):
+    app = waited(lambda: application(app_name))
+    if app is None:
+        sys.exit("no application %s on the bus" % app_name)
+    for node, path, _ in walk(app):
+        box = screen_extents(node) or (0, 0, 0, 0)
+        print("%s\t%s\t%s\t%d %d %d %d" % ("/".join(path), node.getRoleName(), node.name or "", *box))
+
+
 def main(arguments):
     if arguments[:1] == ["enable"]:
         enable()
@@ -166,6 +219,10 @@ def main(arguments):
         unnamed(arguments[1])
     elif arguments[:1] == ["node"] and len(arguments) == 4:
         node_states(arguments[1], arguments[2], arguments[3])
+    elif arguments[:1] == ["extents"] and len(arguments) == 4:
+        extents(arguments[1], arguments[2], arguments[3])
+    elif arguments[:1] == ["tree"] and len(arguments) == 2:
+        tree(arguments[1])
     else:
         sys.exit(__doc__)
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Util/RawTable.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {
@@ -49,6 +51,11 @@ DayDate ForecastIntervals::mondayOfWeek(const DayDate& day, const Calendar& cale
     return day.addingDays(-((sundayBased + 6) % 7));
 }
 
+DayDate ForecastIntervals::weekStart(const DayDate& day, const Calendar& calendar) {
+    const int first = std::clamp(calendar.firstWeekday, 1, 7);
+    return day.addingDays(-((toRaw(day.weekday(calendar)) - first + 7) % 7));
+}
+
 DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& today, const Calendar& calendar) {
     switch (interval) {
     case ForecastInterval::next14:
@@ -56,12 +63,12 @@ DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& toda
     case ForecastInterval::next30:
         return {today, today.addingDays(29)};
     case ForecastInterval::thisWeek: {
-        const DayDate monday = mondayOfWeek(today, calendar);
-        return {monday, monday.addingDays(6)};
+        const DayDate start = weekStart(today, calendar);
+        return {start, start.addingDays(6)};
     }
     case ForecastInterval::nextWeek: {
-        const DayDate monday = mondayOfWeek(today, calendar).addingDays(7);
-        return {monday, monday.addingDays(6)};
+        const DayDate start = weekStart(today, calendar).addingDays(7);
+        return {start, start.addingDays(6)};
     }
     case ForecastInterval::thisMonth: {
         const DayDate first{today.year, today.month, 1};

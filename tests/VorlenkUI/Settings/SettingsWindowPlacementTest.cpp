@@ -1,5 +1,6 @@
 #include "VorlenkUI/Settings/SettingsWindowPlacement.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -45,6 +46,19 @@ TEST(SettingsWindowPlacement, OneHeightForEveryTabWithinTheScreen) {
               SettingsWindowPlacement::paneHeight + 20);
     // No screen known yet: the whole room.
     EXPECT_EQ(SettingsWindowPlacement::height(520, 40, 0), 560);
+}
+
+// The panes' room grows with the face's distance between lines, as the text of the tallest pane does,
+// and never shrinks below the standard room.
+TEST(SettingsWindowPlacement, ThePanesRoomGrowsWithTheFacesLines) {
+    EXPECT_EQ(SettingsWindowPlacement::paneRoom(13.97), SettingsWindowPlacement::paneHeight) << "DejaVu Sans";
+    EXPECT_EQ(SettingsWindowPlacement::paneRoom(10), SettingsWindowPlacement::paneHeight);
+    EXPECT_EQ(SettingsWindowPlacement::paneRoom(std::nan("")), SettingsWindowPlacement::paneHeight);
+    // Noto Sans lays the General pane out 563 pixels tall, its lines 16.34 pixels apart.
+    EXPECT_GE(SettingsWindowPlacement::paneRoom(16.34), 563) << "Noto Sans";
+    EXPECT_LT(SettingsWindowPlacement::paneRoom(16.34), SettingsWindowPlacement::paneRoom(20));
+    // A face past any real one stops growing the room: the pane scrolls.
+    EXPECT_EQ(SettingsWindowPlacement::paneRoom(1e9), SettingsWindowPlacement::paneRoom(56));
 }
 
 } // namespace
