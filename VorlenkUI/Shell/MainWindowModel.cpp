@@ -205,6 +205,7 @@ void MainWindowModel::refresh() {
     const NavigationStore& navigation = stores_.navigation();
     forecastPage_.setShown(navigation.shownView() == AppView::forecast);
     logbookPage_.setShown(navigation.shownView() == AppView::logbook);
+    views_.show(navigation.shownView());
     showPage();
     showTitle();
     emit contentChanged();
