@@ -1,5 +1,5 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
 
