@@ -23,7 +23,7 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"

@@ -3,7 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppView.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

@@ -23,6 +23,9 @@ Popup {
             sheet.model.cancel()
     }
     onOpened: sheet.focusFirstField()
+    // Made each time the account store asks for the sheet, it opens as it is made.
+    anchors.centerIn: Overlay.overlay
+    Component.onCompleted: open()
 
     // The first field of the step takes the keys: the code in the steps that ask for one, else the e-mail.
     function focusFirstField() {

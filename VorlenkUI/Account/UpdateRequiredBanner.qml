@@ -1,5 +1,5 @@
 // The strip over the content column while the server asks for a newer version of the program. Layout
-// and bindings only; the window moves it in from the top edge and fades it in.
+// and bindings only. Made as the server asks, it slides in from the top edge and fades in.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,6 +14,14 @@ Rectangle {
     color: root.banner.wash
     Accessible.role: Accessible.AlertMessage
     Accessible.name: root.banner.text
+    opacity: 0
+    y: -12
+    Component.onCompleted: {
+        opacity = 1
+        y = 0
+    }
+    Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+    Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
 
     RowLayout {
         id: row

@@ -3,9 +3,9 @@
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Model/UiText.h"
 

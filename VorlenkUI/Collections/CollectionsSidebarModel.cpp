@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Collections/CollectionIconPicker.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

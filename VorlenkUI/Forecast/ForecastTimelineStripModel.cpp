@@ -1,7 +1,7 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Interactions/RenameAlert.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Interactions/UndoToastModel.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"

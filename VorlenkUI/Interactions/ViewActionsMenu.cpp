@@ -2,10 +2,10 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -31,7 +31,7 @@ MenuEntry withId(MenuEntry entry, const char* id) {
 
 } // namespace
 
-ViewActionsMenu::ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashCommands& trash,
+ViewActionsMenu::ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashViewCommands& trash,
                                  ProjectCommands& projects, NavigationStore& navigation, QObject* parent)
     : QObject(parent), context_(context), logbook_(logbook), trash_(trash), projects_(projects),
       navigation_(navigation) {
@@ -64,11 +64,11 @@ bool ViewActionsMenu::hasActions(const NavigationStore& navigation, CommandConte
 }
 
 std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigation, CommandContext& context,
-                                                LogbookCommands& logbook, TrashCommands& trash,
+                                                LogbookCommands& logbook, TrashViewCommands& trash,
                                                 ProjectCommands& projects) {
     std::vector<MenuEntry> out;
     LogbookCommands* sweeping = &logbook;
-    TrashCommands* trashing = &trash;
+    TrashViewCommands* trashing = &trash;
     ProjectCommands* projectCommands = &projects;
     if (sweeps(navigation, logbook)) {
         out.push_back(

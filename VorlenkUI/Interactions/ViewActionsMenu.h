@@ -12,7 +12,7 @@ namespace vorlenk {
 class CommandContext;
 class LogbookCommands;
 class ProjectCommands;
-class TrashCommands;
+class TrashViewCommands;
 
 // The "View Options" menu of the page on screen: the page-level commands that concern no single row.
 // Sweeping completed items to the Logbook (not in the one-column layout, nor on the Logbook and Trash
@@ -30,7 +30,7 @@ class ViewActionsMenu : public QObject {
     Q_PROPERTY(vorlenk::MenuModel* menu READ menuObject CONSTANT)
 
 public:
-    ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashCommands& trash,
+    ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashViewCommands& trash,
                     ProjectCommands& projects, NavigationStore& navigation, QObject* parent = nullptr);
 
     QString title() const;
@@ -43,7 +43,7 @@ public:
     static bool offersSweep(const NavigationStore& navigation);
     // The entries for the page on screen, in their fixed order.
     static std::vector<MenuEntry> entries(const NavigationStore& navigation, CommandContext& context,
-                                          LogbookCommands& logbook, TrashCommands& trash,
+                                          LogbookCommands& logbook, TrashViewCommands& trash,
                                           ProjectCommands& projects);
 
     MenuModel& menu() { return menu_; }
@@ -57,7 +57,7 @@ signals:
 private:
     CommandContext& context_;
     LogbookCommands& logbook_;
-    TrashCommands& trash_;
+    TrashViewCommands& trash_;
     ProjectCommands& projects_;
     NavigationStore& navigation_;
     MenuModel menu_;

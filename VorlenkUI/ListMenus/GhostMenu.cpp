@@ -1,6 +1,6 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QQmlEngine>

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

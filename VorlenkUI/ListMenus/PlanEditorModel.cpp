@@ -1,7 +1,7 @@
 #include "VorlenkUI/ListMenus/PlanEditorModel.h"
 
 #include "VorlenkCore/Records/PlanOptions.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,7 +1,7 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Motion.h"

@@ -1,7 +1,7 @@
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 
 namespace vorlenk {
 

@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {

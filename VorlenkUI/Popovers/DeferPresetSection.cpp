@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <cstring>

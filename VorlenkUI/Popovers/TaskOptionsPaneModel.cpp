@@ -4,7 +4,7 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>

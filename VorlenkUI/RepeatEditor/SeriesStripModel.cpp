@@ -3,8 +3,8 @@
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 

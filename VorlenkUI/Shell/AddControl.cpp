@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

@@ -1,10 +1,10 @@
 // The main window: a sidebar with the view switcher and the sidebar rows, and the page on screen with
 // its history buttons, title and rows. Layout and bindings only; every text, state and order comes from
-// the window model.
+// the window model, and every view it makes by address comes from the window model's table of views.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.Account
 import Vorlenk.Design
 import Vorlenk.Interactions
 import Vorlenk.Shell
@@ -113,20 +113,17 @@ ApplicationWindow {
                         sidebar: root.shell.listsSidebar
                     }
                     // Who the workspace belongs to and how sync goes, under the lists.
-                    Loader {
+                    // A Loader of Qt 6.4 cannot make a component written in place in a file whose components
+                    // are bound, as this one's are: the window's loaders make their views by address.
+                    WantedLoader {
                         Layout.fillWidth: true
-                        active: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
+                        wanted: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
                         visible: active
-                        // This file holds Loaders, so its components cannot be bound (a Loader of Qt 6.4
-                        // cannot make a bound one, and what a Repeater makes is no child of the window's
-                        // objects), and the linter of Qt 6.4 sees the ids around a component only in
-                        // bound ones: so here and at each component below.
-                        // qmllint disable unqualified
-                        sourceComponent: SidebarFooter {
-                            footer: root.shell.sidebarFooter
+                        view: root.shell.views.sidebarFooter
+                        initial: ({
+                            footer: root.shell.sidebarFooter,
                             popover: root.shell.syncStatusPopover
-                        }
-                        // qmllint enable unqualified
+                        })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
@@ -134,7 +131,7 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Tags/TagsSidebar.qml"
+                        view: root.shell.views.tagsSidebar
                         initial: ({
                             objectName: "tags-sidebar",
                             focus: true,
@@ -145,26 +142,26 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.shownView === "review"
+                        visible: root.shell.views.reviewShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/ReviewSidebar.qml"
+                        view: root.shell.views.reviewSidebar
                         initial: ({ sidebar: root.shell.reviewSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.shownView === "logbook"
+                        visible: root.shell.views.logbookShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/LogbookSidebar.qml"
+                        view: root.shell.views.logbookSidebar
                         initial: ({ sidebar: root.shell.logbookSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.shownView === "collections"
+                        visible: root.shell.views.collectionsShown
                         focus: visible
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Collections/CollectionsSidebar.qml"
+                        view: root.shell.views.collectionsSidebar
                         initial: ({
                             focus: true,
                             objectName: "collections-sidebar",
@@ -174,37 +171,26 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.shownView === "trash"
+                        visible: root.shell.views.trashShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Trash/TrashSidebar.qml"
+                        view: root.shell.views.trashSidebar
                         initial: ({ sidebar: root.shell.trashSidebar })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.shownView === "forecast"
+                        visible: root.shell.views.forecastShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Forecast/ForecastSidebar.qml"
+                        view: root.shell.views.forecastSidebar
                         initial: ({ sidebar: root.shell.forecastSidebar })
                     }
-                    Item {
-                        visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
-                                 && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
-                                 && root.shell.shownView !== "collections"
-                                 && root.shell.shownView !== "trash"
-                                 && root.shell.shownView !== "forecast"
-                        Layout.fillHeight: true
-                    }
                     // The account menu sits at the foot of the sidebar, in every view.
-                    Loader {
+                    WantedLoader {
                         Layout.leftMargin: 8
                         Layout.bottomMargin: 8
-                        active: root.shell.accountMenu !== null
-                        // qmllint disable unqualified
-                        sourceComponent: AccountMenuButton {
-                            menu: root.shell.accountMenu
-                        }
-                        // qmllint enable unqualified
+                        wanted: root.shell.accountMenu !== null
+                        view: root.shell.views.accountMenu
+                        initial: ({ menu: root.shell.accountMenu })
                     }
                 }
             }
@@ -221,32 +207,21 @@ ApplicationWindow {
                 }
 
                 // While the server asks for a newer version; it slides in from the top and fades in.
-                Loader {
+                WantedLoader {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 1008
-                    active: root.shell.updateBanner !== null && root.shell.updateBanner.shown
+                    wanted: root.shell.updateBanner !== null && root.shell.updateBanner.shown
                     visible: active
-                    // qmllint disable unqualified
-                    sourceComponent: UpdateRequiredBanner {
-                        banner: root.shell.updateBanner
-                        opacity: 0
-                        y: -12
-                        Component.onCompleted: {
-                            opacity = 1
-                            y = 0
-                        }
-                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-                        Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
-                    }
-                    // qmllint enable unqualified
+                    view: root.shell.views.updateBanner
+                    initial: ({ banner: root.shell.updateBanner })
                 }
 
                 KeptLoader {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 1008
-                    visible: root.shell.shownView === "review" && root.shell.reviewBar.shown
+                    visible: root.shell.views.reviewShown && root.shell.reviewBar.shown
                     wanted: visible
-                    view: "qrc:/qt/qml/Vorlenk/LogbookReview/ReviewBar.qml"
+                    view: root.shell.views.reviewBar
                     initial: ({ bar: root.shell.reviewBar })
                 }
 
@@ -260,21 +235,12 @@ ApplicationWindow {
                     onHeightChanged: root.shell.setListHeight(height)
 
 
-                    Repeater {
-                        model: root.shell.deck.pageModel
-
-                        // qmllint disable unqualified
-                        delegate: PageView {
-                            required property KeptPage modelData
-                            anchors.fill: parent
-                            page: modelData
-                            editorHost: root.shell.taskEditor
-                            sidebarTarget: sidebar
-                            onVisibleChanged: if (visible && handOver.focusInPage) takeFocus()
-                            // The bar above the page shows the wash's first piece.
-                            washStart: -historyBar.height
-                        }
-                        // qmllint enable unqualified
+                    PageDeckPages {
+                        shell: root.shell
+                        sidebarTarget: sidebar
+                        focusHandOver: handOver
+                        // The bar above the page shows the wash's first piece.
+                        washStart: -historyBar.height
                     }
 
                     // With no project chosen in the queue, the Review page says so over its empty list; with
@@ -284,29 +250,10 @@ ApplicationWindow {
                     KeptLoader {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 48, 360)
-                        visible: root.shell.shownView === "review" && root.shell.reviewBar.contentEmptyShown
+                        visible: root.shell.views.reviewShown && root.shell.reviewBar.contentEmptyShown
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ColumnLayout {
-                            objectName: "review-content-empty"
-                            spacing: 6
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: root.shell.reviewBar.emptyTitle
-                                font.weight: Font.DemiBold
-                                font.pointSize: Application.font.pointSize * 1.2
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                text: root.shell.reviewBar.emptyHint
-                                opacity: 0.6
-                            }
-                        }
-                        // qmllint enable unqualified
+                        view: root.shell.views.reviewEmptyNote
+                        initial: ({ bar: root.shell.reviewBar })
                     }
 
                     // The Tags view's empty states: no tag selected, or a tag nothing carries.
@@ -315,35 +262,8 @@ ApplicationWindow {
                         width: Math.min(parent.width - 40, 320)
                         visible: root.shell.tagsContent.shown && root.shell.tagsContent.emptyState !== ""
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ColumnLayout {
-                            objectName: root.shell.tagsContent.emptyIdentifier
-                            spacing: 6
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: root.shell.tagsContent.emptyTitle + ". "
-                                             + root.shell.tagsContent.emptyHint
-                            SymbolIcon {
-                                Layout.alignment: Qt.AlignHCenter
-                                name: "tag"
-                                size: 28
-                                color: palette.windowText
-                                opacity: 0.4
-                            }
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: root.shell.tagsContent.emptyTitle
-                                font.bold: true
-                                font.pixelSize: 15
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: root.shell.tagsContent.emptyHint
-                                opacity: 0.6
-                            }
-                        }
-                        // qmllint enable unqualified
+                        view: root.shell.views.tagsEmptyNote
+                        initial: ({ content: root.shell.tagsContent })
                     }
 
                     // The Collections view's notes: nothing selected, rules this version cannot read, no
@@ -353,65 +273,28 @@ ApplicationWindow {
                         width: Math.min(parent.width - 40, 360)
                         visible: root.shell.collectionsContent.shown && root.shell.collectionsContent.emptyState !== ""
                         wanted: visible
-                        // qmllint disable unqualified
-                        sourceComponent: ColumnLayout {
-                            objectName: root.shell.collectionsContent.emptyIdentifier
-                            spacing: 6
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: root.shell.collectionsContent.emptyTitle + ". "
-                                             + root.shell.collectionsContent.emptyHint
-                            SymbolIcon {
-                                Layout.alignment: Qt.AlignHCenter
-                                name: root.shell.collectionsContent.emptySymbol
-                                size: 28
-                                color: palette.windowText
-                                opacity: 0.4
-                            }
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: root.shell.collectionsContent.emptyTitle
-                                font.bold: true
-                                font.pixelSize: 15
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: root.shell.collectionsContent.emptyHint
-                                opacity: 0.6
-                            }
-                            // Made the first time it shows: the window's first button of this kind costs far
-                            // more to make than the others, and a start shows none.
-                            KeptLoader {
-                                Layout.alignment: Qt.AlignHCenter
-                                wanted: visible
-                                visible: root.shell.collectionsContent.showsEditButton
-                                sourceComponent: Button {
-                                    objectName: "collection-content-edit"
-                                    text: root.shell.collectionsContent.editTitle
-                                    Accessible.name: text
-                                    onClicked: root.shell.collectionsContent.editShown()
-                                }
-                            }
-                        }
-                        // qmllint enable unqualified
+                        view: root.shell.views.collectionsEmptyNote
+                        initial: ({
+                            content: root.shell.collectionsContent,
+                            editButtonView: root.shell.views.collectionEditButton
+                        })
                     }
 
                     // The Logbook's logged rows stand over its page of the deck.
                     KeptLoader {
                         anchors.fill: parent
-                        visible: root.shell.shownView === "logbook"
+                        visible: root.shell.views.logbookShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/LogbookReview/LogbookPageView.qml"
+                        view: root.shell.views.logbookPage
                         initial: ({ page: root.shell.logbookPage })
                     }
 
                     // The Trash's rows stand over its page of the deck.
                     KeptLoader {
                         anchors.fill: parent
-                        visible: root.shell.shownView === "trash"
+                        visible: root.shell.views.trashShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Trash/TrashPageView.qml"
+                        view: root.shell.views.trashPage
                         initial: ({ page: root.shell.trashPage })
                     }
 
@@ -419,9 +302,9 @@ ApplicationWindow {
                     KeptLoader {
                         id: forecastView
                         anchors.fill: parent
-                        visible: root.shell.shownView === "forecast"
+                        visible: root.shell.views.forecastShown
                         wanted: visible
-                        view: "qrc:/qt/qml/Vorlenk/Forecast/ForecastPageView.qml"
+                        view: root.shell.views.forecastPage
                         // Made when it first shows; from then on shown while its loader is.
                         initial: ({ shown: true, page: root.shell.forecastPage })
                         Binding {
@@ -529,7 +412,7 @@ ApplicationWindow {
         KeptLoader {
             anchors.fill: parent
             wanted: root.shell.quickFind.presented
-            view: "qrc:/qt/qml/Vorlenk/QuickFind/QuickFindPanel.qml"
+            view: root.shell.views.quickFind
             initial: ({ panel: root.shell.quickFind })
         }
         // The searchable "Move to" list, over the content in the same way; made the first time it opens.
@@ -542,20 +425,19 @@ ApplicationWindow {
     }
 
     // The account gate: while it is closed the welcome card stands in for the workspace.
-    Loader {
+    WantedLoader {
         anchors.fill: parent
         z: 10
-        active: root.shell.welcome !== null && root.shell.welcome.shown
+        wanted: root.shell.welcome !== null && root.shell.welcome.shown
         visible: active
-        // qmllint disable unqualified
-        sourceComponent: WelcomeView { welcome: root.shell.welcome }
-        // qmllint enable unqualified
+        view: root.shell.views.welcome
+        initial: ({ welcome: root.shell.welcome })
     }
 
     // The seldom shown surfaces below are made the first time they are asked for, and kept from then on.
     KeptLoader {
         wanted: root.shell.tagColorPicker.open
-        view: "qrc:/qt/qml/Vorlenk/Tags/TagColorPicker.qml"
+        view: root.shell.views.tagColorPicker
         initial: ({
             x: 250,
             y: 60,
@@ -576,7 +458,7 @@ ApplicationWindow {
     // the window asks for a popover or the tag popover of selected rows.
     KeptLoader {
         wanted: root.shell.editorPopovers.kind !== "" || root.shell.windowTagPicker.picker !== null
-        view: "qrc:/qt/qml/Vorlenk/TaskEditor/EditorPopoverLayer.qml"
+        view: root.shell.views.editorPopovers
         initial: ({
             parent: root.contentItem,
             host: root.shell.editorPopovers,
@@ -638,7 +520,7 @@ ApplicationWindow {
     // asked for; it pops up under the pointer.
     KeptLoader {
         id: rowMenu
-        view: "qrc:/qt/qml/Vorlenk/ListMenus/ListMenu.qml"
+        view: root.shell.views.rowMenu
         initial: ({
             parent: root.contentItem,
             model: root.shell.rowMenus.menu
@@ -673,24 +555,24 @@ ApplicationWindow {
     }
     KeptLoader {
         wanted: root.shell.planDialogs.editor !== null
-        view: "qrc:/qt/qml/Vorlenk/ListMenus/PlanEditorSheet.qml"
+        view: root.shell.views.planEditor
         initial: ({ dialogs: root.shell.planDialogs })
     }
     KeptLoader {
         wanted: root.shell.collectionEditor.editor !== null
-        view: "qrc:/qt/qml/Vorlenk/Collections/CollectionEditorSheet.qml"
+        view: root.shell.views.collectionEditor
         initial: ({ sheet: root.shell.collectionEditor })
     }
     // A download of attachment files the user asked for, wherever it was started.
     KeptLoader {
         wanted: root.shell.attachmentTransfer !== null
                                        && root.shell.attachmentTransfer.presented
-        view: "qrc:/qt/qml/Vorlenk/Attachments/AttachmentTransferSheet.qml"
+        view: root.shell.views.attachmentTransfer
         initial: ({ sheet: root.shell.attachmentTransfer })
     }
     KeptLoader {
         wanted: root.shell.planDialogs.isDeletePending
-        view: "qrc:/qt/qml/Vorlenk/ListMenus/PlanDeleteDialog.qml"
+        view: root.shell.views.planDelete
         initial: ({ dialogs: root.shell.planDialogs })
     }
 
@@ -698,7 +580,7 @@ ApplicationWindow {
         id: shortcutsSheet
         wanted: root.shell.shortcutsSheet.presented
         onLoaded: root.followDialogs()
-        view: "qrc:/qt/qml/Vorlenk/Shell/ShortcutsSheet.qml"
+        view: root.shell.views.shortcutsSheet
         initial: ({ parent: root.contentItem, model: root.shell.shortcutsSheet })
     }
 
@@ -707,87 +589,17 @@ ApplicationWindow {
         id: confirmation
         wanted: root.shell.dialogs.presented
         onLoaded: root.followDialogs()
-        // qmllint disable unqualified
-        sourceComponent: Dialog {
-            parent: root.contentItem
-            objectName: "confirmation"
-            anchors.centerIn: parent
-            width: Math.min(root.width - 80, 440)
-            modal: true
-            title: root.shell.dialogs.title
-            closePolicy: Popup.CloseOnEscape
-            focus: true
-            onClosed: root.shell.dialogs.dismiss()
-
-            // Return and Enter press the default button, as in every desktop alert.
-            contentItem: Label {
-                focus: true
-                Keys.onReturnPressed: root.shell.dialogs.chooseDefault()
-                Keys.onEnterPressed: root.shell.dialogs.chooseDefault()
-                text: root.shell.dialogs.message
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: root.shell.dialogs.title
-                Accessible.description: text
-            }
-            // The buttons come and go with each question: they sit in a grid of their own, since a layout
-            // keeps the buttons a repeater has let go and lays them out again when the dialog next opens.
-            // A row of them that would run past the dialog stands one under another instead.
-            footer: Item {
-                id: answers
-                property var widths: []
-                readonly property bool stacked: root.shell.dialogs.stacksButtons(answers.widths, 24,
-                                                                                  answers.width - 16)
-                implicitHeight: answerGrid.implicitHeight + 16
-                function measure() {
-                    const next = []
-                    for (let i = 0; i < answerButtons.count; ++i) {
-                        const button = answerButtons.itemAt(i)
-                        next.push(button ? button.implicitWidth : 0)
-                    }
-                    answers.widths = next
-                }
-
-                Grid {
-                    id: answerGrid
-                    x: answers.stacked ? 8 : answers.width - 8 - width
-                    y: 8
-                    columns: answers.stacked ? 1 : Math.max(1, answerButtons.count)
-                    spacing: answers.stacked ? 8 : 24
-                    Repeater {
-                        id: answerButtons
-                        model: root.shell.dialogs.buttons
-                        onItemAdded: answers.measure()
-                        onItemRemoved: answers.measure()
-
-                        delegate: Button {
-                            required property var modelData
-                            required property int index
-                            objectName: "confirmation-button-" + index
-                            width: answers.stacked ? answers.width - 16 : implicitWidth
-                            text: modelData.title
-                            highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
-                            Accessible.name: text
-                            onClicked: root.shell.dialogs.choose(index)
-                            onImplicitWidthChanged: answers.measure()
-                        }
-                    }
-                }
-            }
-        }
-        // qmllint enable unqualified
+        view: root.shell.views.confirmation
+        initial: ({ parent: root.contentItem, dialogs: root.shell.dialogs })
     }
 
-    // The sign-in sheet, with a fresh form each time the account store asks for it.
-    Loader {
-        active: root.shell.signIn !== null
-        // qmllint disable unqualified
-        sourceComponent: SignInSheet {
-            model: root.shell.signIn
-            anchors.centerIn: Overlay.overlay
-            Component.onCompleted: open()
-        }
-        // qmllint enable unqualified
+    // The sign-in sheet, with a fresh form each time the account store asks for it: the model it is made
+    // with lives as long as the sheet is asked for. Wanted through its properties, so that it is made with
+    // the model that has just come rather than the none before.
+    WantedLoader {
+        wanted: initial.model !== null
+        view: root.shell.views.signIn
+        initial: ({ model: root.shell.signIn })
     }
 
     // The account's question or failure; closing it without a button answers it as Cancel would.
@@ -795,102 +607,16 @@ ApplicationWindow {
         id: accountDialog
         wanted: root.shell.accountDialogs !== null && root.shell.accountDialogs.presented
         onLoaded: root.followDialogs()
-        // qmllint disable unqualified
-        sourceComponent: Dialog {
-            id: accountQuestion
-            parent: root.contentItem
-            objectName: "accountDialog"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 80, 520)
-            modal: true
-            title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
-            closePolicy: Popup.CloseOnEscape
-            focus: true
-            onClosed: {
-                if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
-                    root.shell.accountDialogs.dismiss()
-            }
-
-            // Return and Enter press the default button, the safe answer, as in the confirmation.
-            contentItem: Label {
-                focus: true
-                Keys.onReturnPressed: root.shell.accountDialogs.chooseDefault()
-                Keys.onEnterPressed: root.shell.accountDialogs.chooseDefault()
-                text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: accountQuestion.title
-                Accessible.description: text
-            }
-            // In a row of their own, as the confirmation's.
-            footer: RowLayout {
-                spacing: 8
-
-                Item {
-                    Layout.fillWidth: true
-                }
-                Row {
-                    Layout.margins: 8
-                    spacing: 24
-                    Repeater {
-                        model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
-
-                        delegate: Button {
-                            required property var modelData
-                            required property int index
-                            objectName: "accountDialog-button-" + index
-                            text: modelData.title
-                            highlighted: index === root.shell.accountDialogs.defaultButton
-                            Accessible.name: text
-                            onClicked: root.shell.accountDialogs.choose(index)
-                        }
-                    }
-                }
-            }
-        }
-        // qmllint enable unqualified
+        view: root.shell.views.accountQuestion
+        initial: ({ parent: root.contentItem, dialogs: root.shell.accountDialogs })
     }
 
     KeptLoader {
         id: errorAlert
         wanted: root.shell.notices.errorShown
         onLoaded: root.followDialogs()
-        // qmllint disable unqualified
-        sourceComponent: Dialog {
-            objectName: "errorAlert"
-            anchors.centerIn: Overlay.overlay
-            // A fixed width: the wrapped message would otherwise size the dialog that sizes it.
-            width: Math.min(root.width - 80, 440)
-            modal: true
-            title: root.shell.notices.errorTitle
-            closePolicy: Popup.CloseOnEscape
-            focus: true
-            onClosed: root.shell.notices.dismissError()
-
-            // Return and Enter press OK, as in every desktop alert; Escape closes it as well.
-            contentItem: Label {
-                focus: true
-                Keys.onReturnPressed: root.shell.notices.dismissError()
-                Keys.onEnterPressed: root.shell.notices.dismissError()
-                text: root.shell.notices.errorText
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: root.shell.notices.errorTitle
-                Accessible.description: text
-            }
-            footer: DialogButtonBox {
-                Button {
-                    objectName: "errorAlert-ok"
-                    text: root.shell.notices.errorOk
-                    Accessible.name: text
-                    // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
-                    // qmllint disable
-                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                    // qmllint enable
-                }
-            }
-        }
-        // qmllint enable unqualified
+        view: root.shell.views.errorAlert
+        initial: ({ notices: root.shell.notices })
     }
 
     FocusRingLayer {}

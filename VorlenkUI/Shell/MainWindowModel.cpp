@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
@@ -86,9 +86,9 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       collectionsContent_(stores.actions(), stores.actions().collections(), stores.navigation()),
       collectionEditor_(stores.actions(), stores.actions().collections()),
       trashSidebar_(stores.store(), stores.navigation()),
-      trashPage_(stores.actions(), stores.actions().trash(), stores.navigation()),
+      trashPage_(stores.actions(), stores.actions().trashView(), stores.navigation()),
       undoToast_(stores.actions(), stores.actions().series()),
-      viewActions_(stores.actions(), stores.actions().logbook(), stores.actions().trash(),
+      viewActions_(stores.actions(), stores.actions().logbook(), stores.actions().trashView(),
                    stores.actions().projects(), stores.navigation()),
       forecastSidebar_(stores.forecast(), stores.calendar(), stores.actions()),
       forecastPage_(stores.forecast(), stores.calendar(), stores.actions()),
@@ -208,6 +208,7 @@ void MainWindowModel::refresh() {
     const NavigationStore& navigation = stores_.navigation();
     forecastPage_.setShown(navigation.shownView() == AppView::forecast);
     logbookPage_.setShown(navigation.shownView() == AppView::logbook);
+    views_.show(navigation.shownView());
     showPage();
     showTitle();
     emit contentChanged();

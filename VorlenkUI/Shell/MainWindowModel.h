@@ -30,6 +30,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/MainWindowViews.h"
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/Menus/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
@@ -92,6 +93,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::ForecastSidebarModel* forecastSidebar READ forecastSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
+    // The views the window makes by address, and which view's own columns show.
+    Q_PROPERTY(vorlenk::MainWindowViews* views READ viewsObject CONSTANT)
     // The shown view draws its own rows over its page of the deck.
     Q_PROPERTY(bool shownViewCoversDeck READ shownViewCoversDeck NOTIFY contentChanged)
     Q_PROPERTY(vorlenk::TagsSidebarModel* tagsSidebar READ tagsSidebarObject CONSTANT)
@@ -201,6 +204,7 @@ public:
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
     bool shownViewCoversDeck() const { return coversDeck(stores_.navigation().shownView()); }
+    MainWindowViews* viewsObject() { return &views_; }
     WorkspaceDialogs* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
     AppMenuBar* menuBarObject() { return &menuBar_; }
@@ -332,6 +336,7 @@ private:
     PageTitles titles_;
     WindowTitleBarModel titleBar_;
     ViewSwitcherModel viewSwitcher_;
+    MainWindowViews views_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
     // Before the deck: the editors its lists show are handed back before the deck goes.

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/WindowStores.h"
 
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
 
 namespace vorlenk {

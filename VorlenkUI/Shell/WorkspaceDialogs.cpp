@@ -2,13 +2,13 @@
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -317,13 +317,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeletePermanently&) {
                 if (choice != Choice::deletePermanently)
                     return false;
-                actions_.trash().deletePermanently();
+                actions_.trashView().deletePermanently();
                 return true;
             },
             [&](const PendingDialog::EmptyTrash&) {
                 if (choice != Choice::emptyTrash)
                     return false;
-                actions_.trash().emptyTrash();
+                actions_.trashView().emptyTrash();
                 return true;
             },
             [&](const PendingDialog::CompleteProject& d) {

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 namespace vorlenk {

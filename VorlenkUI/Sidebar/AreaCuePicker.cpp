@@ -1,6 +1,6 @@
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Model/UiText.h"

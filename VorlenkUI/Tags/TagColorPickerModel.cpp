@@ -1,6 +1,6 @@
 #include "VorlenkUI/Tags/TagColorPickerModel.h"
 
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/UiText.h"

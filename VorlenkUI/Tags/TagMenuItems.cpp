@@ -1,6 +1,6 @@
 #include "VorlenkUI/Tags/TagMenuItems.h"
 
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 #include "VorlenkUI/Tags/TagsStore.h"

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
 #include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -3,7 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 
 #include <QLoggingCategory>
 

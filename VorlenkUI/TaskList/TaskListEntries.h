@@ -6,6 +6,7 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
+#include "VorlenkUI/TaskList/TaskListLineInputs.h"
 
 #include <QLocale>
 #include <QPalette>
@@ -24,27 +25,15 @@ class WorkspaceStore;
 // task whose editor is closing, until its close has played; a collapsed section keeps its header and
 // shows no rows. Pure: the same inputs give the same lines.
 struct TaskListEntries {
-    struct Context {
+    // The window's inputs of every line, and the two stores lines read.
+    struct Context : TaskListLineInputs {
+        Context(const WorkspaceStore& store, const Calendar& calendar, std::optional<SidebarItem> page = {})
+            : store(store), calendar(calendar) {
+            this->page = std::move(page);
+        }
+
         const WorkspaceStore& store;
         const Calendar& calendar;
-        // The sidebar item of the page, for the context line under a task.
-        std::optional<SidebarItem> page{};
-        QSet<ID<TaskItem>> selected{};
-        QSet<ID<TaskItem>> collapsedTasks{};
-        std::optional<ID<TaskItem>> openTask{};
-        // The task whose editor is closing, and the one whose editor has just closed: that row is
-        // returning from its editor, and has landed once the closing motion is over.
-        std::optional<ID<TaskItem>> closingEditor{};
-        std::optional<ID<TaskItem>> closedEditor{};
-        RowDensity density = RowDensity::normal;
-        // How task rows lay themselves out: one line unless asked for two, or the accessibility layout
-        // while the desktop's text is large.
-        TaskRowLayout layout = TaskRowLayout::singleLine;
-        bool accessibilitySize = false;
-        // The desktop asks for more contrast: tag chips draw stronger.
-        bool increaseContrast = false;
-        // What the row parts' colours resolve in.
-        QPalette palette{};
     };
 
     static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);

@@ -210,17 +210,7 @@ TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> ite
     basis.items = std::move(items);
     basis.lineCounts = std::move(counts);
     basis.indexes = context.store.sharedIndexes();
-    basis.page = context.page;
-    basis.selected = context.selected;
-    basis.collapsedTasks = context.collapsedTasks;
-    basis.openTask = context.openTask;
-    basis.closingEditor = context.closingEditor;
-    basis.closedEditor = context.closedEditor;
-    basis.density = context.density;
-    basis.layout = context.layout;
-    basis.accessibilitySize = context.accessibilitySize;
-    basis.increaseContrast = context.increaseContrast;
-    basis.palette = context.palette;
+    basis.inputs() = context.inputs();
     basis.readingFont = currentReadingFont();
     basis.language = QLocale().name();
     basis.today = context.store.today();
@@ -230,25 +220,17 @@ TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> ite
 
 bool TaskListPatch::Basis::looksAlike(const TaskListEntries::Context& context) const {
     const WorkspaceStore& store = context.store;
-    return page == context.page && density == context.density && layout == context.layout &&
-           accessibilitySize == context.accessibilitySize && increaseContrast == context.increaseContrast &&
-           palette == context.palette && readingFont == currentReadingFont() &&
-           language == QLocale().name() && today == store.today() && dueSoonDays == store.dueSoonDays();
+    return look() == context.look() && readingFont == currentReadingFont() && language == QLocale().name() &&
+           today == store.today() && dueSoonDays == store.dueSoonDays();
 }
 
 bool TaskListPatch::Basis::describes(const TaskListEntries::Context& context) const {
     return indexes && indexes == context.store.sharedIndexes() && items.size() == lineCounts.size() &&
-           looksAlike(context) && selected == context.selected && collapsedTasks == context.collapsedTasks &&
-           openTask == context.openTask && closingEditor == context.closingEditor &&
-           closedEditor == context.closedEditor;
+           looksAlike(context) && windowState() == context.windowState();
 }
 
 void TaskListPatch::Basis::takeWindowState(const TaskListEntries::Context& context) {
-    selected = context.selected;
-    collapsedTasks = context.collapsedTasks;
-    openTask = context.openTask;
-    closingEditor = context.closingEditor;
-    closedEditor = context.closedEditor;
+    windowState() = context.windowState();
 }
 
 std::optional<std::vector<TaskListRows::Change>>

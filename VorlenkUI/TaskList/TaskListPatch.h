@@ -22,21 +22,11 @@ struct TaskListPatch {
 
     // What a list's lines were built from: the items, how many lines each gave, the store's indexes and
     // the window's state then.
-    struct Basis {
+    // The window's inputs it holds are the context's, taken whole.
+    struct Basis : TaskListLineInputs {
         std::vector<AgendaSectionItem> items{};
         std::vector<qsizetype> lineCounts{};
         std::shared_ptr<const WorkspaceIndexes> indexes{};
-        std::optional<SidebarItem> page{};
-        QSet<ID<TaskItem>> selected{};
-        QSet<ID<TaskItem>> collapsedTasks{};
-        std::optional<ID<TaskItem>> openTask{};
-        std::optional<ID<TaskItem>> closingEditor{};
-        std::optional<ID<TaskItem>> closedEditor{};
-        RowDensity density = RowDensity::normal;
-        TaskRowLayout layout = TaskRowLayout::singleLine;
-        bool accessibilitySize = false;
-        bool increaseContrast = false;
-        QPalette palette{};
         // The reading font and the language, which the lines read from the application.
         ReadingFont readingFont = ReadingFont::system;
         QString language{};

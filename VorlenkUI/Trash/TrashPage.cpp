@@ -3,7 +3,7 @@
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
@@ -28,7 +28,7 @@ QString spoken(const QVariantMap& part) {
 
 } // namespace
 
-TrashPage::TrashPage(CommandContext& context, TrashCommands& trash, NavigationStore& navigation,
+TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationStore& navigation,
                      QObject* parent)
     : QObject(parent), context_(context), trash_(trash), navigation_(navigation),
       focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {

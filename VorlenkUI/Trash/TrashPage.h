@@ -12,7 +12,7 @@
 namespace vorlenk {
 
 class CommandContext;
-class TrashCommands;
+class TrashViewCommands;
 
 // The Trash view's content column: the trashed tasks and projects of the shown band, newest first, or
 // the empty state that explains why nothing is listed. Each line is one row of the page: a task with the
@@ -55,7 +55,7 @@ public:
     // The opacity of a breadcrumb naming a project that is itself in the Trash.
     static constexpr double trashedProjectOpacity = 0.45;
 
-    TrashPage(CommandContext& context, TrashCommands& trash, NavigationStore& navigation,
+    TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationStore& navigation,
               QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
@@ -117,7 +117,7 @@ private:
     QVariantMap projectLine(const Project& project, qint64 retention, const QDateTime& now) const;
 
     CommandContext& context_;
-    TrashCommands& trash_;
+    TrashViewCommands& trash_;
     NavigationStore& navigation_;
     KeyedRows rows_;
     QString anchor_;

@@ -1,7 +1,7 @@
 #include "PartWindow.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
@@ -59,7 +59,7 @@ TEST_F(ListMenusWindow, TheSweepOptionsShowTheirSymbolsAndAreOffWhileNothingIsTo
     // completed over a week ago.
     published([&] { actions.completion().setCompleted({dig}, true); });
     stores->navigation().showList(GtdList::inbox);
-    ViewActionsMenu viewMenu(actions, actions.logbook(), actions.trash(), actions.projects(),
+    ViewActionsMenu viewMenu(actions, actions.logbook(), actions.trashView(), actions.projects(),
                              stores->navigation());
     viewMenu.prepare();
     const QString body = QStringLiteral(R"(

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/MainWindowViews.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -35,6 +36,21 @@ TEST(MainWindowViewTest, ImportsEveryModuleOfTheWindowsViewAhead) {
         EXPECT_TRUE(MainWindowView::modules().contains(match.captured(1))) << match.captured(1).toStdString();
     }
     EXPECT_GT(found, 3);
+}
+
+// Every view the window makes by address reads: a view moved or renamed fails here, not in a window that
+// asks for it. The window's own view names no address of its own beside the table.
+TEST(MainWindowViewTest, ReadsEveryViewTheWindowMakesByAddress) {
+    QQmlEngine engine;
+    ViewModules::prepare(engine);
+    for (const char* address : MainWindowViews::addresses()) {
+        QQmlComponent view(&engine, QUrl(QString::fromLatin1(address)));
+        EXPECT_TRUE(view.isReady()) << address << ": " << view.errorString().toStdString();
+    }
+
+    QFile window(QLatin1Char(':') + MainWindow::source().path());
+    ASSERT_TRUE(window.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(window.readAll()).contains(QStringLiteral("qrc:")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "PartWindow.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 

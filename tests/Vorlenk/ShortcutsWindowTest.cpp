@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"

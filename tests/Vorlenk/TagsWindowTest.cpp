@@ -1,5 +1,5 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"

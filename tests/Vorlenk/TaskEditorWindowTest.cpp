@@ -1,7 +1,7 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"

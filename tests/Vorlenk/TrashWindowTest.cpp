@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/FrameFit.h"

@@ -1,14 +1,14 @@
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {

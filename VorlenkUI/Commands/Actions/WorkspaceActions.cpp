@@ -4,29 +4,29 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
-#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
-#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
-#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
@@ -45,9 +45,9 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       series_(std::make_unique<SeriesCommands>(*this)),
       statusGroups_(std::make_unique<StatusGroupCommands>(*this)),
       subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
-      trashCommands_(std::make_unique<TrashCommands>(*this)),
+      trashView_(std::make_unique<TrashViewCommands>(*this)),
       editing_(std::make_unique<EditingCommands>(*this, *series_)),
-      selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashCommands_)),
+      selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashView_)),
       clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
       drafts_(std::make_unique<DraftCommands>(*this)),
       sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)),

@@ -33,7 +33,7 @@ class SeriesCommands;
 class StatusGroupCommands;
 class SubtaskCommands;
 class TagCommands;
-class TrashCommands;
+class TrashViewCommands;
 
 // The command layer of one window: every change a user makes to the workspace from the window goes
 // through here. It is the window's command context and holds the topic commands over it, made in the
@@ -68,7 +68,7 @@ public:
     StatusGroupCommands& statusGroups() const { return *statusGroups_; }
     SubtaskCommands& subtasks() const { return *subtasks_; }
     TagCommands& tags() const { return *tags_; }
-    TrashCommands& trash() const { return *trashCommands_; }
+    TrashViewCommands& trashView() const { return *trashView_; }
     DraftCommands& drafts() const { return *drafts_; }
     SidebarItemCommands& sidebarItems() const { return *sidebarItems_; }
     MoveCommands& moves() const { return *moves_; }
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<StatusGroupCommands> statusGroups_;
     std::unique_ptr<SubtaskCommands> subtasks_;
     std::unique_ptr<TagCommands> tags_;
-    std::unique_ptr<TrashCommands> trashCommands_;
+    std::unique_ptr<TrashViewCommands> trashView_;
     // Each made after the topics it is made with.
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<SelectionCommands> selection_;

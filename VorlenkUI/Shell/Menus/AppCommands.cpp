@@ -1,20 +1,20 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
-#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
-#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/ListModel/ListModel.h"
@@ -554,17 +554,17 @@ AppMenu AppCommands::trashMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     const bool onTrash = navigation.shownView() == AppView::trash;
-    const bool selected = onTrash && actions.trash().hasTrashSelection();
-    return menu(
-        "trash", "menu.trash", "Trash",
-        {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
-         AppMenuItem::separator(),
-         command(CommandID::restoreFromTrash, selected, [&actions] { actions.trash().restoreFromTrash(); }),
-         command(CommandID::deletePermanently, selected,
-                 [&actions] { actions.trash().confirmDeletePermanently(); }),
-         AppMenuItem::separator(),
-         command(CommandID::emptyTrash, onTrash && actions.trash().canEmptyTrash(),
-                 [&actions] { actions.trash().confirmEmptyTrash(); })});
+    const bool selected = onTrash && actions.trashView().hasTrashSelection();
+    return menu("trash", "menu.trash", "Trash",
+                {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::restoreFromTrash, selected,
+                         [&actions] { actions.trashView().restoreFromTrash(); }),
+                 command(CommandID::deletePermanently, selected,
+                         [&actions] { actions.trashView().confirmDeletePermanently(); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::emptyTrash, onTrash && actions.trashView().canEmptyTrash(),
+                         [&actions] { actions.trashView().confirmEmptyTrash(); })});
 }
 
 AppMenu AppCommands::helpMenu() const {

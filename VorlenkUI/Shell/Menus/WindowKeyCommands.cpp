@@ -1,9 +1,9 @@
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 
 namespace vorlenk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/Pages/WindowPageStores.h"

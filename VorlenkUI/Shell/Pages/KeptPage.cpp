@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Design/Windows/DesktopWindowHints.h"

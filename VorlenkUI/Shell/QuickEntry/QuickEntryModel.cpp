@@ -5,7 +5,7 @@
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"

@@ -4,8 +4,8 @@
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QQmlEngine>

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Dates/RelativeDay.h"
-#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {

@@ -5,7 +5,7 @@
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Account/SidebarFooterModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {

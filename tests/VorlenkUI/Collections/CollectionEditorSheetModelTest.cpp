@@ -1,7 +1,7 @@
 #include "VorlenkUI/Collections/CollectionEditorSheetModel.h"
 
 #include "VorlenkUI/Collections/CollectionsFixture.h"
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
 

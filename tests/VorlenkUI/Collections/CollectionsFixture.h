@@ -3,7 +3,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

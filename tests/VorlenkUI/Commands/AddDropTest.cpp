@@ -1,5 +1,5 @@
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 

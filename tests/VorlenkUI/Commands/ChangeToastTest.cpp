@@ -1,16 +1,16 @@
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 
-#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Commands/KeyboardStores.h"
@@ -221,13 +221,13 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::trash,
          std::nullopt,
          {"project:xs"},
-         [](Confirmations& t) { t.actions.trash().restoreFromTrash(); },
+         [](Confirmations& t) { t.actions.trashView().restoreFromTrash(); },
          QStringLiteral("Restored Shed from Trash")},
         {"a task put back from the Trash",
          AppView::trash,
          std::nullopt,
          {"task:xt"},
-         [](Confirmations& t) { t.actions.trash().restoreFromTrash(); },
+         [](Confirmations& t) { t.actions.trashView().restoreFromTrash(); },
          QStringLiteral("Restored task from Trash")},
         // Edits whose result stays in view.
         {"a flag",

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
 
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

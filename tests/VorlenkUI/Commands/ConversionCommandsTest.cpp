@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/ConversionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ConversionCommands.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"

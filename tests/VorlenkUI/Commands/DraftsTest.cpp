@@ -1,6 +1,6 @@
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/SignalCount.h"

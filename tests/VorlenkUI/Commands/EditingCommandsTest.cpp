@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 
 #include "VorlenkUI/Commands/CommandsFixture.h"
 

@@ -1,7 +1,7 @@
 #include "VorlenkCore/API/Errors/APIError.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -65,7 +65,7 @@ public:
 
     QStringList trashRowIds() {
         QStringList result;
-        for (const TrashRow& row : actions.trash().trashRows())
+        for (const TrashRow& row : actions.trashView().trashRows())
             result << row.id();
         return result;
     }
@@ -152,25 +152,25 @@ TEST(RowAfterRemovingSelection, TakesTheRowBelowElseAbove) {
                                            {{"r1", "r2", "r3", "r4"}, std::nullopt},
                                            {{}, std::nullopt},
                                            {{"r1", "r3"}, QStringLiteral("r4")}})
-        EXPECT_EQ(TrashCommands::rowAfterRemovingSelection(c.selected, rows), c.next);
+        EXPECT_EQ(TrashViewCommands::rowAfterRemovingSelection(c.selected, rows), c.next);
 }
 
 TEST_F(LogbookTrash, RestoringAndDeletingTrashRows) {
     ASSERT_EQ(trashRowIds(), (QStringList{"task:x1", "task:x2", "task:x3", "project:xp"}));
     navigation.trashSelected = {"task:x1", "task:x2"};
-    EXPECT_TRUE(actions.trash().hasTrashSelection());
-    actions.trash().restoreFromTrash();
+    EXPECT_TRUE(actions.trashView().hasTrashSelection());
+    actions.trashView().restoreFromTrash();
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore"));
     EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"task:x3"}));
     ASSERT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"task:x3", "project:xp"}; }));
     EXPECT_TRUE(store.task(ID<TaskItem>("x1")));
 
     navigation.trashSelected = {"task:x3"};
-    actions.trash().confirmDeletePermanently();
+    actions.trashView().confirmDeletePermanently();
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::DeletePermanently{1}}));
     const qint64 warnings = actions.warningFeedback();
-    actions.trash().deletePermanently();
+    actions.trashView().deletePermanently();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore")); // never an undo step
@@ -178,16 +178,16 @@ TEST_F(LogbookTrash, RestoringAndDeletingTrashRows) {
     EXPECT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"project:xp"}; }));
 
     navigation.trashSelected.clear();
-    actions.trash().confirmDeletePermanently();
+    actions.trashView().confirmDeletePermanently();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
 }
 
 TEST_F(LogbookTrash, EmptyingTheTrash) {
-    actions.trash().confirmEmptyTrash();
+    actions.trashView().confirmEmptyTrash();
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::EmptyTrash{4}}));
     navigation.trashSelected = {"task:x1"};
-    actions.trash().emptyTrash();
+    actions.trashView().emptyTrash();
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     // Waits for the emptying to finish, not only for its commit to show: the handler notes what went after
@@ -195,13 +195,13 @@ TEST_F(LogbookTrash, EmptyingTheTrash) {
     ASSERT_TRUE(waitUntil([&] {
         return store.trashCount() == 0 && handler.permanentlyDeletedProjects().contains(QStringLiteral("xp"));
     }));
-    EXPECT_FALSE(actions.trash().canEmptyTrash());
-    actions.trash().confirmEmptyTrash();
+    EXPECT_FALSE(actions.trashView().canEmptyTrash());
+    actions.trashView().confirmEmptyTrash();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
 
     navigation.selecting = true;
     navigation.trashSelected = {"task:x1"};
-    actions.trash().endTrashSelection();
+    actions.trashView().endTrashSelection();
     EXPECT_FALSE(navigation.selecting);
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
 }
@@ -226,7 +226,7 @@ TEST_F(LogbookTrash, AnAccountsTrashIsEmptiedOnlyWhileOnline) {
     const qint64 trashed = store.trashCount();
     ASSERT_GT(trashed, 0);
     navigation.trashSelected = {"task:x1"};
-    window.trash().emptyTrash();
+    window.trashView().emptyTrash();
     ASSERT_TRUE(waitUntil([&] { return !window.lastError().isEmpty(); }));
     EXPECT_EQ(window.lastError(), QStringLiteral("The Trash can only be emptied while online."));
     EXPECT_EQ(unreachable->asked, 1);

@@ -1,8 +1,8 @@
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
-#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 

@@ -1,5 +1,5 @@
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 

@@ -1,5 +1,5 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 
-#include "VorlenkUI/Commands/Actions/CreationCommands.h"
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 
 #include "VorlenkUI/Commands/CommandsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Interactions/ArchiveSwipeAction.h"
 

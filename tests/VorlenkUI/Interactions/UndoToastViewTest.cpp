@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"

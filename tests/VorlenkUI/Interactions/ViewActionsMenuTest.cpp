@@ -29,11 +29,11 @@ public:
 
     QStringList outline() {
         return MenuEntry::outline(ViewActionsMenu::entries(navigation, actions, actions.logbook(),
-                                                           actions.trash(), actions.projects()));
+                                                           actions.trashView(), actions.projects()));
     }
     void run(const char* id) {
         const std::vector<MenuEntry> entries = ViewActionsMenu::entries(
-            navigation, actions, actions.logbook(), actions.trash(), actions.projects());
+            navigation, actions, actions.logbook(), actions.trashView(), actions.projects());
         for (const MenuEntry& entry : entries)
             if (entry.id == QLatin1String(id)) {
                 ASSERT_TRUE(entry.enabled);
@@ -108,7 +108,7 @@ TEST_F(ViewActionsMenuTest, TheSweepOptionsAreDisabledWhileTheyHaveNothingToSwee
         clock->set(at(2024, 6, 1, 10).addDays(c.daysLater));
         c.go(navigation);
         const std::vector<MenuEntry> entries = ViewActionsMenu::entries(
-            navigation, actions, actions.logbook(), actions.trash(), actions.projects());
+            navigation, actions, actions.logbook(), actions.trashView(), actions.projects());
         const MenuEntry* current = MenuEntry::at(entries, QStringLiteral("1/0"));
         const MenuEntry* older = MenuEntry::at(entries, QStringLiteral("1/1"));
         ASSERT_NE(current, nullptr);
@@ -172,7 +172,7 @@ TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
 
 TEST_F(ViewActionsMenuTest, TheModelTellsWhenTheButtonComesOrGoes) {
     navigation.showList(GtdList::inbox);
-    ViewActionsMenu menu(actions, actions.logbook(), actions.trash(), actions.projects(), navigation);
+    ViewActionsMenu menu(actions, actions.logbook(), actions.trashView(), actions.projects(), navigation);
     EXPECT_TRUE(menu.hasActions());
     test::SignalCount changes(&menu, &ViewActionsMenu::changed);
     navigation.show(AppView::logbook);

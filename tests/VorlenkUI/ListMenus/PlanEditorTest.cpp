@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/PlanCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 

@@ -1,5 +1,5 @@
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/ReviewBarModel.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Popovers/TaskOptionsPaneModel.h"
 
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -1,6 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"

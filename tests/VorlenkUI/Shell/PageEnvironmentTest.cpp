@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"

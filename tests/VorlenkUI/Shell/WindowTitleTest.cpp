@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/Title/WindowTitleRoute.h"

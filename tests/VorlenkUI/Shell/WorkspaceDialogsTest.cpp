@@ -3,10 +3,10 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 
 #include <QRegularExpression>
 #include <algorithm>

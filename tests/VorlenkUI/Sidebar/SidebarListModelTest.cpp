@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/MoveCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"

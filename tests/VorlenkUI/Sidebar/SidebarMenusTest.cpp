@@ -1,6 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
-#include "VorlenkUI/Commands/Actions/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 
 namespace vorlenk::test {

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/RunTask.h"
 

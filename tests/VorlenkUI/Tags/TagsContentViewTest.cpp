@@ -1,7 +1,7 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {

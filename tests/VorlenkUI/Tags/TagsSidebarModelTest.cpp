@@ -3,7 +3,7 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"

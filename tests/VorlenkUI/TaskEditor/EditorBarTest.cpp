@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 #include "support/ModelContract.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 
 namespace vorlenk::test {

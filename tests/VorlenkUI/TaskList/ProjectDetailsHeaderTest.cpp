@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

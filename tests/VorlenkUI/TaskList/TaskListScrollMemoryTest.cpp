@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/ListScrollMemory.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/ReminderCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
 
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Dates/WallClock.h"

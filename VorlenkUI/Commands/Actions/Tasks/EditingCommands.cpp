@@ -1,11 +1,11 @@
-#include "VorlenkUI/Commands/Actions/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 

@@ -1,12 +1,12 @@
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
@@ -33,7 +33,7 @@ void SelectionCommands::flagSelection() {
 
 void SelectionCommands::deleteSelection() {
     if (context_.navigation().shownView() == AppView::trash) {
-        trashCommands_.confirmDeletePermanently();
+        trashView_.confirmDeletePermanently();
         return;
     }
     const std::vector<TaskItem> targets = context_.targetTasks();
@@ -105,7 +105,7 @@ std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std:
     std::vector<QString> rows;
     for (const TaskItem& task : context_.pages().listModel().tasks())
         rows.push_back(task.id.rawValue);
-    const std::optional<QString> next = TrashCommands::rowAfterRemovingSelection(removed, rows);
+    const std::optional<QString> next = TrashViewCommands::rowAfterRemovingSelection(removed, rows);
     return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
 }
 

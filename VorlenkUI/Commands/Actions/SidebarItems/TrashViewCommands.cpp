@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/TrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 
 #include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Mutations/Mutation.h"
@@ -32,8 +32,8 @@ QString restoredProjectName(const WorkspaceStore& store, const std::vector<ID<Pr
 
 } // namespace
 
-std::optional<QString> TrashCommands::rowAfterRemovingSelection(const QSet<QString>& selected,
-                                                                const std::vector<QString>& rows) {
+std::optional<QString> TrashViewCommands::rowAfterRemovingSelection(const QSet<QString>& selected,
+                                                                    const std::vector<QString>& rows) {
     std::optional<qsizetype> first;
     std::optional<qsizetype> last;
     for (qsizetype index = 0; index < qsizetype(rows.size()); ++index) {
@@ -52,19 +52,19 @@ std::optional<QString> TrashCommands::rowAfterRemovingSelection(const QSet<QStri
     return std::nullopt;
 }
 
-std::vector<TrashRow> TrashCommands::trashRows() const {
+std::vector<TrashRow> TrashViewCommands::trashRows() const {
     return context_.store().trashRows(context_.navigation().trashBand());
 }
 
-EntitySelection TrashCommands::selectedTrashEntities() const {
+EntitySelection TrashViewCommands::selectedTrashEntities() const {
     return TrashRow::selection(context_.navigation().selectedTrashRowIds(), trashRows());
 }
 
-bool TrashCommands::hasTrashSelection() const {
+bool TrashViewCommands::hasTrashSelection() const {
     return !context_.navigation().selectedTrashRowIds().isEmpty();
 }
 
-EntitySelection TrashCommands::trashSelection() const {
+EntitySelection TrashViewCommands::trashSelection() const {
     const QSet<QString> selected = context_.navigation().selectedTrashRowIds();
     QStringList tasks;
     QStringList projects;
@@ -77,18 +77,18 @@ EntitySelection TrashCommands::trashSelection() const {
                                            context_.store().visibleTrashedProjects());
 }
 
-std::optional<QString> TrashCommands::nextTrashRowId() const {
+std::optional<QString> TrashViewCommands::nextTrashRowId() const {
     std::vector<QString> ids;
     for (const TrashRow& row : trashRows())
         ids.push_back(row.id());
     return rowAfterRemovingSelection(context_.navigation().selectedTrashRowIds(), ids);
 }
 
-void TrashCommands::selectTrashRow(const std::optional<QString>& id) {
+void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
     context_.navigation().setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
 }
 
-void TrashCommands::restoreFromTrash() {
+void TrashViewCommands::restoreFromTrash() {
     const EntitySelection selection = selectedTrashEntities();
     if (selection.count() == 0)
         return;
@@ -104,14 +104,14 @@ void TrashCommands::restoreFromTrash() {
         before);
 }
 
-void TrashCommands::confirmDeletePermanently() {
+void TrashViewCommands::confirmDeletePermanently() {
     const qsizetype count = trashSelection().count();
     if (count > 0)
         context_.navigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::DeletePermanently{count}});
 }
 
-void TrashCommands::deletePermanently() {
+void TrashViewCommands::deletePermanently() {
     context_.navigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     const EntitySelection selection = trashSelection();
@@ -126,14 +126,14 @@ void TrashCommands::deletePermanently() {
     selectTrashRow(next);
 }
 
-void TrashCommands::confirmEmptyTrash() {
+void TrashViewCommands::confirmEmptyTrash() {
     const qint64 count = context_.store().trashCount();
     if (count > 0)
         context_.navigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::EmptyTrash{count}});
 }
 
-void TrashCommands::emptyTrash() {
+void TrashViewCommands::emptyTrash() {
     context_.navigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     context_.navigation().setSelectedTrashRowIds({});
@@ -157,11 +157,11 @@ void TrashCommands::emptyTrash() {
     }(self, context_.trashEmptying());
 }
 
-bool TrashCommands::canEmptyTrash() const {
+bool TrashViewCommands::canEmptyTrash() const {
     return context_.store().trashCount() > 0;
 }
 
-void TrashCommands::endTrashSelection() {
+void TrashViewCommands::endTrashSelection() {
     context_.navigation().setSelectedTrashRowIds({});
     context_.navigation().setSelecting(false);
 }

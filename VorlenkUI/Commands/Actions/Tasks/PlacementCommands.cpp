@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/PlacementCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SubtaskCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"

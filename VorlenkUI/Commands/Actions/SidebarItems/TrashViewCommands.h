@@ -12,11 +12,11 @@ namespace vorlenk {
 
 class CommandContext;
 
-// The Trash's commands of one window: its rows and their selection, putting back, deleting for good and
+// The Trash view's commands of one window: its rows and their selection, putting back, deleting for good and
 // emptying it.
-class TrashCommands {
+class TrashViewCommands {
 public:
-    explicit TrashCommands(CommandContext& context) : context_(context) {}
+    explicit TrashViewCommands(CommandContext& context) : context_(context) {}
 
     std::vector<TrashRow> trashRows() const;
     // The selected Trash rows as they are.

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/ProjectCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/ProjectPatch.h"

@@ -11,15 +11,15 @@ namespace vorlenk {
 class CommandContext;
 class CompletionCommands;
 class ProjectCommands;
-class TrashCommands;
+class TrashViewCommands;
 
 // The commands of one window on the selected rows: completing, flagging, deleting and moving them to the
 // Trash, and what is selected once they left the page.
 class SelectionCommands {
 public:
     SelectionCommands(CommandContext& context, CompletionCommands& completion, ProjectCommands& projects,
-                      TrashCommands& trashCommands)
-        : context_(context), completion_(completion), projects_(projects), trashCommands_(trashCommands) {}
+                      TrashViewCommands& trashView)
+        : context_(context), completion_(completion), projects_(projects), trashView_(trashView) {}
 
     // Commands on the selection.
     // Reopens the targets when all are completed, else completes them all.
@@ -43,7 +43,7 @@ private:
     CommandContext& context_;
     CompletionCommands& completion_;
     ProjectCommands& projects_;
-    TrashCommands& trashCommands_;
+    TrashViewCommands& trashView_;
 };
 
 } // namespace vorlenk

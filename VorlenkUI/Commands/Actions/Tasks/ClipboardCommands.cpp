@@ -1,11 +1,11 @@
-#include "VorlenkUI/Commands/Actions/ClipboardCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

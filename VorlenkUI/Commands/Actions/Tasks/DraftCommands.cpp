@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"

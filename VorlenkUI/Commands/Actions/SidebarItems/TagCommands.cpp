@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/Mutations/Mutation.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

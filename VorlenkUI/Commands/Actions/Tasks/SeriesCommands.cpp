@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/SeriesCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/Mutations/Mutation.h"

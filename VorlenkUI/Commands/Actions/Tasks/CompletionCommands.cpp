@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"

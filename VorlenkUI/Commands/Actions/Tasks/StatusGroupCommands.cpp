@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/Actions/StatusGroupCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/Mutations/Mutation.h"
