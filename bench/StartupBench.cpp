@@ -37,7 +37,9 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -837,6 +839,117 @@ void BM_CommitsGrowth(benchmark::State& state) {
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_CommitsGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// What the script engine's collections report of its managed heap, read from the lines its allocator
+// statistics write ("Used memory before GC:", "Used memory after GC:"): the bytes the scripts made between
+// the collection that began the count and the last one, each collection's before less the previous one's
+// after, so what several collections in between swept is counted once each.
+struct ScriptHeapCount {
+    bool counting = false;
+    std::optional<qint64> lastAfter;
+    qint64 made = 0;
+    int collections = 0;
+    QtMessageHandler previous = nullptr;
+
+    static ScriptHeapCount& current() {
+        static ScriptHeapCount count;
+        return count;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        ScriptHeapCount& count = current();
+        if (qstrcmp(context.category, "qt.qml.gc.allocatorStats") != 0) {
+            if (count.previous)
+                count.previous(type, context, message);
+            return;
+        }
+        const auto number = [&](QLatin1String label) {
+            return message.mid(message.indexOf(label) + label.size()).trimmed().toLongLong();
+        };
+        if (message.contains(QLatin1String("Used memory before GC:"))) {
+            const qint64 before = number(QLatin1String("Used memory before GC:"));
+            if (count.counting && count.lastAfter)
+                count.made += before - *count.lastAfter;
+        } else if (message.contains(QLatin1String("Used memory after GC:"))) {
+            count.lastAfter = number(QLatin1String("Used memory after GC:"));
+            ++count.collections;
+        }
+    }
+};
+
+// The script engine's garbage per change: the bytes of its managed heap the window's scripts make for
+// each of 500 completions (by turns on the page's task lines, each waiting for its frame and then 50 ms)
+// on the everyday workspace of 10,000 tasks, with the page of the first argument shown (0 Today, 1
+// Anytime). Counted between two collections asked for, from what the engine's allocator statistics
+// report of each collection, so the count is exact however often the engine collects on its own in
+// between; a small workspace keeps the count to the rows a change makes again. Its own application,
+// made with the statistics on and ended after the case, so no other case pays for them.
+void BM_ScriptGarbage(benchmark::State& state) {
+    constexpr int changes = 500;
+    const GtdList page = state.range(0) == 1 ? GtdList::anytime : GtdList::today;
+    state.SetLabel(page == GtdList::anytime ? "anytime" : "today");
+    ScriptHeapCount& count = ScriptHeapCount::current();
+    count = ScriptHeapCount{};
+    count.previous = qInstallMessageHandler(&ScriptHeapCount::handle);
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false\nqt.qml.gc.allocatorStats.debug=true"));
+    shared.reset();
+    const auto restore = qScopeGuard([&] {
+        shared.reset();
+        QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
+        qInstallMessageHandler(count.previous);
+    });
+    RunningApp& app = runningApp(startTaskCount);
+    if (!app.failure.isEmpty()) {
+        cannotMeasure(state, app.failure.toStdString());
+        return;
+    }
+    if (!app.showList(page)) {
+        cannotMeasure(state, "the page showed no list");
+        return;
+    }
+    QJSEngine* engine = qmlEngine(app.window());
+    if (!engine) {
+        cannotMeasure(state, "the window has no script engine");
+        return;
+    }
+    for (auto _ : state) {
+        if (CpuWatch::settle() < 0) {
+            cannotMeasure(state, "the program did not come to rest before the changes");
+            return;
+        }
+        engine->collectGarbage();
+        if (!count.lastAfter) {
+            cannotMeasure(state, "the script engine reported no collection");
+            return;
+        }
+        count.counting = true;
+        count.made = 0;
+        const int collectionsBefore = count.collections;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < changes; ++i) {
+            const std::optional<ChangeTarget> target = ChangeTarget::of(app, i, true);
+            if (!target) {
+                cannotMeasure(state, "the page has too few task rows");
+                return;
+            }
+            if (clickToFrame(
+                    app, [&] { makeChange(app, ClickCase::complete, *target); }, 50) < 0) {
+                cannotMeasure(state, "no frame showed change " + std::to_string(i));
+                return;
+            }
+        }
+        engine->collectGarbage();
+        count.counting = false;
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["collections"] = count.collections - collectionsBefore;
+    }
+    state.counters["scriptBytesPerChange"] = double(count.made) / changes;
+    // The engine's heap is laid out in slots of 32 bytes, and most of its objects take one or two.
+    state.counters["scriptSlotsPerChange"] = double(count.made) / 32 / changes;
+    state.counters["lines"] = app.list()->rows().count();
+    state.counters["changes"] = changes;
+}
+BENCHMARK(BM_ScriptGarbage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -33,12 +33,12 @@ TaskListLineItem {
     onContentHeightChanged: if (kind !== "editor" && contentHeight > 0) collapsedRowHeight = contentHeight
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
-    Accessible.name: entry.accessibleName
+    Accessible.name: line.entryName
     // That the row is a subtask, or where a drop over it would go while a drag targets it.
     Accessible.description: line.isRow
                             ? (session !== null ? session.gapVersion : 0, list.accessibleValue(session, rowId))
                             : ""
-    Accessible.selected: entry.selected
+    Accessible.selected: line.entrySelected
     // The row the keyboard acts on holds the list's keyboard, so that it is the focused object a screen
     // reader reads; the keys still reach the window's handlers, which the row leaves them to. Its selected
     // wash shows the focus, not the ring.
@@ -46,14 +46,14 @@ TaskListLineItem {
     FocusRing.enabled: false
 
     // A subtask row fades and rises as its parent folds or unfolds.
-    readonly property real foldProgress: entry.foldParent !== ""
-                                         ? list.subtaskFoldProgress(entry.foldParent, list.foldFrame) : 1
+    readonly property real foldProgress: line.entryFoldParent !== ""
+                                         ? list.subtaskFoldProgress(line.entryFoldParent, list.foldFrame) : 1
 
     // The row's slice of its project group's band, the selection tint over it and the parts only a drag
     // shows are the line frame's decorations, made only on lines that show them.
     // The wash of a status group whose header would take the dragged tasks.
     readonly property bool washed: line.isRow && line.host.washSection !== ""
-                                   && line.entry.sectionId === line.host.washSection
+                                   && line.entrySectionId === line.host.washSection
     onWashedChanged: if (washed) keepWash()
     // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
     // its place.
@@ -87,14 +87,14 @@ TaskListLineItem {
         id: content
         objectName: "task-list-line-content"
         y: line.topGap + line.list.foldOffset(line.foldProgress)
-        opacity: line.lifted || !line.landedShown ? 0 : line.entry.opacity * line.list.foldOpacity(line.foldProgress)
+        opacity: line.lifted || !line.landedShown ? 0 : line.entryOpacity * line.list.foldOpacity(line.foldProgress)
         Behavior on opacity {
             enabled: line.host.draggedRowId !== "" || line.lifted || line.landed
             NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad }
         }
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: line.entry.leadingInset + line.entry.indent
+        anchors.leftMargin: line.entryInset
         anchors.rightMargin: 16
     }
     // The file of the line's view where it is not a task's row.

@@ -85,6 +85,18 @@ void TaskListLineItem::followEntry() {
     const TaskListEntryView entry = viewEntry();
     show(Decoration::shade, entry.shaded());
     show(Decoration::selection, entry.selected());
+    const auto follow = [this](auto& field, auto value, void (TaskListLineItem::*changed)()) {
+        if (field == value)
+            return;
+        field = std::move(value);
+        emit(this->*changed)();
+    };
+    follow(followed_.name, entry.accessibleName(), &TaskListLineItem::entryNameChanged);
+    follow(followed_.selected, entry.selected(), &TaskListLineItem::entrySelectedChanged);
+    follow(followed_.foldParent, entry.foldParent(), &TaskListLineItem::entryFoldParentChanged);
+    follow(followed_.sectionId, entry.sectionId(), &TaskListLineItem::entrySectionIdChanged);
+    follow(followed_.opacity, entry.opacity(), &TaskListLineItem::entryOpacityChanged);
+    follow(followed_.inset, entry.leadingInset() + entry.indent(), &TaskListLineItem::entryInsetChanged);
 }
 
 void TaskListLineItem::followRowsTable() {

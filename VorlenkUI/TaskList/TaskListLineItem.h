@@ -42,6 +42,16 @@ class TaskListLineItem : public QQuickItem {
     Q_PROPERTY(double motionOffset READ motionOffset NOTIFY motionOffsetChanged FINAL)
     // How far a slide after a move during a drag draws the line from its place; 0 at rest.
     Q_PROPERTY(double shift READ shift NOTIFY shiftChanged FINAL)
+    // What the line's view binds of its entry, each told only when it changes: the entry is handed to the
+    // line anew on every change of its row, and a binding on the entry itself would be evaluated again
+    // each time, making script objects for values that mostly stayed the same.
+    Q_PROPERTY(QString entryName READ entryName NOTIFY entryNameChanged FINAL)
+    Q_PROPERTY(bool entrySelected READ entrySelected NOTIFY entrySelectedChanged FINAL)
+    Q_PROPERTY(QString entryFoldParent READ entryFoldParent NOTIFY entryFoldParentChanged FINAL)
+    Q_PROPERTY(QString entrySectionId READ entrySectionId NOTIFY entrySectionIdChanged FINAL)
+    Q_PROPERTY(double entryOpacity READ entryOpacity NOTIFY entryOpacityChanged FINAL)
+    // The entry's leading inset and indent together: where the line's content begins.
+    Q_PROPERTY(double entryInset READ entryInset NOTIFY entryInsetChanged FINAL)
 
 public:
     // How far a press moves before it drags the row, in pixels across and down together.
@@ -65,12 +75,24 @@ public:
     bool pressed() const { return pressed_; }
     double motionOffset() const { return motionOffset_; }
     double shift() const { return shiftY_; }
+    const QString& entryName() const { return followed_.name; }
+    bool entrySelected() const { return followed_.selected; }
+    const QString& entryFoldParent() const { return followed_.foldParent; }
+    const QString& entrySectionId() const { return followed_.sectionId; }
+    double entryOpacity() const { return followed_.opacity; }
+    double entryInset() const { return followed_.inset; }
 
 signals:
     void mousePositionChanged();
     void pressedChanged();
     void motionOffsetChanged();
     void shiftChanged();
+    void entryNameChanged();
+    void entrySelectedChanged();
+    void entryFoldParentChanged();
+    void entrySectionIdChanged();
+    void entryOpacityChanged();
+    void entryInsetChanged();
 
 protected:
     void componentComplete() override;
@@ -107,6 +129,17 @@ private:
     void setMouse(const QPointF& position);
     void setPressed(bool pressed);
     void click(const Line& line, const QMouseEvent* event);
+
+    // The entry's values the view binds, as last followed.
+    struct Followed {
+        QString name;
+        bool selected = false;
+        QString foldParent;
+        QString sectionId;
+        double opacity = 1;
+        double inset = 0;
+    };
+    Followed followed_;
 
     QPointer<QQuickItem> content_;
     std::array<QPointer<QQuickItem>, decorationCount> decorations_{};
