@@ -261,8 +261,10 @@ void NavigationStore::reveal(const ID<TaskItem>& task, const SidebarItem& item,
         schedulePersist();
     }
     select(item);
-    setSelectedTaskIds({task});
+    // Told before the selection: a page the window kept, already on screen, hears of the task only through
+    // the selection moving to it, and brings it into sight only if it knows that task is the one revealed.
     setRevealedTaskId(task);
+    setSelectedTaskIds({task});
 }
 
 void NavigationStore::resetPageState() {

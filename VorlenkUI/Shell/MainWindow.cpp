@@ -183,10 +183,16 @@ void MainWindow::keepFirstPictures(const std::vector<PaintedIconPicture>& pictur
 }
 
 void MainWindow::show() {
-    if (!window_->isVisible() && defaults_ && defaults_->boolValue(maximizedKey).value_or(false))
+    if (window_->isVisible()) {
+        // Already up, it comes forward in the state it has: showing it again would make a maximised
+        // window normal, and each start hands the running program its arguments with a show.
+        if (window_->windowStates() & Qt::WindowMinimized)
+            window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    } else if (defaults_ && defaults_->boolValue(maximizedKey).value_or(false)) {
         window_->showMaximized();
-    else
+    } else {
         window_->show();
+    }
     window_->raise();
     window_->requestActivate();
 }

@@ -1580,6 +1580,13 @@ TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
     window.reset();
     ASSERT_NO_FATAL_FAILURE(openMainWindow());
     EXPECT_EQ(window->window()->visibility(), QWindow::Maximized);
+    // A start that hands its arguments over shows the window once more; it stays maximised, and comes
+    // back so from the task bar.
+    window->show();
+    EXPECT_EQ(window->window()->windowStates(), Qt::WindowMaximized);
+    window->window()->setWindowStates(Qt::WindowMaximized | Qt::WindowMinimized);
+    window->show();
+    EXPECT_EQ(window->window()->windowStates(), Qt::WindowMaximized);
     window->window()->showNormal();
     ASSERT_TRUE(waitUntil([&] { return !defaults->boolValue(MainWindow::maximizedKey).value_or(true); }));
 

@@ -104,8 +104,12 @@ TEST_F(QuickFindWindowTest, TheKeyOpensItTypingFindsAndReturnOpensTheTask) {
 }
 
 // A found task of a list, not of a project, opens on the list whose page shows it, scrolled to its row
-// and with the row selected: an Anytime task with a deadline far ahead is in Anytime, not Upcoming.
-TEST_F(QuickFindWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow) {
+// and with the row selected: an Anytime task with a deadline far ahead is in Anytime, not Upcoming. The
+// list's page may be new or one the window kept from an earlier visit, left at its top.
+class QuickFindRevealWindowTest : public QuickFindWindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuickFindRevealWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow) {
+    const bool visitedBefore = GetParam();
     const ID<TaskItem> licence("6b0f4c1e-0000-4000-8000-000000000599");
     published([&] {
         for (int n = 0; n < 60; ++n) {
@@ -123,6 +127,20 @@ TEST_F(QuickFindWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow)
         t.order = LexoRank::fromRaw(QStringLiteral("0|9"));
         put(t);
     });
+    // The rows of the list's page in the window, once that page is on screen.
+    const auto shownRows = [&]() -> QQuickItem* {
+        const QString page =
+            QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+        QQuickItem* shownPage = WindowDriver::find(window->window()->contentItem(), page);
+        QQuickItem* rows = shownPage ? WindowDriver::find(shownPage, QStringLiteral("task-list")) : nullptr;
+        return rows && rows->isVisible() ? rows : nullptr;
+    };
+    if (visitedBefore) {
+        stores->navigation().showList(GtdList::anytime);
+        ASSERT_TRUE(waitUntil([&] { return shownRows() != nullptr; }));
+        stores->navigation().showList(GtdList::inbox);
+        ASSERT_TRUE(waitUntil([&] { return shownRows() != nullptr; }));
+    }
     press(Qt::Key_F, Qt::ControlModifier);
     expectOpen();
     type(QStringLiteral("licence"));
@@ -134,10 +152,8 @@ TEST_F(QuickFindWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow)
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::anytime));
     EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{licence});
     // Its row is in sight in the list on screen.
-    const QString page = QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
     EXPECT_TRUE(waitUntil([&] {
-        QQuickItem* shownPage = WindowDriver::find(window->window()->contentItem(), page);
-        QQuickItem* rows = shownPage ? WindowDriver::find(shownPage, QStringLiteral("task-list")) : nullptr;
+        QQuickItem* rows = shownRows();
         QQuickItem* row =
             rows ? WindowDriver::find(rows, QStringLiteral("line-") + licence.rawValue) : nullptr;
         if (!row || !row->isVisible())
@@ -145,8 +161,14 @@ TEST_F(QuickFindWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtItsRow)
         const QRectF inList = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
         return inList.top() >= 0 && inList.bottom() <= rows->height();
     }));
-    screen(QStringLiteral("quickfind-revealed-in-anytime"));
+    screen(visitedBefore ? QStringLiteral("quickfind-revealed-in-kept-anytime")
+                         : QStringLiteral("quickfind-revealed-in-anytime"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, QuickFindRevealWindowTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("KeptPage") : std::string("NewPage");
+                         });
 
 TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
     press(Qt::Key_F, Qt::ControlModifier);
