@@ -329,27 +329,42 @@ void BM_StartToSettledWindow(benchmark::State& state) {
 void measureChange(benchmark::State& state, RunningApp& app, const std::function<bool()>& prepare,
                    const std::function<void()>& input) {
     std::vector<FrameTimes> samples;
+    std::vector<double> publishedMs;
+    std::vector<double> listMs;
     for (auto _ : state) {
         const bool made = prepare();
         app.rest();
         const qint64 version = app.store().snapshotVersion();
-        bool listChanged = false;
+        // When the snapshot holding the change was published and when the page's list took it, from the
+        // input: where the time to the frame goes.
+        QElapsedTimer clock;
+        qint64 published = -1;
+        qint64 listChanged = -1;
+        const auto changedNow = [&] {
+            if (listChanged < 0)
+                listChanged = clock.nsecsElapsed();
+        };
         const TaskListRows& rows = app.list()->rows();
         const QList<QMetaObject::Connection> connections{
-            QObject::connect(&rows, &QAbstractItemModel::dataChanged, app.window(),
-                             [&] { listChanged = true; }),
-            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(),
-                             [&] { listChanged = true; }),
-            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(),
-                             [&] { listChanged = true; }),
+            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
+                             [&] {
+                                 if (published < 0)
+                                     published = clock.nsecsElapsed();
+                             }),
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged, app.window(), changedNow),
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), changedNow),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), changedNow),
         };
         const FrameTimes times = framesAfter(
             app.window(),
             [&] {
+                clock.start();
                 if (made)
                     input();
             },
-            [&] { return app.store().snapshotVersion() != version && listChanged; });
+            [&] { return app.store().snapshotVersion() != version && listChanged >= 0; });
+        publishedMs.push_back(double(published) / 1e6);
+        listMs.push_back(double(listChanged) / 1e6);
         for (const QMetaObject::Connection& connection : connections)
             QObject::disconnect(connection);
         if (!made || times.first < 0) {
@@ -368,6 +383,10 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
         }
     }
     report(state, samples, app.tasks);
+    std::ranges::sort(publishedMs);
+    std::ranges::sort(listMs);
+    state.counters["publishedMs"] = publishedMs.empty() ? 0 : publishedMs[publishedMs.size() / 2];
+    state.counters["listMs"] = listMs.empty() ? 0 : listMs[listMs.size() / 2];
 }
 
 // "Sweep Completed to Logbook" with the Anytime page shown: its completed tasks leave it.
