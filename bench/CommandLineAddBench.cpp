@@ -14,13 +14,8 @@
 // minute of rest.
 // Anything that keeps it from measuring (no dbus-daemon, a program that does not come up, a refused add)
 // ends the benchmark with an error and a failing status.
-#include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/Rows/ProjectRow.h"
-#include "VorlenkCore/Database/Rows/TableRows.h"
-#include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "BenchWorkspace.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
-#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "journeys/VirtualDisplay.h"
 #include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
@@ -35,7 +30,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimeZone>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -48,66 +42,11 @@ namespace {
 using namespace vorlenk;
 
 constexpr int workspaceTasks = 50000;
-constexpr int workspaceProjects = 200;
-constexpr int workspaceTags = 40;
-const QDateTime created(QDate(2026, 1, 5), QTime(8, 30), QTimeZone::utc());
 
 [[noreturn]] void cannotMeasure(const QString& why) {
     std::fprintf(stderr, "CommandLineAddBench cannot measure: %s\n", qUtf8Printable(why));
     std::fflush(stderr);
     std::exit(1);
-}
-
-// Inbox, Today, Anytime and Someday tasks, half of them in projects, some tagged or with subtasks, a
-// tenth done; ranks in insertion order.
-void writeWorkspace(const QString& path) {
-    const SyncMeta synced{SyncState::synced, created, created, {}, 0, {}};
-    const auto database = AppDatabase::atPath(path, APIEnvironment::prod);
-    database->writer().write([&](Connection& db) {
-        for (int p = 0; p < workspaceProjects; ++p) {
-            Project project;
-            project.id = ID<Project>(QStringLiteral("bench-project-%1").arg(p));
-            project.name = QStringLiteral("Errands batch %1").arg(p);
-            project.createdAt = project.updatedAt = created;
-            TableRows::insert(db, Synced<Project>{project, synced});
-        }
-        for (int t = 0; t < workspaceTags; ++t) {
-            Tag tag;
-            tag.id = ID<Tag>(QStringLiteral("bench-tag-%1").arg(t));
-            tag.name = QStringLiteral("label%1").arg(t);
-            tag.createdAt = tag.updatedAt = created;
-            TableRows::insert(db, Synced<Tag>{tag, synced});
-        }
-        for (int n = 0; n < workspaceTasks; ++n) {
-            TaskItem task;
-            task.id = ID<TaskItem>(QStringLiteral("bench-task-%1").arg(n));
-            task.title = QStringLiteral("Pick up parcel number %1").arg(n);
-            switch (n % 4) {
-            case 0:
-                task.isInInbox = true;
-                break;
-            case 1:
-                task.isInToday = true;
-                break;
-            case 2:
-                task.isAnytime = true;
-                break;
-            default:
-                task.isInSomedayMaybe = true;
-            }
-            if (n % 2 == 1)
-                task.projectId = ID<Project>(QStringLiteral("bench-project-%1").arg(n % workspaceProjects));
-            if (n % 6 == 0)
-                task.tagIds = {ID<Tag>(QStringLiteral("bench-tag-%1").arg(n % workspaceTags))};
-            if (n % 10 == 9)
-                task.parentId = ID<TaskItem>(QStringLiteral("bench-task-%1").arg(n - 1));
-            if (n % 10 == 3)
-                task.isCompleted = task.isLogged = true;
-            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(n, 7, 36, QLatin1Char('0')));
-            task.createdAt = task.updatedAt = created.addSecs(n);
-            TableRows::insert(db, Synced<TaskItem>{task, synced});
-        }
-    });
 }
 
 // The program running on its own folders and bus, as after a login, with its workspace written first:
@@ -127,7 +66,7 @@ struct RunningProgram {
 
         const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
-        writeWorkspace(folders.databasePath(APIEnvironment::prod));
+        bench::BenchWorkspace{workspaceTasks}.write(folders.databasePath(APIEnvironment::prod));
 
         bus = std::make_unique<test::PrivateSessionBus>(services, environment);
         if (!bus->isAvailable())

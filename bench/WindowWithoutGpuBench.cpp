@@ -1,6 +1,6 @@
 // The window where there is no GPU, as on a virtual machine, a remote desktop or a test machine: the
 // Release program on a virtual X server (Xvfb) of the benchmark's own, with the renderer it chooses itself
-// (no QT_QUICK_BACKEND), on an empty workspace and on one of 50,000 tasks:
+// (no QT_QUICK_BACKEND), on an empty workspace and on one of 50,000 tasks (BenchWorkspace):
 // - launch to the first frame that shows the workspace ("--report-first-frame");
 // - the resident memory once the window has settled;
 // - the CPU time of one completion sent through the command line, every thread of the program, from the
@@ -9,12 +9,8 @@
 // built beside this benchmark.
 // Anything that keeps it from measuring (no Xvfb, no dbus-daemon, a program that does not come up, a
 // refused command) ends the benchmark with an error and a failing status.
-#include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/Rows/ProjectRow.h"
-#include "VorlenkCore/Database/Rows/TableRows.h"
-#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "BenchWorkspace.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
-#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "journeys/VirtualDisplay.h"
 #include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
@@ -28,7 +24,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimeZone>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -41,8 +36,6 @@ namespace {
 
 using namespace vorlenk;
 
-const QDateTime created(QDate(2026, 1, 5), QTime(8, 30), QTimeZone::utc());
-
 [[noreturn]] void cannotMeasure(const QString& why) {
     std::fprintf(stderr, "WindowWithoutGpuBench cannot measure: %s\n", qUtf8Printable(why));
     std::fflush(stderr);
@@ -52,40 +45,6 @@ const QDateTime created(QDate(2026, 1, 5), QTime(8, 30), QTimeZone::utc());
 QString program() {
     const QString chosen = qEnvironmentVariable("VORLENK_BENCH_PROGRAM");
     return chosen.isEmpty() ? QStringLiteral(VORLENK_EXECUTABLE) : chosen;
-}
-
-// `tasks` tasks over the Inbox, Today, Anytime and Someday, half of them in a hundred projects, a tenth
-// done; none when `tasks` is 0 (the workspace the program makes at its first start).
-void writeWorkspace(const QString& path, int tasks) {
-    if (tasks == 0)
-        return;
-    const SyncMeta synced{SyncState::synced, created, created, {}, 0, {}};
-    const auto database = AppDatabase::atPath(path, APIEnvironment::prod);
-    database->writer().write([&](Connection& db) {
-        for (int p = 0; p < 100; ++p) {
-            Project project;
-            project.id = ID<Project>(QStringLiteral("bench-project-%1").arg(p));
-            project.name = QStringLiteral("Errands batch %1").arg(p);
-            project.createdAt = project.updatedAt = created;
-            TableRows::insert(db, Synced<Project>{project, synced});
-        }
-        for (int n = 0; n < tasks; ++n) {
-            TaskItem task;
-            task.id = ID<TaskItem>(QStringLiteral("bench-task-%1").arg(n));
-            task.title = QStringLiteral("Pick up parcel number %1").arg(n);
-            task.isInInbox = n % 4 == 0;
-            task.isInToday = n % 4 == 1;
-            task.isAnytime = n % 4 == 2;
-            task.isInSomedayMaybe = n % 4 == 3;
-            if (n % 2 == 1)
-                task.projectId = ID<Project>(QStringLiteral("bench-project-%1").arg(n % 100));
-            if (n % 10 == 3)
-                task.isCompleted = task.isLogged = true;
-            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(n, 7, 36, QLatin1Char('0')));
-            task.createdAt = task.updatedAt = created.addSecs(n);
-            TableRows::insert(db, Synced<TaskItem>{task, synced});
-        }
-    });
 }
 
 // The virtual X server every case draws on, started once and ended before the application object goes.
@@ -118,7 +77,7 @@ struct Workspace {
         environment = test::IsolatedProgramEnvironment::under(dir.path());
         const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
-        writeWorkspace(folders.databasePath(APIEnvironment::prod), tasks);
+        bench::BenchWorkspace{tasks}.write(folders.databasePath(APIEnvironment::prod));
         bus = std::make_unique<test::PrivateSessionBus>(services, environment);
         if (!bus->isAvailable())
             cannotMeasure(QStringLiteral("no dbus-daemon to run a session bus on"));

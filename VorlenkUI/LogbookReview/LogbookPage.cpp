@@ -37,8 +37,8 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 } // namespace
 
 LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
-                         QObject* parent)
-    : QObject(parent), logbook_(logbook), context_(context), commands_(commands),
+                         bool shown, QObject* parent)
+    : QObject(parent), logbook_(logbook), context_(context), commands_(commands), shown_(shown),
       focus_(logbook.navigation(), ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
@@ -92,14 +92,15 @@ void LogbookPage::refresh() {
     }
     stale_ = false;
     // The Logbook is one page: the first time it is drawn it lays out its leading lines, and the rest
-    // follows once that frame is out.
+    // follows once that frame is out. The loop's next pause comes before the window's next frame, so
+    // the rest waits for the frame itself.
     static const QString page = QStringLiteral("logbook");
     const std::vector<LogbookRowItem>& all = logbook_.items();
     const qsizetype shownCount = gate_.cutFlatCount(qsizetype(all.size()), page);
     if (shownCount < qsizetype(all.size()) && !fullScheduled_) {
         fullScheduled_ = true;
         const QPointer<LogbookPage> self(this);
-        Motion::afterCommit([self] {
+        Motion::afterNextFrame([self] {
             if (!self)
                 return;
             self->fullScheduled_ = false;

@@ -37,7 +37,9 @@ class LogbookPage : public QObject {
         bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
-    LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
+    // `shown`: whether the page starts on screen. One made off screen lays out nothing until it is shown,
+    // so its first showing is the one cut to its leading lines.
+    LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands, bool shown = true,
                 QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }

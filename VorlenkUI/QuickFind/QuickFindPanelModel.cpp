@@ -33,26 +33,58 @@ QVariant QuickFindPanelModel::data(const QModelIndex& index, int role) const {
         return line.id;
     case isHeaderRole:
         return line.isHeader;
-    case titleRole:
-    case Qt::DisplayRole:
-        return line.title;
-    case subtitleRole:
-        return line.subtitle;
-    case glyphRole:
-        return line.glyph;
-    case struckRole:
-        return line.struck;
-    case badgeRole:
-        return line.badge;
     case selectedRole:
         return line.selected;
+    default:
+        break;
+    }
+    if (line.isHeader) {
+        switch (role) {
+        case titleRole:
+        case Qt::DisplayRole:
+        case accessibleNameRole:
+            return quickFindSectionTitle(line.section);
+        case subtitleRole:
+        case glyphRole:
+        case badgeRole:
+            return QString();
+        case struckRole:
+            return false;
+        case identifierRole:
+            return QStringLiteral("quick-find-header-") + toRaw(line.section);
+        default:
+            return {};
+        }
+    }
+    const QuickFindHit* hit = hitOf(line);
+    if (!hit)
+        return {};
+    switch (role) {
+    case titleRole:
+    case Qt::DisplayRole:
+        return QuickFindRow::title(*hit);
+    case subtitleRole:
+        return QuickFindRow::subtitle(*hit);
+    case glyphRole:
+        return QuickFindRow::icon(*hit).name();
+    case struckRole:
+        return QuickFindRow::isStruckThrough(*hit);
+    case badgeRole:
+        return QuickFindRow::badge(*hit).value_or(QString());
     case accessibleNameRole:
-        return line.accessibleName;
+        return QuickFindRow{*hit, line.selected}.accessibilityLabel();
     case identifierRole:
-        return line.identifier;
+        return QuickFindRow{*hit, line.selected}.identifier();
     default:
         return {};
     }
+}
+
+const QuickFindHit* QuickFindPanelModel::hitOf(const Line& line) const {
+    const std::vector<QuickFindHit>& hits = store_.hits();
+    if (line.hitIndex < 0 || line.hitIndex >= int(hits.size()) || hits[size_t(line.hitIndex)].id() != line.id)
+        return nullptr;
+    return &hits[size_t(line.hitIndex)];
 }
 
 QHash<int, QByteArray> QuickFindPanelModel::roleNames() const {
@@ -118,41 +150,25 @@ void QuickFindPanelModel::refresh() {
         const std::vector<QuickFindItem> items = store_.items();
         lines.reserve(items.size());
         for (const QuickFindItem& item : items) {
-            std::visit(
-                Overloaded{
-                    [&](const QuickFindItem::Header& header) {
-                        const QString title = quickFindSectionTitle(header.section);
-                        lines.push_back(Line{item.id(),
-                                             true,
-                                             title,
-                                             {},
-                                             {},
-                                             false,
-                                             {},
-                                             false,
-                                             title,
-                                             QStringLiteral("quick-find-header-") + toRaw(header.section),
-                                             -1});
-                    },
-                    [&](const QuickFindItem::Hit& found) {
-                        const QuickFindRow row{found.hit, found.index == store_.selectedIndex()};
-                        lines.push_back(
-                            Line{item.id(), false, QuickFindRow::title(found.hit),
-                                 QuickFindRow::subtitle(found.hit), QuickFindRow::icon(found.hit).name(),
-                                 QuickFindRow::isStruckThrough(found.hit),
-                                 QuickFindRow::badge(found.hit).value_or(QString()), row.isSelected,
-                                 row.accessibilityLabel(), row.identifier(), found.index});
-                    },
-                },
-                item.value);
+            std::visit(Overloaded{
+                           [&](const QuickFindItem::Header& header) {
+                               lines.push_back(Line{item.id(), true, header.section, -1, false});
+                           },
+                           [&](const QuickFindItem::Hit& found) {
+                               lines.push_back(Line{item.id(), false, quickFindSection(found.hit),
+                                                    found.index, found.index == store_.selectedIndex()});
+                           },
+                       },
+                       item.value);
         }
     }
-    update(std::move(lines));
-    emit stateChanged();
-}
-
-void QuickFindPanelModel::update(std::vector<Line> lines) {
+    const qint64 version = store_.store().snapshotVersion();
     applyKeyed(lines_, std::move(lines));
+    // A line kept over a changed workspace may show its hit otherwise.
+    if (version != shownVersion_ && !lines_.empty())
+        emit dataChanged(index(0), index(int(lines_.size()) - 1));
+    shownVersion_ = version;
+    emit stateChanged();
 }
 
 } // namespace vorlenk

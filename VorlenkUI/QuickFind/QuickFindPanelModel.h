@@ -47,20 +47,16 @@ public:
         identifierRole,
     };
 
-    // One line as the view draws it.
+    // One line of the list: a heading or a hit, known by its id. What it shows is read from the hit when
+    // the view asks, so a text that finds every task lays out only the lines on screen.
     struct Line {
         QString id;
         bool isHeader = false;
-        QString title;
-        QString subtitle;
-        QString glyph;
-        bool struck = false;
-        QString badge;
-        bool selected = false;
-        QString accessibleName;
-        QString identifier;
+        // The heading's section, or the hit's.
+        QuickFindSection section = QuickFindSection::views;
         // The hit's position among the hits; -1 for a heading.
         int hitIndex = -1;
+        bool selected = false;
         bool operator==(const Line&) const = default;
     };
 
@@ -110,10 +106,13 @@ signals:
 
 private:
     void refresh();
-    void update(std::vector<Line> lines);
+    // The hit a line shows; none when the hits moved on under it.
+    const QuickFindHit* hitOf(const Line& line) const;
 
     QuickFindStore& store_;
     std::vector<Line> lines_;
+    // The workspace version the lines were made over.
+    qint64 shownVersion_ = 0;
 };
 
 } // namespace vorlenk

@@ -1,12 +1,15 @@
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace vorlenk::test {
 namespace {
@@ -180,6 +183,55 @@ TEST_F(LogbookReviewWindowTest, TheLogbookKeepsToTheContentColumnAndTakesItsKeyb
     EXPECT_EQ(symbol->height(), 14);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
     screens(QStringLiteral("logbook-wide"));
+}
+
+// A Logbook longer than a first frame, opened with a click: the window's first frame of it holds only its
+// leading lines, and the rest follows once that frame is on screen, so the first frame does not wait for
+// every line of years of work.
+TEST_F(LogbookReviewWindowTest, ALongLogbookPutsItsLeadingLinesOnScreenFirstAndTheRestAfterThatFrame) {
+    published([&] {
+        for (int i = 0; i < 150; ++i) {
+            TaskItem done = task(QStringLiteral("7e000000-0000-4000-8000-%1")
+                                     .arg(i, 12, 10, QLatin1Char('0'))
+                                     .toUtf8()
+                                     .constData());
+            done.title = QStringLiteral("Logged %1").arg(i);
+            done.isAnytime = true;
+            done.isCompleted = true, done.completion = 1, done.isLogged = true;
+            done.completedAt = at(2024, 5, 1 + i % 28, 9);
+            put(done);
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 152; }));
+    LogbookPage& page = window->model().logbookPage();
+    const int all = int(stores->logbook().items().size());
+    // The Logbook's lines each time the window puts a frame of it on screen.
+    std::vector<int> drawn;
+    const QMetaObject::Connection frames =
+        QObject::connect(window->window(), &QQuickWindow::frameSwapped, window->window(), [&] {
+            if (stores->navigation().shownView() == AppView::logbook)
+                drawn.push_back(page.rows().count());
+        });
+    QQuickItem* logbook = WindowDriver::waitAtRest(window->window(), QStringLiteral("view-switcher-logbook"));
+    ASSERT_NE(logbook, nullptr);
+    const QPointF point = WindowDriver::centre(logbook);
+    WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+    // The loop as the application runs it, waiting for events between its turns: work left for the
+    // moment it would wait runs then.
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (page.rows().count() == all && !drawn.empty())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(frames);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), FirstFrameGate::firstFrameLines);
+    EXPECT_EQ(page.rows().count(), all);
 }
 
 } // namespace

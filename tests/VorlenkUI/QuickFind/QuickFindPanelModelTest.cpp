@@ -130,6 +130,28 @@ TEST_F(QuickFindPanelModelTest, LinesKeepTheirIdentityAsTheTextChanges) {
     EXPECT_GE(inserted.count(), 2);
 }
 
+// A hit renamed while the panel shows it keeps its line, which tells the view to read it again: the line
+// shows the new title.
+TEST_F(QuickFindPanelModelTest, AHitRenamedUnderTheSameTextKeepsItsLineAndShowsTheNewTitle) {
+    panel->setQuery(QStringLiteral("bank"));
+    const QString line = QStringLiteral("task:") + bank.rawValue;
+    const qsizetype row = lineIds().indexOf(line);
+    ASSERT_GE(row, 0);
+    SignalCount changed(panel.get(), &QAbstractItemModel::dataChanged);
+    SignalCount resets(panel.get(), &QAbstractItemModel::modelReset);
+    published([&] {
+        std::optional<TaskItem> renamed = store.task(bank);
+        ASSERT_TRUE(renamed.has_value());
+        renamed->title = QStringLiteral("Call the bank manager");
+        put(*renamed);
+    });
+    EXPECT_EQ(lineIds().indexOf(line), row);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(panel->data(panel->index(int(row)), QuickFindPanelModel::titleRole).toString(),
+              QStringLiteral("Call the bank manager"));
+}
+
 TEST_F(QuickFindPanelModelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
     std::vector<int> moved;
     QObject::connect(panel.get(), &QuickFindPanelModel::selectionMoved, panel.get(),

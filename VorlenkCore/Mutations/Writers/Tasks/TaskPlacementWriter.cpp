@@ -409,8 +409,21 @@ ChangeSet write(const Mutation::SetOptions& mutation, const WriteContext& contex
 }
 
 ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& context) {
+    // Only the swept tasks, their parents and their subtasks are read: a sweep of a few tasks costs the
+    // same in a workspace of years as in a new one.
+    QStringList selected;
+    for (const ID<TaskItem>& id : mutation.selection.tasks)
+        selected << id.rawValue;
+    const TaskRequest open = TaskQueries::activeRequest(false);
     QHash<QString, TaskItem> active;
-    for (TaskItem& task : TaskQueries::fetchActive(context.db))
+    for (TaskItem& task : TaskQueries::fetchModelsIn(context.db, open, QLatin1String("id"), selected))
+        active.insert(task.id.rawValue, std::move(task));
+    QStringList parents;
+    for (const TaskItem& task : std::as_const(active))
+        if (task.parentId && !active.contains(task.parentId->rawValue))
+            parents << task.parentId->rawValue;
+    parents.removeDuplicates();
+    for (TaskItem& task : TaskQueries::fetchModelsIn(context.db, open, QLatin1String("id"), parents))
         active.insert(task.id.rawValue, std::move(task));
     QHash<QString, Area> areas;
     for (Area& area : AreaQueries::fetchVisible(context.db))
@@ -422,7 +435,8 @@ ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& co
     // A logged parent takes its subtasks out of every list, so one with an open subtask stays until the
     // subtask is done too. Trashed and logged subtasks are not among the active ones and hold nothing back.
     QSet<QString> withOpenSubtasks;
-    for (const TaskItem& task : active) {
+    for (const TaskItem& task :
+         TaskQueries::fetchModelsIn(context.db, open, QLatin1String("parentId"), selected)) {
         if (task.parentId && !task.isCompleted)
             withOpenSubtasks.insert(task.parentId->rawValue);
     }

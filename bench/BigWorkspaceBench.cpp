@@ -1,0 +1,563 @@
+// A person with years of tasks: the application on a workspace of 20,000 tasks (100 projects, 5,316 in
+// the Logbook; BenchWorkspace), its window drawn offscreen as a launch draws it, each case timed from the
+// input, made as the window makes it, to the first frame the window draws that shows what it changed
+// ("ms", the manual time); "settledMs" is the last frame before the window has drawn nothing for half a
+// second, when what the input set moving has come to rest:
+// - the start, to the first frame of all ("firstFrameMs"), the first showing the workspace
+//   ("workspaceFrameMs") and the filled, settled window (the time);
+// - sweeping the completed tasks of the Anytime page to the Logbook;
+// - opening the Forecast, Review and Logbook pages from the Anytime page;
+// - moving 101 selected rows of the Anytime page to the Trash;
+// - a broad keystroke in quick find, one letter every task's title holds.
+// Each change is undone, and the window left to rest, before the next one. VORLENK_BENCH_TASKS names
+// other sizes to run at, separated by commas (`VORLENK_BENCH_TASKS=20000,200000`).
+// A case that cannot measure (no frame, a refused change) fails the program.
+#include "BenchWorkspace.h"
+#include "Platform/Memory/HeapTuning.h"
+#include "Platform/Undo/UndoManager.h"
+#include "Vorlenk/AppEnvironment.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Pages/PageDeck.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+using namespace vorlenk;
+
+// Whether a case could not measure: the program then ends with a failing status, not only a skipped row.
+bool anyFailed = false;
+
+void cannotMeasure(benchmark::State& state, const std::string& why) {
+    anyFailed = true;
+    std::fprintf(stderr, "BigWorkspaceBench cannot measure: %s\n", why.c_str());
+    state.SkipWithError(why.c_str());
+}
+
+// The workspace file of one size, written once and opened by every start.
+struct Fixture {
+    QTemporaryDir dir;
+    AppServices::Locations locations{dir.filePath(QStringLiteral("data")),
+                                     dir.filePath(QStringLiteral("config/defaults.json")),
+                                     dir.filePath(QStringLiteral("config/ephemeral.json"))};
+
+    explicit Fixture(int tasks) {
+        const WorkspaceFolders folders(locations.dataRoot);
+        QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
+        const QString path = folders.databasePath(APIEnvironment::prod);
+        bench::BenchWorkspace{tasks}.write(path);
+        // A workspace's first start records its one-time upgrades as done; the starts timed here are
+        // the everyday ones that follow it.
+        PostMigrationUpgrades::run(*AppDatabase::atPath(path, APIEnvironment::prod),
+                                   QDateTime::currentDateTimeUtc(),
+                                   Calendar::gregorian(QTimeZone::systemTimeZone()));
+    }
+};
+
+Fixture& fixtureOf(int tasks) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(tasks);
+    return *fixture;
+}
+
+// Runs the event loop as the application's own loop runs it, its moments before it would block included,
+// until `done` holds or `ms` have passed.
+void runLoop(
+    int ms, const std::function<bool()>& done = [] { return false; }) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+}
+
+// The frames a window draws after an input, in nanoseconds from the input: the first drawn once
+// `changed` holds, and the last before the window drew nothing for `quietMs`.
+struct FrameTimes {
+    qint64 first = -1;
+    qint64 settled = -1;
+    int frames = 0;
+};
+
+FrameTimes framesAfter(QQuickWindow* window, const std::function<void()>& input,
+                       const std::function<bool()>& changed, int quietMs = 500, int limitMs = 60000) {
+    FrameTimes times;
+    QElapsedTimer clock;
+    QElapsedTimer sinceFrame;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            ++times.frames;
+            sinceFrame.restart();
+            if (times.first < 0 && changed())
+                times.first = clock.nsecsElapsed();
+            if (times.first >= 0)
+                times.settled = clock.nsecsElapsed();
+        });
+    clock.start();
+    sinceFrame.start();
+    input();
+    // A frame follows the input even when the change drew nothing new.
+    window->update();
+    runLoop(limitMs, [&] { return times.first >= 0 && sinceFrame.elapsed() >= quietMs; });
+    QObject::disconnect(counting);
+    return times;
+}
+
+// The application on a workspace of one size, its window showing the Anytime page in full.
+struct RunningApp {
+    int tasks;
+    std::unique_ptr<AppEnvironment> environment;
+    QString failure;
+
+    explicit RunningApp(int taskCount) : tasks(taskCount) {
+        environment = std::make_unique<AppEnvironment>(
+            AppServices::make({QStringLiteral("vorlenk")}, fixtureOf(tasks).locations));
+        environment->handleArguments({QStringLiteral("vorlenk")});
+        runLoop(120000, [&] { return store().snapshotVersion() >= 1; });
+        if (!showAnytime())
+            failure = QStringLiteral("the Anytime page showed no list");
+    }
+    ~RunningApp() {
+        QCoro::waitFor(environment->finish());
+        environment.reset();
+        QCoreApplication::processEvents();
+    }
+
+    NavigationStore& navigation() { return environment->stores().navigation(); }
+    WorkspaceActions& actions() { return environment->stores().actions(); }
+    const WorkspaceStore& store() { return environment->services().store(); }
+    QQuickWindow* window() { return environment->window().window(); }
+    PageDeck& deck() { return environment->window().model().deck(); }
+    TaskListViewModel* list() {
+        KeptPage* page = deck().showing() ? deck().page(*deck().showing()) : nullptr;
+        return page ? page->list() : nullptr;
+    }
+
+    // Shows the Anytime page and waits for its whole list: its lines stay the same for half a second.
+    bool showAnytime() {
+        navigation().show(AppView::lists);
+        navigation().select(SidebarItem::list(GtdList::anytime));
+        int lines = -1;
+        QElapsedTimer still;
+        still.start();
+        runLoop(60000, [&] {
+            if (const int now = list() ? list()->rows().count() : -1; now != lines) {
+                lines = now;
+                still.restart();
+            }
+            return still.elapsed() >= 500;
+        });
+        return list() && list()->rows().count() >= 100;
+    }
+
+    // The task lines of the page shown, in order, that have no parent among them.
+    std::vector<const TaskListEntry*> topTaskLines() {
+        std::vector<const TaskListEntry*> lines;
+        for (const TaskListEntry& entry : list()->rows().entries()) {
+            if (entry.kind != TaskListEntry::Kind::task || !entry.taskId)
+                continue;
+            const TaskItem* task = store().indexes().task(*entry.taskId);
+            if (task && !task->parentId && !task->isCompleted)
+                lines.push_back(&entry);
+        }
+        return lines;
+    }
+
+    // Undoes the change before and waits for its snapshot and the window's rest.
+    bool undoLast() {
+        UndoManager* undo = actions().handler().undoManager();
+        if (!undo || !undo->canUndo())
+            return false;
+        const qint64 version = store().snapshotVersion();
+        undo->undo();
+        runLoop(30000, [&] { return store().snapshotVersion() != version; });
+        rest();
+        return store().snapshotVersion() != version;
+    }
+
+    // Lets the window draw what it still has to, and its idle work run, before the next input.
+    void rest() {
+        bool drew = true;
+        const QMetaObject::Connection counting =
+            QObject::connect(window(), &QQuickWindow::frameSwapped, window(), [&] { drew = true; });
+        for (int round = 0; round < 40 && drew; ++round) {
+            drew = false;
+            runLoop(400);
+        }
+        QObject::disconnect(counting);
+    }
+};
+
+// Made by the first case that needs it, one size at a time, and ended before the application object.
+std::unique_ptr<RunningApp> shared;
+
+RunningApp& runningApp(int tasks) {
+    if (!shared || shared->tasks != tasks) {
+        shared.reset();
+        shared = std::make_unique<RunningApp>(tasks);
+    }
+    return *shared;
+}
+
+// The figures every case reports besides its time.
+void report(benchmark::State& state, const std::vector<FrameTimes>& samples, int tasks) {
+    std::vector<double> first;
+    std::vector<double> settled;
+    for (const FrameTimes& sample : samples) {
+        first.push_back(double(sample.first) / 1e6);
+        settled.push_back(double(sample.settled) / 1e6);
+    }
+    std::ranges::sort(first);
+    std::ranges::sort(settled);
+    state.counters["p50_ms"] = first.empty() ? 0 : first[first.size() / 2];
+    state.counters["max_ms"] = first.empty() ? 0 : first.back();
+    state.counters["settledMs"] = settled.empty() ? 0 : settled[settled.size() / 2];
+    state.counters["tasks"] = tasks;
+}
+
+// One launch: services, stores and window built as main() builds them and the window shown, on the
+// page a first start opens or with the Anytime page asked for (a link, as the desktop's launcher or a
+// person's last place opens it). Timed to the last frame before the window rests; "filledMs" is the
+// first frame whose page held the lines it holds at rest.
+void BM_StartToSettledWindow(benchmark::State& state) {
+    const int tasks = int(state.range(0));
+    const bool anytime = state.range(1) == 1;
+    state.SetLabel(anytime ? "anytime" : "first page");
+    QStringList arguments{QStringLiteral("vorlenk")};
+    if (anytime)
+        arguments << QStringLiteral("vorlenk://open/list/anytime");
+    shared.reset();
+    Fixture& fixture = fixtureOf(tasks);
+    std::vector<FrameTimes> samples;
+    double firstFrames = 0;
+    double workspaceFrames = 0;
+    double filledFrames = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto environment = std::make_unique<AppEnvironment>(AppServices::make(arguments, fixture.locations));
+        const WorkspaceStore& store = environment->services().store();
+        PageDeck& deck = environment->window().model().deck();
+        FrameTimes times;
+        qint64 firstFrame = -1;
+        // Each frame's time and the lines of the page it showed.
+        std::vector<std::pair<qint64, int>> drawn;
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        QObject::connect(environment->window().window(), &QQuickWindow::frameSwapped, environment.get(), [&] {
+            ++times.frames;
+            sinceFrame.restart();
+            const qint64 now = clock.nsecsElapsed();
+            if (firstFrame < 0)
+                firstFrame = now;
+            if (times.first < 0 && store.snapshotVersion() >= 1)
+                times.first = now;
+            times.settled = now;
+            KeptPage* page = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+            drawn.emplace_back(now, page && page->list() ? int(page->list()->rows().count()) : -1);
+        });
+        environment->handleArguments(arguments);
+        bool asked = false;
+        runLoop(120000, [&] {
+            // A published snapshot asks the window for a new frame.
+            if (!asked && firstFrame >= 0 && store.snapshotVersion() >= 1) {
+                asked = true;
+                environment->window().window()->update();
+            }
+            return times.first >= 0 && sinceFrame.elapsed() >= 1000;
+        });
+        if (times.first < 0) {
+            cannotMeasure(state, "the main window drew no frame of the workspace");
+            break;
+        }
+        lines = drawn.back().second;
+        const auto filled = std::ranges::find_if(
+            drawn, [&](const std::pair<qint64, int>& frame) { return frame.second == lines; });
+        state.SetIterationTime(double(times.settled) / 1e9);
+        firstFrames += double(firstFrame) / 1e6;
+        workspaceFrames += double(times.first) / 1e6;
+        filledFrames += double(filled->first) / 1e6;
+        samples.push_back(times);
+        QCoro::waitFor(environment->finish());
+        environment.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["firstFrameMs"] = benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
+    state.counters["workspaceFrameMs"] =
+        benchmark::Counter(workspaceFrames, benchmark::Counter::kAvgIterations);
+    state.counters["filledMs"] = benchmark::Counter(filledFrames, benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = samples.empty() ? 0 : samples.back().frames;
+    state.counters["lines"] = lines;
+    state.counters["tasks"] = tasks;
+}
+
+// Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
+// nothing to change), timed to the first frame after its snapshot was published and the page's list
+// took it; then undoes it.
+void measureChange(benchmark::State& state, RunningApp& app, const std::function<bool()>& prepare,
+                   const std::function<void()>& input) {
+    std::vector<FrameTimes> samples;
+    std::vector<double> publishedMs;
+    std::vector<double> listMs;
+    for (auto _ : state) {
+        const bool made = prepare();
+        app.rest();
+        const qint64 version = app.store().snapshotVersion();
+        // When the snapshot holding the change was published and when the page's list took it, from the
+        // input: where the time to the frame goes.
+        QElapsedTimer clock;
+        qint64 published = -1;
+        qint64 listChanged = -1;
+        const auto changedNow = [&] {
+            if (listChanged < 0)
+                listChanged = clock.nsecsElapsed();
+        };
+        const TaskListRows& rows = app.list()->rows();
+        const QList<QMetaObject::Connection> connections{
+            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
+                             [&] {
+                                 if (published < 0)
+                                     published = clock.nsecsElapsed();
+                             }),
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged, app.window(), changedNow),
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), changedNow),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), changedNow),
+        };
+        const FrameTimes times = framesAfter(
+            app.window(),
+            [&] {
+                clock.start();
+                if (made)
+                    input();
+            },
+            [&] { return app.store().snapshotVersion() != version && listChanged >= 0; });
+        publishedMs.push_back(double(published) / 1e6);
+        listMs.push_back(double(listChanged) / 1e6);
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+        if (!made || times.first < 0) {
+            const QString refused = app.actions().lastError();
+            cannotMeasure(state, !made ? std::string("the page offered nothing to change")
+                                 : refused.isEmpty()
+                                     ? std::string("no frame showed the change")
+                                     : "the window refused the change: " + refused.toStdString());
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+        if (!app.undoLast()) {
+            cannotMeasure(state, "the change could not be undone");
+            return;
+        }
+    }
+    report(state, samples, app.tasks);
+    std::ranges::sort(publishedMs);
+    std::ranges::sort(listMs);
+    state.counters["publishedMs"] = publishedMs.empty() ? 0 : publishedMs[publishedMs.size() / 2];
+    state.counters["listMs"] = listMs.empty() ? 0 : listMs[listMs.size() / 2];
+}
+
+// "Sweep Completed to Logbook" with the Anytime page shown: its completed tasks leave it.
+void BM_SweepToLogbook(benchmark::State& state) {
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    measureChange(
+        state, app, [&] { return app.actions().logbook().canSweep(LogbookSweepScope::all); },
+        [&] { app.actions().logbook().sweepCompleted(LogbookSweepScope::all); });
+}
+
+// 101 rows of the Anytime page selected with Ctrl-clicks, then Delete.
+void BM_TrashSelectedRows(benchmark::State& state) {
+    constexpr int selected = 101;
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    int round = 0;
+    measureChange(
+        state, app,
+        [&] {
+            const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+            if (lines.size() < size_t(selected) * 3)
+                return false;
+            // From a different place of the page each time, every third line.
+            const size_t from = (size_t(round++) * 997) % (lines.size() - size_t(selected) * 3);
+            std::vector<QString> ids;
+            for (int n = 0; n < selected; ++n)
+                ids.push_back(lines[from + size_t(n) * 3]->id);
+            app.list()->selectRow(ids.front(), false);
+            for (size_t n = 1; n < ids.size(); ++n)
+                app.list()->selectRow(ids[n], true);
+            return true;
+        },
+        [&] { app.actions().selection().deleteSelection(); });
+}
+
+enum class Page { forecast, review, logbook };
+const char* const pageNames[]{"forecast", "review", "logbook"};
+
+// From the Anytime page to another view's page: timed to the first frame that shows that page.
+void BM_OpenPage(benchmark::State& state) {
+    const auto page = Page(state.range(1));
+    const AppView view = std::array{AppView::forecast, AppView::review, AppView::logbook}[size_t(page)];
+    state.SetLabel(pageNames[size_t(page)]);
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty()) {
+        cannotMeasure(state, app.failure.toStdString());
+        return;
+    }
+    std::vector<FrameTimes> samples;
+    for (auto _ : state) {
+        if (!app.showAnytime()) {
+            cannotMeasure(state, "the Anytime page showed no list");
+            return;
+        }
+        app.rest();
+        const FrameTimes times = framesAfter(
+            app.window(), [&] { app.navigation().show(view); },
+            [&] { return app.deck().showing() && app.deck().showing()->view == view; });
+        if (times.first < 0) {
+            cannotMeasure(state, "no frame showed the page");
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+    }
+    report(state, samples, app.tasks);
+}
+
+// Quick find open over the Anytime page, and one letter typed into its empty field that every task's
+// title holds; the field is emptied and the panel closed after each.
+void BM_QuickFindKeystroke(benchmark::State& state) {
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    QuickFindStore& quickFind = app.environment->stores().quickFind();
+    std::vector<FrameTimes> samples;
+    for (auto _ : state) {
+        quickFind.open();
+        app.rest();
+        const FrameTimes times = framesAfter(
+            app.window(),
+            [&] {
+                // The key as the window receives it from the system, into the field that holds the keyboard.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+                QCoreApplication::sendEvent(app.window(), &press);
+                QCoreApplication::sendEvent(app.window(), &release);
+            },
+            [&] { return quickFind.query() == QStringLiteral("p"); });
+        const size_t hits = quickFind.hits().size();
+        const QString typed = quickFind.query();
+        quickFind.close();
+        if (times.first < 0 || hits == 0) {
+            cannotMeasure(state, typed != QStringLiteral("p") ? "the key did not reach quick find's field"
+                                 : hits == 0                  ? "quick find found nothing"
+                                                              : "no frame showed the hits");
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+        state.counters["hits"] = double(hits);
+    }
+    report(state, samples, app.tasks);
+}
+
+// The sizes to run at: VORLENK_BENCH_TASKS, else 20,000.
+std::vector<int> sizes() {
+    std::vector<int> chosen;
+    for (const QString& part : qEnvironmentVariable("VORLENK_BENCH_TASKS").split(u',', Qt::SkipEmptyParts))
+        if (const int n = part.trimmed().toInt(); n > 0)
+            chosen.push_back(n);
+    if (chosen.empty())
+        chosen.push_back(20000);
+    return chosen;
+}
+
+void registerCases() {
+    for (const int tasks : sizes()) {
+        benchmark::RegisterBenchmark("BM_StartToSettledWindow", BM_StartToSettledWindow)
+            ->ArgsProduct({{tasks}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_SweepToLogbook", BM_SweepToLogbook)
+            ->Arg(tasks)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_OpenPage", BM_OpenPage)
+            ->ArgsProduct({{tasks}, {0, 1, 2}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_TrashSelectedRows", BM_TrashSelectedRows)
+            ->Arg(tasks)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_QuickFindKeystroke", BM_QuickFindKeystroke)
+            ->Arg(tasks)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The allocator as the program sets it.
+    HeapTuning::apply();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication application(argc, argv);
+    // A text field's blinking cursor would draw a frame every half second, and no window would rest.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
+    registerCases();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    shared.reset();
+    benchmark::Shutdown();
+    return anyFailed ? 1 : 0;
+}
