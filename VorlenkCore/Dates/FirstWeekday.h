@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -9,6 +11,11 @@ namespace vorlenk {
 // takes it through the calendar they make from it.
 struct FirstWeekday {
     static int of(const QLocale& locale) { return int(locale.firstDayOfWeek()) % 7 + 1; }
+    // The first day of the week holding that date, for weeks starting on that first weekday.
+    static QDate weekStart(const QDate& date, int firstWeekday) {
+        const int weekday = date.dayOfWeek() % 7 + 1;
+        return date.addDays(-((weekday - std::clamp(firstWeekday, 1, 7) + 7) % 7));
+    }
 };
 
 } // namespace vorlenk

@@ -37,9 +37,32 @@ std::string render(const std::vector<LogbookGroup>& groups) {
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
+TEST(LogbookGroupingTest, ThisWeekStartsOnTheCalendarsFirstWeekday) {
+    struct Case {
+        int firstWeekday;
+        QDateTime now;
+        QDateTime at;
+        LogbookBucket bucket;
+    };
+    // Thursday 2 May 2024: a Sunday-first week began on 28 April, a Monday-first one on 29 April.
+    const std::vector<Case> cases = {
+        {1, local(2024, 5, 2, 12), local(2024, 4, 28, 10), LogbookBucket::thisWeek},
+        {2, local(2024, 5, 2, 12), local(2024, 4, 28, 10), LogbookBucket::lastMonth},
+        {1, local(2024, 5, 2, 12), local(2024, 4, 27, 23, 59, 59), LogbookBucket::lastMonth},
+        // Sunday 5 May: a Sunday-first week began today, so Friday falls back to this month.
+        {1, local(2024, 5, 5, 12), local(2024, 5, 3, 10), LogbookBucket::thisMonth},
+        {2, local(2024, 5, 5, 12), local(2024, 5, 3, 10), LogbookBucket::thisWeek},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LogbookGrouping::bucket(c.at, c.now, Calendar::gregorian(berlin, c.firstWeekday)), c.bucket)
+            << c.firstWeekday << " " << c.now.toString(Qt::ISODate).toStdString() << " "
+            << c.at.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(LogbookGroupingTest, BucketsFollowTheirOrderOverOverlappingRanges) {
-    // The calendar's weeks start on Sunday; the logbook's still start on Monday.
-    const Calendar calendar = Calendar::gregorian(berlin, 1);
+    // The calendar's weeks start on Monday.
+    const Calendar calendar = Calendar::gregorian(berlin, 2);
     struct Case {
         QDateTime now;
         QDateTime at;
