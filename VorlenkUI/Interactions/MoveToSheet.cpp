@@ -9,31 +9,11 @@
 namespace vorlenk {
 
 QString MoveToSheet::title(qsizetype count) {
-    if (count == 1)
-        return uiText("menu.moveTo", "Move to");
-    return uiText("moveSheet.titleMany", "Move %lld Tasks to")
-        .replace(QLatin1String("%lld"), QLocale().toString(qint64(count)));
+    return MoveDestinations::title(count);
 }
 
 std::vector<MoveToSheet::Block> MoveToSheet::blocks(const MoveDestinations& destinations) {
-    std::vector<Block> result;
-    for (const MoveDestinations::ProjectGroup& group : destinations.projectGroups)
-        if (!group.area) {
-            if (!group.projects.empty())
-                result.push_back({std::nullopt, group.projects});
-            break;
-        }
-    for (const MoveDestination& area : destinations.areas) {
-        const ID<Area>* areaId = area.kind.get<ID<Area>>();
-        Block block{area, {}};
-        for (const MoveDestinations::ProjectGroup& group : destinations.projectGroups)
-            if (group.area && areaId && group.area->id.rawValue == areaId->rawValue) {
-                block.projects = group.projects;
-                break;
-            }
-        result.push_back(std::move(block));
-    }
-    return result;
+    return destinations.blocks();
 }
 
 std::vector<MoveToSheet::Section> MoveToSheet::sections(const WorkspaceStore& store) {

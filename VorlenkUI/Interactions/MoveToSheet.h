@@ -19,11 +19,7 @@ class WorkspaceStore;
 // Upcoming it opens the date popover instead). The desktop offers the same destinations through the
 // list's "Move to" menus and does not present it.
 struct MoveToSheet {
-    struct Block {
-        std::optional<MoveDestination> area;
-        std::vector<MoveDestination> projects;
-        bool operator==(const Block&) const = default;
-    };
+    using Block = MoveDestinations::Block;
     struct Row {
         MoveDestination destination;
         // Projects and areas; none for a list, which shows its own glyph.

@@ -3,6 +3,8 @@
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QLocale>
+
 namespace vorlenk {
 
 namespace {
@@ -36,6 +38,34 @@ MoveDestinations MoveDestinations::make(const WorkspaceStore& store) {
             catalogue.projectGroups.push_back({area, projectDestinations(projects)});
     }
     return catalogue;
+}
+
+QString MoveDestinations::title(qsizetype count) {
+    if (count == 1)
+        return uiText("menu.moveTo", "Move to");
+    return uiText("moveSheet.titleMany", "Move %lld Tasks to")
+        .replace(QLatin1String("%lld"), QLocale().toString(qint64(count)));
+}
+
+std::vector<MoveDestinations::Block> MoveDestinations::blocks() const {
+    std::vector<Block> result;
+    for (const MoveDestinations::ProjectGroup& group : projectGroups)
+        if (!group.area) {
+            if (!group.projects.empty())
+                result.push_back({std::nullopt, group.projects});
+            break;
+        }
+    for (const MoveDestination& area : areas) {
+        const ID<Area>* areaId = area.kind.get<ID<Area>>();
+        Block block{area, {}};
+        for (const MoveDestinations::ProjectGroup& group : projectGroups)
+            if (group.area && areaId && group.area->id.rawValue == areaId->rawValue) {
+                block.projects = group.projects;
+                break;
+            }
+        result.push_back(std::move(block));
+    }
+    return result;
 }
 
 } // namespace vorlenk

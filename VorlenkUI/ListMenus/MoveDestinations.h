@@ -19,11 +19,21 @@ struct MoveDestinations {
         bool operator==(const ProjectGroup&) const = default;
     };
 
+    // The projects without an area (only when there are any), then each area with its projects.
+    struct Block {
+        std::optional<MoveDestination> area;
+        std::vector<MoveDestination> projects;
+        bool operator==(const Block&) const = default;
+    };
+
     std::vector<MoveDestination> lists;
     std::vector<MoveDestination> areas;
     std::vector<ProjectGroup> projectGroups;
 
     static MoveDestinations make(const WorkspaceStore& store);
+    // "Move to" for one task; "Move <n> Tasks to" for any other count, none included.
+    static QString title(qsizetype count);
+    std::vector<Block> blocks() const;
 
     bool operator==(const MoveDestinations&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Interactions/MoveToSheet.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -59,7 +58,7 @@ std::vector<MoveToPicker::Line> MoveToPicker::lines(const MoveDestinations& dest
     for (const MoveDestination& list : destinations.lists)
         if (Line candidate = line(list); matches(candidate, words))
             result.push_back(std::move(candidate));
-    for (const MoveToSheet::Block& block : MoveToSheet::blocks(destinations)) {
+    for (const MoveDestinations::Block& block : destinations.blocks()) {
         bool areaShown = false;
         if (block.area)
             if (Line candidate = line(*block.area); matches(candidate, words)) {
@@ -135,7 +134,7 @@ bool MoveToPicker::presented() const {
 
 QString MoveToPicker::title() const {
     const auto& targets = context_.navigation().presentation().movePickerTargets();
-    return MoveToSheet::title(targets ? qsizetype(targets->taskIds.size()) : 0);
+    return MoveDestinations::title(targets ? qsizetype(targets->taskIds.size()) : 0);
 }
 
 QString MoveToPicker::emptyText() {

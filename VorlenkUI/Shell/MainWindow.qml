@@ -419,7 +419,7 @@ ApplicationWindow {
         KeptLoader {
             anchors.fill: parent
             wanted: root.shell.movePicker.presented
-            view: "qrc:/qt/qml/Vorlenk/ListMenus/MoveToPickerPanel.qml"
+            view: root.shell.views.movePicker
             initial: ({ picker: root.shell.movePicker })
         }
     }

@@ -24,6 +24,7 @@ constexpr std::array files{
     "qrc:/qt/qml/Vorlenk/Forecast/ForecastSidebar.qml",
     "qrc:/qt/qml/Vorlenk/Forecast/ForecastPageView.qml",
     "qrc:/qt/qml/Vorlenk/QuickFind/QuickFindPanel.qml",
+    "qrc:/qt/qml/Vorlenk/ListMenus/MoveToPickerPanel.qml",
     "qrc:/qt/qml/Vorlenk/TaskEditor/EditorPopoverLayer.qml",
     "qrc:/qt/qml/Vorlenk/ListMenus/ListMenu.qml",
     "qrc:/qt/qml/Vorlenk/ListMenus/PlanEditorSheet.qml",

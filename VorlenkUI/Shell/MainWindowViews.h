@@ -34,6 +34,7 @@ class MainWindowViews : public QObject {
     Q_PROPERTY(QString forecastSidebar READ forecastSidebar CONSTANT)
     Q_PROPERTY(QString forecastPage READ forecastPage CONSTANT)
     Q_PROPERTY(QString quickFind READ quickFind CONSTANT)
+    Q_PROPERTY(QString movePicker READ movePicker CONSTANT)
     Q_PROPERTY(QString editorPopovers READ editorPopovers CONSTANT)
     Q_PROPERTY(QString rowMenu READ rowMenu CONSTANT)
     Q_PROPERTY(QString planEditor READ planEditor CONSTANT)
@@ -74,6 +75,7 @@ public:
         forecastSidebar,
         forecastPage,
         quickFind,
+        movePicker,
         editorPopovers,
         rowMenu,
         planEditor,
@@ -115,6 +117,7 @@ public:
     QString forecastSidebar() const { return address(File::forecastSidebar); }
     QString forecastPage() const { return address(File::forecastPage); }
     QString quickFind() const { return address(File::quickFind); }
+    QString movePicker() const { return address(File::movePicker); }
     QString editorPopovers() const { return address(File::editorPopovers); }
     QString rowMenu() const { return address(File::rowMenu); }
     QString planEditor() const { return address(File::planEditor); }

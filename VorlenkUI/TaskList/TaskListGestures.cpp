@@ -2,11 +2,11 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
-#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
-#include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
