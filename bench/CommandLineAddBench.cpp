@@ -227,7 +227,7 @@ struct IdleWorkspace {
         environment = test::IsolatedProgramEnvironment::under(dir.path());
         const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
-        writeWorkspace(folders.databasePath(APIEnvironment::prod));
+        bench::BenchWorkspace{workspaceTasks}.write(folders.databasePath(APIEnvironment::prod));
         QFile file(QDir(services).filePath(QStringLiteral("app.vorlenk.Vorlenk.service")));
         if (!file.open(QIODevice::WriteOnly))
             cannotMeasure(QStringLiteral("the service file cannot be written"));
