@@ -12,7 +12,7 @@
 namespace vorlenk {
 
 class CommandContext;
-class LogbookCommands;
+class MoveToTrashCommands;
 
 // The Logbook page's content column: the logged tasks and projects of the period under their date
 // headers, or the empty state. Each line carries what its view draws: a row's title, where it came from,
@@ -37,7 +37,7 @@ class LogbookPage : public QObject {
         bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
-    LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
+    LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToTrashCommands& trashing,
                 QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
@@ -83,7 +83,7 @@ private:
 
     LogbookStore& logbook_;
     CommandContext& context_;
-    LogbookCommands& commands_;
+    MoveToTrashCommands& trashing_;
     KeyedRows rows_;
     QString anchor_;
     // The row the keyboard last reached or a click last chose: where the next key moves from.
