@@ -1,6 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
 
