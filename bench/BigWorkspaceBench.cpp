@@ -20,7 +20,7 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
-#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -426,7 +426,7 @@ void BM_TrashSelectedRows(benchmark::State& state) {
                 app.list()->selectRow(ids[n], true);
             return true;
         },
-        [&] { app.actions().selection().deleteSelection(); });
+        [&] { app.actions().trashing().deleteSelection(); });
 }
 
 enum class Page { forecast, review, logbook };

@@ -14,7 +14,7 @@
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/ReadModel/SharedIdTexts.h"
-#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/Records/TaskRowBlocks.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 // Trash queries of the workspace store.
-#include "VorlenkCore/ReadModel/TrashRetention.h"
-#include "VorlenkCore/ReadModel/TrashRows.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRows.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 namespace vorlenk {

@@ -2,10 +2,12 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
@@ -74,6 +76,7 @@ std::optional<ID<Plan>> ListMenus::containingPlanId(CommandContext& context, con
 }
 
 std::vector<MenuEntry> ListMenus::taskRow(CommandContext& context, SelectionCommands& selection,
+                                          FlagCommands& flags, MoveToTrashCommands& trashing,
                                           MoveCommands& moves, PlanCommands& plans,
                                           ConversionCommands& conversion, SubtaskCommands& subtasks,
                                           const ID<TaskItem>& taskId,
@@ -85,7 +88,7 @@ std::vector<MenuEntry> ListMenus::taskRow(CommandContext& context, SelectionComm
             context, taskId, uiText("command.complete", "Complete"),
             [&selection] { selection.completeSelection(); }, QStringLiteral("menu-complete")),
         ruled(
-            context, taskId, uiText("command.flag", "Flag"), [&selection] { selection.flagSelection(); },
+            context, taskId, uiText("command.flag", "Flag"), [&flags] { flags.flagSelection(); },
             QStringLiteral("menu-flag")),
         MenuEntry::divider(),
         ruled(context, taskId, uiText("command.when", "When…"), popover(Kind::when),
@@ -127,20 +130,20 @@ std::vector<MenuEntry> ListMenus::taskRow(CommandContext& context, SelectionComm
     entries.push_back(MenuEntry::divider());
     MenuEntry trash = ruled(
         context, taskId, uiText("command.moveToTrash", "Move to Trash"),
-        [&selection] { selection.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
+        [&trashing] { trashing.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     entries.push_back(std::move(trash));
     return entries;
 }
 
 std::vector<MenuEntry> ListMenus::headerRow(CommandContext& context, EditingCommands& editing,
-                                            SelectionCommands& selection, const ID<TaskItem>& headerId) {
+                                            MoveToTrashCommands& trashing, const ID<TaskItem>& headerId) {
     MenuEntry trash = MenuEntry::button(
         uiText("command.moveToTrash", "Move to Trash"),
-        [&context, &selection, headerId] {
+        [&context, &trashing, headerId] {
             // The header alone, whatever was selected before.
             context.navigation().setSelectedTaskIds({headerId});
-            selection.deleteSelection();
+            trashing.deleteSelection();
         },
         QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;

@@ -12,7 +12,9 @@ namespace vorlenk {
 class CommandContext;
 class ConversionCommands;
 class EditingCommands;
+class FlagCommands;
 class MoveCommands;
+class MoveToTrashCommands;
 class PlanCommands;
 class ProjectCommands;
 class SelectionCommands;
@@ -25,13 +27,14 @@ struct ListMenus {
     // selection becomes the whole selection. "Remove from Plan" is offered only on the page of a plan
     // that lists the task; `page` is the row's page, the current item when none is given.
     static std::vector<MenuEntry> taskRow(CommandContext& context, SelectionCommands& selection,
+                                          FlagCommands& flags, MoveToTrashCommands& trashing,
                                           MoveCommands& moves, PlanCommands& plans,
                                           ConversionCommands& conversion, SubtaskCommands& subtasks,
                                           const ID<TaskItem>& taskId,
                                           const std::optional<SidebarItem>& page = std::nullopt);
     // The header row's menu: Rename, then Move to Trash for the header alone.
     static std::vector<MenuEntry> headerRow(CommandContext& context, EditingCommands& editing,
-                                            SelectionCommands& selection, const ID<TaskItem>& headerId);
+                                            MoveToTrashCommands& trashing, const ID<TaskItem>& headerId);
     // A project group header's menu: Expand or Collapse, Show Project, Complete Project….
     static std::vector<MenuEntry> groupHeader(CommandContext& context, ProjectCommands& projects,
                                               const ID<Project>& projectId, bool isCollapsed);

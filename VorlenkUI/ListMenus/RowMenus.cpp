@@ -8,22 +8,24 @@
 
 namespace vorlenk {
 
-RowMenus::RowMenus(CommandContext& context, SelectionCommands& selection, MoveCommands& moves,
-                   PlanCommands& plans, ConversionCommands& conversion, SubtaskCommands& subtasks,
-                   EditingCommands& editing, ProjectCommands& projects, QObject* parent)
-    : QObject(parent), context_(context), selection_(selection), moves_(moves), plans_(plans),
-      conversion_(conversion), subtasks_(subtasks), editing_(editing), projects_(projects) {}
+RowMenus::RowMenus(CommandContext& context, SelectionCommands& selection, FlagCommands& flags,
+                   MoveToTrashCommands& trashing, MoveCommands& moves, PlanCommands& plans,
+                   ConversionCommands& conversion, SubtaskCommands& subtasks, EditingCommands& editing,
+                   ProjectCommands& projects, QObject* parent)
+    : QObject(parent), context_(context), selection_(selection), flags_(flags), trashing_(trashing),
+      moves_(moves), plans_(plans), conversion_(conversion), subtasks_(subtasks), editing_(editing),
+      projects_(projects) {}
 
 void RowMenus::openTaskMenu(const ID<TaskItem>& taskId, const std::optional<ViewPage>& page) {
     std::optional<SidebarItem> item;
     if (page)
         item = context_.navigation().item(page);
-    menu_.setEntries(
-        ListMenus::taskRow(context_, selection_, moves_, plans_, conversion_, subtasks_, taskId, item));
+    menu_.setEntries(ListMenus::taskRow(context_, selection_, flags_, trashing_, moves_, plans_, conversion_,
+                                        subtasks_, taskId, item));
 }
 
 void RowMenus::openHeaderMenu(const ID<TaskItem>& headerId) {
-    menu_.setEntries(ListMenus::headerRow(context_, editing_, selection_, headerId));
+    menu_.setEntries(ListMenus::headerRow(context_, editing_, trashing_, headerId));
 }
 
 void RowMenus::openGroupHeaderMenu(const ID<Project>& projectId, bool isCollapsed) {

@@ -12,7 +12,9 @@ namespace vorlenk {
 class CommandContext;
 class ConversionCommands;
 class EditingCommands;
+class FlagCommands;
 class MoveCommands;
+class MoveToTrashCommands;
 class PlanCommands;
 class ProjectCommands;
 class SelectionCommands;
@@ -28,7 +30,8 @@ class RowMenus : public QObject {
 
 public:
     // The topics are those the menus' entries act through.
-    RowMenus(CommandContext& context, SelectionCommands& selection, MoveCommands& moves, PlanCommands& plans,
+    RowMenus(CommandContext& context, SelectionCommands& selection, FlagCommands& flags,
+             MoveToTrashCommands& trashing, MoveCommands& moves, PlanCommands& plans,
              ConversionCommands& conversion, SubtaskCommands& subtasks, EditingCommands& editing,
              ProjectCommands& projects, QObject* parent = nullptr);
 
@@ -53,6 +56,8 @@ public:
 private:
     CommandContext& context_;
     SelectionCommands& selection_;
+    FlagCommands& flags_;
+    MoveToTrashCommands& trashing_;
     MoveCommands& moves_;
     PlanCommands& plans_;
     ConversionCommands& conversion_;

@@ -1,7 +1,7 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Motion.h"
@@ -36,9 +36,9 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 
 } // namespace
 
-LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands,
+LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToTrashCommands& trashing,
                          bool shown, QObject* parent)
-    : QObject(parent), logbook_(logbook), context_(context), commands_(commands), shown_(shown),
+    : QObject(parent), logbook_(logbook), context_(context), trashing_(trashing), shown_(shown),
       focus_(logbook.navigation(), ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
@@ -265,7 +265,7 @@ void LogbookPage::deleteSelection() {
         return;
     // The neighbour is read while the selected rows are still listed.
     const std::optional<QString> next = logbook_.neighbourRowId();
-    commands_.moveToTrashWithFeedback(selection);
+    trashing_.moveToTrashWithFeedback(selection);
     logbook_.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
 }
 

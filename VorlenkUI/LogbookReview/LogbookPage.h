@@ -12,7 +12,7 @@
 namespace vorlenk {
 
 class CommandContext;
-class LogbookCommands;
+class MoveToTrashCommands;
 
 // The Logbook page's content column: the logged tasks and projects of the period under their date
 // headers, or the empty state. Each line carries what its view draws: a row's title, where it came from,
@@ -39,8 +39,8 @@ class LogbookPage : public QObject {
 public:
     // `shown`: whether the page starts on screen. One made off screen lays out nothing until it is shown,
     // so its first showing is the one cut to its leading lines.
-    LogbookPage(LogbookStore& logbook, CommandContext& context, LogbookCommands& commands, bool shown = true,
-                QObject* parent = nullptr);
+    LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToTrashCommands& trashing,
+                bool shown = true, QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
     QObject* rowsObject() { return &rows_; }
@@ -85,7 +85,7 @@ private:
 
     LogbookStore& logbook_;
     CommandContext& context_;
-    LogbookCommands& commands_;
+    MoveToTrashCommands& trashing_;
     KeyedRows rows_;
     QString anchor_;
     // The row the keyboard last reached or a click last chose: where the next key moves from.

@@ -5,7 +5,7 @@
 #include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 #include "VorlenkCore/Ranks/RankPosition.h"
-#include "VorlenkCore/ReadModel/TrashBand.h"
+#include "VorlenkCore/ReadModel/Trash/TrashBand.h"
 #include "VorlenkCore/Records/Tags/TagDisplayRow.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardColumn.h"

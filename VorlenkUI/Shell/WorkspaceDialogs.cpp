@@ -3,11 +3,11 @@
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
-#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -295,7 +295,7 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::DeleteProject& d) {
                 if (choice != Choice::relocateTasksFirst && choice != Choice::moveEverythingToTrash)
                     return false;
-                actions_.projects().trashProject(d.id, choice == Choice::moveEverythingToTrash
+                actions_.trashing().trashProject(d.id, choice == Choice::moveEverythingToTrash
                                                            ? TrashContents::trash
                                                            : TrashContents::keep);
                 return true;
@@ -310,7 +310,7 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             [&](const PendingDialog::TrashRecurring& d) {
                 if (choice != Choice::allOccurrences && choice != Choice::thisOccurrence)
                     return false;
-                actions_.selection().trashTasks(
+                actions_.trashing().trashTasks(
                     d.ids, choice == Choice::allOccurrences ? TrashScope::all : TrashScope::thisTask);
                 return true;
             },

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
@@ -244,7 +245,7 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
 
 void ListsSidebarModel::deleteSelected() {
     if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
-        actions_.projects().deleteSidebarItem(*item);
+        actions_.trashing().deleteSidebarItem(*item);
 }
 
 void ListsSidebarModel::startProjectDrag(const QString& key) {

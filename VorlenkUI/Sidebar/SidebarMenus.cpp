@@ -1,6 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
@@ -161,7 +162,7 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.projects().requestCompleteProject(project);
     } else if (command == QStringLiteral("moveToTrash")) {
         // A project with tasks asks first; an empty one goes at once, keeping nothing to decide.
-        actions.projects().deleteSidebarItem(item);
+        actions.trashing().deleteSidebarItem(item);
     }
 }
 
@@ -182,7 +183,7 @@ void SidebarMenus::runArea(const QString& command, const ID<Area>& area, Workspa
     } else if (command == QStringLiteral("collapseAll")) {
         navigation.collapseAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("delete")) {
-        actions.projects().deleteSidebarItem(SidebarItem::area(area));
+        actions.trashing().deleteSidebarItem(SidebarItem::area(area));
     }
 }
 
@@ -199,7 +200,7 @@ void SidebarMenus::runTodaySlot(const QString& command, WorkspaceActions& action
     } else if (active && command == QStringLiteral("clearPlan")) {
         actions.plans().clearPlan(active->id);
     } else if (active && command == QStringLiteral("deletePlan")) {
-        actions.projects().deleteSidebarItem(SidebarItem::plan(active->id));
+        actions.trashing().deleteSidebarItem(SidebarItem::plan(active->id));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -43,11 +44,12 @@ double steadySeconds() {
 } // namespace
 
 TaskEditor::TaskEditor(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
-                       TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
-                       CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminderCommands,
-                       const NotificationSettingsStore* notifications, TaskItem task, QObject* parent)
-    : NotesEditorHost(parent), context_(context), editing_(editing), completion_(completion), tags_(tags),
-      series_(series), subtasks_(subtasks), creation_(creation), moves_(moves),
+                       FlagCommands& flags, TagCommands& tags, SeriesCommands& series,
+                       SubtaskCommands& subtasks, CreationCommands& creation, MoveCommands& moves,
+                       ReminderCommands& reminderCommands, const NotificationSettingsStore* notifications,
+                       TaskItem task, QObject* parent)
+    : NotesEditorHost(parent), context_(context), editing_(editing), completion_(completion), flags_(flags),
+      tags_(tags), series_(series), subtasks_(subtasks), creation_(creation), moves_(moves),
       reminderCommands_(reminderCommands), notifications_(notifications), task_(std::move(task)) {
     model_ = new TaskEditorModel(task_, this);
     connect(model_, &TaskEditorModel::notesChanged, this, &NotesEditorHost::notesTextChanged);
@@ -281,7 +283,7 @@ void TaskEditor::toggleComplete() {
 }
 
 void TaskEditor::toggleFlag() {
-    completion_.toggleFlag(task_.id);
+    flags_.toggleFlag(task_.id);
 }
 
 void TaskEditor::removeTag(const QString& tagId) {

@@ -25,6 +25,7 @@ class CommandContext;
 class CompletionCommands;
 class CreationCommands;
 class EditingCommands;
+class FlagCommands;
 class MoveCommands;
 class NotificationSettingsStore;
 class ReminderCommands;
@@ -76,7 +77,7 @@ public:
     static constexpr double popoverGraceSeconds = 1;
 
     TaskEditor(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
-               TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
+               FlagCommands& flags, TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
                CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminderCommands,
                const NotificationSettingsStore* notifications, TaskItem task, QObject* parent = nullptr);
     ~TaskEditor() override;
@@ -177,6 +178,7 @@ private:
     CommandContext& context_;
     EditingCommands& editing_;
     CompletionCommands& completion_;
+    FlagCommands& flags_;
     TagCommands& tags_;
     SeriesCommands& series_;
     SubtaskCommands& subtasks_;

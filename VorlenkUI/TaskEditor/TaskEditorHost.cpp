@@ -11,13 +11,14 @@
 namespace vorlenk {
 
 TaskEditorHost::TaskEditorHost(CommandContext& context, EditingCommands& editing,
-                               CompletionCommands& completion, TagCommands& tags, SeriesCommands& series,
-                               SubtaskCommands& subtasks, CreationCommands& creation, MoveCommands& moves,
-                               ReminderCommands& reminders, const NotificationSettingsStore* notifications,
-                               QObject* parent)
-    : QObject(parent), context_(context), editing_(editing), completion_(completion), tags_(tags),
-      series_(series), subtasks_(subtasks), creation_(creation), moves_(moves), reminders_(reminders),
-      notifications_(notifications), popover_(context.navigation().presentation().activePopover()) {
+                               CompletionCommands& completion, FlagCommands& flags, TagCommands& tags,
+                               SeriesCommands& series, SubtaskCommands& subtasks, CreationCommands& creation,
+                               MoveCommands& moves, ReminderCommands& reminders,
+                               const NotificationSettingsStore* notifications, QObject* parent)
+    : QObject(parent), context_(context), editing_(editing), completion_(completion), flags_(flags),
+      tags_(tags), series_(series), subtasks_(subtasks), creation_(creation), moves_(moves),
+      reminders_(reminders), notifications_(notifications),
+      popover_(context.navigation().presentation().activePopover()) {
     WindowNavigation& navigation = context_.navigation();
     connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
             &TaskEditorHost::expandedTaskChanged);
@@ -34,8 +35,8 @@ TaskEditor* TaskEditorHost::open(const QString& taskId) {
     const std::optional<TaskItem> task = context_.store().task(ID<TaskItem>(taskId));
     if (!task)
         return nullptr;
-    auto* editor = new TaskEditor(context_, editing_, completion_, tags_, series_, subtasks_, creation_,
-                                  moves_, reminders_, notifications_, *task, this);
+    auto* editor = new TaskEditor(context_, editing_, completion_, flags_, tags_, series_, subtasks_,
+                                  creation_, moves_, reminders_, notifications_, *task, this);
     QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
     // The shift of the rows below comes from the window's row motions and outlives the editor.
     auto* motion = new EditorOpenMotion(&context_.navigation().motion(), task->id, editor);

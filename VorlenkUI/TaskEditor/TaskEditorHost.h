@@ -17,6 +17,7 @@ class CommandContext;
 class CompletionCommands;
 class CreationCommands;
 class EditingCommands;
+class FlagCommands;
 class MoveCommands;
 class NotificationSettingsStore;
 class ReminderCommands;
@@ -39,7 +40,7 @@ class TaskEditorHost : public QObject {
 public:
     // The topics are those its editors act through.
     TaskEditorHost(CommandContext& context, EditingCommands& editing, CompletionCommands& completion,
-                   TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
+                   FlagCommands& flags, TagCommands& tags, SeriesCommands& series, SubtaskCommands& subtasks,
                    CreationCommands& creation, MoveCommands& moves, ReminderCommands& reminders,
                    const NotificationSettingsStore* notifications, QObject* parent = nullptr);
 
@@ -75,6 +76,7 @@ private:
     CommandContext& context_;
     EditingCommands& editing_;
     CompletionCommands& completion_;
+    FlagCommands& flags_;
     TagCommands& tags_;
     SeriesCommands& series_;
     SubtaskCommands& subtasks_;

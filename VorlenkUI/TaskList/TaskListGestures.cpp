@@ -7,6 +7,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
@@ -23,7 +24,7 @@ TaskListGestures::TaskListGestures(Topics topics, const TaskListRows& rows,
                                    const std::shared_ptr<const ListModel>& model)
     : context_(topics.context), completion_(topics.completion), subtasks_(topics.subtasks),
       editing_(topics.editing), keyboard_(topics.keyboard), creation_(topics.creation),
-      sidebarItems_(topics.sidebarItems), rows_(rows), model_(model) {}
+      sidebarItems_(topics.sidebarItems), headings_(topics.headings), rows_(rows), model_(model) {}
 
 const TaskListEntry* TaskListGestures::entry(const QString& rowId) const {
     return rows_.find(rowId);
@@ -141,7 +142,7 @@ void TaskListGestures::cancelEdit(const QString& rowId) {
 
 void TaskListGestures::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
-        sidebarItems_.renameHeader(task->id, title);
+        headings_.renameHeader(task->id, title);
 }
 
 void TaskListGestures::cancelHeaderRename() {

@@ -14,6 +14,7 @@ class CompletionCommands;
 class CreationCommands;
 class EditingCommands;
 class KeyboardActionCommands;
+class HeadingCommands;
 class SidebarItemCommands;
 class SubtaskCommands;
 struct ListModel;
@@ -32,6 +33,7 @@ public:
         KeyboardActionCommands& keyboard;
         CreationCommands& creation;
         SidebarItemCommands& sidebarItems;
+        HeadingCommands& headings;
     };
 
     // The lines and the model pointer are the page's own and outlive this.
@@ -87,6 +89,7 @@ private:
     KeyboardActionCommands& keyboard_;
     CreationCommands& creation_;
     SidebarItemCommands& sidebarItems_;
+    HeadingCommands& headings_;
     const TaskListRows& rows_;
     const std::shared_ptr<const ListModel>& model_;
 };

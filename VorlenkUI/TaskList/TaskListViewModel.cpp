@@ -49,7 +49,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
             {actions_, actions_.moves(), actions_.conversion(), actions_.statusGroups(), actions_.creation()},
             rows_, model_, source_.headerDrop, source_.rowsAcceptDrops, this, [this] { emit dropped(); }),
       gestures_({actions_, actions_.completion(), actions_.subtasks(), actions_.editing(),
-                 actions_.keyboard(), actions_.creation(), actions_.sidebarItems()},
+                 actions_.keyboard(), actions_.creation(), actions_.sidebarItems(), actions_.headings()},
                 rows_, model_),
       reader_(page_, actions_, rows_, model_, source_.model, source_.items) {
     rows_.setParent(this);

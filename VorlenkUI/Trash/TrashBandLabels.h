@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/ReadModel/TrashBand.h"
+#include "VorlenkCore/ReadModel/Trash/TrashBand.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
-#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"

@@ -24,10 +24,10 @@ public:
 TEST_F(ListMenusWindow, ATaskRowsMenuShowsItsEntriesAndRunsTheChosenOne) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().moves(),
-                       stores->actions().plans(), stores->actions().conversion(),
-                       stores->actions().subtasks(), stores->actions().editing(),
-                       stores->actions().projects());
+        RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().flags(),
+                       stores->actions().trashing(), stores->actions().moves(), stores->actions().plans(),
+                       stores->actions().conversion(), stores->actions().subtasks(),
+                       stores->actions().editing(), stores->actions().projects());
         menus.openTaskMenu(bank);
         const QString body = QStringLiteral(R"(
             required property QtObject menus
@@ -193,9 +193,10 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
 // Add to Plan › New Plan… on a task's row: the plan the editor makes holds the task, and the Today slot
 // and the page shown stay as they were.
 TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) {
-    RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().moves(),
-                   stores->actions().plans(), stores->actions().conversion(), stores->actions().subtasks(),
-                   stores->actions().editing(), stores->actions().projects());
+    RowMenus menus(stores->actions(), stores->actions().selection(), stores->actions().flags(),
+                   stores->actions().trashing(), stores->actions().moves(), stores->actions().plans(),
+                   stores->actions().conversion(), stores->actions().subtasks(), stores->actions().editing(),
+                   stores->actions().projects());
     PlanDialogs dialogs(stores->actions(), stores->actions().plans());
     menus.openTaskMenu(bank);
     const QString body = QStringLiteral(R"(

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
@@ -165,10 +166,10 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
     NavigationStore& navigation = stores->navigation();
     // The states the entries that are not enabled in the Inbox need.
     const std::map<CommandID, std::function<void()>> arrange{
-        {CommandID::undo, [&] { published([&] { stores->actions().completion().toggleFlag(plants); }); }},
+        {CommandID::undo, [&] { published([&] { stores->actions().flags().toggleFlag(plants); }); }},
         {CommandID::redo,
          [&] {
-             published([&] { stores->actions().completion().toggleFlag(plants); });
+             published([&] { stores->actions().flags().toggleFlag(plants); });
              published([&] { stores->actions().handler().undoManager()->undo(); });
          }},
         {CommandID::indent, [&] { navigation.setSelectedTaskIds({plants}); }},

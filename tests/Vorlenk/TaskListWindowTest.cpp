@@ -4,9 +4,11 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
@@ -1312,7 +1314,7 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
     // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
     // question's Cancel leaves the occurrence where it is.
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"the command", [&] { stores->actions().selection().deleteSelection(); }},
+        {"the command", [&] { stores->actions().trashing().deleteSelection(); }},
         {"the Delete key", [&] { key(Qt::Key_Delete); }},
         {"Backspace", [&] { key(Qt::Key_Backspace); }},
     };
@@ -1754,7 +1756,7 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     published([&] { actions.series().skipSlot(mow, DayDate{2024, 6, 10}); });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
-    published([&] { actions.completion().toggleFlag(bank); });
+    published([&] { actions.flags().toggleFlag(bank); });
     ASSERT_TRUE(store.task(bank)->isFlagged);
     actions.setUndoToast(std::nullopt);
 

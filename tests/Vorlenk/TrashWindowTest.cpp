@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
@@ -187,7 +188,7 @@ TEST_F(TrashWindowTest, TheUndoToastUndoesItsOwnStepAndHidesOnceItIsNoLongerNewe
 TEST_F(TrashWindowTest, TrashingAndRestoringAProjectSayWhereItWentAndUndoTakesTheToastAway) {
     QQuickItem* toast = item(QStringLiteral("undo-toast"));
     ASSERT_NE(toast, nullptr);
-    published([&] { stores->actions().projects().deleteSidebarItem(SidebarItem::project(kitchen)); });
+    published([&] { stores->actions().trashing().deleteSidebarItem(SidebarItem::project(kitchen)); });
     ASSERT_TRUE(shown(QStringLiteral("undo-toast")));
     EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Moved Kitchen to Trash"));
     // It comes at its own width as it fades in, not growing from an empty capsule.
@@ -200,7 +201,7 @@ TEST_F(TrashWindowTest, TrashingAndRestoringAProjectSayWhereItWentAndUndoTakesTh
     EXPECT_FALSE(stores->actions().undoToast());
     EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 0; }));
 
-    published([&] { stores->actions().projects().deleteSidebarItem(SidebarItem::project(kitchen)); });
+    published([&] { stores->actions().trashing().deleteSidebarItem(SidebarItem::project(kitchen)); });
     chooseFromMenu("trash", "showTrash");
     const QString kitchenRow = QStringLiteral("project:") + kitchen.rawValue;
     ASSERT_TRUE(shown(QStringLiteral("trash-row-") + kitchenRow));

@@ -29,7 +29,7 @@
 #include "VorlenkCore/Notes/NoteTable.h"
 #include "VorlenkCore/Ranks/RankError.h"
 #include "VorlenkCore/Ranks/RankGap.h"
-#include "VorlenkCore/ReadModel/TrashBand.h"
+#include "VorlenkCore/ReadModel/Trash/TrashBand.h"
 #include "VorlenkCore/Records/AreaType.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/CollectionMatchLogic.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/CanonicalJson.h"
 #include "VorlenkCore/API/Requests/APIClient.h"
-#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/Sync/DataGeneration.h"
 #include "VorlenkCore/Values/RankBucket.h"
 

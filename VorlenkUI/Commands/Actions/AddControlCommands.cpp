@@ -9,6 +9,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
@@ -79,7 +80,7 @@ bool AddControlCommands::runAddCommand(AddCommand command) {
         projects_.newArea();
         return true;
     case AddCommand::newHeader:
-        sidebarItems_.newHeader();
+        headings_.newHeader();
         return true;
     case AddCommand::newTag:
         tags_.newTag();

@@ -11,6 +11,7 @@ namespace vorlenk {
 class CollectionCommands;
 class CommandContext;
 class DraftCommands;
+class HeadingCommands;
 class PlanCommands;
 class ProjectCommands;
 class SidebarItemCommands;
@@ -21,10 +22,10 @@ class TagCommands;
 class AddControlCommands {
 public:
     AddControlCommands(CommandContext& context, DraftCommands& drafts, SidebarItemCommands& sidebarItems,
-                       ProjectCommands& projects, TagCommands& tags, CollectionCommands& collections,
-                       PlanCommands& plans)
-        : context_(context), drafts_(drafts), sidebarItems_(sidebarItems), projects_(projects), tags_(tags),
-          collections_(collections), plans_(plans) {}
+                       HeadingCommands& headings, ProjectCommands& projects, TagCommands& tags,
+                       CollectionCommands& collections, PlanCommands& plans)
+        : context_(context), drafts_(drafts), sidebarItems_(sidebarItems), headings_(headings),
+          projects_(projects), tags_(tags), collections_(collections), plans_(plans) {}
 
     AddScreen addScreen();
     std::optional<AddControlPlan> addControlPlan();
@@ -36,6 +37,7 @@ private:
     CommandContext& context_;
     DraftCommands& drafts_;
     SidebarItemCommands& sidebarItems_;
+    HeadingCommands& headings_;
     ProjectCommands& projects_;
     TagCommands& tags_;
     CollectionCommands& collections_;

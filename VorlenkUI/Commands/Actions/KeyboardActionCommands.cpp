@@ -1,9 +1,10 @@
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
@@ -350,14 +351,14 @@ void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStor
         }
         // The Trash asks before deleting for good; every other view moves tasks to
         // the Trash.
-        selection_.deleteSelection();
+        trashing_.deleteSelection();
         return;
     }
     PresentationStore& presentation = context_.navigation().presentation();
     switch (view) {
     case AppView::lists:
         if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
-            projects_.deleteSidebarItem(*item);
+            trashing_.deleteSidebarItem(*item);
         return;
     case AppView::tags:
         if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
@@ -366,7 +367,7 @@ void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStor
     case AppView::review:
         if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
             if (context_.store().tasksInProject(*project).empty())
-                projects_.trashProject(*project, TrashContents::keep);
+                trashing_.trashProject(*project, TrashContents::keep);
             else
                 presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
         }

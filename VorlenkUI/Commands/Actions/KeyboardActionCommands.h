@@ -13,6 +13,7 @@ class CommandContext;
 class EditingCommands;
 class KeyboardStores;
 class MoveCommands;
+class MoveToTrashCommands;
 class ProjectCommands;
 class SelectionCommands;
 class SidebarItemCommands;
@@ -25,9 +26,9 @@ struct VimAction;
 class KeyboardActionCommands {
 public:
     KeyboardActionCommands(CommandContext& context, MoveCommands& moves, EditingCommands& editing,
-                           SelectionCommands& selection, SidebarItemCommands& sidebarItems,
-                           ProjectCommands& projects)
-        : context_(context), moves_(moves), editing_(editing), selection_(selection),
+                           SelectionCommands& selection, MoveToTrashCommands& trashing,
+                           SidebarItemCommands& sidebarItems, ProjectCommands& projects)
+        : context_(context), moves_(moves), editing_(editing), selection_(selection), trashing_(trashing),
           sidebarItems_(sidebarItems), projects_(projects) {}
 
     void performVimAction(const VimAction& action, KeyboardStores& stores);
@@ -66,6 +67,7 @@ private:
     MoveCommands& moves_;
     EditingCommands& editing_;
     SelectionCommands& selection_;
+    MoveToTrashCommands& trashing_;
     SidebarItemCommands& sidebarItems_;
     ProjectCommands& projects_;
     // The ends of the range the list keys extend: where it started and the row it

@@ -6,7 +6,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookDateContext.h"
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"

@@ -3,8 +3,9 @@
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
@@ -51,7 +52,7 @@ void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
     };
     switch (action) {
     case SwipeAction::flag:
-        completion_.toggleFlag(id);
+        flags_.toggleFlag(id);
         return;
     case SwipeAction::move:
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
@@ -76,7 +77,7 @@ void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
         });
         return;
     case SwipeAction::trash:
-        withTargets({id}, [this] { selection_.deleteSelection(); });
+        withTargets({id}, [this] { trashing_.deleteSelection(); });
         return;
     }
 }
@@ -114,13 +115,13 @@ void TouchCommands::performBulk(BulkAction action) {
     case BulkAction::flag: {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
         const quint64 before = context_.newestUndoStep();
-        context_.inUndoGroup(name, [this] { selection_.flagSelection(); });
+        context_.inUndoGroup(name, [this] { flags_.flagSelection(); });
         if (context_.usesTouchSurfaces())
             context_.showUndoToast(name, before);
         return;
     }
     case BulkAction::trash:
-        selection_.deleteSelection();
+        trashing_.deleteSelection();
         return;
     }
 }

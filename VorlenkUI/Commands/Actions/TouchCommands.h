@@ -14,9 +14,10 @@
 namespace vorlenk {
 
 class CommandContext;
-class CompletionCommands;
 class CreationCommands;
+class FlagCommands;
 class MoveCommands;
+class MoveToTrashCommands;
 class PlacementCommands;
 class SelectionCommands;
 struct ListRow;
@@ -25,9 +26,10 @@ struct ListRow;
 // section.
 class TouchCommands {
 public:
-    TouchCommands(CommandContext& context, CompletionCommands& completion, SelectionCommands& selection,
-                  MoveCommands& moves, PlacementCommands& placement, CreationCommands& creation)
-        : context_(context), completion_(completion), selection_(selection), moves_(moves),
+    TouchCommands(CommandContext& context, FlagCommands& flags, SelectionCommands& selection,
+                  MoveToTrashCommands& trashing, MoveCommands& moves, PlacementCommands& placement,
+                  CreationCommands& creation)
+        : context_(context), flags_(flags), selection_(selection), trashing_(trashing), moves_(moves),
           placement_(placement), creation_(creation) {}
 
     // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
@@ -54,8 +56,9 @@ public:
 
 private:
     CommandContext& context_;
-    CompletionCommands& completion_;
+    FlagCommands& flags_;
     SelectionCommands& selection_;
+    MoveToTrashCommands& trashing_;
     MoveCommands& moves_;
     PlacementCommands& placement_;
     CreationCommands& creation_;

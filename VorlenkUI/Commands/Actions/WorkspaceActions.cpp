@@ -8,6 +8,7 @@
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
@@ -19,6 +20,8 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
@@ -39,7 +42,7 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       projects_(std::make_unique<ProjectCommands>(*this)),
       placement_(std::make_unique<PlacementCommands>(*this)),
       conversion_(std::make_unique<ConversionCommands>(*this)),
-      completion_(std::make_unique<CompletionCommands>(*this)),
+      completion_(std::make_unique<CompletionCommands>(*this)), flags_(std::make_unique<FlagCommands>(*this)),
       logbook_(std::make_unique<LogbookCommands>(*this)), plans_(std::make_unique<PlanCommands>(*this)),
       reminders_(std::make_unique<ReminderCommands>(*this)), reveal_(std::make_unique<RevealCommands>(*this)),
       series_(std::make_unique<SeriesCommands>(*this)),
@@ -47,17 +50,19 @@ WorkspaceActions::WorkspaceActions(WorkspaceStore& store, WindowNavigation& navi
       subtasks_(std::make_unique<SubtaskCommands>(*this)), tags_(std::make_unique<TagCommands>(*this)),
       trashView_(std::make_unique<TrashViewCommands>(*this)),
       editing_(std::make_unique<EditingCommands>(*this, *series_)),
-      selection_(std::make_unique<SelectionCommands>(*this, *completion_, *projects_, *trashView_)),
+      selection_(std::make_unique<SelectionCommands>(*this, *completion_)),
+      trashing_(std::make_unique<MoveToTrashCommands>(*this, *selection_, *trashView_)),
+      headings_(std::make_unique<HeadingCommands>(*this, *editing_)),
       clipboard_(std::make_unique<ClipboardCommands>(*this, *selection_)),
       drafts_(std::make_unique<DraftCommands>(*this)),
-      sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *editing_, *tags_, *collections_)),
+      sidebarItems_(std::make_unique<SidebarItemCommands>(*this, *tags_, *collections_)),
       moves_(std::make_unique<MoveCommands>(*this, *placement_, *statusGroups_, *plans_, *selection_)),
       creation_(std::make_unique<CreationCommands>(*this, *placement_, *editing_, *clipboard_, *moves_)),
-      addControl_(std::make_unique<AddControlCommands>(*this, *drafts_, *sidebarItems_, *projects_, *tags_,
-                                                       *collections_, *plans_)),
-      keyboard_(std::make_unique<KeyboardActionCommands>(*this, *moves_, *editing_, *selection_,
+      addControl_(std::make_unique<AddControlCommands>(*this, *drafts_, *sidebarItems_, *headings_,
+                                                       *projects_, *tags_, *collections_, *plans_)),
+      keyboard_(std::make_unique<KeyboardActionCommands>(*this, *moves_, *editing_, *selection_, *trashing_,
                                                          *sidebarItems_, *projects_)),
-      touch_(std::make_unique<TouchCommands>(*this, *completion_, *selection_, *moves_, *placement_,
+      touch_(std::make_unique<TouchCommands>(*this, *flags_, *selection_, *trashing_, *moves_, *placement_,
                                              *creation_)) {}
 
 WorkspaceActions::~WorkspaceActions() = default;

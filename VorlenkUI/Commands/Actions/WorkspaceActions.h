@@ -21,6 +21,9 @@ class DraftCommands;
 class ClipboardCommands;
 class SelectionCommands;
 class EditingCommands;
+class FlagCommands;
+class HeadingCommands;
+class MoveToTrashCommands;
 class ProjectCommands;
 class PlacementCommands;
 class ConversionCommands;
@@ -60,6 +63,9 @@ public:
     PlacementCommands& placement() const { return *placement_; }
     ConversionCommands& conversion() const { return *conversion_; }
     CompletionCommands& completion() const { return *completion_; }
+    FlagCommands& flags() const { return *flags_; }
+    HeadingCommands& headings() const { return *headings_; }
+    MoveToTrashCommands& trashing() const { return *trashing_; }
     LogbookCommands& logbook() const { return *logbook_; }
     PlanCommands& plans() const { return *plans_; }
     ReminderCommands& reminders() const { return *reminders_; }
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<PlacementCommands> placement_;
     std::unique_ptr<ConversionCommands> conversion_;
     std::unique_ptr<CompletionCommands> completion_;
+    std::unique_ptr<FlagCommands> flags_;
     std::unique_ptr<LogbookCommands> logbook_;
     std::unique_ptr<PlanCommands> plans_;
     std::unique_ptr<ReminderCommands> reminders_;
@@ -106,6 +113,8 @@ private:
     // Each made after the topics it is made with.
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<SelectionCommands> selection_;
+    std::unique_ptr<MoveToTrashCommands> trashing_;
+    std::unique_ptr<HeadingCommands> headings_;
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<DraftCommands> drafts_;
     std::unique_ptr<SidebarItemCommands> sidebarItems_;

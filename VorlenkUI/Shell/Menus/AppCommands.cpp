@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
@@ -13,6 +14,8 @@
 #include "VorlenkUI/Commands/Actions/Tasks/ConversionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -253,8 +256,8 @@ AppMenu AppCommands::fileMenu() const {
                 }),
         command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),
-        command(CommandID::newHeader, actions.sidebarItems().canAddHeader(),
-                [&actions] { actions.sidebarItems().newHeader(); }),
+        command(CommandID::newHeader, actions.headings().canAddHeader(),
+                [&actions] { actions.headings().newHeader(); }),
         command(CommandID::newTag, true, [&actions] { actions.tags().newTag(); }),
         command(CommandID::newCollection, true, [&actions] { actions.collections().newCollection(); }),
     };
@@ -372,7 +375,7 @@ AppMenu AppCommands::taskMenu() const {
     WorkspaceActions& actions = stores_->actions();
     const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
     const bool selection = actions.hasTaskSelection();
-    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.selection().flagSelection(); });
+    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.flags().flagSelection(); });
     // Checked while everything it acts on is flagged.
     const std::vector<TaskItem> targets = actions.targetTasks();
     flag.kind = Kind::toggle;
@@ -418,7 +421,7 @@ AppMenu AppCommands::taskMenu() const {
     subtasks.checked = subtasksOf && navigation.isTaskExpanded(*subtasksOf);
     items.push_back(std::move(subtasks));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::delete_, true, [&actions] { actions.selection().deleteSelection(); }));
+    items.push_back(command(CommandID::delete_, true, [&actions] { actions.trashing().deleteSelection(); }));
     return menu("task", "menu.task", "Task", std::move(items));
 }
 

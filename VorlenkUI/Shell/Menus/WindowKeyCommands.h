@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/Pages/WindowPageStores.h"
@@ -29,7 +29,7 @@ public:
     qsizetype pageRowCount() const override { return pageRows_; }
     // Set by the view as the list's height changes: how many rows a page of it shows.
     void setPageRowCount(qsizetype rows) { pageRows_ = rows; }
-    void deleteSelection() override { stores_.actions().selection().deleteSelection(); }
+    void deleteSelection() override { stores_.actions().trashing().deleteSelection(); }
     // A match toggles the tag on the tasks the commands act on; the leader twice opens the tag picker.
     bool handleTagShortcut(QChar key, const QDateTime& now) override;
     void resetTagShortcut() override { tagMatcher_.reset(); }

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
 
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -139,7 +140,7 @@ TEST_F(AccountMenuModelTest, TheGlyphShowsTheStatusOnlyWhenItNeedsAttention) {
 
 TEST_F(AccountMenuModelTest, TheTrashEntryCountsTheTrashAndOpensIt) {
     EXPECT_TRUE(shape().contains(QStringLiteral("button:account-menu-trash:Trash")));
-    published([&] { stores->actions().logbook().moveToTrash(EntitySelection{{dig}, {}}); });
+    published([&] { stores->actions().trashing().moveToTrash(EntitySelection{{dig}, {}}); });
     EXPECT_TRUE(shape().contains(QStringLiteral("button:account-menu-trash:Trash (1)")));
     EXPECT_TRUE(menu->trigger(QStringLiteral("account-menu-trash")));
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Account/SidebarFooterModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -182,10 +183,10 @@ TEST_F(SyncStatusPopoverTest, PendingOfflineAndBusyDecideTheLinesAndButtons) {
 TEST_F(SyncStatusPopoverTest, TheTrashRowCountsTheTrashAndOpensIt) {
     EXPECT_EQ(popover->trashCount(), QString());
     EXPECT_EQ(popover->trashLabel(), QStringLiteral("Trash"));
-    published([&] { stores->actions().logbook().moveToTrash(EntitySelection{{dig}, {}}); });
+    published([&] { stores->actions().trashing().moveToTrash(EntitySelection{{dig}, {}}); });
     EXPECT_EQ(popover->trashCount(), QStringLiteral("1"));
     EXPECT_EQ(popover->trashLabel(), QStringLiteral("Trash, 1 item"));
-    published([&] { stores->actions().logbook().moveToTrash(EntitySelection{{rent}, {}}); });
+    published([&] { stores->actions().trashing().moveToTrash(EntitySelection{{rent}, {}}); });
     EXPECT_EQ(popover->trashLabel(), QStringLiteral("Trash, 2 items"));
     popover->openTrash();
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);

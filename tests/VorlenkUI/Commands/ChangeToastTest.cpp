@@ -2,12 +2,14 @@
 
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
@@ -183,7 +185,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {"a", "b"},
-         [](Confirmations& t) { t.actions.selection().deleteSelection(); },
+         [](Confirmations& t) { t.actions.trashing().deleteSelection(); },
          QStringLiteral("Moved 2 tasks to Trash")},
         {"the Delete key on a row",
          AppView::lists,
@@ -201,20 +203,20 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("p"), TrashContents::trash); },
+         [](Confirmations& t) { t.actions.trashing().trashProject(ID<Project>("p"), TrashContents::trash); },
          QStringLiteral("Moved Plans to Trash")},
         {"the project dialog's Relocate Tasks First",
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.projects().trashProject(ID<Project>("ph"), TrashContents::keep); },
+         [](Confirmations& t) { t.actions.trashing().trashProject(ID<Project>("ph"), TrashContents::keep); },
          QStringLiteral("Moved House to Trash")},
         {"a logged row to the Trash",
          AppView::logbook,
          std::nullopt,
          {},
          [](Confirmations& t) {
-             t.actions.logbook().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}});
+             t.actions.trashing().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}});
          },
          QStringLiteral("Moved task to Trash")},
         {"a project put back from the Trash",
@@ -234,7 +236,7 @@ TEST_F(Confirmations, EveryWayOfGivingACommandConfirmsTheSameWay) {
          AppView::lists,
          inbox,
          {},
-         [](Confirmations& t) { t.actions.completion().toggleFlag(ID<TaskItem>("a")); },
+         [](Confirmations& t) { t.actions.flags().toggleFlag(ID<TaskItem>("a")); },
          std::nullopt},
         {"a reorder drop",
          AppView::lists,
@@ -333,7 +335,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Added Calls to 1 task"));
     const QUuid notice = actions.statusToast()->id;
-    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.flags().toggleFlag(ID<TaskItem>("c")); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->id, notice);
     published([&] { undo.undo(); });
@@ -353,7 +355,7 @@ TEST_F(Confirmations, AToastGoesWhenItsChangeIsUndone) {
 
     // A notice that tells of no change is left to its own time.
     actions.showStatus(QStringLiteral("Hello"));
-    published([&] { actions.completion().toggleFlag(ID<TaskItem>("c")); });
+    published([&] { actions.flags().toggleFlag(ID<TaskItem>("c")); });
     published([&] { undo.undo(); });
     ASSERT_TRUE(actions.statusToast());
     EXPECT_EQ(actions.statusToast()->text, QStringLiteral("Hello"));

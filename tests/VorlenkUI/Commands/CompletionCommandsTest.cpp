@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -248,13 +249,13 @@ TEST_F(Completion, StepsThatCompleteAreTheirOwnUndoStep) {
 }
 
 TEST_F(Completion, ToggleFlag) {
-    published([&] { actions.completion().toggleFlag("a"); });
+    published([&] { actions.flags().toggleFlag("a"); });
     EXPECT_TRUE(stored("a").isFlagged);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
-    published([&] { actions.completion().toggleFlag("b"); });
+    published([&] { actions.flags().toggleFlag("b"); });
     EXPECT_FALSE(stored("b").isFlagged);
     const quint64 step = undo.undoStepSerial();
-    actions.completion().toggleFlag("gone");
+    actions.flags().toggleFlag("gone");
     EXPECT_EQ(undo.undoStepSerial(), step);
     EXPECT_TRUE(actions.lastError().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
@@ -126,7 +127,7 @@ TEST_F(LogbookTrash, LoggedRowsComeBackOrGoToTheTrash) {
     EXPECT_TRUE(store.task(ID<TaskItem>("ci")));
 
     const quint64 step = undo.undoStepSerial();
-    actions.logbook().moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}});
+    actions.trashing().moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     ASSERT_TRUE(waitUntil([&] {
         return store.project(ID<Project>("pc"))->isTrashed && store.project(ID<Project>("pd"))->isTrashed;
@@ -136,7 +137,7 @@ TEST_F(LogbookTrash, LoggedRowsComeBackOrGoToTheTrash) {
     ASSERT_TRUE(waitUntil([&] {
         return !store.project(ID<Project>("pc"))->isTrashed && !store.project(ID<Project>("pd"))->isTrashed;
     }));
-    actions.logbook().moveToTrash({});
+    actions.trashing().moveToTrash({});
     actions.logbook().restoreFromLogbook({});
     EXPECT_EQ(undo.undoStepSerial(), step);
 }

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/DropTarget.h"
@@ -291,7 +292,7 @@ TEST_F(Moves, RenamingAHeaderClosesItsEditor) {
         SCOPED_TRACE(c.typed);
         navigation.expanded = ID<TaskItem>("hd");
         const quint64 step = undo.undoStepSerial();
-        actions.sidebarItems().renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
+        actions.headings().renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
         EXPECT_FALSE(navigation.expanded);
         EXPECT_EQ(undo.undoStepSerial() != step, c.renames);
         ASSERT_TRUE(waitUntil([&] { return stored("hd").title == c.title; }));

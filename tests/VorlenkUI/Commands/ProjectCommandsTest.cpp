@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -133,7 +134,7 @@ TEST_F(Projects, DeletingSidebarItemsAsksOrTrashes) {
         SCOPED_TRACE(c.name);
         navigation.presentationStore.setPendingDialog(std::nullopt);
         const quint64 step = undo.undoStepSerial();
-        actions.projects().deleteSidebarItem(c.item);
+        actions.trashing().deleteSidebarItem(c.item);
         EXPECT_EQ(navigation.presentationStore.pendingDialog(), c.dialog);
         EXPECT_EQ(undo.undoStepSerial() != step, c.trashed);
     }
@@ -141,7 +142,7 @@ TEST_F(Projects, DeletingSidebarItemsAsksOrTrashes) {
     ASSERT_TRUE(waitUntil([&] { return store.project(ID<Project>("px"))->isTrashed; }));
     undo.undo();
     EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("px"))->isTrashed; }));
-    actions.projects().deleteSidebarItem(SidebarItem::plan(ID<Plan>("pl")));
+    actions.trashing().deleteSidebarItem(SidebarItem::plan(ID<Plan>("pl")));
     EXPECT_EQ(navigation.presentationStore.planPendingDeletion(), ID<Plan>("pl"));
 }
 
@@ -160,7 +161,7 @@ TEST_F(Projects, TrashingTheShownProjectShowsTheInbox) {
         SCOPED_TRACE(c.name);
         navigation.select(c.shown);
         const qint64 warnings = actions.warningFeedback();
-        published([&] { actions.projects().trashProject(ID<Project>("ph"), TrashContents::trash); });
+        published([&] { actions.trashing().trashProject(ID<Project>("ph"), TrashContents::trash); });
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move House to Trash"));
         EXPECT_TRUE(navigation.forgottenProjects.contains(ID<Project>("ph")));
@@ -173,7 +174,7 @@ TEST_F(Projects, TrashingTheShownProjectShowsTheInbox) {
     // A failed trash still warns, and keeps the page.
     navigation.select(SidebarItem::project(ID<Project>("ph")));
     const qint64 warnings = actions.warningFeedback();
-    actions.projects().trashProject(ID<Project>("gone"), TrashContents::keep);
+    actions.trashing().trashProject(ID<Project>("gone"), TrashContents::keep);
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(navigation.currentItem(), SidebarItem::project(ID<Project>("ph")));
 }

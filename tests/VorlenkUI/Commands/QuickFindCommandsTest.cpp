@@ -1,5 +1,5 @@
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,9 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -87,7 +89,7 @@ TEST_F(Selection, CompleteAndFlagSetAllTargetsAlikeUnlessAllAlreadyAre) {
     for (const ToggleCase& c : flagging) {
         SCOPED_TRACE(c.name);
         actions.setTargetOverride(c.targets);
-        actions.selection().flagSelection();
+        actions.flags().flagSelection();
         actions.setTargetOverride(std::nullopt);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
         const auto all = [&](bool flagged) {
@@ -105,7 +107,7 @@ TEST_F(Selection, CompleteAndFlagSetAllTargetsAlikeUnlessAllAlreadyAre) {
     const quint64 step = undo.undoStepSerial();
     navigation.selected.clear();
     actions.selection().completeSelection();
-    actions.selection().flagSelection();
+    actions.flags().flagSelection();
     EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
@@ -169,13 +171,13 @@ TEST_F(Selection, DeleteAsksWhereItMust) {
         navigation.selected = c.selected;
         navigation.trashSelected = c.trashSelected;
         const quint64 step = undo.undoStepSerial();
-        actions.selection().deleteSelection();
+        actions.trashing().deleteSelection();
         EXPECT_EQ(navigation.presentationStore.pendingDialog(), c.asks);
         EXPECT_EQ(undo.undoStepSerial(), step);
     }
 
     // The answer for every occurrence takes the series along.
-    published([&] { actions.selection().trashTasks(taskIdList({"a", "o1"}), TrashScope::all); });
+    published([&] { actions.trashing().trashTasks(taskIdList({"a", "o1"}), TrashScope::all); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     EXPECT_TRUE(gone("a") && gone("o1") && gone("tpl"));
@@ -184,7 +186,7 @@ TEST_F(Selection, DeleteAsksWhereItMust) {
     navigation.selections.clear();
     navigation.select(SidebarItem::project(ID<Project>("e")));
     navigation.selected.clear();
-    actions.selection().deleteSelection();
+    actions.trashing().deleteSelection();
     EXPECT_TRUE(waitUntil([&] {
         const std::optional<Project> e = store.project(ID<Project>("e"));
         return !e || e->isTrashed;
@@ -251,7 +253,7 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
         actions.setUndoToast(std::nullopt);
         actions.setTargetOverride(c.swiped);
         const quint64 step = undo.undoStepSerial();
-        actions.selection().deleteSelection();
+        actions.trashing().deleteSelection();
         actions.setTargetOverride(std::nullopt);
         EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
@@ -280,8 +282,8 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     const QStringList rows = idsOf(actions.pages().listModel().tasks());
     ASSERT_GE(rows.size(), 3);
     navigation.selected = taskIdSet({rows[rows.size() - 1], rows[rows.size() - 2]});
-    actions.selection().trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
-                                   TrashScope::thisTask);
+    actions.trashing().trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
+                                  TrashScope::thisTask);
     EXPECT_EQ(navigation.selected, taskIdSet({rows[rows.size() - 3]}));
 }
 

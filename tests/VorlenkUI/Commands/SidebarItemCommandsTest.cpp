@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
@@ -197,9 +198,9 @@ TEST_F(SidebarItems, NewHeadersGoBelowTheLastSelectedRow) {
         navigation.select(c.page);
         navigation.selected = taskIdSet(c.selected);
         navigation.expanded.reset();
-        EXPECT_EQ(actions.sidebarItems().canAddHeader(), !c.rows.isEmpty());
+        EXPECT_EQ(actions.headings().canAddHeader(), !c.rows.isEmpty());
         const quint64 step = undo.undoStepSerial();
-        actions.sidebarItems().newHeader();
+        actions.headings().newHeader();
         if (c.rows.isEmpty()) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             continue;

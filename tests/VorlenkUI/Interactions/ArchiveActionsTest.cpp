@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Interactions/ArchiveSwipeAction.h"
 
@@ -57,7 +58,7 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndo) {
         const qint64 warnings = actions.warningFeedback();
         actions.setUndoToast(std::nullopt);
         published([&] {
-            actions.logbook().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}});
+            actions.trashing().moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}});
         });
         EXPECT_TRUE(inTrash(id));
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
@@ -68,7 +69,7 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndo) {
     }
     // Nothing moved, nothing to undo: no toast, even on touch surfaces.
     actions.setUndoToast(std::nullopt);
-    actions.logbook().moveToTrashWithFeedback(EntitySelection{});
+    actions.trashing().moveToTrashWithFeedback(EntitySelection{});
     EXPECT_FALSE(actions.undoToast());
 }
 

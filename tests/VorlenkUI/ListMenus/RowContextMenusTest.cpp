@@ -20,11 +20,12 @@ public:
 
     // The row menus as the window builds them, over this window's topics.
     std::vector<MenuEntry> taskRow(const ID<TaskItem>& id) {
-        return ListMenus::taskRow(actions, actions.selection(), actions.moves(), actions.plans(),
-                                  actions.conversion(), actions.subtasks(), id);
+        return ListMenus::taskRow(actions, actions.selection(), actions.flags(), actions.trashing(),
+                                  actions.moves(), actions.plans(), actions.conversion(), actions.subtasks(),
+                                  id);
     }
     std::vector<MenuEntry> headerRow(const ID<TaskItem>& id) {
-        return ListMenus::headerRow(actions, actions.editing(), actions.selection(), id);
+        return ListMenus::headerRow(actions, actions.editing(), actions.trashing(), id);
     }
     std::vector<MenuEntry> groupHeader(const ID<Project>& id, bool isCollapsed) {
         return ListMenus::groupHeader(actions, actions.projects(), id, isCollapsed);
@@ -341,8 +342,9 @@ TEST_F(RowContextMenus, TheGroupHeaderMenuFoldsShowsAndCompletesTheProject) {
 }
 
 TEST_F(RowContextMenus, TheWindowsMenuModelShowsTheMenuAndRunsItsChoice) {
-    RowMenus menus(actions, actions.selection(), actions.moves(), actions.plans(), actions.conversion(),
-                   actions.subtasks(), actions.editing(), actions.projects());
+    RowMenus menus(actions, actions.selection(), actions.flags(), actions.trashing(), actions.moves(),
+                   actions.plans(), actions.conversion(), actions.subtasks(), actions.editing(),
+                   actions.projects());
     menus.openTaskMenu(QStringLiteral("a"));
     const QVariantList entries = menus.menu().entriesVariant();
     ASSERT_FALSE(entries.isEmpty());

@@ -1,6 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
 
@@ -50,7 +50,7 @@ public:
 };
 
 TEST_F(LogbookPageTest, LinesCarryTitlesWhereFromAndWhen) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     const KeyedRows& rows = page.rows();
     const struct {
         const char* id;
@@ -89,7 +89,7 @@ TEST_F(LogbookPageTest, LinesCarryTitlesWhereFromAndWhen) {
 }
 
 TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     EXPECT_TRUE(line(page.rows(), "project:pp").value("manifest").toList().isEmpty());
     EXPECT_EQ(line(page.rows(), "project:pp").value("foldLabel"), QStringLiteral("Show the project's tasks"));
     page.toggle(QStringLiteral("project:pp"));
@@ -112,7 +112,7 @@ TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
 }
 
 TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     const struct {
         const char* name;
         const char* clicked;
@@ -140,7 +140,7 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
 // Home and End to either end, the page keys a page of rows on, Shift extending from the row chosen last;
 // each answers the row reached for the view to scroll to.
 TEST_F(LogbookPageTest, KeysMoveAndExtendTheSelectionOverTheHeaders) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     QStringList lines;
     for (const KeyedRows::Line& l : page.rows().lines())
         if (l.values.value("kind").toString() != QLatin1String("header"))
@@ -181,7 +181,7 @@ TEST_F(LogbookPageTest, KeysMoveAndExtendTheSelectionOverTheHeaders) {
 }
 
 TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     // Shown: ta, tb, tc, par, pp, then last year's.
     const QStringList order = LogbookStore::rowIds(logbook.rows());
     ASSERT_EQ(order.indexOf("task:tb") + 1, order.indexOf("task:tc"));
@@ -211,7 +211,7 @@ TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
 }
 
 TEST_F(LogbookPageTest, AnEmptyPeriodSaysWhyItIsEmpty) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     logbook.setFilter(LogbookDateFilter::older);
     EXPECT_TRUE(page.emptyShown());
     EXPECT_EQ(page.rows().count(), 0);
@@ -291,7 +291,7 @@ public:
 };
 
 TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHiddenItWaits) {
-    LogbookPage page(logbook, actions, actions.logbook());
+    LogbookPage page(logbook, actions, actions.trashing());
     const int all = int(logbook.items().size());
     ASSERT_GT(all, 150);
     EXPECT_EQ(page.rows().count(), 80);

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
@@ -143,7 +144,7 @@ TEST_F(WorkspaceDialogsTest, TheTrashDialogCountsWhatRelocatingTakesOutOfTheProj
               QStringLiteral("Relocate its 4 tasks to the Inbox first, or move everything to Trash."));
 
     // Relocating takes those four out of the project, the subtask with its parent.
-    published([&] { stores->actions().projects().trashProject(garden, TrashContents::keep); });
+    published([&] { stores->actions().trashing().trashProject(garden, TrashContents::keep); });
     for (const ID<TaskItem>& id : {dig, rake, compost, autumn}) {
         const std::optional<TaskItem> relocated = store.task(id);
         ASSERT_TRUE(relocated) << id.rawValue.toStdString();
@@ -324,7 +325,7 @@ const Answer answers[] = {
      }},
     {"empty the trash",
      [](ShellFixture& f) {
-         f.stores->actions().selection().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
+         f.stores->actions().trashing().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
          EXPECT_TRUE(waitUntil([&] { return trashedTask(f, ShellFixture::rent); }));
          return PendingDialog{PendingDialog::EmptyTrash{1}};
      },

@@ -51,10 +51,10 @@ public:
     // An editor of the task, open in the window as the task list makes it.
     std::unique_ptr<TaskEditor> editorOf(const char* id) {
         navigation.expanded = ID<TaskItem>(id);
-        auto editor =
-            std::make_unique<TaskEditor>(actions, actions.editing(), actions.completion(), actions.tags(),
-                                         actions.series(), actions.subtasks(), actions.creation(),
-                                         actions.moves(), actions.reminders(), nullptr, stored(id));
+        auto editor = std::make_unique<TaskEditor>(actions, actions.editing(), actions.completion(),
+                                                   actions.flags(), actions.tags(), actions.series(),
+                                                   actions.subtasks(), actions.creation(), actions.moves(),
+                                                   actions.reminders(), nullptr, stored(id));
         editor->setLater([this](int milliseconds, std::function<void()> step) {
             pending.push_back({milliseconds, std::move(step)});
         });

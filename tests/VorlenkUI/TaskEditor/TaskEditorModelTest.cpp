@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 
@@ -169,7 +170,7 @@ TEST_F(TaskEditorModelTest, AFinishedModelNeverWrites) {
 
 TEST_F(TaskEditorModelTest, AGoneTaskIsNotWritten) {
     TaskEditorModel model(stored("ed"));
-    published([&] { actions.selection().trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
+    published([&] { actions.trashing().trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
     model.setTitle(QStringLiteral("Late"));
     const quint64 serial = undo.undoStepSerial();
     model.commit(actions.editing(), actions.series(), QStringLiteral("blur"));

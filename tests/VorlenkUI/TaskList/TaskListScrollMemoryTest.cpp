@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/ListScrollMemory.h"
@@ -47,7 +48,7 @@ TEST_F(TaskListScrollMemory, APageBuiltAgainOpensAtTheRowItLeftAt) {
     EXPECT_EQ(other->restoreTopIndex(), 0);
 
     // The remembered row gone from the page: the same place.
-    published([&] { actions.selection().trashTasks({ID<TaskItem>("c")}, TrashScope::thisTask); });
+    published([&] { actions.trashing().trashTasks({ID<TaskItem>("c")}, TrashScope::thisTask); });
     again->refresh();
     EXPECT_EQ(again->restoreTopIndex(), std::min(topC, int(again->rows().entries().size()) - 1));
 }

@@ -671,8 +671,9 @@ TEST_F(TaskListViewModelTest, LayoutContrastAndDensityChangesReachTheRowsAtOnce)
 
 TEST_F(TaskListViewModelTest, TaskAndHeaderRowsBuildTheirContextMenuAndOtherLinesNone) {
     auto list = open(plans);
-    RowMenus menus(actions, actions.selection(), actions.moves(), actions.plans(), actions.conversion(),
-                   actions.subtasks(), actions.editing(), actions.projects());
+    RowMenus menus(actions, actions.selection(), actions.flags(), actions.trashing(), actions.moves(),
+                   actions.plans(), actions.conversion(), actions.subtasks(), actions.editing(),
+                   actions.projects());
     const struct {
         const char* row;
         const char* offers;
@@ -701,8 +702,9 @@ TEST_F(TaskListViewModelTest, TaskAndHeaderRowsBuildTheirContextMenuAndOtherLine
 TEST_F(TaskListViewModelTest, AProjectGroupsHeaderOpensItsProjectsMenuAndOtherSectionHeadersNone) {
     const ViewPage anytime{AppView::lists, SidebarItem::list(GtdList::anytime)};
     auto list = open(anytime);
-    RowMenus menus(actions, actions.selection(), actions.moves(), actions.plans(), actions.conversion(),
-                   actions.subtasks(), actions.editing(), actions.projects());
+    RowMenus menus(actions, actions.selection(), actions.flags(), actions.trashing(), actions.moves(),
+                   actions.plans(), actions.conversion(), actions.subtasks(), actions.editing(),
+                   actions.projects());
     int groups = 0;
     for (const TaskListEntry& entry : list->rows().entries()) {
         if (entry.kind != TaskListEntry::Kind::section)

@@ -12,18 +12,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-// The name a toast gives the one project of a selection; empty unless it holds exactly one.
-QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>& projects) {
-    if (projects.size() != 1)
-        return {};
-    const std::optional<Project> project = store.project(projects.front());
-    return project ? project->name : QString();
-}
-
-} // namespace
-
 EntitySelection LogbookCommands::sweepSelection(LogbookSweepScope scope) {
     const WorkspaceSnapshot& snapshot = context_.store().snapshot();
     switch (scope) {
@@ -118,30 +106,6 @@ void LogbookCommands::restoreFromLogbook(const EntitySelection& selection) {
         return;
     context_.perform(Mutation::RestoreFromLogbook{selection},
                      uiText("command.restoreFromLogbook", "Restore to Live Work"));
-}
-
-void LogbookCommands::moveToTrash(const EntitySelection& selection) {
-    if (selection.count() == 0)
-        return;
-    const QString name = uiText("command.moveToTrash", "Move to Trash");
-    const quint64 before = context_.newestUndoStep();
-    context_.inUndoGroup(name, [&] {
-        if (!selection.tasks.empty())
-            context_.perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt},
-                             name);
-        for (const ID<Project>& project : selection.projects)
-            context_.perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
-    });
-    // A failed or empty move made no step and so offers nothing to undo.
-    context_.confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()),
-                                                qint64(selection.projects.size()),
-                                                projectName(context_.store(), selection.projects)},
-                           before);
-}
-
-void LogbookCommands::moveToTrashWithFeedback(const EntitySelection& selection) {
-    context_.addWarningFeedback();
-    moveToTrash(selection);
 }
 
 void LogbookCommands::putBackWithFeedback(const EntitySelection& selection) {

@@ -7,8 +7,8 @@ namespace vorlenk {
 
 class CommandContext;
 
-// The Logbook's commands of one window: sweeping completed items into it, putting logged items back and
-// moving them to the Trash.
+// The Logbook's commands of one window: sweeping completed items into it and putting logged items back
+// (moving them to the Trash is MoveToTrashCommands').
 class LogbookCommands {
 public:
     explicit LogbookCommands(CommandContext& context) : context_(context) {}
@@ -20,10 +20,6 @@ public:
     EntitySelection currentViewSweepSelection();
     void sweepCompleted(LogbookSweepScope scope);
     void restoreFromLogbook(const EntitySelection& selection);
-    // Logged rows to the Trash, one undo step, confirmed in a toast.
-    void moveToTrash(const EntitySelection& selection);
-    // The Logbook's confirmed Move to Trash: warning feedback, then the move.
-    void moveToTrashWithFeedback(const EntitySelection& selection);
     // The Logbook's put back, with completion feedback.
     void putBackWithFeedback(const EntitySelection& selection);
 

@@ -85,39 +85,6 @@ void ProjectCommands::toggleProjectDetails(const ID<Project>& id) {
         context_.navigation().toggleProjectDetails(id);
 }
 
-void ProjectCommands::deleteSidebarItem(const SidebarItem& item) {
-    PresentationStore& presentation = context_.navigation().presentation();
-    if (const ID<Project>* project = item.get<ID<Project>>()) {
-        if (context_.store().tasksInProject(*project).empty())
-            trashProject(*project, TrashContents::keep);
-        else
-            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
-    } else if (const ID<Area>* area = item.get<ID<Area>>()) {
-        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteArea{*area}});
-    } else if (const ID<Tag>* tag = item.get<ID<Tag>>()) {
-        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
-    } else if (const ID<TaskCollection>* collection = item.get<ID<TaskCollection>>()) {
-        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
-    } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
-        presentation.setPlanPendingDeletion(*plan);
-    }
-}
-
-void ProjectCommands::trashProject(const ID<Project>& id, TrashContents contents) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
-    context_.addWarningFeedback();
-    const std::optional<Project> project = context_.store().project(id);
-    const QString name = project ? project->name : QString();
-    const quint64 before = context_.newestUndoStep();
-    if (context_.perform(Mutation::TrashProject{id, contents, std::nullopt},
-                         ActionName::trashProject(name)) == PerformOutcome::failed)
-        return;
-    context_.confirmChange(ChangeToast::Trashed{0, 1, name}, before);
-    context_.navigation().forgetProject(id);
-    if (context_.navigation().currentItem() == SidebarItem::project(id))
-        context_.navigation().select(SidebarItem::list(GtdList::inbox));
-}
-
 void ProjectCommands::deleteArea(const ID<Area>& id, DeleteContents contents) {
     context_.navigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();

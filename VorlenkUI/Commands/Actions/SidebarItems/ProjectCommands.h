@@ -11,10 +11,10 @@ namespace vorlenk {
 
 class CommandContext;
 struct ProjectPatch;
-struct SidebarItem;
 
 // The project and area commands of one window: a project's flag, dates, Someday state, review interval,
-// completion and details, and making and deleting projects and areas.
+// completion and details, making areas and deleting them (moving a project to the Trash is
+// MoveToTrashCommands').
 class ProjectCommands {
 public:
     explicit ProjectCommands(CommandContext& context) : context_(context) {}
@@ -34,9 +34,6 @@ public:
     void completeProject(const ID<Project>& id, RemainingTasks remaining);
     void reopenProject(const ID<Project>& id);
     void toggleProjectDetails(const ID<Project>& id);
-    // Asks first, except for a project without tasks, which goes to the Trash at once.
-    void deleteSidebarItem(const SidebarItem& item);
-    void trashProject(const ID<Project>& id, TrashContents contents);
     void deleteArea(const ID<Area>& id, DeleteContents contents);
     // An empty area, selected and renamed in place.
     void newArea();

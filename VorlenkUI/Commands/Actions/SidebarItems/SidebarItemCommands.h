@@ -16,24 +16,16 @@ namespace vorlenk {
 
 class CollectionCommands;
 class CommandContext;
-class EditingCommands;
 class TagCommands;
 struct SidebarItem;
 
-// The sidebar items of one window and the headers of a page: making headers, projects and areas,
-// naming them in place, their cue and details, and their order in the sidebar.
+// The sidebar items of one window: making projects and areas, naming them in place, their cue and details,
+// and their order in the sidebar.
 class SidebarItemCommands {
 public:
-    SidebarItemCommands(CommandContext& context, EditingCommands& editing, TagCommands& tags,
-                        CollectionCommands& collections)
-        : context_(context), editing_(editing), tags_(tags), collections_(collections) {}
+    SidebarItemCommands(CommandContext& context, TagCommands& tags, CollectionCommands& collections)
+        : context_(context), tags_(tags), collections_(collections) {}
 
-    // Headers live on project and area pages only.
-    bool canAddHeader();
-    // Below the last selected row, else at the end; its title is typed in the inline editor.
-    void newHeader();
-    // A blank name keeps the title; the editor closes either way.
-    void renameHeader(const ID<TaskItem>& id, const QString& title);
     std::optional<ID<Area>> areaOfCurrentItem() const;
     // An empty project in the area (else the focused area, else the current item's), renamed in place.
     void newProject(const std::optional<ID<Area>>& areaId);
@@ -59,7 +51,6 @@ public:
 
 private:
     CommandContext& context_;
-    EditingCommands& editing_;
     TagCommands& tags_;
     CollectionCommands& collections_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/EntitySelection.h"
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 
 #include <QSet>
 #include <QString>

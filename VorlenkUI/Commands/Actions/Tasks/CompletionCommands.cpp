@@ -101,13 +101,6 @@ void CompletionCommands::stepCompletion(bool down) {
         setCompleted(toComplete, true);
 }
 
-void CompletionCommands::toggleFlag(const ID<TaskItem>& id) {
-    const std::optional<TaskItem> task = context_.store().task(id);
-    if (!task)
-        return;
-    context_.perform(Mutation::SetFlagged{{id}, !task->isFlagged}, uiText("command.flag", "Flag"));
-}
-
 } // namespace vorlenk
 
 namespace vorlenk {

@@ -11,9 +11,9 @@ class CommandContext;
 struct TaskItem;
 struct TaskOptions;
 
-// The completion commands of one window: completing and reopening tasks, stepping their progress,
-// flagging them, and the options that say what completing a task brings. Completing asks first (the
-// window's completeTasks dialog) when one of the tasks has an open direct subtask; reopening never asks.
+// The completion commands of one window: completing and reopening tasks, stepping their progress, and the
+// options that say what completing a task brings. Completing asks first (the window's completeTasks
+// dialog) when one of the tasks has an open direct subtask; reopening never asks.
 class CompletionCommands {
 public:
     explicit CompletionCommands(CommandContext& context) : context_(context) {}
@@ -23,7 +23,6 @@ public:
     void resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids, OpenSubtasksChoice choice);
     // A tenth up or down on the targets; a task that reaches 1.0 is completed as a step of its own.
     void stepCompletion(bool down);
-    void toggleFlag(const ID<TaskItem>& id);
     // The task's follow-up options; nothing for a task the store no longer has.
     void setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options);
 

@@ -4,7 +4,6 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -21,52 +20,6 @@ void SelectionCommands::completeSelection() {
     const bool allCompleted =
         std::ranges::all_of(targets, [](const TaskItem& task) { return task.isCompleted; });
     completion_.setCompleted(idsOf(targets), !allCompleted);
-}
-
-void SelectionCommands::flagSelection() {
-    const std::vector<TaskItem> targets = context_.targetTasks();
-    if (targets.empty())
-        return;
-    const bool allFlagged = std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
-    context_.perform(Mutation::SetFlagged{idsOf(targets), !allFlagged}, uiText("command.flag", "Flag"));
-}
-
-void SelectionCommands::deleteSelection() {
-    if (context_.navigation().shownView() == AppView::trash) {
-        trashView_.confirmDeletePermanently();
-        return;
-    }
-    const std::vector<TaskItem> targets = context_.targetTasks();
-    if (targets.empty()) {
-        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
-            projects_.deleteSidebarItem(*item);
-        return;
-    }
-    const bool repeating = std::ranges::any_of(
-        targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
-    if (repeating) {
-        context_.navigation().presentation().setPendingDialog(
-            PendingDialog{PendingDialog::TrashRecurring{idsOf(targets)}});
-        return;
-    }
-    trashTasks(idsOf(targets), TrashScope::thisTask);
-}
-
-void SelectionCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
-    // From the page as it is now: the store shows the trashed rows until it has seen the commit.
-    const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
-    const quint64 before = context_.newestUndoStep();
-    if (context_.perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
-                         uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
-        return;
-    context_.confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
-    if (const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
-        focused && std::ranges::find(ids, *focused) != ids.end())
-        context_.navigation().setFocusedSubtaskId(std::nullopt);
-    // Tasks acted on through a row's own action leave a plain selection as it was.
-    if (context_.navigation().isSelecting() || !context_.targetOverride())
-        deselectRemoved(ids, next);
 }
 
 void SelectionCommands::markReviewed(const ID<Project>& id) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkCore/Records/TaskRows.h"
 
 #include <QDateTime>

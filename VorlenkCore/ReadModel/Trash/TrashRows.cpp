@@ -1,7 +1,7 @@
-#include "VorlenkCore/ReadModel/TrashRows.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRows.h"
 
 #include "VorlenkCore/Ranks/RankText.h"
-#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 
 #include <QHash>
 #include <algorithm>

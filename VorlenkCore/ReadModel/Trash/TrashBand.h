@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 
 #include <QDateTime>
 #include <QString>

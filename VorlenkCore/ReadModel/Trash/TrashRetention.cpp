@@ -1,4 +1,4 @@
-#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 
 #include "Platform/Text/TextBlanks.h"
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/ReadModel/TrashBand.h"
-#include "VorlenkCore/ReadModel/TrashRetention.h"
-#include "VorlenkCore/ReadModel/TrashRows.h"
-#include "WorkspaceFixture.h"
+#include "VorlenkCore/ReadModel/Trash/TrashBand.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRows.h"
+#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/ReadModel/TrashBand.h"
+#include "VorlenkCore/ReadModel/Trash/TrashBand.h"
 
 #include "Platform/Util/RawTable.h"
 #include "VorlenkCore/Dates/FirstWeekday.h"

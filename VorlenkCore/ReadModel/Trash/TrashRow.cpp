@@ -1,4 +1,4 @@
-#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 
 #include "VorlenkCore/Records/RowID.h"
 

@@ -1,0 +1,124 @@
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
+
+#include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+// The name a toast gives the one project of a selection; empty unless it holds exactly one.
+QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>& projects) {
+    if (projects.size() != 1)
+        return {};
+    const std::optional<Project> project = store.project(projects.front());
+    return project ? project->name : QString();
+}
+
+} // namespace
+
+void MoveToTrashCommands::deleteSelection() {
+    if (context_.navigation().shownView() == AppView::trash) {
+        trashView_.confirmDeletePermanently();
+        return;
+    }
+    const std::vector<TaskItem> targets = context_.targetTasks();
+    if (targets.empty()) {
+        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
+            deleteSidebarItem(*item);
+        return;
+    }
+    const bool repeating = std::ranges::any_of(
+        targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
+    if (repeating) {
+        context_.navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::TrashRecurring{SelectionCommands::idsOf(targets)}});
+        return;
+    }
+    trashTasks(SelectionCommands::idsOf(targets), TrashScope::thisTask);
+}
+
+void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    // From the page as it is now: the store shows the trashed rows until it has seen the commit.
+    const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
+    const quint64 before = context_.newestUndoStep();
+    if (context_.perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
+                         uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
+        return;
+    context_.confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
+    if (const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
+        focused && std::ranges::find(ids, *focused) != ids.end())
+        context_.navigation().setFocusedSubtaskId(std::nullopt);
+    // Tasks acted on through a row's own action leave a plain selection as it was.
+    if (context_.navigation().isSelecting() || !context_.targetOverride())
+        selection_.deselectRemoved(ids, next);
+}
+
+void MoveToTrashCommands::deleteSidebarItem(const SidebarItem& item) {
+    PresentationStore& presentation = context_.navigation().presentation();
+    if (const ID<Project>* project = item.get<ID<Project>>()) {
+        if (context_.store().tasksInProject(*project).empty())
+            trashProject(*project, TrashContents::keep);
+        else
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
+    } else if (const ID<Area>* area = item.get<ID<Area>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteArea{*area}});
+    } else if (const ID<Tag>* tag = item.get<ID<Tag>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
+    } else if (const ID<TaskCollection>* collection = item.get<ID<TaskCollection>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
+    } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
+        presentation.setPlanPendingDeletion(*plan);
+    }
+}
+
+void MoveToTrashCommands::trashProject(const ID<Project>& id, TrashContents contents) {
+    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.addWarningFeedback();
+    const std::optional<Project> project = context_.store().project(id);
+    const QString name = project ? project->name : QString();
+    const quint64 before = context_.newestUndoStep();
+    if (context_.perform(Mutation::TrashProject{id, contents, std::nullopt},
+                         ActionName::trashProject(name)) == PerformOutcome::failed)
+        return;
+    context_.confirmChange(ChangeToast::Trashed{0, 1, name}, before);
+    context_.navigation().forgetProject(id);
+    if (context_.navigation().currentItem() == SidebarItem::project(id))
+        context_.navigation().select(SidebarItem::list(GtdList::inbox));
+}
+
+void MoveToTrashCommands::moveToTrash(const EntitySelection& selection) {
+    if (selection.count() == 0)
+        return;
+    const QString name = uiText("command.moveToTrash", "Move to Trash");
+    const quint64 before = context_.newestUndoStep();
+    context_.inUndoGroup(name, [&] {
+        if (!selection.tasks.empty())
+            context_.perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt},
+                             name);
+        for (const ID<Project>& project : selection.projects)
+            context_.perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
+    });
+    // A failed or empty move made no step and so offers nothing to undo.
+    context_.confirmChange(ChangeToast::Trashed{qint64(selection.tasks.size()),
+                                                qint64(selection.projects.size()),
+                                                projectName(context_.store(), selection.projects)},
+                           before);
+}
+
+void MoveToTrashCommands::moveToTrashWithFeedback(const EntitySelection& selection) {
+    context_.addWarningFeedback();
+    moveToTrash(selection);
+}
+
+} // namespace vorlenk
