@@ -51,6 +51,16 @@ constexpr int workspaceTasks = 50000;
 
 // The program running on its own folders and bus, as after a login, with its workspace written first:
 // as a service without a window, or with its window on `display` (an X display's name).
+// What a finished `vorlenk` command printed; a command that failed cannot be measured.
+QString outputOf(QProcess& process, const QStringList& arguments) {
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        cannotMeasure(QStringLiteral("`vorlenk %1` failed (%2): %3")
+                          .arg(arguments.join(u' '))
+                          .arg(process.exitCode())
+                          .arg(QString::fromUtf8(process.readAllStandardError())));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 struct RunningProgram {
     QTemporaryDir dir;
     QProcessEnvironment environment;
@@ -115,12 +125,7 @@ struct RunningProgram {
             cannotMeasure(
                 QStringLiteral("`vorlenk %1` did not end within a minute").arg(arguments.join(u' ')));
         *nanoseconds = clock.nsecsElapsed();
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            cannotMeasure(QStringLiteral("`vorlenk %1` failed (%2): %3")
-                              .arg(arguments.join(u' '))
-                              .arg(process.exitCode())
-                              .arg(QString::fromUtf8(process.readAllStandardError())));
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return outputOf(process, arguments);
     }
 };
 
@@ -274,12 +279,7 @@ struct IdleWorkspace {
                 cannotMeasure(QStringLiteral("the started program did not end with its bus"));
             QThread::msleep(10);
         }
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            cannotMeasure(QStringLiteral("`vorlenk %1` failed (%2): %3")
-                              .arg(arguments.join(u' '))
-                              .arg(process.exitCode())
-                              .arg(QString::fromUtf8(process.readAllStandardError())));
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return outputOf(process, arguments);
     }
 };
 
