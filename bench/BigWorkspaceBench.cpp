@@ -15,6 +15,7 @@
 #include "BenchWorkspace.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Undo/UndoManager.h"
+#include "RunLoop.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
@@ -86,21 +87,7 @@ Fixture& fixtureOf(int tasks) {
     return *fixture;
 }
 
-// Runs the event loop as the application's own loop runs it, its moments before it would block included,
-// until `done` holds or `ms` have passed.
-void runLoop(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(1);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-}
+using bench::runLoop;
 
 // The frames a window draws after an input, in nanoseconds from the input: the first drawn once
 // `changed` holds, and the last before the window drew nothing for `quietMs`.

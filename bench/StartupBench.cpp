@@ -13,6 +13,7 @@
 // gains over a thousand of them.
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Undo/UndoManager.h"
+#include "RunLoop.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -171,22 +172,7 @@ struct Fixture {
     }
 };
 
-// Runs the event loop as the application's own loop runs it, its moments before it would block included
-// (a list's full build after its first frame waits for one), until `done` holds or `ms` have passed. The
-// timed overload of processEvents never comes to such a moment.
-void runLoop(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(1);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-}
+using bench::runLoop;
 
 // Whether a case could not measure: the program then ends with a failing status, not only a skipped row.
 bool anyFailed = false;
