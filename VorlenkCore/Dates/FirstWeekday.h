@@ -11,10 +11,13 @@ namespace vorlenk {
 // takes it through the calendar they make from it.
 struct FirstWeekday {
     static int of(const QLocale& locale) { return int(locale.firstDayOfWeek()) % 7 + 1; }
+    // How many days a day of that weekday (Sunday 1 … Saturday 7) lies after the start of its week.
+    static int daysIntoWeek(int weekday, int firstWeekday) {
+        return (weekday - std::clamp(firstWeekday, 1, 7) + 7) % 7;
+    }
     // The first day of the week holding that date, for weeks starting on that first weekday.
     static QDate weekStart(const QDate& date, int firstWeekday) {
-        const int weekday = date.dayOfWeek() % 7 + 1;
-        return date.addDays(-((weekday - std::clamp(firstWeekday, 1, 7) + 7) % 7));
+        return date.addDays(-daysIntoWeek(date.dayOfWeek() % 7 + 1, firstWeekday));
     }
 };
 

@@ -1,8 +1,7 @@
 #include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
 #include "Platform/Util/RawTable.h"
-
-#include <algorithm>
+#include "VorlenkCore/Dates/FirstWeekday.h"
 
 namespace vorlenk {
 
@@ -52,8 +51,7 @@ DayDate ForecastIntervals::mondayOfWeek(const DayDate& day, const Calendar& cale
 }
 
 DayDate ForecastIntervals::weekStart(const DayDate& day, const Calendar& calendar) {
-    const int first = std::clamp(calendar.firstWeekday, 1, 7);
-    return day.addingDays(-((toRaw(day.weekday(calendar)) - first + 7) % 7));
+    return day.addingDays(-FirstWeekday::daysIntoWeek(toRaw(day.weekday(calendar)), calendar.firstWeekday));
 }
 
 DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& today, const Calendar& calendar) {
