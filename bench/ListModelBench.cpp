@@ -76,11 +76,11 @@ TaskItem sampleTask(int i) {
         rule.rruleString = QStringLiteral("FREQ=WEEKLY");
         rule.dtstart = DayDate{2026, 3, 2};
         task.isTemplate = true;
-        task.recurrence = rule;
+        task.rare.set(&TaskRareFields::recurrence, rule);
     }
     if (i % 1000 == 4) {
-        task.templateId = taskId(i - 1);
-        task.occurrenceDate = DayDate{2026, 3, 9};
+        task.rare.set(&TaskRareFields::templateId, taskId(i - 1));
+        task.rare.set(&TaskRareFields::occurrenceDate, DayDate{2026, 3, 9});
         task.dueDate = DayDate{2026, 3, 9};
     }
     if (i % 100 == 50)

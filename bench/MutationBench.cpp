@@ -112,7 +112,7 @@ void insertSeries(Workspace& ws, const ID<TaskItem>& id, const QString& title, c
         RecurrenceRule recurrence;
         recurrence.rruleString = rule;
         recurrence.dtstart = DayDate{2026, 11, 2};
-        series.recurrence = recurrence;
+        series.rare.set(&TaskRareFields::recurrence, recurrence);
         series.order = LexoRank{order};
         series.createdAt = created;
         series.updatedAt = created;

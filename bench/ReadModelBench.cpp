@@ -71,7 +71,7 @@ TaskItem sampleTask(int i) {
         task.isLogged = task.isCompleted = true;
     if (i % 97 == 0) {
         task.isTrashed = true;
-        task.trashedAt = now.addDays(-2);
+        task.rare.set(&TaskRareFields::trashedAt, now.addDays(-2));
     }
     task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
     task.createdAt = now.addSecs(-i);

@@ -41,7 +41,7 @@ TaskItem templateTask(int i, const DayDate& writtenThrough = {2025, 5, 18}) {
     rule.rruleString = QStringLiteral("FREQ=DAILY");
     rule.dtstart = DayDate{2025, 1, 1};
     rule.materialisedThrough = writtenThrough;
-    task.recurrence = rule;
+    task.rare.set(&TaskRareFields::recurrence, rule);
     task.createdAt = now;
     task.updatedAt = now;
     return task;

@@ -141,16 +141,18 @@ public:
         task.isDelegated = boolean(F::isDelegated);
         task.isLogged = boolean(F::isLogged);
         task.isTrashed = boolean(F::isTrashed);
-        task.trashedAt = instant(F::trashedAt);
-        task.trashedBatchId = optionalText(F::trashedBatchId);
+        task.rare.set(&TaskRareFields::trashedAt, instant(F::trashedAt));
+        task.rare.set(&TaskRareFields::trashedBatchId, optionalText(F::trashedBatchId));
         task.isTemplate = boolean(F::isTemplate);
         if (auto value = optionalText(F::templateId))
-            task.templateId = ID<TaskItem>(*value);
+            task.rare.set(&TaskRareFields::templateId, ID<TaskItem>(*value));
         if (sqlite3_column_type(stmt_, at(F::instanceNumber)) != SQLITE_NULL)
-            task.instanceNumber = sqlite3_column_int64(stmt_, at(F::instanceNumber));
+            task.rare.set(&TaskRareFields::instanceNumber,
+                          sqlite3_column_int64(stmt_, at(F::instanceNumber)));
         if (auto json = optionalText(F::recurrence))
-            task.recurrence = JsonCodec<RecurrenceRule>::decode(CanonicalJson::parse(*json), QString());
-        task.occurrenceDate = day(F::occurrenceDate);
+            task.rare.set(&TaskRareFields::recurrence,
+                          JsonCodec<RecurrenceRule>::decode(CanonicalJson::parse(*json), QString()));
+        task.rare.set(&TaskRareFields::occurrenceDate, day(F::occurrenceDate));
         if (auto value = optionalText(F::areaId))
             task.areaId = ID<Area>(*value);
         if (auto value = optionalText(F::projectId))
@@ -161,14 +163,14 @@ public:
             JsonCodec<std::vector<ID<Tag>>>::decode(CanonicalJson::parse(text(F::tagIds)), QString());
         task.order = LexoRank::fromRaw(optionalText(F::order));
         task.type = taskTypeFromRaw(text(F::type)).value_or(TaskType::task);
-        task.loggedAreaName = optionalText(F::loggedAreaName);
-        task.loggedProjectName = optionalText(F::loggedProjectName);
-        task.loggedParentTitle = optionalText(F::loggedParentTitle);
+        task.rare.set(&TaskRareFields::loggedAreaName, optionalText(F::loggedAreaName));
+        task.rare.set(&TaskRareFields::loggedProjectName, optionalText(F::loggedProjectName));
+        task.rare.set(&TaskRareFields::loggedParentTitle, optionalText(F::loggedParentTitle));
         if (auto value = optionalText(F::copyAttachmentsFrom))
-            task.copyAttachmentsFrom = AttachmentCopySource::fromRaw(*value);
-        task.optionsJSON = optionalText(F::optionsJSON);
-        task.ruleRev = sqlite3_column_int64(stmt_, at(F::ruleRev));
-        task.ruleAckedRev = sqlite3_column_int64(stmt_, at(F::ruleAckedRev));
+            task.rare.set(&TaskRareFields::copyAttachmentsFrom, AttachmentCopySource::fromRaw(*value));
+        task.rare.set(&TaskRareFields::optionsJSON, optionalText(F::optionsJSON));
+        task.rare.set(&TaskRareFields::ruleRev, sqlite3_column_int64(stmt_, at(F::ruleRev)));
+        task.rare.set(&TaskRareFields::ruleAckedRev, sqlite3_column_int64(stmt_, at(F::ruleAckedRev)));
         task.ruleCreatePending = boolean(F::ruleCreatePending);
         task.createdAt = *instant(F::createdAt);
         task.updatedAt = *instant(F::updatedAt);

@@ -22,7 +22,7 @@ std::optional<NestingRefusal> refusal(const TaskItem& payload, bool hasChildren,
         return NestingRefusal::targetIsRecurring;
     if (payload.type == TaskType::header)
         return NestingRefusal::payloadIsHeader;
-    if (payload.isTemplate || (seriesIsRunning && payload.templateId))
+    if (payload.isTemplate || (seriesIsRunning && payload.rare->templateId))
         return NestingRefusal::payloadIsTemplate;
     if (hasChildren)
         return NestingRefusal::payloadHasChildren;

@@ -4,7 +4,8 @@ namespace vorlenk {
 
 WatchCommandFacts WatchCommandFacts::of(const TaskItem& task, const std::vector<const TaskItem*>& children) {
     WatchCommandFacts facts;
-    facts.isRecurring = task.templateId.has_value() || task.recurrence.has_value() || task.isTemplate;
+    facts.isRecurring =
+        task.rare->templateId.has_value() || task.rare->recurrence.has_value() || task.isTemplate;
     for (const TaskItem* child : children) {
         if (!child->isCompleted && child->type != TaskType::header)
             ++facts.openSubtasks;

@@ -10,7 +10,7 @@ namespace vorlenk {
 namespace {
 
 bool isRepeating(const TaskItem& task) {
-    return task.isTemplate || task.templateId.has_value();
+    return task.isTemplate || task.rare->templateId.has_value();
 }
 
 } // namespace

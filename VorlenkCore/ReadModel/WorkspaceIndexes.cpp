@@ -34,7 +34,7 @@ template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<
 
 // An open live occurrence, listed under its template.
 bool isOpenOccurrence(const TaskItem& task) {
-    return !task.isTemplate && !task.isCompleted && task.templateId;
+    return !task.isTemplate && !task.isCompleted && task.rare->templateId;
 }
 
 // Into the group in rank order, which is snapshot order within the live list.
@@ -61,7 +61,7 @@ void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     if (!indexes.tasksById.contains(task->id))
         indexes.tasksById.set(task->id, task);
     if (isOpenOccurrence(*task))
-        insertRanked(indexes.openSeries, *task->templateId, task);
+        insertRanked(indexes.openSeries, *task->rare->templateId, task);
     if (task->parentId)
         insertRanked(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
@@ -91,7 +91,7 @@ void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     if (indexes.tasksById.value(task->id) == task)
         indexes.tasksById.remove(task->id);
     if (isOpenOccurrence(*task))
-        removeFromGroup(indexes.openSeries, *task->templateId, task);
+        removeFromGroup(indexes.openSeries, *task->rare->templateId, task);
     if (task->parentId)
         removeFromGroup(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
@@ -131,7 +131,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     const auto putById = [&](const TaskItem& task) { putFirst(byId, task.id, &task); };
     const auto putUnderTasks = [&](const TaskItem& task) {
         if (isOpenOccurrence(task))
-            series[*task.templateId].push_back(&task);
+            series[*task.rare->templateId].push_back(&task);
         if (task.parentId)
             children[*task.parentId].push_back(&task);
     };
@@ -251,7 +251,7 @@ void WorkspaceIndexes::indexRest() {
 
     std::vector<const TaskItem*> seriesTemplates;
     for (const TaskItem& task : s.templates) {
-        if (!task.parentId && task.recurrence)
+        if (!task.parentId && task.rare->recurrence)
             seriesTemplates.push_back(&task);
     }
     if (!seriesTemplates.empty()) {
@@ -264,9 +264,9 @@ void WorkspaceIndexes::indexRest() {
         }
         for (const auto* list : {&s.tasks, &s.loggedTasks, &s.trashedTasks, &s.tasksUnderTrashedProjects}) {
             for (const TaskItem& task : *list) {
-                if (!task.templateId || task.isTemplate)
+                if (!task.rare->templateId || task.isTemplate)
                     continue;
-                if (const auto it = occurrences.find(*task.templateId); it != occurrences.end())
+                if (const auto it = occurrences.find(*task.rare->templateId); it != occurrences.end())
                     it->push_back(task);
             }
         }

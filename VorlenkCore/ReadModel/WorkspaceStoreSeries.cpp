@@ -41,17 +41,17 @@ std::vector<Project> WorkspaceStore::openProjects() const {
 std::optional<TaskItem> WorkspaceStore::seriesTemplate(const TaskItem& task) const {
     if (task.isTemplate)
         return task;
-    if (!task.templateId)
+    if (!task.rare->templateId)
         return std::nullopt;
-    const TaskItem* found = indexes_->templatesById.value(*task.templateId);
+    const TaskItem* found = indexes_->templatesById.value(*task.rare->templateId);
     return found ? std::optional(*found) : std::nullopt;
 }
 
 std::optional<TaskItem> WorkspaceStore::activeSeriesTemplate(const TaskItem& task) const {
-    if (task.isTemplate || !task.templateId)
+    if (task.isTemplate || !task.rare->templateId)
         return std::nullopt;
-    const TaskItem* found = indexes_->templatesById.value(*task.templateId);
-    if (!found || !found->recurrence || found->recurrence->stoppedAt)
+    const TaskItem* found = indexes_->templatesById.value(*task.rare->templateId);
+    if (!found || !found->rare->recurrence || found->rare->recurrence->stoppedAt)
         return std::nullopt;
     return *found;
 }
@@ -62,13 +62,13 @@ bool WorkspaceStore::isActiveOccurrence(const TaskItem& task) const {
 
 bool WorkspaceStore::repeats(const TaskItem& task) const {
     if (task.isTemplate)
-        return !(task.recurrence && task.recurrence->stoppedAt);
+        return !(task.rare->recurrence && task.rare->recurrence->stoppedAt);
     return isActiveOccurrence(task);
 }
 
 std::optional<RecurrenceRule> WorkspaceStore::recurrenceRule(const TaskItem& task) const {
     const std::optional<TaskItem> templateTask = seriesTemplate(task);
-    return templateTask ? templateTask->recurrence : std::nullopt;
+    return templateTask ? templateTask->rare->recurrence : std::nullopt;
 }
 
 std::optional<SeriesStrip> WorkspaceStore::seriesStrip(const TaskItem& task) const {

@@ -14,7 +14,7 @@ std::vector<TaskItem> WorkspaceStore::visibleTrashedTasks() const {
     const qint64 days = trashRetentionDays();
     std::vector<TaskItem> result;
     for (const TaskItem& task : snapshot_->trashedTasks) {
-        if (!TrashRetention::isExpired(task.trashedAt, days, now))
+        if (!TrashRetention::isExpired(task.rare->trashedAt, days, now))
             result.push_back(task);
     }
     return result;
@@ -46,7 +46,7 @@ std::vector<TrashRow> WorkspaceStore::trashRows(TrashBand band) const {
 std::map<TrashBand, qint64> WorkspaceStore::trashBandCounts() const {
     std::vector<std::optional<QDateTime>> times;
     for (const TaskItem& task : visibleTrashedTasks())
-        times.push_back(task.trashedAt);
+        times.push_back(task.rare->trashedAt);
     for (const Project& project : visibleTrashedProjects())
         times.push_back(project.trashedAt);
     return TrashBands::counts(times, clock_->now(), calendar_);

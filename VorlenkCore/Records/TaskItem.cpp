@@ -53,27 +53,27 @@ JsonObject TaskItem::toJson() const {
     jsonPut(object, Field::isDelegated, isDelegated);
     jsonPut(object, Field::isLogged, isLogged);
     jsonPut(object, Field::isTrashed, isTrashed);
-    jsonPut(object, Field::trashedAt, trashedAt);
-    jsonPut(object, Field::trashedBatchId, trashedBatchId);
+    jsonPut(object, Field::trashedAt, rare->trashedAt);
+    jsonPut(object, Field::trashedBatchId, rare->trashedBatchId);
     jsonPut(object, Field::isTemplate, isTemplate);
-    jsonPut(object, Field::templateId, templateId);
-    jsonPut(object, Field::instanceNumber, instanceNumber);
-    if (recurrence)
-        jsonPut(object, Field::recurrence, *recurrence);
-    jsonPut(object, Field::occurrenceDate, occurrenceDate);
+    jsonPut(object, Field::templateId, rare->templateId);
+    jsonPut(object, Field::instanceNumber, rare->instanceNumber);
+    if (rare->recurrence)
+        jsonPut(object, Field::recurrence, *rare->recurrence);
+    jsonPut(object, Field::occurrenceDate, rare->occurrenceDate);
     jsonPut(object, Field::areaId, areaId);
     jsonPut(object, Field::projectId, projectId);
     jsonPut(object, Field::parentId, parentId);
     jsonPut(object, Field::tagIds, tagIds);
     jsonPut(object, Field::order, order);
     jsonPut(object, Field::type, type);
-    jsonPut(object, Field::loggedAreaName, loggedAreaName);
-    jsonPut(object, Field::loggedProjectName, loggedProjectName);
-    jsonPut(object, Field::loggedParentTitle, loggedParentTitle);
-    jsonPut(object, Field::copyAttachmentsFrom, copyAttachmentsFrom);
-    jsonPut(object, Field::optionsJSON, optionsJSON);
-    jsonPut(object, Field::ruleRev, ruleRev);
-    jsonPut(object, Field::ruleAckedRev, ruleAckedRev);
+    jsonPut(object, Field::loggedAreaName, rare->loggedAreaName);
+    jsonPut(object, Field::loggedProjectName, rare->loggedProjectName);
+    jsonPut(object, Field::loggedParentTitle, rare->loggedParentTitle);
+    jsonPut(object, Field::copyAttachmentsFrom, rare->copyAttachmentsFrom);
+    jsonPut(object, Field::optionsJSON, rare->optionsJSON);
+    jsonPut(object, Field::ruleRev, rare->ruleRev);
+    jsonPut(object, Field::ruleAckedRev, rare->ruleAckedRev);
     jsonPut(object, Field::ruleCreatePending, ruleCreatePending);
     jsonPut(object, Field::createdAt, createdAt);
     jsonPut(object, Field::updatedAt, updatedAt);
@@ -100,26 +100,32 @@ TaskItem TaskItem::fromJson(const JsonObject& object, const QString& path) {
     task.isDelegated = jsonRequired<bool>(object, Field::isDelegated, path);
     task.isLogged = jsonRequired<bool>(object, Field::isLogged, path);
     task.isTrashed = jsonRequired<bool>(object, Field::isTrashed, path);
-    task.trashedAt = jsonOptional<QDateTime>(object, Field::trashedAt, path);
-    task.trashedBatchId = jsonOptional<QString>(object, Field::trashedBatchId, path);
+    task.rare.set(&TaskRareFields::trashedAt, jsonOptional<QDateTime>(object, Field::trashedAt, path));
+    task.rare.set(&TaskRareFields::trashedBatchId,
+                  jsonOptional<QString>(object, Field::trashedBatchId, path));
     task.isTemplate = jsonRequired<bool>(object, Field::isTemplate, path);
-    task.templateId = jsonOptional<ID<TaskItem>>(object, Field::templateId, path);
-    task.instanceNumber = jsonOptional<qint64>(object, Field::instanceNumber, path);
-    task.recurrence = jsonOptional<RecurrenceRule>(object, Field::recurrence, path);
-    task.occurrenceDate = jsonOptional<DayDate>(object, Field::occurrenceDate, path);
+    task.rare.set(&TaskRareFields::templateId, jsonOptional<ID<TaskItem>>(object, Field::templateId, path));
+    task.rare.set(&TaskRareFields::instanceNumber, jsonOptional<qint64>(object, Field::instanceNumber, path));
+    task.rare.set(&TaskRareFields::recurrence, jsonOptional<RecurrenceRule>(object, Field::recurrence, path));
+    task.rare.set(&TaskRareFields::occurrenceDate,
+                  jsonOptional<DayDate>(object, Field::occurrenceDate, path));
     task.areaId = jsonOptional<ID<Area>>(object, Field::areaId, path);
     task.projectId = jsonOptional<ID<Project>>(object, Field::projectId, path);
     task.parentId = jsonOptional<ID<TaskItem>>(object, Field::parentId, path);
     task.tagIds = jsonRequired<std::vector<ID<Tag>>>(object, Field::tagIds, path);
     task.order = jsonOptional<LexoRank>(object, Field::order, path);
     task.type = jsonRequired<TaskType>(object, Field::type, path);
-    task.loggedAreaName = jsonOptional<QString>(object, Field::loggedAreaName, path);
-    task.loggedProjectName = jsonOptional<QString>(object, Field::loggedProjectName, path);
-    task.loggedParentTitle = jsonOptional<QString>(object, Field::loggedParentTitle, path);
-    task.copyAttachmentsFrom = jsonOptional<AttachmentCopySource>(object, Field::copyAttachmentsFrom, path);
-    task.optionsJSON = jsonOptional<QString>(object, Field::optionsJSON, path);
-    task.ruleRev = jsonRequired<qint64>(object, Field::ruleRev, path);
-    task.ruleAckedRev = jsonRequired<qint64>(object, Field::ruleAckedRev, path);
+    task.rare.set(&TaskRareFields::loggedAreaName,
+                  jsonOptional<QString>(object, Field::loggedAreaName, path));
+    task.rare.set(&TaskRareFields::loggedProjectName,
+                  jsonOptional<QString>(object, Field::loggedProjectName, path));
+    task.rare.set(&TaskRareFields::loggedParentTitle,
+                  jsonOptional<QString>(object, Field::loggedParentTitle, path));
+    task.rare.set(&TaskRareFields::copyAttachmentsFrom,
+                  jsonOptional<AttachmentCopySource>(object, Field::copyAttachmentsFrom, path));
+    task.rare.set(&TaskRareFields::optionsJSON, jsonOptional<QString>(object, Field::optionsJSON, path));
+    task.rare.set(&TaskRareFields::ruleRev, jsonRequired<qint64>(object, Field::ruleRev, path));
+    task.rare.set(&TaskRareFields::ruleAckedRev, jsonRequired<qint64>(object, Field::ruleAckedRev, path));
     task.ruleCreatePending = jsonRequired<bool>(object, Field::ruleCreatePending, path);
     task.createdAt = jsonRequired<QDateTime>(object, Field::createdAt, path);
     task.updatedAt = jsonRequired<QDateTime>(object, Field::updatedAt, path);

@@ -2,12 +2,12 @@
 
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Util/CompactOptional.h"
+#include "Platform/Util/SharedDefault.h"
 #include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskRareFields.h"
 #include "VorlenkCore/Records/TaskType.h"
-#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 #include "VorlenkCore/Values/GtdStatus.h"
 #include "VorlenkCore/Values/GtdStatusFlags.h"
 #include "VorlenkCore/Values/LexoRank.h"
@@ -37,7 +37,7 @@ struct Tag;
 // - isTrashed goes with trashedAt and trashedBatchId; restoring clears all three together.
 // - A series template (isTemplate) holds the repeat rule in `recurrence`, is never open and never shown
 //   as a task; its occurrences name it in templateId with their instanceNumber and occurrenceDate. Only
-//   templates carry a rule and the three rule fields below.
+//   templates carry a rule, its two revisions (ruleRev, ruleAckedRev) and ruleCreatePending.
 // - A header (TaskType::header) is a heading that groups tasks; it is never open and never counted.
 struct TaskItem {
     ID<TaskItem> id{};
@@ -73,16 +73,11 @@ struct TaskItem {
     // first rule push creates the series instead of changing one. Cleared by the server's reply.
     bool ruleCreatePending = false;
     TaskType type = TaskType::task;
-    // The fields most tasks never set are held out of line: a pointer each while absent.
-    SharedOptional<QDateTime> trashedAt{};
-    // One identifier for everything a single deletion trashed, so a restore brings the batch back whole.
-    SharedOptional<QString> trashedBatchId{};
-    // On an occurrence: its series template, its number in the series and the day it stands for.
-    SharedOptional<ID<TaskItem>> templateId{};
-    SharedOptional<qint64> instanceNumber{};
-    // Only series templates have a rule, and it is large: held out of line and shared between copies.
-    SharedOptional<RecurrenceRule> recurrence{};
-    SharedOptional<DayDate> occurrenceDate{};
+    // The fields most tasks never set (trashedAt, trashedBatchId, templateId, instanceNumber, recurrence,
+    // occurrenceDate, the logged names, copyAttachmentsFrom, optionsJSON, ruleRev and ruleAckedRev), held
+    // together out of line: one pointer of the task's room while none is set. Read as rare->trashedAt,
+    // written through rare.set or rare.edit().
+    SharedDefault<TaskRareFields> rare{};
     // Identifiers and the rank are texts: a null text stands for none, in the room of the text alone.
     // The task's area, project and parent task (a subtask's); none of them for a loose Inbox task.
     CompactOptional<ID<Area>> areaId{};
@@ -91,21 +86,6 @@ struct TaskItem {
     std::vector<ID<Tag>> tagIds{};
     // Its manual place among its siblings.
     CompactOptional<LexoRank> order{};
-    // The names of its area, project and parent when it was logged, so the Logbook can still show them.
-    SharedOptional<QString> loggedAreaName{};
-    SharedOptional<QString> loggedProjectName{};
-    SharedOptional<QString> loggedParentTitle{};
-    // On a duplicate not yet pushed: the record whose attachments the server copies to it.
-    SharedOptional<AttachmentCopySource> copyAttachmentsFrom{};
-    // The task's own behaviour as a JSON object (TaskOptions): "subtaskCompletion", the follow-up
-    // actions of "onComplete" and, on a follow-up, the "origin" completion that made it; other keys are
-    // carried through unchanged. None when there is nothing to keep.
-    SharedOptional<QString> optionsJSON{};
-    // On a template: the revision of its rule, raised by every local change of the rule (an edit, an
-    // exception day written by materialising), and the revision the server last acknowledged. While
-    // ruleRev is ahead the rule waits for a push; a local workspace acknowledges its own at once.
-    qint64 ruleRev = 0;
-    qint64 ruleAckedRev = 0;
     QDateTime createdAt{};
     QDateTime updatedAt{};
 

@@ -45,24 +45,24 @@ TaskWritePayload WireMapping::payload(const TaskItem& task, bool isCreate, const
     payload.isDelegated = task.isDelegated;
     payload.isLogged = task.isLogged;
     payload.isTrashed = task.isTrashed;
-    payload.trashedBatchId = task.trashedBatchId;
+    payload.trashedBatchId = task.rare->trashedBatchId;
     payload.areaId = rawText(task.areaId);
     payload.projectId = rawText(task.projectId);
     payload.parentId = rawText(task.parentId);
     payload.tagIds = rawTexts(task.tagIds, maxTagIds);
     payload.order = rankText(task.order);
     payload.type = toRaw(task.type);
-    payload.copyAttachmentsFrom = copySource(task.copyAttachmentsFrom);
+    payload.copyAttachmentsFrom = copySource(task.rare->copyAttachmentsFrom);
     if (task.isCompleted && task.completedAt) {
         payload.completedOn = DayDate::fromInstant(*task.completedAt, calendar).description();
     }
     // Only the create of an occurrence tells the server which series slot it fills.
-    if (isCreate && !task.isTemplate && task.templateId && task.occurrenceDate) {
-        payload.templateId = task.templateId->rawValue.toLower();
-        payload.occurrenceDate = wireDay(task.occurrenceDate);
+    if (isCreate && !task.isTemplate && task.rare->templateId && task.rare->occurrenceDate) {
+        payload.templateId = task.rare->templateId->rawValue.toLower();
+        payload.occurrenceDate = wireDay(task.rare->occurrenceDate);
     }
-    if (task.optionsJSON) {
-        payload.options = AnyJSON::fromJsonString(*task.optionsJSON);
+    if (task.rare->optionsJSON) {
+        payload.options = AnyJSON::fromJsonString(*task.rare->optionsJSON);
     }
     return payload;
 }

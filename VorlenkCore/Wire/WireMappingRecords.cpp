@@ -74,28 +74,40 @@ void takeOrKeep(Field& field, const std::optional<Value>& wire, const Field* exi
 template <class Record>
 void resolveTrash(Record& record, const std::optional<QDateTime>& wireTrashedAt,
                   const std::optional<QString>& wireBatch, const std::optional<Record>& existing) {
-    if (!record.isTrashed) {
-        record.trashedAt.reset();
-        record.trashedBatchId.reset();
-        return;
+    if constexpr (std::is_same_v<Record, TaskItem>) {
+        // A task holds them with its other rare fields, stored only once it is trashed.
+        if (!record.isTrashed) {
+            record.rare.set(&TaskRareFields::trashedAt, std::nullopt);
+            record.rare.set(&TaskRareFields::trashedBatchId, std::nullopt);
+            return;
+        }
+        TaskRareFields& rare = record.rare.edit();
+        takeOrKeep(rare.trashedAt, wireTrashedAt, existing ? &existing->rare->trashedAt : nullptr);
+        takeOrKeep(rare.trashedBatchId, wireBatch, existing ? &existing->rare->trashedBatchId : nullptr);
+    } else {
+        if (!record.isTrashed) {
+            record.trashedAt.reset();
+            record.trashedBatchId.reset();
+            return;
+        }
+        takeOrKeep(record.trashedAt, wireTrashedAt, existing ? &existing->trashedAt : nullptr);
+        takeOrKeep(record.trashedBatchId, wireBatch, existing ? &existing->trashedBatchId : nullptr);
     }
-    takeOrKeep(record.trashedAt, wireTrashedAt, existing ? &existing->trashedAt : nullptr);
-    takeOrKeep(record.trashedBatchId, wireBatch, existing ? &existing->trashedBatchId : nullptr);
 }
 
 std::optional<RecurrenceRule> mergedRule(const TaskWire& wire, const std::optional<TaskItem>& existing) {
     std::optional<RecurrenceRule> incoming = wire.recurrenceRule();
-    if (!existing || !existing->recurrence) {
+    if (!existing || !existing->rare->recurrence) {
         return incoming;
     }
-    if (existing->ruleAckedRev < existing->ruleRev || existing->ruleCreatePending) {
-        return existing->recurrence;
+    if (existing->rare->ruleAckedRev < existing->rare->ruleRev || existing->ruleCreatePending) {
+        return existing->rare->recurrence;
     }
     if (!incoming) {
         return std::nullopt;
     }
-    if (existing->recurrence->materialisedThrough) {
-        incoming->materialisedThrough = existing->recurrence->materialisedThrough;
+    if (existing->rare->recurrence->materialisedThrough) {
+        incoming->materialisedThrough = existing->rare->recurrence->materialisedThrough;
     }
     return incoming;
 }
@@ -125,15 +137,15 @@ TaskItem WireMapping::task(const TaskWire& wire, const std::optional<TaskItem>& 
     resolveTrash(task, wire.trashedAt, wire.trashedBatchId, existing);
     task.isTemplate = sticky(wire.isTemplate, existing, &TaskItem::isTemplate, false);
     if (wire.carriesSeriesBlock()) {
-        task.templateId = identifier<TaskItem>(wire.templateId);
-        task.instanceNumber = wire.instanceNumber;
-        task.occurrenceDate = day(wire.occurrenceDate);
-        task.recurrence = mergedRule(wire, existing);
+        task.rare.set(&TaskRareFields::templateId, identifier<TaskItem>(wire.templateId));
+        task.rare.set(&TaskRareFields::instanceNumber, wire.instanceNumber);
+        task.rare.set(&TaskRareFields::occurrenceDate, day(wire.occurrenceDate));
+        task.rare.set(&TaskRareFields::recurrence, mergedRule(wire, existing));
     } else if (existing) {
-        task.templateId = existing->templateId;
-        task.instanceNumber = existing->instanceNumber;
-        task.occurrenceDate = existing->occurrenceDate;
-        task.recurrence = existing->recurrence;
+        task.rare.set(&TaskRareFields::templateId, existing->rare->templateId);
+        task.rare.set(&TaskRareFields::instanceNumber, existing->rare->instanceNumber);
+        task.rare.set(&TaskRareFields::occurrenceDate, existing->rare->occurrenceDate);
+        task.rare.set(&TaskRareFields::recurrence, existing->rare->recurrence);
     }
     task.areaId = identifier<Area>(wire.areaId);
     task.projectId = identifier<Project>(wire.projectId);
@@ -147,15 +159,15 @@ TaskItem WireMapping::task(const TaskWire& wire, const std::optional<TaskItem>& 
     }
     task.order = LexoRank::fromRaw(wire.order);
     task.type = sticky(word(wire.type, taskTypeFromRaw), existing, &TaskItem::type, TaskType::task);
-    task.loggedAreaName = wire.loggedAreaName;
-    task.loggedProjectName = wire.loggedProjectName;
-    task.loggedParentTitle = wire.loggedParentTitle;
+    task.rare.set(&TaskRareFields::loggedAreaName, wire.loggedAreaName);
+    task.rare.set(&TaskRareFields::loggedProjectName, wire.loggedProjectName);
+    task.rare.set(&TaskRareFields::loggedParentTitle, wire.loggedParentTitle);
     if (wire.options && !wire.options->isNull()) {
-        task.optionsJSON = wire.options->jsonString();
+        task.rare.set(&TaskRareFields::optionsJSON, wire.options->jsonString());
     }
     if (existing) {
-        task.ruleRev = existing->ruleRev;
-        task.ruleAckedRev = existing->ruleAckedRev;
+        task.rare.set(&TaskRareFields::ruleRev, existing->rare->ruleRev);
+        task.rare.set(&TaskRareFields::ruleAckedRev, existing->rare->ruleAckedRev);
         task.ruleCreatePending = existing->ruleCreatePending;
     }
     task.createdAt = stamp(wire.createdAt, existing, &TaskItem::createdAt, fallbackDate);

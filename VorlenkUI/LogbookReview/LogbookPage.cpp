@@ -140,7 +140,7 @@ void LogbookPage::refresh() {
             title = PresentationTexts::displayTitle(*task);
             QStringList parts;
             for (const std::optional<QString> part :
-                 {task->loggedAreaName, task->loggedProjectName, task->loggedParentTitle})
+                 {task->rare->loggedAreaName, task->rare->loggedProjectName, task->rare->loggedParentTitle})
                 if (part)
                     parts << *part;
             context = parts.join(QStringLiteral(" \u203A "));

@@ -32,9 +32,9 @@ QString keyOf(const RecurrenceRule& rule, const Calendar& calendar, const QLocal
 
 std::optional<QString> SeriesSummaryMemo::summary(const TaskItem& seriesTemplate, const DayDate& today,
                                                   const Calendar& calendar, const QLocale& locale) {
-    if (!seriesTemplate.recurrence)
+    if (!seriesTemplate.rare->recurrence)
         return std::nullopt;
-    const RecurrenceRule& rule = *seriesTemplate.recurrence;
+    const RecurrenceRule& rule = *seriesTemplate.rare->recurrence;
     const QString key = keyOf(rule, calendar, locale);
     Memo& shared = memo();
     if (const auto found = shared.texts.constFind(key); found != shared.texts.cend())

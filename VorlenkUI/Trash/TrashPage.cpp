@@ -139,7 +139,8 @@ QVariantMap TrashPage::taskLine(const TaskItem& task, const QString& lineId, boo
         {QStringLiteral("breadcrumbOpacity"), breadcrumbOpacity},
         {QStringLiteral("meta"),
          PresentationTexts::trashRowSubtitle(
-             task.trashedAt, TrashRetention::daysUntilPurge(task.trashedAt, retention, now), now)},
+             task.rare->trashedAt, TrashRetention::daysUntilPurge(task.rare->trashedAt, retention, now),
+             now)},
         {QStringLiteral("indent"), child ? childIndent : 0.0},
     };
     part.insert(QStringLiteral("accessibleName"), spoken(part));

@@ -199,8 +199,8 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     const std::optional<TaskItem> task = store.task(bank);
     ASSERT_TRUE(task);
     const std::optional<TaskItem> series = store.seriesTemplate(*task);
-    ASSERT_TRUE(series && series->recurrence);
-    EXPECT_EQ(series->recurrence->rruleString,
+    ASSERT_TRUE(series && series->rare->recurrence);
+    EXPECT_EQ(series->rare->recurrence->rruleString,
               RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
 
     // Opened again on the repeating task, the form edits the series and offers Stop repeating.
@@ -252,8 +252,8 @@ TEST_F(EditorPopoversWindow, TheWeekdaysOfARepeatTakeTheKeyboard) {
     const std::optional<TaskItem> task = store.task(bank);
     ASSERT_TRUE(task);
     const std::optional<TaskItem> series = store.seriesTemplate(*task);
-    ASSERT_TRUE(series && series->recurrence);
-    EXPECT_EQ(series->recurrence->rruleString,
+    ASSERT_TRUE(series && series->rare->recurrence);
+    EXPECT_EQ(series->rare->recurrence->rruleString,
               RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO,TU,SA").canonical());
 }
 

@@ -31,7 +31,7 @@ public:
                 done.title = QString::fromUtf8(title);
                 done.isAnytime = true;
                 done.projectId = garden;
-                done.loggedProjectName = QStringLiteral("Garden");
+                done.rare.set(&TaskRareFields::loggedProjectName, QStringLiteral("Garden"));
                 done.isCompleted = true, done.completion = 1, done.isLogged = true;
                 done.completedAt = at(2024, 6, 1, hour);
                 put(done);

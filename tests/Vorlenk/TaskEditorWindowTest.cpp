@@ -528,7 +528,7 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
     const std::optional<TaskItem> series = store.seriesTemplate(*store.task(bank));
-    ASSERT_TRUE(series && series->recurrence);
+    ASSERT_TRUE(series && series->rare->recurrence);
     // The bar's Repeat button says what the repeat editor's sentence says.
     QQuickItem* repeat = editorItem(QStringLiteral("editor-repeat"));
     ASSERT_NE(repeat, nullptr);
@@ -699,7 +699,7 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsTheSeriesStripWhoseChipsSkipAndRestor
 
     const auto skippedCount = [&] {
         const std::optional<TaskItem> series = store.seriesTemplate(*store.task(bank));
-        return series && series->recurrence ? series->recurrence->exdates.size() : size_t(0);
+        return series && series->rare->recurrence ? series->rare->recurrence->exdates.size() : size_t(0);
     };
     click(editorItem(QStringLiteral("series-chip-projected")));
     QQuickItem* skip = visible(QStringLiteral("series-chip-action"));

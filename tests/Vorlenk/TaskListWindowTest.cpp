@@ -99,7 +99,7 @@ public:
             t.projectId = garden, t.isCompleted = t.isLogged = true, t.completedAt = at(2024, 5, 28);
         });
         made("6b0f4c1e-0000-4000-8000-000000000015", "Mow the lawn",
-             [&](TaskItem& t) { t.isTemplate = true, t.recurrence = weekly, t.areaId = home; });
+             [&](TaskItem& t) { t.isTemplate = true, t.rare.edit().recurrence = weekly, t.areaId = home; });
         made("6b0f4c1e-0000-4000-8000-000000000016", "Renew passport", [](TaskItem& t) {
             t.isInToday = true, t.dueDate = DayDate{2024, 5, 30};
         });
@@ -1292,13 +1292,13 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
         TaskItem series = task("6b0f4c1e-0000-4000-8000-000000000040");
         series.title = QStringLiteral("Stretch");
         series.isTemplate = true;
-        series.recurrence = daily;
+        series.rare.set(&TaskRareFields::recurrence, daily);
         series.isAnytime = true;
         put(series);
         TaskItem today = task(occurrence.rawValue.toUtf8().constData());
         today.title = QStringLiteral("Stretch");
-        today.templateId = series.id;
-        today.occurrenceDate = DayDate{2024, 6, 1};
+        today.rare.set(&TaskRareFields::templateId, series.id);
+        today.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 6, 1});
         today.startDate = DayDate{2024, 6, 1};
         today.isInToday = true;
         today.order = LexoRank::fromRaw(QStringLiteral("0|400"));
@@ -1821,8 +1821,8 @@ TEST_F(TaskListWindowTest, AProjectedRowsMenuStaysLiveAfterItsSeriesChangesAndEd
     EXPECT_TRUE(waitUntil([&] { return !watched || !watched->isOpen(); }));
     const TaskItem* series = store.indexes().templatesById.value(mow);
     ASSERT_NE(series, nullptr);
-    ASSERT_TRUE(series->recurrence);
-    EXPECT_TRUE(series->recurrence->stoppedAt.has_value());
+    ASSERT_TRUE(series->rare->recurrence);
+    EXPECT_TRUE(series->rare->recurrence->stoppedAt.has_value());
 }
 
 // The row's Move… opens the menu on a month calendar at the occurrence's month with its day marked; the
@@ -1892,7 +1892,7 @@ TEST_F(TaskListWindowTest, AProjectedRowMovesToADayOfAnotherMonth) {
     EXPECT_TRUE(!menu || !menu->isOpen());
     bool moved = false;
     for (const TaskItem& t : store.snapshot().tasks)
-        moved |= t.templateId == mow && t.occurrenceDate == *slot &&
+        moved |= t.rare->templateId == mow && t.rare->occurrenceDate == *slot &&
                  (t.startDate == target || t.dueDate == target);
     EXPECT_TRUE(moved) << target.description().toStdString();
 }

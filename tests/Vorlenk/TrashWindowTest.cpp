@@ -32,7 +32,7 @@ public:
                 trashed.isAnytime = true;
                 trashed.projectId = garden;
                 trashed.isTrashed = true;
-                trashed.trashedAt = when;
+                trashed.rare.set(&TaskRareFields::trashedAt, when);
                 put(trashed);
             }
         });

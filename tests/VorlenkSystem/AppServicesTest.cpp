@@ -257,10 +257,10 @@ TEST_F(AppServicesMakeTest, TheWritesOfTheStartAreInItsFirstSnapshot) {
     // Trash past its keeping time goes at every start, before the first snapshot is shown.
     TaskItem expired = seedTask("expired");
     expired.isTrashed = true;
-    expired.trashedAt = QDateTime::currentDateTimeUtc().addDays(-100);
+    expired.rare.set(&TaskRareFields::trashedAt, QDateTime::currentDateTimeUtc().addDays(-100));
     TaskItem trashed = seedTask("trashed");
     trashed.isTrashed = true;
-    trashed.trashedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+    trashed.rare.set(&TaskRareFields::trashedAt, QDateTime::currentDateTimeUtc().addDays(-1));
     for (const bool ahead : {false, true}) {
         SCOPED_TRACE(ahead ? "opened ahead" : "opened by make");
         seedWorkspace(locations, {seedTask("live"), expired, trashed});

@@ -90,26 +90,27 @@ TaskItem TableRecord<TaskItem>::decode(const Row& row) {
     task.isDelegated = required<bool>(row, at.isDelegated);
     task.isLogged = required<bool>(row, at.isLogged);
     task.isTrashed = required<bool>(row, at.isTrashed);
-    task.trashedAt = optional<QDateTime>(row, at.trashedAt);
-    task.trashedBatchId = optional<QString>(row, at.trashedBatchId);
+    task.rare.set(&TaskRareFields::trashedAt, optional<QDateTime>(row, at.trashedAt));
+    task.rare.set(&TaskRareFields::trashedBatchId, optional<QString>(row, at.trashedBatchId));
     task.isTemplate = required<bool>(row, at.isTemplate);
-    task.templateId = optional<ID<TaskItem>>(row, at.templateId);
-    task.instanceNumber = optional<qint64>(row, at.instanceNumber);
-    task.recurrence = optionalJson<RecurrenceRule>(row, at.recurrence);
-    task.occurrenceDate = optional<DayDate>(row, at.occurrenceDate);
+    task.rare.set(&TaskRareFields::templateId, optional<ID<TaskItem>>(row, at.templateId));
+    task.rare.set(&TaskRareFields::instanceNumber, optional<qint64>(row, at.instanceNumber));
+    task.rare.set(&TaskRareFields::recurrence, optionalJson<RecurrenceRule>(row, at.recurrence));
+    task.rare.set(&TaskRareFields::occurrenceDate, optional<DayDate>(row, at.occurrenceDate));
     task.areaId = optional<ID<Area>>(row, at.areaId);
     task.projectId = optional<ID<Project>>(row, at.projectId);
     task.parentId = optional<ID<TaskItem>>(row, at.parentId);
     task.tagIds = requiredJson<std::vector<ID<Tag>>>(row, at.tagIds);
     task.order = rank(row, at.order);
     task.type = required<TaskType>(row, at.type);
-    task.loggedAreaName = optional<QString>(row, at.loggedAreaName);
-    task.loggedProjectName = optional<QString>(row, at.loggedProjectName);
-    task.loggedParentTitle = optional<QString>(row, at.loggedParentTitle);
-    task.copyAttachmentsFrom = optional<AttachmentCopySource>(row, at.copyAttachmentsFrom);
-    task.optionsJSON = optional<QString>(row, at.optionsJSON);
-    task.ruleRev = required<qint64>(row, at.ruleRev);
-    task.ruleAckedRev = required<qint64>(row, at.ruleAckedRev);
+    task.rare.set(&TaskRareFields::loggedAreaName, optional<QString>(row, at.loggedAreaName));
+    task.rare.set(&TaskRareFields::loggedProjectName, optional<QString>(row, at.loggedProjectName));
+    task.rare.set(&TaskRareFields::loggedParentTitle, optional<QString>(row, at.loggedParentTitle));
+    task.rare.set(&TaskRareFields::copyAttachmentsFrom,
+                  optional<AttachmentCopySource>(row, at.copyAttachmentsFrom));
+    task.rare.set(&TaskRareFields::optionsJSON, optional<QString>(row, at.optionsJSON));
+    task.rare.set(&TaskRareFields::ruleRev, required<qint64>(row, at.ruleRev));
+    task.rare.set(&TaskRareFields::ruleAckedRev, required<qint64>(row, at.ruleAckedRev));
     task.ruleCreatePending = required<bool>(row, at.ruleCreatePending);
     task.createdAt = required<QDateTime>(row, at.createdAt);
     task.updatedAt = required<QDateTime>(row, at.updatedAt);
@@ -135,26 +136,26 @@ void TableRecord<TaskItem>::encode(const TaskItem& task, RowValues& values) {
         .set(columnName<Field::isDelegated>(), task.isDelegated)
         .set(columnName<Field::isLogged>(), task.isLogged)
         .set(columnName<Field::isTrashed>(), task.isTrashed)
-        .set(columnName<Field::trashedAt>(), task.trashedAt)
-        .set(columnName<Field::trashedBatchId>(), task.trashedBatchId)
+        .set(columnName<Field::trashedAt>(), task.rare->trashedAt)
+        .set(columnName<Field::trashedBatchId>(), task.rare->trashedBatchId)
         .set(columnName<Field::isTemplate>(), task.isTemplate)
-        .set(columnName<Field::templateId>(), task.templateId)
-        .set(columnName<Field::instanceNumber>(), task.instanceNumber)
-        .setJson(columnName<Field::recurrence>(), std::optional<RecurrenceRule>(task.recurrence))
-        .set(columnName<Field::occurrenceDate>(), task.occurrenceDate)
+        .set(columnName<Field::templateId>(), task.rare->templateId)
+        .set(columnName<Field::instanceNumber>(), task.rare->instanceNumber)
+        .setJson(columnName<Field::recurrence>(), std::optional<RecurrenceRule>(task.rare->recurrence))
+        .set(columnName<Field::occurrenceDate>(), task.rare->occurrenceDate)
         .set(columnName<Field::areaId>(), task.areaId)
         .set(columnName<Field::projectId>(), task.projectId)
         .set(columnName<Field::parentId>(), task.parentId)
         .setJson(columnName<Field::tagIds>(), task.tagIds)
         .set(columnName<Field::order>(), task.order)
         .set(columnName<Field::type>(), task.type)
-        .set(columnName<Field::loggedAreaName>(), task.loggedAreaName)
-        .set(columnName<Field::loggedProjectName>(), task.loggedProjectName)
-        .set(columnName<Field::loggedParentTitle>(), task.loggedParentTitle)
-        .set(columnName<Field::copyAttachmentsFrom>(), task.copyAttachmentsFrom)
-        .set(columnName<Field::optionsJSON>(), task.optionsJSON)
-        .set(columnName<Field::ruleRev>(), task.ruleRev)
-        .set(columnName<Field::ruleAckedRev>(), task.ruleAckedRev)
+        .set(columnName<Field::loggedAreaName>(), task.rare->loggedAreaName)
+        .set(columnName<Field::loggedProjectName>(), task.rare->loggedProjectName)
+        .set(columnName<Field::loggedParentTitle>(), task.rare->loggedParentTitle)
+        .set(columnName<Field::copyAttachmentsFrom>(), task.rare->copyAttachmentsFrom)
+        .set(columnName<Field::optionsJSON>(), task.rare->optionsJSON)
+        .set(columnName<Field::ruleRev>(), task.rare->ruleRev)
+        .set(columnName<Field::ruleAckedRev>(), task.rare->ruleAckedRev)
         .set(columnName<Field::ruleCreatePending>(), task.ruleCreatePending)
         .set(columnName<Field::createdAt>(), task.createdAt)
         .set(columnName<Field::updatedAt>(), task.updatedAt);

@@ -143,7 +143,7 @@ TaskItem build(const CreateTaskAction& action, const Source& source, const QDate
         task.areaId = source.areaId;
     if (action.inheritTags)
         task.tagIds = source.tagIds;
-    task.optionsJSON = originOptionsJSON(source.id.rawValue, completedAt);
+    task.rare.set(&TaskRareFields::optionsJSON, originOptionsJSON(source.id.rawValue, completedAt));
     task.createdAt = completedAt;
     task.updatedAt = completedAt;
     return task;

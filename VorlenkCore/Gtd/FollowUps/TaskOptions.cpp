@@ -39,7 +39,7 @@ TaskOptions TaskOptions::fromJson(const std::optional<QString>& json) {
 }
 
 TaskOptions TaskOptions::of(const TaskItem& task) {
-    return fromJson(task.optionsJSON);
+    return fromJson(task.rare->optionsJSON);
 }
 
 bool TaskOptions::isEmpty() const {

@@ -29,15 +29,15 @@ TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, cons
     row.isDelegated = t.isDelegated;
     // Someday and waiting keep an occurrence out of Anytime; otherwise only delegation does.
     row.isAnytime = !(t.isInSomedayMaybe || t.isWaitingFor) && !t.isDelegated;
-    row.templateId = t.id;
-    row.occurrenceDate = slot.dayDate();
+    row.rare.set(&TaskRareFields::templateId, t.id);
+    row.rare.set(&TaskRareFields::occurrenceDate, slot.dayDate());
     row.areaId = t.areaId;
     row.projectId = t.projectId;
     row.tagIds = t.tagIds;
     if (hasAttachments)
-        row.copyAttachmentsFrom = AttachmentCopySource::task(t.id);
+        row.rare.set(&TaskRareFields::copyAttachmentsFrom, AttachmentCopySource::task(t.id));
     // Where the template itself came from is no concern of its occurrences.
-    row.optionsJSON = TaskOptions::fromJson(t.optionsJSON).instanceJSON();
+    row.rare.set(&TaskRareFields::optionsJSON, TaskOptions::fromJson(t.rare->optionsJSON).instanceJSON());
     row.createdAt = now;
     row.updatedAt = now;
     return row;
@@ -72,9 +72,9 @@ std::vector<Synced<TaskItem>>
 insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
                  const std::optional<RecurrenceOccurrenceDates>& dates, const ID<TaskItem>& after,
                  const QDateTime& now, Connection& db, RankRowCache& rankRows, TemplateReads& templateReads) {
-    if (!templateTask.recurrence)
+    if (!templateTask.rare->recurrence)
         throw MutationError(MutationError::MissingTask{templateTask.id});
-    const RecurrenceRule& rule = *templateTask.recurrence;
+    const RecurrenceRule& rule = *templateTask.rare->recurrence;
     const RecurrenceOccurrenceDates occurrenceDates =
         dates ? *dates
               : RecurrenceDates::datesFor(slot, recurrenceDateAnchor(rule.dateAnchor), rule.dateOffsetDays);

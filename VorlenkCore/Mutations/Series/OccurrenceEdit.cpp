@@ -38,20 +38,20 @@ std::vector<SeriesFutureField> OccurrenceEdit::changedFields(const TaskItem& bef
         fields.push_back({SeriesFutureField::TagIds{after.tagIds}});
     if (after.projectId != before.projectId || after.areaId != before.areaId)
         fields.push_back({SeriesFutureField::Container{after.projectId, after.areaId}});
-    const std::optional<QString> options = carriedOptions(after.optionsJSON);
-    if (options != carriedOptions(before.optionsJSON))
+    const std::optional<QString> options = carriedOptions(after.rare->optionsJSON);
+    if (options != carriedOptions(before.rare->optionsJSON))
         fields.push_back({SeriesFutureField::Options{options}});
     return fields;
 }
 
 bool OccurrenceEdit::promptsOnDateEdit(const TaskItem& occurrence,
                                        const std::optional<TaskItem>& seriesTemplate) {
-    if (!occurrence.templateId || occurrence.isTemplate || occurrence.isCompleted || occurrence.isLogged ||
-        occurrence.isTrashed)
+    if (!occurrence.rare->templateId || occurrence.isTemplate || occurrence.isCompleted ||
+        occurrence.isLogged || occurrence.isTrashed)
         return false;
-    if (!seriesTemplate || !seriesTemplate->recurrence)
+    if (!seriesTemplate || !seriesTemplate->rare->recurrence)
         return false;
-    const RecurrenceRule& rule = *seriesTemplate->recurrence;
+    const RecurrenceRule& rule = *seriesTemplate->rare->recurrence;
     return !rule.stoppedAt && rule.isFixed();
 }
 
@@ -60,7 +60,7 @@ std::optional<DayDate> OccurrenceEdit::shiftTarget(const TaskItem& occurrence, c
                                                    const FieldChange<DayDate>& due) {
     if (!promptsOnDateEdit(occurrence, seriesTemplate))
         return std::nullopt;
-    const bool onStart = seriesTemplate.recurrence->dateAnchor == RecurrenceRule::DateAnchor::startDate;
+    const bool onStart = seriesTemplate.rare->recurrence->dateAnchor == RecurrenceRule::DateAnchor::startDate;
     const FieldChange<DayDate>& change = onStart ? start : due;
     const std::optional<DayDate>* day = change.setValue();
     if (!day || !*day)

@@ -28,7 +28,7 @@ ChangeSet writeFollowOn(const TaskItem& completed, const DayDate& completionDay,
     const std::optional<TaskItem> templateTask = completionTemplate(completed, db);
     if (!templateTask)
         return ChangeSet::empty();
-    const RecurrenceRule& rule = *templateTask->recurrence;
+    const RecurrenceRule& rule = *templateTask->rare->recurrence;
     const std::optional<PlainDate> day = PlainDate::fromDayDate(completionDay);
     if (!day)
         return ChangeSet::empty();
@@ -61,7 +61,7 @@ ChangeSet takeBackFollowOn(const TaskItem& reopened, const QDateTime& now, Conne
     const std::optional<TaskItem> templateTask = completionTemplate(reopened, db);
     if (!templateTask)
         return ChangeSet::empty();
-    const RecurrenceRule& rule = *templateTask->recurrence;
+    const RecurrenceRule& rule = *templateTask->rare->recurrence;
     const std::optional<Synced<TaskItem>> next =
         TaskQueries::fetchSynced(db, followOnId(*templateTask, reopened));
     if (!next || !next->sync.isVisible())
@@ -97,31 +97,31 @@ ChangeSet takeBackFollowOn(const TaskItem& reopened, const QDateTime& now, Conne
 } // namespace
 
 std::optional<TaskItem> completionTemplate(const TaskItem& occurrence, Connection& db) {
-    if (occurrence.isTemplate || !occurrence.templateId)
+    if (occurrence.isTemplate || !occurrence.rare->templateId)
         return std::nullopt;
-    const std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, *occurrence.templateId);
+    const std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, *occurrence.rare->templateId);
     if (!row || !row->sync.isVisible())
         return std::nullopt;
     const TaskItem& templateTask = row->model;
-    if (!templateTask.isTemplate || templateTask.isTrashed || !templateTask.recurrence ||
-        templateTask.recurrence->repeatMode != RecurrenceRule::RepeatMode::onCompletion ||
-        templateTask.recurrence->stoppedAt)
+    if (!templateTask.isTemplate || templateTask.isTrashed || !templateTask.rare->recurrence ||
+        templateTask.rare->recurrence->repeatMode != RecurrenceRule::RepeatMode::onCompletion ||
+        templateTask.rare->recurrence->stoppedAt)
         return std::nullopt;
     return templateTask;
 }
 
 ChangeSet advanceSeries(const TaskItem& completed, const DayDate& completionDay, const QDateTime& now,
                         Connection& db) {
-    if (!completed.templateId || completed.isTemplate)
+    if (!completed.rare->templateId || completed.isTemplate)
         return ChangeSet::empty();
-    return isolatedSeriesWrite(db, *completed.templateId, "advance",
+    return isolatedSeriesWrite(db, *completed.rare->templateId, "advance",
                                [&] { return writeFollowOn(completed, completionDay, now, db); });
 }
 
 ChangeSet rewindSeries(const TaskItem& reopened, const QDateTime& now, Connection& db) {
-    if (!reopened.templateId || reopened.isTemplate)
+    if (!reopened.rare->templateId || reopened.isTemplate)
         return ChangeSet::empty();
-    return isolatedSeriesWrite(db, *reopened.templateId, "rewind",
+    return isolatedSeriesWrite(db, *reopened.rare->templateId, "rewind",
                                [&] { return takeBackFollowOn(reopened, now, db); });
 }
 

@@ -28,11 +28,11 @@ qint64 materialiseSeries(AppDatabase& database, const QDateTime& now, const Cale
 std::optional<DayDate> latestRealSlot(AppDatabase& database, const ID<TaskItem>& templateId) {
     return database.reader().read([&](Connection& db) -> std::optional<DayDate> {
         const std::optional<TaskItem> templateTask = TaskQueries::fetchOne(db, templateId);
-        if (!templateTask || !templateTask->recurrence)
+        if (!templateTask || !templateTask->rare->recurrence)
             return std::nullopt;
         const std::vector<TaskItem> occurrences =
             SyncedTable::models(MutationWriter::occurrenceRows(templateId, db));
-        return dayDate(MutationWriter::latestSlot(occurrences, *templateTask->recurrence));
+        return dayDate(MutationWriter::latestSlot(occurrences, *templateTask->rare->recurrence));
     });
 }
 

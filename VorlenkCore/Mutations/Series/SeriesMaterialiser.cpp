@@ -18,7 +18,7 @@ bool isScheduledTemplate(const Synced<TaskItem>& row) {
     const TaskItem& t = row.model;
     if (!row.sync.isVisible() || !t.isTemplate || t.parentId || t.isTrashed || t.ruleCreatePending)
         return false;
-    const auto& rule = t.recurrence;
+    const auto& rule = t.rare->recurrence;
     return rule && rule->repeatMode == RecurrenceRule::RepeatMode::schedule && !rule->stoppedAt &&
            rule->dtstart;
 }
@@ -27,16 +27,16 @@ bool isScheduledTemplate(const Synced<TaskItem>& row) {
 // exception days change the rule, which the revision records.
 Synced<TaskItem> recordProgress(Synced<TaskItem> row, const MaterialiseResult& plan, const QDateTime& now,
                                 Connection& db) {
-    RecurrenceRule& rule = *row.model.recurrence;
+    RecurrenceRule& rule = *row.model.rare.edit().recurrence;
     std::vector<DayDate> exdates = rule.exdates;
     for (const PlainDate& day : plan.newExdates)
         exdates.push_back(day.dayDate());
     rule.exdates = RecurrenceRule::uniqueAscending(std::move(exdates));
     rule.materialisedThrough = plan.materialisedThrough.dayDate();
     if (!plan.newExdates.empty()) {
-        row.model.ruleRev += 1;
+        row.model.rare.edit().ruleRev += 1;
         if (!isAccountWorkspace(db))
-            row.model.ruleAckedRev = row.model.ruleRev;
+            row.model.rare.set(&TaskRareFields::ruleAckedRev, row.model.rare->ruleRev);
         row.model.updatedAt = now;
         row.sync.locallyModifiedAt = now;
     }
@@ -50,7 +50,7 @@ ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& tod
     if (!templateRow || !isScheduledTemplate(*templateRow))
         return ChangeSet::empty();
     const TaskItem& templateTask = templateRow->model;
-    const RecurrenceRule& rule = *templateTask.recurrence;
+    const RecurrenceRule& rule = *templateTask.rare->recurrence;
     const std::optional<PlainDate> dtstart = PlainDate::fromDayDate(*rule.dtstart);
     const std::optional<PlainDate> localToday = PlainDate::fromDayDate(today);
     if (!dtstart || !localToday)

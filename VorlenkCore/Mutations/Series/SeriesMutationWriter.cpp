@@ -87,13 +87,13 @@ std::optional<DayDate> initialThrough(const RecurrenceRule& rule, const std::opt
 
 ChangeSet writeRule(const ID<TaskItem>& templateId, const RecurrenceRule& rule, const WriteContext& context) {
     const auto stored = TaskQueries::fetchSynced(context.db, templateId);
-    if (!stored || !stored->model.recurrence)
+    if (!stored || !stored->model.rare->recurrence)
         throw MutationError(MutationError::MissingTask{templateId});
     Synced<TaskItem> row = *stored;
-    row.model.recurrence = rule;
-    row.model.ruleRev += 1;
+    row.model.rare.set(&TaskRareFields::recurrence, rule);
+    row.model.rare.edit().ruleRev += 1;
     if (!isAccountWorkspace(context.db))
-        row.model.ruleAckedRev = row.model.ruleRev;
+        row.model.rare.set(&TaskRareFields::ruleAckedRev, row.model.rare->ruleRev);
     row.model.updatedAt = context.now;
     row.sync.locallyModifiedAt = context.now;
     SyncedRows::save(context.db, row);
@@ -131,9 +131,9 @@ ChangeSet detachOccurrences(const ID<TaskItem>& templateId, const QSet<QString>&
     }
     for (const Synced<TaskItem>& row : occurrenceRows(templateId, context.db)) {
         Synced<TaskItem> detached = row;
-        detached.model.templateId.reset();
-        detached.model.occurrenceDate.reset();
-        detached.model.instanceNumber.reset();
+        detached.model.rare.set(&TaskRareFields::templateId, std::nullopt);
+        detached.model.rare.set(&TaskRareFields::occurrenceDate, std::nullopt);
+        detached.model.rare.set(&TaskRareFields::instanceNumber, std::nullopt);
         SyncedRows::save(context.db, detached);
         result.before.push_back({row.model.id, row});
         result.after.push_back({row.model.id, std::move(detached)});
@@ -165,9 +165,9 @@ ChangeSet deleteTaskTree(const ID<TaskItem>& templateId, const QSet<QString>& re
 
 ChangeSet editRule(const ID<TaskItem>& id, const RecurrenceRule& edited, const WriteContext& context) {
     const Synced<TaskItem> templateRow = seriesTemplate(id, context.db);
-    if (!templateRow.model.recurrence)
+    if (!templateRow.model.rare->recurrence)
         throw MutationError(MutationError::MissingTask{id});
-    const RecurrenceRule& old = *templateRow.model.recurrence;
+    const RecurrenceRule& old = *templateRow.model.rare->recurrence;
     const PlainDate today = plainToday(context);
     const std::optional<PlainDate> latest = latestSlot(templateRow.model.id, old, context.db);
 
@@ -209,11 +209,11 @@ ChangeSet editRule(const ID<TaskItem>& id, const RecurrenceRule& edited, const W
 
 ChangeSet stopSeries(const ID<TaskItem>& id, const WriteContext& context) {
     const Synced<TaskItem> templateRow = seriesTemplate(id, context.db);
-    if (!templateRow.model.recurrence || templateRow.model.recurrence->stoppedAt)
+    if (!templateRow.model.rare->recurrence || templateRow.model.rare->recurrence->stoppedAt)
         return ChangeSet::empty();
     if (templateRow.model.ruleCreatePending)
         return takeBackSeries(templateRow.model.id, {}, context);
-    RecurrenceRule rule = *templateRow.model.recurrence;
+    RecurrenceRule rule = *templateRow.model.rare->recurrence;
     rule.stoppedAt = context.now;
     return writeRule(templateRow.model.id, rule, context);
 }
@@ -224,10 +224,10 @@ ChangeSet materialiseEarly(const ID<TaskItem>& id, const DayDate& slotDay, const
     const TaskItem& series = templateRow.model;
     if (series.ruleCreatePending)
         refuse(RecurrenceRefusal::seriesPending);
-    if (!series.recurrence || !series.recurrence->isFixed() || series.recurrence->stoppedAt ||
-        series.isTrashed || !series.recurrence->plainDtstart())
+    if (!series.rare->recurrence || !series.rare->recurrence->isFixed() ||
+        series.rare->recurrence->stoppedAt || series.isTrashed || !series.rare->recurrence->plainDtstart())
         refuse(RecurrenceRefusal::notAFixedSeries);
-    const RecurrenceRule& rule = *series.recurrence;
+    const RecurrenceRule& rule = *series.rare->recurrence;
     const auto slot = PlainDate::fromDayDate(slotDay);
     const auto dated = PlainDate::fromDayDate(day.value_or(slotDay));
     if (!slot || !dated)
@@ -264,13 +264,13 @@ ChangeSet takeBackSeries(const ID<TaskItem>& templateId, const QSet<QString>& re
     ChangeSet result = detachOccurrences(templateId, removing, context);
     result += removeTemplateSubtasks(templateId, context);
     Synced<TaskItem> retired = *stored;
-    if (retired.model.recurrence && !retired.model.recurrence->stoppedAt)
-        retired.model.recurrence->stoppedAt = context.now;
+    if (retired.model.rare->recurrence && !retired.model.rare->recurrence->stoppedAt)
+        retired.model.rare.edit().recurrence->stoppedAt = context.now;
     retired.model.isTrashed = true;
-    retired.model.trashedAt = context.now;
-    retired.model.templateId =
+    retired.model.rare.set(&TaskRareFields::trashedAt, context.now);
+    retired.model.rare.edit().templateId =
         representative ? std::optional(representative->model.id) : std::optional<ID<TaskItem>>();
-    retired.model.ruleRev += 1;
+    retired.model.rare.edit().ruleRev += 1;
     retired.model.updatedAt = context.now;
     retired.sync.locallyModifiedAt = context.now;
     SyncedRows::save(context.db, retired);
@@ -289,10 +289,10 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
             refuse(RecurrenceRefusal::isSubtask);
         return editRule(source.id, mutation.rule, context);
     }
-    if (source.templateId) {
-        const auto series = TaskQueries::fetchSynced(context.db, *source.templateId);
-        if (series && series->sync.isVisible() && !series->model.isTrashed && series->model.recurrence &&
-            !series->model.recurrence->stoppedAt)
+    if (source.rare->templateId) {
+        const auto series = TaskQueries::fetchSynced(context.db, *source.rare->templateId);
+        if (series && series->sync.isVisible() && !series->model.isTrashed &&
+            series->model.rare->recurrence && !series->model.rare->recurrence->stoppedAt)
             return editRule(series->model.id, mutation.rule, context);
     }
     if (source.type == TaskType::header)
@@ -352,13 +352,13 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
     series.isWaitingFor = source.isWaitingFor;
     series.isDelegated = source.isDelegated;
     series.isTemplate = true;
-    series.recurrence = rule;
+    series.rare.set(&TaskRareFields::recurrence, rule);
     series.areaId = source.areaId;
     series.projectId = source.projectId;
     series.tagIds = source.tagIds;
     series.order = ranks.front();
-    series.ruleRev = 1;
-    series.ruleAckedRev = account ? 0 : 1;
+    series.rare.set(&TaskRareFields::ruleRev, 1);
+    series.rare.set(&TaskRareFields::ruleAckedRev, account ? 0 : 1);
     series.ruleCreatePending = account;
     series.createdAt = context.now;
     series.updatedAt = context.now;
@@ -382,9 +382,9 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
         SyncedRows::save(context.db, row);
 
     Synced<TaskItem> updated = *stored;
-    updated.model.instanceNumber.reset();
-    updated.model.templateId = templateId;
-    updated.model.occurrenceDate = base->dayDate();
+    updated.model.rare.set(&TaskRareFields::instanceNumber, std::nullopt);
+    updated.model.rare.set(&TaskRareFields::templateId, templateId);
+    updated.model.rare.set(&TaskRareFields::occurrenceDate, base->dayDate());
     SyncedRows::save(context.db, updated);
 
     ChangeSet result =
@@ -403,12 +403,12 @@ ChangeSet write(const Mutation::StopSeries& mutation, const WriteContext& contex
 
 ChangeSet write(const Mutation::ResumeSeries& mutation, const WriteContext& context) {
     const Synced<TaskItem> templateRow = seriesTemplate(mutation.id, context.db);
-    if (!templateRow.model.recurrence || !templateRow.model.recurrence->stoppedAt)
+    if (!templateRow.model.rare->recurrence || !templateRow.model.rare->recurrence->stoppedAt)
         return ChangeSet::empty();
     const auto today = PlainDate::fromDayDate(context.today);
     if (!today)
         return ChangeSet::empty();
-    RecurrenceRule rule = *templateRow.model.recurrence;
+    RecurrenceRule rule = *templateRow.model.rare->recurrence;
     rule.stoppedAt.reset();
     rule.materialisedThrough =
         initialThrough(rule, latestSlot(templateRow.model.id, rule, context.db), *today);
@@ -456,9 +456,9 @@ ChangeSet write(const Mutation::UndoMakeRepeat& mutation, const WriteContext& co
 ChangeSet write(const Mutation::SkipSlot& mutation, const WriteContext& context) {
     const Synced<TaskItem> templateRow = seriesTemplate(mutation.templateId, context.db);
     const auto slot = PlainDate::fromDayDate(mutation.slot);
-    if (!templateRow.model.recurrence || !slot)
+    if (!templateRow.model.rare->recurrence || !slot)
         invalidDate("not a calendar day");
-    RecurrenceRule rule = *templateRow.model.recurrence;
+    RecurrenceRule rule = *templateRow.model.rare->recurrence;
     if (std::ranges::find(rule.exdates, mutation.slot) != rule.exdates.end())
         return ChangeSet::empty();
     if (slotHasRow(templateRow.model.id, rule, *slot, context.db))
@@ -470,11 +470,11 @@ ChangeSet write(const Mutation::SkipSlot& mutation, const WriteContext& context)
 
 ChangeSet write(const Mutation::RestoreSlot& mutation, const WriteContext& context) {
     const Synced<TaskItem> templateRow = seriesTemplate(mutation.templateId, context.db);
-    if (!templateRow.model.recurrence ||
-        std::ranges::find(templateRow.model.recurrence->exdates, mutation.slot) ==
-            templateRow.model.recurrence->exdates.end())
+    if (!templateRow.model.rare->recurrence ||
+        std::ranges::find(templateRow.model.rare->recurrence->exdates, mutation.slot) ==
+            templateRow.model.rare->recurrence->exdates.end())
         return ChangeSet::empty();
-    RecurrenceRule rule = *templateRow.model.recurrence;
+    RecurrenceRule rule = *templateRow.model.rare->recurrence;
     std::erase(rule.exdates, mutation.slot);
     ChangeSet result = writeRule(templateRow.model.id, rule, context);
     const auto through = rule.plainMaterialisedThrough();
@@ -501,10 +501,10 @@ ChangeSet write(const Mutation::MaterialiseEarly& mutation, const WriteContext& 
 ChangeSet write(const Mutation::ShiftSchedule& mutation, const WriteContext& context) {
     const auto occurrence = TaskQueries::fetchSynced(context.db, mutation.occurrence);
     if (!occurrence || !occurrence->sync.isVisible() || occurrence->model.isTemplate ||
-        !occurrence->model.templateId)
+        !occurrence->model.rare->templateId)
         refuse(RecurrenceRefusal::notAFixedSeries);
     const Synced<TaskItem> templateRow = seriesTemplate(mutation.occurrence, context.db);
-    const RecurrenceRule& old = *templateRow.model.recurrence;
+    const RecurrenceRule& old = *templateRow.model.rare->recurrence;
     const auto dtstart = old.plainDtstart();
     if (!old.isFixed() || !dtstart)
         refuse(RecurrenceRefusal::notAFixedSeries);

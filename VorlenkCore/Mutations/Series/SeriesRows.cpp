@@ -66,10 +66,11 @@ Synced<TaskItem> seriesTemplate(const ID<TaskItem>& taskId, Connection& db) {
         throw MutationError(MutationError::MissingTask{taskId});
     if (row->model.isTemplate)
         return *row;
-    if (!row->model.templateId)
+    if (!row->model.rare->templateId)
         throw MutationError(MutationError::MissingTask{taskId});
-    const std::optional<Synced<TaskItem>> templateRow = TaskQueries::fetchSynced(db, *row->model.templateId);
-    if (!templateRow || !templateRow->sync.isVisible() || !templateRow->model.recurrence)
+    const std::optional<Synced<TaskItem>> templateRow =
+        TaskQueries::fetchSynced(db, *row->model.rare->templateId);
+    if (!templateRow || !templateRow->sync.isVisible() || !templateRow->model.rare->recurrence)
         throw MutationError(MutationError::MissingTask{taskId});
     return *templateRow;
 }

@@ -32,8 +32,8 @@ void record(Connection& db, const QString& key, const QDateTime& now) {
 
 // An occurrence's slot: its stored slot day, else the day the rule anchors on, else either day.
 std::optional<DayDate> slotOf(const TaskItem& occurrence, RecurrenceRule::DateAnchor anchor) {
-    if (occurrence.occurrenceDate) {
-        return occurrence.occurrenceDate;
+    if (occurrence.rare->occurrenceDate) {
+        return occurrence.rare->occurrenceDate;
     }
     const auto anchored =
         anchor == RecurrenceRule::DateAnchor::startDate ? occurrence.startDate : occurrence.dueDate;
@@ -44,7 +44,7 @@ std::optional<DayDate> slotOf(const TaskItem& occurrence, RecurrenceRule::DateAn
 }
 
 void upgradeTemplate(Synced<TaskItem> templateRow, Connection& db) {
-    RecurrenceRule rule = *templateRow.model.recurrence;
+    RecurrenceRule rule = *templateRow.model.rare->recurrence;
     std::optional<PlainDate> earliest, latest;
     for (Synced<TaskItem> occurrence : MutationWriter::occurrenceRows(templateRow.model.id, db)) {
         if (occurrence.model.isTemplate) {
@@ -57,8 +57,8 @@ void upgradeTemplate(Synced<TaskItem> templateRow, Connection& db) {
         }
         earliest = earliest ? std::min(*earliest, *day) : *day;
         latest = latest ? std::max(*latest, *day) : *day;
-        if (!occurrence.model.occurrenceDate) {
-            occurrence.model.occurrenceDate = day->dayDate();
+        if (!occurrence.model.rare->occurrenceDate) {
+            occurrence.model.rare.set(&TaskRareFields::occurrenceDate, day->dayDate());
             TaskWriter::save(db, occurrence);
         }
     }
@@ -79,9 +79,9 @@ void upgradeTemplate(Synced<TaskItem> templateRow, Connection& db) {
     if (latest) {
         rule.materialisedThrough = latest->dayDate();
     }
-    templateRow.model.recurrence = std::move(rule);
-    templateRow.model.ruleRev = 1;
-    templateRow.model.ruleAckedRev = 1;
+    templateRow.model.rare.set(&TaskRareFields::recurrence, std::move(rule));
+    templateRow.model.rare.set(&TaskRareFields::ruleRev, 1);
+    templateRow.model.rare.set(&TaskRareFields::ruleAckedRev, 1);
     TaskWriter::save(db, templateRow);
 }
 
@@ -183,7 +183,7 @@ qint64 upgradeLegacyLocalSeries(Connection& db) {
     }
     std::vector<Synced<TaskItem>> candidates = TableRows::fetchAll<Synced<TaskItem>>(
         db, QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL AND "ruleRev" = 0)"));
-    std::erase_if(candidates, [](const Synced<TaskItem>& row) { return !row.model.recurrence; });
+    std::erase_if(candidates, [](const Synced<TaskItem>& row) { return !row.model.rare->recurrence; });
     if (candidates.empty()) {
         return 0;
     }
@@ -236,7 +236,7 @@ void replayLegacyRequest(const LegacyRequest& request, const QDateTime& now, con
     if (!task || task->sync.syncState == SyncState::deleted) {
         throw MutationError(MutationError::MissingTask{request.id});
     }
-    const bool inSeries = task->model.isTemplate || task->model.templateId;
+    const bool inSeries = task->model.isTemplate || task->model.rare->templateId;
     if (request.operation == LegacyRequest::Operation::remove) {
         if (inSeries) {
             MutationWriter::write(Mutation::StopSeries{request.id}, context);
@@ -251,7 +251,8 @@ void replayLegacyRequest(const LegacyRequest& request, const QDateTime& now, con
             // A series whose template is gone is made anew, as for a plain task.
         }
     }
-    const std::optional<RecurrenceRule> existing = templateRow ? templateRow->model.recurrence : std::nullopt;
+    const std::optional<RecurrenceRule> existing =
+        templateRow ? templateRow->model.rare->recurrence : std::nullopt;
     const RecurrenceRule rule = request.body->recurrenceRule(task->model, existing, today);
     if (templateRow) {
         MutationWriter::write(Mutation::EditRule{templateRow->model.id, rule}, context);

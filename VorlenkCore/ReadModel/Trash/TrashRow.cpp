@@ -18,13 +18,13 @@ const QString& TrashRow::entityId() const {
 
 std::optional<QDateTime> TrashRow::trashedAt() const {
     if (const auto* row = std::get_if<Task>(&value))
-        return row->task.trashedAt;
+        return row->task.rare->trashedAt;
     return std::get<Project>(value).project.trashedAt;
 }
 
 std::optional<QString> TrashRow::trashedBatchId() const {
     if (const auto* row = std::get_if<Task>(&value))
-        return row->task.trashedBatchId;
+        return row->task.rare->trashedBatchId;
     return std::get<Project>(value).project.trashedBatchId;
 }
 

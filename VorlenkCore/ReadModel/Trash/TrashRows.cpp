@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <type_traits>
 
 namespace vorlenk::TrashRows {
 
@@ -14,7 +15,13 @@ template <class Record>
 bool isRetained(const Record& record, const std::optional<qint64>& retentionDays, const QDateTime& now) {
     if (!record.isTrashed)
         return false;
-    return !retentionDays || !TrashRetention::isExpired(record.trashedAt, *retentionDays, now);
+    if (!retentionDays)
+        return true;
+    // A task holds its trash time with its other rare fields.
+    if constexpr (std::is_same_v<Record, TaskItem>)
+        return !TrashRetention::isExpired(record.rare->trashedAt, *retentionDays, now);
+    else
+        return !TrashRetention::isExpired(record.trashedAt, *retentionDays, now);
 }
 
 qint64 key(const std::optional<QDateTime>& trashedAt) {
@@ -47,8 +54,8 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
     // The parent a task is listed under: retained, and trashed in the same non-empty batch.
     const auto batchParent = [&](const TaskItem& task) -> const TaskItem* {
         const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue) : nullptr;
-        if (parent && parent->trashedBatchId && !parent->trashedBatchId->isEmpty() &&
-            task.trashedBatchId == parent->trashedBatchId)
+        if (parent && parent->rare->trashedBatchId && !parent->rare->trashedBatchId->isEmpty() &&
+            task.rare->trashedBatchId == parent->rare->trashedBatchId)
             return parent;
         return nullptr;
     };
@@ -68,7 +75,7 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
     for (const TaskItem* task : topLevel) {
         std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
-            return newestFirst(a.trashedAt, a.id.rawValue, b.trashedAt, b.id.rawValue);
+            return newestFirst(a.rare->trashedAt, a.id.rawValue, b.rare->trashedAt, b.id.rawValue);
         });
         result.push_back(TrashRow::task(*task, std::move(children)));
     }

@@ -3,7 +3,7 @@
 namespace vorlenk::MutationWriter {
 
 std::optional<PlainDate> occurrenceSlot(const TaskItem& occurrence, const RecurrenceRule& rule) {
-    std::optional<DayDate> day = occurrence.occurrenceDate;
+    std::optional<DayDate> day = occurrence.rare->occurrenceDate;
     if (!day)
         day = rule.dateAnchor == RecurrenceRule::DateAnchor::startDate ? occurrence.startDate
                                                                        : occurrence.dueDate;

@@ -73,8 +73,8 @@ TaskItem RecurrenceProjection::probeTask(const SeriesGhost& ghost) {
     TaskItem task = ghost.templateTask;
     task.id = ID<TaskItem>(ghost.id());
     task.isTemplate = false;
-    task.templateId = ghost.templateId;
-    task.occurrenceDate = ghost.slot;
+    task.rare.set(&TaskRareFields::templateId, ghost.templateId);
+    task.rare.set(&TaskRareFields::occurrenceDate, ghost.slot);
     task.startDate = ghost.start;
     task.dueDate = ghost.due;
     task.isCompleted = false;
@@ -82,7 +82,7 @@ TaskItem RecurrenceProjection::probeTask(const SeriesGhost& ghost) {
     task.isLogged = false;
     task.isTrashed = false;
     task.parentId.reset();
-    task.recurrence.reset();
+    task.rare.set(&TaskRareFields::recurrence, std::nullopt);
     return task;
 }
 
@@ -92,7 +92,7 @@ RecurrenceProjection::ghosts(const std::vector<ProjectableSeries>& series, const
                              const std::optional<qint64>& perSeriesLimit, const Matches& matches) {
     std::vector<SeriesGhost> result;
     for (const ProjectableSeries& one : series) {
-        const auto& rule = one.templateTask.recurrence;
+        const auto& rule = one.templateTask.rare->recurrence;
         const qint64 offset = rule ? rule->dateOffsetDays.value_or(0) : 0;
         // The expansion reaches by the offset past the window, since a ghost shows up to that far
         // from its slot; the window itself applies to the day each ghost shows.
@@ -122,7 +122,7 @@ std::vector<SeriesGhost> RecurrenceProjection::seriesGhosts(const ProjectableSer
                                                             const std::optional<PlainDate>& through,
                                                             qint64 cap) {
     const TaskItem& templateTask = series.templateTask;
-    const auto& rule = templateTask.recurrence;
+    const auto& rule = templateTask.rare->recurrence;
     if (!rule || rule->repeatMode != RecurrenceRule::RepeatMode::schedule || rule->stoppedAt ||
         templateTask.isTrashed || templateTask.ruleCreatePending)
         return {};

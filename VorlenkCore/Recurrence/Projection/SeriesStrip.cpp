@@ -43,11 +43,11 @@ DayDate SeriesStrip::date(const TaskItem& occurrence, const RecurrenceRule& rule
 std::optional<SeriesStrip> SeriesStrip::make(const ProjectableSeries& series, const TaskItem& current,
                                              const DayDate& today) {
     const TaskItem& templateTask = series.templateTask;
-    if (!templateTask.recurrence)
+    if (!templateTask.rare->recurrence)
         return std::nullopt;
-    const RecurrenceRule& rule = *templateTask.recurrence;
+    const RecurrenceRule& rule = *templateTask.rare->recurrence;
     if (rule.repeatMode != RecurrenceRule::RepeatMode::schedule || rule.stoppedAt || templateTask.isTrashed ||
-        current.templateId != templateTask.id || current.isTrashed)
+        current.rare->templateId != templateTask.id || current.isTrashed)
         return std::nullopt;
 
     // The occurrence on display counts as written even when the series read missed it, so that no

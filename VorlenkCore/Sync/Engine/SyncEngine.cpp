@@ -696,13 +696,13 @@ void SyncEngine::adoptServerTemplate(const QString& templateId, const TaskWire& 
     if (!row)
         return;
     TaskItem& task = row->model;
-    const qint64 revision = task.ruleRev;
-    task.ruleAckedRev = revision;
+    const qint64 revision = task.rare->ruleRev;
+    task.rare.set(&TaskRareFields::ruleAckedRev, revision);
     if (std::optional<RecurrenceRule> serverRule = wire.recurrenceRule()) {
         // The local pass over the series keeps its own progress.
-        if (task.recurrence && task.recurrence->materialisedThrough)
-            serverRule->materialisedThrough = task.recurrence->materialisedThrough;
-        task.recurrence = std::move(serverRule);
+        if (task.rare->recurrence && task.rare->recurrence->materialisedThrough)
+            serverRule->materialisedThrough = task.rare->recurrence->materialisedThrough;
+        task.rare.set(&TaskRareFields::recurrence, std::move(serverRule));
     }
     row->sync.failureCount = 0;
     row->sync.lastError.reset();

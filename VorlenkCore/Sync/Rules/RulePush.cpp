@@ -22,15 +22,17 @@ std::vector<Synced<TaskItem>> RulePush::candidateTemplates(Connection& db) {
 std::optional<RulePush> RulePush::plan(const Synced<TaskItem>& row, const SyncPolicy& policy,
                                        Connection& db) {
     const TaskItem& task = row.model;
-    if (!task.isTemplate || task.parentId || task.ruleAckedRev >= task.ruleRev ||
-        row.sync.syncState == SyncState::deleted || !task.recurrence)
+    if (!task.isTemplate || task.parentId || task.rare->ruleAckedRev >= task.rare->ruleRev ||
+        row.sync.syncState == SyncState::deleted || !task.rare->recurrence)
         return std::nullopt;
-    const bool stopped = task.recurrence->stoppedAt.has_value();
+    const bool stopped = task.rare->recurrence->stoppedAt.has_value();
     auto make = [&](Mode::Create create) {
-        return RulePush{
-            task.id, task.ruleRev, {create}, RecurrenceWriteBody::make(*task.recurrence, task.id)};
+        return RulePush{task.id,
+                        task.rare->ruleRev,
+                        {create},
+                        RecurrenceWriteBody::make(*task.rare->recurrence, task.id)};
     };
-    auto without = [&](auto mode) { return RulePush{task.id, task.ruleRev, {mode}, std::nullopt}; };
+    auto without = [&](auto mode) { return RulePush{task.id, task.rare->ruleRev, {mode}, std::nullopt}; };
 
     if (task.isTrashed && stopped) {
         if (task.ruleCreatePending && !row.sync.inflightSince && row.sync.failureCount <= 0)
@@ -52,8 +54,10 @@ std::optional<RulePush> RulePush::plan(const Synced<TaskItem>& row, const SyncPo
     }
     if (stopped)
         return without(Mode::Stop{});
-    return RulePush{
-        task.id, task.ruleRev, {Mode::Edit{}}, RecurrenceWriteBody::make(*task.recurrence, std::nullopt)};
+    return RulePush{task.id,
+                    task.rare->ruleRev,
+                    {Mode::Edit{}},
+                    RecurrenceWriteBody::make(*task.rare->recurrence, std::nullopt)};
 }
 
 std::optional<PendingPush> RulePush::pendingRulePush(const Synced<TaskItem>& row, const QDateTime& now,

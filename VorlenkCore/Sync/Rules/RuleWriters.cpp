@@ -52,14 +52,15 @@ void applyRuleReply(const RecurrenceReply& reply, const ID<TaskItem>& templateId
                     const QDateTime& now, Connection& db) {
     std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, templateId);
     const bool pending = row && row->model.ruleCreatePending;
-    if (pending && row->model.isTemplate && row->model.isTrashed && row->model.recurrence &&
-        row->model.recurrence->stoppedAt) {
+    if (pending && row->model.isTemplate && row->model.isTrashed && row->model.rare->recurrence &&
+        row->model.rare->recurrence->stoppedAt) {
         // Created while it was stopped and trashed here: its server instances go to the trash too.
         const std::optional<ID<TaskItem>> except =
-            row->model.templateId ? std::optional<ID<TaskItem>>(*row->model.templateId) : std::nullopt;
+            row->model.rare->templateId ? std::optional<ID<TaskItem>>(*row->model.rare->templateId)
+                                        : std::nullopt;
         trashReplyInstances(reply, except, now, db);
         row->model.ruleCreatePending = false;
-        row->model.ruleAckedRev = rev;
+        row->model.rare.set(&TaskRareFields::ruleAckedRev, rev);
         row->sync.syncState = SyncState::synced;
         row->sync.lastSyncedAt = now;
         clearFailures(row->sync);
@@ -95,23 +96,23 @@ void adoptTemplateReply(Synced<TaskItem>& row, qint64 rev, const RecurrenceReply
     std::optional<TaskItem> mapped;
     if (reply.templateTask)
         mapped = WireMapping::task(*reply.templateTask, row.model, now);
-    std::optional<RecurrenceRule> rule = row.model.recurrence;
-    if (row.model.ruleRev == rev) {
+    std::optional<RecurrenceRule> rule = row.model.rare->recurrence;
+    if (row.model.rare->ruleRev == rev) {
         std::optional<RecurrenceRule> server =
             reply.templateTask ? reply.templateTask->recurrenceRule() : std::nullopt;
         if (!server)
             server = reply.rule;
         if (server)
-            rule = carryingLocalProgress(*server, row.model.recurrence);
+            rule = carryingLocalProgress(*server, row.model.rare->recurrence);
     }
     const bool same = !reply.templateTask || serverTemplateMatches(mapped, row.model).value_or(true);
     if (mapped &&
         (row.sync.syncState == SyncState::synced || (row.sync.syncState == SyncState::created && same)))
         row.model = *mapped;
-    row.model.recurrence = rule;
+    row.model.rare.set(&TaskRareFields::recurrence, rule);
     row.model.isTemplate = true;
     row.model.ruleCreatePending = false;
-    row.model.ruleAckedRev = rev;
+    row.model.rare.set(&TaskRareFields::ruleAckedRev, rev);
     if (row.sync.syncState == SyncState::created)
         row.sync.syncState = same ? SyncState::synced : SyncState::updated;
     row.sync.lastSyncedAt = now;
@@ -143,8 +144,8 @@ void trashReplyInstances(const RecurrenceReply& reply, const std::optional<ID<Ta
             TaskItem mapped = WireMapping::task(
                 wire, existing ? std::optional<TaskItem>(existing->model) : std::nullopt, now);
             mapped.isTrashed = true;
-            mapped.trashedAt = now;
-            mapped.trashedBatchId = batchId;
+            mapped.rare.set(&TaskRareFields::trashedAt, now);
+            mapped.rare.set(&TaskRareFields::trashedBatchId, batchId);
             SyncMeta sync;
             sync.syncState = SyncState::updated;
             sync.lastSyncedAt = now;
@@ -158,10 +159,11 @@ void adoptServerRule(const ID<TaskItem>& templateId, qint64 rev, const TaskWire&
     std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, templateId);
     if (!row)
         return;
-    row->model.ruleAckedRev = rev;
-    if (row->model.ruleRev == rev) {
+    row->model.rare.set(&TaskRareFields::ruleAckedRev, rev);
+    if (row->model.rare->ruleRev == rev) {
         if (std::optional<RecurrenceRule> server = wire.recurrenceRule())
-            row->model.recurrence = carryingLocalProgress(*server, row->model.recurrence);
+            row->model.rare.set(&TaskRareFields::recurrence,
+                                carryingLocalProgress(*server, row->model.rare->recurrence));
     }
     clearFailures(row->sync);
     TaskWriter::save(db, *row);
@@ -172,10 +174,10 @@ void acknowledgeStop(const ID<TaskItem>& templateId, qint64 rev, const QDateTime
     std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, templateId);
     if (!row)
         return;
-    row->model.ruleAckedRev = rev;
+    row->model.rare.set(&TaskRareFields::ruleAckedRev, rev);
     const TaskItem& task = row->model;
-    if (task.isTemplate && task.isTrashed && task.recurrence && task.recurrence->stoppedAt &&
-        rev >= task.ruleRev) {
+    if (task.isTemplate && task.isTrashed && task.rare->recurrence && task.rare->recurrence->stoppedAt &&
+        rev >= task.rare->ruleRev) {
         purgeStoppedSeries(*row, db);
         return;
     }
@@ -216,8 +218,9 @@ void settleRejectedEdit(const ID<TaskItem>& templateId, qint64 rev, const std::o
     std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, templateId);
     if (!row)
         return;
-    if (row->model.ruleRev == rev && row->model.recurrence && !row->model.recurrence->stoppedAt)
-        row->model.recurrence->stoppedAt = now;
+    if (row->model.rare->ruleRev == rev && row->model.rare->recurrence &&
+        !row->model.rare->recurrence->stoppedAt)
+        row->model.rare.edit().recurrence->stoppedAt = now;
     TaskWriter::save(db, *row);
 }
 

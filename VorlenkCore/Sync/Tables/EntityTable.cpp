@@ -45,7 +45,7 @@ EntityTable recurrenceTable() {
         EntityTable::Marks marks;
         for (const QString& id : ids) {
             std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, ID<TaskItem>(id));
-            if (!row || row->model.ruleAckedRev >= row->model.ruleRev)
+            if (!row || row->model.rare->ruleAckedRev >= row->model.rare->ruleRev)
                 continue;
             marks.insert(id, SyncWriter::InflightMark{row->sync.syncState, row->sync.inflightSince});
             // Only the attempt time: a rule push never puts the template in flight.

@@ -175,6 +175,10 @@ void SyncWriter::mergeLocalEdits(const TaskItem& local, TaskItem& target, const 
         if (local.*member != base.*member)
             target.*member = local.*member;
     };
+    auto mergeRare = [&](auto member) {
+        if ((*local.rare).*member != (*base.rare).*member)
+            target.rare.set(member, (*local.rare).*member);
+    };
     merge(&TaskItem::title);
     merge(&TaskItem::notes);
     merge(&TaskItem::isCompleted);
@@ -191,18 +195,18 @@ void SyncWriter::mergeLocalEdits(const TaskItem& local, TaskItem& target, const 
     merge(&TaskItem::isDelegated);
     merge(&TaskItem::isLogged);
     merge(&TaskItem::isTrashed);
-    merge(&TaskItem::trashedAt);
-    merge(&TaskItem::trashedBatchId);
+    mergeRare(&TaskRareFields::trashedAt);
+    mergeRare(&TaskRareFields::trashedBatchId);
     merge(&TaskItem::areaId);
     merge(&TaskItem::projectId);
     merge(&TaskItem::tagIds);
 }
 
 void SyncWriter::pruneUntouchedSubtaskCopies(Connection& db, const Synced<TaskItem>& instance) {
-    if (!instance.model.templateId)
+    if (!instance.model.rare->templateId)
         return;
     QSet<QString> copyIds;
-    for (const auto& child : MutationWriter::templateChildRows(*instance.model.templateId, db)) {
+    for (const auto& child : MutationWriter::templateChildRows(*instance.model.rare->templateId, db)) {
         try {
             copyIds.insert(RecurrenceIdentity::uuidV5(instance.model.id.rawValue, child.model.id.rawValue));
         } catch (const RecurrenceRuleError&) {
@@ -247,7 +251,7 @@ void SyncWriter::rekeyTask(Connection& db, const QString& localId, const TaskWir
             copy.model.id = ID<TaskItem>(wire.id);
             if (serverRow)
                 copy.model.createdAt = serverRow->model.createdAt;
-            copy.model.copyAttachmentsFrom.reset();
+            copy.model.rare.set(&TaskRareFields::copyAttachmentsFrom, std::nullopt);
             copy.sync = SyncMeta{SyncState::updated, now, localRow->sync.locallyModifiedAt,
                                  std::nullopt,       0,   std::nullopt};
             TaskWriter::save(db, copy);

@@ -332,7 +332,9 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
             SyncedKind<Model>::keepServerOwned(row->model, *server, rank);
         row->sync.syncState = SyncState::updated;
     }
-    if constexpr (std::is_same_v<Model, TaskItem> || std::is_same_v<Model, Project>)
+    if constexpr (std::is_same_v<Model, TaskItem>)
+        row->model.rare.set(&TaskRareFields::copyAttachmentsFrom, std::nullopt);
+    else if constexpr (std::is_same_v<Model, Project>)
         row->model.copyAttachmentsFrom.reset();
     row->sync.lastSyncedAt = now;
     row->sync.inflightSince.reset();

@@ -95,15 +95,15 @@ void WorkspaceTransition::prepareSeriesForAccount(Connection& db, const QDateTim
     const std::vector<Synced<TaskItem>> templates = TableRows::fetchAll<Synced<TaskItem>>(
         db, QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL)"), {});
     for (Synced<TaskItem> row : templates) {
-        if (!row.model.recurrence)
+        if (!row.model.rare->recurrence)
             continue;
-        if (row.model.recurrence->stoppedAt || row.model.isTrashed) {
+        if (row.model.rare->recurrence->stoppedAt || row.model.isTrashed) {
             TaskTreeDeletion::deleteTaskTree(db, row.model.id.rawValue);
             continue;
         }
         // The server has never seen the series: its rule goes as a create.
         row.model.ruleCreatePending = true;
-        row.model.ruleRev = row.model.ruleAckedRev + 1;
+        row.model.rare.set(&TaskRareFields::ruleRev, row.model.rare->ruleAckedRev + 1);
         TaskWriter::save(db, row);
     }
 }

@@ -607,7 +607,7 @@ WatchBrowsePage WatchBrowse::logbook(const QDateTime& now) const {
                 r.id = t->id;
                 r.title = t->title;
                 r.ring = RingAppearance::of(*t, t->completion, today_, workspace_.header.dueSoonDays);
-                r.context = WatchRowContext{t->loggedProjectName, t->loggedAreaName};
+                r.context = WatchRowContext{t->rare->loggedProjectName, t->rare->loggedAreaName};
                 section.rows.push_back(std::move(r));
             } else if (const Project* p = logbookRow.projectValue()) {
                 const std::optional<Area> area = p->areaId ? findArea(*p->areaId) : std::nullopt;
@@ -761,8 +761,8 @@ std::optional<WatchTaskDetail> WatchBrowse::detail(const ID<TaskItem>& id) const
     for (const TaskItem& child : children)
         detail.subtasks.push_back(row(child, false, false, false));
     detail.status = WatchTaskDetail::statusOf(t);
-    if (t.templateId) {
-        if (const auto rule = seriesRule(*t.templateId))
+    if (t.rare->templateId) {
+        if (const auto rule = seriesRule(*t.rare->templateId))
             detail.repeatMode = WatchRepeatMode::of(*rule);
     }
     detail.attachmentCount = watchTask->attachmentCount.value_or(0);

@@ -57,12 +57,12 @@ WatchTask WatchTask::make(const TaskItem& task, const std::optional<QString>& no
     w.completion = task.completion;
     w.completedAt = task.completedAt;
     w.tagIds = task.tagIds;
-    w.templateId = task.templateId;
+    w.templateId = task.rare->templateId;
     w.createdAt = task.createdAt;
     w.notesExcerpt = notesExcerpt;
-    w.loggedAreaName = task.loggedAreaName;
-    w.loggedProjectName = task.loggedProjectName;
-    w.loggedParentTitle = task.loggedParentTitle;
+    w.loggedAreaName = task.rare->loggedAreaName;
+    w.loggedProjectName = task.rare->loggedProjectName;
+    w.loggedParentTitle = task.rare->loggedParentTitle;
     if (attachmentCount > 0) {
         w.attachmentCount = attachmentCount;
     }
@@ -99,16 +99,16 @@ TaskItem WatchTask::taskItem() const {
     t.isWaitingFor = isWaitingFor;
     t.isDelegated = isDelegated;
     t.isLogged = isLogged;
-    t.templateId = templateId;
+    t.rare.set(&TaskRareFields::templateId, templateId);
     t.areaId = areaId;
     t.projectId = projectId;
     t.parentId = parentId;
     t.tagIds = tagIds;
     t.order = order;
     t.type = type;
-    t.loggedAreaName = loggedAreaName;
-    t.loggedProjectName = loggedProjectName;
-    t.loggedParentTitle = loggedParentTitle;
+    t.rare.set(&TaskRareFields::loggedAreaName, loggedAreaName);
+    t.rare.set(&TaskRareFields::loggedProjectName, loggedProjectName);
+    t.rare.set(&TaskRareFields::loggedParentTitle, loggedParentTitle);
     t.createdAt = createdAt;
     t.updatedAt = createdAt;
     return t;

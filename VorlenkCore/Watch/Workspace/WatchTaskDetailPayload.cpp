@@ -144,11 +144,11 @@ std::optional<WatchTaskDetailPayload> WatchTaskDetailPayload::make(const ID<Task
             payload.reminders.push_back({reminder.scheduledAt, reminder.isSent});
     }
     sortReminders(payload.reminders);
-    const TaskItem* templ = task->isTemplate   ? task
-                            : task->templateId ? findTask(snapshot.templates, *task->templateId)
-                                               : nullptr;
-    if (templ && templ->recurrence)
-        payload.repeatRule = *templ->recurrence;
+    const TaskItem* templ = task->isTemplate         ? task
+                            : task->rare->templateId ? findTask(snapshot.templates, *task->rare->templateId)
+                                                     : nullptr;
+    if (templ && templ->rare->recurrence)
+        payload.repeatRule = *templ->rare->recurrence;
     payload.createdAt = task->createdAt;
     payload.completedAt = task->completedAt;
     return payload;

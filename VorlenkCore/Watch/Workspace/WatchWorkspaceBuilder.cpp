@@ -58,14 +58,14 @@ WatchWorkspace WatchWorkspaceBuilder::make(const WorkspaceIndexes& indexes, cons
         workspace.tasks.push_back(
             WatchTask::make(*task, NotesExcerpt::make(task->notes, options.excerptLimit),
                             attachmentCounts.value(task->id), found != reminders.constEnd() ? *found : none));
-        if (task->templateId)
-            templateIds.insert(*task->templateId);
+        if (task->rare->templateId)
+            templateIds.insert(*task->rare->templateId);
     }
 
     std::vector<WatchSeries> series;
     for (const TaskItem& templ : snapshot.templates) {
-        if (templateIds.contains(templ.id) && templ.recurrence) {
-            series.push_back({templ.id, *templ.recurrence});
+        if (templateIds.contains(templ.id) && templ.rare->recurrence) {
+            series.push_back({templ.id, *templ.rare->recurrence});
         }
     }
 

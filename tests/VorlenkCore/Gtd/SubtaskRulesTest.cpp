@@ -27,7 +27,8 @@ TEST(SubtaskRulesTest, MirroredCompletionTable) {
     EXPECT_EQ(SubtaskRules::mirroredCompletion(task("p", false), {}), std::nullopt);
 
     TaskItem independent = task("p", false);
-    independent.optionsJSON = QStringLiteral(R"({"subtaskCompletion":"independent"})");
+    independent.rare.set(&TaskRareFields::optionsJSON,
+                         QStringLiteral(R"({"subtaskCompletion":"independent"})"));
     EXPECT_EQ(SubtaskRules::mirroredCompletion(independent, allDone), std::nullopt);
     TaskItem logged = task("p", false);
     logged.isLogged = true;
@@ -73,7 +74,7 @@ TEST(SubtaskRulesTest, NestingRefusalsInCheckOrder) {
     const auto completed = [](TaskItem& t) { t.isCompleted = true; };
     const auto logged = [](TaskItem& t) { t.isLogged = true; };
     const auto seriesTemplate = [](TaskItem& t) { t.isTemplate = true; };
-    const auto occurrence = [](TaskItem& t) { t.templateId = ID<TaskItem>("s"); };
+    const auto occurrence = [](TaskItem& t) { t.rare.edit().templateId = ID<TaskItem>("s"); };
     const auto self = [](TaskItem& t) { t.id = ID<TaskItem>("t"); };
     const auto both = [](Edit a, Edit b) {
         return [=](TaskItem& t) {

@@ -65,7 +65,8 @@ TEST_F(CaptureImportTest, WritesTheTaskWithItsTagsAndRemindersOnce) {
     EXPECT_TRUE(created.isFlagged);
     EXPECT_EQ(created.dueDate, (DayDate{2024, 3, 20}));
     EXPECT_EQ(created.createdAt, clock->now());
-    EXPECT_FALSE(created.parentId || created.recurrence || created.optionsJSON || created.templateId);
+    EXPECT_FALSE(created.parentId || created.rare->recurrence || created.rare->optionsJSON ||
+                 created.rare->templateId);
     ASSERT_TRUE(created.order);
     EXPECT_GT(created.order->rawValue().toUtf8(), QByteArray("0|m"));
     // The live tag once whatever its spelling, one new tag for both spellings of the other name.

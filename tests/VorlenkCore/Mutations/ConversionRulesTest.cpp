@@ -37,7 +37,7 @@ TEST(ConversionRulesTest, PromotingATaskChecksHeaderThenRepeatThenState) {
         {std::nullopt, ConversionRefusal::missing},
         {task("h", [](TaskItem& t) { t.type = TaskType::header, t.isCompleted = true; }),
          ConversionRefusal::header},
-        {task("o", [](TaskItem& t) { t.templateId = ID<TaskItem>("tpl"), t.isCompleted = true; }),
+        {task("o", [](TaskItem& t) { t.rare.edit().templateId = ID<TaskItem>("tpl"), t.isCompleted = true; }),
          ConversionRefusal::recurring},
         {task("tpl", [](TaskItem& t) { t.isTemplate = true; }), ConversionRefusal::recurring},
         {task("x", [](TaskItem& t) { t.isTrashed = true; }), ConversionRefusal::inactive},
@@ -70,7 +70,7 @@ TEST(ConversionRulesTest, DemotingAProjectLooksAtItsOwnUntrashedRepeatingTasks) 
     const auto repeating = [](const char* project, bool trashed, bool completed) {
         return task("r", [=](TaskItem& t) {
             t.projectId = ID<Project>(project);
-            t.templateId = ID<TaskItem>("tpl");
+            t.rare.set(&TaskRareFields::templateId, ID<TaskItem>("tpl"));
             t.isTrashed = trashed;
             t.isCompleted = completed;
         });

@@ -50,8 +50,8 @@ protected:
         seed(done, SyncState::created);
         TaskItem gone = task("gone", "Gone");
         gone.isTrashed = true;
-        gone.trashedAt = at(1);
-        gone.trashedBatchId = QStringLiteral("batch");
+        gone.rare.set(&TaskRareFields::trashedAt, at(1));
+        gone.rare.set(&TaskRareFields::trashedBatchId, QStringLiteral("batch"));
         seed(gone, SyncState::created);
 
         TaskItem series = task("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", "Water the plants");
@@ -61,15 +61,16 @@ protected:
         rule.rruleString = QStringLiteral("FREQ=DAILY");
         rule.dtstart = seriesStart;
         rule.dateAnchor = RecurrenceRule::DateAnchor::startDate;
-        series.recurrence = rule;
-        series.ruleRev = 1;
-        series.ruleAckedRev = 1;
+        series.rare.set(&TaskRareFields::recurrence, rule);
+        series.rare.set(&TaskRareFields::ruleRev, 1);
+        series.rare.set(&TaskRareFields::ruleAckedRev, 1);
         seed(series, SyncState::created);
         TaskItem occurrence = task("o1", "Water the plants");
         occurrence.isInInbox = false;
         occurrence.isAnytime = true;
-        occurrence.templateId = ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b");
-        occurrence.occurrenceDate = DayDate{2024, 2, 26};
+        occurrence.rare.set(&TaskRareFields::templateId,
+                            ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"));
+        occurrence.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 2, 26});
         occurrence.startDate = DayDate{2024, 2, 26};
         seed(occurrence, SyncState::created);
 

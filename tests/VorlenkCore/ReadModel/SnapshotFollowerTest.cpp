@@ -182,7 +182,7 @@ protected:
                     t.isLogged = t.isCompleted = true;
                 if (i % 13 == 7) {
                     t.isTrashed = true;
-                    t.trashedAt = at(2024, 5, 30);
+                    t.rare.set(&TaskRareFields::trashedAt, at(2024, 5, 30));
                 }
                 if (i % 5 == 2)
                     t.dueDate = DayDate{2024, 6, 1 + i % 5};
@@ -204,7 +204,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     daily.dtstart = DayDate{2024, 5, 28};
     TaskItem series = ranked(QStringLiteral("6f1c8f0e-1b2a-4c3d-9e8f-0a1b2c3d4e5f"), 3);
     series.isTemplate = true;
-    series.recurrence = daily;
+    series.rare.set(&TaskRareFields::recurrence, daily);
     series.projectId = ID<Project>("project-1");
     put(series);
     SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
@@ -454,7 +454,7 @@ TEST_F(SnapshotFollowerTest, ListCountsFollowSubtasksWhoseParentChanged) {
 
     TaskItem trashed = parent;
     trashed.isTrashed = true;
-    trashed.trashedAt = at(2024, 5, 30);
+    trashed.rare.set(&TaskRareFields::trashedAt, at(2024, 5, 30));
     TaskItem logged = parent;
     logged.isCompleted = logged.isLogged = true;
     logged.completedAt = at(2024, 5, 30);

@@ -97,7 +97,8 @@ std::shared_ptr<const WorkspaceSnapshot> randomIndexedSnapshot(std::mt19937& ran
             task.isTemplate = true;
             task.parentId.reset();
         } else if (chance(10)) {
-            task.templateId = ID<TaskItem>(QStringLiteral("t%1").arg(pick(std::max(i, 1))));
+            task.rare.set(&TaskRareFields::templateId,
+                          ID<TaskItem>(QStringLiteral("t%1").arg(pick(std::max(i, 1)))));
         }
         if (chance(3))
             task.type = TaskType::header;

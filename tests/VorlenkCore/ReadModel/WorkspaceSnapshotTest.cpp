@@ -216,7 +216,7 @@ TEST_F(WorkspaceSnapshotTest, PurgeUsesTheRetentionWindowAndKeepsUnsentRows) {
     const auto trashedAgo = [&](const char* id, qint64 seconds) {
         TaskItem t = task(id);
         t.isTrashed = true;
-        t.trashedAt = now.addSecs(-seconds);
+        t.rare.set(&TaskRareFields::trashedAt, now.addSecs(-seconds));
         return t;
     };
     struct Case {
@@ -275,7 +275,7 @@ TEST_F(WorkspaceSnapshotTest, PurgedProjectsTakeTheirTasksAndAttachmentsAlong) {
     put(looseInExpired);
     TaskItem oldTrash = task("old-trash");
     oldTrash.isTrashed = true;
-    oldTrash.trashedAt = now.addDays(-40);
+    oldTrash.rare.set(&TaskRareFields::trashedAt, now.addDays(-40));
     put(oldTrash);
     TaskItem unsentInBlocked = task("unsent-in-blocked");
     unsentInBlocked.projectId = ID<Project>("blocked");
@@ -328,16 +328,16 @@ TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
     rule.dtstart = DayDate{2024, 1, 1};
     TaskItem series = task("series");
     series.isTemplate = true;
-    series.recurrence = rule;
+    series.rare.set(&TaskRareFields::recurrence, rule);
     TaskItem ruleless = task("ruleless");
     ruleless.isTemplate = true;
     TaskItem done = task("done");
-    done.templateId = ID<TaskItem>("series");
+    done.rare.set(&TaskRareFields::templateId, ID<TaskItem>("series"));
     done.isCompleted = true;
     TaskItem open = task("open");
-    open.templateId = ID<TaskItem>("series");
+    open.rare.set(&TaskRareFields::templateId, ID<TaskItem>("series"));
     TaskItem trashedOccurrence = task("trashed-occurrence");
-    trashedOccurrence.templateId = ID<TaskItem>("series");
+    trashedOccurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>("series"));
     trashedOccurrence.isTrashed = true;
     for (const TaskItem& t : {loggedGrandparent, loggedParent, openChild, both, top, series, ruleless, done,
                               open, trashedOccurrence})
@@ -385,12 +385,12 @@ TEST_F(WorkspaceSnapshotTest, SeriesIndexesKeepOccurrencesForEveryRepeatedTempla
     rule.dtstart = DayDate{2024, 1, 1};
     TaskItem series = task("series");
     series.isTemplate = true;
-    series.recurrence = rule;
+    series.rare.set(&TaskRareFields::recurrence, rule);
     TaskItem ruleless = task("ruleless");
     ruleless.isTemplate = true;
     const auto occurrence = [](const char* id, const char* templateId) {
         TaskItem t = task(id);
-        t.templateId = ID<TaskItem>(QString::fromUtf8(templateId));
+        t.rare.set(&TaskRareFields::templateId, ID<TaskItem>(QString::fromUtf8(templateId)));
         return t;
     };
 

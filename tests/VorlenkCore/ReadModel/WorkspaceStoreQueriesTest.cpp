@@ -94,9 +94,9 @@ protected:
     TaskItem trashedAt(const char* id, const QDateTime& when, const char* batch = nullptr,
                        const char* parent = nullptr) const {
         return with(id, [&](TaskItem& t) {
-            t.isTrashed = true, t.trashedAt = when;
+            t.isTrashed = true, t.rare.edit().trashedAt = when;
             if (batch)
-                t.trashedBatchId = QString::fromUtf8(batch);
+                t.rare.set(&TaskRareFields::trashedBatchId, QString::fromUtf8(batch));
             if (parent)
                 t.parentId = ID<TaskItem>(parent);
         });

@@ -39,14 +39,14 @@ protected:
     TaskItem templateTask(const char* id, std::optional<RecurrenceRule> recurrence) {
         TaskItem t = task(id);
         t.isTemplate = true;
-        t.recurrence = std::move(recurrence);
+        t.rare.set(&TaskRareFields::recurrence, std::move(recurrence));
         return t;
     }
 
     TaskItem occurrence(const char* id, const char* templateId, const DayDate& slot) {
         TaskItem t = task(id);
-        t.templateId = ID<TaskItem>(templateId);
-        t.occurrenceDate = slot;
+        t.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+        t.rare.set(&TaskRareFields::occurrenceDate, slot);
         t.dueDate = slot;
         t.projectId = ID<Project>("p-normal");
         return t;

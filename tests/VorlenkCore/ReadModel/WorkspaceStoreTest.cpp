@@ -74,11 +74,11 @@ TEST_F(WorkspaceStoreTest, StartingUpgradesLegacySeriesBeforeTheFirstSnapshot) {
     // A series stored by an older version: rule revision 0 and rule text not yet in canonical form.
     TaskItem legacy = task("legacy");
     legacy.isTemplate = true;
-    legacy.ruleRev = 0;
+    legacy.rare.set(&TaskRareFields::ruleRev, 0);
     RecurrenceRule rule;
     rule.rruleString = QStringLiteral("freq=weekly;interval=1");
     rule.dtstart = DayDate{2024, 5, 1};
-    legacy.recurrence = rule;
+    legacy.rare.set(&TaskRareFields::recurrence, rule);
     put(legacy);
 
     store.start();
@@ -91,8 +91,8 @@ TEST_F(WorkspaceStoreTest, StartingUpgradesLegacySeriesBeforeTheFirstSnapshot) {
         return std::pair(*TaskQueries::fetchOne(db, ID<TaskItem>("legacy")),
                          done.integer() ? *done.integer() : -1);
     });
-    EXPECT_EQ(upgraded.ruleRev, 1);
-    EXPECT_EQ(upgraded.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
+    EXPECT_EQ(upgraded.rare->ruleRev, 1);
+    EXPECT_EQ(upgraded.rare->recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
     EXPECT_EQ(keys, 2);
 }
 
@@ -105,22 +105,22 @@ TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrad
     const char* weeklyId = "9e7d6c5b-4a3f-4e2d-8c1b-0a9f8e7d6c5b";
     TaskItem daily = task(dailyId);
     daily.isTemplate = true;
-    daily.ruleRev = daily.ruleAckedRev = 1;
+    daily.rare.edit().ruleRev = daily.rare.edit().ruleAckedRev = 1;
     RecurrenceRule everyDay;
     everyDay.rruleString = QStringLiteral("FREQ=DAILY");
     everyDay.dtstart = DayDate{2024, 5, 20};
-    daily.recurrence = everyDay;
+    daily.rare.set(&TaskRareFields::recurrence, everyDay);
     put(daily);
     // Rule revision 0, no first day and no written-through day; its one occurrence has only a due day.
     TaskItem weekly = task(weeklyId);
     weekly.isTemplate = true;
-    weekly.ruleRev = 0;
+    weekly.rare.set(&TaskRareFields::ruleRev, 0);
     RecurrenceRule everyWeek;
     everyWeek.rruleString = QStringLiteral("freq=weekly");
-    weekly.recurrence = everyWeek;
+    weekly.rare.set(&TaskRareFields::recurrence, everyWeek);
     put(weekly);
     TaskItem written = task("written-by-an-older-version");
-    written.templateId = ID<TaskItem>(weeklyId);
+    written.rare.set(&TaskRareFields::templateId, ID<TaskItem>(weeklyId));
     written.dueDate = DayDate{2024, 5, 22};
     put(written);
 
@@ -138,7 +138,7 @@ TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrad
         for (const Synced<TaskItem>& row : database->reader().read([&](Connection& db) {
                  return MutationWriter::occurrenceRows(ID<TaskItem>(templateId), db);
              }))
-            days.push_back(row.model.occurrenceDate.value_or(DayDate{}));
+            days.push_back(row.model.rare->occurrenceDate.value_or(DayDate{}));
         std::ranges::sort(days);
         return days;
     };
@@ -174,8 +174,8 @@ TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrad
         });
     };
     const auto templatesBefore = templates();
-    EXPECT_EQ(templatesBefore.first.model.recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
-    EXPECT_EQ(templatesBefore.second.model.recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
+    EXPECT_EQ(templatesBefore.first.model.rare->recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
+    EXPECT_EQ(templatesBefore.second.model.rare->recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
 
     // Once more on the same day, and later that evening: nothing new, nothing rewritten.
     for (const QDateTime& moment : {at(2024, 6, 12, 10), at(2024, 6, 12, 20)}) {
@@ -254,11 +254,11 @@ TEST_F(WorkspaceStoreTest, AFailedFetchIsExposedAndTheObservationRestarts) {
 TEST_F(WorkspaceStoreTest, StartSweepsExpiredTrashAndRunsTheStepsBeforeObserving) {
     TaskItem expired = task("expired");
     expired.isTrashed = true;
-    expired.trashedAt = clock->now().addDays(-31);
+    expired.rare.set(&TaskRareFields::trashedAt, clock->now().addDays(-31));
     put(expired);
     TaskItem kept = task("kept");
     kept.isTrashed = true;
-    kept.trashedAt = clock->now().addDays(-29);
+    kept.rare.set(&TaskRareFields::trashedAt, clock->now().addDays(-29));
     put(kept);
 
     std::vector<QString> steps;
@@ -304,11 +304,11 @@ TEST_F(WorkspaceStoreTest, ADayChangeWritesTheNewDaysOccurrence) {
     const char* dailyId = "5a4b3c2d-1e0f-4a9b-8c7d-6e5f4a3b2c1d";
     TaskItem daily = task(dailyId);
     daily.isTemplate = true;
-    daily.ruleRev = daily.ruleAckedRev = 1;
+    daily.rare.edit().ruleRev = daily.rare.edit().ruleAckedRev = 1;
     RecurrenceRule everyDay;
     everyDay.rruleString = QStringLiteral("FREQ=DAILY");
     everyDay.dtstart = DayDate{2024, 5, 20};
-    daily.recurrence = everyDay;
+    daily.rare.set(&TaskRareFields::recurrence, everyDay);
     put(daily);
     const auto occurrence = [&](DayDate slot) {
         return ID<TaskItem>(

@@ -49,8 +49,9 @@ TEST(TaskItemTest, NewTaskTakesItsArgumentsAndNothingElse) {
     EXPECT_FALSE(task.notes);
     EXPECT_FALSE(task.isCompleted || task.isFlagged || task.isLogged || task.isTrashed || task.isTemplate ||
                  task.ruleCreatePending);
-    EXPECT_EQ(task.ruleRev, 0);
-    EXPECT_FALSE(task.recurrence || task.parentId || task.templateId || task.copyAttachmentsFrom);
+    EXPECT_EQ(task.rare->ruleRev, 0);
+    EXPECT_FALSE(task.rare->recurrence || task.parentId || task.rare->templateId ||
+                 task.rare->copyAttachmentsFrom);
 }
 
 TEST(TaskItemTest, WritingStatusFlagsReplacesAllSix) {
@@ -82,7 +83,7 @@ TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
     TaskItem original = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::anytime, std::nullopt, std::nullopt,
                                           {}, std::nullopt, now);
     original.isTemplate = true;
-    original.recurrence = weekly;
+    original.rare.set(&TaskRareFields::recurrence, weekly);
     struct Case {
         const char* name;
         void (*edit)(TaskItem&);
@@ -95,29 +96,29 @@ TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
              RecurrenceRule again;
              again.rruleString = QStringLiteral("FREQ=WEEKLY");
              again.exdates = {{2024, 5, 13}};
-             t.recurrence = again;
+             t.rare.set(&TaskRareFields::recurrence, again);
          },
          true},
         {"a day skipped",
          [](TaskItem& t) {
-             t.recurrence->exdates.push_back({2024, 5, 20});
+             t.rare.edit().recurrence->exdates.push_back({2024, 5, 20});
          },
          false},
-        {"stopped", [](TaskItem& t) { t.recurrence->stoppedAt = now; }, false},
+        {"stopped", [](TaskItem& t) { t.rare.edit().recurrence->stoppedAt = now; }, false},
         {"written through",
          [](TaskItem& t) {
-             (*t.recurrence).materialisedThrough = DayDate{2024, 6, 1};
+             (*t.rare.edit().recurrence).materialisedThrough = DayDate{2024, 6, 1};
          },
          false},
-        {"another rule", [](TaskItem& t) { t.recurrence = RecurrenceRule(); }, false},
-        {"the rule removed", [](TaskItem& t) { t.recurrence = std::nullopt; }, false},
-        {"the rule reset", [](TaskItem& t) { t.recurrence.reset(); }, false},
+        {"another rule", [](TaskItem& t) { t.rare.edit().recurrence = RecurrenceRule(); }, false},
+        {"the rule removed", [](TaskItem& t) { t.rare.edit().recurrence = std::nullopt; }, false},
+        {"the rule reset", [](TaskItem& t) { t.rare.set(&TaskRareFields::recurrence, std::nullopt); }, false},
     };
     for (const Case& c : cases) {
         TaskItem copy = original;
         c.edit(copy);
         EXPECT_EQ(copy == original, c.staysEqual) << c.name;
-        EXPECT_EQ(original.recurrence, weekly) << c.name << ": the original keeps its rule";
+        EXPECT_EQ(original.rare->recurrence, weekly) << c.name << ": the original keeps its rule";
         EXPECT_EQ(TaskItem::fromJson(copy.toJson()), copy) << c.name;
     }
 }
@@ -165,14 +166,14 @@ TEST(TaskItemTest, ACopysNotesAndDaysAreItsOwnAndEmptyNotesStayApartFromNone) {
 }
 
 TEST(TaskItemTest, StaysCompact) {
-    // Every loaded task is held in memory: the rarely set fields stay out of line, the flags together, and
-    // the identifiers and rank in the room of their texts.
-    EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
+    // Every loaded task is held in memory: the rarely set fields stay out of line together, the notes and
+    // days each apart, the flags together, and the identifiers and rank in the room of their texts.
+    EXPECT_EQ(sizeof(TaskItem::rare), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::notes), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::dueDate), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::projectId), sizeof(QString));
     EXPECT_EQ(sizeof(TaskItem::order), sizeof(QString));
-    EXPECT_LE(sizeof(TaskItem), 352u);
+    EXPECT_LE(sizeof(TaskItem), 256u);
 }
 
 TEST(TaskItemTest, AnEmptyIdentifierStaysApartFromNoneThroughJson) {

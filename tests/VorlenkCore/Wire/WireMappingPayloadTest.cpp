@@ -38,16 +38,16 @@ TEST(WireMappingPayloadTest, TaskRoundTripsToItsBody) {
     task.startDate = DayDate{987, 3, 7};
     task.isInInbox = true;
     task.isAnytime = true;
-    task.trashedAt = t0();
-    task.templateId = "ABC-1";
-    task.occurrenceDate = DayDate{2024, 5, 3};
-    task.instanceNumber = 2;
+    task.rare.set(&TaskRareFields::trashedAt, t0());
+    task.rare.set(&TaskRareFields::templateId, "ABC-1");
+    task.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 5, 3});
+    task.rare.set(&TaskRareFields::instanceNumber, 2);
     task.areaId = "a1";
     task.tagIds = {"g2", "g1"};
     task.order = LexoRank::fromRaw(QStringLiteral("0|i"));
     task.type = TaskType::header;
-    task.copyAttachmentsFrom = AttachmentCopySource::project("p0");
-    task.optionsJSON = QStringLiteral(R"({"z":1,"a":null})");
+    task.rare.set(&TaskRareFields::copyAttachmentsFrom, AttachmentCopySource::project("p0"));
+    task.rare.set(&TaskRareFields::optionsJSON, QStringLiteral(R"({"z":1,"a":null})"));
     EXPECT_EQ(wiretest::encode(WireMapping::payload(task, true, utc)),
               QStringLiteral(
                   R"({"areaId":"a1","completedOn":"2024-05-01","completion":1,)"
@@ -79,15 +79,15 @@ TEST(WireMappingPayloadTest, TaskMemberRules) {
     EXPECT_EQ(WireMapping::payload(completed, false, utc).completedOn, std::nullopt);
 
     TaskItem occurrence = plainTask();
-    occurrence.templateId = "ABC-1";
-    occurrence.occurrenceDate = DayDate{2024, 5, 3};
+    occurrence.rare.set(&TaskRareFields::templateId, "ABC-1");
+    occurrence.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 5, 3});
     EXPECT_EQ(WireMapping::payload(occurrence, true, utc).templateId, QStringLiteral("abc-1"));
     EXPECT_EQ(WireMapping::payload(occurrence, false, utc).templateId, std::nullopt);
     EXPECT_EQ(WireMapping::payload(occurrence, false, utc).occurrenceDate, std::nullopt);
     occurrence.isTemplate = true;
     EXPECT_EQ(WireMapping::payload(occurrence, true, utc).occurrenceDate, std::nullopt);
 
-    task.optionsJSON = QStringLiteral("{not json");
+    task.rare.set(&TaskRareFields::optionsJSON, QStringLiteral("{not json"));
     EXPECT_EQ(WireMapping::payload(task, false, utc).options, std::nullopt);
 
     const struct {
@@ -99,7 +99,8 @@ TEST(WireMappingPayloadTest, TaskMemberRules) {
         {"Project:P1", "task", "P1"},    {"project:a:b", "project", "a:b"}, {"project:", "project", ""}};
     for (const auto& s : sources) {
         TaskItem copying = plainTask();
-        copying.copyAttachmentsFrom = AttachmentCopySource{QString::fromUtf8(s.source)};
+        copying.rare.set(&TaskRareFields::copyAttachmentsFrom,
+                         AttachmentCopySource{QString::fromUtf8(s.source)});
         EXPECT_EQ(WireMapping::payload(copying, true, utc).copyAttachmentsFrom,
                   (CopyAttachmentsFromWire{QString::fromUtf8(s.type), QString::fromUtf8(s.id)}))
             << s.source;

@@ -37,21 +37,21 @@ TaskItem existingTask() {
     task.isFlagged = true;
     task.isInToday = true;
     task.isTrashed = true;
-    task.trashedAt = t0(2);
-    task.trashedBatchId = QStringLiteral("b");
-    task.templateId = "T0";
-    task.instanceNumber = 4;
-    task.occurrenceDate = DayDate{2024, 1, 3};
-    task.recurrence = rule("FREQ=DAILY", DayDate{2024, 2, 1});
+    task.rare.set(&TaskRareFields::trashedAt, t0(2));
+    task.rare.set(&TaskRareFields::trashedBatchId, QStringLiteral("b"));
+    task.rare.set(&TaskRareFields::templateId, "T0");
+    task.rare.set(&TaskRareFields::instanceNumber, 4);
+    task.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 1, 3});
+    task.rare.set(&TaskRareFields::recurrence, rule("FREQ=DAILY", DayDate{2024, 2, 1}));
     task.areaId = "a1";
     task.projectId = "p1";
     task.parentId = "t0";
     task.tagIds = {"g1", "g2"};
     task.order = LexoRank::fromRaw(QStringLiteral("0|i"));
     task.type = TaskType::header;
-    task.optionsJSON = QStringLiteral("{}");
-    task.ruleRev = 2;
-    task.ruleAckedRev = 2;
+    task.rare.set(&TaskRareFields::optionsJSON, QStringLiteral("{}"));
+    task.rare.set(&TaskRareFields::ruleRev, 2);
+    task.rare.set(&TaskRareFields::ruleAckedRev, 2);
     task.createdAt = t0(3);
     task.updatedAt = t0(4);
     return task;
@@ -78,7 +78,7 @@ TEST(WireMappingTaskTest, AnIdAloneKeepsStickyMembersAndClearsTheWiresOwn) {
     expected.projectId.reset();
     expected.parentId.reset();
     expected.order.reset();
-    expected.optionsJSON.reset();
+    expected.rare.set(&TaskRareFields::optionsJSON, std::nullopt);
     EXPECT_EQ(mapped(R"({"id":"t1"})", existing), expected);
 }
 
@@ -101,19 +101,19 @@ TEST(WireMappingTaskTest, MapsEveryWireMember) {
     EXPECT_TRUE(task.isInInbox && task.isAnytime && task.isInSomedayMaybe && task.isWaitingFor &&
                 task.isDelegated && task.isLogged && task.isTrashed && task.isTemplate);
     EXPECT_FALSE(task.isInToday);
-    EXPECT_EQ(task.trashedAt, t0(1));
-    EXPECT_EQ(task.trashedBatchId, QStringLiteral("b2"));
-    EXPECT_EQ(task.templateId, std::nullopt);
-    EXPECT_EQ(task.instanceNumber, 2);
-    EXPECT_EQ(task.occurrenceDate, (DayDate{2024, 5, 4}));
-    EXPECT_EQ(task.recurrence, rule("FREQ=WEEKLY"));
+    EXPECT_EQ(task.rare->trashedAt, t0(1));
+    EXPECT_EQ(task.rare->trashedBatchId, QStringLiteral("b2"));
+    EXPECT_EQ(task.rare->templateId, std::nullopt);
+    EXPECT_EQ(task.rare->instanceNumber, 2);
+    EXPECT_EQ(task.rare->occurrenceDate, (DayDate{2024, 5, 4}));
+    EXPECT_EQ(task.rare->recurrence, rule("FREQ=WEEKLY"));
     EXPECT_EQ(task.parentId, ID<TaskItem>("t9"));
     EXPECT_EQ(task.tagIds, (std::vector<ID<Tag>>{"g3", "g1"}));
     EXPECT_EQ(task.order, LexoRank::fromRaw(QStringLiteral("1|abc")));
     EXPECT_EQ(task.type, TaskType::header);
-    EXPECT_EQ(task.loggedParentTitle, QStringLiteral("Q"));
-    EXPECT_EQ(task.optionsJSON, QStringLiteral(R"({"a":"x/y","b":1})"));
-    EXPECT_EQ(task.copyAttachmentsFrom, std::nullopt);
+    EXPECT_EQ(task.rare->loggedParentTitle, QStringLiteral("Q"));
+    EXPECT_EQ(task.rare->optionsJSON, QStringLiteral(R"({"a":"x/y","b":1})"));
+    EXPECT_EQ(task.rare->copyAttachmentsFrom, std::nullopt);
     EXPECT_EQ(task.createdAt, t0(2));
     EXPECT_EQ(task.updatedAt, t0(3));
 }
@@ -127,13 +127,15 @@ TEST(WireMappingTaskTest, MemberRulesTable) {
         const char* what;
     } cases[] = {
         {R"({"id":"t1","isTrashed":false})", true,
-         [](const TaskItem& t) { return !t.trashedAt && !t.trashedBatchId; },
+         [](const TaskItem& t) { return !t.rare->trashedAt && !t.rare->trashedBatchId; },
          "untrashed drops trash time and batch"},
         {R"({"id":"t1","isTrashed":true})", true,
-         [](const TaskItem& t) { return t.trashedAt == t0(2) && t.trashedBatchId == QStringLiteral("b"); },
+         [](const TaskItem& t) {
+             return t.rare->trashedAt == t0(2) && t.rare->trashedBatchId == QStringLiteral("b");
+         },
          "trashed keeps the local trash time"},
         {R"({"id":"t1","trashedAt":"2024-05-01T10:20:30.123Z","trashedBatchId":"x"})", false,
-         [](const TaskItem& t) { return !t.trashedAt && !t.trashedBatchId; },
+         [](const TaskItem& t) { return !t.rare->trashedAt && !t.rare->trashedBatchId; },
          "not trashed never keeps a trash time"},
         {R"({"id":"t1","order":"1|abc"})", true,
          [](const TaskItem& t) { return t.order == LexoRank::fromRaw(QStringLiteral("1|abc")); }, "a rank"},
@@ -151,7 +153,7 @@ TEST(WireMappingTaskTest, MemberRulesTable) {
          "empty tags clear"},
         {R"({"id":"t1","startDate":"2024-5-2"})", true, [](const TaskItem& t) { return !t.startDate; },
          "bad day"},
-        {R"({"id":"t1","options":null})", true, [](const TaskItem& t) { return !t.optionsJSON; },
+        {R"({"id":"t1","options":null})", true, [](const TaskItem& t) { return !t.rare->optionsJSON; },
          "null options"},
     };
     for (const auto& c : cases) {
@@ -165,48 +167,49 @@ TEST(WireMappingTaskTest, SeriesMembersAndTheMergedRule) {
     // Without a template member the local series members stay, whatever else the wire says.
     const TaskItem kept = mapped(
         R"({"id":"t1","occurrenceDate":"2024-06-01","recurrence":{"repeatMode":"schedule"}})", existing);
-    EXPECT_EQ(kept.templateId, existing.templateId);
-    EXPECT_EQ(kept.instanceNumber, 4);
-    EXPECT_EQ(kept.occurrenceDate, existing.occurrenceDate);
-    EXPECT_EQ(kept.recurrence, existing.recurrence);
+    EXPECT_EQ(kept.rare->templateId, existing.rare->templateId);
+    EXPECT_EQ(kept.rare->instanceNumber, 4);
+    EXPECT_EQ(kept.rare->occurrenceDate, existing.rare->occurrenceDate);
+    EXPECT_EQ(kept.rare->recurrence, existing.rare->recurrence);
 
     TaskItem pending = existing;
-    pending.ruleRev = 3;
+    pending.rare.set(&TaskRareFields::ruleRev, 3);
     EXPECT_EQ(
         mapped(
             R"({"id":"t1","templateId":"T0","recurrence":{"repeatMode":"schedule","rruleString":"FREQ=YEARLY"}})",
             pending)
-            .recurrence,
-        existing.recurrence);
+            .rare->recurrence,
+        existing.rare->recurrence);
     TaskItem createPending = existing;
     createPending.ruleCreatePending = true;
-    EXPECT_EQ(mapped(R"({"id":"t1","isTemplate":true})", createPending).recurrence, existing.recurrence);
+    EXPECT_EQ(mapped(R"({"id":"t1","isTemplate":true})", createPending).rare->recurrence,
+              existing.rare->recurrence);
 
-    EXPECT_EQ(mapped(R"({"id":"t1","isTemplate":true})", existing).recurrence, std::nullopt);
+    EXPECT_EQ(mapped(R"({"id":"t1","isTemplate":true})", existing).rare->recurrence, std::nullopt);
     // The incoming rule keeps the local materialisation mark, or its own when the local rule has none.
     EXPECT_EQ(
         mapped(
             R"({"id":"t1","isTemplate":true,"recurrence":{"repeatMode":"schedule","rruleString":"FREQ=YEARLY"}})",
             existing)
-            .recurrence,
+            .rare->recurrence,
         rule("FREQ=YEARLY", DayDate{2024, 2, 1}));
     TaskItem unmarked = existing;
-    unmarked.recurrence = rule("FREQ=DAILY");
+    unmarked.rare.set(&TaskRareFields::recurrence, rule("FREQ=DAILY"));
     EXPECT_EQ(
         mapped(
             R"({"id":"t1","isTemplate":true,"recurrence":{"repeatMode":"schedule","rruleString":"FREQ=YEARLY",
         "materialisedThrough":"2024-03-01"}})",
             unmarked)
-            .recurrence,
+            .rare->recurrence,
         rule("FREQ=YEARLY", DayDate{2024, 3, 1}));
     // An unreadable incoming rule counts as none.
-    EXPECT_EQ(
-        mapped(R"({"id":"t1","templateId":"T0","recurrence":{"repeatMode":"monthly"}})", existing).recurrence,
-        std::nullopt);
+    EXPECT_EQ(mapped(R"({"id":"t1","templateId":"T0","recurrence":{"repeatMode":"monthly"}})", existing)
+                  .rare->recurrence,
+              std::nullopt);
     const TaskItem occurrence =
         mapped(R"({"id":"t1","templateId":"T7","occurrenceDate":"2024-06-01"})", existing);
-    EXPECT_EQ(occurrence.templateId, ID<TaskItem>("T7"));
-    EXPECT_EQ(occurrence.instanceNumber, std::nullopt);
-    EXPECT_EQ(occurrence.occurrenceDate, (DayDate{2024, 6, 1}));
-    EXPECT_EQ(occurrence.ruleRev, 2);
+    EXPECT_EQ(occurrence.rare->templateId, ID<TaskItem>("T7"));
+    EXPECT_EQ(occurrence.rare->instanceNumber, std::nullopt);
+    EXPECT_EQ(occurrence.rare->occurrenceDate, (DayDate{2024, 6, 1}));
+    EXPECT_EQ(occurrence.rare->ruleRev, 2);
 }

@@ -84,7 +84,8 @@ public:
                       }),
                  with("xt",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 6, 1, 9, 30);
+                          t.isInInbox = true, t.isTrashed = true,
+                          t.rare.edit().trashedAt = at(2024, 6, 1, 9, 30);
                       }),
                  with("dl",
                       [](TaskItem& t) {

@@ -21,7 +21,7 @@ public:
         }
         CommandsFixture::seed();
         put(with("x", [](TaskItem& t) {
-            t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 6, 1, 9);
+            t.isInInbox = true, t.isTrashed = true, t.rare.edit().trashedAt = at(2024, 6, 1, 9);
         }));
         put(with("a2", [](TaskItem& t) {
             t.isInInbox = true, t.title = QStringLiteral("Rich"), t.notes = QStringLiteral("n"),

@@ -31,18 +31,18 @@ protected:
                      }),
                 with("f",
                      [](TaskItem& t) {
-                         t.isInInbox = true, t.optionsJSON = QString::fromUtf8(followUpToday);
+                         t.isInInbox = true, t.rare.edit().optionsJSON = QString::fromUtf8(followUpToday);
                      }),
                 with(
                     "f2",
                     [](TaskItem& t) {
                         t.isInInbox = true;
-                        t.optionsJSON = QStringLiteral(
+                        t.rare.edit().optionsJSON = QStringLiteral(
                             R"({"onComplete":[{"gtd":"today","title":"One","type":"createTask"},{"gtd":"inbox","title":"Two","type":"createTask"}]})");
                     }),
                 with("f3",
                      [](TaskItem& t) {
-                         t.isInInbox = true, t.optionsJSON = QString::fromUtf8(followUpInbox);
+                         t.isInInbox = true, t.rare.edit().optionsJSON = QString::fromUtf8(followUpInbox);
                      }),
                 with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }),
                 with("gc",
@@ -54,7 +54,8 @@ protected:
                 with("k",
                      [](TaskItem& t) {
                          t.isInInbox = true;
-                         t.optionsJSON = QStringLiteral(R"({"subtaskCompletion":"independent"})");
+                         t.rare.set(&TaskRareFields::optionsJSON,
+                                    QStringLiteral(R"({"subtaskCompletion":"independent"})"));
                      }),
                 with("k1", [](TaskItem& t) { t.parentId = ID<TaskItem>("k"); }),
                 with("done",
@@ -324,10 +325,10 @@ TEST_F(Completion, ReopeningReportsFollowUpsTakenBackOrKept) {
 
 TEST_F(Completion, SavingEmptyOptionsStoresNormalForm) {
     published([&] { actions.completion().setTaskOptions("f", TaskOptions{}); });
-    EXPECT_EQ(stored("f").optionsJSON.value_or(QString()), QStringLiteral("{}"));
+    EXPECT_EQ(stored("f").rare->optionsJSON.value_or(QString()), QStringLiteral("{}"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Options"));
     published([&] { undo.undo(); });
-    EXPECT_EQ(stored("f").optionsJSON, std::optional<QString>(QString::fromUtf8(followUpToday)));
+    EXPECT_EQ(stored("f").rare->optionsJSON, std::optional<QString>(QString::fromUtf8(followUpToday)));
     const quint64 step = undo.undoStepSerial();
     actions.completion().setTaskOptions("gone", TaskOptions{});
     EXPECT_EQ(undo.undoStepSerial(), step);

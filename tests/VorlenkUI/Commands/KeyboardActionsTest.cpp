@@ -45,11 +45,11 @@ public:
         for (const TaskItem& t : {
                  with("x1",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 31);
+                          t.isInInbox = true, t.isTrashed = true, t.rare.edit().trashedAt = at(2024, 5, 31);
                       }),
                  with("x2",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                          t.isInInbox = true, t.isTrashed = true, t.rare.edit().trashedAt = at(2024, 5, 30);
                       }),
              })
             put(t);

@@ -41,15 +41,18 @@ public:
                       }),
                  with("x1",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 6, 1, 9, 50);
+                          t.isInInbox = true, t.isTrashed = true,
+                          t.rare.edit().trashedAt = at(2024, 6, 1, 9, 50);
                       }),
                  with("x2",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 6, 1, 9, 40);
+                          t.isInInbox = true, t.isTrashed = true,
+                          t.rare.edit().trashedAt = at(2024, 6, 1, 9, 40);
                       }),
                  with("x3",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 6, 1, 9, 30);
+                          t.isInInbox = true, t.isTrashed = true,
+                          t.rare.edit().trashedAt = at(2024, 6, 1, 9, 30);
                       }),
              })
             put(t);

@@ -38,11 +38,12 @@ public:
                  with("ln", [&](TaskItem& t) { logged(t, at(2024, 5, 31)); }),
                  with("tx",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                          t.isInInbox = true, t.isTrashed = true, t.rare.edit().trashedAt = at(2024, 5, 30);
                       }),
                  with("txs",
                       [](TaskItem& t) {
-                          t.parentId = ID<TaskItem>("tx"), t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                          t.parentId = ID<TaskItem>("tx"), t.isTrashed = true,
+                          t.rare.edit().trashedAt = at(2024, 5, 30);
                       }),
              })
             put(t);

@@ -21,30 +21,33 @@ public:
 
     void seed() override {
         CommandsFixture::seed();
-        for (const TaskItem& t : {
-                 with("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b",
-                      [](TaskItem& t) {
-                          t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true;
-                          t.recurrence = daily();
-                      }),
-                 with("o1",
-                      [](TaskItem& t) {
-                          t.title = QStringLiteral("Water"), t.isInToday = true;
-                          t.templateId = ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"),
-                          t.occurrenceDate = DayDate{2024, 6, 1};
-                          t.dueDate = DayDate{2024, 6, 1};
-                      }),
-                 with("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a",
-                      [](TaskItem& t) {
-                          t.isTemplate = true, t.isAnytime = true, t.recurrence = daily(at(2024, 5, 20));
-                      }),
-                 with("os",
-                      [](TaskItem& t) {
-                          t.isAnytime = true,
-                          t.templateId = ID<TaskItem>("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a");
-                          t.occurrenceDate = DayDate{2024, 5, 19}, t.dueDate = DayDate{2024, 5, 19};
-                      }),
-             })
+        for (
+            const TaskItem& t : {
+                with("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b",
+                     [](TaskItem& t) {
+                         t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true;
+                         t.rare.set(&TaskRareFields::recurrence, daily());
+                     }),
+                with("o1",
+                     [](TaskItem& t) {
+                         t.title = QStringLiteral("Water"), t.isInToday = true;
+                         t.rare.edit().templateId = ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"),
+                         t.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 6, 1});
+                         t.dueDate = DayDate{2024, 6, 1};
+                     }),
+                with("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a",
+                     [](TaskItem& t) {
+                         t.isTemplate = true, t.isAnytime = true,
+                         t.rare.edit().recurrence = daily(at(2024, 5, 20));
+                     }),
+                with(
+                    "os",
+                    [](TaskItem& t) {
+                        t.isAnytime = true, t.rare.set(&TaskRareFields::templateId,
+                                                       ID<TaskItem>("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a"));
+                        t.rare.edit().occurrenceDate = DayDate{2024, 5, 19}, t.dueDate = DayDate{2024, 5, 19};
+                    }),
+            })
             put(t);
     }
 
@@ -90,11 +93,11 @@ TEST_F(Recurrence, SettingARepeatClosesThePopoverOnlyWhenApplied) {
     EXPECT_TRUE(actions.series().setRepeat(ID<TaskItem>("a"), daily()));
     EXPECT_FALSE(navigation.presentationStore.activePopover());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Repeat\u2026"));
-    ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return stored("a").rare->templateId.has_value(); }));
     undo.undo();
-    ASSERT_TRUE(waitUntil([&] { return !stored("a").templateId; }));
+    ASSERT_TRUE(waitUntil([&] { return !stored("a").rare->templateId; }));
     undo.redo();
-    ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return stored("a").rare->templateId.has_value(); }));
 
     // A subtask cannot repeat: the refusal is reported and the popover stays.
     openPopover();
@@ -115,8 +118,8 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
     const SeriesGhost tomorrow{ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 2}};
     const auto occurrenceOn = [](Recurrence& t, DayDate slot) {
         for (const TaskItem& task : t.store.snapshot().tasks)
-            if (task.templateId == ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
-                task.occurrenceDate == slot && !task.isTrashed)
+            if (task.rare->templateId == ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
+                task.rare->occurrenceDate == slot && !task.isTrashed)
                 return true;
         return false;
     };
@@ -126,7 +129,7 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          "Stopped repeating",
          [](Recurrence& t) {
              return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
-                    t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->stoppedAt;
+                    t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->stoppedAt;
          }},
         {"delete", [](WorkspaceActions& a) { return a.series().deleteSeries(ID<TaskItem>("o1")); },
          "Delete series", "Series deleted", [](Recurrence& t) { return !t.store.task(ID<TaskItem>("o1")); }},
@@ -155,7 +158,7 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          },
          "Skipped Mon 3 Jun", "Skipped Mon 3 Jun",
          [](Recurrence& t) {
-             return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->exdates ==
+             return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->exdates ==
                     std::vector<DayDate>{DayDate{2024, 6, 3}};
          }},
     };
@@ -188,8 +191,9 @@ TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restored Mon 3 Jun"));
     ASSERT_TRUE(actions.undoToast());
     EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Restored Mon 3 Jun"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->exdates.empty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->exdates.empty();
+    }));
 }
 
 // A series command that writes nothing records no step: it shows no toast, and nothing it offers could
@@ -272,17 +276,20 @@ TEST_F(Recurrence, TheMoveQuestionsAnswers) {
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Set Dates"));
     ASSERT_TRUE(waitUntil([&] { return stored("o1").dueDate == DayDate{2024, 6, 5}; }));
-    EXPECT_EQ(seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart, daily().dtstart);
+    EXPECT_EQ(seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->dtstart,
+              daily().dtstart);
     published([&] { undo.undo(); });
 
     actions.series().resolveMoveRepeat(edit, true);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Schedule moved"));
     ASSERT_TRUE(waitUntil([&] {
-        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart != daily().dtstart;
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->dtstart !=
+               daily().dtstart;
     }));
     undo.undo();
     ASSERT_TRUE(waitUntil([&] {
-        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart == daily().dtstart;
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->dtstart ==
+               daily().dtstart;
     }));
 }
 

@@ -26,12 +26,12 @@ public:
                  with("tpl", [](TaskItem& t) { t.isTemplate = true, t.isAnytime = true; }),
                  with("o1",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.templateId = ID<TaskItem>("tpl"),
-                          t.occurrenceDate = DayDate{2024, 6, 1};
+                          t.isInInbox = true, t.rare.edit().templateId = ID<TaskItem>("tpl"),
+                          t.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 6, 1});
                       }),
                  with("x1",
                       [](TaskItem& t) {
-                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                          t.isInInbox = true, t.isTrashed = true, t.rare.edit().trashedAt = at(2024, 5, 30);
                       }),
              })
             put(t);

@@ -28,11 +28,13 @@ public:
         rule.rruleString = QStringLiteral("FREQ=DAILY");
         rule.dtstart = DayDate{2024, 6, 1};
         put(with(templateId, [&](TaskItem& t) {
-            t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true, t.recurrence = rule;
+            t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true,
+            t.rare.edit().recurrence = rule;
         }));
         put(with("o1", [](TaskItem& t) {
             t.title = QStringLiteral("Water"), t.isInToday = true;
-            t.templateId = ID<TaskItem>(templateId), t.occurrenceDate = DayDate{2024, 6, 1};
+            t.rare.edit().templateId = ID<TaskItem>(templateId),
+            t.rare.edit().occurrenceDate = DayDate{2024, 6, 1};
             t.dueDate = DayDate{2024, 6, 1};
         }));
     }

@@ -24,11 +24,12 @@ public:
         CommandsFixture::seed();
         put(with(tpl, [](TaskItem& t) {
             t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true,
-            t.recurrence = daily();
+            t.rare.set(&TaskRareFields::recurrence, daily());
         }));
         put(with("o1", [](TaskItem& t) {
-            t.title = QStringLiteral("Water"), t.isInToday = true, t.templateId = ID<TaskItem>(tpl);
-            t.occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
+            t.title = QStringLiteral("Water"), t.isInToday = true,
+            t.rare.edit().templateId = ID<TaskItem>(tpl);
+            t.rare.edit().occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
         }));
     }
     SeriesGhost ghost() const {
@@ -41,7 +42,7 @@ public:
     }
     std::optional<RecurrenceRule> rule() {
         const TaskItem* found = store.indexes().templatesById.value(ID<TaskItem>(tpl));
-        return found ? found->recurrence : std::nullopt;
+        return found ? found->rare->recurrence : std::nullopt;
     }
     QString state(const GhostMenu& menu) const {
         return (menu.isOpen() ? QStringLiteral("open ") : QStringLiteral("closed ")) + menu.pageName();
@@ -134,7 +135,7 @@ TEST_F(GhostMenuTest, APickedDayMovesTheOccurrenceEvenBeforeToday) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Occurrence moved"));
     bool moved = false;
     for (const TaskItem& t : store.snapshot().tasks)
-        moved |= t.templateId == ID<TaskItem>(tpl) && t.occurrenceDate == DayDate(2024, 6, 5);
+        moved |= t.rare->templateId == ID<TaskItem>(tpl) && t.rare->occurrenceDate == DayDate(2024, 6, 5);
     EXPECT_TRUE(moved);
     // An unreadable day changes nothing.
     menu.openOnMove();

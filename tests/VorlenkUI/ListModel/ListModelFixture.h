@@ -203,11 +203,14 @@ protected:
                           t.completedAt = at(2024, 5, 30);
                       }),
                  with("daily",
-                      [&](TaskItem& t) { t.isTemplate = true, t.recurrence = daily, t.projectId = pLoose; }),
+                      [&](TaskItem& t) {
+                          t.isTemplate = true, t.rare.edit().recurrence = daily, t.projectId = pLoose;
+                      }),
                  with("daily-1",
                       [&](TaskItem& t) {
-                          t.templateId = ID<TaskItem>("daily"), t.occurrenceDate = DayDate{2024, 6, 1},
-                          t.dueDate = DayDate{2024, 6, 1}, t.projectId = pLoose;
+                          t.rare.edit().templateId = ID<TaskItem>("daily"),
+                          t.rare.edit().occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1},
+                          t.projectId = pLoose;
                       }),
              }) {
             written[t.id.rawValue] = t;

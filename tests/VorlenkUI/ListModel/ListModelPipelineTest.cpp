@@ -132,7 +132,7 @@ TEST_F(ListModelPipelineTest, AWeeklyOccurrenceAFewDaysAheadShowsOnItsOwnDay) {
     RecurrenceRule mondays;
     mondays.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
     mondays.dtstart = DayDate{2024, 5, 6};
-    put(with("weekly", [&](TaskItem& t) { t.isTemplate = true, t.recurrence = mondays; }));
+    put(with("weekly", [&](TaskItem& t) { t.isTemplate = true, t.rare.edit().recurrence = mondays; }));
     put(with("up-tue", [](TaskItem& t) { t.startDate = DayDate{2024, 6, 4}; }));
     put(with("up-wed", [](TaskItem& t) { t.startDate = DayDate{2024, 6, 5}; }));
     store.sweepTrashAndLoad();

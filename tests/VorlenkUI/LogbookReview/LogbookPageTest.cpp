@@ -25,8 +25,8 @@ public:
         };
         logged("par", at(2024, 5, 31, 9), [](TaskItem& t) {
             t.title = QStringLiteral("Pack");
-            t.loggedAreaName = QStringLiteral("Home");
-            t.loggedParentTitle = QStringLiteral("Move");
+            t.rare.set(&TaskRareFields::loggedAreaName, QStringLiteral("Home"));
+            t.rare.set(&TaskRareFields::loggedParentTitle, QStringLiteral("Move"));
         });
         logged("sub", at(2024, 4, 2), [](TaskItem& t) {
             t.title = QString();

@@ -25,7 +25,7 @@ protected:
     void seed() override {
         CommandsFixture::seed();
         put(with("two", [](TaskItem& t) {
-            t.isInInbox = true, t.title = QStringLiteral("Invoice"), t.optionsJSON = twoActions();
+            t.isInInbox = true, t.title = QStringLiteral("Invoice"), t.rare.edit().optionsJSON = twoActions();
         }));
     }
 
@@ -63,7 +63,7 @@ TEST_F(TaskOptionsForm, OkWritesTheFormAsOneStepAndCancelWritesNothing) {
         pane->cancel();
         pump();
         EXPECT_EQ(closes, 1);
-        EXPECT_EQ(stored("a").optionsJSON, std::nullopt);
+        EXPECT_EQ(stored("a").rare->optionsJSON, std::nullopt);
     }
     const auto pane = open("a");
     pane->setMirror(false);
@@ -136,7 +136,7 @@ TEST_F(TaskOptionsForm, TheFirstOfSeveralFollowUpsIsEditedAndOtherEntriesStay) {
     ASSERT_EQ(kept.createTaskActions().size(), 1u);
     EXPECT_EQ(kept.createTaskActions().front().title, QStringLiteral("Chase {title}"));
     EXPECT_TRUE(kept.origin().has_value());
-    EXPECT_TRUE(stored("two").optionsJSON->contains(QStringLiteral("notify")));
+    EXPECT_TRUE(stored("two").rare->optionsJSON->contains(QStringLiteral("notify")));
 
     // Follow-up off: every create-task action goes, the other entries stay.
     const auto off = open("two");
@@ -145,7 +145,7 @@ TEST_F(TaskOptionsForm, TheFirstOfSeveralFollowUpsIsEditedAndOtherEntriesStay) {
     const TaskOptions without = TaskOptions::of(stored("two"));
     EXPECT_TRUE(without.createTaskActions().empty());
     EXPECT_TRUE(without.origin().has_value());
-    EXPECT_TRUE(stored("two").optionsJSON->contains(QStringLiteral("notify")));
+    EXPECT_TRUE(stored("two").rare->optionsJSON->contains(QStringLiteral("notify")));
 }
 
 struct PreviewCase {

@@ -48,7 +48,7 @@ public:
         broken.title = QStringLiteral("Broken lamp");
         broken.isInInbox = true;
         broken.isTrashed = true;
-        broken.trashedAt = at(2024, 5, 30);
+        broken.rare.set(&TaskRareFields::trashedAt, at(2024, 5, 30));
         put(broken);
         Project plan = project(oldPlan.rawValue.toUtf8().constData());
         plan.name = QStringLiteral("Old garden plan");

@@ -29,28 +29,32 @@ public:
 
     void seed() override {
         CommandsFixture::seed();
-        for (const TaskItem& t : {
-                 with(running,
-                      [](TaskItem& t) {
-                          t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true;
-                          t.recurrence = daily();
-                      }),
-                 with("o1",
-                      [](TaskItem& t) {
-                          t.title = QStringLiteral("Water"), t.isInToday = true;
-                          t.templateId = ID<TaskItem>(running), t.occurrenceDate = DayDate{2024, 6, 1};
-                          t.dueDate = DayDate{2024, 6, 1};
-                      }),
-                 with(stopped,
-                      [](TaskItem& t) {
-                          t.isTemplate = true, t.isAnytime = true, t.recurrence = daily(at(2024, 5, 20));
-                      }),
-                 with("os",
-                      [](TaskItem& t) {
-                          t.isAnytime = true, t.templateId = ID<TaskItem>(stopped);
-                          t.occurrenceDate = DayDate{2024, 5, 19}, t.dueDate = DayDate{2024, 5, 19};
-                      }),
-             })
+        for (
+            const TaskItem& t : {
+                with(running,
+                     [](TaskItem& t) {
+                         t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true;
+                         t.rare.set(&TaskRareFields::recurrence, daily());
+                     }),
+                with("o1",
+                     [](TaskItem& t) {
+                         t.title = QStringLiteral("Water"), t.isInToday = true;
+                         t.rare.edit().templateId = ID<TaskItem>(running),
+                         t.rare.edit().occurrenceDate = DayDate{2024, 6, 1};
+                         t.dueDate = DayDate{2024, 6, 1};
+                     }),
+                with(stopped,
+                     [](TaskItem& t) {
+                         t.isTemplate = true, t.isAnytime = true,
+                         t.rare.edit().recurrence = daily(at(2024, 5, 20));
+                     }),
+                with(
+                    "os",
+                    [](TaskItem& t) {
+                        t.isAnytime = true, t.rare.edit().templateId = ID<TaskItem>(stopped);
+                        t.rare.edit().occurrenceDate = DayDate{2024, 5, 19}, t.dueDate = DayDate{2024, 5, 19};
+                    }),
+            })
             put(t);
     }
 
@@ -69,7 +73,7 @@ public:
     bool isOpen() { return navigation.presentationStore.activePopover().has_value(); }
     std::optional<RecurrenceRule> ruleOf(const char* templateId) {
         const TaskItem* found = store.indexes().templatesById.value(ID<TaskItem>(templateId));
-        return found ? found->recurrence : std::nullopt;
+        return found ? found->rare->recurrence : std::nullopt;
     }
 };
 

@@ -69,7 +69,7 @@ public:
         TaskItem t;
         t.id = ID<TaskItem>(id);
         t.isTemplate = true;
-        t.recurrence = std::move(rule);
+        t.rare.set(&TaskRareFields::recurrence, std::move(rule));
         return t;
     }
 };
@@ -133,19 +133,22 @@ public:
         for (const TaskItem& t : {
                  with(running,
                       [](TaskItem& t) {
-                          t.isTemplate = true, t.isInToday = true, t.recurrence = ruleOf("FREQ=DAILY", 5);
+                          t.isTemplate = true, t.isInToday = true,
+                          t.rare.edit().recurrence = ruleOf("FREQ=DAILY", 5);
                       }),
                  with("o1",
                       [](TaskItem& t) {
-                          t.isInToday = true, t.templateId = ID<TaskItem>(running);
-                          t.occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
+                          t.isInToday = true, t.rare.edit().templateId = ID<TaskItem>(running);
+                          t.rare.edit().occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
                       }),
                  with(stopped,
-                      [&](TaskItem& t) { t.isTemplate = true, t.isAnytime = true, t.recurrence = stop; }),
+                      [&](TaskItem& t) {
+                          t.isTemplate = true, t.isAnytime = true, t.rare.edit().recurrence = stop;
+                      }),
                  with("os",
                       [](TaskItem& t) {
-                          t.isAnytime = true, t.templateId = ID<TaskItem>(stopped);
-                          t.occurrenceDate = DayDate{2024, 5, 19};
+                          t.isAnytime = true, t.rare.edit().templateId = ID<TaskItem>(stopped);
+                          t.rare.set(&TaskRareFields::occurrenceDate, DayDate{2024, 5, 19});
                       }),
              })
             put(t);

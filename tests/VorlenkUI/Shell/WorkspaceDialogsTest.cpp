@@ -226,12 +226,12 @@ TEST_F(WorkspaceDialogsTest, TheRepeatingTaskTrashQuestionsAnswersReachTheTrash)
         TaskItem templ = task(series.rawValue.toUtf8().constData());
         templ.title = QStringLiteral("Mow the lawn");
         templ.isTemplate = true;
-        templ.recurrence = weekly;
+        templ.rare.set(&TaskRareFields::recurrence, weekly);
         put(templ);
         TaskItem instance = task(occurrence.rawValue.toUtf8().constData());
         instance.title = QStringLiteral("Mow the lawn");
         instance.isInToday = true;
-        instance.templateId = series;
+        instance.rare.set(&TaskRareFields::templateId, series);
         put(instance);
     });
     const struct {

@@ -17,7 +17,8 @@ public:
         put(with("sdd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.startDate = DayDate{2024, 6, 3}; }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 28}; }));
         put(with("opt", [](TaskItem& t) {
-            t.isInInbox = true, t.optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"independent\"}");
+            t.isInInbox = true,
+            t.rare.edit().optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"independent\"}");
         }));
         put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
     }
@@ -80,13 +81,13 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     rule.rruleString = QStringLiteral("FREQ=DAILY");
     rule.dtstart = DayDate{2024, 6, 1};
     ASSERT_TRUE(actions.series().setRepeat(ID<TaskItem>("a"), rule));
-    ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return stored("a").rare->templateId.has_value(); }));
     // The repeat editor's own sentence for the task's form, on the occurrence and on its template.
     EXPECT_EQ(barOf("a").repeatTitle(), "Daily");
     EXPECT_EQ(
         barOf("a").repeatTitle(),
         RepeatEditorHost::repeatSummary(actions, actions.series(), ID<TaskItem>("a"), actions.calendar()));
-    const ID<TaskItem> templateId = *stored("a").templateId;
+    const ID<TaskItem> templateId = *stored("a").rare->templateId;
     EXPECT_EQ(EditorBar(actions, actions.tags(), actions.series(), *store.seriesTemplate(stored("a")))
                   .repeatTitle(),
               "Daily");
@@ -94,7 +95,7 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     ASSERT_TRUE(actions.series().stopRepeating(ID<TaskItem>("a")));
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<TaskItem> series = store.seriesTemplate(stored("a"));
-        return series && series->recurrence && series->recurrence->stoppedAt.has_value();
+        return series && series->rare->recurrence && series->rare->recurrence->stoppedAt.has_value();
     }));
     EXPECT_EQ(barOf("a").repeatTitle(), "Repeat");
     EXPECT_EQ(templateId, store.seriesTemplate(stored("a"))->id);

@@ -128,7 +128,7 @@ protected:
                     t.isLogged = t.isCompleted = true;
                 if (i % 17 == 9) {
                     t.isTrashed = true;
-                    t.trashedAt = at(2024, 5, 30);
+                    t.rare.set(&TaskRareFields::trashedAt, at(2024, 5, 30));
                 }
                 if (i % 5 == 2)
                     t.dueDate = DayDate{2024, 6, 1 + i % 6};

@@ -56,7 +56,7 @@ public:
         t.title = QString::fromUtf8(title);
         t.isInInbox = true;
         t.isTrashed = true;
-        t.trashedAt = std::move(when);
+        t.rare.set(&TaskRareFields::trashedAt, std::move(when));
         if (edit)
             edit(t);
         put(t);
@@ -83,16 +83,19 @@ public:
         for (const auto& [id, title] : {std::pair{"xt", "Paint"}, std::pair{"xu", "Fix roof"}})
             trashedTask(id, title, nine, [&](TaskItem& t) {
                 t.isInInbox = false, t.isAnytime = true, t.projectId = shed.id;
-                t.trashedBatchId = QStringLiteral("b1");
+                t.rare.set(&TaskRareFields::trashedBatchId, QStringLiteral("b1"));
             });
         const QDateTime ten = at(2024, 6, 1, 9, 50);
-        trashedTask("par", "Pack boxes", ten, [](TaskItem& t) { t.trashedBatchId = QStringLiteral("b2"); });
+        trashedTask("par", "Pack boxes", ten,
+                    [](TaskItem& t) { t.rare.edit().trashedBatchId = QStringLiteral("b2"); });
         trashedTask("k1", "Tape", ten, [](TaskItem& t) {
-            t.isInInbox = false, t.parentId = ID<TaskItem>("par"), t.trashedBatchId = QStringLiteral("b2");
+            t.isInInbox = false, t.parentId = ID<TaskItem>("par"),
+            t.rare.edit().trashedBatchId = QStringLiteral("b2");
             t.isCompleted = true, t.completion = 1, t.completedAt = at(2024, 6, 1, 8);
         });
         trashedTask("k2", "Labels", ten.addSecs(-60), [](TaskItem& t) {
-            t.isInInbox = false, t.parentId = ID<TaskItem>("par"), t.trashedBatchId = QStringLiteral("b2");
+            t.isInInbox = false, t.parentId = ID<TaskItem>("par"),
+            t.rare.edit().trashedBatchId = QStringLiteral("b2");
         });
         trashedTask("old", "Old note", at(2024, 5, 20, 0), [&](TaskItem& t) {
             t.isInInbox = false, t.isAnytime = true, t.projectId = garden.id;

@@ -95,13 +95,13 @@ ChangeSet restoredKind(Make make, const std::vector<EntitySnapshot<Entity>>& sna
 }
 
 bool ruleChanged(const TaskItem& restored, const TaskItem& stored) {
-    if (!restored.recurrence)
+    if (!restored.rare->recurrence)
         return false;
-    if (!stored.recurrence)
+    if (!stored.rare->recurrence)
         return true;
-    RecurrenceRule restoredRule = *restored.recurrence;
-    restoredRule.materialisedThrough = stored.recurrence->materialisedThrough;
-    return restoredRule != *stored.recurrence;
+    RecurrenceRule restoredRule = *restored.rare->recurrence;
+    restoredRule.materialisedThrough = stored.rare->recurrence->materialisedThrough;
+    return restoredRule != *stored.rare->recurrence;
 }
 
 } // namespace
@@ -109,10 +109,12 @@ bool ruleChanged(const TaskItem& restored, const TaskItem& stored) {
 void carryRuleRevision(TaskItem& restored, const std::optional<TaskItem>& stored) {
     if (!restored.isTemplate || !stored)
         return;
-    restored.ruleAckedRev = stored->ruleAckedRev;
+    restored.rare.set(&TaskRareFields::ruleAckedRev, stored->rare->ruleAckedRev);
     restored.ruleCreatePending = stored->ruleCreatePending;
-    const qint64 revision = stored->ruleRev + (ruleChanged(restored, *stored) ? 1 : 0);
-    restored.ruleRev = restored.ruleCreatePending ? revision : std::max(revision, restored.ruleAckedRev);
+    const qint64 revision = stored->rare->ruleRev + (ruleChanged(restored, *stored) ? 1 : 0);
+    restored.rare.set(&TaskRareFields::ruleRev, restored.ruleCreatePending
+                                                    ? revision
+                                                    : std::max(revision, restored.rare->ruleAckedRev));
 }
 
 // Attachment rows come back exactly as recorded (their upload state is the attachment service's, not an

@@ -94,8 +94,8 @@ ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& 
 
     result += modifyTasks(restoring.tasks, context, [&](TaskItem& task) {
         task.isTrashed = false;
-        task.trashedAt.reset();
-        task.trashedBatchId.reset();
+        task.rare.set(&TaskRareFields::trashedAt, std::nullopt);
+        task.rare.set(&TaskRareFields::trashedBatchId, std::nullopt);
         bool freed = false;
         if (task.parentId) {
             const QString parent = task.parentId->rawValue;

@@ -11,12 +11,12 @@ ChangeSet propagateCompletionToSeries(const std::vector<TaskItem>& tasks, bool c
     ChangeSet result;
     std::vector<ID<TaskItem>> templates;
     for (const TaskItem& task : tasks) {
-        if (!task.templateId || task.isTemplate)
+        if (!task.rare->templateId || task.isTemplate)
             continue;
         result += completed ? advanceSeries(task, context.today, context.now, context.db)
                             : rewindSeries(task, context.now, context.db);
-        if (std::ranges::find(templates, *task.templateId) == templates.end())
-            templates.push_back(*task.templateId);
+        if (std::ranges::find(templates, *task.rare->templateId) == templates.end())
+            templates.push_back(*task.rare->templateId);
     }
     for (const ID<TaskItem>& templateId : templates)
         result += materialiseOccurrences(templateId, context.today, context.now, std::nullopt, context.db);

@@ -160,8 +160,8 @@ ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& conte
             adopted.projectId = mutation.projectId;
             adopted.areaId = mutation.areaId;
             adopted.isTrashed = false;
-            adopted.trashedAt.reset();
-            adopted.trashedBatchId.reset();
+            adopted.rare.set(&TaskRareFields::trashedAt, std::nullopt);
+            adopted.rare.set(&TaskRareFields::trashedBatchId, std::nullopt);
             adopted.isInInbox = false;
             if (!adopted.isInToday && !adopted.isAnytime && !adopted.isInSomedayMaybe &&
                 !adopted.isWaitingFor && !adopted.isDelegated)
@@ -198,7 +198,7 @@ ChangeSet write(const Mutation::DemoteProject& mutation, const WriteContext& con
     created.isAnytime = !project->isSomedayMaybe;
     created.isInSomedayMaybe = project->isSomedayMaybe;
     created.areaId = project->areaId;
-    created.copyAttachmentsFrom = AttachmentCopySource::project(project->id);
+    created.rare.set(&TaskRareFields::copyAttachmentsFrom, AttachmentCopySource::project(project->id));
     created.createdAt = context.now;
     created.updatedAt = context.now;
 

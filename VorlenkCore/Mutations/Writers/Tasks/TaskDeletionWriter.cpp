@@ -58,8 +58,8 @@ std::vector<TaskItem> reachableTasks(Connection& db, const std::vector<ID<TaskIt
         for (const TaskItem& task : rows) {
             if (task.isTemplate)
                 series.append(task.id.rawValue);
-            else if (task.templateId)
-                series.append(task.templateId->rawValue);
+            else if (task.rare->templateId)
+                series.append(task.rare->templateId->rawValue);
         }
         add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("id"), series));
         add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("templateId"), series));
@@ -85,8 +85,8 @@ QString newBatchId() {
 
 void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId) {
     task.isTrashed = true;
-    task.trashedAt = at;
-    task.trashedBatchId = batchId;
+    task.rare.set(&TaskRareFields::trashedAt, at);
+    task.rare.set(&TaskRareFields::trashedBatchId, batchId);
 }
 
 void markProjectTrashed(Project& project, const QDateTime& at, const QString& batchId) {
@@ -118,12 +118,12 @@ std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
         if (root == index.constEnd() || (*root)->isTrashed)
             continue;
         const TaskItem& task = **root;
-        if (scope == TrashScope::all && (task.isTemplate || task.templateId)) {
+        if (scope == TrashScope::all && (task.isTemplate || task.rare->templateId)) {
             // The series goes with its open occurrences; completed and logged ones stay where they are.
-            const QString series = task.isTemplate ? task.id.rawValue : task.templateId->rawValue;
+            const QString series = task.isTemplate ? task.id.rawValue : task.rare->templateId->rawValue;
             take(series);
             for (const TaskItem& occurrence : sortedTasks) {
-                if (occurrence.templateId && occurrence.templateId->rawValue == series &&
+                if (occurrence.rare->templateId && occurrence.rare->templateId->rawValue == series &&
                     !occurrence.isCompleted && !occurrence.isLogged)
                     take(occurrence.id.rawValue);
             }
@@ -177,7 +177,7 @@ EntitySelection expandActionSet(const QStringList& ids, const std::vector<TaskIt
     };
     const auto takeBatchChildren = [&](const TaskItem* parent, const QString& batch) {
         for (const TaskItem* child : trashedTasks) {
-            if (child->parentId == parent->id && child->trashedBatchId == batch)
+            if (child->parentId == parent->id && child->rare->trashedBatchId == batch)
                 take(child);
         }
     };
@@ -193,14 +193,14 @@ EntitySelection expandActionSet(const QStringList& ids, const std::vector<TaskIt
             if (!batch)
                 continue;
             for (const TaskItem* task : trashedTasks) {
-                if (task->projectId == (*project)->id && task->trashedBatchId == batch) {
+                if (task->projectId == (*project)->id && task->rare->trashedBatchId == batch) {
                     take(task);
                     takeBatchChildren(task, *batch);
                 }
             }
         } else if (const auto task = taskIndex.constFind(id); task != taskIndex.constEnd()) {
             take(*task);
-            if (const auto batch = batchOf((*task)->trashedBatchId))
+            if (const auto batch = batchOf((*task)->rare->trashedBatchId))
                 takeBatchChildren(*task, *batch);
         }
     }

@@ -32,13 +32,13 @@ QStringList textsOf(const std::vector<ID<TaskItem>>& ids) {
 // Whether the series the occurrence belongs to still writes occurrences; a template that is gone counts
 // as running, so its occurrences stay out of other tasks.
 bool seriesIsRunning(const TaskItem& task, Connection& db) {
-    if (!task.templateId || task.isTemplate)
+    if (!task.rare->templateId || task.isTemplate)
         return true;
-    const auto templateTask = TaskQueries::fetchOne(db, *task.templateId);
+    const auto templateTask = TaskQueries::fetchOne(db, *task.rare->templateId);
     if (!templateTask)
         return true;
-    const bool stopped =
-        (templateTask->recurrence && templateTask->recurrence->stoppedAt) || templateTask->isTrashed;
+    const bool stopped = (templateTask->rare->recurrence && templateTask->rare->recurrence->stoppedAt) ||
+                         templateTask->isTrashed;
     return !stopped;
 }
 
@@ -465,16 +465,17 @@ ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& co
         std::optional<ID<Area>> areaId = task.areaId;
         if (!areaId && project)
             areaId = project->areaId;
-        task.loggedAreaName.reset();
+        task.rare.set(&TaskRareFields::loggedAreaName, std::nullopt);
         if (areaId) {
             if (const auto found = areas.constFind(areaId->rawValue); found != areas.constEnd())
-                task.loggedAreaName = found->name;
+                task.rare.set(&TaskRareFields::loggedAreaName, found->name);
         }
-        task.loggedProjectName = project ? std::optional<QString>(project->name) : std::nullopt;
-        task.loggedParentTitle.reset();
+        task.rare.set(&TaskRareFields::loggedProjectName,
+                      project ? std::optional<QString>(project->name) : std::nullopt);
+        task.rare.set(&TaskRareFields::loggedParentTitle, std::nullopt);
         if (task.parentId) {
             if (const auto found = active.constFind(task.parentId->rawValue); found != active.constEnd())
-                task.loggedParentTitle = found->title;
+                task.rare.set(&TaskRareFields::loggedParentTitle, found->title);
         }
     });
 

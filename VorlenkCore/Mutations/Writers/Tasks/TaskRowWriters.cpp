@@ -23,7 +23,7 @@ ChangeSet writeTaskProgress(const TaskIds& ids, double completion, const WriteCo
 
 ChangeSet writeTaskOptions(const TaskIds& ids, const TaskOptions& options, const WriteContext& context) {
     const QString json = options.normalisedJSON().value_or(emptyOptions);
-    return modifyTasks(ids, context, [&](TaskItem& task) { task.optionsJSON = json; });
+    return modifyTasks(ids, context, [&](TaskItem& task) { task.rare.edit().optionsJSON = json; });
 }
 
 ChangeSet patchDetachedTasks(const TaskIds& ids, const TaskPatch& patch,
@@ -91,9 +91,9 @@ ChangeSet reopenLoggedTasks(const TaskIds& ids, const WriteContext& context) {
         task.completion = 0;
         task.completedAt.reset();
         task.isLogged = false;
-        task.loggedAreaName.reset();
-        task.loggedProjectName.reset();
-        task.loggedParentTitle.reset();
+        task.rare.set(&TaskRareFields::loggedAreaName, std::nullopt);
+        task.rare.set(&TaskRareFields::loggedProjectName, std::nullopt);
+        task.rare.set(&TaskRareFields::loggedParentTitle, std::nullopt);
     });
 }
 
@@ -122,7 +122,7 @@ ChangeSet shiftOccurrence(const TaskIds& ids, const std::optional<DayDate>& star
     return modifyTasks(ids, context, [&](TaskItem& task) {
         task.startDate = start;
         task.dueDate = due;
-        task.occurrenceDate = newDay;
+        task.rare.set(&TaskRareFields::occurrenceDate, newDay);
     });
 }
 
@@ -161,7 +161,7 @@ ChangeSet applyFutureFields(const TaskIds& ids, const std::vector<SeriesFutureFi
                         task.projectId = value.projectId;
                         task.areaId = value.areaId;
                     } else
-                        task.optionsJSON = value.value.value_or(emptyOptions);
+                        task.rare.set(&TaskRareFields::optionsJSON, value.value.value_or(emptyOptions));
                 },
                 field.value);
         }

@@ -38,7 +38,7 @@ void MoveToTrashCommands::deleteSelection() {
         return;
     }
     const bool repeating = std::ranges::any_of(
-        targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
+        targets, [](const TaskItem& task) { return task.isTemplate || task.rare->templateId.has_value(); });
     if (repeating) {
         context_.navigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::TrashRecurring{SelectionCommands::idsOf(targets)}});

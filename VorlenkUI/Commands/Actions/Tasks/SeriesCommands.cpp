@@ -30,11 +30,11 @@ std::optional<TaskItem> taskOrTemplate(const WorkspaceStore& store, const ID<Tas
 std::optional<std::pair<TaskItem, RecurrenceRule>>
 SeriesCommands::editableSeries(const TaskItem& task) const {
     const std::optional<TaskItem> seriesTemplate = context_.store().seriesTemplate(task);
-    if (!seriesTemplate || !seriesTemplate->recurrence)
+    if (!seriesTemplate || !seriesTemplate->rare->recurrence)
         return std::nullopt;
-    if (!task.isTemplate && seriesTemplate->recurrence->stoppedAt)
+    if (!task.isTemplate && seriesTemplate->rare->recurrence->stoppedAt)
         return std::nullopt;
-    return std::pair{*seriesTemplate, *seriesTemplate->recurrence};
+    return std::pair{*seriesTemplate, *seriesTemplate->rare->recurrence};
 }
 
 Mutation SeriesCommands::repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const {
@@ -150,7 +150,7 @@ void SeriesCommands::offerApplyToFuture(const TaskItem& baseline, const std::opt
     // A series made while the editor was open (the task repeated only once its editor had it) began from
     // what was saved then: the title and notes typed in that same editing are the series' own, whatever
     // the order of the steps, and nothing is offered.
-    if (!baseline.templateId && !baseline.isTemplate) {
+    if (!baseline.rare->templateId && !baseline.isTemplate) {
         const QString typed = title ? title->trimmed() : QString();
         const std::optional<QString> typedNotes =
             notes ? (notes->isEmpty() ? std::nullopt : notes) : std::optional<QString>(series->notes);
@@ -166,7 +166,7 @@ void SeriesCommands::offerApplyToFuture(const TaskItem& baseline, const std::opt
             context_.perform(Mutation::ApplyToFuture{baseline.id, fields}, name);
             // Occurrences already written from the series carry what it began with; they take the same.
             for (const TaskItem& task : context_.store().snapshot().tasks) {
-                if (task.templateId != series->id || task.id == baseline.id || task.isCompleted ||
+                if (task.rare->templateId != series->id || task.id == baseline.id || task.isCompleted ||
                     task.isLogged || task.isTrashed || task.title != series->title)
                     continue;
                 if (!typed.isEmpty() && typed != task.title)
@@ -183,7 +183,7 @@ void SeriesCommands::offerApplyToFuture(const TaskItem& baseline, const std::opt
         after.title = title->trimmed();
     if (notes)
         after.notes = notes->isEmpty() ? std::nullopt : notes;
-    after.optionsJSON = baseline.optionsJSON;
+    after.rare.set(&TaskRareFields::optionsJSON, baseline.rare->optionsJSON);
     offerApplyToFuture(baseline, after);
 }
 

@@ -48,9 +48,11 @@ std::optional<SubtaskCommands::IndentPlan> SubtaskCommands::indentPlan(const std
     IndentPlan plan{{}, parent->id};
     for (const TaskItem& task : targets) {
         // As the writer judges it: an occurrence whose template is gone counts as running.
-        const std::optional<TaskItem> series = task.templateId ? store.seriesTemplate(task) : std::nullopt;
+        const std::optional<TaskItem> series =
+            task.rare->templateId ? store.seriesTemplate(task) : std::nullopt;
         const bool seriesRuns =
-            task.templateId && (!series || !(series->recurrence && series->recurrence->stoppedAt));
+            task.rare->templateId &&
+            (!series || !(series->rare->recurrence && series->rare->recurrence->stoppedAt));
         if (SubtaskRules::refusal(task, store.subtaskProgress(task.id).has_value(), *parent, seriesRuns))
             return std::nullopt;
         plan.ids.push_back(task.id);

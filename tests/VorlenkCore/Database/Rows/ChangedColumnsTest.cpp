@@ -90,7 +90,7 @@ TEST(ChangedColumnsTest, FieldsCompareAsTheirEncodingsDo) {
          [](Synced<TaskItem>& r) {
              RecurrenceRule rule;
              rule.rruleString = QStringLiteral("FREQ=DAILY");
-             r.model.recurrence = rule;
+             r.model.rare.set(&TaskRareFields::recurrence, rule);
          },
          QStringList{"id", "recurrence"}},
         {"the sync stamp only", [](Synced<TaskItem>& r) { r.sync.lastSyncedAt = created.addSecs(30); },

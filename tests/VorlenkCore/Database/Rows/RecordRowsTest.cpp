@@ -225,5 +225,51 @@ TEST(RecordRowsValueTest, TasksReadTheSameWhateverOrderAStatementGivesTheirColum
     }
 }
 
+// Every task of the workspace is held in memory: one that sets none of the rarely set fields reads back,
+// from the file and from JSON, without storing room for them, and one that sets any reads it back whole.
+TEST(TaskRowRareFieldsTest, OnlyATaskThatSetsARareFieldStoresThem) {
+    struct Case {
+        const char* id;
+        void (*write)(TaskItem&);
+        bool stored;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](TaskItem&) {}, false},
+        {"flagged in a project", [](TaskItem& t) { t.isFlagged = true, t.projectId = ID<Project>("p"); },
+         false},
+        {"trashed",
+         [](TaskItem& t) { t.isTrashed = true, t.rare.set(&TaskRareFields::trashedAt, sampleInstant(2)); },
+         true},
+        {"with options", [](TaskItem& t) { t.rare.set(&TaskRareFields::optionsJSON, QStringLiteral("{}")); },
+         true},
+        {"a rule revision", [](TaskItem& t) { t.rare.set(&TaskRareFields::ruleRev, 2); }, true},
+    };
+    RecordFile file;
+    std::vector<TaskItem> written;
+    for (const Case& c : cases) {
+        TaskItem task{.id = ID<TaskItem>(QString::fromLatin1(c.id)),
+                      .title = QStringLiteral("Task"),
+                      .createdAt = sampleInstant(1),
+                      .updatedAt = sampleInstant(1)};
+        c.write(task);
+        written.push_back(task);
+        file.write([&](Connection& db) {
+            TableRows::insert(db, Synced<TaskItem>{task, SyncMeta::fresh(sampleInstant(1))});
+        });
+    }
+    file.reopen();
+    const auto rows = file.all<Synced<TaskItem>>();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const auto& r) { return r.model.id == written[i].id; });
+        ASSERT_NE(row, rows.end()) << cases[i].id;
+        EXPECT_EQ(row->model, written[i]) << cases[i].id;
+        EXPECT_EQ(row->model.rare.isStored(), cases[i].stored) << cases[i].id << " from the file";
+        const TaskItem fromJson = TaskItem::fromJson(written[i].toJson());
+        EXPECT_EQ(fromJson, written[i]) << cases[i].id;
+        EXPECT_EQ(fromJson.rare.isStored(), cases[i].stored) << cases[i].id << " from JSON";
+    }
+}
 } // namespace
 } // namespace vorlenk

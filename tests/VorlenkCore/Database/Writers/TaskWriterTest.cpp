@@ -110,10 +110,10 @@ TEST_F(TaskWriterTest, EveryColumnAndTheSyncStateRoundTrip) {
     t.parentId = "parent";
     t.order = LexoRank::fromRaw(QStringLiteral("0|i"));
     t.type = TaskType::header;
-    t.loggedProjectName = QStringLiteral("P");
-    t.optionsJSON = QStringLiteral("{}");
-    t.ruleRev = 3;
-    t.ruleAckedRev = 2;
+    t.rare.set(&TaskRareFields::loggedProjectName, QStringLiteral("P"));
+    t.rare.set(&TaskRareFields::optionsJSON, QStringLiteral("{}"));
+    t.rare.set(&TaskRareFields::ruleRev, 3);
+    t.rare.set(&TaskRareFields::ruleAckedRev, 2);
     t.ruleCreatePending = true;
     t.updatedAt = created.addSecs(120);
     full.sync = SyncMeta{SyncState::inflight,  created, created.addSecs(120),
@@ -173,7 +173,7 @@ TEST_F(TaskWriterTest, WritingOverTheRowAsReadEndsAsAWholeSave) {
              RecurrenceRule rule;
              rule.rruleString = QStringLiteral("FREQ=WEEKLY");
              rule.dtstart = DayDate{2024, 2, 5};
-             r.model.recurrence = rule;
+             r.model.rare.set(&TaskRareFields::recurrence, rule);
              r.model.isTemplate = true;
          }},
         {"the key in another letter case",

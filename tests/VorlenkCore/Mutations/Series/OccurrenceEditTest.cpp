@@ -13,7 +13,7 @@ TaskItem occurrence() {
     TaskItem task;
     task.id = ID<TaskItem>("o");
     task.title = QStringLiteral("Water");
-    task.templateId = ID<TaskItem>("t");
+    task.rare.set(&TaskRareFields::templateId, ID<TaskItem>("t"));
     task.startDate = DayDate{2025, 6, 16};
     task.dueDate = DayDate{2025, 6, 18};
     return task;
@@ -50,12 +50,12 @@ TEST(OccurrenceEdit, ChangedFieldsCarryTheAfterValuesInFieldOrder) {
          {{SeriesFutureField::TagIds{{ID<Tag>("a"), ID<Tag>("b"), ID<Tag>("c")}}}}},
         {"options differing in origin and key order only",
          [](TaskItem& t) {
-             t.optionsJSON = QStringLiteral(
+             t.rare.edit().optionsJSON = QStringLiteral(
                  R"({"origin": {"taskId": "x", "at": "2025-06-01T00:00:00Z"}, "subtaskCompletion": "independent"})");
          },
          {}},
         {"options reduced to nothing",
-         [](TaskItem& t) { t.optionsJSON = QStringLiteral("{}"); },
+         [](TaskItem& t) { t.rare.edit().optionsJSON = QStringLiteral("{}"); },
          {{SeriesFutureField::Options{std::nullopt}}}},
         {"area alone moves the container",
          [](TaskItem& t) { t.areaId = ID<Area>("home"); },
@@ -63,7 +63,7 @@ TEST(OccurrenceEdit, ChangedFieldsCarryTheAfterValuesInFieldOrder) {
         {"notes from none to empty are no change", [](TaskItem&) {}, {}},
         {"all six",
          [](TaskItem& t) {
-             t.optionsJSON = QStringLiteral(R"({"subtaskCompletion":"mirror"})");
+             t.rare.set(&TaskRareFields::optionsJSON, QStringLiteral(R"({"subtaskCompletion":"mirror"})"));
              t.projectId = ID<Project>("p");
              t.tagIds = {ID<Tag>("x")};
              t.isFlagged = true;
@@ -81,7 +81,7 @@ TEST(OccurrenceEdit, ChangedFieldsCarryTheAfterValuesInFieldOrder) {
     TaskItem before = occurrence();
     before.notes = QStringLiteral("n");
     before.tagIds = {ID<Tag>("a"), ID<Tag>("b")};
-    before.optionsJSON = QStringLiteral(R"({"subtaskCompletion": "independent"})");
+    before.rare.set(&TaskRareFields::optionsJSON, QStringLiteral(R"({"subtaskCompletion": "independent"})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TaskItem after = before;
@@ -129,7 +129,7 @@ TEST(OccurrenceEdit, OnlyANewAnchorDayShiftsARunningSchedule) {
     undated.dueDate.reset();
     TaskItem dueSeries;
     dueSeries.isTemplate = true;
-    dueSeries.recurrence = rule(Anchor::dueDate, Mode::schedule, false);
+    dueSeries.rare.set(&TaskRareFields::recurrence, rule(Anchor::dueDate, Mode::schedule, false));
     EXPECT_EQ(OccurrenceEdit::shiftTarget(undated, dueSeries, same, set(day)), std::nullopt);
     // Only an open occurrence of a running fixed series asks.
     const std::vector<std::pair<const char*, std::function<void(TaskItem&)>>> closed{
@@ -137,7 +137,7 @@ TEST(OccurrenceEdit, OnlyANewAnchorDayShiftsARunningSchedule) {
         {"logged", [](TaskItem& t) { t.isLogged = true; }},
         {"trashed", [](TaskItem& t) { t.isTrashed = true; }},
         {"a template", [](TaskItem& t) { t.isTemplate = true; }},
-        {"no series", [](TaskItem& t) { t.templateId.reset(); }},
+        {"no series", [](TaskItem& t) { t.rare.set(&TaskRareFields::templateId, std::nullopt); }},
     };
     EXPECT_TRUE(OccurrenceEdit::promptsOnDateEdit(occurrence(), dueSeries));
     EXPECT_FALSE(OccurrenceEdit::promptsOnDateEdit(occurrence(), std::nullopt));
@@ -153,7 +153,7 @@ TEST(OccurrenceEdit, OnlyANewAnchorDayShiftsARunningSchedule) {
         TaskItem seriesTemplate;
         seriesTemplate.id = ID<TaskItem>("t");
         seriesTemplate.isTemplate = true;
-        seriesTemplate.recurrence = c.rule;
+        seriesTemplate.rare.set(&TaskRareFields::recurrence, c.rule);
         EXPECT_EQ(OccurrenceEdit::shiftTarget(occurrence(), seriesTemplate, c.start, c.due), c.shift);
     }
 }

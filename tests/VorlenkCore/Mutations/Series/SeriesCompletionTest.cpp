@@ -30,8 +30,8 @@ protected:
         }
         TaskItem occurrence = task("occ", "0|m");
         occurrence.title = templateTask.title;
-        occurrence.templateId = templateTask.id;
-        occurrence.occurrenceDate = DayDate{2025, 6, 10};
+        occurrence.rare.set(&TaskRareFields::templateId, templateTask.id);
+        occurrence.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 10});
         occurrence.dueDate = DayDate{2025, 6, 10};
         seed(occurrence);
         seed(task("neighbour", "0|p"));
@@ -60,7 +60,7 @@ TEST_F(SeriesCompletionTest, CompletingWritesTheNextOccurrenceAfterTheCompletion
     const std::optional<Synced<TaskItem>> next = stored(followOnId());
     ASSERT_TRUE(next);
     // One day after the completion day, not after the old slot.
-    EXPECT_EQ(next->model.occurrenceDate, (DayDate{2025, 6, 19}));
+    EXPECT_EQ(next->model.rare->occurrenceDate, (DayDate{2025, 6, 19}));
     EXPECT_EQ(next->model.dueDate, (DayDate{2025, 6, 19}));
     EXPECT_FALSE(next->model.isCompleted);
     EXPECT_EQ(next->sync.syncState, SyncState::created);
@@ -99,7 +99,7 @@ TEST_F(SeriesCompletionTest, ReopeningRightAfterTakesTheUntouchedFollowOnBack) {
     // The follow-on was never pushed, so it is gone and the next completion writes it anew.
     clock->advance(24 * 3600 * 1000);
     complete("occ");
-    EXPECT_EQ(stored(followOnId())->model.occurrenceDate, (DayDate{2025, 6, 20}));
+    EXPECT_EQ(stored(followOnId())->model.rare->occurrenceDate, (DayDate{2025, 6, 20}));
 }
 
 TEST_F(SeriesCompletionTest, ReopeningKeepsATouchedFollowOn) {
@@ -136,7 +136,7 @@ TEST_F(SeriesCompletionTest, ReopeningKeepsATouchedFollowOn) {
         {"anchor changed since",
          [](Connection& db) {
              Synced<TaskItem> templateRow = *TaskQueries::fetchSynced(db, templateId);
-             templateRow.model.recurrence->dateAnchor = RecurrenceRule::DateAnchor::startDate;
+             templateRow.model.rare.edit().recurrence->dateAnchor = RecurrenceRule::DateAnchor::startDate;
              TaskWriter::save(db, templateRow);
          }},
     };
@@ -170,7 +170,7 @@ TEST_F(SeriesCompletionTest, AdvanceWritesNothingWhenTheSeriesCannotMoveOn) {
     };
     const auto otherOccurrence = [this](const char* id, bool completed, bool trashed, SyncState state) {
         TaskItem other = task(id);
-        other.templateId = ID<TaskItem>(templateId);
+        other.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
         other.isCompleted = completed;
         other.isTrashed = trashed;
         seed(other, state);
@@ -180,21 +180,21 @@ TEST_F(SeriesCompletionTest, AdvanceWritesNothingWhenTheSeriesCannotMoveOn) {
          {},
          [&] { otherOccurrence("open", false, false, SyncState::synced); },
          today},
-        {"count reached by every row", [](TaskItem& t) { t.recurrence->count = 3; },
+        {"count reached by every row", [](TaskItem& t) { t.rare.edit().recurrence->count = 3; },
          [&] {
              otherOccurrence("trashed", false, true, SyncState::synced);
              otherOccurrence("deleted", false, false, SyncState::deleted);
          },
          today},
-        {"stopped", [](TaskItem& t) { t.recurrence->stoppedAt = earlier(); }, {}, today},
+        {"stopped", [](TaskItem& t) { t.rare.edit().recurrence->stoppedAt = earlier(); }, {}, today},
         {"template trashed", [](TaskItem& t) { t.isTrashed = true; }, {}, today},
         {"schedule mode",
-         [](TaskItem& t) { t.recurrence->repeatMode = RecurrenceRule::RepeatMode::schedule; },
+         [](TaskItem& t) { t.rare.edit().recurrence->repeatMode = RecurrenceRule::RepeatMode::schedule; },
          {},
          today},
         {"past the end",
          [](TaskItem& t) {
-             t.recurrence->until = DayDate{2025, 6, 18};
+             t.rare.edit().recurrence->until = DayDate{2025, 6, 18};
          },
          {},
          today},

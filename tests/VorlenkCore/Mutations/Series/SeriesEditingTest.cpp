@@ -24,12 +24,12 @@ protected:
         auto rows = database->writer().write(
             [&](Connection& db) { return MutationWriter::occurrenceRows(templateId, db); });
         std::ranges::sort(rows, [](const auto& a, const auto& b) {
-            return a.model.occurrenceDate < b.model.occurrenceDate;
+            return a.model.rare->occurrenceDate < b.model.rare->occurrenceDate;
         });
         std::vector<QString> days;
         for (const auto& row : rows) {
-            QString text =
-                row.model.occurrenceDate ? row.model.occurrenceDate->description() : QStringLiteral("-");
+            QString text = row.model.rare->occurrenceDate ? row.model.rare->occurrenceDate->description()
+                                                          : QStringLiteral("-");
             if (row.model.isTrashed)
                 text += QStringLiteral(" trashed");
             days.push_back(text);
@@ -37,7 +37,7 @@ protected:
         return days;
     }
 
-    RecurrenceRule rule() { return *storedTask(templateId.rawValue.toUtf8().constData()).recurrence; }
+    RecurrenceRule rule() { return *storedTask(templateId.rawValue.toUtf8().constData()).rare->recurrence; }
 
     static std::vector<QString> days(std::initializer_list<const char*> texts) {
         std::vector<QString> result;
@@ -60,7 +60,7 @@ TEST_F(SeriesEditingTest, EndToEnd) {
     const ChangeSet made = handler.apply(Mutation::MakeRepeat{"w", daily("FREQ=DAILY")});
     ASSERT_TRUE(made.templateAndSource());
     templateId = made.templateAndSource()->templateId;
-    EXPECT_EQ(storedTask("w").templateId, templateId);
+    EXPECT_EQ(storedTask("w").rare->templateId, templateId);
     EXPECT_EQ(occurrences(), days({"2024-03-10"}));
     EXPECT_EQ(rule().materialisedThrough, (DayDate{2024, 3, 10}));
 
@@ -107,7 +107,7 @@ TEST_F(SeriesEditingTest, EndToEnd) {
     EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed", "2024-03-21 trashed"}));
     EXPECT_TRUE(rule().stoppedAt);
     EXPECT_FALSE(storedTask(templateId.rawValue.toUtf8().constData()).isTrashed);
-    EXPECT_EQ(storedTask("w").trashedBatchId, QStringLiteral("batch"));
+    EXPECT_EQ(storedTask("w").rare->trashedBatchId, QStringLiteral("batch"));
 }
 
 TEST_F(SeriesEditingTest, UndoOfMakeRepeatLeavesThePlainTask) {
@@ -163,7 +163,7 @@ TEST_F(SeriesEditingTest, EveryStepUndoesAndRedoesExactly) {
     seed(water, SyncState::created);
 
     roundTrip("make repeat", Mutation::MakeRepeat{"w", daily("FREQ=DAILY")}, false);
-    templateId = *storedTask("w").templateId;
+    templateId = *storedTask("w").rare->templateId;
     EXPECT_EQ(occurrences(), days({"2024-03-08", "2024-03-12"}));
     clock->set(QDateTime(QDate(2024, 3, 16), QTime(9, 0), QTimeZone::utc()));
     roundTrip("edit rule", Mutation::EditRule{"w", daily("FREQ=DAILY;INTERVAL=2")}, true);
@@ -218,8 +218,8 @@ TEST_F(SeriesEditingTest, ARetiredTemplateNamesTheRepresentativeInstance) {
         series.isTemplate = true;
         RecurrenceRule rule = daily("FREQ=DAILY");
         rule.dtstart = DayDate{2024, 3, 1};
-        series.recurrence = rule;
-        series.ruleRev = 1;
+        series.rare.set(&TaskRareFields::recurrence, rule);
+        series.rare.set(&TaskRareFields::ruleRev, 1);
         series.ruleCreatePending = true;
         database->writer().write([&](Connection& db) {
             SyncMeta meta = SyncMeta::fresh(at(1));
@@ -230,8 +230,8 @@ TEST_F(SeriesEditingTest, ARetiredTemplateNamesTheRepresentativeInstance) {
             TaskItem occurrence = task(o.id, "Water the plants");
             occurrence.isInInbox = false;
             occurrence.isAnytime = true;
-            occurrence.templateId = templateId;
-            occurrence.occurrenceDate = o.day;
+            occurrence.rare.set(&TaskRareFields::templateId, templateId);
+            occurrence.rare.set(&TaskRareFields::occurrenceDate, o.day);
             occurrence.isCompleted = o.completed;
             if (o.completed)
                 occurrence.completedAt = at(1);
@@ -240,8 +240,8 @@ TEST_F(SeriesEditingTest, ARetiredTemplateNamesTheRepresentativeInstance) {
         handler.apply(Mutation::StopSeries{templateId});
         const TaskItem retired = storedTask("series");
         EXPECT_TRUE(retired.isTrashed);
-        EXPECT_TRUE(retired.recurrence->stoppedAt);
-        EXPECT_EQ(retired.templateId,
+        EXPECT_TRUE(retired.rare->recurrence->stoppedAt);
+        EXPECT_EQ(retired.rare->templateId,
                   c.representative ? std::optional(ID<TaskItem>(*c.representative)) : std::nullopt);
     }
 }
@@ -268,7 +268,7 @@ TEST_F(SeriesEditingTest, MakeRepeatIsRefusedForTheFirstRuleTheTaskBreaks) {
          [](TaskItem& t) {
              t.type = TaskType::header;
              t.isTrashed = true;
-             t.trashedAt = at(2);
+             t.rare.set(&TaskRareFields::trashedAt, at(2));
          },
          RecurrenceRefusal::isHeader},
         {"completed-subtask",
@@ -284,7 +284,7 @@ TEST_F(SeriesEditingTest, MakeRepeatIsRefusedForTheFirstRuleTheTaskBreaks) {
              t.isCompleted = true;
              t.completedAt = at(2);
              t.isTrashed = true;
-             t.trashedAt = at(2);
+             t.rare.set(&TaskRareFields::trashedAt, at(2));
          },
          RecurrenceRefusal::isTrashed},
         {"logged-open", [](TaskItem& t) { t.isLogged = true; }, RecurrenceRefusal::isCompleted},

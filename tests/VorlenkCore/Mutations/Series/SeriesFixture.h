@@ -53,7 +53,7 @@ protected:
         TaskItem item = task(id, "0|i");
         item.title = QStringLiteral("Water the plants");
         item.isTemplate = true;
-        item.recurrence = recurrence;
+        item.rare.set(&TaskRareFields::recurrence, recurrence);
         return item;
     }
 
@@ -77,7 +77,7 @@ protected:
     std::vector<Synced<TaskItem>> occurrences(const ID<TaskItem>& id = templateId) {
         auto rows = write([&](Connection& db) { return MutationWriter::occurrenceRows(id, db); });
         std::ranges::sort(rows, [](const auto& a, const auto& b) {
-            return a.model.occurrenceDate < b.model.occurrenceDate;
+            return a.model.rare->occurrenceDate < b.model.rare->occurrenceDate;
         });
         return rows;
     }

@@ -29,7 +29,7 @@ protected:
 std::vector<DayDate> slotsOf(const std::vector<Synced<TaskItem>>& rows) {
     std::vector<DayDate> days;
     for (const auto& row : rows)
-        days.push_back(*row.model.occurrenceDate);
+        days.push_back(*row.model.rare->occurrenceDate);
     return days;
 }
 
@@ -46,16 +46,16 @@ TEST_F(SeriesMaterialiserTest, FirstPassWritesTodayOnlyAndRerunsWriteNothing) {
     const Synced<TaskItem>& occurrence = rows.front();
     // Version 5 of the template's id and "2025-06-18": the same on every device.
     EXPECT_EQ(occurrence.model.id.rawValue, QStringLiteral("47fcbe01-7d61-53ad-a5aa-bfbed049ec4d"));
-    EXPECT_EQ(occurrence.model.occurrenceDate, today);
+    EXPECT_EQ(occurrence.model.rare->occurrenceDate, today);
     EXPECT_EQ(occurrence.model.dueDate, today);
     EXPECT_FALSE(occurrence.model.startDate);
     EXPECT_EQ(occurrence.sync, SyncMeta::fresh(now()));
     EXPECT_EQ(SeriesMaterialisation::insertedRows(first), 1);
 
     const Synced<TaskItem> updated = *stored(templateId);
-    EXPECT_EQ(updated.model.recurrence->materialisedThrough, today);
-    EXPECT_TRUE(updated.model.recurrence->exdates.empty());
-    EXPECT_EQ(updated.model.ruleRev, original.ruleRev);
+    EXPECT_EQ(updated.model.rare->recurrence->materialisedThrough, today);
+    EXPECT_TRUE(updated.model.rare->recurrence->exdates.empty());
+    EXPECT_EQ(updated.model.rare->ruleRev, original.rare->ruleRev);
     EXPECT_EQ(updated.model.updatedAt, original.updatedAt);
     EXPECT_EQ(updated.sync.locallyModifiedAt, earlier());
     EXPECT_EQ(updated.sync.syncState, SyncState::synced);
@@ -80,8 +80,8 @@ TEST_F(SeriesMaterialiserTest, CatchUpWritesTheLatestFourteenAndGivesUpTheRest) 
         daily.materialisedThrough = DayDate{2025, 5, 29};
         daily.exdates = {{2025, 1, 5}};
         TaskItem templateTask = seriesTemplate(daily);
-        templateTask.ruleRev = 4;
-        templateTask.ruleAckedRev = 3;
+        templateTask.rare.set(&TaskRareFields::ruleRev, 4);
+        templateTask.rare.set(&TaskRareFields::ruleAckedRev, 3);
         seed(templateTask);
 
         const ChangeSet changes = materialise();
@@ -96,10 +96,10 @@ TEST_F(SeriesMaterialiserTest, CatchUpWritesTheLatestFourteenAndGivesUpTheRest) 
         std::vector<DayDate> exdates{{2025, 1, 5}};
         for (int i = 0; i < 6; ++i)
             exdates.push_back(DayDate{2025, 5, 30}.addingDays(i));
-        EXPECT_EQ(updated.model.recurrence->exdates, exdates);
-        EXPECT_EQ(updated.model.recurrence->materialisedThrough, today);
-        EXPECT_EQ(updated.model.ruleRev, 5);
-        EXPECT_EQ(updated.model.ruleAckedRev, mode == WorkspaceMode::local ? 5 : 3);
+        EXPECT_EQ(updated.model.rare->recurrence->exdates, exdates);
+        EXPECT_EQ(updated.model.rare->recurrence->materialisedThrough, today);
+        EXPECT_EQ(updated.model.rare->ruleRev, 5);
+        EXPECT_EQ(updated.model.rare->ruleAckedRev, mode == WorkspaceMode::local ? 5 : 3);
         EXPECT_EQ(updated.model.updatedAt, now());
         EXPECT_EQ(updated.sync.locallyModifiedAt, now());
         EXPECT_EQ(updated.sync.syncState, SyncState::synced);
@@ -113,11 +113,11 @@ TEST_F(SeriesMaterialiserTest, TakenSlotsAndFirstDay) {
     daily.materialisedThrough = DayDate{2025, 6, 16};
     seed(seriesTemplate(daily));
     TaskItem deleted = task(slotId(templateId, today).toUtf8().constData(), "0|k");
-    deleted.templateId = ID<TaskItem>(templateId);
-    deleted.occurrenceDate = today;
+    deleted.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    deleted.rare.set(&TaskRareFields::occurrenceDate, today);
     seed(deleted, SyncState::deleted);
     TaskItem moved = task(slotId(templateId, {2025, 6, 17}).toUtf8().constData(), "0|l");
-    moved.templateId = ID<TaskItem>(templateId);
+    moved.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
     moved.dueDate = DayDate{2025, 6, 30};
     seed(moved);
 
@@ -126,14 +126,14 @@ TEST_F(SeriesMaterialiserTest, TakenSlotsAndFirstDay) {
     EXPECT_EQ(SeriesMaterialisation::insertedRows(changes), 0);
     EXPECT_EQ(stored(deleted.id)->model, deleted);
     EXPECT_EQ(stored(moved.id)->model, moved);
-    EXPECT_EQ(stored(templateId)->model.recurrence->materialisedThrough, today);
+    EXPECT_EQ(stored(templateId)->model.rare->recurrence->materialisedThrough, today);
 
     write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM task")); });
     daily.materialisedThrough = DayDate{2025, 6, 10};
     seed(seriesTemplate(daily));
     materialise(today);
     EXPECT_EQ(slotsOf(occurrences()), std::vector<DayDate>{today});
-    EXPECT_TRUE(stored(templateId)->model.recurrence->exdates.empty());
+    EXPECT_TRUE(stored(templateId)->model.rare->recurrence->exdates.empty());
 }
 
 // Occurrences copy the template, its live subtasks come along as children ranked right after the
@@ -146,7 +146,7 @@ TEST_F(SeriesMaterialiserTest, OccurrencesCopyTheTemplateAndItsSubtasks) {
     templateTask.isFlagged = true;
     templateTask.tagIds = {"home"};
     templateTask.projectId = ID<Project>("garden");
-    templateTask.optionsJSON = QStringLiteral(
+    templateTask.rare.edit().optionsJSON = QStringLiteral(
         R"({"onComplete":[{"createTask":{"title":"Refill"}}],"origin":{"at":"2024-01-01T00:00:00Z","taskId":"x"}})");
     seed(templateTask);
     seed(task("neighbour", "0|j"));
@@ -177,16 +177,17 @@ TEST_F(SeriesMaterialiserTest, OccurrencesCopyTheTemplateAndItsSubtasks) {
     QString previous = QStringLiteral("0|i");
     for (const auto& row : rows) {
         const TaskItem& o = row.model;
-        SCOPED_TRACE(o.occurrenceDate->description().toStdString());
+        SCOPED_TRACE(o.rare->occurrenceDate->description().toStdString());
         EXPECT_EQ(o.title, templateTask.title);
         EXPECT_EQ(o.notes, templateTask.notes);
         EXPECT_TRUE(o.isFlagged);
         EXPECT_EQ(o.tagIds, templateTask.tagIds);
         EXPECT_EQ(o.projectId, templateTask.projectId);
-        EXPECT_EQ(o.templateId, ID<TaskItem>(templateId));
-        EXPECT_FALSE(o.isTemplate || o.recurrence || o.parentId || o.isInInbox || o.isInToday);
-        EXPECT_EQ(o.copyAttachmentsFrom, AttachmentCopySource::task(templateId));
-        EXPECT_EQ(o.optionsJSON, QStringLiteral(R"({"onComplete":[{"createTask":{"title":"Refill"}}]})"));
+        EXPECT_EQ(o.rare->templateId, ID<TaskItem>(templateId));
+        EXPECT_FALSE(o.isTemplate || o.rare->recurrence || o.parentId || o.isInInbox || o.isInToday);
+        EXPECT_EQ(o.rare->copyAttachmentsFrom, AttachmentCopySource::task(templateId));
+        EXPECT_EQ(o.rare->optionsJSON,
+                  QStringLiteral(R"({"onComplete":[{"createTask":{"title":"Refill"}}]})"));
         EXPECT_EQ(o.createdAt, now());
         // Right after the previous one and before the neighbour that followed the template.
         EXPECT_GT(o.order->rawValue(), previous);
@@ -200,7 +201,7 @@ TEST_F(SeriesMaterialiserTest, OccurrencesCopyTheTemplateAndItsSubtasks) {
         EXPECT_GT(subtasks[0].order->rawValue(), o.order->rawValue());
         for (const TaskItem& subtask : subtasks) {
             EXPECT_EQ(subtask.tagIds, (std::vector<ID<Tag>>{"sub"}));
-            EXPECT_FALSE(subtask.templateId || subtask.occurrenceDate || subtask.isTemplate);
+            EXPECT_FALSE(subtask.rare->templateId || subtask.rare->occurrenceDate || subtask.isTemplate);
         }
         previous = subtasks[1].order->rawValue();
     }
@@ -230,7 +231,7 @@ TEST_F(SeriesMaterialiserTest, StatusFlagsAndOptionsOfOccurrences) {
         templateTask.isDelegated = c.delegated;
         templateTask.isAnytime = !c.anytime;
         templateTask.isInInbox = true;
-        templateTask.optionsJSON = c.options;
+        templateTask.rare.set(&TaskRareFields::optionsJSON, c.options);
         seed(templateTask);
         materialise();
         const auto rows = occurrences();
@@ -241,8 +242,8 @@ TEST_F(SeriesMaterialiserTest, StatusFlagsAndOptionsOfOccurrences) {
         EXPECT_EQ(o.isDelegated, c.delegated);
         EXPECT_EQ(o.isAnytime, c.anytime);
         EXPECT_FALSE(o.isInInbox);
-        EXPECT_EQ(o.optionsJSON, c.copiedOptions);
-        EXPECT_FALSE(o.copyAttachmentsFrom);
+        EXPECT_EQ(o.rare->optionsJSON, c.copiedOptions);
+        EXPECT_FALSE(o.rare->copyAttachmentsFrom);
     }
 }
 
@@ -253,15 +254,17 @@ TEST_F(SeriesMaterialiserTest, SeriesTheScheduleLeavesAlone) {
     };
     const std::vector<Case> cases{
         {"after completion",
-         [](TaskItem& t) { t.recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion; }},
-        {"stopped", [](TaskItem& t) { t.recurrence->stoppedAt = earlier(); }},
+         [](TaskItem& t) {
+             t.rare.edit().recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion;
+         }},
+        {"stopped", [](TaskItem& t) { t.rare.edit().recurrence->stoppedAt = earlier(); }},
         {"creation pending", [](TaskItem& t) { t.ruleCreatePending = true; }},
         {"trashed", [](TaskItem& t) { t.isTrashed = true; }},
         {"subtask", [](TaskItem& t) { t.parentId = ID<TaskItem>("parent"); }},
-        {"no start", [](TaskItem& t) { t.recurrence->dtstart.reset(); }},
+        {"no start", [](TaskItem& t) { t.rare.edit().recurrence->dtstart.reset(); }},
         {"start not a day",
          [](TaskItem& t) {
-             t.recurrence->dtstart = DayDate{2025, 2, 30};
+             t.rare.edit().recurrence->dtstart = DayDate{2025, 2, 30};
          }},
     };
     for (const Case& c : cases) {
@@ -297,9 +300,9 @@ TEST_F(SeriesMaterialiserTest, EverySeriesIsWrittenInTheOrderItsTemplateWasStore
 
     std::vector<QString> written;
     for (const TaskSnapshot& snapshot : changes.after)
-        if (snapshot.row && snapshot.row->model.templateId &&
-            (written.empty() || written.back() != snapshot.row->model.templateId->rawValue))
-            written.push_back(snapshot.row->model.templateId->rawValue);
+        if (snapshot.row && snapshot.row->model.rare->templateId &&
+            (written.empty() || written.back() != snapshot.row->model.rare->templateId->rawValue))
+            written.push_back(snapshot.row->model.rare->templateId->rawValue);
     EXPECT_EQ(written, stored);
 }
 
@@ -327,7 +330,7 @@ TEST_F(SeriesMaterialiserTest, BrokenTemplatesAreSkippedAlone) {
     EXPECT_TRUE(occurrences(badRule.id).empty());
     EXPECT_EQ(stored("plants")->model, notUuid);
     EXPECT_EQ(stored(badRule.id)->model, badRule);
-    EXPECT_EQ(stored(good)->model.recurrence->materialisedThrough, today);
+    EXPECT_EQ(stored(good)->model.rare->recurrence->materialisedThrough, today);
 }
 
 TEST_F(SeriesMaterialiserTest, RankAnchorsThatCannotBeRankedAgainst) {
@@ -340,8 +343,8 @@ TEST_F(SeriesMaterialiserTest, RankAnchorsThatCannotBeRankedAgainst) {
     seed(templateTask);
     seed(task("last", "0|t"));
     TaskItem yesterday = task(slotId(templateId, {2025, 6, 17}).toUtf8().constData(), "0|m");
-    yesterday.templateId = ID<TaskItem>(templateId);
-    yesterday.occurrenceDate = DayDate{2025, 6, 17};
+    yesterday.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    yesterday.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 17});
     seed(yesterday, SyncState::deleted);
 
     materialise();
@@ -359,21 +362,21 @@ TEST_F(SeriesMaterialiserTest, FailedPassIsLoggedAndWritesNothing) {
     });
     EXPECT_EQ(SeriesMaterialisation::materialiseSeries(*database, now(), calendar()), 0);
     EXPECT_THROW(SeriesMaterialisation::materialiseSeries(*database, today, now()), DatabaseError);
-    EXPECT_FALSE(stored(templateId)->model.recurrence->materialisedThrough);
+    EXPECT_FALSE(stored(templateId)->model.rare->recurrence->materialisedThrough);
 }
 
 TEST_F(SeriesMaterialiserTest, SeriesTemplateOfATaskAndLatestRealSlot) {
     seed(seriesTemplate(rule("FREQ=DAILY", {2025, 6, 1})));
     TaskItem occurrence = task("occ");
-    occurrence.templateId = ID<TaskItem>(templateId);
+    occurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
     occurrence.dueDate = DayDate{2025, 6, 12};
     seed(occurrence);
     TaskItem gone = task("gone");
-    gone.templateId = ID<TaskItem>(templateId);
-    gone.occurrenceDate = DayDate{2025, 6, 14};
+    gone.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    gone.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 14});
     seed(gone, SyncState::deleted);
     TaskItem orphan = task("orphan");
-    orphan.templateId = ID<TaskItem>("nothing");
+    orphan.rare.set(&TaskRareFields::templateId, ID<TaskItem>("nothing"));
     seed(orphan);
 
     const auto resolve = [&](const char* id) {

@@ -21,8 +21,8 @@ protected:
 TEST_F(SeriesMutationWriterTest, ApplyToFutureWritesTheTemplateForLaterOccurrences) {
     seed(seriesTemplate(rule("FREQ=DAILY", {2025, 6, 1})));
     TaskItem occurrence = task("occ");
-    occurrence.templateId = ID<TaskItem>(templateId);
-    occurrence.occurrenceDate = DayDate{2025, 6, 17};
+    occurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    occurrence.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 17});
     seed(occurrence);
 
     const std::vector<SeriesFutureField> fields{
@@ -39,7 +39,7 @@ TEST_F(SeriesMutationWriterTest, ApplyToFutureWritesTheTemplateForLaterOccurrenc
     const Synced<TaskItem> templateRow = *stored(templateId);
     EXPECT_EQ(templateRow.model.title, QStringLiteral("Water the basil"));
     EXPECT_TRUE(templateRow.model.isFlagged);
-    EXPECT_EQ(templateRow.model.optionsJSON, QStringLiteral("{}"));
+    EXPECT_EQ(templateRow.model.rare->optionsJSON, QStringLiteral("{}"));
     EXPECT_EQ(templateRow.sync.syncState, SyncState::updated);
     EXPECT_EQ(stored("occ")->model, occurrence);
 
@@ -48,7 +48,7 @@ TEST_F(SeriesMutationWriterTest, ApplyToFutureWritesTheTemplateForLaterOccurrenc
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.back().model.title, QStringLiteral("Water the basil"));
     EXPECT_TRUE(rows.back().model.isFlagged);
-    EXPECT_FALSE(rows.back().model.optionsJSON);
+    EXPECT_FALSE(rows.back().model.rare->optionsJSON);
 
     try {
         seed(task("plain"));
@@ -66,13 +66,13 @@ TEST_F(SeriesMutationWriterTest, CompletionAndRestoreMaterialiseTheirSeries) {
     daily.materialisedThrough = DayDate{2025, 6, 17};
     seed(seriesTemplate(daily));
     TaskItem yesterday = task("occ");
-    yesterday.templateId = ID<TaskItem>(templateId);
-    yesterday.occurrenceDate = DayDate{2025, 6, 17};
+    yesterday.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    yesterday.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 17});
     seed(yesterday);
 
     handler.apply(Mutation::SetCompleted{{"occ"}, true});
     EXPECT_EQ(occurrences().size(), 2u);
-    EXPECT_EQ(occurrences().back().model.occurrenceDate, today);
+    EXPECT_EQ(occurrences().back().model.rare->occurrenceDate, today);
 
     write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM task")); });
     daily.materialisedThrough = DayDate{2025, 6, 10};
@@ -82,7 +82,7 @@ TEST_F(SeriesMutationWriterTest, CompletionAndRestoreMaterialiseTheirSeries) {
     });
     EXPECT_EQ(SeriesMaterialisation::insertedRows(restored), 1);
     ASSERT_EQ(occurrences().size(), 1u);
-    EXPECT_EQ(occurrences().front().model.occurrenceDate, today);
+    EXPECT_EQ(occurrences().front().model.rare->occurrenceDate, today);
 }
 
 } // namespace

@@ -83,16 +83,16 @@ protected:
 
     static TaskItem legacyTemplate(const char* id, RecurrenceRule rule) {
         TaskItem item = seriesTemplate(rule, id);
-        item.ruleRev = 0;
-        item.ruleAckedRev = 0;
+        item.rare.set(&TaskRareFields::ruleRev, 0);
+        item.rare.set(&TaskRareFields::ruleAckedRev, 0);
         return item;
     }
 
     static TaskItem occurrence(const char* id, const char* templateId, std::optional<DayDate> slot,
                                std::optional<DayDate> due, std::optional<DayDate> start = std::nullopt) {
         TaskItem item = task(id);
-        item.templateId = ID<TaskItem>(templateId);
-        item.occurrenceDate = slot;
+        item.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+        item.rare.set(&TaskRareFields::occurrenceDate, slot);
         item.dueDate = due;
         item.startDate = start;
         return item;
@@ -108,7 +108,7 @@ TEST_F(PostMigrationUpgradesTest, ANewWorkspaceRecordsBothKeysAndChangesNothingE
     // Once done, a later run reads the keys only: a legacy template stays as it is.
     seed(legacyTemplate("later", rule("FREQ=WEEKLY", {2025, 1, 1})));
     runUpgrades();
-    EXPECT_EQ(stored("later")->model.ruleRev, 0);
+    EXPECT_EQ(stored("later")->model.rare->ruleRev, 0);
 }
 
 TEST_F(PostMigrationUpgradesTest, LocalSeriesGetSlotsCanonicalRulesAndRevisionOne) {
@@ -134,13 +134,13 @@ TEST_F(PostMigrationUpgradesTest, LocalSeriesGetSlotsCanonicalRulesAndRevisionOn
     seed(legacyTemplate("odd", unreadable));
 
     TaskItem current = legacyTemplate("current", rule("FREQ=DAILY", {2025, 1, 1}));
-    current.ruleRev = 1;
+    current.rare.set(&TaskRareFields::ruleRev, 1);
     seed(current);
     TaskItem child = legacyTemplate("child", rule("FREQ=DAILY", {2025, 1, 1}));
     child.parentId = ID<TaskItem>("current");
     seed(child);
     TaskItem ruleless = legacyTemplate("ruleless", RecurrenceRule());
-    ruleless.recurrence.reset();
+    ruleless.rare.set(&TaskRareFields::recurrence, std::nullopt);
     seed(ruleless);
 
     const qint64 upgraded =
@@ -161,18 +161,18 @@ TEST_F(PostMigrationUpgradesTest, LocalSeriesGetSlotsCanonicalRulesAndRevisionOn
          }) {
         SCOPED_TRACE(e.id);
         const TaskItem model = stored(ID<TaskItem>(e.id))->model;
-        EXPECT_EQ(model.recurrence->rruleString, e.rrule);
-        EXPECT_EQ(model.recurrence->dtstart, e.dtstart);
-        EXPECT_EQ(model.recurrence->materialisedThrough, e.through);
-        EXPECT_EQ(model.ruleRev, 1);
-        EXPECT_EQ(model.ruleAckedRev, 1);
+        EXPECT_EQ(model.rare->recurrence->rruleString, e.rrule);
+        EXPECT_EQ(model.rare->recurrence->dtstart, e.dtstart);
+        EXPECT_EQ(model.rare->recurrence->materialisedThrough, e.through);
+        EXPECT_EQ(model.rare->ruleRev, 1);
+        EXPECT_EQ(model.rare->ruleAckedRev, 1);
         EXPECT_EQ(stored(ID<TaskItem>(e.id))->sync.syncState, SyncState::synced);
     }
-    EXPECT_EQ(stored("w1")->model.occurrenceDate, (DayDate{2025, 1, 8}));
-    EXPECT_EQ(stored("w2")->model.occurrenceDate, (DayDate{2025, 1, 15}));
-    EXPECT_EQ(stored("w3")->model.occurrenceDate, std::nullopt);
-    EXPECT_EQ(stored("w4")->model.occurrenceDate, std::nullopt);
-    EXPECT_EQ(stored("c1")->model.occurrenceDate, (DayDate{2025, 2, 10}));
+    EXPECT_EQ(stored("w1")->model.rare->occurrenceDate, (DayDate{2025, 1, 8}));
+    EXPECT_EQ(stored("w2")->model.rare->occurrenceDate, (DayDate{2025, 1, 15}));
+    EXPECT_EQ(stored("w3")->model.rare->occurrenceDate, std::nullopt);
+    EXPECT_EQ(stored("w4")->model.rare->occurrenceDate, std::nullopt);
+    EXPECT_EQ(stored("c1")->model.rare->occurrenceDate, (DayDate{2025, 2, 10}));
     for (const char* untouched : {"current", "child"}) {
         EXPECT_EQ(stored(ID<TaskItem>(untouched))->model,
                   (untouched == std::string("current") ? current : child));
@@ -182,7 +182,7 @@ TEST_F(PostMigrationUpgradesTest, LocalSeriesGetSlotsCanonicalRulesAndRevisionOn
     seed(legacyTemplate("accounted", rule("FREQ=DAILY", {2025, 1, 1})));
     makeAccount();
     EXPECT_EQ(write([](Connection& db) { return PostMigrationUpgrades::upgradeLegacyLocalSeries(db); }), 0);
-    EXPECT_EQ(stored("accounted")->model.ruleRev, 0);
+    EXPECT_EQ(stored("accounted")->model.rare->ruleRev, 0);
 }
 
 TEST_F(PostMigrationUpgradesTest, ALocalWorkspaceDiscardsTheQueue) {
@@ -212,7 +212,7 @@ TEST_F(PostMigrationUpgradesTest, RowsFailOneByOneAndNeverUndoTheOthers) {
     EXPECT_FALSE(done(PostMigrationUpgrades::legacyRecurrenceOutboxKey));
     const std::optional<Synced<TaskItem>> plain = stored("plain");
     ASSERT_TRUE(plain);
-    EXPECT_TRUE(plain->model.templateId) << "the upsert made the task repeat";
+    EXPECT_TRUE(plain->model.rare->templateId) << "the upsert made the task repeat";
     const std::vector<Queued> left = queued();
     ASSERT_EQ(left.size(), 3u);
     EXPECT_EQ(left[0].id, u"missing");
@@ -228,7 +228,7 @@ TEST_F(PostMigrationUpgradesTest, RowsFailOneByOneAndNeverUndoTheOthers) {
         log.contains(QStringLiteral("Dropped legacy recurrence request for offset after 3 attempts:")));
     EXPECT_TRUE(log.contains(QStringLiteral("Replayed 3 of 7 legacy recurrence request(s)")));
 
-    EXPECT_TRUE(stored("legacy")->model.recurrence->stoppedAt);
+    EXPECT_TRUE(stored("legacy")->model.rare->recurrence->stoppedAt);
 
     runUpgrades();
     EXPECT_EQ(queued().size(), 3u);
@@ -249,10 +249,10 @@ TEST_F(PostMigrationUpgradesTest, AFailingRunRollsBackEverythingAndIsLogged) {
         EXPECT_TRUE(log.contains(QStringLiteral("Post-migration upgrades failed:")));
     }
     EXPECT_FALSE(done(PostMigrationUpgrades::legacyLocalSeriesKey));
-    EXPECT_EQ(stored("legacy")->model.ruleRev, 0);
+    EXPECT_EQ(stored("legacy")->model.rare->ruleRev, 0);
 
     write([](Connection& db) { db.execute(QStringLiteral("DROP TRIGGER refuse")); });
     runUpgrades();
     EXPECT_TRUE(done(PostMigrationUpgrades::legacyLocalSeriesKey));
-    EXPECT_EQ(stored("legacy")->model.ruleRev, 1);
+    EXPECT_EQ(stored("legacy")->model.rare->ruleRev, 1);
 }

@@ -18,8 +18,8 @@ protected:
     void seedSeries(const char* id, const char* occurrenceId) {
         seed(seriesTemplate(rule("FREQ=DAILY", {2025, 6, 1}, RecurrenceRule::RepeatMode::onCompletion), id));
         TaskItem occurrence = task(occurrenceId, "0|m");
-        occurrence.templateId = ID<TaskItem>(id);
-        occurrence.occurrenceDate = DayDate{2025, 6, 10};
+        occurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>(id));
+        occurrence.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 6, 10});
         seed(occurrence);
     }
 
@@ -69,7 +69,7 @@ TEST_F(CompletionSeriesFollowThroughTest, RestoredTopLevelTemplatesMaterialiseFr
     });
 
     ASSERT_EQ(occurrences(first).size(), 1u);
-    EXPECT_EQ(occurrences(first).front().model.occurrenceDate, today);
+    EXPECT_EQ(occurrences(first).front().model.rare->occurrenceDate, today);
     EXPECT_TRUE(occurrences(second).empty());
 }
 

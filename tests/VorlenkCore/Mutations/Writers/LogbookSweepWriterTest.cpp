@@ -50,7 +50,7 @@ TEST_F(LogbookSweepWriterTest, AParentAndItsSubtasksGoOnlyOnceEveryLiveOneIsComp
             item.completion = row.completed ? 1 : 0;
             item.completedAt = row.completed ? std::optional(at(5)) : std::nullopt;
             item.isTrashed = row.trashed;
-            item.trashedAt = row.trashed ? std::optional(at(6)) : std::nullopt;
+            item.rare.set(&TaskRareFields::trashedAt, row.trashed ? std::optional(at(6)) : std::nullopt);
             seed(item);
             selection.push_back(item.id);
         }
@@ -61,7 +61,7 @@ TEST_F(LogbookSweepWriterTest, AParentAndItsSubtasksGoOnlyOnceEveryLiveOneIsComp
             const bool logged = c.logged.contains(QString::fromUtf8(row.id));
             EXPECT_EQ(stored.isLogged, logged) << row.id;
             if (logged && row.parent && c.logged.contains(QString::fromUtf8(row.parent))) {
-                EXPECT_EQ(std::optional<QString>(stored.loggedParentTitle), QStringLiteral("Parent"))
+                EXPECT_EQ(std::optional<QString>(stored.rare->loggedParentTitle), QStringLiteral("Parent"))
                     << row.id;
             }
         }
@@ -78,7 +78,7 @@ TEST_F(LogbookSweepWriterTest, ASubtaskWhoseParentIsGoneFromTheListsIsLoggedOnIt
     seed(logged);
     TaskItem trashed = task("trashed", "Trashed parent");
     trashed.isTrashed = true;
-    trashed.trashedAt = at(3);
+    trashed.rare.set(&TaskRareFields::trashedAt, at(3));
     seed(trashed);
     std::vector<ID<TaskItem>> selection;
     for (const char* parent : {"logged", "trashed"}) {
@@ -96,7 +96,7 @@ TEST_F(LogbookSweepWriterTest, ASubtaskWhoseParentIsGoneFromTheListsIsLoggedOnIt
     trashedDone.completion = 1;
     trashedDone.completedAt = at(5);
     trashedDone.isTrashed = true;
-    trashedDone.trashedAt = at(6);
+    trashedDone.rare.set(&TaskRareFields::trashedAt, at(6));
     seed(trashedDone);
     selection.push_back(open.id);
     selection.push_back(trashedDone.id);
@@ -106,7 +106,7 @@ TEST_F(LogbookSweepWriterTest, ASubtaskWhoseParentIsGoneFromTheListsIsLoggedOnIt
         SCOPED_TRACE(id);
         const TaskItem stored = storedTask(id);
         EXPECT_TRUE(stored.isLogged);
-        EXPECT_FALSE(std::optional<QString>(stored.loggedParentTitle).has_value());
+        EXPECT_FALSE(std::optional<QString>(stored.rare->loggedParentTitle).has_value());
         EXPECT_EQ(stored.completedAt, at(5));
     }
     EXPECT_FALSE(storedTask("open").isLogged);

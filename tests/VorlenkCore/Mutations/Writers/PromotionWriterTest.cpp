@@ -42,7 +42,7 @@ TEST_F(PromotionWriterTest, SubtasksAreAdoptedPlansFollowAndTheTaskIsTrashedUnde
     seed(today);
     TaskItem gone = subtask("gone", "parent");
     gone.isTrashed = true;
-    gone.trashedAt = at(2);
+    gone.rare.set(&TaskRareFields::trashedAt, at(2));
     seed(gone);
     seed(plan("twice", {ID<TaskItem>("parent"), ID<TaskItem>("other"), ID<TaskItem>("parent")}));
     seed(plan("already", {ID<TaskItem>("parent")}, {ID<Project>("house")}));
@@ -76,13 +76,13 @@ TEST_F(PromotionWriterTest, SubtasksAreAdoptedPlansFollowAndTheTaskIsTrashedUnde
 
     const TaskItem promoted = storedTask("parent");
     EXPECT_TRUE(promoted.isTrashed);
-    EXPECT_EQ(promoted.trashedBatchId, QStringLiteral("Batch-One"));
+    EXPECT_EQ(promoted.rare->trashedBatchId, QStringLiteral("Batch-One"));
 
     // Without a batch the task goes under a fresh one, a lower-case UUID.
     seed(task("single", "Plan the party"));
     handler.apply(Mutation::PromoteTask{ID<TaskItem>("single"), std::nullopt, std::nullopt,
                                         ID<Project>("party"), std::nullopt});
-    const std::optional<QString> batch = storedTask("single").trashedBatchId;
+    const std::optional<QString> batch = storedTask("single").rare->trashedBatchId;
     ASSERT_TRUE(batch.has_value());
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))

@@ -195,9 +195,9 @@ TEST(CarryRuleRevisionTest, KeepsTheStoredBookkeepingAndRaisesOnARuleChange) {
         TaskItem t;
         t.id = ID<TaskItem>("tpl");
         t.isTemplate = true;
-        t.recurrence = std::move(recurrence);
-        t.ruleRev = rev;
-        t.ruleAckedRev = acked;
+        t.rare.set(&TaskRareFields::recurrence, std::move(recurrence));
+        t.rare.set(&TaskRareFields::ruleRev, rev);
+        t.rare.set(&TaskRareFields::ruleAckedRev, acked);
         t.ruleCreatePending = pending;
         return t;
     };
@@ -233,10 +233,10 @@ TEST(CarryRuleRevisionTest, KeepsTheStoredBookkeepingAndRaisesOnARuleChange) {
     for (const Case& c : cases) {
         TaskItem restored = c.restored;
         MutationWriter::carryRuleRevision(restored, c.stored);
-        EXPECT_EQ(restored.ruleRev, c.rev) << c.name;
-        EXPECT_EQ(restored.ruleAckedRev, c.acked) << c.name;
+        EXPECT_EQ(restored.rare->ruleRev, c.rev) << c.name;
+        EXPECT_EQ(restored.rare->ruleAckedRev, c.acked) << c.name;
         EXPECT_EQ(restored.ruleCreatePending, c.pending) << c.name;
-        EXPECT_EQ(restored.recurrence, c.restored.recurrence) << c.name;
+        EXPECT_EQ(restored.rare->recurrence, c.restored.rare->recurrence) << c.name;
     }
 }
 
@@ -245,19 +245,19 @@ TEST_F(RestoreWriterTest, ATemplateRestoredThroughTheHandlerCarriesItsRevision) 
     stored.isTemplate = true;
     RecurrenceRule rule;
     rule.rruleString = QStringLiteral("FREQ=WEEKLY");
-    stored.recurrence = rule;
-    stored.ruleRev = 4;
-    stored.ruleAckedRev = 4;
+    stored.rare.set(&TaskRareFields::recurrence, rule);
+    stored.rare.set(&TaskRareFields::ruleRev, 4);
+    stored.rare.set(&TaskRareFields::ruleAckedRev, 4);
     seed(stored);
     TaskItem older = stored;
-    older.recurrence->exdates = {DayDate{2024, 3, 11}};
-    older.ruleRev = 2;
-    older.ruleAckedRev = 1;
+    older.rare.edit().recurrence->exdates = {DayDate{2024, 3, 11}};
+    older.rare.set(&TaskRareFields::ruleRev, 2);
+    older.rare.set(&TaskRareFields::ruleAckedRev, 1);
     handler.apply(Mutation::Restore{.tasks = {{"tpl", row(older)}}});
     const TaskItem now = this->stored<TaskItem>("tpl")->model;
-    EXPECT_EQ(now.ruleRev, 5);
-    EXPECT_EQ(now.ruleAckedRev, 4);
-    EXPECT_EQ(now.recurrence, older.recurrence);
+    EXPECT_EQ(now.rare->ruleRev, 5);
+    EXPECT_EQ(now.rare->ruleAckedRev, 4);
+    EXPECT_EQ(now.rare->recurrence, older.rare->recurrence);
 }
 
 TEST_F(RestoreWriterTest, UndoingAProjectCreationTombstonesItAndDropsItsAttachmentRows) {

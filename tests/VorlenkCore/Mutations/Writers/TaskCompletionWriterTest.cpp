@@ -70,7 +70,8 @@ TEST_F(TaskCompletionWriterTest, MirroringParentFollowsItsLastSubtaskOnly) {
     seed(subtask("c1", "p"));
     seed(subtask("c2", "p"));
     TaskItem independent = task("q");
-    independent.optionsJSON = QStringLiteral(R"({"subtaskCompletion":"independent"})");
+    independent.rare.set(&TaskRareFields::optionsJSON,
+                         QStringLiteral(R"({"subtaskCompletion":"independent"})"));
     seed(independent);
     seed(subtask("d1", "q"));
 
@@ -95,14 +96,14 @@ TEST_F(TaskCompletionWriterTest, MirroringTurnedOnFollowsTheSubtasksAtOnce) {
     const QString independent = QStringLiteral(R"({"subtaskCompletion":"independent"})");
     TaskItem done = task("done-below");
     done.title = QStringLiteral("Pack");
-    done.optionsJSON = independent;
+    done.rare.set(&TaskRareFields::optionsJSON, independent);
     seed(done);
     TaskItem child = subtask("packed", "done-below");
     child.isCompleted = true;
     child.completedAt = at(2);
     seed(child);
     TaskItem alone = task("alone");
-    alone.optionsJSON = independent;
+    alone.rare.set(&TaskRareFields::optionsJSON, independent);
     seed(alone);
 
     CreateTaskAction followUp;
@@ -143,7 +144,7 @@ TEST_F(TaskCompletionWriterTest, CompletionFractionClampsAndOneCompletes) {
 
 TEST_F(TaskCompletionWriterTest, FollowUpsAreCreatedAndTakenBack) {
     TaskItem source = task("src", "Write report");
-    source.optionsJSON = followUpOptions("Send {title}");
+    source.rare.set(&TaskRareFields::optionsJSON, followUpOptions("Send {title}"));
     seed(source);
     const ChangeSet completed = handler.apply(Mutation::SetCompleted{{"src"}, true});
     std::vector<TaskItem> made = followUpsNamed(QStringLiteral("Send Write report"));
@@ -159,7 +160,7 @@ TEST_F(TaskCompletionWriterTest, FollowUpsAreCreatedAndTakenBack) {
     handler.apply(Mutation::SetCompleted{{"src"}, false});
     const TaskItem takenBack = storedTask(made.front().id.rawValue.toUtf8().constData());
     EXPECT_TRUE(takenBack.isTrashed);
-    EXPECT_TRUE(takenBack.trashedBatchId);
+    EXPECT_TRUE(takenBack.rare->trashedBatchId);
 
     // An edited follow-up stays where it is.
     handler.apply(Mutation::SetCompleted{{"src"}, true});
@@ -172,10 +173,10 @@ TEST_F(TaskCompletionWriterTest, FollowUpsAreCreatedAndTakenBack) {
 
 TEST_F(TaskCompletionWriterTest, SubtaskFollowUpsComeBeforeTheParents) {
     TaskItem parent = task("p", "Parent");
-    parent.optionsJSON = followUpOptions("after parent");
+    parent.rare.set(&TaskRareFields::optionsJSON, followUpOptions("after parent"));
     seed(parent);
     TaskItem child = subtask("c", "p");
-    child.optionsJSON = followUpOptions("after child");
+    child.rare.set(&TaskRareFields::optionsJSON, followUpOptions("after child"));
     seed(child);
     const ChangeSet changes = handler.apply(Mutation::SetCompleted{{"p"}, true});
     QStringList created;

@@ -59,20 +59,20 @@ TEST_F(TaskDeletionWriterTest, TrashingMarksOneBatchAndExpandsSubtreeAndSeries) 
     templateTask.isTemplate = true;
     seed(templateTask);
     TaskItem occurrence = task("o");
-    occurrence.templateId = ID<TaskItem>("t");
+    occurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>("t"));
     seed(occurrence);
 
     handler.apply(Mutation::TrashTasks{{"p"}, TrashScope::thisTask, true, std::nullopt});
     const TaskItem parent = storedTask("p");
     EXPECT_TRUE(parent.isTrashed);
-    EXPECT_EQ(parent.trashedAt, at(10));
-    ASSERT_TRUE(parent.trashedBatchId);
-    EXPECT_EQ(*parent.trashedBatchId, parent.trashedBatchId->toLower());
-    EXPECT_EQ(storedTask("c").trashedBatchId, parent.trashedBatchId);
+    EXPECT_EQ(parent.rare->trashedAt, at(10));
+    ASSERT_TRUE(parent.rare->trashedBatchId);
+    EXPECT_EQ(*parent.rare->trashedBatchId, parent.rare->trashedBatchId->toLower());
+    EXPECT_EQ(storedTask("c").rare->trashedBatchId, parent.rare->trashedBatchId);
 
     handler.apply(Mutation::TrashTasks{{"o"}, TrashScope::all, false, QStringLiteral("batch-1")});
-    EXPECT_EQ(storedTask("t").trashedBatchId, QStringLiteral("batch-1"));
-    EXPECT_EQ(storedTask("o").trashedBatchId, QStringLiteral("batch-1"));
+    EXPECT_EQ(storedTask("t").rare->trashedBatchId, QStringLiteral("batch-1"));
+    EXPECT_EQ(storedTask("o").rare->trashedBatchId, QStringLiteral("batch-1"));
 
     // Nothing left to trash: nothing written, nothing to undo.
     undo.removeAllActions();
@@ -86,11 +86,11 @@ TEST_F(TaskDeletionWriterTest, TheTrashCascadeListsTasksInTheOrderItTookThem) {
     TaskItem templateTask = task("t");
     templateTask.isTemplate = true;
     TaskItem first = task("o1");
-    first.templateId = ID<TaskItem>("t");
+    first.rare.set(&TaskRareFields::templateId, ID<TaskItem>("t"));
     TaskItem second = task("o2");
-    second.templateId = ID<TaskItem>("t");
+    second.rare.set(&TaskRareFields::templateId, ID<TaskItem>("t"));
     TaskItem done = task("o3");
-    done.templateId = ID<TaskItem>("t");
+    done.rare.set(&TaskRareFields::templateId, ID<TaskItem>("t"));
     done.isCompleted = true;
     TaskItem gone = task("x");
     gone.isTrashed = true;
@@ -167,8 +167,8 @@ TEST_F(TaskDeletionWriterTest, TrashProjectKeepOrTrash) {
     child.projectId = ID<Project>("t");
     seed(child);
     handler.apply(Mutation::TrashProject{"t", TrashContents::trash, QStringLiteral("b")});
-    EXPECT_EQ(storedTask("inside").trashedBatchId, QStringLiteral("b"));
-    EXPECT_EQ(storedTask("child").trashedBatchId, QStringLiteral("b"));
+    EXPECT_EQ(storedTask("inside").rare->trashedBatchId, QStringLiteral("b"));
+    EXPECT_EQ(storedTask("child").rare->trashedBatchId, QStringLiteral("b"));
     EXPECT_EQ(stored(ID<Project>("t"))->model.trashedBatchId, QStringLiteral("b"));
 
     seed(project("gone"), SyncState::deleted);

@@ -12,7 +12,7 @@ protected:
         seed(series);
         for (const char* id : {"open1", "open2", "completed", "logged"}) {
             TaskItem occurrence = task(id);
-            occurrence.templateId = ID<TaskItem>("s");
+            occurrence.rare.set(&TaskRareFields::templateId, ID<TaskItem>("s"));
             seed(occurrence);
         }
         TaskItem completed = storedTask("completed");
@@ -52,14 +52,14 @@ TEST_F(TrashCascadeTest, SubtasksComeAlongAtEveryDepth) {
     handler.apply(Mutation::TrashTasks{{"top"}, TrashScope::thisTask, true, std::nullopt});
     EXPECT_TRUE(trashed("child"));
     EXPECT_TRUE(trashed("grandchild"));
-    EXPECT_EQ(storedTask("grandchild").trashedBatchId, storedTask("top").trashedBatchId);
+    EXPECT_EQ(storedTask("grandchild").rare->trashedBatchId, storedTask("top").rare->trashedBatchId);
 }
 
 TEST_F(TrashCascadeTest, TrashingATaskAlreadyInTheTrashChangesNothing) {
     TaskItem gone = task("gone");
     gone.isTrashed = true;
-    gone.trashedAt = at(1);
-    gone.trashedBatchId = QStringLiteral("old");
+    gone.rare.set(&TaskRareFields::trashedAt, at(1));
+    gone.rare.set(&TaskRareFields::trashedBatchId, QStringLiteral("old"));
     seed(gone);
     seed(subtask("left", "gone"));
     const DatabaseDump original = dump();
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(DeleteProjectForGoodTest, DeletesTheProjectsBatchAndLeavesWhatWasTrashedOnItsOwn) {
-    ASSERT_EQ(storedTask("batchChild").trashedBatchId, QStringLiteral("b"));
+    ASSERT_EQ(storedTask("batchChild").rare->trashedBatchId, QStringLiteral("b"));
     const ChangeSet changes = handler.apply(Mutation::DeleteProjectPermanently{"p"});
     // Rows the server has seen become tombstones.
     EXPECT_EQ(stored(ID<TaskItem>("inBatch"))->sync.syncState, SyncState::deleted);
@@ -96,7 +96,7 @@ TEST_F(DeleteProjectForGoodTest, DeletesTheProjectsBatchAndLeavesWhatWasTrashedO
     ASSERT_TRUE(own);
     EXPECT_NE(own->sync.syncState, SyncState::deleted);
     EXPECT_TRUE(own->model.isTrashed);
-    EXPECT_EQ(own->model.trashedBatchId, QStringLiteral("a"));
+    EXPECT_EQ(own->model.rare->trashedBatchId, QStringLiteral("a"));
     // Subtasks go first, so none is left pointing at a deleted parent.
     ASSERT_EQ(changes.before.size(), 2u);
     EXPECT_EQ(changes.before[0].id, ID<TaskItem>("batchChild"));

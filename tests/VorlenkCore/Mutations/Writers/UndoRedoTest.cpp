@@ -41,7 +41,7 @@ void family(WriterFixture& f, const char* parentOptions = nullptr) {
     f.seed(WriterFixture::project("p"), SyncState::created);
     TaskItem parent = WriterFixture::task("parent", "Parent");
     if (parentOptions)
-        parent.optionsJSON = QString::fromUtf8(parentOptions);
+        parent.rare.set(&TaskRareFields::optionsJSON, QString::fromUtf8(parentOptions));
     f.seed(parent, SyncState::created);
     f.seed(WriterFixture::subtask("c1", "parent"), SyncState::created);
     f.seed(WriterFixture::subtask("c2", "parent"), SyncState::created);

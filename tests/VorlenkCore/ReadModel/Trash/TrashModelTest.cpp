@@ -128,9 +128,9 @@ TEST(TrashBandTest, CountsEveryBandAndFiltersRowsInOrder) {
     EXPECT_EQ(counts.at(TrashBand::all), 3);
 
     TaskItem recent = WorkspaceFixture::task("recent");
-    recent.trashedAt = now.addSecs(-10);
+    recent.rare.set(&TaskRareFields::trashedAt, now.addSecs(-10));
     TaskItem old = WorkspaceFixture::task("old");
-    old.trashedAt = local(2024, 1, 1);
+    old.rare.set(&TaskRareFields::trashedAt, local(2024, 1, 1));
     const std::vector<TrashRow> rows{TrashRow::task(old), TrashRow::task(recent)};
     EXPECT_EQ(TrashBands::filter(rows, TrashBand::all, now, berlin), rows);
     EXPECT_EQ(TrashBands::filter(rows, TrashBand::older, now, berlin), std::vector<TrashRow>{rows[0]});
@@ -196,8 +196,8 @@ protected:
                      const char* parent = nullptr) {
         TaskItem task = WorkspaceFixture::task(id);
         task.isTrashed = true;
-        task.trashedAt = now.addSecs(-secondsAgo);
-        task.trashedBatchId = std::move(batch);
+        task.rare.set(&TaskRareFields::trashedAt, now.addSecs(-secondsAgo));
+        task.rare.set(&TaskRareFields::trashedBatchId, std::move(batch));
         if (parent)
             task.parentId = ID<TaskItem>(parent);
         return task;
@@ -284,7 +284,7 @@ TEST_F(TrashRowsTest, SubtasksStandAloneWhenBatchesDifferOrParentIsMissing) {
 
 TEST_F(TrashRowsTest, RetentionDropsExpiredRecordsOnlyWhenGiven) {
     TaskItem noTime = trashed("none", 0);
-    noTime.trashedAt = std::nullopt;
+    noTime.rare.set(&TaskRareFields::trashedAt, std::nullopt);
     const std::vector<TaskItem> tasks{trashed("old", 31 * 86400), trashed("fresh", 10), noTime,
                                       WorkspaceFixture::task("live")};
     const std::vector<Project> projects{trashedProject("gone", 30 * 86400),

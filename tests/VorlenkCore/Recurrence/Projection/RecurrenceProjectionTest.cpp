@@ -27,13 +27,13 @@ ProjectableSeries makeSeries(const SeriesSpec& spec) {
     rule.dtstart = spec.dtstart;
     rule.dateAnchor = spec.anchor;
     rule.dateOffsetDays = spec.offset;
-    templateTask.recurrence = rule;
+    templateTask.rare.set(&TaskRareFields::recurrence, rule);
     std::vector<TaskItem> occurrences;
     for (const DayDate& slot : spec.occurrenceSlots) {
         TaskItem occurrence;
         occurrence.id = ID<TaskItem>(slot.description());
-        occurrence.templateId = templateTask.id;
-        occurrence.occurrenceDate = slot;
+        occurrence.rare.set(&TaskRareFields::templateId, templateTask.id);
+        occurrence.rare.set(&TaskRareFields::occurrenceDate, slot);
         occurrences.push_back(occurrence);
     }
     return {templateTask, occurrences};
@@ -104,15 +104,18 @@ TEST(RecurrenceProjectionTest, SeriesThatProjectNothing) {
     };
     const std::vector<Case> cases{
         {"after completion",
-         [](TaskItem& t) { t.recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion; }},
-        {"stopped", [](TaskItem& t) { t.recurrence->stoppedAt = QDateTime::fromSecsSinceEpoch(0); }},
+         [](TaskItem& t) {
+             t.rare.edit().recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion;
+         }},
+        {"stopped",
+         [](TaskItem& t) { t.rare.edit().recurrence->stoppedAt = QDateTime::fromSecsSinceEpoch(0); }},
         {"trashed", [](TaskItem& t) { t.isTrashed = true; }},
         {"creation pending", [](TaskItem& t) { t.ruleCreatePending = true; }},
-        {"no start", [](TaskItem& t) { t.recurrence->dtstart.reset(); }},
-        {"no rule", [](TaskItem& t) { t.recurrence.reset(); }},
+        {"no start", [](TaskItem& t) { t.rare.edit().recurrence->dtstart.reset(); }},
+        {"no rule", [](TaskItem& t) { t.rare.set(&TaskRareFields::recurrence, std::nullopt); }},
         {"unreadable rule text",
-         [](TaskItem& t) { t.recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); }},
-        {"negative offset", [](TaskItem& t) { t.recurrence->dateOffsetDays = -1; }},
+         [](TaskItem& t) { t.rare.edit().recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); }},
+        {"negative offset", [](TaskItem& t) { t.rare.edit().recurrence->dateOffsetDays = -1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +129,7 @@ TEST(RecurrenceProjectionTest, SeriesThatProjectNothing) {
 
 TEST(RecurrenceProjectionTest, ExceptionDaysAndStripCounts) {
     ProjectableSeries series = makeSeries({.occurrenceSlots = {{2025, 6, 3}}});
-    series.templateTask.recurrence->exdates = {{2025, 6, 4}};
+    series.templateTask.rare.edit().recurrence->exdates = {{2025, 6, 4}};
     EXPECT_EQ(slotsOf(RecurrenceProjection::strip(series, today, 3)),
               (std::vector<DayDate>{{2025, 6, 5}, {2025, 6, 6}, {2025, 6, 7}}));
     EXPECT_TRUE(RecurrenceProjection::strip(series, today, 0).empty());
@@ -148,7 +151,8 @@ TEST(RecurrenceProjectionTest, UpcomingTakesTheFirstAcceptedGhostWithinTheHorizo
 
     // A filter that refuses the first ghost of "a" gets its next one; the limit counts accepted ghosts.
     const auto filtered = RecurrenceProjection::upcoming(series, today, 2, [](const TaskItem& probe) {
-        return !(probe.templateId == ID<TaskItem>("a") && probe.occurrenceDate == DayDate{2025, 6, 2});
+        return !(probe.rare->templateId == ID<TaskItem>("a") &&
+                 probe.rare->occurrenceDate == DayDate{2025, 6, 2});
     });
     ASSERT_EQ(filtered.size(), 2u);
     EXPECT_EQ(filtered[0].templateId, ID<TaskItem>("b"));
@@ -194,9 +198,9 @@ TEST(RecurrenceProjectionTest, ProbeTaskIsAnOpenOccurrenceNamedLikeTheGhost) {
     EXPECT_EQ(probe.notes, t.notes);
     EXPECT_FALSE(probe.isCompleted || probe.completedAt || probe.isLogged || probe.isTrashed ||
                  probe.isTemplate);
-    EXPECT_FALSE(probe.parentId || probe.recurrence);
-    EXPECT_EQ(probe.templateId, t.id);
-    EXPECT_EQ(probe.occurrenceDate, ghost.slot);
+    EXPECT_FALSE(probe.parentId || probe.rare->recurrence);
+    EXPECT_EQ(probe.rare->templateId, t.id);
+    EXPECT_EQ(probe.rare->occurrenceDate, ghost.slot);
     EXPECT_EQ(probe.dueDate, ghost.due);
     EXPECT_EQ(probe.startDate, ghost.start);
 }

@@ -36,8 +36,8 @@ struct StripSeriesSpec {
 TaskItem occurrenceTask(const Occurrence& spec, const char* templateId = "tpl") {
     TaskItem task;
     task.id = ID<TaskItem>(spec.id);
-    task.templateId = ID<TaskItem>(templateId);
-    task.occurrenceDate = spec.slot;
+    task.rare.set(&TaskRareFields::templateId, ID<TaskItem>(templateId));
+    task.rare.set(&TaskRareFields::occurrenceDate, spec.slot);
     task.isCompleted = spec.done;
     task.isTrashed = spec.trashed;
     task.startDate = spec.start;
@@ -56,7 +56,7 @@ ProjectableSeries makeStripSeries(const StripSeriesSpec& spec) {
     rule.dateAnchor = spec.anchor;
     rule.dateOffsetDays = spec.offset;
     rule.exdates = spec.exdates;
-    templateTask.recurrence = rule;
+    templateTask.rare.set(&TaskRareFields::recurrence, rule);
     std::vector<TaskItem> occurrences;
     for (const Occurrence& occurrence : spec.occurrences)
         occurrences.push_back(occurrenceTask(occurrence));
@@ -97,19 +97,24 @@ TEST(SeriesStripTest, OnlyLiveOccurrencesOfARunningScheduleSeriesGetAStrip) {
         std::function<void(ProjectableSeries&, TaskItem&)> change;
     };
     const std::vector<Case> cases{
-        {"template without rule", [](ProjectableSeries& s, TaskItem&) { s.templateTask.recurrence.reset(); }},
+        {"template without rule",
+         [](ProjectableSeries& s, TaskItem&) {
+             s.templateTask.rare.set(&TaskRareFields::recurrence, std::nullopt);
+         }},
         {"repeats after completion",
          [](ProjectableSeries& s, TaskItem&) {
-             s.templateTask.recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion;
+             s.templateTask.rare.edit().recurrence->repeatMode = RecurrenceRule::RepeatMode::onCompletion;
          }},
         {"stopped series",
          [](ProjectableSeries& s, TaskItem&) {
-             s.templateTask.recurrence->stoppedAt = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
+             s.templateTask.rare.edit().recurrence->stoppedAt =
+                 QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
          }},
         {"trashed template", [](ProjectableSeries& s, TaskItem&) { s.templateTask.isTrashed = true; }},
-        {"task without template", [](ProjectableSeries&, TaskItem& t) { t.templateId.reset(); }},
+        {"task without template",
+         [](ProjectableSeries&, TaskItem& t) { t.rare.set(&TaskRareFields::templateId, std::nullopt); }},
         {"task of another series",
-         [](ProjectableSeries&, TaskItem& t) { t.templateId = ID<TaskItem>("other"); }},
+         [](ProjectableSeries&, TaskItem& t) { t.rare.edit().templateId = ID<TaskItem>("other"); }},
         {"trashed task", [](ProjectableSeries&, TaskItem& t) { t.isTrashed = true; }},
         {"the template itself", [](ProjectableSeries& s, TaskItem& t) { t = s.templateTask; }},
     };
@@ -299,12 +304,14 @@ TEST(SeriesStripTest, WhatTheProjectionCannotComputeIsLeftOut) {
                                                "open o02 2025-06-02"};
     const std::vector<Case> cases{
         {"creation pending", [](TaskItem& t) { t.ruleCreatePending = true; }, stripToday, unprojected},
-        {"no dtstart", [](TaskItem& t) { t.recurrence->dtstart.reset(); }, stripToday, unprojected},
-        {"unreadable rule text",
-         [](TaskItem& t) { t.recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); }, stripToday,
+        {"no dtstart", [](TaskItem& t) { t.rare.edit().recurrence->dtstart.reset(); }, stripToday,
          unprojected},
+        {"unreadable rule text",
+         [](TaskItem& t) { t.rare.edit().recurrence->rruleString = QStringLiteral("FREQ=HOURLY"); },
+         stripToday, unprojected},
         {"today is no calendar day", [](TaskItem&) {}, DayDate{2025, 2, 30}, unprojected},
-        {"negative offset", [](TaskItem& t) { t.recurrence->dateOffsetDays = -1; }, stripToday, unprojected},
+        {"negative offset", [](TaskItem& t) { t.rare.edit().recurrence->dateOffsetDays = -1; }, stripToday,
+         unprojected},
     };
     const Occurrence shown{"c", DayDate{2025, 6, 1}};
     for (const Case& c : cases) {
@@ -429,7 +436,7 @@ TEST(SeriesStripTest, SkippedEntriesNeedABoundAReadableRuleAndASlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectableSeries series = base;
-        RecurrenceRule rule = *series.templateTask.recurrence;
+        RecurrenceRule rule = *series.templateTask.rare->recurrence;
         c.change(rule, series);
         std::vector<DayDate> days;
         for (const SeriesStrip::Entry& entry :
@@ -441,7 +448,7 @@ TEST(SeriesStripTest, SkippedEntriesNeedABoundAReadableRuleAndASlot) {
         EXPECT_EQ(days, c.expected);
     }
     // Exception days before today are history.
-    const RecurrenceRule rule = *base.templateTask.recurrence;
+    const RecurrenceRule rule = *base.templateTask.rare->recurrence;
     EXPECT_EQ(SeriesStrip::skippedEntries(rule, base, DayDate{2025, 6, 10}, bound).size(), 1u);
 }
 

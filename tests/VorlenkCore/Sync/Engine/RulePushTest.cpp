@@ -32,9 +32,9 @@ protected:
         task.id = ID<TaskItem>(id);
         task.title = QStringLiteral("Water the plants");
         task.isTemplate = true;
-        task.recurrence = weekly();
-        task.ruleRev = 1;
-        task.ruleAckedRev = 0;
+        task.rare.set(&TaskRareFields::recurrence, weekly());
+        task.rare.set(&TaskRareFields::ruleRev, 1);
+        task.rare.set(&TaskRareFields::ruleAckedRev, 0);
         task.createdAt = clock->now();
         task.updatedAt = clock->now();
         SyncMeta meta;
@@ -70,24 +70,28 @@ TEST_F(RulePushTest, ThePlanFollowsTheTemplateRow) {
     };
     const std::vector<Case> cases{
         {"a changed rule is an edit", [](Synced<TaskItem>&) {}, 1},
-        {"acknowledged: nothing", [](Synced<TaskItem>& row) { row.model.ruleAckedRev = 1; }, std::nullopt},
+        {"acknowledged: nothing", [](Synced<TaskItem>& row) { row.model.rare.edit().ruleAckedRev = 1; },
+         std::nullopt},
         {"a checklist row: nothing", [&](Synced<TaskItem>& row) { row.model.parentId = ID<TaskItem>("p"); },
          std::nullopt},
         {"waiting for its own delete: nothing",
          [](Synced<TaskItem>& row) { row.sync.syncState = SyncState::deleted; }, std::nullopt},
-        {"no rule: nothing", [](Synced<TaskItem>& row) { row.model.recurrence.reset(); }, std::nullopt},
-        {"stopped: stop", [&](Synced<TaskItem>& row) { row.model.recurrence->stoppedAt = clock->now(); }, 2},
+        {"no rule: nothing",
+         [](Synced<TaskItem>& row) { row.model.rare.set(&TaskRareFields::recurrence, std::nullopt); },
+         std::nullopt},
+        {"stopped: stop",
+         [&](Synced<TaskItem>& row) { row.model.rare.edit().recurrence->stoppedAt = clock->now(); }, 2},
         {"trashed and stopped: stop and drop",
          [&](Synced<TaskItem>& row) {
              row.model.isTrashed = true;
-             row.model.recurrence->stoppedAt = clock->now();
+             row.model.rare.edit().recurrence->stoppedAt = clock->now();
          },
          3},
         {"trashed, stopped, never created: drop here",
          [&](Synced<TaskItem>& row) {
              row.model.isTrashed = true;
              row.model.ruleCreatePending = true;
-             row.model.recurrence->stoppedAt = clock->now();
+             row.model.rare.edit().recurrence->stoppedAt = clock->now();
          },
          4},
         {"never created, no occurrence: drop here",
@@ -131,18 +135,19 @@ TEST_F(RulePushTest, AnEditedRuleIsSentUnderTheTemplateAndAcknowledged) {
     EXPECT_EQ(server.recurrence(id)->value(QStringLiteral("rruleString")).toString(),
               QStringLiteral("FREQ=WEEKLY"));
     const auto row = task(a, id);
-    EXPECT_EQ(row->model.ruleAckedRev, 1);
-    EXPECT_EQ(row->model.recurrence->materialisedThrough, (DayDate{2025, 3, 10})) << "local progress is kept";
+    EXPECT_EQ(row->model.rare->ruleAckedRev, 1);
+    EXPECT_EQ(row->model.rare->recurrence->materialisedThrough, (DayDate{2025, 3, 10}))
+        << "local progress is kept";
     EXPECT_EQ(row->sync.failureCount, 0);
 
     // Stopping it sends the stop and acknowledges the next revision.
     change(a, id, [&](Synced<TaskItem>& r) {
-        r.model.recurrence->stoppedAt = clock->now();
-        r.model.ruleRev = 2;
+        r.model.rare.edit().recurrence->stoppedAt = clock->now();
+        r.model.rare.set(&TaskRareFields::ruleRev, 2);
     });
     syncNow(a);
     EXPECT_FALSE(server.recurrence(id));
-    EXPECT_EQ(task(a, id)->model.ruleAckedRev, 2);
+    EXPECT_EQ(task(a, id)->model.rare->ruleAckedRev, 2);
 }
 
 TEST_F(RulePushTest, AnEditTheServerRefusesWithoutATemplateStopsTheLocalRule) {
@@ -151,9 +156,9 @@ TEST_F(RulePushTest, AnEditTheServerRefusesWithoutATemplateStopsTheLocalRule) {
 
     EXPECT_EQ(syncNow(a), (PushComplete{1, 0})) << "a settled refusal is no failure";
     const auto row = task(a, id);
-    ASSERT_TRUE(row->model.recurrence);
-    EXPECT_EQ(row->model.recurrence->stoppedAt, clock->now());
-    EXPECT_EQ(row->model.ruleAckedRev, 0) << "still pending: the stop goes next";
+    ASSERT_TRUE(row->model.rare->recurrence);
+    EXPECT_EQ(row->model.rare->recurrence->stoppedAt, clock->now());
+    EXPECT_EQ(row->model.rare->ruleAckedRev, 0) << "still pending: the stop goes next";
     EXPECT_EQ(server.requests("GET", QStringLiteral("tasks/%1/recurrence/template").arg(id)).size(), 1u);
 }
 
@@ -176,7 +181,7 @@ TEST_F(RulePushTest, AFailedRulePushBacksOffAndIsFlaggedAtTheLimit) {
 
     clock->advance(1000);
     EXPECT_EQ(runTask(a.engine->retryFlagged()), (PushComplete{1, 0}));
-    EXPECT_EQ(task(a, id)->model.ruleAckedRev, 1);
+    EXPECT_EQ(task(a, id)->model.rare->ruleAckedRev, 1);
 }
 
 TEST_F(RulePushTest, DiscardingAFlaggedRuleTakesTheServersRuleOrDropsAVanishedSeries) {
@@ -190,9 +195,9 @@ TEST_F(RulePushTest, DiscardingAFlaggedRuleTakesTheServersRuleOrDropsAVanishedSe
     change(a, id, [](Synced<TaskItem>& r) { r.sync.failureCount = 5; });
     runTask(a.engine->discard({FlaggedRow{EntityKind::recurrences, id, {}, {}, false}}));
     auto row = task(a, id);
-    EXPECT_EQ(row->model.recurrence->rruleString, QStringLiteral("FREQ=DAILY"));
-    EXPECT_EQ(row->model.recurrence->materialisedThrough, (DayDate{2025, 3, 10}));
-    EXPECT_EQ(row->model.ruleAckedRev, 1);
+    EXPECT_EQ(row->model.rare->recurrence->rruleString, QStringLiteral("FREQ=DAILY"));
+    EXPECT_EQ(row->model.rare->recurrence->materialisedThrough, (DayDate{2025, 3, 10}));
+    EXPECT_EQ(row->model.rare->ruleAckedRev, 1);
     EXPECT_EQ(row->sync.failureCount, 0);
 
     const QString vanished = addTemplate(a);
@@ -209,8 +214,8 @@ TEST_F(RulePushTest, ANewSeriesIsCreatedFromItsRepresentativeOccurrenceOnceThatI
     TaskItem instance;
     instance.id = ID<TaskItem>(occurrence);
     instance.title = QStringLiteral("Water the plants");
-    instance.templateId = ID<TaskItem>(id);
-    instance.occurrenceDate = DayDate{2025, 3, 3};
+    instance.rare.set(&TaskRareFields::templateId, ID<TaskItem>(id));
+    instance.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 3, 3});
     instance.createdAt = clock->now();
     instance.updatedAt = clock->now();
     SyncMeta unsent;
@@ -235,10 +240,10 @@ TEST_F(RulePushTest, ANewSeriesIsCreatedFromItsRepresentativeOccurrenceOnceThatI
     const auto row = task(a, id);
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->model.ruleCreatePending);
-    EXPECT_EQ(row->model.ruleAckedRev, 1);
+    EXPECT_EQ(row->model.rare->ruleAckedRev, 1);
     EXPECT_TRUE(row->model.isTemplate);
-    ASSERT_TRUE(row->model.recurrence);
-    EXPECT_EQ(row->model.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
+    ASSERT_TRUE(row->model.rare->recurrence);
+    EXPECT_EQ(row->model.rare->recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
 }
 
 TEST_F(RulePushTest, ChecklistRowsTheCreateAnswerDoesNotListArePushedAndSurviveAFullSnapshot) {
@@ -250,8 +255,8 @@ TEST_F(RulePushTest, ChecklistRowsTheCreateAnswerDoesNotListArePushedAndSurviveA
         TaskItem instance;
         instance.id = ID<TaskItem>(occurrence);
         instance.title = QStringLiteral("Water the plants");
-        instance.templateId = ID<TaskItem>(id);
-        instance.occurrenceDate = DayDate{2025, 3, 3};
+        instance.rare.set(&TaskRareFields::templateId, ID<TaskItem>(id));
+        instance.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 3, 3});
         instance.createdAt = clock->now();
         instance.updatedAt = clock->now();
         TaskWriter::save(db, {instance, SyncMeta::fresh(clock->now())});

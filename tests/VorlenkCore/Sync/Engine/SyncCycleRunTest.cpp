@@ -71,7 +71,7 @@ TEST_F(SyncCycleRunTest, ExpiredTrashTheServerHasSeenIsSweptAfterThePull) {
           std::tuple{unsent, 31, SyncState::updated}})
         edit(a, id, [&, days = days, state = state](Synced<TaskItem>& row) {
             row.model.isTrashed = true;
-            row.model.trashedAt = clock->now().addDays(-days);
+            row.model.rare.set(&TaskRareFields::trashedAt, clock->now().addDays(-days));
             row.sync.syncState = state;
             row.sync.lastSyncedAt = clock->now();
         });

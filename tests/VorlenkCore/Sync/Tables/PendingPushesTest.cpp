@@ -103,8 +103,8 @@ TEST_F(PendingPushesTest, EachKindFillsParentRankAndPayloadItsOwnWay) {
 
 TEST_F(PendingPushesTest, ATaskPayloadIsACreateOnlyForANewRow) {
     auto fresh = task(QStringLiteral("n"), SyncState::created);
-    fresh.model.templateId = ID<TaskItem>("tpl");
-    fresh.model.occurrenceDate = DayDate{2025, 3, 1};
+    fresh.model.rare.set(&TaskRareFields::templateId, ID<TaskItem>("tpl"));
+    fresh.model.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 3, 1});
     auto changed = fresh;
     changed.model.id = ID<TaskItem>("u");
     changed.sync.syncState = SyncState::updated;
@@ -146,8 +146,8 @@ TEST_F(PendingPushesTest, OccurrencesOfASeriesNotYetCreatedWaitForItsRepresentat
     save(tpl);
     auto occurrence = [&](const QString& id, int day) {
         auto row = task(id, SyncState::created);
-        row.model.templateId = ID<TaskItem>("tpl");
-        row.model.occurrenceDate = DayDate{2025, 3, day};
+        row.model.rare.set(&TaskRareFields::templateId, ID<TaskItem>("tpl"));
+        row.model.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 3, day});
         save(row);
     };
     occurrence(QStringLiteral("first"), 1);
@@ -175,8 +175,8 @@ TEST_F(PendingPushesTest, TheSeriesHoldLooksNoFurtherThanFourRows) {
     save(tpl);
     for (const char* id : {"a", "b"}) {
         auto row = task(QString::fromLatin1(id), SyncState::created);
-        row.model.templateId = ID<TaskItem>("tpl");
-        row.model.occurrenceDate = DayDate{2025, 3, id[0] == 'a' ? 1 : 2};
+        row.model.rare.set(&TaskRareFields::templateId, ID<TaskItem>("tpl"));
+        row.model.rare.set(&TaskRareFields::occurrenceDate, DayDate{2025, 3, id[0] == 'a' ? 1 : 2});
         save(row);
     }
     const auto held = read([](Connection& db) {

@@ -109,7 +109,8 @@ TEST_F(RekeyedAnswersTest, NothingPushedInTheSameCycleKeepsARekeyedTasksOldId) {
 TEST_F(RekeyedAnswersTest, PlansAndAttachmentCopiesFollowARekeyedTask) {
     save(task(QStringLiteral("local"), SyncState::inflight));
     auto copier = task(QStringLiteral("copier"), SyncState::created);
-    copier.model.copyAttachmentsFrom = AttachmentCopySource::task(ID<TaskItem>("local"));
+    copier.model.rare.set(&TaskRareFields::copyAttachmentsFrom,
+                          AttachmentCopySource::task(ID<TaskItem>("local")));
     save(copier);
     auto listing = plan(QStringLiteral("plan"));
     listing.model.taskIds = {ID<TaskItem>("other"), ID<TaskItem>("local")};
@@ -120,7 +121,7 @@ TEST_F(RekeyedAnswersTest, PlansAndAttachmentCopiesFollowARekeyedTask) {
     const auto wire = TaskWire::fromJson(CanonicalJson::parseObject(QStringLiteral(R"({"id": "srv"})")));
     write([&](Connection& db) { SyncWriter::rekeyTask(db, QStringLiteral("local"), wire, now); });
 
-    EXPECT_EQ(load<TaskItem>(QStringLiteral("copier"))->model.copyAttachmentsFrom,
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("copier"))->model.rare->copyAttachmentsFrom,
               AttachmentCopySource::task(ID<TaskItem>("srv")));
     const auto moved = load<Plan>(QStringLiteral("plan"));
     EXPECT_EQ(moved->model.taskIds, (std::vector<ID<TaskItem>>{ID<TaskItem>("other"), ID<TaskItem>("srv")}));

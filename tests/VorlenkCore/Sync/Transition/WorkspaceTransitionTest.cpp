@@ -104,13 +104,13 @@ TEST_F(WorkspaceTransitionTest, AttachingByMergePreparesLiveSeriesAndDropsFinish
     auto series = [&](const QString& id, bool stopped, bool trashed) {
         Synced<TaskItem> row = task(id);
         row.model.isTemplate = true;
-        row.model.recurrence = RecurrenceRule();
-        row.model.recurrence->rruleString = QStringLiteral("FREQ=DAILY");
+        row.model.rare.set(&TaskRareFields::recurrence, RecurrenceRule());
+        row.model.rare.edit().recurrence->rruleString = QStringLiteral("FREQ=DAILY");
         if (stopped)
-            row.model.recurrence->stoppedAt = now;
+            row.model.rare.edit().recurrence->stoppedAt = now;
         row.model.isTrashed = trashed;
-        row.model.ruleRev = 3;
-        row.model.ruleAckedRev = 3;
+        row.model.rare.set(&TaskRareFields::ruleRev, 3);
+        row.model.rare.set(&TaskRareFields::ruleAckedRev, 3);
         save(row);
         Synced<TaskItem> checklist = task(id + QStringLiteral("-item"));
         checklist.model.isTemplate = true;
@@ -127,7 +127,7 @@ TEST_F(WorkspaceTransitionTest, AttachingByMergePreparesLiveSeriesAndDropsFinish
     WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::merge, now, {});
 
     const auto live = load<TaskItem>(QStringLiteral("s-live"));
-    EXPECT_EQ(live->model.ruleRev, 4);
+    EXPECT_EQ(live->model.rare->ruleRev, 4);
     EXPECT_TRUE(live->model.ruleCreatePending);
     EXPECT_TRUE(load<TaskItem>(QStringLiteral("s-live-item")));
     for (const char* gone : {"s-stopped", "s-stopped-item", "s-trashed", "s-trashed-item"})

@@ -70,7 +70,7 @@ TEST(WatchTaskDetailPayloadTest, NotesAreCappedBudgetedAndCarriedRaw) {
 TEST(WatchDetailReplyTest, AnswersFromTheSnapshotInItsEnvironment) {
     WorkspaceSnapshot s;
     TaskItem open = replyTask("t", "# Notes");
-    open.templateId = ID<TaskItem>("tpl");
+    open.rare.set(&TaskRareFields::templateId, ID<TaskItem>("tpl"));
     TaskItem trashedCopy = replyTask("t", "other");
     s.tasks = std::vector<TaskItem>{open};
     s.trashedTasks = std::vector<TaskItem>{trashedCopy, replyTask("trashed")};
@@ -80,7 +80,7 @@ TEST(WatchDetailReplyTest, AnswersFromTheSnapshotInItsEnvironment) {
     TaskItem tpl = replyTask("tpl");
     RecurrenceRule rule;
     rule.rruleString = "FREQ=WEEKLY";
-    tpl.recurrence = rule;
+    tpl.rare.set(&TaskRareFields::recurrence, rule);
     s.templates = std::vector<TaskItem>{tpl};
     Attachment own, ofProject;
     own.taskId = ID<TaskItem>("t");

@@ -64,21 +64,21 @@ TEST(WatchTaskTest, RebuildsATaskRecordWithoutWhatDoesNotTravel) {
     task.isTrashed = true;
     task.isTemplate = true;
     RecurrenceRule rule;
-    task.recurrence = rule;
-    task.optionsJSON = R"({"followUp":true})";
+    task.rare.set(&TaskRareFields::recurrence, rule);
+    task.rare.set(&TaskRareFields::optionsJSON, R"({"followUp":true})");
     task.completedAt = WatchWorkspaceSamples::at(2025, 3, 1);
-    task.loggedProjectName = "Garden";
+    task.rare.set(&TaskRareFields::loggedProjectName, "Garden");
     task.createdAt = WatchWorkspaceSamples::at(2024, 5, 1);
     task.updatedAt = WatchWorkspaceSamples::at(2025, 1, 1);
-    task.ruleRev = 4;
+    task.rare.set(&TaskRareFields::ruleRev, 4);
     const TaskItem rebuilt = WatchTask::make(task, QStringLiteral("long notes"), 0, {}).taskItem();
     EXPECT_FALSE(rebuilt.isTrashed || rebuilt.isTemplate);
-    EXPECT_FALSE(rebuilt.recurrence.has_value() || rebuilt.optionsJSON.has_value());
+    EXPECT_FALSE(rebuilt.rare->recurrence.has_value() || rebuilt.rare->optionsJSON.has_value());
     EXPECT_EQ(rebuilt.notes, QStringLiteral("long notes"));
     EXPECT_EQ(rebuilt.updatedAt, task.createdAt);
     EXPECT_EQ(rebuilt.completedAt, task.completedAt);
-    EXPECT_EQ(rebuilt.loggedProjectName, QStringLiteral("Garden"));
-    EXPECT_EQ(rebuilt.ruleRev, 0);
+    EXPECT_EQ(rebuilt.rare->loggedProjectName, QStringLiteral("Garden"));
+    EXPECT_EQ(rebuilt.rare->ruleRev, 0);
 }
 
 TEST(WatchTaskTest, MayBeInListsByTypeStartAndFlags) {
