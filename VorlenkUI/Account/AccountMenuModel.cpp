@@ -69,8 +69,20 @@ AccountMenuModel::AccountMenuModel(AccountStore& account, CommandContext& contex
     for (const auto signal :
          {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged,
           &AccountStore::pendingChanged, &AccountStore::isBusyChanged, &AccountStore::isOnlineChanged})
-        connect(&account_, signal, this, &AccountMenuModel::changed);
-    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::changed);
+        connect(&account_, signal, this, &AccountMenuModel::follow);
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::follow);
+    face_ = {glyph(), accessibleName()};
+}
+
+void AccountMenuModel::follow() {
+    emit changed();
+    // Most changes of the workspace (every completion) leave the button as it is: its bindings would
+    // otherwise read its texts and colour again each time.
+    Face face{glyph(), accessibleName()};
+    if (face == face_)
+        return;
+    face_ = std::move(face);
+    emit faceChanged();
 }
 
 QColor AccountMenuModel::tintColor(const QString& tint) {

@@ -18,18 +18,19 @@ class LogbookCommands;
 // bound to an account and whether sync needs attention, and a menu with Sign In… (local) or the sync
 // status with Sync Now (account), the sweep of completed items with its options, Settings, the Trash
 // with its count and, for an account workspace, Sign Out…. Everything is rebuilt from the account store
-// and the command layer on every change; the model keeps nothing of its own. Main thread only.
+// and the command layer on every change; the model keeps only what the button last showed, so that a
+// change of the workspace that leaves the button alike tells its view nothing. Main thread only.
 class AccountMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
-    Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY changed)
-    Q_PROPERTY(QString glyphTint READ glyphTint NOTIFY changed)
-    Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY changed)
+    Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY faceChanged)
+    Q_PROPERTY(QString glyphTint READ glyphTint NOTIFY faceChanged)
+    Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY faceChanged)
     // The ink of a destructive entry (Sign Out…).
     Q_PROPERTY(QColor destructiveColor READ destructiveColor CONSTANT)
-    Q_PROPERTY(QString label READ label NOTIFY changed)
-    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
+    Q_PROPERTY(QString label READ label NOTIFY faceChanged)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY faceChanged)
     Q_PROPERTY(QString accessibleHint READ accessibleHint CONSTANT)
     Q_PROPERTY(QVariantList entries READ entryMaps NOTIFY changed)
 
@@ -65,13 +66,25 @@ public:
     Q_INVOKABLE bool trigger(const QString& id);
 
 signals:
+    // The menu's entries may have changed.
     void changed();
+    // The button's glyph or names changed.
+    void faceChanged();
 
 private:
+    // What the button shows.
+    struct Face {
+        Glyph glyph;
+        QString accessibleName;
+        bool operator==(const Face&) const = default;
+    };
+    void follow();
+
     AccountStore& account_;
     CommandContext& context_;
     LogbookCommands& logbook_;
     std::function<void()> openSettings_;
+    Face face_;
 };
 
 } // namespace vorlenk

@@ -17,7 +17,12 @@ CollectionsContentView::CollectionsContentView(CommandContext& context, Collecti
     for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
         connect(&navigation_.selectionChanges(), signal, this, &CollectionsContentView::changed);
     connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, &CollectionsContentView::changed);
-    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsContentView::changed);
+    // Hidden, the column shows none of it, and the change of view that shows it again reads it afresh:
+    // every completion elsewhere would otherwise evaluate the window's bindings on it.
+    connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, [this] {
+        if (shown())
+            emit changed();
+    });
 }
 
 std::optional<TaskCollection> CollectionsContentView::collection() const {

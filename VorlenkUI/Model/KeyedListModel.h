@@ -28,6 +28,10 @@ protected:
         std::function<void(const Row&)> leaving;
         std::function<void(const Row&)> arriving;
         std::function<void(const Row& old, const Row& now)> changed;
+        // A row that stays tells only the roles whose value changed, and nothing when none did, for a
+        // model whose every role is a value of its row alone: the view's bindings on the other roles are
+        // not evaluated again, nor any one once for each role it reads.
+        bool changedRolesOnly = false;
     };
 
     // Brings `rows` to `next`, whose ids must be unique.
@@ -85,10 +89,21 @@ protected:
             }
             if (rows[size_t(i)] == target)
                 continue;
+            const std::vector<std::pair<int, QVariant>> before =
+                steps.changedRolesOnly ? valuesAt(i) : std::vector<std::pair<int, QVariant>>{};
             const Row old = std::exchange(rows[size_t(i)], std::move(target));
             if (steps.changed)
                 steps.changed(old, rows[size_t(i)]);
-            emit dataChanged(index(i), index(i));
+            if (!steps.changedRolesOnly) {
+                emit dataChanged(index(i), index(i));
+                continue;
+            }
+            QList<int> roles;
+            for (const auto& [role, value] : before)
+                if (data(index(i), role) != value)
+                    roles.append(role);
+            if (!roles.isEmpty())
+                emit dataChanged(index(i), index(i), roles);
         }
         // Rows beyond the wanted ones can only be second copies of a key placed above.
         if (rows.size() > next.size())
@@ -96,6 +111,15 @@ protected:
     }
 
 private:
+    // The row's value of each of its roles.
+    std::vector<std::pair<int, QVariant>> valuesAt(int row) const {
+        std::vector<std::pair<int, QVariant>> values;
+        const QHash<int, QByteArray> names = roleNames();
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            values.emplace_back(it.key(), data(index(row), it.key()));
+        return values;
+    }
+
     template <class Row>
     void removeKeyed(std::vector<Row>& rows, int first, int last, const KeyedSteps<Row>& steps) {
         beginRemoveRows(QModelIndex(), first, last);

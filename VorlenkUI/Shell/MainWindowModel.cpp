@@ -46,7 +46,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                             connect(mirror, signal, kept.get(), &KeptPage::workspaceChanged);
                     if (TaskListViewModel* list = kept->list())
                         showCalendarAgenda(*list);
-                    connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
+                    connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::announceContent);
                     if (TaskListViewModel* list = kept->list()) {
                         connect(list, &TaskListViewModel::contextMenuRequested, this,
                                 [this, list](const QString& rowId) {
@@ -142,10 +142,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     connect(&forecastPage_, &ForecastPage::changed, this, [this] {
         if (stores_.navigation().shownView() != AppView::forecast)
             return;
-        const QString before = titleBar_.title();
         showTitle();
-        if (titleBar_.title() != before)
-            emit contentChanged();
+        announceContent();
     });
     connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this,
             [this](const QString& rowId) {
@@ -173,8 +171,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             &MainWindowModel::refresh);
     connect(&navigation.selectionChanges(), &SelectionChanges::selectionsChanged, this,
             &MainWindowModel::refresh);
-    connect(&stores_.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
-    connect(&stores_.history(), &NavigationHistory::forwardChanged, this, &MainWindowModel::contentChanged);
+    connect(&stores_.history(), &NavigationHistory::backChanged, this, &MainWindowModel::announceContent);
+    connect(&stores_.history(), &NavigationHistory::forwardChanged, this, &MainWindowModel::announceContent);
     connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {
         // Kept pages read their mirrors and follow them (the mirror of the page on screen takes each
         // snapshot just after this): told here too, the page on screen built its list twice for every
@@ -186,10 +184,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     });
     // A routed title that changes the window's title text changes what the window shows.
     connect(&titles_, &PageTitles::titlesChanged, this, [this] {
-        const QString before = titleBar_.title();
         showTitle();
-        if (titleBar_.title() != before)
-            emit contentChanged();
+        announceContent();
     });
     refresh();
 }
@@ -213,6 +209,18 @@ void MainWindowModel::refresh() {
     views_.show(navigation.shownView());
     showPage();
     showTitle();
+    announceContent();
+}
+
+MainWindowModel::Shown MainWindowModel::shown() const {
+    return {windowTitle(), pageTitle(), shownViewName(), shownViewCoversDeck(), canGoBack(), canGoForward()};
+}
+
+void MainWindowModel::announceContent() {
+    Shown now = shown();
+    if (now == shown_)
+        return;
+    shown_ = std::move(now);
     emit contentChanged();
 }
 

@@ -308,6 +308,7 @@ public:
 
 signals:
     void signInChanged();
+    // The window's titles, the shown view or the history buttons changed.
     void contentChanged();
     // The window is about to show another view or item: the content crossfades.
     void viewSwitched();
@@ -322,6 +323,19 @@ signals:
 
 private:
     void refresh();
+    // What the window's bindings on contentChanged read, told only when it changes: every change of the
+    // workspace refreshes the window, and most leave its titles as they were.
+    struct Shown {
+        QString windowTitle;
+        QString pageTitle;
+        QString view;
+        bool coversDeck = false;
+        bool canGoBack = false;
+        bool canGoForward = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const;
+    void announceContent();
     // Hands the window's current display values to the deck's pages.
     void followDisplayValues();
     void showPage();
@@ -394,6 +408,7 @@ private:
     WindowTagPicker windowTagPicker_{stores_.actions(), stores_.actions().tags()};
     std::unique_ptr<AttachmentTransferSheetModel> attachmentTransfer_ =
         std::make_unique<AttachmentTransferSheetModel>(stores_.attachments());
+    Shown shown_;
 };
 
 } // namespace vorlenk

@@ -108,7 +108,6 @@ QVariantMap ListsSidebarModel::texts() const {
         {QStringLiteral("collapseAll"), uiText("area.collapseAll", "Collapse All Areas")},
         {QStringLiteral("focusExit"), uiText("focus.exit", "Exit Area Focus")},
         {QStringLiteral("focusClear"), uiText("focus.clear", "Show All Areas")},
-        {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
     };
 }
 

@@ -58,12 +58,18 @@ SidebarCountPill SidebarCountPill::make(const TagCount& count) {
     return pill;
 }
 
-QVariantList SidebarCountPill::segmentList() const {
-    QVariantList list;
+QList<SidebarCountPillPicture::Segment> SidebarCountPill::drawnSegments() const {
+    QList<SidebarCountPillPicture::Segment> drawn;
     const QLocale locale;
     for (const Segment& segment : segments)
-        list << QVariantMap{{QStringLiteral("text"), locale.toString(segment.value)},
-                            {QStringLiteral("kind"), kindName(segment.kind)}};
+        drawn.append({locale.toString(segment.value), kindName(segment.kind)});
+    return drawn;
+}
+
+QVariantList SidebarCountPill::segmentList() const {
+    QVariantList list;
+    for (const SidebarCountPillPicture::Segment& segment : drawnSegments())
+        list << QVariantMap{{QStringLiteral("text"), segment.text}, {QStringLiteral("kind"), segment.kind}};
     return list;
 }
 

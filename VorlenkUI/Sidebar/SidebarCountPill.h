@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/Tags/TagCount.h"
+#include "VorlenkUI/Sidebar/SidebarCountPillPicture.h"
 
 #include <QString>
 #include <QVariantList>
@@ -28,7 +29,9 @@ struct SidebarCountPill {
     static SidebarCountPill make(const TagCount& count);
 
     bool isEmpty() const { return segments.empty(); }
-    // For the view: one entry per segment with "text" (the number grouped for the locale) and "kind".
+    // The segments as the pill draws them: the number grouped for the locale, and the kind's name.
+    QList<SidebarCountPillPicture::Segment> drawnSegments() const;
+    // For the view: one entry per segment with "text" and "kind", as they are drawn.
     QVariantList segmentList() const;
 
     bool operator==(const SidebarCountPill&) const = default;

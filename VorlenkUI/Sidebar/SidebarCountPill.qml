@@ -7,7 +7,7 @@ import Vorlenk.Sidebar
 SidebarCountPillItem {
     property string spoken: ""
 
-    visible: segments.length > 0
+    visible: hasSegments
     font: Chrome.countPill
     base: palette.base
     ink: palette.windowText

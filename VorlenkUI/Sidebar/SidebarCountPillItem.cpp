@@ -1,5 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarCountPillItem.h"
 
+#include <QVariantMap>
+
 namespace vorlenk {
 
 SidebarCountPillItem::SidebarCountPillItem(QQuickItem* parent) : SharedPictureItem(parent) {}
@@ -11,11 +13,21 @@ void SidebarCountPillItem::lookChanged() {
     polish();
 }
 
+QVariantList SidebarCountPillItem::segments() const {
+    QVariantList list;
+    for (const SidebarCountPillPicture::Segment& segment : picture_.segments)
+        list << QVariantMap{{QStringLiteral("text"), segment.text}, {QStringLiteral("kind"), segment.kind}};
+    return list;
+}
+
 void SidebarCountPillItem::setSegments(const QVariantList& segments) {
-    if (segments == segments_)
+    setPill({SidebarCountPillPicture::segmentsOf(segments)});
+}
+
+void SidebarCountPillItem::setPill(const CountPillSegments& pill) {
+    if (pill.segments == picture_.segments)
         return;
-    segments_ = segments;
-    picture_.segments = SidebarCountPillPicture::segmentsOf(segments);
+    picture_.segments = pill.segments;
     lookChanged();
 }
 

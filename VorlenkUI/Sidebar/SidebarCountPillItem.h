@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Design/Icons/SharedPictureItem.h"
+#include "VorlenkUI/Sidebar/CountPillSegments.h"
 #include "VorlenkUI/Sidebar/SidebarCountPillPicture.h"
 
 #include <QColor>
@@ -20,6 +21,10 @@ class SidebarCountPillItem : public vorlenk::SharedPictureItem {
     QML_ELEMENT
     // The sidebar model's segments: "text" and "kind" of each.
     Q_PROPERTY(QVariantList segments READ segments WRITE setSegments NOTIFY changed)
+    // The same from the Lists sidebar's rows.
+    Q_PROPERTY(vorlenk::CountPillSegments pill READ pill WRITE setPill NOTIFY changed)
+    // There is something to show.
+    Q_PROPERTY(bool hasSegments READ hasSegments NOTIFY changed)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
     Q_PROPERTY(QColor base READ base WRITE setBase NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
@@ -28,8 +33,11 @@ class SidebarCountPillItem : public vorlenk::SharedPictureItem {
 public:
     explicit SidebarCountPillItem(QQuickItem* parent = nullptr);
 
-    QVariantList segments() const { return segments_; }
+    QVariantList segments() const;
     void setSegments(const QVariantList& segments);
+    CountPillSegments pill() const { return {picture_.segments}; }
+    void setPill(const CountPillSegments& pill);
+    bool hasSegments() const { return !picture_.segments.isEmpty(); }
     QFont font() const { return picture_.font; }
     void setFont(const QFont& font);
     QColor base() const { return picture_.base; }
@@ -51,7 +59,6 @@ protected:
 private:
     void lookChanged();
 
-    QVariantList segments_;
     SidebarCountPillPicture picture_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Sidebar/CountPillSegments.h"
 
 #include <algorithm>
 
@@ -33,6 +35,14 @@ QString SidebarListModel::glyphName(const std::optional<Glyph>& glyph) {
     return glyph ? glyph->name() : QString();
 }
 
+QString SidebarListModel::spokenName(const SidebarRow& row) {
+    if (row.kind == SidebarRow::Kind::focusHeading)
+        return uiText("focus.heading", "Focused on %@").replace(QStringLiteral("%@"), row.title);
+    return row.pill.accessibilityText.isEmpty()
+               ? row.title
+               : row.title + QStringLiteral(", ") + row.pill.accessibilityText;
+}
+
 QVariant SidebarListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size()))
         return {};
@@ -53,7 +63,7 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const {
     case ringCompletedRole:
         return row.ringCompleted;
     case pillRole:
-        return row.pill.segmentList();
+        return QVariant::fromValue(CountPillSegments{row.pill.drawnSegments()});
     case pillTextRole:
         return row.pill.accessibilityText;
     case nestedRole:
@@ -85,6 +95,8 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const {
         if (row.area)
             return row.area->name;
         return row.title;
+    case spokenNameRole:
+        return spokenName(row);
     default:
         return {};
     }
@@ -113,6 +125,7 @@ QHash<int, QByteArray> SidebarListModel::roleNames() const {
         {foldOffsetRole, "foldOffset"},
         {cueRole, "cue"},
         {nameRole, "storedName"},
+        {spokenNameRole, "spokenName"},
     };
 }
 
@@ -130,7 +143,7 @@ const SidebarRow* SidebarListModel::row(const QString& key) const {
 
 void SidebarListModel::update(std::vector<SidebarRow> rows) {
     const int before = count();
-    applyKeyed(rows_, std::move(rows), &SidebarRow::key);
+    applyKeyed(rows_, std::move(rows), &SidebarRow::key, {.changedRolesOnly = true});
     if (count() != before)
         emit countChanged();
     const auto selected = std::ranges::find_if(rows_, &SidebarRow::selected);

@@ -10,7 +10,8 @@ namespace vorlenk {
 
 // The sidebar's rows for the view. An update never resets the model: rows whose key is gone are
 // removed, new keys inserted, rows that moved are moved, and a row that stays but shows something new
-// reports only a data change, so the view keeps its delegates (and an open rename field) in place.
+// reports only a data change of the roles that changed, so the view keeps its delegates (and an open
+// rename field) in place and a new count evaluates only the bindings on the count.
 class SidebarListModel : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +45,8 @@ public:
         // Where a row's fold leaves it: faded out and 4 points higher while folding away, else in place.
         foldOpacityRole,
         foldOffsetRole,
+        // What a screen reader reads for the row: its title with its count, or the focus heading.
+        spokenNameRole,
     };
 
     using KeyedListModel::KeyedListModel;
@@ -63,6 +66,7 @@ public:
     // The view's name of a kind ("list", "project", …) and of a glyph.
     static QString kindName(SidebarRow::Kind kind);
     static QString glyphName(const std::optional<Glyph>& glyph);
+    static QString spokenName(const SidebarRow& row);
 
 signals:
     void countChanged();

@@ -22,7 +22,7 @@ Item {
     required property string glyph
     required property real ringFraction
     required property bool ringCompleted
-    required property var pill
+    required property countPillSegments pill
     required property string pillText
     required property bool nested
     required property real rowHeight
@@ -35,6 +35,7 @@ Item {
     required property string storedName
     required property real foldOpacity
     required property real foldOffset
+    required property string spokenName
     property bool current: false
     // The sidebar has the keyboard: a selected row's wash is then the strong one.
     property bool sidebarFocused: false
@@ -66,8 +67,7 @@ Item {
         Behavior on y { NumberAnimation { duration: Interface.fold } }
     }
     Accessible.role: selectable ? Accessible.ListItem : Accessible.Pane
-    Accessible.name: isHeading ? row.texts.focusHeading.replace("%@", title)
-                               : (pillText !== "" ? title + ", " + pillText : title)
+    Accessible.name: spokenName
     Accessible.selected: selected
     Accessible.ignored: kind === "gap" || kind === "promoteGap"
 
@@ -384,8 +384,8 @@ Item {
         }
 
         SidebarCountPill {
-            visible: (row.kind === "list" || row.isProject) && row.pill.length > 0
-            segments: row.pill
+            visible: (row.kind === "list" || row.isProject) && !row.pill.isEmpty
+            pill: row.pill
             spoken: row.pillText
         }
 

@@ -16,9 +16,11 @@ TaskListHost {
     rowsTable: rows.rowsTable
     onDragFinished: (x, y) => finishDrag(x, y)
     onSubtasksDropped: (taskIds, scene) => dropTasksAt(taskIds, scene)
-    // A drop's rows appear at their new place once the list shows the snapshot that moved them.
+    // A drop's rows appear at their new place once the list shows the snapshot that moved them. Heard
+    // only while rows are in motion: every other snapshot would call the handler for nothing.
     Connections {
         target: taskList.list
+        enabled: taskList.session !== null && taskList.session.hasRowsInMotion
         function onSnapshotShown() {
             if (taskList.session !== null)
                 taskList.session.settleLanding()

@@ -4,6 +4,8 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
+#include <QSignalSpy>
+
 namespace vorlenk::test {
 namespace {
 
@@ -136,6 +138,27 @@ TEST_F(AccountMenuModelTest, TheGlyphShowsTheStatusOnlyWhenItNeedsAttention) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AccountMenuModel::glyphFor(c.signedIn, c.status, c.flagged), c.glyph);
     }
+}
+
+// The button's glyph and names are told only when they change: a completion changes the menu's entries
+// (what Sweep offers) but not the button, whose bindings would read its texts and colour again.
+TEST_F(AccountMenuModelTest, TheButtonIsToldOnlyWhenWhatItShowsChanges) {
+    const QMetaObject* meta = menu->metaObject();
+    const auto notifier = [&](const char* property) {
+        return meta->property(meta->indexOfProperty(property)).notifySignal();
+    };
+    QSignalSpy entries(menu.get(), notifier("entries"));
+    std::vector<std::unique_ptr<QSignalSpy>> face;
+    for (const char* property : {"glyphSymbol", "glyphTint", "glyphColor", "label", "accessibleName"})
+        face.push_back(std::make_unique<QSignalSpy>(menu.get(), notifier(property)));
+    published([&] { stores->actions().completeTask(dig, QStringLiteral("Complete")); });
+    EXPECT_GE(entries.count(), 1);
+    for (const auto& spy : face)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+    bind(QStringLiteral("alice@example.test"));
+    for (const auto& spy : face)
+        EXPECT_GE(spy->count(), 1) << spy->signal().toStdString();
+    EXPECT_EQ(menu->glyph(), (AccountMenuModel::Glyph{"person.crop.circle.fill", "green"}));
 }
 
 TEST_F(AccountMenuModelTest, TheTrashEntryCountsTheTrashAndOpensIt) {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
@@ -95,6 +96,24 @@ TEST_F(CollectionsPagesTest, TheContentNoteFollowsTheSelectedCollection) {
         EXPECT_EQ(content->hasList(), c.hasList);
         EXPECT_EQ(content->showsEditButton(), c.editButton);
     }
+}
+
+// The content column follows the workspace while the Collections view is shown, and reads it afresh when
+// the view comes back: changes made meanwhile tell it nothing.
+TEST_F(CollectionsPagesTest, TheContentFollowsTheWorkspaceOnlyWhileShown) {
+    stores->navigation().push(SidebarItem::collection(none));
+    ASSERT_EQ(content->emptyState(), QStringLiteral("noTasks"));
+    stores->navigation().show(AppView::lists);
+    SignalCount told(content.get(), &CollectionsContentView::changed);
+    published([&] { stores->actions().flags().toggleFlag(dig); });
+    EXPECT_EQ(told.count(), 0);
+    stores->navigation().show(AppView::collections);
+    EXPECT_GE(told.count(), 1);
+    EXPECT_EQ(content->emptyState(), QString()) << "the flagged task matches";
+    const int before = told.count();
+    published([&] { stores->actions().flags().toggleFlag(dig); });
+    EXPECT_GT(told.count(), before);
+    EXPECT_EQ(content->emptyState(), QStringLiteral("noTasks"));
 }
 
 TEST_F(CollectionsPagesTest, TheNoRulesButtonOpensTheEditorOnThatCollection) {

@@ -272,6 +272,24 @@ TEST_F(MainWindowModelTest, AKeptPageShowsWhatChangedWhileItWasHidden) {
     }
 }
 
+// The window's titles, view and history buttons are told when one of them changes, and not for every
+// change of the workspace, which most often leaves them as they are.
+TEST_F(MainWindowModelTest, TheWindowIsToldOfItsTitlesOnlyWhenTheyChange) {
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    settle(50);
+    SignalCount told(model.get(), &MainWindowModel::contentChanged);
+    published([&] { stores->actions().completeTask(dig, QStringLiteral("Complete")); });
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(model->desktopTitle(), QStringLiteral("Today \u2014 Vorlenk"));
+    stores->navigation().select(SidebarItem::project(garden));
+    EXPECT_GE(told.count(), 1);
+    EXPECT_EQ(model->desktopTitle(), QStringLiteral("Garden \u2014 Vorlenk"));
+    const int before = told.count();
+    model->goBack();
+    EXPECT_GT(told.count(), before);
+    EXPECT_EQ(model->pageTitle(), QStringLiteral("Today"));
+}
+
 TEST_F(MainWindowModelTest, NewTasksAppearOnThePage) {
     published([&] { stores->handleURL(QUrl(QStringLiteral("vorlenk://add?title=Post%20letter")), {}, {}); });
     EXPECT_TRUE(model->pageRows().contains(QStringLiteral("Post letter")));

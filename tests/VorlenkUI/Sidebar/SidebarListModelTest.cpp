@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
+#include "VorlenkUI/Sidebar/CountPillSegments.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
@@ -63,18 +64,101 @@ TEST(SidebarListModel, UpdatesMoveInsertAndRemoveRowsWithoutAReset) {
     }
 }
 
-TEST(SidebarListModel, AChangedRowReportsOnlyItsOwnData) {
+// A row that changes tells the roles whose value changed, and nothing when the change is one no role
+// shows: the view's bindings on the other roles stay as they are.
+TEST(SidebarListModel, AChangedRowReportsOnlyItsOwnChangedRoles) {
+    using Roles = QList<int>;
+    const auto counted = [](const char* key, const char* title, qint64 count) {
+        SidebarRow row = keyed(key, title);
+        row.pill = SidebarCountPill::make(count, 0);
+        return row;
+    };
+    const auto grouped = [&](const char* key, const char* title, qint64 count) {
+        SidebarRow row = counted(key, title, count);
+        row.groupArea = ID<Area>(QStringLiteral("area"));
+        return row;
+    };
+    const struct {
+        const char* name;
+        SidebarRow after;
+        std::vector<std::pair<int, Roles>> told;
+    } cases[] = {
+        {"the same row", counted("b", "B", 2), {}},
+        {"a new title",
+         counted("b", "Bee", 2),
+         {{1, Roles{SidebarListModel::titleRole, SidebarListModel::nameRole,
+                    SidebarListModel::spokenNameRole}}}},
+        {"a new count",
+         counted("b", "B", 3),
+         {{1, Roles{SidebarListModel::pillRole, SidebarListModel::pillTextRole,
+                    SidebarListModel::spokenNameRole}}}},
+        {"what no role shows", grouped("b", "B", 2), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SidebarListModel model;
+        const auto contract = checkContract(&model);
+        model.update({keyed("a", "A"), counted("b", "B", 2)});
+        std::vector<std::pair<int, Roles>> told;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& from, const QModelIndex& to, const Roles& roles) {
+                             EXPECT_EQ(from, to);
+                             Roles sorted = roles;
+                             std::ranges::sort(sorted);
+                             told.emplace_back(from.row(), sorted);
+                         });
+        model.update({keyed("a", "A"), c.after});
+        for (auto& [row, roles] : told)
+            EXPECT_FALSE(roles.isEmpty()) << "all roles at once";
+        std::vector<std::pair<int, Roles>> expected = c.told;
+        for (auto& [row, roles] : expected)
+            std::ranges::sort(roles);
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(model.data(model.index(1), SidebarListModel::titleRole), c.after.title);
+    }
+}
+
+TEST(SidebarListModel, ARowIsSpokenWithItsCountOrAsTheFocusHeading) {
+    const auto row = [](SidebarRow::Kind kind, const char* title, qint64 count, qint64 overdue) {
+        SidebarRow built = keyed("row", title);
+        built.kind = kind;
+        built.pill = SidebarCountPill::make(count, overdue);
+        return built;
+    };
+    const struct {
+        const char* name;
+        SidebarRow row;
+        QString spoken;
+    } cases[] = {
+        {"a list without a count", row(SidebarRow::Kind::list, "Inbox", 0, 0), QStringLiteral("Inbox")},
+        {"a list with one", row(SidebarRow::Kind::list, "Today", 3, 0), QStringLiteral("Today, 3 tasks")},
+        {"overdue ones too", row(SidebarRow::Kind::project, "Garden", 4, 1),
+         QStringLiteral("Garden, 4 tasks, 1 overdue")},
+        {"the focused area's heading", row(SidebarRow::Kind::focusHeading, "Home", 0, 0),
+         QStringLiteral("Focused on Home")},
+    };
+    for (const auto& c : cases) {
+        SidebarListModel model;
+        model.update({c.row});
+        EXPECT_EQ(model.data(model.index(0), SidebarListModel::spokenNameRole).toString(), c.spoken)
+            << c.name;
+    }
+}
+
+// The row hands its pill the segments as they are drawn: the numbers grouped for the locale.
+TEST(SidebarListModel, ARowsPillCarriesTheDrawnSegments) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SidebarRow row = keyed("today", "Today");
+    row.pill = SidebarCountPill::make(1234, 3);
     SidebarListModel model;
-    const auto contract = checkContract(&model);
-    model.update({keyed("a", "A"), keyed("b", "B")});
-    std::vector<int> changed;
-    QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& from, const QModelIndex&) { changed.push_back(from.row()); });
-    model.update({keyed("a", "A"), keyed("b", "Bee")});
-    EXPECT_EQ(changed, std::vector<int>{1});
-    EXPECT_EQ(model.data(model.index(1), SidebarListModel::titleRole).toString(), QStringLiteral("Bee"));
-    model.update({keyed("a", "A"), keyed("b", "Bee")});
-    EXPECT_EQ(changed, std::vector<int>{1});
+    model.update({row});
+    const QVariant pill = model.data(model.index(0), SidebarListModel::pillRole);
+    ASSERT_TRUE(pill.canConvert<CountPillSegments>());
+    EXPECT_EQ(pill.value<CountPillSegments>().segments,
+              (QList<SidebarCountPillPicture::Segment>{{QStringLiteral("3"), QStringLiteral("overdue")},
+                                                       {QStringLiteral("1,234"), QStringLiteral("total")}}));
+    QLocale::setDefault(before);
 }
 
 // The view's current row and what it brings into sight follow the selected row: a change is told once
