@@ -13,13 +13,13 @@
 #include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
-#include "VorlenkCore/ReadModel/SharedIdTexts.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/Records/TaskRowBlocks.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <iterator>
@@ -52,77 +52,64 @@ bool precedes(const TaskRows::Row& a, const TaskRows::Row& b) {
     return WorkspaceSnapshot::rankPrecedes(*a, *b);
 }
 
-// The visible tasks of one range of rowids (all of them without one) in rank order, and when asked the
-// id of every row of the range, visible or not.
+// The visible tasks one thread read, from the spans of rowids it took, in rank order; and when asked the
+// id of every row of those spans, visible or not.
 struct TaskPart {
     std::vector<TaskRows::Row> rows;
     std::vector<std::pair<qint64, QString>> idsByRowid;
+    SharedRowTexts texts;
+    TaskRowBlocks blocks;
 
-    static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
-        TaskPart part;
-        SharedIdTexts texts;
-        TaskRowBlocks blocks;
-        // Each task goes straight into the row it is shared by: a list of every task first would be moved
-        // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
-        const auto keep = [&](TaskItem&& task) {
-            texts.share(task);
-            part.rows.push_back(blocks.make(std::move(task)));
-        };
-        if (rowids)
-            TaskQueries::forEachVisibleWithin(db, rowids->first, rowids->second, keep);
-        else
-            TaskQueries::forEachVisible(db, keep);
-        std::stable_sort(part.rows.begin(), part.rows.end(), precedes);
-        if (withIds)
-            part.readIds(db, rowids);
-        return part;
-    }
-
-    // The ids share their text with the tasks just read instead of holding a second copy of every id;
-    // rows left out of them (deleted ones) keep their own.
-    void readIds(Connection& db, const Rowids& rowids) {
-        QHash<QStringView, const QString*> readIds;
-        readIds.reserve(qsizetype(rows.size()));
-        for (const TaskRows::Row& row : rows)
-            readIds.insert(row->id.rawValue, &row->id.rawValue);
-        const auto keep = [&](const Row& row) {
-            QString id = row.get<QString>(1);
-            if (const QString* shared = readIds.value(id))
-                id = *shared;
-            idsByRowid.emplace_back(row.get<qint64>(0), std::move(id));
-        };
-        if (rowids)
-            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task" WHERE rowid BETWEEN ? AND ?)"),
-                       {rowids->first, rowids->second}, keep);
-        else
-            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, keep);
+    // Each task goes straight into the row it is shared by: a list of every task first would be moved as
+    // it grows and then once more, tens of megabytes touched for nothing at a large workspace. The ids
+    // come from the same pass and share their text with the tasks; rows marked deleted keep their own.
+    void read(Connection& db, qint64 first, qint64 last, bool withIds) {
+        TaskQueries::forEachWithin(
+            db, first, last, texts,
+            [&](qint64 rowid, TaskItem&& task) {
+                if (withIds)
+                    idsByRowid.emplace_back(rowid, task.id.rawValue);
+                rows.push_back(blocks.make(std::move(task)));
+            },
+            [&](qint64 rowid, QString&& id) {
+                if (withIds)
+                    idsByRowid.emplace_back(rowid, std::move(id));
+            });
     }
 };
 
-// The parts read at once, a thread each, and merged in rank order; one part reads the whole table.
+// The table's rowids are cut into many more equal spans than there are threads, and each thread reads
+// the next span left whenever it finishes one: a thread slowed by the rest of the process (the window is
+// made beside a start's read) leaves its share to the others instead of holding up the whole read.
+constexpr quint64 spansPerPart = 8;
+
+// The parts read at once, a thread each, and merged in rank order.
 std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
                                        QHash<qint64, QString>* idsByRowid) {
+    const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
+    if (!bounds)
+        return {};
     std::vector<TaskPart> read(parts.size());
-    if (parts.size() < 2) {
-        read.front() = TaskPart::read(*parts.front(), std::nullopt, idsByRowid != nullptr);
-    } else {
-        const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
-        if (!bounds)
-            return {};
+    {
         // Equal spans of rowids, the last reaching the highest; counted unsigned, as the whole span of
         // rowids may exceed the largest signed one.
-        const auto count = quint64(parts.size());
+        const quint64 count = parts.size() < 2 ? 1 : quint64(parts.size()) * spansPerPart;
         const quint64 width = quint64(bounds->second) - quint64(bounds->first);
-        const auto start = [&](quint64 part) {
-            return qint64(quint64(bounds->first) + width / count * part);
+        const auto start = [&](quint64 span) {
+            return qint64(quint64(bounds->first) + width / count * span);
         };
+        std::atomic<quint64> nextSpan{0};
         std::vector<std::exception_ptr> errors(parts.size());
         const auto readPart = [&](std::size_t part) {
             try {
-                const qint64 last = part + 1 == parts.size() ? bounds->second : start(part + 1) - 1;
-                read[part] =
-                    TaskPart::read(*parts[part], std::pair{start(part), last}, idsByRowid != nullptr);
+                for (quint64 span = nextSpan++; span < count; span = nextSpan++) {
+                    const qint64 last = span + 1 == count ? bounds->second : start(span + 1) - 1;
+                    read[part].read(*parts[part], start(span), last, idsByRowid != nullptr);
+                }
+                std::stable_sort(read[part].rows.begin(), read[part].rows.end(), precedes);
             } catch (...) {
+                // The others take no more spans; the error is thrown once all have stopped.
+                nextSpan = count;
                 errors[part] = std::current_exception();
             }
         };
