@@ -125,7 +125,8 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
 }
 
 SnapshotFollower::Step SnapshotFollower::readAhead(
-    Connection& first, const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others) {
+    Connection& first, const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others,
+    const std::function<void(const std::shared_ptr<const WorkspaceSnapshot>&)>& onRead) {
     snapshot_.reset();
     auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
         const int parts = readParts(first);
@@ -136,6 +137,8 @@ SnapshotFollower::Step SnapshotFollower::readAhead(
             connections.push_back(connection.get());
         return readWhole(connections);
     });
+    if (onRead)
+        onRead(snapshot);
     return indexed(std::move(snapshot), true);
 }
 

@@ -59,8 +59,10 @@ public:
 
     // A first read on connections opened before any pool of the file exists: `first` has begun its read
     // and decides how many parts it takes; `others(count)` opens and begins the reads of the rest.
+    // `onRead`, when given, is handed the snapshot as soon as it is read, before its indexes are built.
     Step readAhead(Connection& first,
-                   const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others);
+                   const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others,
+                   const std::function<void(const std::shared_ptr<const WorkspaceSnapshot>&)>& onRead = {});
     // Takes over the read another follower made ahead, as if this one had read it afresh.
     Step adopt(SnapshotFollower&& ahead);
 
