@@ -9,6 +9,7 @@
 #include <QSet>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -84,8 +85,11 @@ private:
     qint64 splitFromRows_;
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;
-    // Every row of the task table, visible or not: a deleted row is reported by rowid only.
+    // Every row of the task table, visible or not: a deleted row is reported by rowid only. After a full
+    // read, made on a thread of its own until the next step needs it.
     QHash<qint64, QString> taskIdsByRowid_;
+    std::future<QHash<qint64, QString>> pendingTaskIds_;
+    QHash<qint64, QString>& taskIdsByRowid();
     qint64 schemaVersion_ = -1;
 };
 
