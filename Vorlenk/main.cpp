@@ -142,11 +142,17 @@ int main(int argc, char** argv) {
     // This process runs the workspace: its file opens on a thread of its own while the window's engine
     // imports its modules here, and the window's view is read on the engine's thread while the rest of
     // the program is made.
+    // A start that shows its window keeps free space at the top of each heap from here on, as the window's
+    // idle collector has the heaps do once it is made, and hands it back at rest the same way: the read
+    // beside the window's build then grows its heaps a few large steps at a time instead of many small
+    // ones, each of which stalls the page faults of every thread of the process.
+    const bool byBus = startedByBus(argc, argv);
+    if (!byBus)
+        HeapTuning::keepWhileWorking();
     AppServices::Opening opening = AppServices::openAhead(arguments);
     // A start by the session bus answers the call that started it first: the window's view and text are
     // read only once that call is answered, and then on the main thread, rather than beside the read of
     // the workspace the answer waits for.
-    const bool byBus = startedByBus(argc, argv);
     std::optional<TextAhead> text;
     std::unique_ptr<MainWindowView> view;
     if (!byBus) {

@@ -25,6 +25,13 @@ void ListTally::applyBits(const TaskItem& task, quint32 bits, qint64 sign) {
     }
 }
 
+void ListTally::add(const ListTally& other) {
+    for (size_t list = 0; list < perList_.size(); ++list) {
+        perList_[list].total += other.perList_[list].total;
+        perList_[list].overdue += other.perList_[list].overdue;
+    }
+}
+
 std::map<GtdList, OutstandingCount> ListTally::counts() const {
     std::map<GtdList, OutstandingCount> result;
     for (const GtdList list : allGtdLists) {

@@ -24,6 +24,8 @@ public:
     void addListed(const TaskItem& task, quint32 bits) { applyBits(task, bits, 1); }
     // Takes back what add() did for this task with this parent.
     void remove(const TaskItem& task, const TaskItem* parent) { apply(task, parent, -1); }
+    // Adds the counts of another tally of the same day and window, as of a walk over other tasks.
+    void add(const ListTally& other);
 
     // Lists without tasks are absent; see SidebarCounts::lists.
     std::map<GtdList, OutstandingCount> counts() const;

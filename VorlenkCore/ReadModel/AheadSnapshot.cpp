@@ -79,21 +79,34 @@ std::unique_ptr<Connection> AheadSnapshot::openConnection() const {
 }
 
 void AheadSnapshot::read() {
+    bool rowsGiven = false;
     try {
-        follower_.readAhead(*first_, [this](int count) {
-            std::vector<std::unique_ptr<Connection>> others;
-            for (int part = 0; part < count; ++part) {
-                others.push_back(openConnection());
-                beginRead(*others.back());
-            }
-            return others;
-        });
+        follower_.readAhead(
+            *first_,
+            [this](int count) {
+                std::vector<std::unique_ptr<Connection>> others;
+                for (int part = 0; part < count; ++part) {
+                    others.push_back(openConnection());
+                    beginRead(*others.back());
+                }
+                return others;
+            },
+            [&](const std::shared_ptr<const WorkspaceSnapshot>& snapshot) {
+                rowsRead_.set_value(snapshot);
+                rowsGiven = true;
+            });
         first_->execute(QStringLiteral("COMMIT"));
         read_ = dataVersion_.has_value();
     } catch (const std::exception& error) {
         // The store reads afresh and reports what fails then.
         qCDebug(lcStore, "The workspace was not read ahead: %s", error.what());
     }
+    if (!rowsGiven)
+        rowsRead_.set_value(nullptr);
+}
+
+std::shared_ptr<const WorkspaceSnapshot> AheadSnapshot::rows() {
+    return rows_.get();
 }
 
 void AheadSnapshot::abandon() {

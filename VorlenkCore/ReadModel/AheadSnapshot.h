@@ -34,6 +34,10 @@ public:
     // Waits for the read and lets go of the file. The follower that read it, none when the read failed or
     // anything has been committed since it began.
     std::optional<SnapshotFollower> take();
+    // Waits for the snapshot read, not for its indexes, which are built after it: what needs only the rows
+    // can be worked out meanwhile. None when the read failed. Whether it stands for the file is known only
+    // once it is taken.
+    std::shared_ptr<const WorkspaceSnapshot> rows();
 
 private:
     AheadSnapshot(QString path, DatabaseConfiguration configuration, QStringList absentSideFiles);
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<Connection> first_;
     std::optional<qint64> dataVersion_;
     bool read_ = false;
+    std::promise<std::shared_ptr<const WorkspaceSnapshot>> rowsRead_;
+    std::shared_future<std::shared_ptr<const WorkspaceSnapshot>> rows_ = rowsRead_.get_future().share();
     std::future<void> reading_;
 };
 

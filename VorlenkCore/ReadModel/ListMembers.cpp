@@ -7,6 +7,7 @@
 #include "VorlenkCore/Records/PrefetchingWalk.h"
 
 #include <algorithm>
+#include <future>
 #include <optional>
 
 namespace vorlenk {
@@ -59,20 +60,23 @@ bool groups(size_t list) {
     return GroupingRule::shouldGroup(allGtdLists[list]);
 }
 
+// The stretches of a walk over many live tasks, a thread each.
+constexpr std::size_t parallelStretches = 4;
+
 } // namespace
 
 ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays)
     : today_(today), dueSoonDays_(dueSoonDays) {
-    build(indexes, nullptr);
+    build(indexes, nullptr, std::numeric_limits<std::size_t>::max());
 }
 
 ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays,
-                         ListTally& tally)
+                         ListTally& tally, std::size_t parallelFrom)
     : today_(today), dueSoonDays_(dueSoonDays) {
-    build(indexes, &tally);
+    build(indexes, &tally, parallelFrom);
 }
 
-void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally) {
+void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally, std::size_t parallelFrom) {
     quint32 grouped = 0;
     for (size_t list = 0; list < allGtdLists.size(); ++list) {
         if (groups(list))
@@ -80,28 +84,64 @@ void ListMembers::build(const WorkspaceIndexes& indexes, ListTally* tally) {
     }
     const WorkspaceSnapshot& snapshot = *indexes.snapshot;
     const TaskPlaces finder(snapshot.projects, snapshot.areas);
-    std::array<Members, allGtdLists.size()> lists;
-    std::array<Places, allGtdLists.size()> places;
-    walkPrefetching(snapshot.tasks, [&](const TaskItem& task) {
-        const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today_, dueSoonDays_);
-        if (bits == 0)
-            return;
+    // What one stretch of the live tasks holds of each list, and its counts.
+    struct Stretch {
+        std::array<Members, allGtdLists.size()> lists;
+        std::array<Places, allGtdLists.size()> places;
+        std::optional<ListTally> tally;
+    };
+    const std::size_t taskCount = snapshot.tasks.size();
+    const std::size_t stretchCount = taskCount >= parallelFrom ? parallelStretches : 1;
+    std::vector<Stretch> stretches(stretchCount);
+    const auto walkStretch = [&](std::size_t which) {
+        Stretch& stretch = stretches[which];
         if (tally)
-            tally->addListed(task, bits);
-        // A task in several grouped lists has one place in all of them.
-        const std::optional<TaskPlace> place = bits & grouped ? std::optional(finder.of(task)) : std::nullopt;
-        for (size_t list = 0; bits >> list; ++list) {
-            if (!(bits & (1u << list)))
-                continue;
-            lists[list].push_back(&task);
-            if (place && groups(list))
-                places[list].push_back(*place);
-        }
-    });
+            stretch.tally.emplace(tally->today(), tally->dueSoonDays());
+        const std::size_t from = taskCount * which / stretchCount;
+        const std::size_t to = taskCount * (which + 1) / stretchCount;
+        walkPrefetching(snapshot.tasks, from, to, [&](const TaskItem& task) {
+            const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today_, dueSoonDays_);
+            if (bits == 0)
+                return;
+            if (stretch.tally)
+                stretch.tally->addListed(task, bits);
+            // A task in several grouped lists has one place in all of them.
+            const std::optional<TaskPlace> place =
+                bits & grouped ? std::optional(finder.of(task)) : std::nullopt;
+            for (size_t list = 0; bits >> list; ++list) {
+                if (!(bits & (1u << list)))
+                    continue;
+                stretch.lists[list].push_back(&task);
+                if (place && groups(list))
+                    stretch.places[list].push_back(*place);
+            }
+        });
+    };
+    {
+        std::vector<std::future<void>> others;
+        for (std::size_t which = 1; which < stretchCount; ++which)
+            others.push_back(std::async(std::launch::async, walkStretch, which));
+        walkStretch(0);
+        for (std::future<void>& other : others)
+            other.get();
+    }
+    // The stretches follow each other in snapshot order, so their members joined in turn are too.
     static const auto none = std::make_shared<const Places>();
-    for (size_t list = 0; list < lists.size(); ++list) {
-        lists_[list] = std::make_shared<const Members>(std::move(lists[list]));
-        places_[list] = groups(list) ? std::make_shared<const Places>(std::move(places[list])) : none;
+    for (size_t list = 0; list < allGtdLists.size(); ++list) {
+        Members members = std::move(stretches.front().lists[list]);
+        Places places = std::move(stretches.front().places[list]);
+        for (std::size_t which = 1; which < stretchCount; ++which) {
+            members.insert(members.end(), stretches[which].lists[list].begin(),
+                           stretches[which].lists[list].end());
+            places.insert(places.end(), stretches[which].places[list].begin(),
+                          stretches[which].places[list].end());
+        }
+        lists_[list] = std::make_shared<const Members>(std::move(members));
+        places_[list] = groups(list) ? std::make_shared<const Places>(std::move(places)) : none;
+    }
+    if (tally) {
+        for (const Stretch& stretch : stretches)
+            tally->add(*stretch.tally);
     }
 }
 

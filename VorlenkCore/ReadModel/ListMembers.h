@@ -6,6 +6,8 @@
 #include "VorlenkCore/Values/GtdList.h"
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,8 +31,10 @@ public:
 
     ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays);
     // The same, counting every task into `tally` (made for the same day and window) as ListTally::add does,
-    // in the one walk over the tasks that finds their lists.
-    ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays, ListTally& tally);
+    // in the one walk over the tasks that finds their lists. From `parallelFrom` live tasks on, that walk
+    // is cut into stretches walked on several threads at once, as for the indexes a start waits for.
+    ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays, ListTally& tally,
+                std::size_t parallelFrom = std::numeric_limits<std::size_t>::max());
 
     // Moves the members on to the snapshot of `now` from that of `before`, whose members these are:
     // `leaving` (rows of the previous snapshot) are taken out as they were counted with their old parent,
@@ -52,7 +56,7 @@ private:
     std::array<std::shared_ptr<const Places>, allGtdLists.size()> places_;
 
     // The members of every list and the places of the grouped ones, in one walk over the live tasks.
-    void build(const WorkspaceIndexes& indexes, ListTally* tally);
+    void build(const WorkspaceIndexes& indexes, ListTally* tally, std::size_t parallelFrom);
     // The places of every grouped list's members afresh.
     void placeAll(const WorkspaceSnapshot& snapshot);
 };

@@ -98,6 +98,7 @@ SnapshotFollower::Step SnapshotFollower::next(Connection& db, const DatabaseChan
     } catch (...) {
         snapshot_.reset();
         indexes_.reset();
+        pendingTaskIds_ = {};
         taskIdsByRowid_.clear();
         throw;
     }
@@ -125,7 +126,8 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
 }
 
 SnapshotFollower::Step SnapshotFollower::readAhead(
-    Connection& first, const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others) {
+    Connection& first, const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others,
+    const std::function<void(const std::shared_ptr<const WorkspaceSnapshot>&)>& onRead) {
     snapshot_.reset();
     auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
         const int parts = readParts(first);
@@ -136,6 +138,8 @@ SnapshotFollower::Step SnapshotFollower::readAhead(
             connections.push_back(connection.get());
         return readWhole(connections);
     });
+    if (onRead)
+        onRead(snapshot);
     return indexed(std::move(snapshot), true);
 }
 
@@ -143,8 +147,15 @@ SnapshotFollower::Step SnapshotFollower::adopt(SnapshotFollower&& ahead) {
     snapshot_ = std::move(ahead.snapshot_);
     indexes_ = std::move(ahead.indexes_);
     taskIdsByRowid_ = std::move(ahead.taskIdsByRowid_);
+    pendingTaskIds_ = std::move(ahead.pendingTaskIds_);
     schemaVersion_ = ahead.schemaVersion_;
     return {snapshot_, indexes_, true, true};
+}
+
+QHash<qint64, QString>& SnapshotFollower::taskIdsByRowid() {
+    if (pendingTaskIds_.valid())
+        taskIdsByRowid_ = pendingTaskIds_.get();
+    return taskIdsByRowid_;
 }
 
 int SnapshotFollower::readParts(Connection& db) const {
@@ -157,7 +168,8 @@ int SnapshotFollower::readParts(Connection& db) const {
 std::shared_ptr<const WorkspaceSnapshot> SnapshotFollower::readWhole(std::span<Connection* const> parts) {
     Connection& db = *parts.front();
     schemaVersion_ = schemaVersion(db);
-    auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(parts, &taskIdsByRowid_));
+    taskIdsByRowid_.clear();
+    auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(parts, &pendingTaskIds_));
     // A whole read fills the connection's page cache with every page of the file; the steps after it
     // read a few rows, which the system's file cache serves as well.
     db.execute(QStringLiteral("PRAGMA shrink_memory"));
@@ -225,11 +237,12 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         }
 
         const std::set<qint64>& rowids = changes.rowsOf(taskTable);
+        QHash<qint64, QString>& idsByRowid = taskIdsByRowid();
         for (const qint64 rowid : rowids) {
-            if (const auto it = taskIdsByRowid_.find(rowid); it != taskIdsByRowid_.end()) {
+            if (const auto it = idsByRowid.find(rowid); it != idsByRowid.end()) {
                 reread.insert(*it);
                 held.insert(*it);
-                taskIdsByRowid_.erase(it);
+                idsByRowid.erase(it);
             }
         }
         if (!rowids.empty()) {
@@ -238,7 +251,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                     R"(SELECT rowid, "id" FROM "task" WHERE rowid IN (SELECT value FROM json_each(?)))"),
                 {jsonArray(rowids)}, [&](const Row& row) {
                     const QString id = row.get<QString>(1);
-                    taskIdsByRowid_.insert(row.get<qint64>(0), id);
+                    idsByRowid.insert(row.get<qint64>(0), id);
                     reread.insert(id);
                 });
         }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -59,8 +60,10 @@ public:
 
     // A first read on connections opened before any pool of the file exists: `first` has begun its read
     // and decides how many parts it takes; `others(count)` opens and begins the reads of the rest.
+    // `onRead`, when given, is handed the snapshot as soon as it is read, before its indexes are built.
     Step readAhead(Connection& first,
-                   const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others);
+                   const std::function<std::vector<std::unique_ptr<Connection>>(int count)>& others,
+                   const std::function<void(const std::shared_ptr<const WorkspaceSnapshot>&)>& onRead = {});
     // Takes over the read another follower made ahead, as if this one had read it afresh.
     Step adopt(SnapshotFollower&& ahead);
 
@@ -82,8 +85,11 @@ private:
     qint64 splitFromRows_;
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;
-    // Every row of the task table, visible or not: a deleted row is reported by rowid only.
+    // Every row of the task table, visible or not: a deleted row is reported by rowid only. After a full
+    // read, made on a thread of its own until the next step needs it.
     QHash<qint64, QString> taskIdsByRowid_;
+    std::future<QHash<qint64, QString>> pendingTaskIds_;
+    QHash<qint64, QString>& taskIdsByRowid();
     qint64 schemaVersion_ = -1;
 };
 

@@ -147,15 +147,39 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
                 byTag[task.tagIds[index]].push_back(&task);
         }
     };
-    if (s.tasks.size() >= parallelFrom) {
+    const auto shareContainers = [&] {
+        topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
+        looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
+        tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
+    };
+    const auto shareUnderTasks = [&] {
+        childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
+        openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
+    };
+    // Only parents without a live task of their id can be hidden ones.
+    const auto findMissingParents = [&] {
+        QSet<ID<TaskItem>> missingParents;
+        childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) {
+            if (!tasksById.contains(id))
+                missingParents.insert(id);
+        });
+        findHiddenParents(missingParents);
+    };
+    const bool parallel = s.tasks.size() >= parallelFrom;
+    if (parallel) {
         // A walk for each part, each on a thread: on a large workspace each takes milliseconds a start
         // waits for. The table by id, the longest, stays on this thread: made on a new one it took nearly
-        // twice as long.
-        auto containersDone =
-            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putInContainers); });
-        auto underTasksDone =
-            std::async(std::launch::async, [&] { walkPrefetching(s.tasks, putUnderTasks); });
+        // twice as long. Each thread then makes the shared tables of its own part.
+        auto containersDone = std::async(std::launch::async, [&] {
+            walkPrefetching(s.tasks, putInContainers);
+            shareContainers();
+        });
+        auto underTasksDone = std::async(std::launch::async, [&] {
+            walkPrefetching(s.tasks, putUnderTasks);
+            shareUnderTasks();
+        });
         walkPrefetching(s.tasks, putById);
+        tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
         containersDone.get();
         underTasksDone.get();
     } else {
@@ -164,23 +188,20 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
             putUnderTasks(task);
             putInContainers(task);
         });
+        tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
+        shareContainers();
+        shareUnderTasks();
     }
-    tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
-    childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
-    topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
-    looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
-    tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
-    openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
     indexRest();
-
-    // Only parents without a live task of their id can be hidden ones.
-    QSet<ID<TaskItem>> missingParents;
-    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) {
-        if (!tasksById.contains(id))
-            missingParents.insert(id);
-    });
-    findHiddenParents(missingParents);
-    makeRowFilter();
+    if (parallel) {
+        // Both read the live tables alone, and each fills fields of its own.
+        auto filterDone = std::async(std::launch::async, [&] { makeRowFilter(); });
+        findMissingParents();
+        filterDone.get();
+    } else {
+        findMissingParents();
+        makeRowFilter();
+    }
 }
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,

@@ -13,13 +13,13 @@
 #include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
-#include "VorlenkCore/ReadModel/SharedIdTexts.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/Records/TaskRowBlocks.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <iterator>
@@ -52,77 +52,136 @@ bool precedes(const TaskRows::Row& a, const TaskRows::Row& b) {
     return WorkspaceSnapshot::rankPrecedes(*a, *b);
 }
 
-// The visible tasks of one range of rowids (all of them without one) in rank order, and when asked the
-// id of every row of the range, visible or not.
+// The visible tasks one thread read, from the spans of rowids it took, in rank order; and when asked the
+// id of every row of those spans, visible or not.
 struct TaskPart {
     std::vector<TaskRows::Row> rows;
     std::vector<std::pair<qint64, QString>> idsByRowid;
+    SharedRowTexts texts;
+    TaskRowBlocks blocks;
 
-    static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
-        TaskPart part;
-        SharedIdTexts texts;
-        TaskRowBlocks blocks;
-        // Each task goes straight into the row it is shared by: a list of every task first would be moved
-        // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
-        const auto keep = [&](TaskItem&& task) {
-            texts.share(task);
-            part.rows.push_back(blocks.make(std::move(task)));
-        };
-        if (rowids)
-            TaskQueries::forEachVisibleWithin(db, rowids->first, rowids->second, keep);
-        else
-            TaskQueries::forEachVisible(db, keep);
-        std::stable_sort(part.rows.begin(), part.rows.end(), precedes);
-        if (withIds)
-            part.readIds(db, rowids);
-        return part;
-    }
-
-    // The ids share their text with the tasks just read instead of holding a second copy of every id;
-    // rows left out of them (deleted ones) keep their own.
-    void readIds(Connection& db, const Rowids& rowids) {
-        QHash<QStringView, const QString*> readIds;
-        readIds.reserve(qsizetype(rows.size()));
-        for (const TaskRows::Row& row : rows)
-            readIds.insert(row->id.rawValue, &row->id.rawValue);
-        const auto keep = [&](const Row& row) {
-            QString id = row.get<QString>(1);
-            if (const QString* shared = readIds.value(id))
-                id = *shared;
-            idsByRowid.emplace_back(row.get<qint64>(0), std::move(id));
-        };
-        if (rowids)
-            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task" WHERE rowid BETWEEN ? AND ?)"),
-                       {rowids->first, rowids->second}, keep);
-        else
-            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, keep);
+    // Each task goes straight into the row it is shared by: a list of every task first would be moved as
+    // it grows and then once more, tens of megabytes touched for nothing at a large workspace. The ids
+    // come from the same pass and share their text with the tasks; rows marked deleted keep their own.
+    void read(Connection& db, qint64 first, qint64 last, bool withIds) {
+        TaskQueries::forEachWithin(
+            db, first, last, texts,
+            [&](qint64 rowid, TaskItem&& task) {
+                if (withIds)
+                    idsByRowid.emplace_back(rowid, task.id.rawValue);
+                rows.push_back(blocks.make(std::move(task)));
+            },
+            [&](qint64 rowid, QString&& id) {
+                if (withIds)
+                    idsByRowid.emplace_back(rowid, std::move(id));
+            });
     }
 };
 
-// The parts read at once, a thread each, and merged in rank order; one part reads the whole table.
+// The runs, each in rank order, as one in rank order, merged in as many stretches at once as there are
+// runs, a thread each: every run is cut at the same rows (taken from the longest run at even steps), so
+// the stretches follow each other and each row is moved once.
+std::vector<TaskRows::Row> merged(std::vector<std::vector<TaskRows::Row>>& runs) {
+    if (runs.size() < 2)
+        return runs.empty() ? std::vector<TaskRows::Row>{} : std::move(runs.front());
+    const std::size_t stretches = runs.size();
+    const std::vector<TaskRows::Row>& longest = *std::max_element(
+        runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::vector<const TaskItem*> bounds;
+    for (std::size_t stretch = 1; stretch < stretches && !longest.empty(); ++stretch)
+        bounds.push_back(longest[longest.size() * stretch / stretches].get());
+    // Where each stretch begins in each run, and in the result.
+    std::vector<std::vector<std::size_t>> cuts(runs.size());
+    std::vector<std::size_t> starts(stretches + 1, 0);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const std::vector<TaskRows::Row>& rows = runs[run];
+        cuts[run].push_back(0);
+        for (const TaskItem* bound : bounds)
+            cuts[run].push_back(
+                std::size_t(std::lower_bound(rows.begin(), rows.end(), bound,
+                                             [](const TaskRows::Row& row, const TaskItem* at) {
+                                                 return WorkspaceSnapshot::rankPrecedes(*row, *at);
+                                             }) -
+                            rows.begin()));
+        while (cuts[run].size() <= stretches)
+            cuts[run].push_back(rows.size());
+        for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+            starts[stretch + 1] += cuts[run][stretch + 1] - cuts[run][stretch];
+    }
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+        starts[stretch + 1] += starts[stretch];
+    std::vector<TaskRows::Row> result(starts.back());
+    const auto mergeStretch = [&](std::size_t stretch) {
+        struct Cursor {
+            std::size_t run;
+            std::size_t at;
+            std::size_t end;
+        };
+        // The earliest row on top; rows that tie go by run.
+        const auto later = [&](const Cursor& a, const Cursor& b) {
+            const int order = RankOrder::compare(*runs[a.run][a.at], *runs[b.run][b.at]);
+            return order != 0 ? order > 0 : a.run > b.run;
+        };
+        std::vector<Cursor> heap;
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            if (cuts[run][stretch] < cuts[run][stretch + 1])
+                heap.push_back({run, cuts[run][stretch], cuts[run][stretch + 1]});
+        }
+        std::make_heap(heap.begin(), heap.end(), later);
+        std::size_t out = starts[stretch];
+        while (!heap.empty()) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            Cursor& next = heap.back();
+            result[out++] = std::move(runs[next.run][next.at]);
+            if (++next.at < next.end)
+                std::push_heap(heap.begin(), heap.end(), later);
+            else
+                heap.pop_back();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t stretch = 1; stretch < stretches; ++stretch)
+            threads.emplace_back(mergeStretch, stretch);
+        mergeStretch(0);
+    }
+    for (std::vector<TaskRows::Row>& run : runs)
+        run = {};
+    return result;
+}
+
+// The table's rowids are cut into many more equal spans than there are threads, and each thread reads
+// the next span left whenever it finishes one: a thread slowed by the rest of the process (the window is
+// made beside a start's read) leaves its share to the others instead of holding up the whole read.
+constexpr quint64 spansPerPart = 8;
+
+// The parts read at once, a thread each, and merged in rank order.
 std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
-                                       QHash<qint64, QString>* idsByRowid) {
+                                       std::future<QHash<qint64, QString>>* idsByRowid) {
+    const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
+    if (!bounds)
+        return {};
     std::vector<TaskPart> read(parts.size());
-    if (parts.size() < 2) {
-        read.front() = TaskPart::read(*parts.front(), std::nullopt, idsByRowid != nullptr);
-    } else {
-        const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
-        if (!bounds)
-            return {};
+    {
         // Equal spans of rowids, the last reaching the highest; counted unsigned, as the whole span of
         // rowids may exceed the largest signed one.
-        const auto count = quint64(parts.size());
+        const quint64 count = parts.size() < 2 ? 1 : quint64(parts.size()) * spansPerPart;
         const quint64 width = quint64(bounds->second) - quint64(bounds->first);
-        const auto start = [&](quint64 part) {
-            return qint64(quint64(bounds->first) + width / count * part);
+        const auto start = [&](quint64 span) {
+            return qint64(quint64(bounds->first) + width / count * span);
         };
+        std::atomic<quint64> nextSpan{0};
         std::vector<std::exception_ptr> errors(parts.size());
         const auto readPart = [&](std::size_t part) {
             try {
-                const qint64 last = part + 1 == parts.size() ? bounds->second : start(part + 1) - 1;
-                read[part] =
-                    TaskPart::read(*parts[part], std::pair{start(part), last}, idsByRowid != nullptr);
+                for (quint64 span = nextSpan++; span < count; span = nextSpan++) {
+                    const qint64 last = span + 1 == count ? bounds->second : start(span + 1) - 1;
+                    read[part].read(*parts[part], start(span), last, idsByRowid != nullptr);
+                }
+                std::stable_sort(read[part].rows.begin(), read[part].rows.end(), precedes);
             } catch (...) {
+                // The others take no more spans; the error is thrown once all have stopped.
+                nextSpan = count;
                 errors[part] = std::current_exception();
             }
         };
@@ -139,57 +198,25 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
     std::vector<std::vector<TaskRows::Row>> runs;
     for (TaskPart& part : read)
         runs.push_back(std::exchange(part.rows, {}));
-    // The map of rowids is filled while the parts are merged: neither needs the other.
-    std::future<void> ids;
-    if (idsByRowid)
-        ids = std::async(std::launch::async, [&] {
+    // The map of rowids is made on a thread of its own, which the read does not wait for: only the first
+    // commit followed after it needs the map.
+    if (idsByRowid) {
+        std::vector<std::vector<std::pair<qint64, QString>>> ids;
+        for (TaskPart& part : read)
+            ids.push_back(std::exchange(part.idsByRowid, {}));
+        *idsByRowid = std::async(std::launch::async, [ids = std::move(ids)]() mutable {
             std::size_t count = 0;
-            for (const TaskPart& part : read)
-                count += part.idsByRowid.size();
-            idsByRowid->reserve(qsizetype(count));
-            for (TaskPart& part : read)
-                for (auto& [rowid, id] : std::exchange(part.idsByRowid, {}))
-                    idsByRowid->insert(rowid, std::move(id));
+            for (const auto& part : ids)
+                count += part.size();
+            QHash<qint64, QString> map;
+            map.reserve(qsizetype(count));
+            for (auto& part : ids)
+                for (auto& [rowid, id] : std::exchange(part, {}))
+                    map.insert(rowid, std::move(id));
+            return map;
         });
-    // Merged in pairs, each round's pairs at once: a row is moved once a round, three times over eight parts.
-    while (runs.size() > 1) {
-        std::vector<std::vector<TaskRows::Row>> next((runs.size() + 1) / 2);
-        const auto mergePair = [&](std::size_t pair) {
-            std::vector<TaskRows::Row>& left = runs[2 * pair];
-            if (2 * pair + 1 == runs.size()) {
-                next[pair] = std::move(left);
-                return;
-            }
-            std::vector<TaskRows::Row>& right = runs[2 * pair + 1];
-            next[pair].reserve(left.size() + right.size());
-            std::merge(std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()),
-                       std::make_move_iterator(right.begin()), std::make_move_iterator(right.end()),
-                       std::back_inserter(next[pair]), precedes);
-            left = {};
-            right = {};
-        };
-        std::vector<std::exception_ptr> failures(next.size());
-        const auto mergeOrKeepFailure = [&](std::size_t pair) {
-            try {
-                mergePair(pair);
-            } catch (...) {
-                failures[pair] = std::current_exception();
-            }
-        };
-        {
-            std::vector<std::jthread> threads;
-            for (std::size_t pair = 1; pair < next.size(); ++pair)
-                threads.emplace_back(mergeOrKeepFailure, pair);
-            mergeOrKeepFailure(0);
-        }
-        for (const std::exception_ptr& failure : failures)
-            if (failure)
-                std::rethrow_exception(failure);
-        runs = std::move(next);
     }
-    if (ids.valid())
-        ids.get();
-    return runs.empty() ? std::vector<TaskRows::Row>{} : std::move(runs.front());
+    return merged(runs);
 }
 
 } // namespace
@@ -200,13 +227,13 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
 }
 
 WorkspaceSnapshot WorkspaceSnapshot::fetch(std::span<Connection* const> parts,
-                                           QHash<qint64, QString>* taskIdsByRowid) {
+                                           std::future<QHash<qint64, QString>>* taskIdsByRowid) {
     Connection& db = *parts.front();
     WorkspaceSnapshot snapshot;
     snapshot.fetchTable(db, QStringLiteral("project"));
 
     if (taskIdsByRowid)
-        taskIdsByRowid->clear();
+        *taskIdsByRowid = {};
     std::vector<TaskRows::Row> rows = rankedTasks(parts, taskIdsByRowid);
     const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
     // Each list is given the room it takes and no more: grown by doubling, or all given the room of the

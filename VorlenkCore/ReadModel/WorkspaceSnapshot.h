@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QSet>
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -58,10 +59,11 @@ struct WorkspaceSnapshot {
     static WorkspaceSnapshot fetch(Connection& db);
     // The same read split across connections that all see one commit (DatabasePool::readTogether): the
     // task table is read in as many rowid ranges at once, a thread each. The result equals a read on one.
-    // With `taskIdsByRowid`, that is also filled with the id of every row of the task table, visible or
-    // not, the ids sharing their text with the tasks read.
+    // With `taskIdsByRowid`, that is also given the id of every row of the task table, visible or not,
+    // the ids sharing their text with the tasks read: a map made on a thread of its own once the read is
+    // done, which the read does not wait for.
     static WorkspaceSnapshot fetch(std::span<Connection* const> parts,
-                                   QHash<qint64, QString>* taskIdsByRowid = nullptr);
+                                   std::future<QHash<qint64, QString>>* taskIdsByRowid = nullptr);
     // Reads again, inside the caller's read, the fields that come whole from one table other than "task";
     // false, changing nothing, for any other table.
     bool fetchTable(Connection& db, const QString& table);

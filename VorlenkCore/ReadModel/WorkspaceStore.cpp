@@ -21,6 +21,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <mutex>
 
 namespace vorlenk {
@@ -192,6 +193,9 @@ struct WorkspaceStore::Follower {
     // Of the live tasks of `last`.
     TagTally tagTally;
     QHash<ID<Tag>, TagCount> tagCounts;
+    // The snapshot read ahead whose tag and project tallies were made while its indexes were built; they
+    // stand for the first step only if that step delivers this very snapshot.
+    std::shared_ptr<const WorkspaceSnapshot> talliedAhead;
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
         SnapshotFollower::Step step = ahead ? first(db, changes) : snapshots.next(db, changes);
@@ -199,7 +203,11 @@ struct WorkspaceStore::Follower {
         if (step.full && last && *last == *step.snapshot)
             step.changed = false;
         Delivered delivered{step.snapshot, step.indexes, last, step.changed};
-        if (step.changed) {
+        const bool tallied = step.full && talliedAhead && talliedAhead == step.snapshot;
+        talliedAhead.reset();
+        if (step.changed && tallied) {
+            Perf::interval(QLatin1StringView("snapshot.count.lists"), [&] { countLists(step); });
+        } else if (step.changed) {
             // The tag state is worked out here too, so the main thread only assigns it.
             const WorkspaceSnapshot& now = *step.snapshot;
             if (!last || last->tags != now.tags || last->tagMirrors != now.tagMirrors)
@@ -236,6 +244,8 @@ struct WorkspaceStore::Follower {
                 countLists(step);
                 tallyProjects(step);
             }
+        }
+        if (step.changed) {
             delivered.listCounts = listTally->counts();
             delivered.countedToday = listTally->today();
             delivered.countedDueSoonDays = listTally->dueSoonDays();
@@ -251,7 +261,26 @@ struct WorkspaceStore::Follower {
     }
 
     SnapshotFollower::Step first(Connection& db, const DatabaseChanges* changes) {
-        std::optional<SnapshotFollower> read = std::exchange(ahead, nullptr)->take();
+        const std::shared_ptr<AheadSnapshot> aheadRead = std::exchange(ahead, nullptr);
+        // What needs only the rows is tallied here while the read's indexes are built on its own thread:
+        // the tags and the projects, each on a thread, as after any full read.
+        if (std::shared_ptr<const WorkspaceSnapshot> rows = aheadRead->rows()) {
+            Perf::interval(QLatin1StringView("snapshot.count.ahead"), [&] {
+                const WorkspaceSnapshot& now = *rows;
+                tagTree = std::make_shared<const TagTree>(TagTree::build(now.tags, now.tagMirrors));
+                auto projects = std::async(std::launch::async, [&] {
+                    Perf::interval(QLatin1StringView("snapshot.count.projects"),
+                                   [&] { tallyProjectsAfresh(now); });
+                });
+                Perf::interval(QLatin1StringView("snapshot.count.tags"), [&] {
+                    tagTally = TagTally(now.tasks);
+                    tagCounts = tagTally.counts(*tagTree);
+                });
+                projects.get();
+            });
+            talliedAhead = std::move(rows);
+        }
+        std::optional<SnapshotFollower> read = aheadRead->take();
         if (!read)
             return snapshots.next(db, changes);
         // Read on connections of its own, for this read, which is the one watched for commits.
@@ -302,9 +331,7 @@ struct WorkspaceStore::Follower {
         const bool follows = !step.full && projectTallies && last && projectTallies->today() == today &&
                              last->loggedTasks == now.loggedTasks;
         if (!follows) {
-            projectTallies.emplace(today);
-            walkPrefetching(now.tasks, [&](const TaskItem& task) { projectTallies->add(task, false); });
-            walkPrefetching(now.loggedTasks, [&](const TaskItem& task) { projectTallies->add(task, true); });
+            tallyProjectsAfresh(now);
             return;
         }
         for (const TaskItem* task : step.liveLeft)
@@ -313,10 +340,19 @@ struct WorkspaceStore::Follower {
             projectTallies->add(*task, false);
     }
 
+    void tallyProjectsAfresh(const WorkspaceSnapshot& now) {
+        projectTallies.emplace(countBasis->get().first);
+        walkPrefetching(now.tasks, [&](const TaskItem& task) { projectTallies->add(task, false); });
+        walkPrefetching(now.loggedTasks, [&](const TaskItem& task) { projectTallies->add(task, true); });
+    }
+
     void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
-        // The members and the counts come from one walk that finds each task's lists once.
+        // The members and the counts come from one walk that finds each task's lists once; after a full
+        // read, which a start waits for, on several threads.
         listTally.emplace(today, dueSoonDays);
-        listMembers.emplace(*step.indexes, today, dueSoonDays, *listTally);
+        listMembers.emplace(*step.indexes, today, dueSoonDays, *listTally,
+                            step.full ? WorkspaceIndexes::parallelFromTasks
+                                      : std::numeric_limits<std::size_t>::max());
         membersIndexes = step.indexes;
     }
 };

@@ -63,6 +63,36 @@ std::vector<TaskItem> fetchVisible(Connection& db) {
     return fetchModels(db, visibleRequest());
 }
 
+namespace {
+
+// Where a row of rowsWithinSql holds its sync state and id, found by name at the statement's first row.
+struct WithinColumns {
+    int syncState;
+    int id;
+
+    static WithinColumns of(const Row& row) {
+        return {row.index(SyncMeta::Column::syncState), row.index(TaskItem::Field::id)};
+    }
+};
+
+} // namespace
+
+const QString& rowsWithinSql() {
+    static const QString sql = QStringLiteral(R"(SELECT rowid, * FROM "task" WHERE rowid BETWEEN ? AND ?)");
+    return sql;
+}
+
+bool isDeletedRow(const Row& row) {
+    static const QByteArray deleted = toRaw(SyncState::deleted).toUtf8();
+    const std::optional<QByteArrayView> state =
+        row.textBytes(row.layout<WithinColumns>(&WithinColumns::of).syncState);
+    return state && *state == QByteArrayView(deleted);
+}
+
+QString deletedRowId(const Row& row) {
+    return RowColumns::required<QString>(row, row.layout<WithinColumns>(&WithinColumns::of).id);
+}
+
 std::optional<std::pair<qint64, qint64>> rowidBounds(Connection& db) {
     // Apart, each reads one end of the table's tree; together in one select they would read every row.
     const auto bounds = db.fetchOne<std::pair<std::optional<qint64>, std::optional<qint64>>>(

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/SharedRowTexts.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
@@ -41,16 +42,24 @@ std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<T
 // The tasks of the request's rows; only the task columns are read, the sync columns are judged by SQL.
 std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request);
 std::vector<TaskItem> fetchVisible(Connection& db);
-// Each visible task as it is read, handed over as a TaskItem&&.
-template <class F> void forEachVisible(Connection& db, F&& onTask) {
-    const TaskRequest request = visibleRequest();
-    TableRows::forEach<TaskItem>(db, request.sqlCondition(), request.arguments(), std::forward<F>(onTask));
-}
-// The same for the rows whose rowid lies in [first, last], one part of a read split by rowid.
-template <class F> void forEachVisibleWithin(Connection& db, qint64 first, qint64 last, F&& onTask) {
-    const TaskRequest request =
-        visibleRequest().filter(QStringLiteral("rowid BETWEEN ? AND ?"), {first, last});
-    TableRows::forEach<TaskItem>(db, request.sqlCondition(), request.arguments(), std::forward<F>(onTask));
+// What forEachWithin reads: the rowid first, then every column.
+const QString& rowsWithinSql();
+// Of a row of rowsWithinSql: whether it is marked deleted, and its id.
+bool isDeletedRow(const Row& row);
+QString deletedRowId(const Row& row);
+// The rows whose rowid lies in [first, last] (one part of a read split by rowid), in rowid order and one
+// pass: each visible task decoded with the ids of `ids` and handed over as onTask(rowid, TaskItem&&), and
+// of each row marked deleted only its rowid and id, as onDeleted(rowid, QString&&).
+template <class Visible, class Deleted>
+void forEachWithin(Connection& db, qint64 first, qint64 last, SharedRowTexts& ids, Visible&& onTask,
+                   Deleted&& onDeleted) {
+    db.forEach(rowsWithinSql(), {first, last}, [&](const Row& row) {
+        const qint64 rowid = row.get<qint64>(0);
+        if (isDeletedRow(row))
+            onDeleted(rowid, deletedRowId(row));
+        else
+            onTask(rowid, TableRecord<TaskItem>::decodeSharing(row, ids));
+    });
 }
 // The lowest and highest rowid of the table's rows in any state; none while it is empty.
 std::optional<std::pair<qint64, qint64>> rowidBounds(Connection& db);

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Database/Rows/ColumnName.h"
 #include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
 #include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/Rows/SharedRowTexts.h"
 
 namespace vorlenk {
 
@@ -67,13 +68,73 @@ struct TaskColumns {
     }
 };
 
-} // namespace
+// An id read through the shared texts when there are any and the column holds text; every other value
+// is read, or refused, as without them.
+template <class Record> std::optional<ID<Record>> optionalId(const Row& row, int index, SharedRowTexts* ids) {
+    if (ids) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
+            return ID<Record>(ids->text(*utf8));
+    }
+    return RowColumns::optional<ID<Record>>(row, index);
+}
 
-TaskItem TableRecord<TaskItem>::decode(const Row& row) {
+template <class Record> ID<Record> requiredId(const Row& row, int index, SharedRowTexts* ids) {
+    if (ids) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
+            return ID<Record>(ids->text(*utf8));
+    }
+    return RowColumns::required<ID<Record>>(row, index);
+}
+
+// A list of ids as the writers store it, strings between commas with nothing to unescape ("[\"a\",\"b\"]"),
+// split into texts without the JSON parser; none for any other text, which the parser reads as before.
+std::optional<std::vector<ID<Tag>>> plainIdList(QByteArrayView json, SharedRowTexts& ids) {
+    if (json.size() < 2 || json.front() != '[' || json.back() != ']')
+        return std::nullopt;
+    std::vector<ID<Tag>> result;
+    qsizetype at = 1;
+    const qsizetype end = json.size() - 1;
+    while (at < end) {
+        if (json[at] != '"')
+            return std::nullopt;
+        const qsizetype from = ++at;
+        while (at < end && json[at] != '"') {
+            const auto byte = static_cast<unsigned char>(json[at]);
+            if (byte == '\\' || byte < 0x20)
+                return std::nullopt;
+            ++at;
+        }
+        if (at >= end)
+            return std::nullopt;
+        result.emplace_back(ids.text(json.sliced(from, at - from)));
+        ++at;
+        if (at < end && (json[at] != ',' || ++at == end))
+            return std::nullopt;
+    }
+    return result;
+}
+
+std::vector<ID<Tag>> tagIdsOf(const Row& row, int index, SharedRowTexts* ids) {
+    if (ids) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index)) {
+            if (auto plain = plainIdList(*utf8, *ids))
+                return std::move(*plain);
+        }
+    }
+    std::vector<ID<Tag>> parsed = RowColumns::requiredJson<std::vector<ID<Tag>>>(row, index);
+    if (ids) {
+        // Rare: shared all the same, through the bytes of each.
+        for (ID<Tag>& tag : parsed)
+            tag.rawValue = ids->text(tag.rawValue.toUtf8());
+    }
+    return parsed;
+}
+
+TaskItem decodeTask(const Row& row, SharedRowTexts* ids) {
     using namespace RowColumns;
     const TaskColumns& at = row.layout<TaskColumns>(&TaskColumns::of);
     TaskItem task;
-    task.id = required<ID<TaskItem>>(row, at.id);
+    task.id = requiredId<TaskItem>(row, at.id, ids);
     task.title = required<QString>(row, at.title);
     task.notes = optional<QString>(row, at.notes);
     task.isCompleted = required<bool>(row, at.isCompleted);
@@ -93,14 +154,14 @@ TaskItem TableRecord<TaskItem>::decode(const Row& row) {
     task.rare.set(&TaskRareFields::trashedAt, optional<QDateTime>(row, at.trashedAt));
     task.rare.set(&TaskRareFields::trashedBatchId, optional<QString>(row, at.trashedBatchId));
     task.isTemplate = required<bool>(row, at.isTemplate);
-    task.rare.set(&TaskRareFields::templateId, optional<ID<TaskItem>>(row, at.templateId));
+    task.rare.set(&TaskRareFields::templateId, optionalId<TaskItem>(row, at.templateId, ids));
     task.rare.set(&TaskRareFields::instanceNumber, optional<qint64>(row, at.instanceNumber));
     task.rare.set(&TaskRareFields::recurrence, optionalJson<RecurrenceRule>(row, at.recurrence));
     task.rare.set(&TaskRareFields::occurrenceDate, optional<DayDate>(row, at.occurrenceDate));
-    task.areaId = optional<ID<Area>>(row, at.areaId);
-    task.projectId = optional<ID<Project>>(row, at.projectId);
-    task.parentId = optional<ID<TaskItem>>(row, at.parentId);
-    task.tagIds = requiredJson<std::vector<ID<Tag>>>(row, at.tagIds);
+    task.areaId = optionalId<Area>(row, at.areaId, ids);
+    task.projectId = optionalId<Project>(row, at.projectId, ids);
+    task.parentId = optionalId<TaskItem>(row, at.parentId, ids);
+    task.tagIds = tagIdsOf(row, at.tagIds, ids);
     task.order = rank(row, at.order);
     task.type = required<TaskType>(row, at.type);
     task.rare.set(&TaskRareFields::loggedAreaName, optional<QString>(row, at.loggedAreaName));
@@ -115,6 +176,16 @@ TaskItem TableRecord<TaskItem>::decode(const Row& row) {
     task.createdAt = required<QDateTime>(row, at.createdAt);
     task.updatedAt = required<QDateTime>(row, at.updatedAt);
     return task;
+}
+
+} // namespace
+
+TaskItem TableRecord<TaskItem>::decode(const Row& row) {
+    return decodeTask(row, nullptr);
+}
+
+TaskItem TableRecord<TaskItem>::decodeSharing(const Row& row, SharedRowTexts& ids) {
+    return decodeTask(row, &ids);
 }
 
 void TableRecord<TaskItem>::encode(const TaskItem& task, RowValues& values) {

@@ -52,6 +52,10 @@ TEST_P(AheadSnapshotCommitTest, StandsForTheFileOnlyWhileNothingWasCommittedSinc
         AheadSnapshot::start(fixture.path, AppDatabase::configuration());
     ASSERT_NE(ahead, nullptr);
     GetParam().commit(fixture);
+    // The rows are given before the indexes are built, whether or not the read is taken then.
+    const std::shared_ptr<const WorkspaceSnapshot> rows = ahead->rows();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->tasks.size(), 3u);
     std::optional<SnapshotFollower> read = ahead->take();
     ASSERT_EQ(read.has_value(), GetParam().taken);
     if (!read)
@@ -59,6 +63,7 @@ TEST_P(AheadSnapshotCommitTest, StandsForTheFileOnlyWhileNothingWasCommittedSinc
     SnapshotFollower follower;
     const SnapshotFollower::Step step = follower.adopt(std::move(*read));
     EXPECT_TRUE(step.full);
+    EXPECT_EQ(step.snapshot, rows);
     EXPECT_EQ(*step.snapshot, fixture.fresh());
     EXPECT_EQ(step.snapshot->tasks.size(), 3u);
     ASSERT_NE(step.indexes, nullptr);

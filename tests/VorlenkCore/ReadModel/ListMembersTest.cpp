@@ -1,5 +1,6 @@
 #include "VorlenkCore/ReadModel/ListMembers.h"
 
+#include "VorlenkCore/Lists/ListTally.h"
 #include "WorkspaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,45 @@ TEST(ListMembers, RefusesToTakeOutARowItDoesNotHold) {
     ListMembers members(*indexes, today, 1);
     EXPECT_FALSE(members.follow(*indexes, *indexes, {&stranger->snapshot->tasks[0]}, {}));
     EXPECT_EQ(ids(members.of(GtdList::inbox)), (std::vector<QString>{QStringLiteral("a")}));
+}
+
+// A walk cut into stretches on several threads gives the members, places and counts of one walk, however
+// the tasks fall into the stretches (fewer tasks than stretches among them).
+TEST(ListMembers, AWalkInStretchesEqualsOneWalk) {
+    for (const int count : {0, 1, 3, 11}) {
+        SCOPED_TRACE(count);
+        WorkspaceSnapshot snapshot;
+        snapshot.projects = {WorkspaceFixture::project("p"), WorkspaceFixture::project("q")};
+        std::vector<TaskItem> tasks;
+        for (int i = 0; i < count; ++i) {
+            TaskItem task =
+                WorkspaceFixture::task(qPrintable(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0'))));
+            task.order = test::rank(qPrintable(QStringLiteral("0|%1").arg(i, 2, 10, QLatin1Char('0'))));
+            task.isInInbox = i % 4 == 0;
+            task.isInToday = i % 4 == 1;
+            task.isAnytime = i % 4 >= 2;
+            if (i % 3 == 0)
+                task.projectId = ID<Project>(i % 2 == 0 ? "p" : "q");
+            if (i % 5 == 2)
+                task.dueDate = DayDate{2024, 5, 20};
+            if (i % 6 == 5)
+                task.parentId =
+                    ID<TaskItem>(qPrintable(QStringLiteral("t%1").arg(i - 1, 2, 10, QLatin1Char('0'))));
+            tasks.push_back(std::move(task));
+        }
+        snapshot.tasks = TaskRows(std::move(tasks));
+        const WorkspaceIndexes indexes(std::make_shared<const WorkspaceSnapshot>(std::move(snapshot)));
+        ListTally oneTally(today, 1);
+        const ListMembers one(indexes, today, 1, oneTally);
+        ListTally stretchedTally(today, 1);
+        const ListMembers stretched(indexes, today, 1, stretchedTally, 1);
+        for (const GtdList list : allGtdLists) {
+            EXPECT_EQ(ids(stretched.of(list)), ids(one.of(list))) << toRaw(list).toStdString();
+            EXPECT_EQ(stretched.placesOf(list), one.placesOf(list)) << toRaw(list).toStdString();
+        }
+        EXPECT_EQ(stretchedTally.counts(), oneTally.counts());
+        EXPECT_EQ(oneTally.counts().empty(), count == 0);
+    }
 }
 
 } // namespace

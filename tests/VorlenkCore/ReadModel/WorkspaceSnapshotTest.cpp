@@ -308,6 +308,60 @@ TEST_F(WorkspaceSnapshotTest, PurgedProjectsTakeTheirTasksAndAttachmentsAlong) {
     EXPECT_EQ(snapshot.attachments[0].id, ID<Attachment>("of-blocked"));
 }
 
+// Indexes built on several threads, as for a start on a large workspace, hold what a build on one holds:
+// every table, the hidden parents and the filter of rows with subtasks.
+TEST_F(WorkspaceSnapshotTest, IndexesBuiltOnSeveralThreadsEqualABuildOnOne) {
+    put(project("p"));
+    TaskItem loggedParent = task("logged-parent");
+    loggedParent.isLogged = true;
+    put(loggedParent);
+    RecurrenceRule rule;
+    rule.rruleString = QStringLiteral("FREQ=DAILY");
+    rule.dtstart = DayDate{2024, 1, 1};
+    TaskItem series = task("series");
+    series.isTemplate = true;
+    series.rare.set(&TaskRareFields::recurrence, rule);
+    put(series);
+    for (int i = 0; i < 30; ++i) {
+        TaskItem t = task(qPrintable(QStringLiteral("t-%1").arg(i, 2, 10, QLatin1Char('0'))));
+        t.order = rank(qPrintable(QStringLiteral("0|%1").arg((i * 7) % 30, 2, 10, QLatin1Char('0'))));
+        if (i % 3 == 0)
+            t.projectId = ID<Project>("p");
+        else if (i % 3 == 1)
+            t.areaId = ID<Area>("a");
+        if (i % 4 == 0)
+            t.tagIds = {ID<Tag>("g1"), ID<Tag>(i % 8 == 0 ? "g2" : "g1")};
+        if (i % 5 == 2)
+            t.parentId = ID<TaskItem>(qPrintable(QStringLiteral("t-%1").arg(i - 1, 2, 10, QLatin1Char('0'))));
+        if (i % 7 == 3)
+            t.parentId = ID<TaskItem>("logged-parent");
+        if (i % 6 == 1)
+            t.rare.set(&TaskRareFields::templateId, ID<TaskItem>("series"));
+        put(t);
+    }
+    const auto snapshot = std::make_shared<const WorkspaceSnapshot>(fetch());
+    const WorkspaceIndexes one(snapshot);
+    const WorkspaceIndexes several(snapshot, 1);
+    EXPECT_EQ(several.tasksById, one.tasksById);
+    EXPECT_EQ(several.childrenByParent, one.childrenByParent);
+    EXPECT_EQ(several.topLevelTasksByProject, one.topLevelTasksByProject);
+    EXPECT_EQ(several.looseTasksByArea, one.looseTasksByArea);
+    EXPECT_EQ(several.tasksByTag, one.tasksByTag);
+    EXPECT_EQ(several.openSeries, one.openSeries);
+    EXPECT_EQ(several.hiddenParentsById, one.hiddenParentsById);
+    EXPECT_FALSE(one.hiddenParentsById.isEmpty());
+    EXPECT_FALSE(one.openSeries.isEmpty());
+    const auto children = [](const std::vector<const TaskItem*>* rows) {
+        return rows ? std::optional(*rows) : std::nullopt;
+    };
+    for (const TaskItem& t : snapshot->tasks) {
+        EXPECT_EQ(children(several.childrenOf(&t)), children(one.childrenOf(&t)))
+            << t.id.rawValue.toStdString();
+        EXPECT_EQ(several.liveParentOf(&t), one.liveParentOf(&t)) << t.id.rawValue.toStdString();
+        EXPECT_EQ(several.parent(t), one.parent(t)) << t.id.rawValue.toStdString();
+    }
+}
+
 TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
     TaskItem loggedGrandparent = task("logged-grandparent");
     loggedGrandparent.isLogged = true;

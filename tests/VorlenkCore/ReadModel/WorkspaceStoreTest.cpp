@@ -6,6 +6,8 @@
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
+#include "VorlenkCore/ReadModel/AheadSnapshot.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
@@ -68,6 +70,57 @@ std::string render(const TagTree& tree) {
     for (const Tag& tag : tree.allTags())
         names << tag.name;
     return names.join(u',').toStdString();
+}
+
+// A first snapshot read ahead has its tags and projects tallied while its indexes are built: a store that
+// takes it counts what one that reads afresh counts, and follows the next commit from there.
+TEST_F(WorkspaceStoreTest, AFirstSnapshotReadAheadCountsAsAReadAfresh) {
+    putTag("work", "Work");
+    putTag("calls", "Calls", "work");
+    put(project("p"));
+    put(project("q"));
+    for (int i = 0; i < 12; ++i) {
+        TaskItem t = task(qPrintable(QStringLiteral("t-%1").arg(i, 2, 10, QLatin1Char('0'))));
+        t.projectId = ID<Project>(i % 3 == 0 ? "q" : "p");
+        if (i % 2 == 0)
+            t.tagIds = {ID<Tag>(i % 4 == 0 ? "calls" : "work")};
+        if (i % 5 == 1)
+            t.parentId = ID<TaskItem>(qPrintable(QStringLiteral("t-%1").arg(i - 1, 2, 10, QLatin1Char('0'))));
+        t.isCompleted = i % 7 == 3;
+        t.isLogged = i == 10;
+        t.isCompleted = t.isCompleted || t.isLogged;
+        t.dueDate = i % 4 == 1 ? std::optional(DayDate{2024, 5, 30}) : std::nullopt;
+        put(t);
+    }
+    // Rowids spread as a large workspace's are, so the read ahead is split into parts.
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(UPDATE "task" SET rowid = rowid * ? WHERE "id" > 't-05')"),
+                   {qint64(SnapshotFollower::splitReadRows)});
+    });
+    // Its one-time upgrades recorded, a start commits nothing that would refuse the read ahead.
+    PostMigrationUpgrades::run(*database, clock->now(), calendar);
+    IntervalRecorder::shared().clear();
+    WorkspaceStore ahead{database, calendar, clock, &dayChanges};
+    std::shared_ptr<AheadSnapshot> read =
+        AheadSnapshot::start(dir.file(QStringLiteral("workspace.sqlite")), AppDatabase::configuration());
+    ASSERT_NE(read, nullptr);
+    ahead.readFirstFrom(std::move(read));
+    ahead.start();
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return ahead.snapshotVersion() == 1 && store.snapshotVersion() == 1; }));
+    EXPECT_EQ(IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.count.ahead")).size(), 1u);
+    const auto sameCounts = [&] {
+        EXPECT_EQ(ahead.snapshot(), store.snapshot());
+        EXPECT_EQ(ahead.tagCounts(), store.tagCounts());
+        EXPECT_FALSE(ahead.tagCounts().isEmpty());
+        for (const char* id : {"p", "q"})
+            EXPECT_EQ(ahead.projectTally(ID<Project>(id)), store.projectTally(ID<Project>(id))) << id;
+        EXPECT_EQ(ahead.listedCounts(std::nullopt), store.listedCounts(std::nullopt));
+    };
+    sameCounts();
+    putTagged("t-20", {"calls"});
+    ASSERT_TRUE(waitUntil([&] { return ahead.snapshotVersion() == 2 && store.snapshotVersion() == 2; }));
+    sameCounts();
 }
 
 TEST_F(WorkspaceStoreTest, StartingUpgradesLegacySeriesBeforeTheFirstSnapshot) {

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/Rows/SharedRowTexts.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
@@ -271,5 +272,95 @@ TEST(TaskRowRareFieldsTest, OnlyATaskThatSetsARareFieldStoresThem) {
         EXPECT_EQ(fromJson.rare.isStored(), cases[i].stored) << cases[i].id << " from JSON";
     }
 }
+
+// A read of many tasks takes their ids from shared texts, and their tag lists in the form the writers
+// store without the JSON parser: whatever a row holds, it reads as a task read alone reads it, or fails
+// naming the same column; and rows naming the same record or parent hold one text for it.
+TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
+    struct Case {
+        const char* change;
+        // The column a read of the row fails on; none when it reads.
+        const char* failing = nullptr;
+        // Whether the ids are texts to share (not empty, not blobs).
+        bool shares = true;
+    };
+    const std::vector<Case> cases{
+        {"UPDATE task SET tagIds = '[]'"},
+        {R"(UPDATE task SET tagIds = '["g1"]')"},
+        {R"(UPDATE task SET tagIds = '["g1","g2","g1"]')"},
+        {R"(UPDATE task SET tagIds = '[ "g1" , "g2" ]')"},
+        {R"(UPDATE task SET tagIds = '["g\"1","g\\2","\u00e9"]')"},
+        {R"(UPDATE task SET tagIds = '["é","x"]')"},
+        {R"(UPDATE task SET tagIds = '["",""]')", nullptr, false},
+        {R"(UPDATE task SET tagIds = '["g1",]')", "tagIds"},
+        {R"(UPDATE task SET tagIds = '["g1"')", "tagIds"},
+        {R"(UPDATE task SET tagIds = '["g1""g2"]')", "tagIds"},
+        {R"(UPDATE task SET tagIds = '["g1"]]')", "tagIds"},
+        {R"(UPDATE task SET tagIds = '[["g1"]]')", "tagIds"},
+        {"UPDATE task SET tagIds = '[1]'", "tagIds"},
+        {"UPDATE task SET tagIds = 'not json'", "tagIds"},
+        {R"(UPDATE task SET tagIds = '{"g1":1}')", "tagIds"},
+        {"UPDATE task SET areaId = 'é', projectId = 'é'"},
+        {"UPDATE task SET projectId = ''", nullptr, false},
+        {"UPDATE task SET projectId = x'ff'", "projectId"},
+        {"UPDATE task SET parentId = x'70', projectId = x'70'", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        RecordFile file;
+        file.write([&](Connection& db) {
+            for (const char* id : {"p", "t1", "t2"}) {
+                TaskItem task{.id = ID<TaskItem>(QString::fromLatin1(id)),
+                              .title = QStringLiteral("Call back"),
+                              .projectId = ID<Project>(QStringLiteral("project")),
+                              .createdAt = sampleInstant(1),
+                              .updatedAt = sampleInstant(1)};
+                TableRows::insert(db, Synced<TaskItem>{task, SyncMeta::fresh(sampleInstant(1))});
+            }
+            db.execute(QStringLiteral("UPDATE task SET parentId = 'p' WHERE id <> 'p'"));
+            db.execute(QString::fromUtf8(c.change) + QStringLiteral(" WHERE id <> 'p'"));
+        });
+        const auto failureOf = [](const auto& read) -> QString {
+            try {
+                read();
+                return {};
+            } catch (const RowDecodingError& error) {
+                return error.column();
+            }
+        };
+        file.database->reader().read([&](Connection& db) {
+            SharedRowTexts ids;
+            std::vector<TaskItem> alone;
+            std::vector<TaskItem> shared;
+            db.forEach(QStringLiteral("SELECT * FROM task ORDER BY rowid"), {}, [&](const Row& row) {
+                const QString failed =
+                    failureOf([&] { alone.push_back(TableRecord<TaskItem>::decode(row)); });
+                EXPECT_EQ(
+                    failureOf([&] { shared.push_back(TableRecord<TaskItem>::decodeSharing(row, ids)); }),
+                    failed);
+            });
+            EXPECT_EQ(shared, alone);
+            const bool reads = c.failing == nullptr;
+            ASSERT_EQ(alone.size(), reads ? 3u : 1u);
+            if (!reads || !c.shares)
+                return;
+            EXPECT_TRUE(shared[1].parentId->rawValue.isSharedWith(shared[0].id.rawValue));
+            EXPECT_TRUE(shared[2].parentId->rawValue.isSharedWith(shared[1].parentId->rawValue));
+            EXPECT_TRUE(shared[2].projectId->rawValue.isSharedWith(shared[1].projectId->rawValue));
+            ASSERT_EQ(shared[2].tagIds.size(), shared[1].tagIds.size());
+            for (std::size_t tag = 0; tag < shared[1].tagIds.size(); ++tag)
+                EXPECT_TRUE(shared[2].tagIds[tag].rawValue.isSharedWith(shared[1].tagIds[tag].rawValue));
+        });
+        if (c.failing) {
+            try {
+                file.all<TaskItem>();
+                ADD_FAILURE() << "the row read";
+            } catch (const RowDecodingError& error) {
+                EXPECT_EQ(error.column(), QString::fromLatin1(c.failing));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vorlenk
