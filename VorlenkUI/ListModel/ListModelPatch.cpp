@@ -10,7 +10,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace vorlenk {
@@ -110,11 +112,13 @@ std::optional<std::vector<ListRow>> merged(std::vector<ListRow> kept, const std:
                 return RankOrder::precedes(runKey(kept, keptStart), task);
             });
         const size_t until = nextKept == keptStarts.cend() ? kept.size() : *nextKept;
-        rows.insert(rows.end(), kept.begin() + qsizetype(copied), kept.begin() + qsizetype(until));
+        rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
+                    std::make_move_iterator(kept.begin() + qsizetype(until)));
         copied = until;
         rows.insert(rows.end(), runs.begin() + qsizetype(start), runs.begin() + qsizetype(end));
     }
-    rows.insert(rows.end(), kept.begin() + qsizetype(copied), kept.end());
+    rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
+                std::make_move_iterator(kept.end()));
     return rows;
 }
 
@@ -188,21 +192,28 @@ std::optional<ListModel> sparseListPage(GtdList list, const ListModel& before, c
 // indexes they were handed out with. A row held so keeps the whole snapshot of those indexes alive: a page
 // that kept its rows from commit to commit, and gained one at each, would hold every snapshot since it was
 // first built. Only rows of `before` that the store's snapshot still holds (none of `gone`, the rows that
-// left) are handed over; the store's indexes are of its snapshot, which shares those rows.
+// left) are handed over; the store's indexes are of its snapshot, which shares those rows. The row handed
+// over is made with its new hold rather than copied and then changed: a long page hands over every row at
+// each commit, and each hold taken and dropped is a count changed on the one block all the rows share.
 ListRow handedOver(const ListRow& row, const std::shared_ptr<const WorkspaceIndexes>& before,
                    const RowAddressSet& gone, const WorkspaceStore& store) {
-    ListRow result = row;
-    std::visit(
-        [&](auto& value) {
+    return std::visit(
+        [&](const auto& value) -> ListRow {
+            using Case = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<decltype(value.shared), SharedTask>) {
                 const TaskRows::Row& shared = value.shared.row();
                 if (!shared.owner_before(before) && !before.owner_before(shared) &&
-                    !gone.contains(shared.get()))
-                    value.shared = SharedTask(store.liveRow(shared.get()));
+                    !gone.contains(shared.get())) {
+                    SharedTask live(store.liveRow(shared.get()));
+                    if constexpr (std::is_same_v<Case, ListRow::ContextParent>)
+                        return {Case{std::move(live), value.scope}};
+                    else
+                        return {Case{std::move(live)}};
+                }
             }
+            return {value};
         },
-        result.value);
-    return result;
+        row.value);
 }
 
 } // namespace
