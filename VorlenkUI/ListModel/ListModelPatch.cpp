@@ -188,30 +188,36 @@ std::optional<ListModel> sparseListPage(GtdList list, const ListModel& before, c
                                     state.collapsedProjects);
 }
 
-// The row with the tasks it shares held through the store's indexes rather than through `before`, the
-// indexes they were handed out with. A row held so keeps the whole snapshot of those indexes alive: a page
-// that kept its rows from commit to commit, and gained one at each, would hold every snapshot since it was
-// first built. Only rows of `before` that the store's snapshot still holds (none of `gone`, the rows that
-// left) are handed over; the store's indexes are of its snapshot, which shares those rows. The row handed
-// over is made with its new hold rather than copied and then changed: a long page hands over every row at
-// each commit, and each hold taken and dropped is a count changed on the one block all the rows share.
-ListRow handedOver(const ListRow& row, const std::shared_ptr<const WorkspaceIndexes>& before,
-                   const RowAddressSet& gone, const WorkspaceStore& store) {
-    return std::visit(
-        [&](const auto& value) -> ListRow {
+// Adds `row` to `kept` unless its task is `leaving`, with the task it shares held through the store's
+// indexes rather than through `before`, the indexes it was handed out with (`handsOver`). A row held so
+// keeps the whole snapshot of those indexes alive: a page that kept its rows from commit to commit, and
+// gained one at each, would hold every snapshot since it was first built. Only rows of `before` that the
+// store's snapshot still holds (none of `gone`, the rows that left) are handed over; the store's indexes
+// are of its snapshot, which shares those rows. A long page keeps every row at each commit: each is read
+// in one visit, and the row handed over is made with its new hold rather than copied and then changed,
+// as each hold taken and dropped is a count changed on the one block all the rows share.
+void keepRow(std::vector<ListRow>& kept, const ListRow& row, const RowAddressSet& leaving, bool handsOver,
+             const std::shared_ptr<const WorkspaceIndexes>& before, const RowAddressSet& gone,
+             const WorkspaceStore& store) {
+    std::visit(
+        [&](const auto& value) {
             using Case = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<decltype(value.shared), SharedTask>) {
+            if constexpr (std::is_same_v<decltype(Case::shared), SharedTask>) {
                 const TaskRows::Row& shared = value.shared.row();
-                if (!shared.owner_before(before) && !before.owner_before(shared) &&
+                // The task the row is known by (rowTask): a logged row is known by none.
+                if (!std::is_same_v<Case, ListRow::Logged> && leaving.contains(shared.get()))
+                    return;
+                if (handsOver && !shared.owner_before(before) && !before.owner_before(shared) &&
                     !gone.contains(shared.get())) {
                     SharedTask live(store.liveRow(shared.get()));
                     if constexpr (std::is_same_v<Case, ListRow::ContextParent>)
-                        return {Case{std::move(live), value.scope}};
+                        kept.push_back(ListRow{Case{std::move(live), value.scope}});
                     else
-                        return {Case{std::move(live)}};
+                        kept.push_back(ListRow{Case{std::move(live)}});
+                    return;
                 }
             }
-            return {value};
+            kept.push_back(ListRow{value});
         },
         row.value);
 }
@@ -300,11 +306,8 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     const auto keptRows = [&](const Section& section) {
         std::vector<ListRow> kept;
         kept.reserve(section.rows.size());
-        for (const ListRow& row : section.rows) {
-            const TaskItem* task = rowTask(row);
-            if (!task || !leaving.contains(task))
-                kept.push_back(handsOver ? handedOver(row, beforeShared, gone, store) : row);
-        }
+        for (const ListRow& row : section.rows)
+            keepRow(kept, row, leaving, handsOver, beforeShared, gone, store);
         return kept;
     };
     for (size_t at = 0; at < model->sections.size(); ++at) {
