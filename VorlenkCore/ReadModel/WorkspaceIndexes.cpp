@@ -246,7 +246,9 @@ void WorkspaceIndexes::findHiddenParents(const QSet<ID<TaskItem>>& ids) {
     const WorkspaceSnapshot& s = *snapshot;
     QSet<ID<TaskItem>> missingParents;
     for (const ID<TaskItem>& id : ids) {
-        hiddenParentsById.remove(id);
+        // Looked up first: a removal copies a table shared with the previous indexes, found or not.
+        if (hiddenParentsById.contains(id))
+            hiddenParentsById.remove(id);
         if (childrenByParent.contains(id) && !tasksById.contains(id))
             missingParents.insert(id);
     }

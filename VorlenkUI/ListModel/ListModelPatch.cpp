@@ -10,7 +10,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace vorlenk {
@@ -110,11 +112,13 @@ std::optional<std::vector<ListRow>> merged(std::vector<ListRow> kept, const std:
                 return RankOrder::precedes(runKey(kept, keptStart), task);
             });
         const size_t until = nextKept == keptStarts.cend() ? kept.size() : *nextKept;
-        rows.insert(rows.end(), kept.begin() + qsizetype(copied), kept.begin() + qsizetype(until));
+        rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
+                    std::make_move_iterator(kept.begin() + qsizetype(until)));
         copied = until;
         rows.insert(rows.end(), runs.begin() + qsizetype(start), runs.begin() + qsizetype(end));
     }
-    rows.insert(rows.end(), kept.begin() + qsizetype(copied), kept.end());
+    rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
+                std::make_move_iterator(kept.end()));
     return rows;
 }
 
@@ -184,25 +188,38 @@ std::optional<ListModel> sparseListPage(GtdList list, const ListModel& before, c
                                     state.collapsedProjects);
 }
 
-// The row with the tasks it shares held through the store's indexes rather than through `before`, the
-// indexes they were handed out with. A row held so keeps the whole snapshot of those indexes alive: a page
-// that kept its rows from commit to commit, and gained one at each, would hold every snapshot since it was
-// first built. Only rows of `before` that the store's snapshot still holds (none of `gone`, the rows that
-// left) are handed over; the store's indexes are of its snapshot, which shares those rows.
-ListRow handedOver(const ListRow& row, const std::shared_ptr<const WorkspaceIndexes>& before,
-                   const RowAddressSet& gone, const WorkspaceStore& store) {
-    ListRow result = row;
+// Adds `row` to `kept` unless its task is `leaving`, with the task it shares held through the store's
+// indexes rather than through `before`, the indexes it was handed out with (`handsOver`). A row held so
+// keeps the whole snapshot of those indexes alive: a page that kept its rows from commit to commit, and
+// gained one at each, would hold every snapshot since it was first built. Only rows of `before` that the
+// store's snapshot still holds (none of `gone`, the rows that left) are handed over; the store's indexes
+// are of its snapshot, which shares those rows. A long page keeps every row at each commit: each is read
+// in one visit, and the row handed over is made with its new hold rather than copied and then changed,
+// as each hold taken and dropped is a count changed on the one block all the rows share.
+void keepRow(std::vector<ListRow>& kept, const ListRow& row, const RowAddressSet& leaving, bool handsOver,
+             const std::shared_ptr<const WorkspaceIndexes>& before, const RowAddressSet& gone,
+             const WorkspaceStore& store) {
     std::visit(
-        [&](auto& value) {
-            if constexpr (std::is_same_v<decltype(value.shared), SharedTask>) {
+        [&](const auto& value) {
+            using Case = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<decltype(Case::shared), SharedTask>) {
                 const TaskRows::Row& shared = value.shared.row();
-                if (!shared.owner_before(before) && !before.owner_before(shared) &&
-                    !gone.contains(shared.get()))
-                    value.shared = SharedTask(store.liveRow(shared.get()));
+                // The task the row is known by (rowTask): a logged row is known by none.
+                if (!std::is_same_v<Case, ListRow::Logged> && leaving.contains(shared.get()))
+                    return;
+                if (handsOver && !shared.owner_before(before) && !before.owner_before(shared) &&
+                    !gone.contains(shared.get())) {
+                    SharedTask live(store.liveRow(shared.get()));
+                    if constexpr (std::is_same_v<Case, ListRow::ContextParent>)
+                        kept.push_back(ListRow{Case{std::move(live), value.scope}});
+                    else
+                        kept.push_back(ListRow{Case{std::move(live)}});
+                    return;
+                }
             }
+            kept.push_back(ListRow{value});
         },
-        result.value);
-    return result;
+        row.value);
 }
 
 } // namespace
@@ -289,11 +306,8 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     const auto keptRows = [&](const Section& section) {
         std::vector<ListRow> kept;
         kept.reserve(section.rows.size());
-        for (const ListRow& row : section.rows) {
-            const TaskItem* task = rowTask(row);
-            if (!task || !leaving.contains(task))
-                kept.push_back(handsOver ? handedOver(row, beforeShared, gone, store) : row);
-        }
+        for (const ListRow& row : section.rows)
+            keepRow(kept, row, leaving, handsOver, beforeShared, gone, store);
         return kept;
     };
     for (size_t at = 0; at < model->sections.size(); ++at) {

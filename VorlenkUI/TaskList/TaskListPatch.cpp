@@ -201,6 +201,61 @@ void matchMiddle(const std::vector<ListRow>& oldRows, const std::vector<ListRow>
     }
 }
 
+// The new content of the lines when each item keeps the lines it had, in the same places: the same
+// sections in the same order, each with the same frame, events and number of rows, and at each place a
+// row the line there shows (the same row, or a new version of its task, whose line keeps the id). No line
+// comes, goes or moves, and only the lines of what changed are made again: a long page is walked once,
+// comparing rows, without a list of every line it keeps. None when some line would come, go or move: the
+// lines are then matched as `follow` does.
+std::optional<std::vector<TaskListRows::Change>>
+changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
+               const std::vector<AgendaSectionItem>& items, const std::vector<qsizetype>& firstLines,
+               const Dirty& dirty, const WorkspaceIndexes& before, const WorkspaceIndexes& now,
+               TaskListEntries::Maker& maker) {
+    if (items.size() != basis.items.size())
+        return std::nullopt;
+    std::vector<TaskListRows::Change> changes;
+    for (size_t at = 0; at < items.size(); ++at) {
+        const AgendaSectionItem& was = basis.items[at];
+        const AgendaSectionItem& item = items[at];
+        const Section& section = item.section;
+        if (was.section.id != section.id || !sameFrame(was.section, section) || !sameItem(was, item))
+            return std::nullopt;
+        const qsizetype count = basis.lineCounts[at];
+        if (!AgendaSectionItem::isShown(item)) {
+            if (count != 0)
+                return std::nullopt;
+            continue;
+        }
+        const std::optional<Block> block = blockOf(was, firstLines[at], count);
+        if (count == 0 || !block)
+            return std::nullopt;
+        if (block->header &&
+            (was.section.matchingCount != section.matchingCount || dirty.holdsHeader(section)))
+            changes.push_back(TaskListRows::Change{
+                int(block->first), std::make_shared<const TaskListEntry>(*maker.header(section))});
+        if (section.isCollapsed)
+            continue;
+        const std::vector<ListRow>& oldRows = was.section.rows;
+        const std::vector<ListRow>& newRows = section.rows;
+        if (oldRows.size() != newRows.size())
+            return std::nullopt;
+        const bool copied = copiesRows(section, before, now);
+        const qsizetype rowsAt = block->first + block->header + block->events;
+        for (size_t row = 0; row < newRows.size(); ++row) {
+            const bool same = sameRow(oldRows[row], newRows[row]);
+            if (same && !dirty.holds(newRows[row], copied))
+                continue;
+            const qsizetype place = rowsAt + qsizetype(row);
+            auto line = std::make_shared<const TaskListEntry>(maker.row(section, qsizetype(row)));
+            if (!same && line->id != lines[size_t(place)].id)
+                return std::nullopt;
+            changes.push_back(TaskListRows::Change{int(place), std::move(line)});
+        }
+    }
+    return changes;
+}
+
 } // namespace
 
 TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> items,
@@ -288,10 +343,10 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
     return changes;
 }
 
-std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const TaskListLines& lines,
-                                                       const std::vector<AgendaSectionItem>& items,
-                                                       const TaskListEntries::Context& context,
-                                                       std::vector<qsizetype>& counts) {
+std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis, const TaskListLines& lines,
+                                                             const std::vector<AgendaSectionItem>& items,
+                                                             const TaskListEntries::Context& context,
+                                                             std::vector<qsizetype>& counts) {
     const WorkspaceStore& store = context.store;
     if (!basis.indexes || basis.items.size() != basis.lineCounts.size() || !basis.looksAlike(context) ||
         TaskListEntries::leadingSection(basis.items) != TaskListEntries::leadingSection(items))
@@ -347,6 +402,11 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
         return std::nullopt;
 
     TaskListEntries::Maker maker(context, items);
+    if (std::optional<std::vector<TaskListRows::Change>> changes =
+            changesInPlace(basis, lines, items, firstLines, dirty, before, now, maker)) {
+        counts = basis.lineCounts;
+        return Followed{true, std::move(*changes), {}};
+    }
     std::vector<Next> next;
     next.reserve(lines.size() + 16);
     std::vector<bool> claimed(lines.size(), false);
@@ -473,7 +533,7 @@ std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const
             left.erase(hit);
         }
     }
-    return next;
+    return Followed{false, {}, std::move(next)};
 }
 
 } // namespace vorlenk

@@ -58,9 +58,17 @@ struct TaskListPatch {
     static std::optional<std::vector<TaskListRows::Change>>
     restate(const Basis& basis, const TaskListRows& rows, const TaskListEntries::Context& context);
 
-    static std::optional<std::vector<TaskListRows::Next>>
-    follow(const Basis& basis, const TaskListLines& lines, const std::vector<AgendaSectionItem>& items,
-           const TaskListEntries::Context& context, std::vector<qsizetype>& counts);
+    // What `follow` found: the lines to bring the list to, or, when every line the list has stays where
+    // it stands (a task's line changed, none came, went or moved), only the new content of some of them.
+    struct Followed {
+        bool inPlace = false;
+        std::vector<TaskListRows::Change> changes{};
+        std::vector<TaskListRows::Next> next{};
+    };
+    static std::optional<Followed> follow(const Basis& basis, const TaskListLines& lines,
+                                          const std::vector<AgendaSectionItem>& items,
+                                          const TaskListEntries::Context& context,
+                                          std::vector<qsizetype>& counts);
 };
 
 } // namespace vorlenk

@@ -125,11 +125,13 @@ void TaskListReader::apply(Reading& reading) {
     // when neither the items nor the window's state of them changed.
     if (!reused || !basis_->describes(context)) {
         std::vector<qsizetype> counts;
-        std::optional<std::vector<TaskListRows::Next>> next;
+        std::optional<TaskListPatch::Followed> followed;
         if (basis_)
-            next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
-        if (next)
-            rows_.patch(std::move(*next));
+            followed = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
+        if (followed && followed->inPlace)
+            rows_.replace(std::move(followed->changes));
+        else if (followed)
+            rows_.patch(std::move(followed->next));
         else
             rows_.apply(TaskListEntries::build(items, context, &counts));
         // The items a long page's lines were built from are as many rows again to let go of.

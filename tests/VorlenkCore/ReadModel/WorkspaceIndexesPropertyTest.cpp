@@ -222,5 +222,34 @@ TEST(WorkspaceIndexesPropertyTest, MembersCountedInOneWalkEqualMembersAndATallyA
     }
 }
 
+// A commit that touches no hidden parent leaves the carried-over table of hidden parents the one it shares
+// with the indexes before, rather than a copy of it made for each commit.
+TEST(WorkspaceIndexesPropertyTest, CarriedOverIndexesShareTheHiddenParentsACommitLeftAlone) {
+    TaskItem parent = WorkspaceFixture::task("logged-parent");
+    parent.isCompleted = parent.isLogged = true;
+    parent.completedAt = WorkspaceFixture::at(2024, 1, 2);
+    TaskItem child = WorkspaceFixture::task("child");
+    child.parentId = parent.id;
+    TaskItem other = WorkspaceFixture::task("other");
+    WorkspaceSnapshot first;
+    first.tasks = TaskRows(std::vector<TaskItem>{child, other});
+    first.loggedTasks = TaskRows(std::vector<TaskItem>{parent});
+    const auto before = std::make_shared<const WorkspaceSnapshot>(first);
+    const WorkspaceIndexes previous(before);
+    ASSERT_EQ(previous.hiddenParentsById.size(), 1);
+
+    TaskItem renamed = other;
+    renamed.title = QStringLiteral("Renamed");
+    WorkspaceSnapshot second = first;
+    second.tasks = TaskRows(
+        std::vector<TaskRows::Row>{first.tasks.row(0), std::make_shared<const TaskItem>(std::move(renamed))});
+    const auto after = std::make_shared<const WorkspaceSnapshot>(second);
+    const WorkspaceIndexes carried(after, previous, {&before->tasks[1]}, {&after->tasks[1]},
+                                   {other.id.rawValue});
+
+    EXPECT_TRUE(carried.hiddenParentsById.isSharedWith(previous.hiddenParentsById));
+    expectSameIndexes(carried, WorkspaceIndexes(after));
+}
+
 } // namespace
 } // namespace vorlenk

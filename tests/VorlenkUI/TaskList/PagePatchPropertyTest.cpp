@@ -180,6 +180,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
 
     int followedModels = 0;
     int followedLines = 0;
+    int linesInPlace = 0;
     int restatedLines = 0;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -343,7 +344,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 std::optional<std::vector<TaskListRows::Change>> restated;
                 if (sameItems)
                     restated = TaskListPatch::restate(*page.basis, rows, context);
-                std::optional<std::vector<TaskListRows::Next>> next;
+                std::optional<TaskListPatch::Followed> next;
                 if (page.basis && !restated)
                     next = TaskListPatch::follow(*page.basis, rows.entries(), items, context, counts);
                 // What the list was told: lines changed, arrived and gone by id, and never a reset.
@@ -376,7 +377,12 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                     counts = page.basis->lineCounts;
                 } else if (next) {
                     ++followedLines;
-                    rows.patch(std::move(*next));
+                    if (next->inPlace) {
+                        ++linesInPlace;
+                        rows.replace(std::move(next->changes));
+                    } else {
+                        rows.patch(std::move(next->next));
+                    }
                     EXPECT_EQ(counts, freshCounts);
                 } else {
                     rows.apply(expected);
@@ -413,6 +419,9 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     // The pages were followed, not only built afresh.
     EXPECT_GT(followedModels, 0);
     EXPECT_GT(followedLines, 0);
+    // Some commits left every line in its place, and some did not.
+    EXPECT_GT(linesInPlace, 0);
+    EXPECT_LT(linesInPlace, followedLines);
     EXPECT_GT(restatedLines, 0);
 }
 
