@@ -24,6 +24,9 @@ bool inShare(qint64 n, qint64 share, qint64 count) {
     return (n + 1) * share / count != n * share / count;
 }
 
+// Of every thousand tasks of Anytime, those from this one on are completed this week.
+constexpr int completedFromBucket = 990;
+
 DayDate dayFromToday(int days) {
     const QDate date = QDate::currentDate().addDays(days);
     return DayDate{date.year(), date.month(), date.day()};
@@ -41,6 +44,10 @@ int BenchWorkspace::areas() const {
 
 int BenchWorkspace::logged() const {
     return int(qint64(tasks) * 5316 / 20000);
+}
+
+bool BenchWorkspace::isOpen(int n) const {
+    return n >= 0 && n < tasks && !inShare(n, logged(), tasks) && n % 1000 < completedFromBucket;
 }
 
 QString BenchWorkspace::taskId(int n) {
@@ -114,7 +121,7 @@ void BenchWorkspace::write(const QString& path) const {
                 task.isWaitingFor = true;
             } else {
                 task.isAnytime = true;
-                if (bucket >= 990) {
+                if (bucket >= completedFromBucket) {
                     task.isCompleted = true;
                     task.completedAt = now.addSecs(-3600 * (1 + n % 96));
                 }

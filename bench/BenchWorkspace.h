@@ -19,6 +19,9 @@ struct BenchWorkspace {
     int logged() const;
     static constexpr int tags = 40;
 
+    // Whether the `n`th task is open: neither in the Logbook nor completed.
+    bool isOpen(int n) const;
+
     // The `n`th task's and project's ids.
     static QString taskId(int n);
     static QString projectId(int n);

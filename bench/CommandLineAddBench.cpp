@@ -321,17 +321,17 @@ BENCHMARK(BM_AddCold)
 // `vorlenk complete` finding the program not running: each completes an open task of the workspace.
 void BM_CompleteCold(benchmark::State& state) {
     const IdleWorkspace& workspace = idleWorkspace();
-    // Tasks 1, 5, 9, … are Today's, those ending in 3 done already.
-    static int next = 1;
+    const bench::BenchWorkspace written{workspaceTasks};
+    static int next = 0;
     double cpu = 0;
     for (auto _ : state) {
+        while (!written.isOpen(next))
+            if (++next >= workspaceTasks)
+                cannotMeasure(QStringLiteral("the workspace has no open task left to complete"));
         qint64 elapsed = 0;
         double serviceCpu = 0;
-        workspace.runCold({QStringLiteral("complete"), QStringLiteral("bench-task-%1").arg(next)}, &elapsed,
+        workspace.runCold({QStringLiteral("complete"), bench::BenchWorkspace::taskId(next++)}, &elapsed,
                           &serviceCpu);
-        do
-            next += 4;
-        while (next % 10 == 3);
         state.SetIterationTime(double(elapsed) / 1e9);
         cpu += serviceCpu;
     }
