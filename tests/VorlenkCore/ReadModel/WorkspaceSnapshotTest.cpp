@@ -27,6 +27,17 @@ std::vector<QString> ids(std::initializer_list<const char*> texts) {
     return result;
 }
 
+// A repeating template, daily from the start of 2024.
+TaskItem dailySeries(const char* id) {
+    RecurrenceRule rule;
+    rule.rruleString = QStringLiteral("FREQ=DAILY");
+    rule.dtstart = DayDate{2024, 1, 1};
+    TaskItem series = WorkspaceFixture::task(id);
+    series.isTemplate = true;
+    series.rare.set(&TaskRareFields::recurrence, rule);
+    return series;
+}
+
 class WorkspaceSnapshotTest : public ::testing::Test, protected WorkspaceFixture {
 protected:
     WorkspaceSnapshot fetch() {
@@ -315,13 +326,7 @@ TEST_F(WorkspaceSnapshotTest, IndexesBuiltOnSeveralThreadsEqualABuildOnOne) {
     TaskItem loggedParent = task("logged-parent");
     loggedParent.isLogged = true;
     put(loggedParent);
-    RecurrenceRule rule;
-    rule.rruleString = QStringLiteral("FREQ=DAILY");
-    rule.dtstart = DayDate{2024, 1, 1};
-    TaskItem series = task("series");
-    series.isTemplate = true;
-    series.rare.set(&TaskRareFields::recurrence, rule);
-    put(series);
+    put(dailySeries("series"));
     for (int i = 0; i < 30; ++i) {
         TaskItem t = task(qPrintable(QStringLiteral("t-%1").arg(i, 2, 10, QLatin1Char('0'))));
         t.order = rank(qPrintable(QStringLiteral("0|%1").arg((i * 7) % 30, 2, 10, QLatin1Char('0'))));
@@ -377,12 +382,7 @@ TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
     TaskItem top = task("top");
     top.projectId = ID<Project>("p");
 
-    RecurrenceRule rule;
-    rule.rruleString = QStringLiteral("FREQ=DAILY");
-    rule.dtstart = DayDate{2024, 1, 1};
-    TaskItem series = task("series");
-    series.isTemplate = true;
-    series.rare.set(&TaskRareFields::recurrence, rule);
+    const TaskItem series = dailySeries("series");
     TaskItem ruleless = task("ruleless");
     ruleless.isTemplate = true;
     TaskItem done = task("done");
@@ -434,12 +434,7 @@ TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
 // Indexes built from rows as given: a template id that repeats gets every occurrence for each copy, and
 // occurrences of templates that are no series are left out.
 TEST_F(WorkspaceSnapshotTest, SeriesIndexesKeepOccurrencesForEveryRepeatedTemplate) {
-    RecurrenceRule rule;
-    rule.rruleString = QStringLiteral("FREQ=DAILY");
-    rule.dtstart = DayDate{2024, 1, 1};
-    TaskItem series = task("series");
-    series.isTemplate = true;
-    series.rare.set(&TaskRareFields::recurrence, rule);
+    const TaskItem series = dailySeries("series");
     TaskItem ruleless = task("ruleless");
     ruleless.isTemplate = true;
     const auto occurrence = [](const char* id, const char* templateId) {
