@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <concepts>
 #include <optional>
@@ -22,6 +23,14 @@ struct CompactOptionalTraits<T> {
         if (value.rawValue.isNull())
             value.rawValue = QStringLiteral("");
     }
+};
+
+// An instant: the null date-time stands for none. A null one given as a value is none too, as it is once
+// stored: no column or key holds a null instant.
+template <> struct CompactOptionalTraits<QDateTime> {
+    static bool isNone(const QDateTime& value) { return value.isNull(); }
+    static QDateTime none() { return QDateTime(); }
+    static void keepPresent(QDateTime&) {}
 };
 
 // An optional held in the value's own room, a state of the value standing for none (CompactOptionalTraits),

@@ -14,6 +14,10 @@ namespace vorlenk {
 // through a const one never copies, so copies on several threads may be read at once; any access through a
 // non-const one may write, so it first takes a copy of its own when the value is shared. A reference taken
 // for writing is good only until the holder is next copied.
+// Whether a held value may be written in place. A value only ever replaced whole (an identifier) says no:
+// reading it through a non-const holder then never copies a value shared with other holders.
+template <class T> inline constexpr bool sharedOptionalWritesInPlace = true;
+
 template <class T> class SharedOptional {
 public:
     using value_type = T;
@@ -51,9 +55,9 @@ public:
     explicit operator bool() const { return has_value(); }
 
     const T& operator*() const { return node_->value; }
-    T& operator*() { return writable(); }
+    T& operator*() requires sharedOptionalWritesInPlace<T> { return writable(); }
     const T* operator->() const { return &node_->value; }
-    T* operator->() { return &writable(); }
+    T* operator->() requires sharedOptionalWritesInPlace<T> { return &writable(); }
 
     // Throws std::bad_optional_access when empty, as std::optional does.
     const T& value() const {
@@ -61,7 +65,7 @@ public:
             throw std::bad_optional_access();
         return node_->value;
     }
-    T& value() {
+    T& value() requires sharedOptionalWritesInPlace<T> {
         if (!node_)
             throw std::bad_optional_access();
         return writable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Util/SharedOptional.h"
 
 #include <QHash>
 #include <QString>
@@ -27,6 +28,9 @@ template <class Record> struct ID {
 
     bool operator==(const ID& other) const = default;
 };
+
+// An identifier is replaced, never edited: reading one held out of line never copies it.
+template <class Record> inline constexpr bool sharedOptionalWritesInPlace<ID<Record>> = false;
 
 template <class Record> size_t qHash(const ID<Record>& id, size_t seed = 0) {
     return qHash(id.rawValue, seed);

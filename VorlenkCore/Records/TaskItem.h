@@ -49,7 +49,7 @@ struct TaskItem {
     // 0 to 1, what the completion ring shows for a task without subtasks: 1 when completed.
     double completion = 0;
     // When it was completed or swept into the Logbook; none while open.
-    std::optional<QDateTime> completedAt{};
+    CompactOptional<QDateTime> completedAt{};
     // The day it is deferred to (Upcoming lists it until then), and its deadline.
     SharedOptional<DayDate> startDate{};
     SharedOptional<DayDate> dueDate{};
@@ -78,13 +78,14 @@ struct TaskItem {
     // together out of line: one pointer of the task's room while none is set. Read as rare->trashedAt,
     // written through rare.set or rare.edit().
     SharedDefault<TaskRareFields> rare{};
-    // Identifiers and the rank are texts: a null text stands for none, in the room of the text alone.
-    // The task's area, project and parent task (a subtask's); none of them for a loose Inbox task.
-    CompactOptional<ID<Area>> areaId{};
-    CompactOptional<ID<Project>> projectId{};
-    CompactOptional<ID<TaskItem>> parentId{};
+    // The task's area, project and parent task (a subtask's); none of them for a loose Inbox task. Held
+    // out of line, as the reads share one stored id among all the tasks naming it: inline, each task
+    // would take a whole text's room for each of them.
+    SharedOptional<ID<Area>> areaId{};
+    SharedOptional<ID<Project>> projectId{};
+    SharedOptional<ID<TaskItem>> parentId{};
     std::vector<ID<Tag>> tagIds{};
-    // Its manual place among its siblings.
+    // Its manual place among its siblings: a null text stands for none, in the room of the text alone.
     CompactOptional<LexoRank> order{};
     QDateTime createdAt{};
     QDateTime updatedAt{};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Platform/Util/SharedOptional.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vorlenk {
@@ -18,14 +21,44 @@ class SharedRowTexts {
 public:
     // The text of these UTF-8 bytes, the one met before when there was one.
     QString text(QByteArrayView utf8);
+    // A value made from the text of these bytes and held out of line, the one stored value met before
+    // when there was one: the rows naming one project share a single stored id, not a copy each of the
+    // room an inline one takes.
+    template <class T> SharedOptional<T> shared(QByteArrayView utf8) {
+        SharedValues<T>& values = sharedValues<T>();
+        const QString made = text(utf8);
+        SharedOptional<T>& value = values.byText[made.constData()];
+        if (!value)
+            value = T(made);
+        return value;
+    }
 
 private:
+    struct AnySharedValues {
+        virtual ~AnySharedValues() = default;
+    };
+    // Keyed by where the one text of the bytes lies, which stays put while this pool holds it.
+    template <class T> struct SharedValues : AnySharedValues {
+        QHash<const QChar*, SharedOptional<T>> byText;
+    };
+    template <class T> SharedValues<T>& sharedValues() {
+        // One key per type: the address of a static of this instantiation.
+        static const char key = 0;
+        for (auto& [type, values] : sharedValues_) {
+            if (type == &key)
+                return static_cast<SharedValues<T>&>(*values);
+        }
+        return static_cast<SharedValues<T>&>(
+            *sharedValues_.emplace_back(&key, std::make_unique<SharedValues<T>>()).second);
+    }
+
     static constexpr std::size_t blockBytes = 64 * 1024;
 
     // The bytes of the texts kept, for the keys to view, in blocks that never move.
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = blockBytes;
     QHash<QByteArrayView, QString> texts_;
+    std::vector<std::pair<const void*, std::unique_ptr<AnySharedValues>>> sharedValues_;
 };
 
 } // namespace vorlenk

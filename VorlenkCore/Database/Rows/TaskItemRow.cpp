@@ -78,6 +78,15 @@ template <class Record> std::optional<ID<Record>> optionalId(const Row& row, int
     return RowColumns::optional<ID<Record>>(row, index);
 }
 
+// A reference to another record, one stored id shared by every row of the read naming it.
+template <class Record> SharedOptional<ID<Record>> sharedId(const Row& row, int index, SharedRowTexts* ids) {
+    if (ids) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
+            return ids->shared<ID<Record>>(*utf8);
+    }
+    return RowColumns::optional<ID<Record>>(row, index);
+}
+
 template <class Record> ID<Record> requiredId(const Row& row, int index, SharedRowTexts* ids) {
     if (ids) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
@@ -158,9 +167,9 @@ TaskItem decodeTask(const Row& row, SharedRowTexts* ids) {
     task.rare.set(&TaskRareFields::instanceNumber, optional<qint64>(row, at.instanceNumber));
     task.rare.set(&TaskRareFields::recurrence, optionalJson<RecurrenceRule>(row, at.recurrence));
     task.rare.set(&TaskRareFields::occurrenceDate, optional<DayDate>(row, at.occurrenceDate));
-    task.areaId = optionalId<Area>(row, at.areaId, ids);
-    task.projectId = optionalId<Project>(row, at.projectId, ids);
-    task.parentId = optionalId<TaskItem>(row, at.parentId, ids);
+    task.areaId = sharedId<Area>(row, at.areaId, ids);
+    task.projectId = sharedId<Project>(row, at.projectId, ids);
+    task.parentId = sharedId<TaskItem>(row, at.parentId, ids);
     task.tagIds = tagIdsOf(row, at.tagIds, ids);
     task.order = rank(row, at.order);
     task.type = required<TaskType>(row, at.type);

@@ -12,9 +12,9 @@ QString LogbookRow::id() const {
         value);
 }
 
-const std::optional<QDateTime>& LogbookRow::completedAt() const {
-    return std::visit(
-        [](const auto& record) -> const std::optional<QDateTime>& { return record.completedAt; }, value);
+std::optional<QDateTime> LogbookRow::completedAt() const {
+    return std::visit([](const auto& record) -> std::optional<QDateTime> { return record.completedAt; },
+                      value);
 }
 
 EntitySelection LogbookRow::selection(const QSet<QString>& selected, const std::vector<LogbookRow>& rows) {

@@ -22,7 +22,7 @@ struct LogbookRow {
 
     // "task:<id>" or "project:<id>", the same text as the row's identity elsewhere.
     QString id() const;
-    const std::optional<QDateTime>& completedAt() const;
+    std::optional<QDateTime> completedAt() const;
     const TaskItem* taskValue() const { return std::get_if<TaskItem>(&value); }
     const Project* projectValue() const { return std::get_if<Project>(&value); }
 

@@ -167,13 +167,16 @@ TEST(TaskItemTest, ACopysNotesAndDaysAreItsOwnAndEmptyNotesStayApartFromNone) {
 
 TEST(TaskItemTest, StaysCompact) {
     // Every loaded task is held in memory: the rarely set fields stay out of line together, the notes and
-    // days each apart, the flags together, and the identifiers and rank in the room of their texts.
+    // days and the ids of other records each apart, the flags together, the rank in the room of its text and
+    // the completion instant in the room of the instant.
     EXPECT_EQ(sizeof(TaskItem::rare), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::notes), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::dueDate), sizeof(void*));
-    EXPECT_EQ(sizeof(TaskItem::projectId), sizeof(QString));
+    EXPECT_EQ(sizeof(TaskItem::projectId), sizeof(void*));
+    EXPECT_EQ(sizeof(TaskItem::parentId), sizeof(void*));
+    EXPECT_EQ(sizeof(TaskItem::completedAt), sizeof(QDateTime));
     EXPECT_EQ(sizeof(TaskItem::order), sizeof(QString));
-    EXPECT_LE(sizeof(TaskItem), 256u);
+    EXPECT_LE(sizeof(TaskItem), 200u);
 }
 
 TEST(TaskItemTest, AnEmptyIdentifierStaysApartFromNoneThroughJson) {

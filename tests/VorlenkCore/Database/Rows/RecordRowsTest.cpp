@@ -275,7 +275,7 @@ TEST(TaskRowRareFieldsTest, OnlyATaskThatSetsARareFieldStoresThem) {
 
 // A read of many tasks takes their ids from shared texts, and their tag lists in the form the writers
 // store without the JSON parser: whatever a row holds, it reads as a task read alone reads it, or fails
-// naming the same column; and rows naming the same record or parent hold one text for it.
+// naming the same column; and rows naming the same record or parent hold one text and one stored id for it.
 TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
     struct Case {
         const char* change;
@@ -347,6 +347,9 @@ TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
             EXPECT_TRUE(shared[1].parentId->rawValue.isSharedWith(shared[0].id.rawValue));
             EXPECT_TRUE(shared[2].parentId->rawValue.isSharedWith(shared[1].parentId->rawValue));
             EXPECT_TRUE(shared[2].projectId->rawValue.isSharedWith(shared[1].projectId->rawValue));
+            // And one stored id, which reading it, even through a task that may be written, leaves shared.
+            EXPECT_TRUE(shared[2].parentId.sharesValueWith(shared[1].parentId));
+            EXPECT_TRUE(shared[2].projectId.sharesValueWith(shared[1].projectId));
             ASSERT_EQ(shared[2].tagIds.size(), shared[1].tagIds.size());
             for (std::size_t tag = 0; tag < shared[1].tagIds.size(); ++tag)
                 EXPECT_TRUE(shared[2].tagIds[tag].rawValue.isSharedWith(shared[1].tagIds[tag].rawValue));
