@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Util/CompactOptional.h"
+#include "Platform/Util/SharedList.h"
 #include "Platform/Util/SharedOptional.h"
 
 #include <QString>
@@ -100,6 +101,14 @@ template <class T> struct JsonCodec<std::vector<T>> {
             values.push_back(JsonCodec<T>::decode(array.at(i), jsonPath(path, i)));
         }
         return values;
+    }
+};
+
+// The same array as the vector's.
+template <class T> struct JsonCodec<SharedList<T>> {
+    static JsonValue encode(const SharedList<T>& values) { return JsonCodec<std::vector<T>>::encode(values); }
+    static SharedList<T> decode(const JsonValue& json, const QString& path) {
+        return JsonCodec<std::vector<T>>::decode(json, path);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Util/CompactOptional.h"
 #include "Platform/Util/SharedDefault.h"
+#include "Platform/Util/SharedList.h"
 #include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/ID.h"
@@ -84,7 +85,9 @@ struct TaskItem {
     SharedOptional<ID<Area>> areaId{};
     SharedOptional<ID<Project>> projectId{};
     SharedOptional<ID<TaskItem>> parentId{};
-    std::vector<ID<Tag>> tagIds{};
+    // Its tags, held out of line: most tasks have none, and the reads share one stored list among all the
+    // tasks naming the same tags.
+    SharedList<ID<Tag>> tagIds{};
     // Its manual place among its siblings: a null text stands for none, in the room of the text alone.
     CompactOptional<LexoRank> order{};
     QDateTime createdAt{};

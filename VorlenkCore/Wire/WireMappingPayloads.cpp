@@ -49,7 +49,7 @@ TaskWritePayload WireMapping::payload(const TaskItem& task, bool isCreate, const
     payload.areaId = rawText(task.areaId);
     payload.projectId = rawText(task.projectId);
     payload.parentId = rawText(task.parentId);
-    payload.tagIds = rawTexts(task.tagIds, maxTagIds);
+    payload.tagIds = rawTexts(task.tagIds.values(), maxTagIds);
     payload.order = rankText(task.order);
     payload.type = toRaw(task.type);
     payload.copyAttachmentsFrom = copySource(task.rare->copyAttachmentsFrom);

@@ -25,31 +25,36 @@ public:
     // when there was one: the rows naming one project share a single stored id, not a copy each of the
     // room an inline one takes.
     template <class T> SharedOptional<T> shared(QByteArrayView utf8) {
-        SharedValues<T>& values = sharedValues<T>();
-        const QString made = text(utf8);
-        SharedOptional<T>& value = values.byText[made.constData()];
-        if (!value)
-            value = T(made);
+        return made<SharedOptional<T>>(utf8, [](const QString& text) { return SharedOptional<T>(T(text)); });
+    }
+    // The value `make` gives for the text of these bytes, the one it gave before for the same bytes when
+    // there was one; a value it refuses with an exception is not kept.
+    template <class V, class Make> V made(QByteArrayView utf8, Make&& make) {
+        const QString kept = text(utf8);
+        QHash<const QChar*, V>& values = madeValues<V>();
+        if (const auto found = values.constFind(kept.constData()); found != values.cend())
+            return found.value();
+        V value = make(kept);
+        values.insert(kept.constData(), value);
         return value;
     }
 
 private:
-    struct AnySharedValues {
-        virtual ~AnySharedValues() = default;
+    struct AnyMadeValues {
+        virtual ~AnyMadeValues() = default;
     };
     // Keyed by where the one text of the bytes lies, which stays put while this pool holds it.
-    template <class T> struct SharedValues : AnySharedValues {
-        QHash<const QChar*, SharedOptional<T>> byText;
-    };
-    template <class T> SharedValues<T>& sharedValues() {
+    template <class V> struct MadeValues : AnyMadeValues { QHash<const QChar*, V> byText; };
+    template <class V> QHash<const QChar*, V>& madeValues() {
         // One key per type: the address of a static of this instantiation.
         static const char key = 0;
-        for (auto& [type, values] : sharedValues_) {
+        for (auto& [type, values] : madeValues_) {
             if (type == &key)
-                return static_cast<SharedValues<T>&>(*values);
+                return static_cast<MadeValues<V>&>(*values).byText;
         }
-        return static_cast<SharedValues<T>&>(
-            *sharedValues_.emplace_back(&key, std::make_unique<SharedValues<T>>()).second);
+        return static_cast<MadeValues<V>&>(
+                   *madeValues_.emplace_back(&key, std::make_unique<MadeValues<V>>()).second)
+            .byText;
     }
 
     static constexpr std::size_t blockBytes = 64 * 1024;
@@ -58,7 +63,7 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = blockBytes;
     QHash<QByteArrayView, QString> texts_;
-    std::vector<std::pair<const void*, std::unique_ptr<AnySharedValues>>> sharedValues_;
+    std::vector<std::pair<const void*, std::unique_ptr<AnyMadeValues>>> madeValues_;
 };
 
 } // namespace vorlenk

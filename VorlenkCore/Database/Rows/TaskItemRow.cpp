@@ -123,20 +123,22 @@ std::optional<std::vector<ID<Tag>>> plainIdList(QByteArrayView json, SharedRowTe
     return result;
 }
 
-std::vector<ID<Tag>> tagIdsOf(const Row& row, int index, SharedRowTexts* ids) {
+SharedList<ID<Tag>> tagIdsOf(const Row& row, int index, SharedRowTexts* ids) {
     if (ids) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index)) {
-            if (auto plain = plainIdList(*utf8, *ids))
-                return std::move(*plain);
+            // The rows that name the same tags share one stored list.
+            return ids->made<SharedList<ID<Tag>>>(*utf8, [&](const QString&) -> SharedList<ID<Tag>> {
+                if (auto plain = plainIdList(*utf8, *ids))
+                    return std::move(*plain);
+                std::vector<ID<Tag>> parsed = RowColumns::requiredJson<std::vector<ID<Tag>>>(row, index);
+                // Rare: shared all the same, through the bytes of each.
+                for (ID<Tag>& tag : parsed)
+                    tag.rawValue = ids->text(tag.rawValue.toUtf8());
+                return parsed;
+            });
         }
     }
-    std::vector<ID<Tag>> parsed = RowColumns::requiredJson<std::vector<ID<Tag>>>(row, index);
-    if (ids) {
-        // Rare: shared all the same, through the bytes of each.
-        for (ID<Tag>& tag : parsed)
-            tag.rawValue = ids->text(tag.rawValue.toUtf8());
-    }
-    return parsed;
+    return RowColumns::requiredJson<std::vector<ID<Tag>>>(row, index);
 }
 
 TaskItem decodeTask(const Row& row, SharedRowTexts* ids) {

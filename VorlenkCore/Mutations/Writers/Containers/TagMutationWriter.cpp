@@ -90,7 +90,7 @@ ChangeSet write(const Mutation::DeleteTag& mutation, const WriteContext& context
         if (std::ranges::find(row.model.tagIds, mutation.id) == row.model.tagIds.end())
             continue;
         result.before.push_back({row.model.id, row});
-        std::erase(row.model.tagIds, mutation.id);
+        std::erase(row.model.tagIds.edit(), mutation.id);
         SyncedRows::save(context.db, row);
         result.after.push_back({row.model.id, row});
     }

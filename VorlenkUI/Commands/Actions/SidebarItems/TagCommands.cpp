@@ -52,7 +52,7 @@ bool TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>
         std::optional<TaskItem> task = context_.store().task(id);
         if (!task || !carries(*task, tagId))
             continue;
-        std::erase(task->tagIds, tagId);
+        std::erase(task->tagIds.edit(), tagId);
         changes.emplace_back(id, task->tagIds);
     }
     if (changes.empty())

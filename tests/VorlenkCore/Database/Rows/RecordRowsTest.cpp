@@ -351,6 +351,7 @@ TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
             EXPECT_TRUE(shared[2].parentId.sharesValueWith(shared[1].parentId));
             EXPECT_TRUE(shared[2].projectId.sharesValueWith(shared[1].projectId));
             ASSERT_EQ(shared[2].tagIds.size(), shared[1].tagIds.size());
+            EXPECT_EQ(shared[2].tagIds.sharesValuesWith(shared[1].tagIds), !shared[1].tagIds.empty());
             for (std::size_t tag = 0; tag < shared[1].tagIds.size(); ++tag)
                 EXPECT_TRUE(shared[2].tagIds[tag].rawValue.isSharedWith(shared[1].tagIds[tag].rawValue));
         });
