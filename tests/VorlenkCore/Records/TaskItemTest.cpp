@@ -167,16 +167,17 @@ TEST(TaskItemTest, ACopysNotesAndDaysAreItsOwnAndEmptyNotesStayApartFromNone) {
 
 TEST(TaskItemTest, StaysCompact) {
     // Every loaded task is held in memory: the rarely set fields stay out of line together, the notes and
-    // days and the ids of other records each apart, the flags together, the rank in the room of its text and
-    // the completion instant in the room of the instant.
+    // days, the ids of other records and the tags each apart, the flags together, the rank in the room of its
+    // text and the completion instant in the room of the instant.
     EXPECT_EQ(sizeof(TaskItem::rare), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::notes), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::dueDate), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::projectId), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::parentId), sizeof(void*));
+    EXPECT_EQ(sizeof(TaskItem::tagIds), sizeof(void*));
     EXPECT_EQ(sizeof(TaskItem::completedAt), sizeof(QDateTime));
     EXPECT_EQ(sizeof(TaskItem::order), sizeof(QString));
-    EXPECT_LE(sizeof(TaskItem), 200u);
+    EXPECT_LE(sizeof(TaskItem), 184u);
 }
 
 TEST(TaskItemTest, AnEmptyIdentifierStaysApartFromNoneThroughJson) {
