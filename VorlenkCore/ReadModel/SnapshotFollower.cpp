@@ -1,5 +1,6 @@
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 
+#include "Platform/Database/DatabaseError.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
@@ -30,6 +31,38 @@ qint64 schemaVersion(Connection& db) {
     const DatabaseValue version = db.fetchValue(QStringLiteral("PRAGMA schema_version"));
     return version.integer() ? *version.integer() : -1;
 }
+
+// While a whole read runs, its connections keep few pages: it visits each page of the file once, and the
+// pages a connection keeps are blocks of the heap of the thread reading on it, freed after the read
+// between the records that stay, where no other use of the heap fills them (about 7 MB at 200,000 tasks).
+// Each connection's own size of cache comes back after it.
+class FewCachedPages {
+public:
+    static constexpr int kibibytes = 64;
+
+    explicit FewCachedPages(std::span<Connection* const> connections) : connections_(connections) {
+        for (Connection* db : connections_) {
+            const DatabaseValue size = db->fetchValue(QStringLiteral("PRAGMA cache_size"));
+            sizes_.push_back(size.integer() ? *size.integer() : -2000);
+            db->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes));
+        }
+    }
+    ~FewCachedPages() {
+        for (std::size_t i = 0; i < sizes_.size(); ++i) {
+            try {
+                connections_[i]->execute(QStringLiteral("PRAGMA cache_size = %1").arg(sizes_[i]));
+            } catch (const DatabaseError&) {
+                // A connection that cannot take it back keeps the small cache: slower, never wrong.
+            }
+        }
+    }
+    FewCachedPages(const FewCachedPages&) = delete;
+    FewCachedPages& operator=(const FewCachedPages&) = delete;
+
+private:
+    std::span<Connection* const> connections_;
+    std::vector<qint64> sizes_;
+};
 
 using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
 
@@ -169,9 +202,13 @@ std::shared_ptr<const WorkspaceSnapshot> SnapshotFollower::readWhole(std::span<C
     Connection& db = *parts.front();
     schemaVersion_ = schemaVersion(db);
     taskIdsByRowid_.clear();
-    auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(parts, &pendingTaskIds_));
-    // A whole read fills the connection's page cache with every page of the file; the steps after it
-    // read a few rows, which the system's file cache serves as well.
+    std::shared_ptr<const WorkspaceSnapshot> read;
+    {
+        const FewCachedPages fewPages(parts);
+        read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(parts, &pendingTaskIds_));
+    }
+    // What the read left in the connection's page cache goes back; the steps after it read a few rows,
+    // which the system's file cache serves as well.
     db.execute(QStringLiteral("PRAGMA shrink_memory"));
     return read;
 }

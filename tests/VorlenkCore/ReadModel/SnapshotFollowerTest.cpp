@@ -578,6 +578,22 @@ TEST_P(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
     EXPECT_FALSE(step().full) << "a deleted row, and a table the snapshot does not read";
 }
 
+// A whole read keeps few pages on the connections it runs on, and gives each its own cache size back.
+TEST_P(FollowerSteps, AWholeReadGivesEveryConnectionItsCacheBack) {
+    const DatabaseValue own(qint64(-1234));
+    database->reader().read([&](Connection& db) {
+        db.execute(QStringLiteral("PRAGMA cache_size = -1234"));
+        follower.next(db, nullptr);
+        EXPECT_EQ(db.fetchValue(QStringLiteral("PRAGMA cache_size")), own);
+        db.execute(QStringLiteral("PRAGMA cache_size = -2000"));
+    });
+    database->pool()->readTogether(
+        int(SnapshotFollower::maximumReadParts), [&](std::span<Connection* const> connections) {
+            for (Connection* db : connections)
+                EXPECT_EQ(db->fetchValue(QStringLiteral("PRAGMA cache_size")), DatabaseValue(qint64(-2000)));
+        });
+}
+
 // The follower's list of tables is the one a full read reads, and the caller's read answers for all of
 // them also when the read ran on other connections: commits to any of them must reach the follower.
 TEST_P(FollowerSteps, KnowsEveryTableAFullReadReads) {
