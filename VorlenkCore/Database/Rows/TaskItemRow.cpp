@@ -87,6 +87,17 @@ template <class Record> SharedOptional<ID<Record>> sharedId(const Row& row, int 
     return RowColumns::optional<ID<Record>>(row, index);
 }
 
+// A day, one stored day shared by every row of the read holding the same text: a workspace's days repeat.
+SharedOptional<DayDate> sharedDay(const Row& row, int index, SharedRowTexts* ids) {
+    if (ids) {
+        if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
+            return ids->made<SharedOptional<DayDate>>(*utf8, [&](const QString&) {
+                return SharedOptional<DayDate>(RowColumns::optional<DayDate>(row, index));
+            });
+    }
+    return RowColumns::optional<DayDate>(row, index);
+}
+
 template <class Record> ID<Record> requiredId(const Row& row, int index, SharedRowTexts* ids) {
     if (ids) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
@@ -151,8 +162,8 @@ TaskItem decodeTask(const Row& row, SharedRowTexts* ids) {
     task.isCompleted = required<bool>(row, at.isCompleted);
     task.completion = required<double>(row, at.completion);
     task.completedAt = optional<QDateTime>(row, at.completedAt);
-    task.startDate = optional<DayDate>(row, at.startDate);
-    task.dueDate = optional<DayDate>(row, at.dueDate);
+    task.startDate = sharedDay(row, at.startDate, ids);
+    task.dueDate = sharedDay(row, at.dueDate, ids);
     task.isFlagged = required<bool>(row, at.isFlagged);
     task.isInInbox = required<bool>(row, at.isInInbox);
     task.isInToday = required<bool>(row, at.isInToday);

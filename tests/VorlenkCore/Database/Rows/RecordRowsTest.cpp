@@ -275,7 +275,8 @@ TEST(TaskRowRareFieldsTest, OnlyATaskThatSetsARareFieldStoresThem) {
 
 // A read of many tasks takes their ids from shared texts, and their tag lists in the form the writers
 // store without the JSON parser: whatever a row holds, it reads as a task read alone reads it, or fails
-// naming the same column; and rows naming the same record or parent hold one text and one stored id for it.
+// naming the same column; and rows naming the same record or parent hold one text and one stored id for it,
+// and rows due the same day one stored day.
 TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
     struct Case {
         const char* change;
@@ -304,6 +305,7 @@ TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
         {"UPDATE task SET projectId = ''", nullptr, false},
         {"UPDATE task SET projectId = x'ff'", "projectId"},
         {"UPDATE task SET parentId = x'70', projectId = x'70'", nullptr, false},
+        {"UPDATE task SET dueDate = 'not a day'", "dueDate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -312,6 +314,7 @@ TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
             for (const char* id : {"p", "t1", "t2"}) {
                 TaskItem task{.id = ID<TaskItem>(QString::fromLatin1(id)),
                               .title = QStringLiteral("Call back"),
+                              .dueDate = DayDate{2026, 5, 1},
                               .projectId = ID<Project>(QStringLiteral("project")),
                               .createdAt = sampleInstant(1),
                               .updatedAt = sampleInstant(1)};
@@ -350,6 +353,7 @@ TEST(RecordRowsValueTest, TasksReadWithSharedIdsReadAsTasksReadAlone) {
             // And one stored id, which reading it, even through a task that may be written, leaves shared.
             EXPECT_TRUE(shared[2].parentId.sharesValueWith(shared[1].parentId));
             EXPECT_TRUE(shared[2].projectId.sharesValueWith(shared[1].projectId));
+            EXPECT_TRUE(shared[2].dueDate.sharesValueWith(shared[0].dueDate));
             ASSERT_EQ(shared[2].tagIds.size(), shared[1].tagIds.size());
             EXPECT_EQ(shared[2].tagIds.sharesValuesWith(shared[1].tagIds), !shared[1].tagIds.empty());
             for (std::size_t tag = 0; tag < shared[1].tagIds.size(); ++tag)
