@@ -185,7 +185,7 @@ SnapshotFollower::Step SnapshotFollower::adopt(SnapshotFollower&& ahead) {
     return {snapshot_, indexes_, true, true};
 }
 
-QHash<qint64, QString>& SnapshotFollower::taskIdsByRowid() {
+TaskIdsByRowid& SnapshotFollower::taskIdsByRowid() {
     if (pendingTaskIds_.valid())
         taskIdsByRowid_ = pendingTaskIds_.get();
     return taskIdsByRowid_;
@@ -274,12 +274,11 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         }
 
         const std::set<qint64>& rowids = changes.rowsOf(taskTable);
-        QHash<qint64, QString>& idsByRowid = taskIdsByRowid();
+        TaskIdsByRowid& idsByRowid = taskIdsByRowid();
         for (const qint64 rowid : rowids) {
-            if (const auto it = idsByRowid.find(rowid); it != idsByRowid.end()) {
-                reread.insert(*it);
-                held.insert(*it);
-                idsByRowid.erase(it);
+            if (std::optional<QString> id = idsByRowid.take(rowid)) {
+                reread.insert(*id);
+                held.insert(*id);
             }
         }
         if (!rowids.empty()) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "Platform/Database/DatabasePool.h"
+#include "VorlenkCore/ReadModel/TaskIdsByRowid.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
@@ -87,9 +88,9 @@ private:
     std::shared_ptr<const WorkspaceIndexes> indexes_;
     // Every row of the task table, visible or not: a deleted row is reported by rowid only. After a full
     // read, made on a thread of its own until the next step needs it.
-    QHash<qint64, QString> taskIdsByRowid_;
-    std::future<QHash<qint64, QString>> pendingTaskIds_;
-    QHash<qint64, QString>& taskIdsByRowid();
+    TaskIdsByRowid taskIdsByRowid_;
+    std::future<TaskIdsByRowid> pendingTaskIds_;
+    TaskIdsByRowid& taskIdsByRowid();
     qint64 schemaVersion_ = -1;
 };
 

@@ -56,7 +56,7 @@ bool precedes(const TaskRows::Row& a, const TaskRows::Row& b) {
 // id of every row of those spans, visible or not.
 struct TaskPart {
     std::vector<TaskRows::Row> rows;
-    std::vector<std::pair<qint64, QString>> idsByRowid;
+    std::vector<TaskIdsByRowid::Entry> idsByRowid;
     SharedRowTexts texts;
     TaskRowBlocks blocks;
 
@@ -157,7 +157,7 @@ constexpr quint64 spansPerPart = 8;
 
 // The parts read at once, a thread each, and merged in rank order.
 std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
-                                       std::future<QHash<qint64, QString>>* idsByRowid) {
+                                       std::future<TaskIdsByRowid>* idsByRowid) {
     const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
     if (!bounds)
         return {};
@@ -201,19 +201,11 @@ std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
     // The map of rowids is made on a thread of its own, which the read does not wait for: only the first
     // commit followed after it needs the map.
     if (idsByRowid) {
-        std::vector<std::vector<std::pair<qint64, QString>>> ids;
+        std::vector<std::vector<TaskIdsByRowid::Entry>> ids;
         for (TaskPart& part : read)
             ids.push_back(std::exchange(part.idsByRowid, {}));
         *idsByRowid = std::async(std::launch::async, [ids = std::move(ids)]() mutable {
-            std::size_t count = 0;
-            for (const auto& part : ids)
-                count += part.size();
-            QHash<qint64, QString> map;
-            map.reserve(qsizetype(count));
-            for (auto& part : ids)
-                for (auto& [rowid, id] : std::exchange(part, {}))
-                    map.insert(rowid, std::move(id));
-            return map;
+            return TaskIdsByRowid::of(std::move(ids));
         });
     }
     return merged(runs);
@@ -227,7 +219,7 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
 }
 
 WorkspaceSnapshot WorkspaceSnapshot::fetch(std::span<Connection* const> parts,
-                                           std::future<QHash<qint64, QString>>* taskIdsByRowid) {
+                                           std::future<TaskIdsByRowid>* taskIdsByRowid) {
     Connection& db = *parts.front();
     WorkspaceSnapshot snapshot;
     snapshot.fetchTable(db, QStringLiteral("project"));

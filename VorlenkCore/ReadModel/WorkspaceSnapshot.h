@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Schema/WorkspaceMode.h"
+#include "VorlenkCore/ReadModel/TaskIdsByRowid.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Attachments/Attachment.h"
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
@@ -63,7 +64,7 @@ struct WorkspaceSnapshot {
     // the ids sharing their text with the tasks read: a map made on a thread of its own once the read is
     // done, which the read does not wait for.
     static WorkspaceSnapshot fetch(std::span<Connection* const> parts,
-                                   std::future<QHash<qint64, QString>>* taskIdsByRowid = nullptr);
+                                   std::future<TaskIdsByRowid>* taskIdsByRowid = nullptr);
     // Reads again, inside the caller's read, the fields that come whole from one table other than "task";
     // false, changing nothing, for any other table.
     bool fetchTable(Connection& db, const QString& table);

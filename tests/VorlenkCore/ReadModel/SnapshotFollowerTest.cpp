@@ -15,6 +15,8 @@
 #include "support/EventLoop.h"
 
 #include <QTimeZone>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -612,6 +614,97 @@ TEST_P(FollowerSteps, KnowsEveryTableAFullReadReads) {
         db.endReadTracking();
     });
     EXPECT_EQ(followed, SnapshotFollower::tablesRead());
+}
+
+// Rows written straight to the table, the follower told of them by rowid alone, are followed as a full read
+// gives them: rows inserted one past the highest, at rowids a deleted row had, far from the others and below
+// them; rows deleted, marked deleted, given another id at the same rowid, and renamed.
+TEST_P(FollowerSteps, FollowsRowsWrittenAtAnyRowid) {
+    step(false);
+    std::mt19937 random(GetParam() ? 11u : 7u);
+    const auto pick = [&](qint64 count) { return qint64(random() % quint64(count)); };
+    int made = 0;
+    int followed = 0;
+    for (int round = 0; round < 80; ++round) {
+        std::string what;
+        try {
+            database->writer().write([&](Connection& db) {
+                std::vector<std::pair<qint64, QString>> rows;
+                db.forEach(
+                    QStringLiteral(R"(SELECT rowid, "id" FROM "task" ORDER BY rowid)"), {},
+                    [&](const Row& row) { rows.emplace_back(row.get<qint64>(0), row.get<QString>(1)); });
+                const auto anyRow = [&] { return rows[std::size_t(pick(qint64(rows.size())))]; };
+                const auto unused = [&](qint64 rowid) {
+                    return std::none_of(rows.begin(), rows.end(),
+                                        [&](const auto& row) { return row.first == rowid; });
+                };
+                // A commit may hold a few changes at once.
+                for (qint64 change = 1 + pick(3); change > 0 && !rows.empty(); --change) {
+                    const int kind = int(pick(8));
+                    what += std::to_string(kind) + " ";
+                    switch (kind) {
+                    case 0:
+                    case 1: {
+                        TaskItem t = ranked(QStringLiteral("made-%1").arg(++made), int(pick(40)));
+                        t.isInInbox = true;
+                        TableRows::insert(
+                            db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+                        break;
+                    }
+                    case 2:
+                        // The highest row goes, so the next one made takes its rowid.
+                        db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE rowid = ?)"),
+                                   {rows.back().first});
+                        break;
+                    case 3:
+                        db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE "id" = ?)"), {anyRow().second});
+                        break;
+                    case 4: {
+                        // A row made at a rowid of its own: far past the others, below them, or in a gap.
+                        const QString id = QStringLiteral("placed-%1").arg(++made);
+                        TaskItem t = ranked(id, int(pick(40)));
+                        t.isInInbox = true;
+                        TableRows::insert(
+                            db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+                        const qint64 to = std::array<qint64, 4>{
+                            rows.back().first + 40 + pick(200), rows.back().first + 100000, -5 - pick(1000),
+                            rows.front().first + pick(30)}[std::size_t(pick(4))];
+                        if (unused(to))
+                            db.execute(QStringLiteral(R"(UPDATE "task" SET rowid = ? WHERE "id" = ?)"),
+                                       {to, id});
+                        break;
+                    }
+                    case 5:
+                        db.execute(QStringLiteral(R"(UPDATE "task" SET "id" = ? WHERE "id" = ?)"),
+                                   {QStringLiteral("renumbered-%1").arg(++made), anyRow().second});
+                        break;
+                    case 6:
+                        db.execute(QStringLiteral(R"(UPDATE "task" SET "syncState" = ? WHERE "id" = ?)"),
+                                   {toRaw(SyncState::deleted), anyRow().second});
+                        break;
+                    default:
+                        db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = ? WHERE "id" = ?)"),
+                                   {QStringLiteral("round %1").arg(round), anyRow().second});
+                        break;
+                    }
+                    rows.clear();
+                    db.forEach(
+                        QStringLiteral(R"(SELECT rowid, "id" FROM "task" ORDER BY rowid)"), {},
+                        [&](const Row& row) { rows.emplace_back(row.get<qint64>(0), row.get<QString>(1)); });
+                }
+            });
+        } catch (const DatabaseError&) {
+            // A change the table refused (an id its tags still name): nothing was committed.
+            changes = {};
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << " changes " << what);
+        if (!step().full)
+            ++followed;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(followed, 40) << "the commits were followed by their rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadInOneOrInParts, FollowerSteps, ::testing::Bool(),
