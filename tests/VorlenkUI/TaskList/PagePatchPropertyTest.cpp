@@ -335,7 +335,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 context.openTask = window.openTask;
                 context.closingEditor = window.closingEditor;
                 context.closedEditor = window.closedEditor;
-                std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model->sections);
+                std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model);
                 std::vector<qsizetype> freshCounts;
                 const std::vector<TaskListEntry> expected =
                     TaskListEntries::build(AgendaSectionItem::plain(fresh.sections), context, &freshCounts);
