@@ -5,6 +5,7 @@
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 
+#include <QSharedData>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -51,11 +52,31 @@ struct ListRow {
         const TaskItem& task() const { return *shared; }
         bool operator==(const AbsentParent&) const = default;
     };
+    // A text held once and shared by every copy of the row, compared by value: one pointer wide, so a
+    // row that carries one is no bigger than a task row.
+    class SharedText {
+    public:
+        // Implicit, so a plain text reads wherever a shared one does.
+        SharedText(QString text) // NOLINT(google-explicit-constructor)
+            : text_(new Text(std::move(text))) {}
+        const QString& text() const { return text_->text; }
+        friend bool operator==(const SharedText& a, const SharedText& b) {
+            return a.text_ == b.text_ || a.text() == b.text();
+        }
+
+    private:
+        struct Text : QSharedData {
+            explicit Text(QString value) : text(std::move(value)) {}
+            QString text;
+        };
+        QExplicitlySharedDataPointer<Text> text_;
+    };
+
     // A parent shown only for context; the scope is the id of the section holding the row, so one
     // parent in two sections makes two rows.
     struct ContextParent {
         SharedTask shared;
-        QString scope;
+        SharedText scope;
         const TaskItem& task() const { return *shared; }
         bool operator==(const ContextParent&) const = default;
     };
@@ -102,6 +123,10 @@ struct ListRow {
 
     bool operator==(const ListRow&) const = default;
 };
+
+// A long page holds a row for each of its tasks: no case makes every row wider than a shared task and
+// one pointer beside it.
+static_assert(sizeof(ListRow) <= 4 * sizeof(void*));
 
 // By case and id: rows equal as values always share both.
 size_t qHash(const ListRow& row, size_t seed = 0);

@@ -49,7 +49,7 @@ RowKey keyOf(const ListRow& row) {
     if (const SharedTask* shared = row.sharedTask())
         return {kind, shared->row().get(), {}};
     if (const auto* parent = row.get<ListRow::ContextParent>())
-        return {kind, parent->shared.row().get(), parent->scope};
+        return {kind, parent->shared.row().get(), parent->scope.text()};
     return {kind, nullptr, row.id()};
 }
 
