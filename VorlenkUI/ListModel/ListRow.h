@@ -5,7 +5,6 @@
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 
-#include <QSharedData>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -52,32 +51,19 @@ struct ListRow {
         const TaskItem& task() const { return *shared; }
         bool operator==(const AbsentParent&) const = default;
     };
-    // A text held once and shared by every copy of the row, compared by value: one pointer wide, so a
-    // row that carries one is no bigger than a task row.
-    class SharedText {
-    public:
-        // Implicit, so a plain text reads wherever a shared one does.
-        SharedText(QString text) // NOLINT(google-explicit-constructor)
-            : text_(new Text(std::move(text))) {}
-        const QString& text() const { return text_->text; }
-        friend bool operator==(const SharedText& a, const SharedText& b) {
-            return a.text_ == b.text_ || a.text() == b.text();
-        }
-
-    private:
-        struct Text : QSharedData {
-            explicit Text(QString value) : text(std::move(value)) {}
-            QString text;
-        };
-        QExplicitlySharedDataPointer<Text> text_;
-    };
-
     // A parent shown only for context; the scope is the id of the section holding the row, so one
-    // parent in two sections makes two rows.
+    // parent in two sections makes two rows. Both are held once and shared by every copy of the row, so
+    // a row of this case is no wider than a task row.
     struct ContextParent {
-        SharedTask shared;
-        SharedText scope;
-        const TaskItem& task() const { return *shared; }
+        struct Held {
+            SharedTask shared;
+            QString scope;
+            bool operator==(const Held&) const = default;
+        };
+        Shared<Held> held;
+        const SharedTask& shared() const { return (*held).shared; }
+        const QString& scope() const { return (*held).scope; }
+        const TaskItem& task() const { return *shared(); }
         bool operator==(const ContextParent&) const = default;
     };
     struct Subtask {
@@ -104,7 +90,7 @@ struct ListRow {
     static ListRow project(Project project) { return {ProjectRow{Shared<Project>(std::move(project))}}; }
     static ListRow absentParent(SharedTask task) { return {AbsentParent{std::move(task)}}; }
     static ListRow contextParent(SharedTask task, QString scope) {
-        return {ContextParent{std::move(task), std::move(scope)}};
+        return {ContextParent{Shared<ContextParent::Held>({std::move(task), std::move(scope)})}};
     }
     static ListRow subtask(SharedTask task) { return {Subtask{std::move(task)}}; }
     static ListRow logged(SharedTask task) { return {Logged{std::move(task)}}; }
@@ -124,9 +110,8 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
-// A long page holds a row for each of its tasks: no case makes every row wider than a shared task and
-// one pointer beside it.
-static_assert(sizeof(ListRow) <= 4 * sizeof(void*));
+// A long page holds a row for each of its tasks: no case makes every row wider than a shared task.
+static_assert(sizeof(ListRow) <= 3 * sizeof(void*));
 
 // By case and id: rows equal as values always share both.
 size_t qHash(const ListRow& row, size_t seed = 0);

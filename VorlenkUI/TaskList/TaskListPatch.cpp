@@ -26,7 +26,7 @@ bool sameRow(const ListRow& a, const ListRow& b) {
         return shared->row() == b.sharedTask()->row();
     if (const auto* parent = a.get<ListRow::ContextParent>()) {
         const auto* other = b.get<ListRow::ContextParent>();
-        return parent->shared.row() == other->shared.row() && parent->scope == other->scope;
+        return parent->shared().row() == other->shared().row() && parent->scope() == other->scope();
     }
     return a == b;
 }
@@ -49,7 +49,7 @@ RowKey keyOf(const ListRow& row) {
     if (const SharedTask* shared = row.sharedTask())
         return {kind, shared->row().get(), {}};
     if (const auto* parent = row.get<ListRow::ContextParent>())
-        return {kind, parent->shared.row().get(), parent->scope.text()};
+        return {kind, parent->shared().row().get(), parent->scope()};
     return {kind, nullptr, row.id()};
 }
 
