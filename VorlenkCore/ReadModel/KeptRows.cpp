@@ -11,6 +11,9 @@ TaskRows of(const WorkspaceSnapshot& snapshot, const Rule& keeps) {
         if (keeps(*row))
             kept.push_back(row);
     }
+    // The rows are carried from commit to commit: the room the vector grew by and did not fill is given
+    // back rather than kept with them.
+    kept.shrink_to_fit();
     return TaskRows(std::move(kept));
 }
 

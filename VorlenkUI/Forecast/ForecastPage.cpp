@@ -16,16 +16,15 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     eventSheet_.setParent(this);
     TaskListViewModel::PageSource source;
     source.model = [this] { return pageModel(); };
-    source.items = [this](const ListModel& model) {
-        items_ = agendaItems(model.sections, forecast_, calendarStore_, actions_.store().today(),
-                             actions_.calendar());
+    source.items = [this](const std::shared_ptr<const ListModel>& model) {
+        items_ = agendaItems(model, forecast_, calendarStore_, actions_.store().today(), actions_.calendar());
         return items_;
     };
     source.headerDrop = [this](const QString& sectionId) -> std::optional<DropTarget> {
         if (!acceptsDayDrops_)
             return std::nullopt;
         for (const AgendaSectionItem& item : items_)
-            if (item.section.id == sectionId)
+            if (item.section->id == sectionId)
                 return headerDrop(item.section, forecast_.placement());
         return std::nullopt;
     };
@@ -103,11 +102,11 @@ void ForecastPage::refresh() {
     emit changed();
 }
 
-std::vector<AgendaSectionItem> ForecastPage::agendaItems(const std::vector<ListModel::Section>& sections,
+std::vector<AgendaSectionItem> ForecastPage::agendaItems(const std::shared_ptr<const ListModel>& model,
                                                          ForecastStore& forecast,
                                                          CalendarStore& calendarStore, const DayDate& today,
                                                          const Calendar& calendar) {
-    const auto plain = [&] { return AgendaSectionItem::plain(sections); };
+    const auto plain = [&] { return AgendaSectionItem::plain(model); };
     if (forecast.mode() != ForecastMode::window || !calendarStore.showsEvents() || !calendarStore.days())
         return plain();
     const std::optional<DayRange> visible = forecast.window().visibleRange(today, calendar);
@@ -117,7 +116,7 @@ std::vector<AgendaSectionItem> ForecastPage::agendaItems(const std::vector<ListM
     if (loaded.upper < visible->lower || visible->upper < loaded.lower)
         return plain();
     const DayRange merge{std::max(loaded.lower, visible->lower), std::min(loaded.upper, visible->upper)};
-    return AgendaSectionItem::merged(sections, calendarStore.buckets(merge, today), today);
+    return AgendaSectionItem::merged(model, calendarStore.buckets(merge, today), today);
 }
 
 std::optional<DropTarget> ForecastPage::headerDrop(const ListModel::Section& section,

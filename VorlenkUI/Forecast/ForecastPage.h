@@ -67,7 +67,7 @@ public:
 
     // The sections with their calendar events: events only in window mode, while events are shown and
     // loaded, over the days both the window (from today on) and the loaded days cover.
-    static std::vector<AgendaSectionItem> agendaItems(const std::vector<ListModel::Section>& sections,
+    static std::vector<AgendaSectionItem> agendaItems(const std::shared_ptr<const ListModel>& model,
                                                       ForecastStore& forecast, CalendarStore& calendarStore,
                                                       const DayDate& today, const Calendar& calendar);
     // What a drop on a section's header means: a single day's date section takes the day under the

@@ -3,6 +3,7 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,19 +26,22 @@ public:
     // The sections cut to the budget: whole sections while they fit, the first rows of the one that
     // does not, nothing after it; collapsed sections pass unchanged and count nothing.
     static std::vector<ListModel::Section> cutToBudget(std::vector<ListModel::Section> sections) {
-        cutInPlace(sections, same);
+        cutInPlace(sections, same, keepLeading);
         return sections;
     }
 
     // The sections to show now for the page.
     std::vector<ListModel::Section> cut(std::vector<ListModel::Section> sections, const QString& page) {
-        return cutBy(std::move(sections), page, same);
+        return cutBy(std::move(sections), page, same, keepLeading);
     }
-    // The same over items that each carry a `section` (the forecast's agenda items): a kept item keeps
-    // what it carries beside its cut section; items whose section was dropped go with it.
+    // The same over items that each carry a shared `section` (the list's agenda items): a kept item keeps
+    // what it carries beside its cut section; items whose section was dropped go with it. A cut item gets
+    // a section of its own, so the model it shares its section with stays whole.
     template <class Item> std::vector<Item> cut(std::vector<Item> items, const QString& page) {
         return cutBy(
-            std::move(items), page, [](auto& item) -> auto& { return item.section; });
+            std::move(items), page,
+            [](const auto& item) -> const ListModel::Section& { return *item.section; },
+            [](auto& item, qsizetype count) { item.section = item.section.leading(count); });
     }
     // A flat list (bucket headers included): more than the budget shows the first 80 items.
     template <class Item> std::vector<Item> cutFlat(std::vector<Item> items, const QString& page) {
@@ -60,14 +64,21 @@ public:
     bool wasShown(const QString& page) const { return shown_ == page; }
 
 private:
-    static constexpr auto same = [](auto& section) -> auto& { return section; };
+    static constexpr auto same = [](const auto& section) -> const auto& { return section; };
+    // Cut where they lie rather than copied: a page built ahead and not yet shown keeps its cut lines, and
+    // a copy of a long section cut down would have kept room for every one of its rows.
+    static constexpr auto keepLeading = [](ListModel::Section& section, qsizetype count) {
+        section.rows.erase(section.rows.begin() + count, section.rows.end());
+        section.rows.shrink_to_fit();
+    };
 
-    template <class Item, class SectionOf>
-    std::vector<Item> cutBy(std::vector<Item> items, const QString& page, SectionOf sectionOf) {
+    template <class Item, class SectionOf, class KeepLeading>
+    std::vector<Item> cutBy(std::vector<Item> items, const QString& page, SectionOf sectionOf,
+                            KeepLeading keep) {
         if (shown_ == page || !needsCutOf(items, sectionOf))
             return items;
         cutFrame_ = page;
-        cutInPlace(items, sectionOf);
+        cutInPlace(items, sectionOf, keep);
         return items;
     }
     template <class Item, class SectionOf>
@@ -84,24 +95,21 @@ private:
         }
         return false;
     }
-    // Cut where they lie rather than copied: a page built ahead and not yet shown keeps its cut lines, and
-    // a copy of a long section cut down would have kept room for every one of its rows.
-    template <class Item, class SectionOf>
-    static void cutInPlace(std::vector<Item>& items, SectionOf sectionOf) {
+    template <class Item, class SectionOf, class KeepLeading>
+    static void cutInPlace(std::vector<Item>& items, SectionOf sectionOf, KeepLeading keep) {
         qsizetype budget = rowBudget;
         for (auto item = items.begin(); item != items.end(); ++item) {
             if (budget <= 0) {
                 items.erase(item, items.end());
                 return;
             }
-            ListModel::Section& section = sectionOf(*item);
+            const ListModel::Section& section = sectionOf(*item);
             if (section.isCollapsed)
                 continue;
-            if (qsizetype(section.rows.size()) > budget) {
-                section.rows.erase(section.rows.begin() + budget, section.rows.end());
-                section.rows.shrink_to_fit();
-            }
-            budget -= qsizetype(section.rows.size());
+            const qsizetype count = qsizetype(section.rows.size());
+            if (count > budget)
+                keep(*item, budget);
+            budget -= std::min(count, budget);
         }
     }
 

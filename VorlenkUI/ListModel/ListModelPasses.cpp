@@ -245,8 +245,16 @@ void insertAbsentParentsBy(std::vector<ListModel::Section>& sections, const Keys
         }
         if (!changes)
             continue;
+        // Room for exactly the rows that stay: the model keeps this vector as long as the page, and the
+        // rows gathered under a parent with its own row go.
+        size_t count = 0;
+        for (const qsizetype rowFate : fate)
+            if (rowFate == kept)
+                ++count;
+            else if (rowFate != gathered)
+                count += 1 + absentParents[size_t(rowFate)].children.size();
         std::vector<ListRow> rows;
-        rows.reserve(section.rows.size() + absentParents.size());
+        rows.reserve(count);
         for (size_t index = 0; index < section.rows.size(); ++index) {
             if (fate[index] == kept)
                 rows.push_back(std::move(section.rows[index]));
@@ -333,6 +341,10 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
                     StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
                     rows.push_back(ListRow::subtask(SharedTask(subtask)));
         }
+        // The room was made before the status groups and folded parents left some subtasks out; the model
+        // keeps these rows as long as the page, so the room they did not take is given back.
+        if (rows.size() < rows.capacity())
+            rows.shrink_to_fit();
         section.rows = std::move(rows);
     }
 }

@@ -202,16 +202,23 @@ void keepRow(std::vector<ListRow>& kept, const ListRow& row, const RowAddressSet
     std::visit(
         [&](const auto& value) {
             using Case = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<decltype(Case::shared), SharedTask>) {
-                const TaskRows::Row& shared = value.shared.row();
+            constexpr bool isContext = std::is_same_v<Case, ListRow::ContextParent>;
+            if constexpr (isContext ||
+                          requires { requires std::is_same_v<decltype(Case::shared), SharedTask>; }) {
+                const TaskRows::Row& shared = [&]() -> const TaskRows::Row& {
+                    if constexpr (isContext)
+                        return value.shared().row();
+                    else
+                        return value.shared.row();
+                }();
                 // The task the row is known by (rowTask): a logged row is known by none.
                 if (!std::is_same_v<Case, ListRow::Logged> && leaving.contains(shared.get()))
                     return;
                 if (handsOver && !shared.owner_before(before) && !before.owner_before(shared) &&
                     !gone.contains(shared.get())) {
                     SharedTask live(store.liveRow(shared.get()));
-                    if constexpr (std::is_same_v<Case, ListRow::ContextParent>)
-                        kept.push_back(ListRow{Case{std::move(live), value.scope}});
+                    if constexpr (isContext)
+                        kept.push_back(ListRow::contextParent(std::move(live), value.scope()));
                     else
                         kept.push_back(ListRow{Case{std::move(live)}});
                     return;

@@ -8,7 +8,7 @@ QString ListRow::id() const {
     if (const auto* row = get<ProjectRow>())
         return QStringLiteral("project-") + row->project().id.rawValue;
     if (const auto* row = get<ContextParent>())
-        return QStringLiteral("context-") + row->scope + u'-' + row->task().id.rawValue;
+        return QStringLiteral("context-") + row->scope() + u'-' + row->task().id.rawValue;
     if (const auto* row = get<Logged>())
         return QStringLiteral("logged-") + row->task().id.rawValue;
     if (const auto* row = get<Ghost>())

@@ -52,11 +52,18 @@ struct ListRow {
         bool operator==(const AbsentParent&) const = default;
     };
     // A parent shown only for context; the scope is the id of the section holding the row, so one
-    // parent in two sections makes two rows.
+    // parent in two sections makes two rows. Both are held once and shared by every copy of the row, so
+    // a row of this case is no wider than a task row.
     struct ContextParent {
-        SharedTask shared;
-        QString scope;
-        const TaskItem& task() const { return *shared; }
+        struct Held {
+            SharedTask shared;
+            QString scope;
+            bool operator==(const Held&) const = default;
+        };
+        Shared<Held> held;
+        const SharedTask& shared() const { return (*held).shared; }
+        const QString& scope() const { return (*held).scope; }
+        const TaskItem& task() const { return *shared(); }
         bool operator==(const ContextParent&) const = default;
     };
     struct Subtask {
@@ -83,7 +90,7 @@ struct ListRow {
     static ListRow project(Project project) { return {ProjectRow{Shared<Project>(std::move(project))}}; }
     static ListRow absentParent(SharedTask task) { return {AbsentParent{std::move(task)}}; }
     static ListRow contextParent(SharedTask task, QString scope) {
-        return {ContextParent{std::move(task), std::move(scope)}};
+        return {ContextParent{Shared<ContextParent::Held>({std::move(task), std::move(scope)})}};
     }
     static ListRow subtask(SharedTask task) { return {Subtask{std::move(task)}}; }
     static ListRow logged(SharedTask task) { return {Logged{std::move(task)}}; }
@@ -102,6 +109,9 @@ struct ListRow {
 
     bool operator==(const ListRow&) const = default;
 };
+
+// A long page holds a row for each of its tasks: no case makes every row wider than a shared task.
+static_assert(sizeof(ListRow) <= 3 * sizeof(void*));
 
 // By case and id: rows equal as values always share both.
 size_t qHash(const ListRow& row, size_t seed = 0);

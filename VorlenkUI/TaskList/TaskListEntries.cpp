@@ -141,7 +141,7 @@ struct LineBuilder {
     // counting the rest. Each line knows its place in the block, which draws one tinted ground.
     std::vector<TaskListEntry> eventLines(const AgendaSectionItem& item) const {
         std::vector<TaskListEntry> made;
-        if (item.section.isCollapsed || item.events.empty())
+        if (item.section->isCollapsed || item.events.empty())
             return made;
         const AgendaMerge::Capped capped = CalendarEventRows::capped(item.events);
         const qsizetype lines = qsizetype(capped.rows.size()) + (capped.more > 0 ? 1 : 0);
@@ -161,7 +161,7 @@ struct LineBuilder {
             TaskListEntry entry;
             entry.id = QStringLiteral("event:") + row.id();
             entry.kind = TaskListEntry::Kind::event;
-            entry.sectionId = item.section.id;
+            entry.sectionId = item.section->id;
             entry.leadingInset = CalendarEventRows::leadingInset(context.density);
             entry.enabled = false;
             const QString time = CalendarEventRows::timeText(row, item.showsDay, context.calendar);
@@ -177,9 +177,9 @@ struct LineBuilder {
         }
         if (capped.more > 0) {
             TaskListEntry entry;
-            entry.id = QStringLiteral("events-more:") + item.section.id;
+            entry.id = QStringLiteral("events-more:") + item.section->id;
             entry.kind = TaskListEntry::Kind::event;
-            entry.sectionId = item.section.id;
+            entry.sectionId = item.section->id;
             entry.leadingInset = CalendarEventRows::leadingInset(context.density);
             entry.enabled = false;
             entry.event = sizes;
@@ -334,7 +334,7 @@ std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const 
 std::optional<QString> TaskListEntries::leadingSection(const std::vector<AgendaSectionItem>& items) {
     for (const AgendaSectionItem& item : items)
         if (TaskListSectionRules::leads(item.section))
-            return item.section.id;
+            return item.section->id;
     return std::nullopt;
 }
 
@@ -344,7 +344,7 @@ std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectio
     // Lines are large and a page can hold tens of thousands: room for all at once, never twice that.
     size_t lines = 0;
     for (const AgendaSectionItem& item : items)
-        lines += 1 + item.section.rows.size() + item.events.size();
+        lines += 1 + item.section->rows.size() + item.events.size();
     builder.entries.reserve(lines);
     builder.seen.reserve(qsizetype(lines));
     if (counts)

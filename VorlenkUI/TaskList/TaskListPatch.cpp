@@ -26,7 +26,7 @@ bool sameRow(const ListRow& a, const ListRow& b) {
         return shared->row() == b.sharedTask()->row();
     if (const auto* parent = a.get<ListRow::ContextParent>()) {
         const auto* other = b.get<ListRow::ContextParent>();
-        return parent->shared.row() == other->shared.row() && parent->scope == other->scope;
+        return parent->shared().row() == other->shared().row() && parent->scope() == other->scope();
     }
     return a == b;
 }
@@ -49,7 +49,7 @@ RowKey keyOf(const ListRow& row) {
     if (const SharedTask* shared = row.sharedTask())
         return {kind, shared->row().get(), {}};
     if (const auto* parent = row.get<ListRow::ContextParent>())
-        return {kind, parent->shared.row().get(), parent->scope};
+        return {kind, parent->shared().row().get(), parent->scope()};
     return {kind, nullptr, row.id()};
 }
 
@@ -134,7 +134,7 @@ std::optional<Block> blockOf(const AgendaSectionItem& item, qsizetype first, qsi
     if (count == 0)
         return block;
     block.header = TaskListSectionRules::hasHeader(item.section) ? 1 : 0;
-    block.rows = item.section.isCollapsed ? 0 : qsizetype(item.section.rows.size());
+    block.rows = item.section->isCollapsed ? 0 : qsizetype(item.section->rows.size());
     block.events = count - block.header - block.rows;
     if (block.events < 0)
         return std::nullopt;
@@ -219,7 +219,7 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
         const AgendaSectionItem& was = basis.items[at];
         const AgendaSectionItem& item = items[at];
         const Section& section = item.section;
-        if (was.section.id != section.id || !sameFrame(was.section, section) || !sameItem(was, item))
+        if (was.section->id != section.id || !sameFrame(was.section, section) || !sameItem(was, item))
             return std::nullopt;
         const qsizetype count = basis.lineCounts[at];
         if (!AgendaSectionItem::isShown(item)) {
@@ -231,12 +231,12 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
         if (count == 0 || !block)
             return std::nullopt;
         if (block->header &&
-            (was.section.matchingCount != section.matchingCount || dirty.holdsHeader(section)))
+            (was.section->matchingCount != section.matchingCount || dirty.holdsHeader(section)))
             changes.push_back(TaskListRows::Change{
                 int(block->first), std::make_shared<const TaskListEntry>(*maker.header(section))});
         if (section.isCollapsed)
             continue;
-        const std::vector<ListRow>& oldRows = was.section.rows;
+        const std::vector<ListRow>& oldRows = was.section->rows;
         const std::vector<ListRow>& newRows = section.rows;
         if (oldRows.size() != newRows.size())
             return std::nullopt;
@@ -332,7 +332,7 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             const std::optional<Block> block =
                 blockOf(shown, firstLines[size_t(item)], basis.lineCounts[size_t(item)]);
             const qsizetype row = at - (block ? block->first + block->header + block->events : 0);
-            if (!block || row < 0 || row >= block->rows || shown.section.rows[size_t(row)].id() != lineId)
+            if (!block || row < 0 || row >= block->rows || shown.section->rows[size_t(row)].id() != lineId)
                 return std::nullopt;
             changes.push_back(TaskListRows::Change{
                 int(at), std::make_shared<const TaskListEntry>(maker.row(shown.section, row))});
@@ -394,7 +394,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
     std::vector<qsizetype> firstLines(basis.items.size());
     qsizetype first = 0;
     for (size_t at = 0; at < basis.items.size(); ++at) {
-        beforeAt.insert(basis.items[at].section.id, at);
+        beforeAt.insert(basis.items[at].section->id, at);
         firstLines[at] = first;
         first += basis.lineCounts[at];
     }
@@ -428,7 +428,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
     counts.reserve(items.size());
     for (const AgendaSectionItem& item : items) {
         const size_t start = next.size();
-        const auto found = beforeAt.constFind(item.section.id);
+        const auto found = beforeAt.constFind(item.section->id);
         std::optional<Block> old;
         const AgendaSectionItem* was = nullptr;
         if (found != beforeAt.cend()) {
@@ -447,8 +447,8 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
         // The header, when it reads otherwise.
         if (TaskListSectionRules::hasHeader(section)) {
             const qsizetype current = oldShown && old->header ? old->first : -1;
-            if (current >= 0 && sameSection && was->section.rows.size() == section.rows.size() &&
-                was->section.matchingCount == section.matchingCount && !dirty.holdsHeader(section))
+            if (current >= 0 && sameSection && was->section->rows.size() == section.rows.size() &&
+                was->section->matchingCount == section.matchingCount && !dirty.holdsHeader(section))
                 keep(current);
             else
                 fresh(*maker.header(section), current);
@@ -474,7 +474,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             const qsizetype rowsAt = oldShown ? old->first + old->header + old->events : 0;
             const std::vector<ListRow> none;
             const std::vector<ListRow>& oldRows =
-                oldShown && !was->section.isCollapsed ? was->section.rows : none;
+                oldShown && !was->section->isCollapsed ? was->section->rows : none;
             const std::vector<ListRow>& newRows = section.rows;
             const qsizetype oldCount = qsizetype(oldRows.size());
             const qsizetype newCount = qsizetype(newRows.size());

@@ -43,7 +43,6 @@ TaskListReader::Reading TaskListReader::read(TaskRowLayout layout,
     WindowNavigation& navigation = context_.navigation();
     std::shared_ptr<const ListModel> shared =
         model_ ? std::make_shared<const ListModel>(model_()) : context_.pages().sharedListModel(page_);
-    const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{context_.store(), context_.calendar()};
     context.page = navigation.item(page_);
@@ -72,18 +71,18 @@ TaskListReader::Reading TaskListReader::read(TaskRowLayout layout,
     const Source itemsSource{shared.get(), agendaSerial_, today, key};
     const bool reused = basis_ && whole && !items_ && shared == current_ && basisItems_ == itemsSource;
     std::vector<AgendaSectionItem> built;
-    // The sections are copied into the items once, by whichever way the page makes them.
+    // The items share the model's sections, by whichever way the page makes them.
     if (!reused) {
         if (items_) {
-            built = items_(model);
+            built = items_(shared);
         } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
             built = AgendaSectionItem::merged(
-                model.sections,
+                shared,
                 AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
                                               today, context_.calendar()),
                 today);
         } else {
-            built = AgendaSectionItem::plain(model.sections);
+            built = AgendaSectionItem::plain(shared);
             // Today's events stand first, in a block of their own without a header.
             const auto found =
                 context.page == SidebarItem::list(GtdList::today) ? agenda_.find(today) : agenda_.end();

@@ -25,7 +25,8 @@ class CommandContext;
 class TaskListReader {
 public:
     using ModelSource = std::function<ListModel()>;
-    using ItemsSource = std::function<std::vector<AgendaSectionItem>(const ListModel&)>;
+    using ItemsSource =
+        std::function<std::vector<AgendaSectionItem>(const std::shared_ptr<const ListModel>&)>;
 
     // What the basis's items were made of when they were made whole: the model, the calendar's
     // agenda as it stood, the day and the list's identity.

@@ -102,7 +102,7 @@ public:
     // the page's list model; without header drops, rows that take no drops leave headers none either.
     struct PageSource {
         std::function<ListModel()> model{};
-        std::function<std::vector<AgendaSectionItem>(const ListModel&)> items{};
+        std::function<std::vector<AgendaSectionItem>(const std::shared_ptr<const ListModel>&)> items{};
         std::function<std::optional<DropTarget>(const QString& sectionId)> headerDrop{};
         bool rowsAcceptDrops = true;
     };

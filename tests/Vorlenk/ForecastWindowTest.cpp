@@ -120,7 +120,7 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     EXPECT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
     QStringList sections;
     for (const AgendaSectionItem& item : page.items())
-        sections << item.section.id;
+        sections << item.section->id;
     EXPECT_EQ(sections, (QStringList{"day:2024-06-03", "day:2024-06-04", "events-day:2024-06-06"}));
     ASSERT_NE(item(QStringLiteral("calendar-event-lunch")), nullptr);
     ASSERT_NE(item(QStringLiteral("forecast-timeline-event-2024-06-06")), nullptr);

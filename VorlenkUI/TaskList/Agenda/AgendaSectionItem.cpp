@@ -14,36 +14,10 @@ std::optional<DateBucket> bucketOf(const ListModel::Section& section) {
         return group->bucket;
     return std::nullopt;
 }
-} // namespace
 
-std::optional<DayRange> AgendaSectionItem::upcomingRange(const DayDate& today,
-                                                         const std::optional<DayRange>& window) {
-    if (!window || window->upper < today)
-        return std::nullopt;
-    return DayRange{today, window->upper};
-}
-
-QHash<DateBucket, std::vector<AgendaRow>>
-AgendaSectionItem::bucketRows(const std::map<DayDate, std::vector<AgendaRow>>& agenda,
-                              const std::optional<DayRange>& range, const DayDate& today,
-                              const Calendar& calendar) {
-    if (!range)
-        return {};
-    return AgendaMerge::buckets(agenda, *range, today, calendar);
-}
-
-std::vector<AgendaSectionItem> AgendaSectionItem::plain(const std::vector<ListModel::Section>& sections) {
-    std::vector<AgendaSectionItem> items;
-    items.reserve(sections.size());
-    for (const ListModel::Section& section : sections)
-        items.push_back(AgendaSectionItem{section});
-    return items;
-}
-
-std::vector<AgendaSectionItem>
-AgendaSectionItem::merged(const std::vector<ListModel::Section>& sections,
-                          const QHash<DateBucket, std::vector<AgendaRow>>& buckets, const DayDate& today) {
-    std::vector<AgendaSectionItem> items = plain(sections);
+std::vector<AgendaSectionItem> mergedInto(std::vector<AgendaSectionItem> items,
+                                          const QHash<DateBucket, std::vector<AgendaRow>>& buckets,
+                                          const DayDate& today) {
     if (buckets.isEmpty())
         return items;
     const auto showsDay = [](const DateBucket& bucket) {
@@ -83,6 +57,51 @@ AgendaSectionItem::merged(const std::vector<ListModel::Section>& sections,
         items.insert(items.begin() + AgendaMerge::insertionIndex(bucket, placed, today), std::move(item));
     }
     return items;
+}
+} // namespace
+
+std::optional<DayRange> AgendaSectionItem::upcomingRange(const DayDate& today,
+                                                         const std::optional<DayRange>& window) {
+    if (!window || window->upper < today)
+        return std::nullopt;
+    return DayRange{today, window->upper};
+}
+
+QHash<DateBucket, std::vector<AgendaRow>>
+AgendaSectionItem::bucketRows(const std::map<DayDate, std::vector<AgendaRow>>& agenda,
+                              const std::optional<DayRange>& range, const DayDate& today,
+                              const Calendar& calendar) {
+    if (!range)
+        return {};
+    return AgendaMerge::buckets(agenda, *range, today, calendar);
+}
+
+std::vector<AgendaSectionItem> AgendaSectionItem::plain(const std::vector<ListModel::Section>& sections) {
+    std::vector<AgendaSectionItem> items;
+    items.reserve(sections.size());
+    for (const ListModel::Section& section : sections)
+        items.push_back(AgendaSectionItem{section});
+    return items;
+}
+
+std::vector<AgendaSectionItem> AgendaSectionItem::plain(const std::shared_ptr<const ListModel>& model) {
+    std::vector<AgendaSectionItem> items;
+    items.reserve(model->sections.size());
+    for (size_t index = 0; index < model->sections.size(); ++index)
+        items.push_back(AgendaSectionItem{SharedSection(model, index)});
+    return items;
+}
+
+std::vector<AgendaSectionItem>
+AgendaSectionItem::merged(const std::shared_ptr<const ListModel>& model,
+                          const QHash<DateBucket, std::vector<AgendaRow>>& buckets, const DayDate& today) {
+    return mergedInto(plain(model), buckets, today);
+}
+
+std::vector<AgendaSectionItem>
+AgendaSectionItem::merged(const std::vector<ListModel::Section>& sections,
+                          const QHash<DateBucket, std::vector<AgendaRow>>& buckets, const DayDate& today) {
+    return mergedInto(plain(sections), buckets, today);
 }
 
 bool AgendaSectionItem::isShown(const AgendaSectionItem& item) {

@@ -5,9 +5,11 @@
 #include "VorlenkCore/Dates/DayRange.h"
 #include "VorlenkCore/Lists/Agenda/AgendaRow.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/ListModel/SharedSection.h"
 
 #include <QHash>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,9 +17,10 @@ namespace vorlenk {
 
 // One section of a page as its list shows it, with the calendar events that belong under it: the rows
 // of its date bucket on the Upcoming page, none elsewhere. An events-only item stands for a bucket that
-// has events but no tasks. Identified by its section's id.
+// has events but no tasks. Identified by its section's id. The section is the model's own where the item
+// is made from a shared model, so a page's items do not hold its rows a second time.
 struct AgendaSectionItem {
-    ListModel::Section section;
+    SharedSection section;
     std::vector<AgendaRow> events{};
     // The events name their day (a bucket of more than one day).
     bool showsDay = false;
@@ -35,10 +38,17 @@ struct AgendaSectionItem {
     // the bucket is one day), and for each bucket with events but no section an events-only item
     // ("events-" and the bucket's id) where the agenda merge places it, in bucket order. With no events
     // the sections come back as they are.
+    // The items share the model's sections.
+    static std::vector<AgendaSectionItem> merged(const std::shared_ptr<const ListModel>& model,
+                                                 const QHash<DateBucket, std::vector<AgendaRow>>& buckets,
+                                                 const DayDate& today);
     static std::vector<AgendaSectionItem> merged(const std::vector<ListModel::Section>& sections,
                                                  const QHash<DateBucket, std::vector<AgendaRow>>& buckets,
                                                  const DayDate& today);
-    // One item per section, without events: every page but Upcoming with its calendar on.
+    // One item per section, without events: every page but Upcoming with its calendar on. The items share
+    // the model's sections.
+    static std::vector<AgendaSectionItem> plain(const std::shared_ptr<const ListModel>& model);
+    // The same of sections no model holds, each copied into an item.
     static std::vector<AgendaSectionItem> plain(const std::vector<ListModel::Section>& sections);
     // What the list shows: all but flat and loose-tag sections that are collapsed or empty and carry no
     // events; empty sections of every other kind stay.

@@ -59,7 +59,7 @@ public:
     static QStringList ids(const std::vector<AgendaSectionItem>& items) {
         QStringList out;
         for (const AgendaSectionItem& item : items)
-            out << item.section.id + (item.events.empty() ? QString() : QStringLiteral("+events"));
+            out << item.section->id + (item.events.empty() ? QString() : QStringLiteral("+events"));
         return out;
     }
 };

@@ -88,7 +88,7 @@ TEST(AgendaSectionItemTest, EventsJoinTheirDaysSectionOrStandAloneInBucketOrder)
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(expected[i].id.toStdString());
-        EXPECT_EQ(items[i].section.id, expected[i].id);
+        EXPECT_EQ(items[i].section->id, expected[i].id);
         EXPECT_EQ(qsizetype(items[i].events.size()), expected[i].events);
         EXPECT_EQ(items[i].showsDay, expected[i].showsDay);
         EXPECT_EQ(items[i].eventsOnly, expected[i].eventsOnly);

@@ -99,10 +99,10 @@ TEST(FirstFrameGateTest, AgendaItemsKeepTheirEventsAndFlatListsCutAtEighty) {
     FirstFrameGate gate;
     const std::vector<AgendaSectionItem> kept = gate.cut(items, QStringLiteral("0"));
     ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[0].section.rows.size(), 70u);
-    EXPECT_EQ(kept[1].section.rows.size(), 10u);
-    EXPECT_EQ(kept[1].section.rows.front().id(), items[1].section.rows.front().id());
-    EXPECT_EQ(kept[1].section.rows.back().id(), items[1].section.rows[9].id());
+    EXPECT_EQ(kept[0].section->rows.size(), 70u);
+    EXPECT_EQ(kept[1].section->rows.size(), 10u);
+    EXPECT_EQ(kept[1].section->rows.front().id(), items[1].section->rows.front().id());
+    EXPECT_EQ(kept[1].section->rows.back().id(), items[1].section->rows[9].id());
     EXPECT_EQ(kept[1].events.size(), 2u);
     EXPECT_TRUE(kept[1].showsDay);
     EXPECT_TRUE(gate.markShown(QStringLiteral("0")));
@@ -113,6 +113,36 @@ TEST(FirstFrameGateTest, AgendaItemsKeepTheirEventsAndFlatListsCutAtEighty) {
     EXPECT_EQ(flat.cutFlat(std::vector<int>(81, 1), QStringLiteral("0")).size(), 80u);
     EXPECT_TRUE(flat.markShown(QStringLiteral("0")));
     EXPECT_EQ(flat.cutFlat(std::vector<int>(81, 1), QStringLiteral("0")).size(), 81u);
+}
+
+// Items read a shared model's own sections: a first frame cut short gives the cut item a section of its
+// own, every field but the rows the model's, and leaves the model's sections whole for the page shown
+// in full afterwards.
+TEST(FirstFrameGateTest, CuttingItemsOfASharedModelLeavesTheModelWhole) {
+    ListModel built;
+    built.sections = sectionsOf({70, 30, 5});
+    ListModel::Section& second = built.sections[1];
+    second.kind = ListModel::SectionKind::todayDue();
+    second.containerKey = ContainerKey::dateGroup(1);
+    second.showsRowContext = true;
+    second.viewList = GtdList::today;
+    second.statusGroup = StatusGroupID::active;
+    second.acceptsGroupDrops = false;
+    second.matchingCount = 12;
+    const auto model = std::make_shared<const ListModel>(built);
+    const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model);
+    ASSERT_EQ(items, AgendaSectionItem::plain(built.sections));
+    EXPECT_EQ(&*items[1].section, &model->sections[1]);
+
+    FirstFrameGate gate;
+    const std::vector<AgendaSectionItem> kept = gate.cut(items, QStringLiteral("0"));
+    EXPECT_EQ(*model, built);
+    EXPECT_EQ(sizesOf(model->sections), (std::vector<int>{70, 30, 5}));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(&*kept[0].section, &model->sections[0]);
+    ListModel::Section leading = built.sections[1];
+    leading.rows.resize(10);
+    EXPECT_EQ(*kept[1].section, leading);
 }
 
 // Runs the loop until it has gone idle once: the first frame is out then.

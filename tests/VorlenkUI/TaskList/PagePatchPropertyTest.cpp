@@ -158,7 +158,9 @@ std::vector<bool> heldThroughStore(const ListModel& model, const WorkspaceStore&
         for (const ListRow& row : section.rows)
             std::visit(
                 [&](const auto& value) {
-                    if constexpr (std::is_same_v<decltype(value.shared), SharedTask>)
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, ListRow::ContextParent>)
+                        held.push_back(store.isLiveRow(value.shared().row()));
+                    else if constexpr (std::is_same_v<decltype(value.shared), SharedTask>)
                         held.push_back(store.isLiveRow(value.shared.row()));
                 },
                 row.value);
@@ -335,7 +337,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 context.openTask = window.openTask;
                 context.closingEditor = window.closingEditor;
                 context.closedEditor = window.closedEditor;
-                std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model->sections);
+                std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model);
                 std::vector<qsizetype> freshCounts;
                 const std::vector<TaskListEntry> expected =
                     TaskListEntries::build(AgendaSectionItem::plain(fresh.sections), context, &freshCounts);
