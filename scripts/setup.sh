@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config clang-format
+  # The Release program is linked with LLD, which lays out the code a start runs together.
+  lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   # lrelease, which compiles the English plural forms of the counted texts.
   qt6-l10n-tools
