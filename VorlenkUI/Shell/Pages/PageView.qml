@@ -23,7 +23,8 @@ Item {
     objectName: page.identifier
     visible: page.shown
     // The page has been on screen: what only a shown page needs is made from then on, and kept.
-    property bool shownOnce: false
+    // Bound until then, so that a page made on screen makes them with itself rather than just after.
+    property bool shownOnce: page.shown
     readonly property bool pageShown: page.shown
     onPageShownChanged: if (pageShown) shownOnce = true
     Component.onCompleted: if (pageShown) shownOnce = true
