@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -22,6 +24,7 @@ public:
     DatabaseValue(double value) : storage_(value) {}
     DatabaseValue(QString value) : storage_(std::move(value)) {}
     DatabaseValue(const char* value) : storage_(QString::fromUtf8(value)) {}
+    DatabaseValue(const IdText& value) : storage_(value.toString()) {}
     DatabaseValue(QByteArray value) : storage_(std::move(value)) {}
     template <typename T> DatabaseValue(const std::optional<T>& value) : storage_(nullptr) {
         if (value)

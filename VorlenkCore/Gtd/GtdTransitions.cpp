@@ -12,9 +12,9 @@ size_t qHash(const ViewContext& context, size_t seed) {
     seed =
         qHashMulti(seed, context.activeList.has_value(), context.activeList ? int(*context.activeList) : -1);
     seed = qHashMulti(seed, context.selectedProjectId.has_value(),
-                      context.selectedProjectId ? context.selectedProjectId->rawValue : QString());
+                      context.selectedProjectId ? context.selectedProjectId->rawValue : IdText());
     return qHashMulti(seed, context.selectedAreaId.has_value(),
-                      context.selectedAreaId ? context.selectedAreaId->rawValue : QString());
+                      context.selectedAreaId ? context.selectedAreaId->rawValue : IdText());
 }
 
 TaskPatch applyStatus(GtdStatus status, const std::optional<DayDate>& currentStartDate,

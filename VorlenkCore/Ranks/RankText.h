@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
 #include "VorlenkCore/Ranks/RankError.h"
 #include "VorlenkCore/Values/RankBucket.h"
 
 #include <QString>
+#include <concepts>
 
 namespace vorlenk {
 
@@ -30,6 +32,14 @@ RankError quotedNotARankError(const QString& text);
 int compareUtf8(QStringView a, QStringView b);
 inline bool utf8Less(QStringView a, QStringView b) {
     return compareUtf8(a, b) < 0;
+}
+// The same order of identifiers, which hold their UTF-8 already; texts never convert to one for it.
+template <std::same_as<IdText> Text> int compareUtf8(const Text& a, const Text& b) {
+    const auto order = a <=> b;
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+template <std::same_as<IdText> Text> bool utf8Less(const Text& a, const Text& b) {
+    return a < b;
 }
 
 } // namespace vorlenk

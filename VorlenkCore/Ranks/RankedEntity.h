@@ -15,7 +15,7 @@ namespace vorlenk {
 inline const QString& rankIdText(const QString& id) {
     return id;
 }
-template <class Record> const QString& rankIdText(const ID<Record>& id) {
+template <class Record> const IdText& rankIdText(const ID<Record>& id) {
     return id.rawValue;
 }
 

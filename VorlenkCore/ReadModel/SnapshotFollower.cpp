@@ -276,7 +276,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         const std::set<qint64>& rowids = changes.rowsOf(taskTable);
         TaskIdsByRowid& idsByRowid = taskIdsByRowid();
         for (const qint64 rowid : rowids) {
-            if (std::optional<QString> id = idsByRowid.take(rowid)) {
+            if (std::optional<IdText> id = idsByRowid.take(rowid)) {
                 reread.insert(*id);
                 held.insert(*id);
             }

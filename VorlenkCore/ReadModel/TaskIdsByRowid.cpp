@@ -73,31 +73,31 @@ std::optional<std::size_t> TaskIdsByRowid::slot(qint64 rowid) const {
     return std::nullopt;
 }
 
-const QString* TaskIdsByRowid::find(qint64 rowid) const {
+const IdText* TaskIdsByRowid::find(qint64 rowid) const {
     if (const auto at = slot(rowid))
         return held_[*at] ? &run_[*at] : nullptr;
     const auto it = outside_.constFind(rowid);
     return it == outside_.cend() ? nullptr : &*it;
 }
 
-std::optional<QString> TaskIdsByRowid::take(qint64 rowid) {
+std::optional<IdText> TaskIdsByRowid::take(qint64 rowid) {
     if (const auto at = slot(rowid)) {
         if (!held_[*at])
             return std::nullopt;
         held_[*at] = false;
         --size_;
-        return std::exchange(run_[*at], QString());
+        return std::exchange(run_[*at], IdText());
     }
     const auto it = outside_.find(rowid);
     if (it == outside_.end())
         return std::nullopt;
-    QString id = std::move(*it);
+    IdText id = std::move(*it);
     outside_.erase(it);
     --size_;
     return id;
 }
 
-void TaskIdsByRowid::insert(qint64 rowid, QString id) {
+void TaskIdsByRowid::insert(qint64 rowid, IdText id) {
     if (run_.empty())
         first_ = rowid;
     else if (!slot(rowid) && distance(first_, rowid) - run_.size() >= reach) {

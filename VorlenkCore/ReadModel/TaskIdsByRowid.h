@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
+
 #include <QHash>
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 #include <utility>
@@ -16,18 +17,18 @@ namespace vorlenk {
 // with whatever they were given from.
 class TaskIdsByRowid {
 public:
-    using Entry = std::pair<qint64, QString>;
+    using Entry = std::pair<qint64, IdText>;
 
     TaskIdsByRowid() = default;
     // The map of the rows read in parts, each rowid once, in any order; the parts are used up.
     static TaskIdsByRowid of(std::vector<std::vector<Entry>>&& parts);
 
     // The id at the rowid, null when none is held.
-    const QString* find(qint64 rowid) const;
+    const IdText* find(qint64 rowid) const;
     // Takes the id at the rowid out, none when none was held.
-    std::optional<QString> take(qint64 rowid);
+    std::optional<IdText> take(qint64 rowid);
     // Holds `id` at the rowid, in place of any id held there.
-    void insert(qint64 rowid, QString id);
+    void insert(qint64 rowid, IdText id);
     void clear() { *this = {}; }
 
     qsizetype size() const { return size_; }
@@ -35,7 +36,7 @@ public:
     qsizetype inRun() const { return size_ - qsizetype(outside_.size()); }
     qsizetype outsideRun() const { return outside_.size(); }
     // The bytes held for the run: the slots reserved, with the gaps in it.
-    std::size_t runBytes() const { return run_.capacity() * sizeof(QString) + held_.capacity() / 8; }
+    std::size_t runBytes() const { return run_.capacity() * sizeof(IdText) + held_.capacity() / 8; }
 
 private:
     // The slot of the rowid in the run, none when the run does not reach it.
@@ -44,10 +45,10 @@ private:
     void stretchTo(qint64 rowid);
 
     qint64 first_ = 0;
-    std::vector<QString> run_;
+    std::vector<IdText> run_;
     // Which slots of the run hold an id: a rowid may hold any text, even none.
     std::vector<bool> held_;
-    QHash<qint64, QString> outside_;
+    QHash<qint64, IdText> outside_;
     qsizetype size_ = 0;
 };
 

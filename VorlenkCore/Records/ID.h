@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Util/IdText.h"
 #include "Platform/Util/SharedOptional.h"
 
 #include <QHash>
@@ -14,17 +15,18 @@ namespace vorlenk {
 // identifiers need not be UUIDs, so it wraps the text rather than a QUuid. Record only keeps
 // identifiers of different record kinds apart at compile time.
 template <class Record> struct ID {
-    QString rawValue;
+    IdText rawValue;
 
     ID() = default;
-    explicit ID(QString raw) : rawValue(std::move(raw)) {}
+    explicit ID(const QString& raw) : rawValue(raw) {}
+    explicit ID(IdText raw) : rawValue(std::move(raw)) {}
     // Literals convert directly, as identifiers are written in code and tests.
-    ID(const char* raw) : rawValue(QString::fromUtf8(raw)) {}
+    ID(const char* raw) : rawValue(raw) {}
 
     // A fresh random UUID text in lower case, for records made on this machine.
     static ID generate() { return ID(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower()); }
 
-    const QString& description() const { return rawValue; }
+    QString description() const { return rawValue.toString(); }
 
     bool operator==(const ID& other) const = default;
 };
@@ -38,7 +40,7 @@ template <class Record> size_t qHash(const ID<Record>& id, size_t seed = 0) {
 
 // One JSON string holding the text; any string reads.
 template <class Record> struct JsonCodec<ID<Record>> {
-    static JsonValue encode(const ID<Record>& id) { return id.rawValue; }
+    static JsonValue encode(const ID<Record>& id) { return id.rawValue.toString(); }
     static ID<Record> decode(const JsonValue& json, const QString& path) {
         return ID<Record>(JsonCodec<QString>::decode(json, path));
     }

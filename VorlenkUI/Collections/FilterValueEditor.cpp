@@ -89,7 +89,7 @@ FilterValueEditor::projectChoices(const WorkspaceStore& store, const std::option
     const auto add = [&](const std::vector<Project>& projects) {
         for (const Project& project : projects) {
             const std::optional<Project> found = store.project(project.id);
-            choices.push_back({project.id.rawValue, found ? found->name : project.id.rawValue});
+            choices.push_back({project.id.rawValue, found ? found->name : project.id.rawValue.toString()});
         }
     };
     add(store.projects(std::nullopt));
@@ -104,7 +104,7 @@ std::vector<FilterValueEditor::Choice> FilterValueEditor::areaChoices(const Work
     std::vector<Choice> choices{{std::nullopt, noneTitle()}};
     for (const Area& area : store.areas()) {
         const std::optional<Area> found = store.area(area.id);
-        choices.push_back({area.id.rawValue, found ? found->name : area.id.rawValue});
+        choices.push_back({area.id.rawValue, found ? found->name : area.id.rawValue.toString()});
     }
     addMissing(choices, stored);
     return choices;

@@ -41,7 +41,7 @@ public:
 
     std::optional<ID<Area>> area() const { return area_; }
     bool shown() const { return area_.has_value(); }
-    QString areaKey() const { return area_ ? area_->rawValue : QString(); }
+    QString areaKey() const { return area_ ? area_->rawValue.toString() : QString(); }
     QString cue() const { return cue_; }
     static QString title();
     static QString hint();

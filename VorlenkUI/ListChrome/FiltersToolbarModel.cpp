@@ -370,7 +370,7 @@ void FiltersToolbarModel::openList(FilterPickerKind kind) {
         for (const Tag& tag : store.tags()) {
             if (!choices.tagIds.contains(tag.id))
                 continue;
-            PickerListEntry entry{tag.id.rawValue, tag.name};
+            PickerListEntry entry{tag.id.rawValue.toString(), tag.name};
             entry.dot = TagColors::color(tag);
             entry.startsGroup = first;
             first = false;

@@ -112,8 +112,8 @@ size_t qHash(const ListModel& model, size_t seed) {
     seed = qHashMulti(seed, model.title, model.glyph);
     for (const ListModel::Section& section : model.sections)
         seed = qHash(section, seed);
-    return qHashMulti(seed, model.createContext, model.projectId ? model.projectId->rawValue : QString(),
-                      model.areaId ? model.areaId->rawValue : QString());
+    return qHashMulti(seed, model.createContext, model.projectId ? model.projectId->rawValue : IdText(),
+                      model.areaId ? model.areaId->rawValue : IdText());
 }
 
 } // namespace vorlenk

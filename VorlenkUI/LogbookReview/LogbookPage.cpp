@@ -23,7 +23,7 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
     QVariantList out;
     for (const LogbookManifestEntry& entry : entries)
         out << QVariantMap{
-            {QStringLiteral("id"), entry.task.id.rawValue},
+            {QStringLiteral("id"), entry.task.id.rawValue.toString()},
             // The title as stored: an untitled task reads as nothing here.
             {QStringLiteral("title"), entry.task.title},
             {QStringLiteral("outOfRange"), entry.isOutOfRange},

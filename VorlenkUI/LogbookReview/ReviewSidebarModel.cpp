@@ -143,7 +143,8 @@ void ReviewSidebarModel::refresh() {
                 {QStringLiteral("accessibleName"),
                  QStringList{line.project.name, ReviewTexts::title(line.group), relative}.join(
                      QStringLiteral(", "))},
-                {QStringLiteral("identifier"), QStringLiteral("review-row-") + line.project.id.rawValue},
+                {QStringLiteral("identifier"),
+                 QStringLiteral("review-row-") + line.project.id.rawValue.toString()},
                 {QStringLiteral("markIdentifier"),
                  QStringLiteral("review-row-mark-reviewed-") + line.project.id.rawValue},
                 {QStringLiteral("selected"), selected == line.project.id},

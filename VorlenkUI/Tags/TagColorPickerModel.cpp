@@ -56,7 +56,7 @@ std::optional<Tag> TagColorPickerModel::tag() const {
 
 QString TagColorPickerModel::tagId() const {
     const std::optional<Tag> shown = tag();
-    return shown ? shown->id.rawValue : QString();
+    return shown ? shown->id.rawValue.toString() : QString();
 }
 
 QString TagColorPickerModel::tagName() const {

@@ -36,7 +36,7 @@ std::vector<SidebarMenuEntry> TagMenuItems::entries(const TagTree& tree, const I
             move.submenu.push_back(SidebarMenuEntry::separator());
             continue;
         }
-        const QString parent = entry.parentId ? entry.parentId->rawValue : QString();
+        const QString parent = entry.parentId ? entry.parentId->rawValue.toString() : QString();
         SidebarMenuEntry target;
         target.command = movePrefix + parent;
         target.title = entry.title;

@@ -54,7 +54,7 @@ QVariant TagsSidebarModel::data(const QModelIndex& index, int role) const {
     case keyRole:
         return row.key;
     case tagIdRole:
-        return row.tagId.rawValue;
+        return row.tagId.rawValue.toString();
     case nameRole:
         return row.name;
     case kindRole:

@@ -23,7 +23,9 @@ public:
 
     const std::optional<ID<Tag>>& colourPickerTagId() const { return colourPickerTagId_; }
     void setColourPickerTagId(const std::optional<ID<Tag>>& id);
-    QString colourPickerTag() const { return colourPickerTagId_ ? colourPickerTagId_->rawValue : QString(); }
+    QString colourPickerTag() const {
+        return colourPickerTagId_ ? colourPickerTagId_->rawValue.toString() : QString();
+    }
     void setColourPickerTag(const QString& id);
 
     WorkspaceStore& store() const { return *store_; }

@@ -181,7 +181,7 @@ QVariant ReminderSection::data(const QModelIndex& index, int role) const {
     const Reminder& reminder = rows_[size_t(index.row())];
     switch (role) {
     case IdRole:
-        return reminder.id.rawValue;
+        return reminder.id.rawValue.toString();
     case DateRole:
         return dates_.value(reminder.id);
     case DateTextRole:

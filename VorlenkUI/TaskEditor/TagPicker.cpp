@@ -46,7 +46,7 @@ QVariantMap TagPicker::chip(const Tag& tag, bool removable) const {
     QVariantMap map =
         TagChipStyle::make(tag, false, removable, DisplayAccessibility::current().increaseContrast, palette)
             .toVariant();
-    map.insert(QStringLiteral("id"), tag.id.rawValue);
+    map.insert(QStringLiteral("id"), tag.id.rawValue.toString());
     return map;
 }
 

@@ -127,7 +127,7 @@ QVariantList TaskEditor::tagChips() const {
         QVariantMap chip =
             TagChipStyle::make(tag, false, true, DisplayAccessibility::current().increaseContrast, palette)
                 .toVariant();
-        chip.insert(QStringLiteral("id"), tag.id.rawValue);
+        chip.insert(QStringLiteral("id"), tag.id.rawValue.toString());
         chips.append(chip);
     }
     return chips;

@@ -60,7 +60,7 @@ QString shadeName(const std::optional<GroupShade::Position>& shade) {
 QVariantMap TaskListEntry::toVariant() const {
     QVariantMap map{
         {QStringLiteral("id"), id},
-        {QStringLiteral("taskId"), taskId ? taskId->rawValue : QString()},
+        {QStringLiteral("taskId"), taskId ? taskId->rawValue.toString() : QString()},
         {QStringLiteral("kind"), kindName(kind)},
         {QStringLiteral("sectionId"), sectionId},
         {QStringLiteral("leadingInset"), leadingInset},

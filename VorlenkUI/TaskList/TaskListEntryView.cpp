@@ -34,7 +34,7 @@ QString TaskListEntryView::id() const {
 }
 
 QString TaskListEntryView::taskId() const {
-    return entry().taskId ? entry().taskId->rawValue : QString();
+    return entry().taskId ? entry().taskId->rawValue.toString() : QString();
 }
 
 QString TaskListEntryView::sectionId() const {
@@ -94,7 +94,7 @@ QString TaskListEntryView::accessibleValue() const {
 }
 
 QString TaskListEntryView::foldParent() const {
-    return entry().foldParent ? entry().foldParent->rawValue : QString();
+    return entry().foldParent ? entry().foldParent->rawValue.toString() : QString();
 }
 
 QString TaskListEntryView::rowIdentifier() const {

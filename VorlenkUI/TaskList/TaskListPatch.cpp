@@ -319,7 +319,7 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
         // Every line showing the task carries its id: its own row, or its logged row. A line that
         // shows it under another id (the parent over a tagged page's rows) is not looked up so.
         int found = 0;
-        for (const QString& lineId : {id.rawValue, QStringLiteral("logged-") + id.rawValue}) {
+        for (const QString& lineId : {id.rawValue.toString(), QStringLiteral("logged-") + id.rawValue}) {
             const TaskListEntry* line = rows.find(lineId);
             if (!line || line->taskId != id)
                 continue;

@@ -153,7 +153,7 @@ QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, con
         if (const std::optional<Area> area = context_.store().area(*project.areaId))
             caption = area->name;
     QVariantMap part{
-        {QStringLiteral("id"), QStringLiteral("project:") + project.id.rawValue},
+        {QStringLiteral("id"), QStringLiteral("project:") + project.id.rawValue.toString()},
         {QStringLiteral("symbol"),
          project.isCompleted ? QStringLiteral("circle.circle.fill") : QStringLiteral("circle.circle")},
         // The name as stored: an unnamed project reads as nothing here.

@@ -140,8 +140,8 @@ TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWi
     });
     stores->account()->reloadWorkspace();
     open();
-    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
-    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
+    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue.toString();
     const auto shown = [&](const QString& name) {
         QQuickItem* row = WindowDriver::find(view()->contentItem(), name);
         return row && row->isVisible();

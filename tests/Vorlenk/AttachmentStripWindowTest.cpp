@@ -77,7 +77,8 @@ public:
     }
     void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
     void openEditor(const ID<TaskItem>& id = bank) {
-        QQuickItem* row = WindowDriver::waitFor(window->window(), QStringLiteral("line-") + id.rawValue);
+        QQuickItem* row =
+            WindowDriver::waitFor(window->window(), QStringLiteral("line-") + id.rawValue.toString());
         ASSERT_NE(row, nullptr);
         WindowDriver::waitAtRest(row);
         QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier,
@@ -123,7 +124,7 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     const std::vector<Attachment> before = rows();
     ASSERT_EQ(before.size(), 2u);
     for (const Attachment& a : before)
-        EXPECT_NE(editorItem(QStringLiteral("attachment-tile-") + a.id.rawValue), nullptr)
+        EXPECT_NE(editorItem(QStringLiteral("attachment-tile-") + a.id.rawValue.toString()), nullptr)
             << a.filename.toStdString();
     // The editor's strip has no add control of its own, and no banner is up.
     EXPECT_EQ(WindowDriver::find(strip, QStringLiteral("attachment-add"))->isVisible(), false);
@@ -139,7 +140,7 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     screen(QStringLiteral("attachments-editor-strip"));
 
     // The remove button shows under the pointer only.
-    QQuickItem* tile = editorItem(QStringLiteral("attachment-tile-") + before[0].id.rawValue);
+    QQuickItem* tile = editorItem(QStringLiteral("attachment-tile-") + before[0].id.rawValue.toString());
     QQuickItem* remove = WindowDriver::find(tile, QStringLiteral("attachment-remove"));
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->isVisible());
@@ -150,8 +151,8 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     ASSERT_TRUE(waitUntil([&] { return rows().size() == 1; }));
     EXPECT_EQ(rows().front().filename, QStringLiteral("questions.txt"));
     ASSERT_TRUE(waitUntil([&] {
-        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") + before[0].id.rawValue) ==
-               nullptr;
+        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") +
+                                             before[0].id.rawValue.toString()) == nullptr;
     }));
 
     // A file dropped on the editor from another application joins them.
@@ -212,7 +213,7 @@ TEST_F(AttachmentStripWindowTest, TheBarsAttachControlAttachesThePickedFile) {
     ASSERT_TRUE(waitUntil([&] { return rows().size() == 3; }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(rows().back().filename, QStringLiteral("receipt.txt"));
-    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue.toString()), nullptr);
     screen(QStringLiteral("attachments-editor-bar-attach"));
 
     // The keyboard reaches it too; a cancelled picker leaves the tiles as they are.
@@ -261,7 +262,7 @@ TEST_F(AttachmentStripWindowTest, AFilePickedInADialogThatTookTheKeyboardJoinsTh
     ASSERT_TRUE(waitUntil([&] { return rows().size() == 3; }));
     EXPECT_EQ(rows().back().filename, QStringLiteral("receipt.txt"));
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
-    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue.toString()), nullptr);
 
     // The editor closed before the picker answered, taking its strip: the file still joins the task,
     // and its tile is there when the editor opens again.
@@ -283,7 +284,7 @@ TEST_F(AttachmentStripWindowTest, AFilePickedInADialogThatTookTheKeyboardJoinsTh
     window->window()->requestActivate();
     ASSERT_TRUE(waitUntil([&] { return window->window()->isActive(); }));
     openEditor();
-    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue.toString()), nullptr);
     screen(QStringLiteral("attachments-editor-picked-after-close"));
 }
 
@@ -348,8 +349,8 @@ TEST_F(AttachmentStripWindowTest, TheProjectBandShowsItsAttachmentsWithTheAddCon
     ASSERT_TRUE(waitUntil([&] { return owned().size() == 2; }));
     EXPECT_EQ(owned().back().filename, QStringLiteral("seeds.csv"));
     ASSERT_TRUE(waitUntil([&] {
-        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") + owned().back().id.rawValue) !=
-               nullptr;
+        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") +
+                                             owned().back().id.rawValue.toString()) != nullptr;
     }));
     screen(QStringLiteral("attachments-project-band-after-drop"));
 }

@@ -112,7 +112,7 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
 
     // The new collection is selected: its row, and its tasks under no note.
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::collection(created.id));
-    ASSERT_NE(item(QStringLiteral("collection-") + created.id.rawValue), nullptr);
+    ASSERT_NE(item(QStringLiteral("collection-") + created.id.rawValue.toString()), nullptr);
     EXPECT_TRUE(waitUntil([&] { return window->model().collectionsContent().emptyState().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return window->model().windowTitle() == QStringLiteral("Inbox work"); }));
     screen(QStringLiteral("collections-shown"));

@@ -53,7 +53,9 @@ public:
         WindowDriver::waitAtRest(found);
         return found;
     }
-    QQuickItem* line(const ID<TaskItem>& id) { return onPage(QStringLiteral("line-") + id.rawValue); }
+    QQuickItem* line(const ID<TaskItem>& id) {
+        return onPage(QStringLiteral("line-") + id.rawValue.toString());
+    }
     void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -104,10 +106,11 @@ TEST_F(DragWindowTest, ATaskLetGoOnASidebarRowMovesThere) {
         QString key;
         std::function<bool(const TaskItem&)> arrived;
     } cases[] = {
-        {"a project", QStringLiteral("sidebar-project-") + kitchen.rawValue,
-         QStringLiteral("project:") + kitchen.rawValue,
+        {"a project", QStringLiteral("sidebar-project-") + kitchen.rawValue.toString(),
+         QStringLiteral("project:") + kitchen.rawValue.toString(),
          [](const TaskItem& t) { return t.projectId == kitchen; }},
-        {"an area", QStringLiteral("sidebar-area-") + home.rawValue, QStringLiteral("area:") + home.rawValue,
+        {"an area", QStringLiteral("sidebar-area-") + home.rawValue.toString(),
+         QStringLiteral("area:") + home.rawValue.toString(),
          [](const TaskItem& t) { return t.areaId == home && !t.projectId; }},
         {"Today", QStringLiteral("sidebar-today"), QStringLiteral("list:today"),
          [](const TaskItem& t) { return t.isInToday; }},
@@ -147,8 +150,8 @@ TEST_F(DragWindowTest, ATaskLetGoOnASidebarRowMovesThere) {
 }
 
 TEST_F(DragWindowTest, AProjectRowsEdgeBandPromotesTheTaskBesideIt) {
-    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue;
-    const QString key = QStringLiteral("project:") + garden.rawValue;
+    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
+    const QString key = QStringLiteral("project:") + garden.rawValue.toString();
     // The top band, then the middle, then the top again: the mark follows the pointer.
     ASSERT_NO_FATAL_FAILURE(dragRow(
         bank, onRow(row, 2), [&] { return marked(key, QStringLiteral("top")); }, false));
@@ -211,9 +214,9 @@ TEST_F(DragWindowTest, SeveralSelectedRowsTravelTogetherInPageOrder) {
             payloads.push_back(*sidebar().drag().payload());
     });
     // Dragged by the lower row, carried in the order the page shows them.
-    const QString row = QStringLiteral("sidebar-project-") + kitchen.rawValue;
+    const QString row = QStringLiteral("sidebar-project-") + kitchen.rawValue.toString();
     ASSERT_NO_FATAL_FAILURE(dragRow(plants, onRow(row), [&] {
-        return marked(QStringLiteral("project:") + kitchen.rawValue, QStringLiteral("into"));
+        return marked(QStringLiteral("project:") + kitchen.rawValue.toString(), QStringLiteral("into"));
     }));
     ASSERT_FALSE(payloads.empty());
     EXPECT_EQ(payloads.back(), (std::vector<ID<TaskItem>>{bank, plants}));
@@ -424,7 +427,8 @@ TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
     RowMotionStore& motion = stores->navigation().motion();
     motion.setMediaTime([now] { return *now; });
     const auto contentOf = [&](const ID<TaskItem>& id) -> QQuickItem* {
-        QQuickItem* found = WindowDriver::find(quick()->contentItem(), QStringLiteral("line-") + id.rawValue);
+        QQuickItem* found =
+            WindowDriver::find(quick()->contentItem(), QStringLiteral("line-") + id.rawValue.toString());
         return found ? WindowDriver::find(found, QStringLiteral("task-list-line-content")) : nullptr;
     };
     QQuickItem* toggle = WindowDriver::find(line(plants), QStringLiteral("subtask-toggle"));
@@ -474,7 +478,8 @@ TEST_F(DragWindowTest, ARowLetGoBelowAFamilysLastSubtaskLandsAtTheTopLevelAfterI
         const ViewPage shown = stores->navigation().pages().untrackedPage;
         QQuickItem* page =
             WindowDriver::find(quick()->contentItem(), QStringLiteral("page-") + shown.description());
-        QQuickItem* last = page ? WindowDriver::find(page, QStringLiteral("line-") + soil.rawValue) : nullptr;
+        QQuickItem* last =
+            page ? WindowDriver::find(page, QStringLiteral("line-") + soil.rawValue.toString()) : nullptr;
         if (!last)
             return QPointF();
         const double top = last->property("topGap").toDouble();
@@ -588,7 +593,7 @@ TEST_F(DragWindowTest, AProjectDraggedFromTheSidebarOntoAListBecomesATaskThere) 
     QQuickItem* target = line(bank);
     ASSERT_NE(target, nullptr);
     const QPointF low = target->mapToScene(QPointF(target->width() / 2, target->height() - 4));
-    const QPointF start = onRow(QStringLiteral("sidebar-project-") + garden.rawValue);
+    const QPointF start = onRow(QStringLiteral("sidebar-project-") + garden.rawValue.toString());
     mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int step = 1; step <= 16; ++step) {
         mouse(QEvent::MouseMove, start + (low - start) * (step / 16.0), Qt::LeftButton);

@@ -262,7 +262,7 @@ TEST_F(EditorPopoversWindow, TheWeekdaysOfARepeatTakeTheKeyboard) {
 // typed there sets the start date. Resting further right brings nothing up.
 TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopoverUnderItself) {
     stores->navigation().setSelectedTaskIds({});
-    QQuickItem* line = item(QStringLiteral("line-") + bank.rawValue);
+    QQuickItem* line = item(QStringLiteral("line-") + bank.rawValue.toString());
     ASSERT_NE(line, nullptr);
     WindowDriver::waitAtRest(line);
     QQuickItem* row = WindowDriver::find(line, QStringLiteral("task-row"));

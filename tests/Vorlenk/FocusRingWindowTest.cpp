@@ -172,7 +172,7 @@ TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
 // editor stays open all the way.
 TEST_F(FocusRingWindow, TabRingsTheEditorsFieldsAndBarButtonsAndKeepsItOpen) {
     ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}));
-    QQuickItem* row = item(QStringLiteral("line-") + bank.rawValue);
+    QQuickItem* row = item(QStringLiteral("line-") + bank.rawValue.toString());
     ASSERT_NE(row, nullptr);
     QTest::mouseDClick(shown(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));

@@ -169,7 +169,7 @@ TEST_F(ForecastWindowTest, TheSidebarsToggleLeavesTheArrowKeysWithTheList) {
     ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
     const ID<TaskItem> invoice("6b0f4c1e-0000-4000-8000-000000000050");
     const ID<TaskItem> vet("6b0f4c1e-0000-4000-8000-000000000051");
-    click(QStringLiteral("line-") + invoice.rawValue);
+    click(QStringLiteral("line-") + invoice.rawValue.toString());
     ASSERT_TRUE(
         waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{invoice}; }));
     click(QStringLiteral("forecast-plot-toggle"));
@@ -211,7 +211,8 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
         SCOPED_TRACE(toRaw(drop.placement).toStdString());
         stores->actions().setStatusToast(std::nullopt);
         stores->forecast().setPlacement(drop.placement);
-        QQuickItem* row = WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + vet.rawValue);
+        QQuickItem* row =
+            WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + vet.rawValue.toString());
         const QString dayName = QStringLiteral("forecast-timeline-day-") + drop.day.description();
         QQuickItem* day = WindowDriver::waitAtRest(window->window(), dayName);
         ASSERT_NE(row, nullptr);

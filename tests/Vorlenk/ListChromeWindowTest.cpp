@@ -156,7 +156,7 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
     ASSERT_NE(sentence, nullptr);
     EXPECT_EQ(sentence->property("text").toString(),
               QStringLiteral("tasks are hidden by applied filters (flagged)"));
-    EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
+    EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue.toString()), nullptr);
     screen(QStringLiteral("listchrome-01-flagged"));
 
     // The summary line appearing above the list can take the first press as a focus change too.
@@ -345,8 +345,8 @@ TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleCl
     };
     clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedProjects().contains(kitchen); }));
-    EXPECT_TRUE(
-        waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue.toString()) == nullptr; }));
     // Expanded again through the same chevron.
     clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().collapsedProjects().contains(kitchen); }));

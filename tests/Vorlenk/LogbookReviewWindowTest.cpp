@@ -63,9 +63,9 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
     EXPECT_TRUE(waitUntil([&] { return stores->review().selectedProjectId() == garden; }));
     ASSERT_NE(item(QStringLiteral("review-header-neverReviewed")), nullptr);
 
-    click(QStringLiteral("review-row-") + kitchen.rawValue);
+    click(QStringLiteral("review-row-") + kitchen.rawValue.toString());
     EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
-    click(QStringLiteral("review-row-") + garden.rawValue);
+    click(QStringLiteral("review-row-") + garden.rawValue.toString());
     EXPECT_EQ(stores->review().selectedProjectId(), garden);
     // A header takes no selection.
     click(QStringLiteral("review-header-neverReviewed"));
@@ -85,7 +85,7 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
     };
     EXPECT_TRUE(waitUntil([&] { return shownRows() == QStringList({"Dig the beds"}); }))
         << shownRows().join(", ").toStdString();
-    EXPECT_NE(item(QStringLiteral("line-") + dig.rawValue), nullptr);
+    EXPECT_NE(item(QStringLiteral("line-") + dig.rawValue.toString()), nullptr);
     screens(QStringLiteral("review-queue"));
 
     const qint64 before = store.snapshotVersion();
@@ -107,8 +107,8 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
 TEST_F(LogbookReviewWindowTest, ALogbookRowChosenOnThePageIsRestoredFromTheMenu) {
     click(QStringLiteral("view-switcher-logbook"));
     ASSERT_EQ(stores->navigation().shownView(), AppView::logbook);
-    const QString postRow = QStringLiteral("task:") + post.rawValue;
-    const QString mailRow = QStringLiteral("task:") + mail.rawValue;
+    const QString postRow = QStringLiteral("task:") + post.rawValue.toString();
+    const QString mailRow = QStringLiteral("task:") + mail.rawValue.toString();
     EXPECT_EQ(window->model().logbookPage().rows().ids(), (QStringList{"header-today", postRow, mailRow}));
     ASSERT_NE(item(QStringLiteral("logbook-bucket-today")), nullptr);
     ASSERT_NE(item(QStringLiteral("logbook-filter-all")), nullptr);
@@ -172,12 +172,13 @@ TEST_F(LogbookReviewWindowTest, TheLogbookKeepsToTheContentColumnAndTakesItsKeyb
     filters->forceActiveFocus();
     EXPECT_TRUE(waitUntil([&] { return !window->model().logbookPage().keyboardFocused(); }));
     stores->navigation().setFocusedColumn(KeyboardColumn::sidebar);
-    click(QStringLiteral("logbook-row-task:") + post.rawValue);
+    click(QStringLiteral("logbook-row-task:") + post.rawValue.toString());
     EXPECT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
     // The row draws its kind with the leading symbol all list rows share, as tall as its title, and
     // hidden from assistive technology.
-    QQuickItem* symbol = WindowDriver::find(item(QStringLiteral("logbook-row-task:") + post.rawValue),
-                                            QStringLiteral("row-leading-symbol"));
+    QQuickItem* symbol =
+        WindowDriver::find(item(QStringLiteral("logbook-row-task:") + post.rawValue.toString()),
+                           QStringLiteral("row-leading-symbol"));
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->isVisible());
     EXPECT_EQ(symbol->height(), 14);

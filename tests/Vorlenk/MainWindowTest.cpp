@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     EXPECT_FALSE(item(QStringLiteral("history-goBack"))->isEnabled());
     screen(QStringLiteral("01-inbox"));
 
-    click(QStringLiteral("sidebar-project-") + garden.rawValue);
+    click(QStringLiteral("sidebar-project-") + garden.rawValue.toString());
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
     EXPECT_EQ(window->window()->title(), QStringLiteral("Garden \u2014 Vorlenk"));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, ADensityChangeReachesAHiddenKeptPageWhenItIsShown) {
     EXPECT_FALSE(inbox()->property("compact").toBool());
     EXPECT_EQ(inbox()->property("values").value<QObject*>(), &window->model().deck().values());
 
-    click(QStringLiteral("sidebar-project-") + garden.rawValue);
+    click(QStringLiteral("sidebar-project-") + garden.rawValue.toString());
     ASSERT_TRUE(waitUntil([&] { return inbox() && !inbox()->isVisible(); }));
     setCurrentRowDensity(RowDensity::compact);
     settle(50);
@@ -425,7 +425,7 @@ TEST_F(MainWindowTest, TheAreaChevronsAccessibilityActionFoldsOrUnfoldsEveryArea
         put(area);
     });
     stores->navigation().showList(GtdList::inbox);
-    QQuickItem* row = item(QStringLiteral("sidebar-area-") + home.rawValue);
+    QQuickItem* row = item(QStringLiteral("sidebar-area-") + home.rawValue.toString());
     ASSERT_NE(row, nullptr);
     QQuickItem* action = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -899,7 +899,7 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
 }
 
 TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
-    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
     doubleClick(row);
     EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::project(garden));
     QQuickItem* field = find(item(row), QStringLiteral("sidebar-rename-field"));
@@ -914,8 +914,8 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
         [&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
     EXPECT_FALSE(stores->navigation().renamingItem());
     EXPECT_TRUE(waitUntil([&] {
-        const SidebarRow* r =
-            window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
+        const SidebarRow* r = window->model().listsSidebar().rows().row(QStringLiteral("project:") +
+                                                                        garden.rawValue.toString());
         return r && r->title == QStringLiteral("Allotment") && !r->renaming;
     }));
 }
@@ -923,8 +923,8 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
 // The sidebar's rows share one context menu and one cue picker, made the first time a row asks for
 // them: each opens at the row that asked, and its entries act on that row, whichever row asked before.
 TEST_F(MainWindowTest, TheSidebarRowsMenuAndCuePickerOpenAtAndActOnTheRowThatAsked) {
-    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
-    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
+    const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue.toString();
     EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("sidebar-row-menu")), nullptr);
     EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("area-cue-picker")), nullptr);
     const auto menuOf = [&](const QString& row) -> QObject* {
@@ -980,7 +980,7 @@ TEST_F(MainWindowTest, TheSidebarRowsMenuAndCuePickerOpenAtAndActOnTheRowThatAsk
         return picker && picker->property("opened").toBool();
     }));
     EXPECT_EQ(picker->property("anchorItem").value<QQuickItem*>(), item(homeRow));
-    EXPECT_EQ(picker->property("areaKey").toString(), QStringLiteral("area:") + home.rawValue);
+    EXPECT_EQ(picker->property("areaKey").toString(), QStringLiteral("area:") + home.rawValue.toString());
     screen(QStringLiteral("13-sidebar-cue-picker"));
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] {
@@ -1045,14 +1045,14 @@ TEST_F(MainWindowTest, KeysTypedBeforeANewProjectsNameFieldOpensNameIt) {
 }
 
 TEST_F(MainWindowTest, AProjectDraggedOntoAnAreaMovesIntoIt) {
-    const QString from = QStringLiteral("sidebar-project-") + garden.rawValue;
-    const QString to = QStringLiteral("sidebar-area-") + home.rawValue;
+    const QString from = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
+    const QString to = QStringLiteral("sidebar-area-") + home.rawValue.toString();
     drag(from, to);
     EXPECT_TRUE(waitUntil([&] { return store.project(garden) && store.project(garden)->areaId == home; }));
     EXPECT_TRUE(waitUntil([&] {
         const QStringList keys = sidebarKeys();
-        return keys.indexOf(QStringLiteral("project:") + garden.rawValue) ==
-               keys.indexOf(QStringLiteral("area:") + home.rawValue) + 1;
+        return keys.indexOf(QStringLiteral("project:") + garden.rawValue.toString()) ==
+               keys.indexOf(QStringLiteral("area:") + home.rawValue.toString()) + 1;
     })) << sidebarKeys().join(u' ').toStdString();
     EXPECT_FALSE(window->model().listsSidebar().drag().draggingProjects());
     screen(QStringLiteral("11-sidebar-dragged"));
@@ -1067,13 +1067,13 @@ TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
     EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("KITCH"));
     EXPECT_TRUE(waitUntil([&] {
         return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"),
-                                                   QStringLiteral("area:") + home.rawValue,
-                                                   QStringLiteral("project:") + kitchen.rawValue};
+                                                   QStringLiteral("area:") + home.rawValue.toString(),
+                                                   QStringLiteral("project:") + kitchen.rawValue.toString()};
     })) << sidebarKeys().join(u' ').toStdString();
     screen(QStringLiteral("12-sidebar-filter"));
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->model().listsSidebar().filter());
-    EXPECT_TRUE(sidebarKeys().contains(QStringLiteral("project:") + garden.rawValue));
+    EXPECT_TRUE(sidebarKeys().contains(QStringLiteral("project:") + garden.rawValue.toString()));
 
     // Return, or Down, opens the first match (the area shown for it is none) and the rows take the keys.
     for (const Qt::Key opening : {Qt::Key_Return, Qt::Key_Down}) {
@@ -1125,7 +1125,7 @@ TEST_F(MainWindowTest, TheSelectedRowsWashFollowsTheKeyboardAndTheContrast) {
     struct Restore {
         ~Restore() { DisplayAccessibility::setCurrent({}); }
     } restore;
-    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
     stores->navigation().select(SidebarItem::project(garden));
     QQuickItem* sidebarList = item(QStringLiteral("sidebar"));
     QQuickItem* taskList = item(QStringLiteral("task-list"));
@@ -1161,7 +1161,7 @@ TEST_F(MainWindowTest, TheSelectedRowsWashFollowsTheKeyboardAndTheContrast) {
 
 TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
     ListsSidebarModel& sidebar = window->model().listsSidebar();
-    const QString areaRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    const QString areaRow = QStringLiteral("sidebar-area-") + home.rawValue.toString();
     QTest::mouseClick(window->window(), Qt::RightButton, Qt::NoModifier, centre(areaRow).toPoint());
     QQuickItem* focusItem = item(QStringLiteral("menu-focus"));
     ASSERT_NE(focusItem, nullptr);
@@ -1171,7 +1171,7 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
                       centre(QStringLiteral("menu-focus")).toPoint());
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusAreaId() == home; }));
 
-    sidebar.runMenu(QStringLiteral("focus:") + home.rawValue, QStringLiteral("cueColour"));
+    sidebar.runMenu(QStringLiteral("focus:") + home.rawValue.toString(), QStringLiteral("cueColour"));
     QQuickItem* swatch = item(QStringLiteral("area-cue-3B82F6"));
     ASSERT_NE(swatch, nullptr);
     EXPECT_TRUE(waitUntil([&] { return swatch->isVisible(); }));
@@ -1181,8 +1181,8 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
     EXPECT_TRUE(waitUntil(
         [&] { return store.area(home) && store.area(home)->cueColor == QStringLiteral("#3B82F6"); }));
     sidebarScreen(QStringLiteral("sidebar-focus"));
-    QQuickItem* clear =
-        find(item(QStringLiteral("sidebar-area-focus-") + home.rawValue), QStringLiteral("area-focus-clear"));
+    QQuickItem* clear = find(item(QStringLiteral("sidebar-area-focus-") + home.rawValue.toString()),
+                             QStringLiteral("area-focus-clear"));
     ASSERT_NE(clear, nullptr);
     QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
                       clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
@@ -1192,7 +1192,7 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
 // New areas and projects take their own rows at once, and a window opened over a workspace that
 // gained rows before it was shown draws them in place too: none is stacked over the Inbox.
 TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFrame) {
-    ASSERT_NE(item(QStringLiteral("sidebar-project-") + garden.rawValue), nullptr);
+    ASSERT_NE(item(QStringLiteral("sidebar-project-") + garden.rawValue.toString()), nullptr);
     EXPECT_EQ(overlappingSidebarRows(), QString());
     published([&] {
         putAreaWithProject("6b0f4c1e-0000-4000-8000-0000000000c1", "6b0f4c1e-0000-4000-8000-0000000000c2",

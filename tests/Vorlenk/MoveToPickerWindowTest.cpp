@@ -76,7 +76,8 @@ public:
 // place named; typing narrows it, Down picks among the matches and Return moves the task there. From
 // the Task menu the same list opens for the selected task, and Escape closes it moving nothing.
 TEST_F(MoveToPickerWindowTest, ThePlacesAreFoundByTypingAndTheTaskMovedByKeys) {
-    QQuickItem* row = WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + bank.rawValue);
+    QQuickItem* row =
+        WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + bank.rawValue.toString());
     ASSERT_NE(row, nullptr);
     WindowDriver::click(window->window(), row, Qt::RightButton);
     QQuickItem* entry = nullptr;

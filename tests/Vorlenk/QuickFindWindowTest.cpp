@@ -86,7 +86,7 @@ TEST_F(QuickFindWindowTest, TheKeyOpensItTypingFindsAndReturnOpensTheTask) {
     type(QStringLiteral("dig"));
     EXPECT_EQ(quickFind().query(), QStringLiteral("dig"));
     EXPECT_EQ(stores->navigation().currentPlace(), place);
-    const QString row = QStringLiteral("quick-find-row-task:") + dig.rawValue;
+    const QString row = QStringLiteral("quick-find-row-task:") + dig.rawValue.toString();
     QQuickItem* found = item(row);
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(waitUntil([&] { return found->isVisible(); }));
@@ -144,7 +144,7 @@ TEST_P(QuickFindRevealWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtI
     press(Qt::Key_F, Qt::ControlModifier);
     expectOpen();
     type(QStringLiteral("licence"));
-    QQuickItem* hit = item(QStringLiteral("quick-find-row-task:") + licence.rawValue);
+    QQuickItem* hit = item(QStringLiteral("quick-find-row-task:") + licence.rawValue.toString());
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(waitUntil([&] { return hit->isVisible() && hit->property("selected").toBool(); }));
     press(Qt::Key_Return);
@@ -155,7 +155,7 @@ TEST_P(QuickFindRevealWindowTest, ReturnOnATaskOfAListOpensTheListThatShowsItAtI
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* rows = shownRows();
         QQuickItem* row =
-            rows ? WindowDriver::find(rows, QStringLiteral("line-") + licence.rawValue) : nullptr;
+            rows ? WindowDriver::find(rows, QStringLiteral("line-") + licence.rawValue.toString()) : nullptr;
         if (!row || !row->isVisible())
             return false;
         const QRectF inList = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
@@ -260,7 +260,7 @@ TEST_F(QuickFindWindowTest, AClickOnAHitOpensItAndTheResultsReadInLightAndDark) 
     quickFind().open();
     expectOpen();
     type(QStringLiteral("kitchen"));
-    const QString row = QStringLiteral("quick-find-row-project:") + kitchen.rawValue;
+    const QString row = QStringLiteral("quick-find-row-project:") + kitchen.rawValue.toString();
     QQuickItem* found = item(row);
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(waitUntil([&] { return found->isVisible(); }));
@@ -287,7 +287,7 @@ TEST_F(QuickFindWindowTest, ALoggedTasksHitWearsTheSharedRowPill) {
     quickFind().open();
     expectOpen();
     type(QStringLiteral("receipts"));
-    QQuickItem* row = item(QStringLiteral("quick-find-row-logged:") + receipts.rawValue);
+    QQuickItem* row = item(QStringLiteral("quick-find-row-logged:") + receipts.rawValue.toString());
     ASSERT_NE(row, nullptr);
     QQuickItem* pill = nullptr;
     ASSERT_TRUE(waitUntil([&] {

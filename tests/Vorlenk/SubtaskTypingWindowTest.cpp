@@ -129,7 +129,8 @@ TEST_F(SubtaskTypingWindowTest, KeysTypedAfterReturnInTheChecklistGoToTheNewRow)
 // A filter a key chose says so above the list, in the line under the filter bar: how many tasks it hides
 // and which filter that is.
 TEST_F(SubtaskTypingWindowTest, AFilterChosenByAKeyIsNamedAboveTheList) {
-    ASSERT_NE(WindowDriver::waitFor(window->window(), QStringLiteral("line-") + plants.rawValue), nullptr);
+    ASSERT_NE(WindowDriver::waitFor(window->window(), QStringLiteral("line-") + plants.rawValue.toString()),
+              nullptr);
     key(Qt::Key_O, QStringLiteral("o"));
     ASSERT_EQ(stores->navigation().filters().viewFilter, ViewFilter::otherPeople);
     QQuickItem* sentence = nullptr;

@@ -99,7 +99,7 @@ public:
     // The centre of the tag's row once the outline has stopped moving.
     QPointF rowCentre(const ID<Tag>& id) {
         QQuickItem* row =
-            WindowDriver::waitAtRest(window->window(), QStringLiteral("tag-row-") + id.rawValue);
+            WindowDriver::waitAtRest(window->window(), QStringLiteral("tag-row-") + id.rawValue.toString());
         return row ? WindowDriver::centre(row) : QPointF();
     }
     void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
@@ -119,17 +119,17 @@ public:
 
 TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
     // The tag is chosen in the outline.
-    QQuickItem* row = item(QStringLiteral("tag-row-") + errands.rawValue);
+    QQuickItem* row = item(QStringLiteral("tag-row-") + errands.rawValue.toString());
     ASSERT_NE(row, nullptr);
     WindowDriver::waitAtRest(row);
-    click(QStringLiteral("tag-row-") + errands.rawValue);
+    click(QStringLiteral("tag-row-") + errands.rawValue.toString());
     EXPECT_EQ(stores->navigation().selectedTagId(), errands);
     // The Tag menu now holds the tag's own entries (Move to Parent became a submenu).
     EXPECT_TRUE(waitUntil([&] {
         return window->model()
             .menuBar()
             .commands()
-            .item(QStringLiteral("tag-parent-") + home.rawValue)
+            .item(QStringLiteral("tag-parent-") + home.rawValue.toString())
             .has_value();
     }));
     settle(100);
@@ -182,7 +182,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     stores->navigation().selectTag(garden);
     ASSERT_NE(openMenu(QStringLiteral("tag")), nullptr);
     ASSERT_NE(openSubmenu(QStringLiteral("Move to Parent")), nullptr);
-    const QString target = QStringLiteral("menu-item-tag-parent-") + home.rawValue;
+    const QString target = QStringLiteral("menu-item-tag-parent-") + home.rawValue.toString();
     QQuickItem* entry = item(target);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->property("text").toString(), QStringLiteral("Home"));
@@ -192,7 +192,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     EXPECT_FALSE(topLevel->isEnabled());
     // The tag itself is never offered.
     EXPECT_EQ(WindowDriver::find(window->window()->contentItem(),
-                                 QStringLiteral("menu-item-tag-parent-") + garden.rawValue),
+                                 QStringLiteral("menu-item-tag-parent-") + garden.rawValue.toString()),
               nullptr);
     WindowDriver::waitAtRest(entry);
     screen(QStringLiteral("tags-move-to-parent"));
@@ -207,8 +207,8 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     screen(QStringLiteral("tags-moved-under-home"));
 
     // Home's disclosure draws the chevron all list rows share: down while Home is open, right once folded.
-    const QString disclosure =
-        QStringLiteral("tag-disclosure-") + outline.rows()[size_t(outline.indexOf(home.rawValue))].key;
+    const QString disclosure = QStringLiteral("tag-disclosure-") +
+                               outline.rows()[size_t(outline.indexOf(home.rawValue.toString()))].key;
     const auto chevronTurn = [&] {
         QQuickItem* chevron = WindowDriver::find(item(disclosure), QStringLiteral("disclosure-chevron"));
         return chevron ? chevron->rotation() : -1;
@@ -257,7 +257,7 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
         {errands, garden.rawValue, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.dragged.rawValue + QStringLiteral(" over ") + c.target).toStdString());
+        SCOPED_TRACE((c.dragged.rawValue.toString() + QStringLiteral(" over ") + c.target).toStdString());
         drops.begin(c.dragged.rawValue, store.tag(c.dragged)->name);
         EXPECT_EQ(drops.enter(c.target), c.enabled);
         EXPECT_EQ(c.target.isEmpty() ? drops.rootTargeted() : drops.highlighted(c.target), c.enabled);
@@ -370,8 +370,8 @@ TEST_F(TagsWindowTest, ATaskLetGoOnARowOfTheTagsPageStaysWhereItWas) {
     QQuickItem* from = nullptr;
     QQuickItem* onto = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        from = WindowDriver::findVisible(list, QStringLiteral("line-") + rent.rawValue);
-        onto = WindowDriver::findVisible(list, QStringLiteral("line-") + dig.rawValue);
+        from = WindowDriver::findVisible(list, QStringLiteral("line-") + rent.rawValue.toString());
+        onto = WindowDriver::findVisible(list, QStringLiteral("line-") + dig.rawValue.toString());
         return from && onto;
     }));
     WindowDriver::waitAtRest(onto);
@@ -400,7 +400,7 @@ TEST_F(TagsWindowTest, ATaskLetGoOnARowOfTheTagsPageStaysWhereItWas) {
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
-    const QString swatch = QStringLiteral("tag-swatch-") + home.rawValue;
+    const QString swatch = QStringLiteral("tag-swatch-") + home.rawValue.toString();
     QQuickItem* swatchItem = item(swatch);
     ASSERT_NE(swatchItem, nullptr);
     WindowDriver::waitAtRest(swatchItem);
@@ -413,7 +413,7 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
     published([&] { click(QStringLiteral("tag-colour-8B5CF6")); });
     EXPECT_EQ(store.tag(home)->customColor, QStringLiteral("#8B5CF6"));
 
-    click(QStringLiteral("tag-row-") + home.rawValue);
+    click(QStringLiteral("tag-row-") + home.rawValue.toString());
     WindowDriver::key(window->window(), Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().renamingItem() == SidebarItem::tag(home); }));
     QQuickItem* field = item(QStringLiteral("tag-rename-field"));
@@ -454,7 +454,7 @@ TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
 
 TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey) {
     // A right click selects the row and opens its menu under it.
-    const QString gardenRow = QStringLiteral("tag-row-") + garden.rawValue;
+    const QString gardenRow = QStringLiteral("tag-row-") + garden.rawValue.toString();
     QQuickItem* row = item(gardenRow);
     ASSERT_NE(row, nullptr);
     WindowDriver::waitAtRest(row);
@@ -481,7 +481,7 @@ TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey
     ASSERT_NE(submenu, nullptr);
     EXPECT_EQ(submenu->property("title").toString(), QStringLiteral("Move to Parent"));
     QMetaObject::invokeMethod(submenu, "open");
-    const QString target = QStringLiteral("tag-parent-") + home.rawValue;
+    const QString target = QStringLiteral("tag-parent-") + home.rawValue.toString();
     QQuickItem* entry = item(target);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->property("text").toString(), QStringLiteral("Home"));
@@ -491,7 +491,7 @@ TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey
     EXPECT_EQ(store.tag(garden)->parentId, home);
 
     // New Tag makes a child of the row's tag and opens its rename field.
-    const QString homeRow = QStringLiteral("tag-row-") + home.rawValue;
+    const QString homeRow = QStringLiteral("tag-row-") + home.rawValue.toString();
     QQuickItem* homeItem = item(homeRow);
     ASSERT_NE(homeItem, nullptr);
     WindowDriver::waitAtRest(homeItem);
@@ -511,7 +511,7 @@ TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey
     stores->navigation().setRenamingItem(std::nullopt);
 
     // The menu key opens the selected tag's menu; Delete Tag only asks.
-    click(QStringLiteral("tag-row-") + errands.rawValue);
+    click(QStringLiteral("tag-row-") + errands.rawValue.toString());
     EXPECT_EQ(stores->navigation().selectedTagId(), errands);
     WindowDriver::key(window->window(), Qt::Key_Menu);
     QQuickItem* remove = item(QStringLiteral("tag-menu-deleteTag"));
@@ -541,7 +541,7 @@ TEST_F(TagsWindowTest, ATagsPageListsTheTasksThatCarryIt) {
     });
     const auto line = [&](const ID<TaskItem>& id) {
         return WindowDriver::findVisible(window->window()->contentItem(),
-                                         QStringLiteral("line-") + id.rawValue);
+                                         QStringLiteral("line-") + id.rawValue.toString());
     };
     stores->navigation().selectTag(errands);
     EXPECT_TRUE(waitUntil([&] { return line(compost) != nullptr; }));

@@ -153,7 +153,7 @@ public:
         ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
     }
     void openEditor() {
-        QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+        QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue.toString());
         ASSERT_NE(row, nullptr);
         WindowDriver::waitAtRest(row);
         QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier,
@@ -442,7 +442,7 @@ TEST_F(TaskEditorWindowTest, NewTasksAndEditorsLeaveTheListNoTransitionItCannotR
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
-    WindowDriver::waitAtRest(anywhere(QStringLiteral("line-") + bank.rawValue));
+    WindowDriver::waitAtRest(anywhere(QStringLiteral("line-") + bank.rawValue.toString()));
     EXPECT_EQ(log.containing(QStringLiteral("invalid view transition")), QStringList());
 }
 
@@ -729,7 +729,7 @@ TEST_F(TaskEditorWindowTest, TheRowsRepeatChipSaysWhatTheRepeatEditorSays) {
     const std::optional<QString> sentence = RepeatEditorHost::repeatSummary(
         stores->actions(), stores->actions().series(), bank, stores->actions().calendar());
     ASSERT_TRUE(sentence);
-    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue.toString());
     ASSERT_NE(row, nullptr);
     QQuickItem* chip = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -773,7 +773,7 @@ TEST_F(TaskEditorWindowTest, TheTagsButtonOpensThePickerThatCreatesATag) {
 
 // Add Tags on a selected row with no editor open shows the tag picker in the window's popover layer.
 TEST_F(TaskEditorWindowTest, AddTagsOnASelectedRowShowsThePickerWithoutAnEditor) {
-    click(anywhere(QStringLiteral("line-") + bank.rawValue));
+    click(anywhere(QStringLiteral("line-") + bank.rawValue.toString()));
     ASSERT_TRUE(
         waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{bank}; }));
     key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
@@ -802,7 +802,7 @@ TEST_F(TaskEditorWindowTest, ASubtaskAddedInTheEditorTakesItsOwnPlaceInTheRowsBe
     ASSERT_NO_FATAL_FAILURE(returnInTheFirstSubtask());
     const QString added = store.subtasks(bank)[1].id.rawValue;
     QList<QQuickItem*> lines;
-    for (const QString& id : {first.rawValue, added, second.rawValue})
+    for (const QString& id : {first.rawValue.toString(), added, second.rawValue.toString()})
         lines << anywhere(QStringLiteral("line-") + id);
     ASSERT_FALSE(lines.contains(nullptr));
     const auto stacked = [&] {
@@ -882,7 +882,7 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
         return item;
     };
-    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue.toString());
     ASSERT_NE(row, nullptr);
     WindowDriver::waitAtRest(row);
     int index = -1;

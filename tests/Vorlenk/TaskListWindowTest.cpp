@@ -151,7 +151,9 @@ public:
         });
         return found;
     }
-    QQuickItem* line(const ID<TaskItem>& id) { return item(QStringLiteral("line-") + id.rawValue); }
+    QQuickItem* line(const ID<TaskItem>& id) {
+        return item(QStringLiteral("line-") + id.rawValue.toString());
+    }
     TaskListViewModel* list() {
         PageDeck& deck = window->model().deck();
         const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
@@ -950,10 +952,10 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         const char* chosen;
         std::function<bool()> done;
     } cases[] = {
-        {"task row", SidebarItem::list(GtdList::inbox), QStringLiteral("line-") + bank.rawValue, "menu-flag",
-         "menu-rename", "menu-flag", [&] { return store.task(bank)->isFlagged; }},
-        {"header row", SidebarItem::project(garden), QStringLiteral("line-") + header.rawValue, "menu-rename",
-         "menu-flag", "menu-move-to-trash", [&] { return !store.task(header).has_value(); }},
+        {"task row", SidebarItem::list(GtdList::inbox), QStringLiteral("line-") + bank.rawValue.toString(),
+         "menu-flag", "menu-rename", "menu-flag", [&] { return store.task(bank)->isFlagged; }},
+        {"header row", SidebarItem::project(garden), QStringLiteral("line-") + header.rawValue.toString(),
+         "menu-rename", "menu-flag", "menu-move-to-trash", [&] { return !store.task(header).has_value(); }},
         {"section header",
          SidebarItem::project(garden),
          QStringLiteral("line-section:logged"),
@@ -998,7 +1000,7 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
 
     // A flagged task's menu shows its flag checked, in the row's menu and in the menu bar's Task menu.
     show(SidebarItem::project(garden));
-    rightClick(QStringLiteral("line-") + compost.rawValue);
+    rightClick(QStringLiteral("line-") + compost.rawValue.toString());
     ASSERT_TRUE(waitUntil(opened));
     QQuickItem* flag = anywhere(QStringLiteral("menu-flag"));
     ASSERT_NE(flag, nullptr);
@@ -1230,7 +1232,7 @@ TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel)
         put(later);
     });
     show(SidebarItem::list(GtdList::upcoming));
-    QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue);
+    QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue.toString());
     ASSERT_NE(projectRow, nullptr);
     QQuickItem* space = item(QStringLiteral("task-list-space"));
     ASSERT_NE(space, nullptr);
@@ -1263,7 +1265,7 @@ TEST_F(TaskListWindowTest, AProjectRowReadsInTheTaskTitlesFontAndAClickOpensTheP
         QQuickItem* name = nullptr;
         QQuickItem* title = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue);
+            QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue.toString());
             QQuickItem* taskRow = line(dentist);
             name = projectRow ? find(projectRow, QStringLiteral("project-title")) : nullptr;
             title = taskRow ? find(taskRow, QStringLiteral("task-title")) : nullptr;
@@ -1278,7 +1280,7 @@ TEST_F(TaskListWindowTest, AProjectRowReadsInTheTaskTitlesFontAndAClickOpensTheP
     }
     setCurrentRowDensity(RowDensity::normal);
     screen(QStringLiteral("tasklist-project-row"));
-    click(item(QStringLiteral("line-project-") + kitchen.rawValue));
+    click(item(QStringLiteral("line-project-") + kitchen.rawValue.toString()));
     EXPECT_TRUE(
         waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::project(kitchen); }));
 }

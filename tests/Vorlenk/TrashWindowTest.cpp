@@ -57,7 +57,7 @@ public:
         return found && waitUntil([&] { return found->isVisible(); });
     }
     void screens(const QString& name) { WindowDriver::screens(window->window(), name); }
-    static QString row(const ID<TaskItem>& id) { return QStringLiteral("task:") + id.rawValue; }
+    static QString row(const ID<TaskItem>& id) { return QStringLiteral("task:") + id.rawValue.toString(); }
 };
 
 TEST_F(TrashWindowTest, TheTrashListsItsBandsAndRestoresAndDeletesForGood) {
@@ -203,7 +203,7 @@ TEST_F(TrashWindowTest, TrashingAndRestoringAProjectSayWhereItWentAndUndoTakesTh
 
     published([&] { stores->actions().trashing().deleteSidebarItem(SidebarItem::project(kitchen)); });
     chooseFromMenu("trash", "showTrash");
-    const QString kitchenRow = QStringLiteral("project:") + kitchen.rawValue;
+    const QString kitchenRow = QStringLiteral("project:") + kitchen.rawValue.toString();
     ASSERT_TRUE(shown(QStringLiteral("trash-row-") + kitchenRow));
     stores->navigation().setSelectedTrashRowIds({kitchenRow});
     chooseFromMenu("trash", "restoreFromTrash");

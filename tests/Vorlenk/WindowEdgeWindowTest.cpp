@@ -54,7 +54,7 @@ public:
     }
     void screen(const QString& name) { WindowDriver::screen(shown(), name); }
     void openEditor() {
-        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue);
+        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue.toString());
         ASSERT_NE(row, nullptr);
         QTest::mouseDClick(shown(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
         ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
@@ -317,7 +317,7 @@ TEST_F(WindowEdgeWindow, ARowInANarrowWindowKeepsItsWholeTitleBeforeItsChips) {
         SCOPED_TRACE(size.width());
         ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
         stores->navigation().showList(GtdList::inbox);
-        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue);
+        QQuickItem* row = visible(QStringLiteral("line-") + bank.rawValue.toString());
         ASSERT_NE(row, nullptr);
         QQuickItem* title = nullptr;
         QQuickItem* chips = nullptr;

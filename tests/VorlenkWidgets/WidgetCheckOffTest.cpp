@@ -84,7 +84,8 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheApplicationsDrain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QQuickItem* ring = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        ring = WindowDriver::find(window->contentItem(), QStringLiteral("check-ring-") + added.id.rawValue);
+        ring = WindowDriver::find(window->contentItem(),
+                                  QStringLiteral("check-ring-") + added.id.rawValue.toString());
         return ring != nullptr;
     }));
     const QPointF centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));

@@ -101,7 +101,7 @@ template <> struct ColumnCodec<LexoRank> {
 // Any text, the empty text included, is an identifier.
 template <class Record> struct ColumnCodec<ID<Record>> {
     static constexpr auto expected = "an identifier";
-    static DatabaseValue encode(const ID<Record>& value) { return value.rawValue; }
+    static DatabaseValue encode(const ID<Record>& value) { return value.rawValue.toString(); }
     static std::optional<ID<Record>> decode(const DatabaseValue& value) {
         if (auto text = columnText(value))
             return ID<Record>(std::move(*text));

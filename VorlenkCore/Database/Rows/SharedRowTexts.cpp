@@ -1,31 +1,14 @@
 #include "VorlenkCore/Database/Rows/SharedRowTexts.h"
 
-#include <cstring>
-
 namespace vorlenk {
 
-QString SharedRowTexts::text(QByteArrayView utf8) {
+IdText SharedRowTexts::text(QByteArrayView utf8) {
     if (utf8.isEmpty())
-        return QString::fromUtf8(utf8);
+        return IdText::fromUtf8(utf8);
     if (const auto found = texts_.constFind(utf8); found != texts_.cend())
         return found.value();
-    QString made = QString::fromUtf8(utf8);
-    const auto size = std::size_t(utf8.size());
-    char* kept = nullptr;
-    if (size > blockBytes / 4) {
-        // A long text takes a block of its own and leaves the current one to the short ones.
-        blocks_.push_back(std::make_unique<char[]>(size));
-        kept = blocks_.back().get();
-    } else {
-        if (blockUsed_ + size > blockBytes) {
-            blocks_.push_back(std::make_unique<char[]>(blockBytes));
-            blockUsed_ = 0;
-        }
-        kept = blocks_.back().get() + blockUsed_;
-        blockUsed_ += size;
-    }
-    std::memcpy(kept, utf8.data(), size);
-    texts_.insert(QByteArrayView(kept, utf8.size()), made);
+    IdText made = IdText::fromUtf8(utf8);
+    texts_.insert(QByteArrayView(made.toUtf8()), made);
     return made;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
 #include "Platform/Util/SharedOptional.h"
 
 #include <QByteArrayView>
@@ -20,18 +21,18 @@ namespace vorlenk {
 class SharedRowTexts {
 public:
     // The text of these UTF-8 bytes, the one met before when there was one.
-    QString text(QByteArrayView utf8);
+    IdText text(QByteArrayView utf8);
     // A value made from the text of these bytes and held out of line, the one stored value met before
     // when there was one: the rows naming one project share a single stored id, not a copy each of the
     // room an inline one takes.
     template <class T> SharedOptional<T> shared(QByteArrayView utf8) {
-        return made<SharedOptional<T>>(utf8, [](const QString& text) { return SharedOptional<T>(T(text)); });
+        return made<SharedOptional<T>>(utf8, [](const IdText& text) { return SharedOptional<T>(T(text)); });
     }
     // The value `make` gives for the text of these bytes, the one it gave before for the same bytes when
     // there was one; a value it refuses with an exception is not kept.
     template <class V, class Make> V made(QByteArrayView utf8, Make&& make) {
-        const QString kept = text(utf8);
-        QHash<const QChar*, V>& values = madeValues<V>();
+        const IdText kept = text(utf8);
+        QHash<const char*, V>& values = madeValues<V>();
         if (const auto found = values.constFind(kept.constData()); found != values.cend())
             return found.value();
         V value = make(kept);
@@ -44,8 +45,8 @@ private:
         virtual ~AnyMadeValues() = default;
     };
     // Keyed by where the one text of the bytes lies, which stays put while this pool holds it.
-    template <class V> struct MadeValues : AnyMadeValues { QHash<const QChar*, V> byText; };
-    template <class V> QHash<const QChar*, V>& madeValues() {
+    template <class V> struct MadeValues : AnyMadeValues { QHash<const char*, V> byText; };
+    template <class V> QHash<const char*, V>& madeValues() {
         // One key per type: the address of a static of this instantiation.
         static const char key = 0;
         for (auto& [type, values] : madeValues_) {
@@ -57,12 +58,8 @@ private:
             .byText;
     }
 
-    static constexpr std::size_t blockBytes = 64 * 1024;
-
-    // The bytes of the texts kept, for the keys to view, in blocks that never move.
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t blockUsed_ = blockBytes;
-    QHash<QByteArrayView, QString> texts_;
+    // Keyed by a view of the text's own bytes, which stay put while this pool holds it.
+    QHash<QByteArrayView, IdText> texts_;
     std::vector<std::pair<const void*, std::unique_ptr<AnyMadeValues>>> madeValues_;
 };
 

@@ -91,7 +91,7 @@ template <class Record> SharedOptional<ID<Record>> sharedId(const Row& row, int 
 SharedOptional<DayDate> sharedDay(const Row& row, int index, SharedRowTexts* ids) {
     if (ids) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index))
-            return ids->made<SharedOptional<DayDate>>(*utf8, [&](const QString&) {
+            return ids->made<SharedOptional<DayDate>>(*utf8, [&](const IdText&) {
                 return SharedOptional<DayDate>(RowColumns::optional<DayDate>(row, index));
             });
     }
@@ -138,7 +138,7 @@ SharedList<ID<Tag>> tagIdsOf(const Row& row, int index, SharedRowTexts* ids) {
     if (ids) {
         if (const std::optional<QByteArrayView> utf8 = row.textBytes(index)) {
             // The rows that name the same tags share one stored list.
-            return ids->made<SharedList<ID<Tag>>>(*utf8, [&](const QString&) -> SharedList<ID<Tag>> {
+            return ids->made<SharedList<ID<Tag>>>(*utf8, [&](const IdText&) -> SharedList<ID<Tag>> {
                 if (auto plain = plainIdList(*utf8, *ids))
                     return std::move(*plain);
                 std::vector<ID<Tag>> parsed = RowColumns::requiredJson<std::vector<ID<Tag>>>(row, index);

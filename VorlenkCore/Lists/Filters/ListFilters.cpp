@@ -172,8 +172,8 @@ ListFilters ListFilters::fromJson(const JsonObject& object, const QString& path)
 size_t qHash(const ListFilters& filters, size_t seed) {
     const size_t tags = qHashRangeCommutative(filters.tagIds.cbegin(), filters.tagIds.cend());
     return qHashMulti(seed, toRaw(filters.viewFilter), filters.flaggedOnly, filters.overdueOnly, tags,
-                      filters.areaId ? filters.areaId->rawValue : QString(), bool(filters.areaId),
-                      filters.projectId ? filters.projectId->rawValue : QString(), bool(filters.projectId));
+                      filters.areaId ? filters.areaId->rawValue : IdText(), bool(filters.areaId),
+                      filters.projectId ? filters.projectId->rawValue : IdText(), bool(filters.projectId));
 }
 
 } // namespace vorlenk

@@ -9,11 +9,11 @@ namespace vorlenk::PlanLayout {
 namespace {
 
 // The payload's identifier text; none for the cases without payload.
-const QString* payloadText(const Group::Kind& kind) {
+const IdText* payloadText(const Group::Kind& kind) {
     return std::visit(Overloaded{
                           [](const Group::Kind::Project& project) { return &project.id.rawValue; },
                           [](const Group::Kind::Area& area) { return &area.id.rawValue; },
-                          [](const auto&) -> const QString* { return nullptr; },
+                          [](const auto&) -> const IdText* { return nullptr; },
                       },
                       kind.value);
 }
@@ -33,7 +33,7 @@ QString Group::Kind::id() const {
 
 size_t qHash(const Group::Kind& kind, size_t seed) {
     const int position = int(kind.value.index());
-    if (const QString* text = payloadText(kind))
+    if (const IdText* text = payloadText(kind))
         return qHashMulti(seed, position, *text);
     return qHashMulti(seed, position);
 }

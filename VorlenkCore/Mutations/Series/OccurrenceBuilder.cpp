@@ -45,7 +45,8 @@ TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, cons
 
 TaskItem subtaskCopy(const TaskItem& subtask, const ID<TaskItem>& occurrenceId, const QDateTime& now) {
     TaskItem row;
-    row.id = ID<TaskItem>(RecurrenceIdentity::uuidV5(occurrenceId.rawValue, subtask.id.rawValue));
+    row.id = ID<TaskItem>(
+        RecurrenceIdentity::uuidV5(occurrenceId.rawValue.toString(), subtask.id.rawValue.toString()));
     row.title = subtask.title;
     row.notes = subtask.notes;
     row.isFlagged = subtask.isFlagged;

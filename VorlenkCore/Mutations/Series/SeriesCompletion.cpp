@@ -19,8 +19,8 @@ namespace vorlenk::MutationWriter {
 namespace {
 
 ID<TaskItem> followOnId(const TaskItem& templateTask, const TaskItem& occurrence) {
-    return ID<TaskItem>(
-        RecurrenceIdentity::afterCompletionId(templateTask.id.rawValue, occurrence.id.rawValue));
+    return ID<TaskItem>(RecurrenceIdentity::afterCompletionId(templateTask.id.rawValue.toString(),
+                                                              occurrence.id.rawValue.toString()));
 }
 
 ChangeSet writeFollowOn(const TaskItem& completed, const DayDate& completionDay, const QDateTime& now,

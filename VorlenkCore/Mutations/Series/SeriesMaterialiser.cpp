@@ -86,7 +86,7 @@ ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& tod
     ChangeSet changes;
     TemplateReads templateReads;
     for (const PlainDate& slot : plan.plannedSlots) {
-        const ID<TaskItem> id(RecurrenceIdentity::occurrenceId(templateId.rawValue, slot));
+        const ID<TaskItem> id(RecurrenceIdentity::occurrenceId(templateId.rawValue.toString(), slot));
         if (TaskQueries::fetchSynced(db, id))
             continue;
         const std::optional<TaskItem> anchor = latestOccurrence(slot, occurrences, rule);

@@ -243,7 +243,7 @@ ChangeSet materialiseEarly(const ID<TaskItem>& id, const DayDate& slotDay, const
         refuse(RecurrenceRefusal::slotHasRow);
     const RecurrenceOccurrenceDates dates =
         RecurrenceDates::datesFor(*dated, recurrenceDateAnchor(rule.dateAnchor), rule.dateOffsetDays);
-    const ID<TaskItem> occurrenceId{RecurrenceIdentity::occurrenceId(series.id.rawValue, *slot)};
+    const ID<TaskItem> occurrenceId{RecurrenceIdentity::occurrenceId(series.id.rawValue.toString(), *slot)};
     const auto latest =
         latestOccurrence(*slot, SyncedTable::models(occurrenceRows(series.id, context.db)), rule);
     const ID<TaskItem> after = latest ? latest->id : series.id;
@@ -366,7 +366,8 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
     for (qsizetype i = 0; i < qsizetype(children.size()); ++i) {
         const TaskItem& child = children[size_t(i)];
         TaskItem copy;
-        copy.id = ID<TaskItem>{RecurrenceIdentity::uuidV5(templateId.rawValue, child.id.rawValue)};
+        copy.id = ID<TaskItem>{
+            RecurrenceIdentity::uuidV5(templateId.rawValue.toString(), child.id.rawValue.toString())};
         copy.title = child.title;
         copy.notes = child.notes;
         copy.isFlagged = child.isFlagged;

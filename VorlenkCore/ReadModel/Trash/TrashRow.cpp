@@ -10,7 +10,7 @@ QString TrashRow::id() const {
     return RowID::project(std::get<Project>(value).project.id).rawValue();
 }
 
-const QString& TrashRow::entityId() const {
+const IdText& TrashRow::entityId() const {
     if (const auto* row = std::get_if<Task>(&value))
         return row->task.id.rawValue;
     return std::get<Project>(value).project.id.rawValue;

@@ -35,7 +35,7 @@ struct TrashRow {
     // "task:<id>" or "project:<id>": the raw row identifier.
     QString id() const;
     // The record's own id text, without the kind.
-    const QString& entityId() const;
+    const IdText& entityId() const;
     // Copies: a task keeps its trash time and batch in a shared form that is no std::optional to refer to.
     std::optional<QDateTime> trashedAt() const;
     std::optional<QString> trashedBatchId() const;

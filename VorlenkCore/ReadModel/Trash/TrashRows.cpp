@@ -75,7 +75,8 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
     for (const TaskItem* task : topLevel) {
         std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
-            return newestFirst(a.rare->trashedAt, a.id.rawValue, b.rare->trashedAt, b.id.rawValue);
+            return newestFirst(a.rare->trashedAt, a.id.rawValue.toString(), b.rare->trashedAt,
+                               b.id.rawValue.toString());
         });
         result.push_back(TrashRow::task(*task, std::move(children)));
     }
@@ -84,7 +85,7 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
             result.push_back(TrashRow::project(project));
     }
     std::stable_sort(result.begin(), result.end(), [](const TrashRow& a, const TrashRow& b) {
-        return newestFirst(a.trashedAt(), a.entityId(), b.trashedAt(), b.entityId());
+        return newestFirst(a.trashedAt(), a.entityId().toString(), b.trashedAt(), b.entityId().toString());
     });
     return result;
 }

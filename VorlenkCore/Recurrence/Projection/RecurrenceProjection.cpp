@@ -27,7 +27,7 @@ bool ghostPrecedes(const SeriesGhost& a, const SeriesGhost& b) {
         return a.show < b.show;
     if (a.slot != b.slot)
         return a.slot < b.slot;
-    return compareUtf8(a.templateId.rawValue, b.templateId.rawValue) < 0;
+    return a.templateId.rawValue < b.templateId.rawValue;
 }
 
 } // namespace

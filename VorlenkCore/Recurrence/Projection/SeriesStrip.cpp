@@ -69,7 +69,7 @@ std::optional<SeriesStrip> SeriesStrip::make(const ProjectableSeries& series, co
     std::ranges::sort(live, [](const Dated& a, const Dated& b) {
         if (a.date != b.date)
             return a.date < b.date;
-        return compareUtf8(a.task->id.rawValue, b.task->id.rawValue) < 0;
+        return a.task->id.rawValue < b.task->id.rawValue;
     });
     const DayDate currentDate = date(current, rule);
 

@@ -208,7 +208,8 @@ void SyncWriter::pruneUntouchedSubtaskCopies(Connection& db, const Synced<TaskIt
     QSet<QString> copyIds;
     for (const auto& child : MutationWriter::templateChildRows(*instance.model.rare->templateId, db)) {
         try {
-            copyIds.insert(RecurrenceIdentity::uuidV5(instance.model.id.rawValue, child.model.id.rawValue));
+            copyIds.insert(RecurrenceIdentity::uuidV5(instance.model.id.rawValue.toString(),
+                                                      child.model.id.rawValue.toString()));
         } catch (const RecurrenceRuleError&) {
             // An instance id that is no UUID has no computed copies.
         }

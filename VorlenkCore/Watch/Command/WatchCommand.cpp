@@ -95,9 +95,9 @@ QDateTime decodeInstant(const JsonValue& json, const QString& path) {
 
 QString WatchCommand::targetId() const {
     return std::visit(Overloaded{
-                          [](const SetCompleted& a) { return a.task.rawValue; },
-                          [](const SetCompletion& a) { return a.task.rawValue; },
-                          [](const MarkReviewed& a) { return a.project.rawValue; },
+                          [](const SetCompleted& a) { return a.task.rawValue.toString(); },
+                          [](const SetCompletion& a) { return a.task.rawValue.toString(); },
+                          [](const MarkReviewed& a) { return a.project.rawValue.toString(); },
                           [](const MoveTask& a) { return "move-" + a.task.rawValue; },
                           [](const ToggleNoteCheckbox& a) {
                               return "note-" + a.task.rawValue + "-" + QString::number(a.index);
@@ -126,55 +126,57 @@ JsonObject WatchCommand::toJson() const {
     JsonObject fields = std::visit(
         Overloaded{
             [](const SetCompleted& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"completed", a.completed}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"completed", a.completed}};
             },
             [](const MarkReviewed& a) {
-                return JsonObject{{"project", a.project.rawValue}};
+                return JsonObject{{"project", a.project.rawValue.toString()}};
             },
             [](const SetCompletion& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"completion", a.completion}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"completion", a.completion}};
             },
             [](const MoveTask& a) {
-                JsonObject o{{"task", a.task.rawValue}};
+                JsonObject o{{"task", a.task.rawValue.toString()}};
                 jsonPut(o, "after", a.after);
                 jsonPut(o, "before", a.before);
                 return o;
             },
             [](const ToggleNoteCheckbox& a) {
-                return JsonObject{
-                    {"task", a.task.rawValue}, {"index", a.index}, {"text", a.text}, {"checked", a.checked}};
+                return JsonObject{{"task", a.task.rawValue.toString()},
+                                  {"index", a.index},
+                                  {"text", a.text},
+                                  {"checked", a.checked}};
             },
             [](const SetWhen& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"when", encodeWhen(a.when)}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"when", encodeWhen(a.when)}};
             },
             [](const SetFlagged& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"flagged", a.flagged}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"flagged", a.flagged}};
             },
             [](const Rename& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"from", a.from}, {"to", a.to}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"from", a.from}, {"to", a.to}};
             },
             [](const SetNotes& a) {
-                JsonObject o{{"task", a.task.rawValue}};
+                JsonObject o{{"task", a.task.rawValue.toString()}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;
             },
             [](const RemoveTag& a) {
-                return JsonObject{{"task", a.task.rawValue}, {"tag", a.tag.rawValue}};
+                return JsonObject{{"task", a.task.rawValue.toString()}, {"tag", a.tag.rawValue.toString()}};
             },
             [](const Assign& a) {
-                return JsonObject{{"task", a.task.rawValue},
+                return JsonObject{{"task", a.task.rawValue.toString()},
                                   {"from", encodeContainer(a.from)},
                                   {"to", encodeContainer(a.to)}};
             },
             [](const SetStart& a) {
-                JsonObject o{{"task", a.task.rawValue}};
+                JsonObject o{{"task", a.task.rawValue.toString()}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;
             },
             [](const SetDue& a) {
-                JsonObject o{{"task", a.task.rawValue}};
+                JsonObject o{{"task", a.task.rawValue.toString()}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;

@@ -11,8 +11,8 @@ size_t qHash(const SidebarRowSlot& slot, size_t seed) {
             using T = std::decay_t<decltype(value)>;
             const size_t kind = slot.value.index();
             if constexpr (std::is_same_v<T, SidebarRowSlot::Project>)
-                return qHashMulti(seed, kind, value.id.rawValue,
-                                  value.area ? value.area->rawValue : QString(), value.area.has_value());
+                return qHashMulti(seed, kind, value.id.rawValue, value.area ? value.area->rawValue : IdText(),
+                                  value.area.has_value());
             else if constexpr (requires { value.id; })
                 return qHashMulti(seed, kind, value.id.rawValue);
             else

@@ -10,7 +10,7 @@ namespace vorlenk {
 QByteArray TaskDragPayload::json() const {
     JsonArray ids;
     for (const ID<TaskItem>& id : taskIds)
-        ids.append(id.rawValue);
+        ids.append(id.rawValue.toString());
     JsonArray names;
     for (const QString& title : titles)
         names.append(title);

@@ -201,7 +201,7 @@ QVariant SubtaskChecklist::data(const QModelIndex& index, int role) const {
     const TaskItem& task = rows_[size_t(index.row())];
     switch (role) {
     case IdRole:
-        return task.id.rawValue;
+        return task.id.rawValue.toString();
     case DraftRole:
         return drafts_.value(task.id);
     case CompletedRole:

@@ -9,7 +9,7 @@ namespace vorlenk {
 QString ListDropHandling::description(const DropTarget& target, const WorkspaceStore& store) {
     if (const auto* row = target.get<DropTarget::Row>()) {
         const std::optional<TaskItem> task = store.task(row->taskId);
-        return toRaw(row->zone) + u':' + (task ? task->title : row->taskId.rawValue);
+        return toRaw(row->zone) + u':' + (task ? task->title : row->taskId.rawValue.toString());
     }
     if (const auto* section = target.get<DropTarget::Section>())
         return QStringLiteral("section:") + section->sectionId;

@@ -86,7 +86,7 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
         }
         return result;
     };
-    const auto id = [](const TaskItem* row) { return row ? row->id.rawValue : QString(); };
+    const auto id = [](const TaskItem* row) { return row ? row->id.rawValue.toString() : QString(); };
     for (const WorkspaceSnapshot::TaskList list : WorkspaceSnapshot::taskLists) {
         const auto& rowsA = (*a.snapshot).*list;
         const auto& rowsB = (*b.snapshot).*list;

@@ -16,7 +16,7 @@ void expectHolds(const TaskIdsByRowid& map, const QHash<qint64, QString>& expect
     EXPECT_EQ(map.size(), expected.size());
     EXPECT_EQ(map.inRun() + map.outsideRun(), map.size());
     for (const qint64 rowid : asked) {
-        const QString* found = map.find(rowid);
+        const IdText* found = map.find(rowid);
         const auto it = expected.constFind(rowid);
         if (it == expected.cend()) {
             EXPECT_EQ(found, nullptr) << rowid;

@@ -23,7 +23,7 @@ std::string renderGrouped(const GroupedTasks& grouped) {
     const auto projectParts = [](const std::vector<ProjectGroup>& groups) {
         QStringList result;
         for (const ProjectGroup& group : groups)
-            result << group.project.id.rawValue + u'(' + rowIds(group.tasks) + u')';
+            result << group.project.id.rawValue.toString() + u'(' + rowIds(group.tasks) + u')';
         return result;
     };
     if (!grouped.loose.empty())
@@ -34,7 +34,7 @@ std::string renderGrouped(const GroupedTasks& grouped) {
         if (!group.tasks.empty())
             inside << rowIds(group.tasks);
         inside << projectParts(group.projects);
-        parts << group.area.id.rawValue + u'{' + inside.join(u' ') + u'}';
+        parts << group.area.id.rawValue.toString() + u'{' + inside.join(u' ') + u'}';
     }
     return parts.join(u' ').toStdString();
 }
@@ -238,7 +238,7 @@ std::string renderGrouped(const std::vector<GroupedDisplayRows>& sections) {
             section.container);
         QStringList rows;
         for (const DisplayRow& row : section.rows)
-            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue;
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue.toString();
         parts << name + QStringLiteral(": ") + rows.join(u',');
     }
     return parts.join(QStringLiteral(" | ")).toStdString();
@@ -249,7 +249,7 @@ std::string renderGrouped(const std::vector<WorkspaceStore::StatusGroupRows>& gr
     for (const auto& group : groups) {
         QStringList rows;
         for (const DisplayRow& row : group.rows)
-            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue;
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue.toString();
         parts << toRaw(group.group) + QStringLiteral(": ") + rows.join(u',');
     }
     return parts.join(QStringLiteral(" | ")).toStdString();

@@ -528,7 +528,7 @@ TEST_F(WorkspaceStoreQueriesTest, CollectionPagesPlaceSubtasksAsByTheirParentsId
     QStringList rows;
     for (const GroupedDisplayRows& section : grouped)
         for (const DisplayRow& row : section.rows)
-            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.id().rawValue;
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.id().rawValue.toString();
     EXPECT_EQ(rows.count(u"^p-live"), 1) << rows.join(u' ').toStdString();
     for (const char* absent :
          {"p-logged-child", "p-logged-live-child", "q-logged-child", "^p-logged", "^p-other", "p-live"})

@@ -35,7 +35,7 @@ TEST(TaskItemTest, NewTaskTakesItsArgumentsAndNothingElse) {
     const auto order = LexoRank::fromRaw(QStringLiteral("0|i"));
     const TaskItem task = TaskItem::makeNew(QStringLiteral("Buy milk"), GtdStatus::anytime, ID<Project>("p"),
                                             ID<Area>("a"), {"g2", "g1"}, order, now);
-    EXPECT_EQ(task.id.rawValue.size(), 36);
+    EXPECT_EQ(task.id.rawValue.toString().size(), 36);
     EXPECT_EQ(task.id.rawValue, task.id.rawValue.toLower());
     EXPECT_EQ(task.title, QStringLiteral("Buy milk"));
     EXPECT_EQ(task.projectId, ID<Project>("p"));

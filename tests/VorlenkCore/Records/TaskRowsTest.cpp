@@ -52,10 +52,11 @@ TEST(TaskRowsTest, ReadsLikeAListOfTasks) {
         std::find_if(rows.begin(), rows.end(), [](const TaskItem& t) { return t.title == u"two"; });
     EXPECT_EQ(found - rows.begin(), 1);
     EXPECT_EQ(found.shared().get(), &rows[1]);
-    EXPECT_EQ(std::lower_bound(rows.begin(), rows.end(), QStringLiteral("b"),
-                               [](const TaskItem& t, const QString& id) { return t.id.rawValue < id; }) -
-                  rows.begin(),
-              1);
+    EXPECT_EQ(
+        std::lower_bound(rows.begin(), rows.end(), QStringLiteral("b"),
+                         [](const TaskItem& t, const QString& id) { return t.id.rawValue.toString() < id; }) -
+            rows.begin(),
+        1);
     const std::vector<TaskItem> values = rows.toVector();
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[2], rows[2]);

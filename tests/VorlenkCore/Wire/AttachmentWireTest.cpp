@@ -74,7 +74,7 @@ TEST(AttachmentWireTest, MakesANewRowWithDefaults) {
     EXPECT_EQ(full.projectId, ID<Project>("p1"));
     EXPECT_EQ(full.taskId, std::nullopt);
     EXPECT_EQ(full.id.rawValue, full.id.rawValue.toLower());
-    EXPECT_EQ(full.id.rawValue.size(), 36);
+    EXPECT_EQ(full.id.rawValue.toString().size(), 36);
     EXPECT_EQ(full.filename, QStringLiteral("a.pdf"));
     EXPECT_EQ(full.size, 12);
     EXPECT_EQ(full.createdAt, t0());

@@ -143,7 +143,7 @@ TEST(CollectionEditorModel, CommittingANewCollectionCreatesItWithItsRules) {
     EXPECT_EQ(created.createdAt, now);
     EXPECT_EQ(created.updatedAt, now);
     EXPECT_EQ(created.id.rawValue, created.id.rawValue.toLower());
-    EXPECT_FALSE(QUuid::fromString(created.id.rawValue).isNull());
+    EXPECT_FALSE(QUuid::fromString(created.id.rawValue.toString()).isNull());
     ASSERT_TRUE(FilterRuleSet::read(created.filterRulesJSON).rules());
     EXPECT_EQ(*FilterRuleSet::read(created.filterRulesJSON).rules(), model.rules());
     // The model is not reset by a commit; each commit makes a new id.

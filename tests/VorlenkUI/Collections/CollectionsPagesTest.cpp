@@ -136,7 +136,7 @@ TEST_F(CollectionsPagesTest, TheSidebarListsTheCollectionsInOrderWithTheirIcons)
     // folder.
     EXPECT_EQ(symbols, QStringList({"bolt", "folder", "folder", "folder"}));
     EXPECT_EQ(sidebar->data(sidebar->index(0), CollectionsSidebarModel::identifierRole).toString(),
-              QStringLiteral("collection-") + workCollection.rawValue);
+              QStringLiteral("collection-") + workCollection.rawValue.toString());
     EXPECT_FALSE(sidebar->isEmpty());
 
     // Without an order, names sort ignoring case after the ordered ones.

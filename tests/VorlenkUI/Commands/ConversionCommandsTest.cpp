@@ -106,7 +106,7 @@ TEST_F(Conversion, AProjectBecomesATaskWhereItIsDropped) {
         QStringList rows;
         for (const TaskItem& task : actions.pages().listModel().tasks())
             if (!task.parentId)
-                rows << (task.id.rawValue == created ? QStringLiteral("T") : task.id.rawValue);
+                rows << (task.id.rawValue == created ? QStringLiteral("T") : task.id.rawValue.toString());
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(store.task(ID<TaskItem>(created))->projectId, ID<Project>("p"));
         published([&] { undo.undo(); });

@@ -63,7 +63,7 @@ public:
         for (const ID<TaskItem>& id : selection.tasks)
             result << id.rawValue;
         for (const ID<Project>& id : selection.projects)
-            result << QStringLiteral("p:") + id.rawValue;
+            result << QStringLiteral("p:") + id.rawValue.toString();
         return result;
     }
 

@@ -34,9 +34,9 @@ inline QString renderKind(const ListModel::SectionKind& kind) {
     if (kind.is<K::TodayDue>())
         return QStringLiteral("todayDue");
     if (const auto* k = kind.get<K::ProjectGroup>())
-        return QStringLiteral("project:") + k->project.id.rawValue;
+        return QStringLiteral("project:") + k->project.id.rawValue.toString();
     if (const auto* k = kind.get<K::AreaGroup>())
-        return QStringLiteral("area:") + k->area.id.rawValue;
+        return QStringLiteral("area:") + k->area.id.rawValue.toString();
     if (const auto* k = kind.get<K::DateGroup>())
         return QStringLiteral("date:") + k->bucket.id();
     if (kind.is<K::LooseTags>())

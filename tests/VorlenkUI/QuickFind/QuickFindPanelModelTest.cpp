@@ -74,12 +74,13 @@ TEST_F(QuickFindPanelModelTest, EachLineCarriesWhatItsRowShows) {
     } cases[] = {
         {"header-projects", true, "Projects", "", "", false, "", false, "Projects",
          "quick-find-header-projects"},
-        {QStringLiteral("project:") + garden.rawValue, false, "Garden", "", "symbol:folder", false, "", true,
-         "Garden, Projects", QStringLiteral("quick-find-row-project:") + garden.rawValue},
+        {QStringLiteral("project:") + garden.rawValue.toString(), false, "Garden", "", "symbol:folder", false,
+         "", true, "Garden, Projects",
+         QStringLiteral("quick-find-row-project:") + garden.rawValue.toString()},
         {"header-trash", true, "Trash", "", "", false, "", false, "Trash", "quick-find-header-trash"},
-        {QStringLiteral("trashed-project:") + oldPlan.rawValue, false, "Old garden plan", "", "symbol:trash",
-         false, "Trashed", false, "Old garden plan, Trash",
-         QStringLiteral("quick-find-row-trashed-project:") + oldPlan.rawValue},
+        {QStringLiteral("trashed-project:") + oldPlan.rawValue.toString(), false, "Old garden plan", "",
+         "symbol:trash", false, "Trashed", false, "Old garden plan, Trash",
+         QStringLiteral("quick-find-row-trashed-project:") + oldPlan.rawValue.toString()},
     };
     ASSERT_EQ(panel->rowCount(), int(std::size(cases)));
     for (int row = 0; row < panel->rowCount(); ++row) {
@@ -111,12 +112,14 @@ TEST_F(QuickFindPanelModelTest, LinesKeepTheirIdentityAsTheTextChanges) {
         QStringList lines;
     } steps[] = {
         {"ban",
-         {"header-tasks", QStringLiteral("task:") + bank.rawValue, "header-tags",
-          QStringLiteral("tag:") + bankTag.rawValue, QStringLiteral("tag:") + holiday.rawValue}},
-        {"bank ", {"header-tags", QStringLiteral("tag:") + holiday.rawValue}},
+         {"header-tasks", QStringLiteral("task:") + bank.rawValue.toString(), "header-tags",
+          QStringLiteral("tag:") + bankTag.rawValue.toString(),
+          QStringLiteral("tag:") + holiday.rawValue.toString()}},
+        {"bank ", {"header-tags", QStringLiteral("tag:") + holiday.rawValue.toString()}},
         {"bank",
-         {"header-tasks", QStringLiteral("task:") + bank.rawValue, "header-tags",
-          QStringLiteral("tag:") + bankTag.rawValue, QStringLiteral("tag:") + holiday.rawValue}},
+         {"header-tasks", QStringLiteral("task:") + bank.rawValue.toString(), "header-tags",
+          QStringLiteral("tag:") + bankTag.rawValue.toString(),
+          QStringLiteral("tag:") + holiday.rawValue.toString()}},
         {"", {}},
     };
     for (const auto& step : steps) {
@@ -134,7 +137,7 @@ TEST_F(QuickFindPanelModelTest, LinesKeepTheirIdentityAsTheTextChanges) {
 // shows the new title.
 TEST_F(QuickFindPanelModelTest, AHitRenamedUnderTheSameTextKeepsItsLineAndShowsTheNewTitle) {
     panel->setQuery(QStringLiteral("bank"));
-    const QString line = QStringLiteral("task:") + bank.rawValue;
+    const QString line = QStringLiteral("task:") + bank.rawValue.toString();
     const qsizetype row = lineIds().indexOf(line);
     ASSERT_GE(row, 0);
     SignalCount changed(panel.get(), &QAbstractItemModel::dataChanged);

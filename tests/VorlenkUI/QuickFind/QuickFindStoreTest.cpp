@@ -9,7 +9,7 @@ namespace {
 using QuickFindStoreTest = QuickFindFixture;
 
 QString taskHit(const ID<TaskItem>& id) {
-    return QStringLiteral("task:") + id.rawValue;
+    return QStringLiteral("task:") + id.rawValue.toString();
 }
 
 TEST_F(QuickFindStoreTest, ANewStoreIsClosedAndEmpty) {
@@ -23,8 +23,8 @@ TEST_F(QuickFindStoreTest, ANewStoreIsClosedAndEmpty) {
 }
 
 TEST_F(QuickFindStoreTest, AQueryFindsItsHitsSectionBySection) {
-    const QString bankTagHit = QStringLiteral("tag:") + bankTag.rawValue;
-    const QString holidayHit = QStringLiteral("tag:") + holiday.rawValue;
+    const QString bankTagHit = QStringLiteral("tag:") + bankTag.rawValue.toString();
+    const QString holidayHit = QStringLiteral("tag:") + holiday.rawValue.toString();
     const struct {
         const char* query;
         QStringList hits;
@@ -40,15 +40,15 @@ TEST_F(QuickFindStoreTest, AQueryFindsItsHitsSectionBySection) {
         {" bank", {taskHit(bank)}, false},
         {"bank ", {holidayHit}, false},
         {"garden",
-         {QStringLiteral("project:") + garden.rawValue,
-          QStringLiteral("trashed-project:") + oldPlan.rawValue},
+         {QStringLiteral("project:") + garden.rawValue.toString(),
+          QStringLiteral("trashed-project:") + oldPlan.rawValue.toString()},
          false},
         {"today", {"list:today"}, false},
         {"trash", {"view:6"}, false},
-        {"beans", {QStringLiteral("logged:") + beans.rawValue}, false},
-        {"lamp", {QStringLiteral("trashed:") + lamp.rawValue}, false},
-        {"weekly", {QStringLiteral("collection:") + weekly.rawValue}, false},
-        {"home", {QStringLiteral("area:") + home.rawValue}, false},
+        {"beans", {QStringLiteral("logged:") + beans.rawValue.toString()}, false},
+        {"lamp", {QStringLiteral("trashed:") + lamp.rawValue.toString()}, false},
+        {"weekly", {QStringLiteral("collection:") + weekly.rawValue.toString()}, false},
+        {"home", {QStringLiteral("area:") + home.rawValue.toString()}, false},
         {"smart collections", {"view:4"}, false},
         {"someday/maybe", {"list:someday_maybe"}, false},
     };
@@ -68,12 +68,12 @@ TEST_F(QuickFindStoreTest, EachRunOfOneSectionIsLedByOneHeading) {
     } cases[] = {
         {"zzz", {}, {}},
         {"bank",
-         {"header-tasks", taskHit(bank), "header-tags", QStringLiteral("tag:") + bankTag.rawValue,
-          QStringLiteral("tag:") + holiday.rawValue},
+         {"header-tasks", taskHit(bank), "header-tags", QStringLiteral("tag:") + bankTag.rawValue.toString(),
+          QStringLiteral("tag:") + holiday.rawValue.toString()},
          {-1, 0, -1, 1, 2}},
         {"garden",
-         {"header-projects", QStringLiteral("project:") + garden.rawValue, "header-trash",
-          QStringLiteral("trashed-project:") + oldPlan.rawValue},
+         {"header-projects", QStringLiteral("project:") + garden.rawValue.toString(), "header-trash",
+          QStringLiteral("trashed-project:") + oldPlan.rawValue.toString()},
          {-1, 0, -1, 1}},
         // Logged and trashed hits stand under their own headings after the live ones.
         {"an", {}, {}},
@@ -320,7 +320,7 @@ TEST_F(QuickFindStoreTest, OpeningAHitShowsItClosesThePanelAndSelectsALoggedRow)
          0,
          AppView::logbook,
          std::nullopt,
-         {{QStringLiteral("task:") + beans.rawValue}}},
+         {{QStringLiteral("task:") + beans.rawValue.toString()}}},
         {"a trashed project", "garden", 1, AppView::trash, std::nullopt, {}},
     };
     for (const auto& c : cases) {
@@ -343,7 +343,7 @@ TEST_F(QuickFindStoreTest, OpeningAHitShowsItClosesThePanelAndSelectsALoggedRow)
     }
     EXPECT_EQ(navigation.selectedTagId(), holiday);
     EXPECT_EQ(navigation.selectedTrashRowIds(),
-              (QSet<QString>{QStringLiteral("project:") + oldPlan.rawValue}));
+              (QSet<QString>{QStringLiteral("project:") + oldPlan.rawValue.toString()}));
 }
 
 TEST_F(QuickFindStoreTest, AClickedHitOpensWhateverIsSelected) {

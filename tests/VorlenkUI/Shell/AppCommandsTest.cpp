@@ -331,11 +331,11 @@ TEST_F(AppCommandsTest, TheTodaySlotMoveToAndAddToPlanSubmenusAct) {
         EXPECT_FALSE(entry(commands, QStringLiteral("addToPlan"))->enabled);
         const AppMenuItem slot = *entry(commands, QStringLiteral("todaySlot"));
         EXPECT_EQ(slot.title, QStringLiteral("Today Slot"));
-        EXPECT_EQ(ids(slot.children),
-                  (QStringList{"todaySlot/slotToday", "-", "todaySlot/slotPlan:" + weekend.rawValue, "-",
-                               "todaySlot/newPlan"}));
+        EXPECT_EQ(ids(slot.children), (QStringList{"todaySlot/slotToday", "-",
+                                                   "todaySlot/slotPlan:" + weekend.rawValue.toString(), "-",
+                                                   "todaySlot/newPlan"}));
         EXPECT_TRUE(slot.children.front().checked);
-        EXPECT_TRUE(commands.trigger("todaySlot/slotPlan:" + weekend.rawValue));
+        EXPECT_TRUE(commands.trigger("todaySlot/slotPlan:" + weekend.rawValue.toString()));
         EXPECT_TRUE(waitUntil([&] { return store.activePlan() && store.activePlan()->id == weekend; }));
     }
 
@@ -343,7 +343,7 @@ TEST_F(AppCommandsTest, TheTodaySlotMoveToAndAddToPlanSubmenusAct) {
     stores->navigation().select(SidebarItem::project(garden));
     stores->navigation().setSelectedTaskIds({dig});
     const AppCommands commands(*stores, {});
-    EXPECT_TRUE(entry(commands, "todaySlot/slotPlan:" + weekend.rawValue)->checked);
+    EXPECT_TRUE(entry(commands, "todaySlot/slotPlan:" + weekend.rawValue.toString())->checked);
     const AppMenuItem addToPlan = *entry(commands, QStringLiteral("addToPlan"));
     ASSERT_TRUE(addToPlan.enabled);
     const auto plan = titled(addToPlan.children, QStringLiteral("Weekend"));
@@ -453,12 +453,14 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
     } cases[] = {
         {"a top-level tag",
          errands,
-         {"tags.topLevel", "-", "tag-parent-" + home.rawValue, "tag-parent-" + garden.rawValue},
+         {"tags.topLevel", "-", "tag-parent-" + home.rawValue.toString(),
+          "tag-parent-" + garden.rawValue.toString()},
          {"Top Level", "-", "Home", "   Garden"},
          false},
         {"a child: its parent is offered, itself is not",
          garden,
-         {"tags.topLevel", "-", "tag-parent-" + errands.rawValue, "tag-parent-" + home.rawValue},
+         {"tags.topLevel", "-", "tag-parent-" + errands.rawValue.toString(),
+          "tag-parent-" + home.rawValue.toString()},
          {"Top Level", "-", "Errands", "Home"},
          true},
     };
@@ -486,7 +488,7 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
 
     // Garden moves under Errands, then back to the top level; the colour entry opens the picker.
     stores->navigation().selectTag(garden);
-    published([&] { EXPECT_TRUE(commands.trigger("tag-parent-" + errands.rawValue)); });
+    published([&] { EXPECT_TRUE(commands.trigger("tag-parent-" + errands.rawValue.toString())); });
     EXPECT_EQ(store.tag(garden)->parentId, errands);
     EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("Move to Parent"));
     published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("tags.topLevel"))); });

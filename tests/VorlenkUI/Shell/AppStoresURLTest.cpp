@@ -105,18 +105,21 @@ TEST_F(AppStoresURLTest, DeepLinksActivateAndOpenTheirPlace) {
         QSet<ID<TaskItem>> selected;
     } cases[] = {
         {QStringLiteral("vorlenk://open/list/today"), AppView::lists, SidebarItem::list(GtdList::today), {}},
-        {QStringLiteral("vorlenk://open/project/") + garden.rawValue,
+        {QStringLiteral("vorlenk://open/project/") + garden.rawValue.toString(),
          AppView::lists,
          SidebarItem::project(garden),
          {}},
-        {QStringLiteral("vorlenk://open/area/") + home.rawValue, AppView::lists, SidebarItem::area(home), {}},
+        {QStringLiteral("vorlenk://open/area/") + home.rawValue.toString(),
+         AppView::lists,
+         SidebarItem::area(home),
+         {}},
         {QStringLiteral("vorlenk://open/logbook"), AppView::logbook, std::nullopt, {}},
         {QStringLiteral("vorlenk://open/forecast"), AppView::forecast, std::nullopt, {}},
-        {QStringLiteral("vorlenk://open/task/") + dig.rawValue,
+        {QStringLiteral("vorlenk://open/task/") + dig.rawValue.toString(),
          AppView::lists,
          SidebarItem::project(garden),
          {dig}},
-        {QStringLiteral("vorlenk://open/task/") + rent.rawValue,
+        {QStringLiteral("vorlenk://open/task/") + rent.rawValue.toString(),
          AppView::lists,
          SidebarItem::list(GtdList::today),
          {rent}},
@@ -146,7 +149,7 @@ TEST_F(AppStoresURLTest, ALoggedTaskOpensInTheLogbookAndAMissingItemIsOnlyLogged
     });
     stores->navigation().show(AppView::tags);
     EXPECT_TRUE(std::holds_alternative<AppStores::URLOutcome::Opened>(
-        handle(QStringLiteral("vorlenk://open/task/") + logged.rawValue).value));
+        handle(QStringLiteral("vorlenk://open/task/") + logged.rawValue.toString()).value));
     EXPECT_EQ(stores->navigation().shownView(), AppView::logbook);
 
     const QString missing = QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000ff");

@@ -294,15 +294,15 @@ TEST_F(QuickEntryModelTest, PrefilledNotesSplitIntoAnOutline) {
 TEST_F(QuickEntryModelTest, APickedDestinationReplacesTheSeedUntilTheNextOpening) {
     model->open(CaptureDestination::inbox(), QStringLiteral("Plant tulips"), std::nullopt);
     const int focus = model->focusToken();
-    model->pickDestinationValue(QStringLiteral("project:") + kitchen.rawValue);
+    model->pickDestinationValue(QStringLiteral("project:") + kitchen.rawValue.toString());
     EXPECT_EQ(model->pickedDestination(),
               (CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}));
     EXPECT_EQ(model->focusToken(), focus + 1);
     // Picking the same place again changes nothing but still gives the field the focus back.
-    model->pickDestinationValue(QStringLiteral("project:") + kitchen.rawValue);
+    model->pickDestinationValue(QStringLiteral("project:") + kitchen.rawValue.toString());
     EXPECT_EQ(model->focusToken(), focus + 2);
     // A heading or an unknown value picks nothing.
-    model->pickDestinationValue(QStringLiteral("heading:") + home.rawValue);
+    model->pickDestinationValue(QStringLiteral("heading:") + home.rawValue.toString());
     model->pickDestinationValue(QStringLiteral("box:scheduled"));
     EXPECT_EQ(model->focusToken(), focus + 2);
     EXPECT_EQ(model->destinationTitle(), QStringLiteral("Kitchen"));

@@ -223,7 +223,7 @@ TEST_F(ListsSidebarActions, ControlClickFocusesAnAreaAndFocusEndsWhenTheAreaGoes
     EXPECT_EQ(navigation().shownItem(), SidebarItem::area(home));
     // Under focus only the heading is shown: Control-click on it, or its buttons, leave focus.
     EXPECT_EQ(sidebar->rows().indexOf(QStringLiteral("area:work")), -1);
-    sidebar->toggleFocus(QStringLiteral("focus:") + home.rawValue);
+    sidebar->toggleFocus(QStringLiteral("focus:") + home.rawValue.toString());
     EXPECT_FALSE(navigation().focusAreaId());
     sidebar->toggleFocus(areaKey(home));
     sidebar->exitFocus();

@@ -366,8 +366,9 @@ TEST_F(SidebarDropsTest, DragDataFromOutsideIsReadOrLoggedAndIgnored) {
     }
     EXPECT_EQ(store.project(garden)->areaId, std::nullopt);
     bool done = false;
-    published(
-        [&] { done = sidebar->dropFromOutside(areaKey(home), 0, 0, garden.rawValue + u'\n', QString()); });
+    published([&] {
+        done = sidebar->dropFromOutside(areaKey(home), 0, 0, garden.rawValue.toString() + u'\n', QString());
+    });
     EXPECT_TRUE(done);
     EXPECT_EQ(store.project(garden)->areaId, home);
     published(

@@ -50,8 +50,10 @@ public:
             throw std::runtime_error("no row " + key.toStdString());
         return *found;
     }
-    static QString projectKey(const ID<Project>& id) { return QStringLiteral("project:") + id.rawValue; }
-    static QString areaKey(const ID<Area>& id) { return QStringLiteral("area:") + id.rawValue; }
+    static QString projectKey(const ID<Project>& id) {
+        return QStringLiteral("project:") + id.rawValue.toString();
+    }
+    static QString areaKey(const ID<Area>& id) { return QStringLiteral("area:") + id.rawValue.toString(); }
 
     Area putArea(const char* id, const char* name, const char* order) {
         Area area;

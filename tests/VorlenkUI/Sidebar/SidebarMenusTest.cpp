@@ -134,7 +134,7 @@ TEST_F(SidebarMenusTest, ProjectCommandsGoThroughTheCommandLayer) {
               PendingDialog{PendingDialog::DeleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
     published([&] {
-        SidebarMenus::runProject(QStringLiteral("moveToArea:") + home.rawValue, garden, actions(),
+        SidebarMenus::runProject(QStringLiteral("moveToArea:") + home.rawValue.toString(), garden, actions(),
                                  navigation());
     });
     EXPECT_EQ(store.project(garden)->areaId, home);

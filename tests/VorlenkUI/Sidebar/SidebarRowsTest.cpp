@@ -54,12 +54,12 @@ TEST_F(SidebarRowsTest, ListsBandLooseProjectsAndAreasFollowFilterFoldingAndFocu
         {"focus shows the heading and the area's projects",
          [&] { navigation().setFocusAreaId(home); },
          std::nullopt,
-         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue, kitchenKey}},
+         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue.toString(), kitchenKey}},
         {"a filter matching nothing under focus leaves the heading and a promote gap",
          [&] { navigation().setFocusAreaId(home); },
          QStringLiteral("zzz"),
-         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue,
-          QStringLiteral("promote:") + home.rawValue}},
+         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue.toString(),
+          QStringLiteral("promote:") + home.rawValue.toString()}},
         {"a focused area the workspace lacks shows everything",
          [&] { navigation().setFocusAreaId(ID<Area>("gone")); },
          std::nullopt,
@@ -90,7 +90,7 @@ TEST_F(SidebarRowsTest, AreasEndInAPromoteGapWhenEmptyAndInAGapUnlessLast) {
                                projectKey(garden),
                                areaKey(home),
                                projectKey(kitchen),
-                               QStringLiteral("gap:") + home.rawValue,
+                               QStringLiteral("gap:") + home.rawValue.toString(),
                                work,
                                QStringLiteral("promote:work"),
                                QStringLiteral("area:play"),
@@ -101,7 +101,7 @@ TEST_F(SidebarRowsTest, AreasEndInAPromoteGapWhenEmptyAndInAGapUnlessLast) {
                                 projectKey(garden),
                                 areaKey(home),
                                 projectKey(kitchen),
-                                QStringLiteral("gap:") + home.rawValue,
+                                QStringLiteral("gap:") + home.rawValue.toString(),
                                 work,
                                 QStringLiteral("gap:work"),
                                 QStringLiteral("area:play"),
@@ -110,7 +110,7 @@ TEST_F(SidebarRowsTest, AreasEndInAPromoteGapWhenEmptyAndInAGapUnlessLast) {
     // One column at a time: no gaps between areas.
     navigation().setCollapsesColumns(true);
     EXPECT_FALSE(keys().contains(QStringLiteral("gap:work")));
-    EXPECT_FALSE(keys().contains(QStringLiteral("gap:") + home.rawValue));
+    EXPECT_FALSE(keys().contains(QStringLiteral("gap:") + home.rawValue.toString()));
 }
 
 TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
@@ -157,7 +157,7 @@ TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
          24},
         {projectKey(garden),
          QStringLiteral("Garden"),
-         QStringLiteral("sidebar-project-") + garden.rawValue,
+         QStringLiteral("sidebar-project-") + garden.rawValue.toString(),
          {{1, SidebarCountPill::Segment::Kind::overdue}, {2, SidebarCountPill::Segment::Kind::total}},
          28,
          24},
@@ -167,7 +167,12 @@ TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
          {},
          28,
          24},
-        {areaKey(home), QStringLiteral("Home"), QStringLiteral("sidebar-area-") + home.rawValue, {}, 32, 28},
+        {areaKey(home),
+         QStringLiteral("Home"),
+         QStringLiteral("sidebar-area-") + home.rawValue.toString(),
+         {},
+         32,
+         28},
         {QStringLiteral("area:blank"),
          QStringLiteral("New Area"),
          QStringLiteral("sidebar-area-blank"),
@@ -240,7 +245,7 @@ TEST_F(SidebarRowsTest, AreaFocusNarrowsTheListCountsToTheArea) {
     // The Inbox never takes the focus.
     EXPECT_EQ(row(QStringLiteral("list:inbox")).pill.segments.back().value, 2);
     EXPECT_EQ(navigation().shownItem(), SidebarItem::area(home));
-    EXPECT_TRUE(row(QStringLiteral("focus:") + home.rawValue).selected);
+    EXPECT_TRUE(row(QStringLiteral("focus:") + home.rawValue.toString()).selected);
     EXPECT_FALSE(row(projectKey(kitchen)).nested);
     navigation().exitAreaFocus();
     EXPECT_EQ(row(QStringLiteral("list:today")).pill.segments.back().value, 2);

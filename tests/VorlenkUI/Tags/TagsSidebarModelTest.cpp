@@ -368,14 +368,14 @@ TEST_F(TagsSidebarModelTest, TheMenusCommandsGoThroughTheCommandLayer) {
     stores->navigation().presentation().setPendingDialog(std::nullopt);
 
     // Move to Parent: under Work, then to the top level, each one undoable step.
-    published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:") + workTag.rawValue); });
+    published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:") + workTag.rawValue.toString()); });
     EXPECT_EQ(store.tag(gardenTag)->parentId, workTag);
     EXPECT_TRUE(stores->navigation().expandedTags().contains(workTag));
     published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:")); });
     EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
     // A move under its own descendant is refused by the command layer, whatever the menu offered.
     const qint64 before = store.snapshotVersion();
-    sidebar->runMenu(garden, QStringLiteral("moveTag:") + shedTag.rawValue);
+    sidebar->runMenu(garden, QStringLiteral("moveTag:") + shedTag.rawValue.toString());
     settle(50);
     EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
     EXPECT_EQ(store.snapshotVersion(), before);

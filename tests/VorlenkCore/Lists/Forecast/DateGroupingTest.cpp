@@ -19,11 +19,11 @@ std::vector<std::string> describe(const std::vector<DateGroup>& groups) {
     for (const DateGroup& group : groups) {
         QString line = group.bucket.id() + u':';
         for (const TaskItem& t : group.tasks) {
-            line += u' ' + t.id.rawValue;
+            line += u' ' + t.id.rawValue.toString();
         }
         line += QStringLiteral(" |");
         for (const Project& p : group.projects) {
-            line += u' ' + p.id.rawValue;
+            line += u' ' + p.id.rawValue.toString();
         }
         out.push_back(line.toStdString());
     }

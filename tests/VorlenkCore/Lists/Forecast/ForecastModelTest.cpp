@@ -177,17 +177,17 @@ std::vector<std::string> describeModel(const std::vector<ForecastSection>& secti
         if (const auto* overdue = std::get_if<ForecastSection::Overdue>(&section.value)) {
             line = QStringLiteral("overdue:");
             for (const TaskItem& t : overdue->tasks) {
-                line += u' ' + t.id.rawValue;
+                line += u' ' + t.id.rawValue.toString();
             }
         } else {
             const DateGroup& group = std::get<ForecastSection::Dated>(section.value).group;
             line = group.bucket.id() + u':';
             for (const TaskItem& t : group.tasks) {
-                line += u' ' + t.id.rawValue;
+                line += u' ' + t.id.rawValue.toString();
             }
             line += QStringLiteral(" |");
             for (const Project& p : group.projects) {
-                line += u' ' + p.id.rawValue;
+                line += u' ' + p.id.rawValue.toString();
             }
         }
         out.push_back(line.toStdString());

@@ -20,7 +20,7 @@ std::vector<QString> renderContext(const std::vector<DisplayRow>& rows) {
     std::vector<QString> out;
     for (const DisplayRow& row : rows) {
         out.push_back(row.isContextParent ? QStringLiteral("(%1)").arg(row.task.id.rawValue)
-                                          : row.task.id.rawValue);
+                                          : row.task.id.rawValue.toString());
     }
     return out;
 }

@@ -24,7 +24,7 @@ QString render(const GroupedTasks& grouped) {
     QStringList parts;
     parts << (QStringLiteral("loose: ") + joined(grouped.loose)).trimmed();
     for (const ProjectGroup& group : grouped.looseProjects) {
-        parts << group.project.id.rawValue + QStringLiteral(": ") + joined(group.tasks);
+        parts << group.project.id.rawValue.toString() + QStringLiteral(": ") + joined(group.tasks);
     }
     for (const AreaGroup& group : grouped.areas) {
         parts << QStringLiteral("[%1]: ").arg(group.area.id.rawValue) + joined(group.tasks);
@@ -102,7 +102,8 @@ TEST(GroupedTasksTest, ProjectsFollowTheRankOrder) {
     };
     std::vector<TaskItem> tasks;
     for (const Project& p : projects) {
-        tasks.push_back(taskIn(qPrintable(p.id.rawValue + QStringLiteral("-t")), qPrintable(p.id.rawValue)));
+        tasks.push_back(
+            taskIn(qPrintable(p.id.rawValue.toString() + QStringLiteral("-t")), qPrintable(p.id.rawValue)));
     }
     // Each task names its own project; rebuild with stable id storage.
     for (size_t i = 0; i < tasks.size(); ++i) {
@@ -183,7 +184,7 @@ TEST(GroupedDisplayRowsTest, Sections) {
             QStringList rows;
             for (const DisplayRow& row : section.rows) {
                 rows << (row.isContextParent ? QStringLiteral("(%1)").arg(row.task.id.rawValue)
-                                             : row.task.id.rawValue);
+                                             : row.task.id.rawValue.toString());
             }
             parts << name + QStringLiteral(":") +
                          (rows.isEmpty() ? QString() : QLatin1Char(' ') + rows.join(u' '));

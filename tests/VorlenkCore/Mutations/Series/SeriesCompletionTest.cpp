@@ -69,8 +69,10 @@ TEST_F(SeriesCompletionTest, CompletingWritesTheNextOccurrenceAfterTheCompletion
     std::vector<TaskItem> copies = children(followOnId());
     std::ranges::sort(copies, [](const auto& a, const auto& b) { return *a.order < *b.order; });
     ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0].id.rawValue, RecurrenceIdentity::uuidV5(followOnId().rawValue, u"sub-1"));
-    EXPECT_EQ(copies[1].id.rawValue, RecurrenceIdentity::uuidV5(followOnId().rawValue, u"sub-2"));
+    EXPECT_EQ(copies[0].id.rawValue.toString(),
+              RecurrenceIdentity::uuidV5(followOnId().rawValue.toString(), u"sub-1"));
+    EXPECT_EQ(copies[1].id.rawValue.toString(),
+              RecurrenceIdentity::uuidV5(followOnId().rawValue.toString(), u"sub-2"));
 
     // Completing again, already completed, finds the follow-on by its identifier.
     complete("occ");
@@ -129,7 +131,7 @@ TEST_F(SeriesCompletionTest, ReopeningKeepsATouchedFollowOn) {
         {"subtask completed",
          [](Connection& db) {
              Synced<TaskItem> copy = *TaskQueries::fetchSynced(
-                 db, ID<TaskItem>(RecurrenceIdentity::uuidV5(followOnId().rawValue, u"sub-2")));
+                 db, ID<TaskItem>(RecurrenceIdentity::uuidV5(followOnId().rawValue.toString(), u"sub-2")));
              copy.model.isCompleted = true;
              TaskWriter::save(db, copy);
          }},

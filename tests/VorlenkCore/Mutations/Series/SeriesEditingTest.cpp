@@ -85,8 +85,8 @@ TEST_F(SeriesEditingTest, EndToEnd) {
                  MutationError); // not a slot of every other day
 
     // Shift the schedule: the moved occurrence takes the new day and the series follows it.
-    const ID<TaskItem> early =
-        ID<TaskItem>(RecurrenceIdentity::occurrenceId(templateId.rawValue, PlainDate(2024, 3, 16)));
+    const ID<TaskItem> early = ID<TaskItem>(
+        RecurrenceIdentity::occurrenceId(templateId.rawValue.toString(), PlainDate(2024, 3, 16)));
     handler.apply(Mutation::ShiftSchedule{early, DayDate{2024, 3, 17}});
     EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17"}));
     EXPECT_EQ(rule().dtstart, (DayDate{2024, 3, 17}));
@@ -173,8 +173,8 @@ TEST_F(SeriesEditingTest, EveryStepUndoesAndRedoesExactly) {
     roundTrip("skip", Mutation::SkipSlot{templateId, DayDate{2024, 3, 22}}, false);
     roundTrip("restore slot", Mutation::RestoreSlot{templateId, DayDate{2024, 3, 22}}, false);
     roundTrip("early", Mutation::MaterialiseEarly{templateId, DayDate{2024, 3, 24}, std::nullopt}, true);
-    const ID<TaskItem> early =
-        ID<TaskItem>(RecurrenceIdentity::occurrenceId(templateId.rawValue, PlainDate(2024, 3, 24)));
+    const ID<TaskItem> early = ID<TaskItem>(
+        RecurrenceIdentity::occurrenceId(templateId.rawValue.toString(), PlainDate(2024, 3, 24)));
     roundTrip("shift", Mutation::ShiftSchedule{early, DayDate{2024, 3, 25}}, false);
     roundTrip("stop", Mutation::StopSeries{templateId}, false);
     roundTrip("delete", Mutation::DeleteSeries{templateId, QStringLiteral("batch")}, false);

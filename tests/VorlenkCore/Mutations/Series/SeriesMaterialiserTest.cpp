@@ -196,8 +196,10 @@ TEST_F(SeriesMaterialiserTest, OccurrencesCopyTheTemplateAndItsSubtasks) {
         std::vector<TaskItem> subtasks = children(o.id);
         std::ranges::sort(subtasks, [](const auto& a, const auto& b) { return *a.order < *b.order; });
         ASSERT_EQ(subtasks.size(), 2u);
-        EXPECT_EQ(subtasks[0].id.rawValue, RecurrenceIdentity::uuidV5(o.id.rawValue, u"sub-a"));
-        EXPECT_EQ(subtasks[1].id.rawValue, RecurrenceIdentity::uuidV5(o.id.rawValue, u"sub-b"));
+        EXPECT_EQ(subtasks[0].id.rawValue.toString(),
+                  RecurrenceIdentity::uuidV5(o.id.rawValue.toString(), u"sub-a"));
+        EXPECT_EQ(subtasks[1].id.rawValue.toString(),
+                  RecurrenceIdentity::uuidV5(o.id.rawValue.toString(), u"sub-b"));
         EXPECT_GT(subtasks[0].order->rawValue(), o.order->rawValue());
         for (const TaskItem& subtask : subtasks) {
             EXPECT_EQ(subtask.tagIds, (std::vector<ID<Tag>>{"sub"}));

@@ -169,7 +169,7 @@ TEST_F(PulledPagesTest, AttachmentListsBringTheOwnersRowsInLineWithTheServer) {
     EXPECT_EQ(*load<TaskItem>(QStringLiteral("k")), edited) << "the task row itself keeps its edit";
     std::vector<QString> remote;
     for (const auto& row : attachments())
-        remote.push_back(row.model.remoteId.value_or(QStringLiteral("-") + row.model.id.rawValue));
+        remote.push_back(row.model.remoteId.value_or(QStringLiteral("-") + row.model.id.rawValue.toString()));
     std::sort(remote.begin(), remote.end());
     EXPECT_EQ(remote, (std::vector<QString>{"-pending-upload", "-uploading", "srv-kept", "srv-late",
                                             "srv-new", "srv-tomb"}));
