@@ -1,14 +1,36 @@
 #include "VorlenkCore/Database/Rows/SharedRowTexts.h"
 
+#include <cstring>
+
 namespace vorlenk {
 
 IdText SharedRowTexts::text(QByteArrayView utf8) {
     if (utf8.isEmpty())
         return IdText::fromUtf8(utf8);
+    // A UUID takes no room of its own to share.
+    if (utf8.size() == IdText::uuidLength) {
+        if (IdText made = IdText::fromUtf8(utf8); made.isHeldInPlace())
+            return made;
+    }
     if (const auto found = texts_.constFind(utf8); found != texts_.cend())
         return found.value();
     IdText made = IdText::fromUtf8(utf8);
-    texts_.insert(QByteArrayView(made.toUtf8()), made);
+    const auto size = std::size_t(utf8.size());
+    char* kept = nullptr;
+    if (size > blockBytes / 4) {
+        // A long text takes a block of its own and leaves the current one to the short ones.
+        blocks_.push_back(std::make_unique<char[]>(size));
+        kept = blocks_.back().get();
+    } else {
+        if (blockUsed_ + size > blockBytes) {
+            blocks_.push_back(std::make_unique<char[]>(blockBytes));
+            blockUsed_ = 0;
+        }
+        kept = blocks_.back().get() + blockUsed_;
+        blockUsed_ += size;
+    }
+    std::memcpy(kept, utf8.data(), size);
+    texts_.insert(QByteArrayView(kept, utf8.size()), made);
     return made;
 }
 

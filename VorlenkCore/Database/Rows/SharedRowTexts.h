@@ -32,11 +32,11 @@ public:
     // there was one; a value it refuses with an exception is not kept.
     template <class V, class Make> V made(QByteArrayView utf8, Make&& make) {
         const IdText kept = text(utf8);
-        QHash<const char*, V>& values = madeValues<V>();
-        if (const auto found = values.constFind(kept.constData()); found != values.cend())
+        QHash<IdText, V>& values = madeValues<V>();
+        if (const auto found = values.constFind(kept); found != values.cend())
             return found.value();
         V value = make(kept);
-        values.insert(kept.constData(), value);
+        values.insert(kept, value);
         return value;
     }
 
@@ -44,9 +44,8 @@ private:
     struct AnyMadeValues {
         virtual ~AnyMadeValues() = default;
     };
-    // Keyed by where the one text of the bytes lies, which stays put while this pool holds it.
-    template <class V> struct MadeValues : AnyMadeValues { QHash<const char*, V> byText; };
-    template <class V> QHash<const char*, V>& madeValues() {
+    template <class V> struct MadeValues : AnyMadeValues { QHash<IdText, V> byText; };
+    template <class V> QHash<IdText, V>& madeValues() {
         // One key per type: the address of a static of this instantiation.
         static const char key = 0;
         for (auto& [type, values] : madeValues_) {
@@ -58,7 +57,11 @@ private:
             .byText;
     }
 
-    // Keyed by a view of the text's own bytes, which stay put while this pool holds it.
+    static constexpr std::size_t blockBytes = 64 * 1024;
+
+    // The bytes of the texts kept, for the keys to view, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockUsed_ = blockBytes;
     QHash<QByteArrayView, IdText> texts_;
     std::vector<std::pair<const void*, std::unique_ptr<AnyMadeValues>>> madeValues_;
 };

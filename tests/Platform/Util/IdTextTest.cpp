@@ -7,40 +7,66 @@
 
 using namespace vorlenk;
 
-// Any text an identifier is given reads back as it was given, null stays apart from empty, and the
-// bytes held take no more room than the text's UTF-8 needs.
-TEST(IdTextTest, ReadsBackAsGivenInTheRoomOfItsUtf8) {
-    const std::vector<QString> texts = {
-        QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04"),
-        QStringLiteral("task-7"),
-        QString::fromUtf8("caf\u00e9-\u4e2d\u6587"),
-        QString::fromUtf8("\U0001F600 smile"),
-        QStringLiteral(""),
-        QString(),
-    };
-    for (const QString& text : texts) {
-        const IdText id(text);
-        EXPECT_EQ(id.toString(), text) << text.toStdString();
-        EXPECT_EQ(id.isNull(), text.isNull()) << text.toStdString();
-        EXPECT_EQ(id.isEmpty(), text.isEmpty()) << text.toStdString();
-        EXPECT_EQ(id.toUtf8(), text.toUtf8()) << text.toStdString();
-        EXPECT_EQ(id.toUtf8().capacity(), id.toUtf8().size()) << text.toStdString();
-        EXPECT_TRUE(id == text) << text.toStdString();
-        EXPECT_EQ(IdText::fromUtf8(text.toUtf8()), id) << text.toStdString();
+namespace {
+
+// UUIDs and the texts that come near one without being one in lower case: each is its own identifier.
+const QString lowerUuid = QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04");
+const std::vector<QString> identifierTexts = {
+    lowerUuid,
+    QStringLiteral("9F1C2D4E-0B7A-4C3E-9A51-6D2F8E7B1A04"),
+    QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a0"),
+    QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a045"),
+    QStringLiteral("9f1c2d4e0-b7a-4c3e-9a51-6d2f8e7b1a04"),
+    QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a0g"),
+    QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a0-"),
+    QStringLiteral("00000000-0000-0000-0000-000000000000"),
+    QStringLiteral("ffffffff-ffff-ffff-ffff-ffffffffffff"),
+    QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04x"),
+    QStringLiteral("9f1c2d4e"),
+    QStringLiteral("task-7"),
+    QStringLiteral("a"),
+    QStringLiteral("ab"),
+    QStringLiteral("B"),
+    QString::fromUtf8("caf\u00e9-\u4e2d\u6587"),
+    QString::fromUtf8("\ufffd"),
+    QString::fromUtf8("\U0001F600 smile"),
+    QStringLiteral(""),
+    QString(),
+};
+
+} // namespace
+
+// Any text an identifier is given reads back as it was given, from text or from its UTF-8 bytes, and null
+// stays apart from empty.
+TEST(IdTextTest, ReadsBackAsGiven) {
+    for (const QString& text : identifierTexts) {
+        const std::string name = text.toStdString();
+        for (const IdText& id :
+             {IdText(text), IdText::fromUtf8(text.isNull() ? QByteArray() : text.toUtf8())}) {
+            EXPECT_EQ(id.toString(), text) << name;
+            EXPECT_EQ(id.toString().isNull(), text.isNull()) << name;
+            EXPECT_EQ(id.isNull(), text.isNull()) << name;
+            EXPECT_EQ(id.isEmpty(), text.isEmpty()) << name;
+            EXPECT_EQ(id.toUtf8(), text.toUtf8()) << name;
+            EXPECT_EQ(id.toStdString(), name);
+            EXPECT_TRUE(id == text) << name;
+            const IdText copied = id;
+            IdText moved = IdText(id);
+            EXPECT_EQ(copied, id) << name;
+            EXPECT_EQ(moved, id) << name;
+            moved = copied;
+            EXPECT_EQ(moved.toString(), text) << name;
+        }
     }
+    EXPECT_TRUE(IdText(lowerUuid).isHeldInPlace());
+    EXPECT_FALSE(IdText(identifierTexts[1]).isHeldInPlace());
 }
 
-// Two texts are one identifier exactly when their characters are, wherever the bytes were read from; they
-// order by their UTF-8 bytes, the order of ids everywhere else.
+// Two texts are one identifier exactly when their characters are, however each is held; they order by
+// their UTF-8 bytes, the order of ids everywhere else.
 TEST(IdTextTest, ComparesHashesAndOrdersAsItsText) {
-    const std::vector<QString> texts = {
-        QStringLiteral("a"),         QStringLiteral("ab"),
-        QStringLiteral("b"),         QStringLiteral("B"),
-        QStringLiteral(""),          QString::fromUtf8("\u00e9"),
-        QString::fromUtf8("\ufffd"), QString::fromUtf8("\U0001F600"),
-    };
-    for (const QString& a : texts) {
-        for (const QString& b : texts) {
+    for (const QString& a : identifierTexts) {
+        for (const QString& b : identifierTexts) {
             const IdText left(a);
             const IdText right = IdText::fromUtf8(b.toUtf8());
             const std::string pair = a.toStdString() + " / " + b.toStdString();
@@ -59,10 +85,11 @@ TEST(IdTextTest, ComparesHashesAndOrdersAsItsText) {
     EXPECT_FALSE(IdText("task-7") == "task-8");
 }
 
-// Texts read together from one place share one stored copy; a copy shares with what it was taken from.
+// A copy of an out-of-line text shares its bytes, and the text read again is a copy of its own.
 TEST(IdTextTest, CopiesShareTheirBytes) {
-    const IdText id = IdText::fromUtf8("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04");
+    const IdText id = IdText::fromUtf8("project-19");
     const IdText copy = id;
     EXPECT_TRUE(copy.isSharedWith(id));
     EXPECT_FALSE(IdText(id.toString()).isSharedWith(id));
+    EXPECT_TRUE(IdText(lowerUuid).isSharedWith(IdText(lowerUuid)));
 }
