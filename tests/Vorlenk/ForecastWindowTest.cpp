@@ -11,7 +11,6 @@
 #include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -421,12 +420,9 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         ASSERT_NE(month, nullptr);
         const QPointF over = WindowDriver::centre(month);
         const auto wheelDown = [&] {
-            QWheelEvent wheel(over, window->window()->mapToGlobal(over), QPoint(), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             // A mouse's ticks come apart in time; the flick the wheel starts reads how far.
             wheelTime += 100;
-            wheel.setTimestamp(wheelTime);
-            QGuiApplication::sendEvent(window->window(), &wheel);
+            WindowDriver::wheel(window->window(), over, QPoint(0, -120), wheelTime);
         };
         wheelDown();
         EXPECT_TRUE(waitUntil([&] { return scroller->property("contentY").toDouble() > 0; }));

@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <utility>
@@ -148,6 +150,21 @@ struct WindowDriver {
     static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMouseEvent event(type, point, window->mapToGlobal(point), button, buttons, modifiers);
+        QGuiApplication::sendEvent(window, &event);
+    }
+    // A wheel's turn by `angleDelta` over the point, stamped `timestamp` (a flick the wheel starts reads how
+    // far its turns come apart in time). It turns on a wheel of its own: Qt keeps one time for the mouse,
+    // which only runs forward, and reads how long a button is held from it; a wheel stamped on the mouse
+    // would leave every later unstamped press and release, in any window, a long press rather than a tap.
+    static void wheel(QQuickWindow* window, const QPointF& point, QPoint angleDelta, ulong timestamp) {
+        static QPointingDevice* const device =
+            new QPointingDevice(QStringLiteral("window tests' wheel"), 1000, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position | QInputDevice::Capability::Scroll, 1, 0,
+                                QString(), QPointingDeviceUniqueId(), QCoreApplication::instance());
+        QWheelEvent event(point, window->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, device);
+        event.setTimestamp(timestamp);
         QGuiApplication::sendEvent(window, &event);
     }
     // A press and a release of `button` on the item's centre, then a short settle.
