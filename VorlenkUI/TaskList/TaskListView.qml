@@ -545,84 +545,91 @@ TaskListHost {
     // dragged task's title and, when more travel with it, a badge counting them. Its left edge sits 18
     // points left of the pointer (6 of them its shadow's margin) and it is centred on the pointer.
     property var dragCard: ({ title: "", badge: "" })
-    Item {
-        id: card
-        objectName: "drag-card"
-        readonly property bool dark: palette.window.hslLightness < 0.5
-        visible: taskList.draggedRowId !== ""
-        x: taskList.dragPoint.x - 12
-        y: taskList.dragPoint.y - height / 2
+    // Made the first time a row is dragged and kept from then on: most lists are never dragged from, and
+    // every page built ahead would otherwise hold a card of its own.
+    KeptLoader {
         z: 10
-        width: cardRow.implicitWidth + 20
-        height: 30
-        Accessible.ignored: true
-        // Its soft shadow, in a margin of 6 points around the card.
-        SoftShadow {
-            x: -inset
-            y: -inset
-            width: parent.width + 2 * inset
-            height: parent.height + 2 * inset
-            inset: 6
-            cornerRadius: 8
-            blurRadius: 4
-            offsetY: 1
-            color: Qt.rgba(0, 0, 0, 0.2)
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: card.dark ? Qt.rgba(0.17, 0.17, 0.17, 1) : "white"
-            border.width: 1
-            border.color: card.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.14)
-        }
-        Row {
-            id: cardRow
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14
-                height: 14
-                radius: 7
-                color: "transparent"
-                border.width: 1.5
-                border.color: card.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.45)
-            }
-            Label {
-                objectName: "drag-card-title"
-                anchors.verticalCenter: parent.verticalCenter
-                text: taskList.dragCard.title
-                color: card.dark ? "white" : "black"
-                elide: Text.ElideRight
-                width: Math.min(implicitWidth, 320)
+        wanted: taskList.draggedRowId !== ""
+        visible: taskList.draggedRowId !== ""
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            id: card
+            objectName: "drag-card"
+            readonly property bool dark: palette.window.hslLightness < 0.5
+            visible: taskList.draggedRowId !== ""
+            x: taskList.dragPoint.x - 12
+            y: taskList.dragPoint.y - height / 2
+            z: 10
+            width: cardRow.implicitWidth + 20
+            height: 30
+            Accessible.ignored: true
+            // Its soft shadow, in a margin of 6 points around the card.
+            SoftShadow {
+                x: -inset
+                y: -inset
+                width: parent.width + 2 * inset
+                height: parent.height + 2 * inset
+                inset: 6
+                cornerRadius: 8
+                blurRadius: 4
+                offsetY: 1
+                color: Qt.rgba(0, 0, 0, 0.2)
             }
             Rectangle {
-                objectName: "drag-card-badge"
+                anchors.fill: parent
+                radius: 8
+                color: card.dark ? Qt.rgba(0.17, 0.17, 0.17, 1) : "white"
+                border.width: 1
+                border.color: card.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.14)
+            }
+            Row {
+                id: cardRow
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
-                visible: taskList.dragCard.badge !== ""
-                width: badgeLabel.implicitWidth + 12
-                height: badgeLabel.implicitHeight + 2
-                radius: height / 2
-                color: palette.highlight
-                // Made the first time a drag carries several rows: hidden, the count would still load a
-                // face nothing else on a list's first frame draws.
-                KeptLoader {
-                    id: badgeLabel
-                    wanted: parent.visible
-                    anchors.centerIn: parent
-                    // qmllint disable unqualified
-                    sourceComponent: Label {
-                        objectName: "drag-card-count"
-                        text: taskList.dragCard.badge
-                        font.pixelSize: Chrome.detail.pixelSize
-                        font.weight: Font.DemiBold
-                        color: "white"
+                spacing: 8
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: card.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.45)
+                }
+                Label {
+                    objectName: "drag-card-title"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: taskList.dragCard.title
+                    color: card.dark ? "white" : "black"
+                    elide: Text.ElideRight
+                    width: Math.min(implicitWidth, 320)
+                }
+                Rectangle {
+                    objectName: "drag-card-badge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: taskList.dragCard.badge !== ""
+                    width: badgeLabel.implicitWidth + 12
+                    height: badgeLabel.implicitHeight + 2
+                    radius: height / 2
+                    color: palette.highlight
+                    // Made the first time a drag carries several rows: hidden, the count would still load a
+                    // face nothing else on a list's first frame draws.
+                    KeptLoader {
+                        id: badgeLabel
+                        wanted: parent.visible
+                        anchors.centerIn: parent
+                        sourceComponent: Label {
+                            objectName: "drag-card-count"
+                            text: taskList.dragCard.badge
+                            font.pixelSize: Chrome.detail.pixelSize
+                            font.weight: Font.DemiBold
+                            color: "white"
+                        }
                     }
-                    // qmllint enable unqualified
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // The drop diagnostics' line at the list's foot, made only for a run that shows them: a hidden line

@@ -255,10 +255,11 @@ TEST_F(DragWindowTest, DropDiagnosticsDescribeADropInsteadOfMakingIt) {
 }
 
 // Without drop diagnostics the list makes no diagnostics line, and before a drag of several rows its drag
-// card makes no count: hidden, each would still load a face of its own for the list's first frame.
-TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsDragCardsCountBeforeTheyShow) {
+// card makes no count: hidden, each would still load a face of its own for the list's first frame. Before
+// any drag no list holds a drag card at all, the pages built ahead among them.
+TEST_F(DragWindowTest, AListMakesNeitherItsDiagnosticsLineNorItsDragCardBeforeTheyShow) {
     ASSERT_NE(line(plants), nullptr);
-    for (const char* name : {"drop-result", "drag-card-count"})
+    for (const char* name : {"drop-result", "drag-card-count", "drag-card"})
         EXPECT_EQ(WindowDriver::find(window->window()->contentItem(), QLatin1String(name)), nullptr) << name;
 }
 

@@ -1,8 +1,10 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -164,6 +166,41 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
                [&] { return stores->navigation().filters() == ListFilters::none(); });
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
     EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+}
+
+// A page built ahead makes its filter bar the first time it shows and keeps it from then on: a page the
+// user never opens holds no bar of controls nobody sees, and the one they open finds its controls by
+// their names, as a page built on the spot does.
+TEST_F(ListChromeWindowTest, APageBuiltAheadMakesItsFilterBarWhenItFirstShowsAndKeepsIt) {
+    const ViewPage ahead{AppView::lists, SidebarItem::project(kitchen)};
+    if (!window->model().deck().page(ahead))
+        window->model().deck().buildAhead(ahead);
+    const KeptPage* kept = window->model().deck().page(ahead);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept->showsFilterBar());
+    const QString name = QStringLiteral("page-") + ahead.description();
+    QPointer<QQuickItem> built;
+    ASSERT_TRUE(waitUntil([&] { return (built = find(window->window()->contentItem(), name)) != nullptr; }));
+    settle(50);
+    EXPECT_FALSE(built->isVisible());
+    EXPECT_EQ(find(built, QStringLiteral("filters-toolbar")), nullptr);
+
+    show(SidebarItem::project(kitchen));
+    QQuickItem* flaggedToggle = item(QStringLiteral("filter-flagged"));
+    ASSERT_NE(flaggedToggle, nullptr);
+    EXPECT_EQ(page(), built.data());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(flaggedToggle);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Flagged"));
+    const QPointer<QQuickItem> bar = find(built, QStringLiteral("filters-toolbar"));
+    ASSERT_FALSE(bar.isNull());
+
+    // Away and back, the page shows the same bar.
+    show(SidebarItem::list(GtdList::inbox));
+    ASSERT_TRUE(waitUntil([&] { return !built->isVisible(); }));
+    EXPECT_FALSE(bar.isNull());
+    show(SidebarItem::project(kitchen));
+    EXPECT_EQ(item(QStringLiteral("filters-toolbar")), bar.data());
 }
 
 // The bars' flat controls take their inks from the desktop's palette as it is now: a switch between light

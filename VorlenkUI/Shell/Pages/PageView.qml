@@ -22,6 +22,12 @@ Item {
 
     objectName: page.identifier
     visible: page.shown
+    // The page has been on screen: what only a shown page needs is made from then on, and kept.
+    // Bound until then, so that a page made on screen makes them with itself rather than just after.
+    property bool shownOnce: page.shown
+    readonly property bool pageShown: page.shown
+    onPageShownChanged: if (pageShown) shownOnce = true
+    Component.onCompleted: if (pageShown) shownOnce = true
     // Marks the page for the deck's focus handover.
     readonly property bool isKeptPage: true
     // The window's display values as the deck holds them once for all its pages: a kept page reads
@@ -217,9 +223,11 @@ Item {
                     }
                 }
             },
-            // The filter bar and what its filters hide.
+            // The filter bar and what its filters hide, made when the page first shows and kept from then
+            // on: a page built ahead that the user never opens holds no bar of controls nobody sees.
             Repeater {
-                model: pageView.page.filterBar !== null && pageView.page.showsFilterBar ? 1 : 0
+                model: pageView.page.filterBar !== null && pageView.page.showsFilterBar && pageView.shownOnce
+                       ? 1 : 0
                 delegate: FiltersToolbar {
                     width: parent ? parent.width : 0
                     bar: pageView.page.filterBar
