@@ -75,9 +75,8 @@ constexpr int tagCount = 50;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 const SyncMeta synced{SyncState::synced, now, now, {}, 0, {}};
 
-// In the shape of the ids the program and its series make, lower-case UUID text, in the tasks' order.
 ID<TaskItem> taskId(int i) {
-    return ID<TaskItem>(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-%1").arg(i, 12, 10, QLatin1Char('0')));
+    return ID<TaskItem>(QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0')));
 }
 
 // The same spread of lists, projects, areas, tags, dates and subtasks as the list-model benchmark's. An

@@ -50,12 +50,18 @@ bool IdText::readUuid(const Char* text, qsizetype size, std::array<std::uint8_t,
 
 void IdText::writeUuid(char* text) const {
     qsizetype at = 0;
-    for (std::size_t byte = 0; byte < uuid_.size(); ++byte) {
+    for (std::size_t byte = 0; byte < room_.size(); ++byte) {
         if (at == dashes[0] || at == dashes[1] || at == dashes[2] || at == dashes[3])
             text[at++] = '-';
-        text[at++] = hexDigits[uuid_[byte] >> 4];
-        text[at++] = hexDigits[uuid_[byte] & 0xf];
+        text[at++] = hexDigits[room_[byte] >> 4];
+        text[at++] = hexDigits[room_[byte] & 0xf];
     }
+}
+
+std::uint32_t IdText::heapSize() const {
+    std::uint32_t size = 0;
+    std::memcpy(&size, room_.data(), sizeof size);
+    return size;
 }
 
 QByteArrayView IdText::bytes(std::array<char, uuidLength>& buffer) const {
@@ -65,20 +71,27 @@ QByteArrayView IdText::bytes(std::array<char, uuidLength>& buffer) const {
         writeUuid(buffer.data());
         return QByteArrayView(buffer.data(), uuidLength);
     }
-    return QByteArrayView(heap()->bytes(), heap()->size);
+    if (word_ == shortMark)
+        return QByteArrayView(reinterpret_cast<const char*>(room_.data()), room_[shortSizeAt]);
+    return QByteArrayView(heap()->bytes(), heapSize());
 }
 
 IdText IdText::ofBytes(QByteArrayView utf8) {
-    // Every empty text is one block, made once and never freed.
-    static Heap empty{{-1}, 0};
     IdText made;
-    if (utf8.isEmpty()) {
-        made.word_ = reinterpret_cast<std::uintptr_t>(&empty);
+    const auto size = std::size_t(utf8.size());
+    if (size <= shortSizeAt) {
+        if (size > 0)
+            std::memcpy(made.room_.data(), utf8.data(), size);
+        made.room_[shortSizeAt] = std::uint8_t(size);
+        made.word_ = shortMark;
         return made;
     }
-    void* block = ::operator new(sizeof(Heap) + std::size_t(utf8.size()));
-    Heap* heap = new (block) Heap{{1}, int(utf8.size())};
-    std::memcpy(heap->bytes(), utf8.data(), std::size_t(utf8.size()));
+    // Only the count of holders before the bytes: a 35-byte text takes a block of 48 bytes, not 64.
+    void* block = ::operator new(sizeof(Heap) + size);
+    Heap* heap = new (block) Heap{{1}};
+    std::memcpy(heap->bytes(), utf8.data(), size);
+    const auto stored = std::uint32_t(size);
+    std::memcpy(made.room_.data(), &stored, sizeof stored);
     made.word_ = reinterpret_cast<std::uintptr_t>(heap);
     return made;
 }
@@ -87,7 +100,7 @@ IdText IdText::fromUtf8(QByteArrayView utf8) {
     if (utf8.isNull())
         return {};
     IdText made;
-    if (readUuid(utf8.data(), utf8.size(), made.uuid_)) {
+    if (readUuid(utf8.data(), utf8.size(), made.room_)) {
         made.word_ = uuidMark;
         return made;
     }
@@ -97,11 +110,11 @@ IdText IdText::fromUtf8(QByteArrayView utf8) {
 IdText::IdText(const QString& text) {
     if (text.isNull())
         return;
-    if (readUuid(text.utf16(), text.size(), uuid_)) {
+    if (readUuid(text.utf16(), text.size(), room_)) {
         word_ = uuidMark;
         return;
     }
-    uuid_ = {};
+    room_ = {};
     *this = ofBytes(text.toUtf8());
 }
 
@@ -109,11 +122,9 @@ IdText::IdText(const char* utf8)
     : IdText(utf8 ? fromUtf8(QByteArrayView(utf8, qsizetype(std::strlen(utf8)))) : IdText()) {}
 
 void IdText::release() noexcept {
-    if (word_ <= uuidMark)
+    if (word_ <= shortMark)
         return;
     Heap* held = heap();
-    if (held->holders.load(std::memory_order_relaxed) < 0)
-        return;
     if (held->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         held->~Heap();
         ::operator delete(held);
@@ -128,7 +139,9 @@ QString IdText::toString() const {
         writeUuid(text.data());
         return QString::fromLatin1(text.data(), uuidLength);
     }
-    return QString::fromUtf8(heap()->bytes(), heap()->size);
+    std::array<char, uuidLength> none{};
+    const QByteArrayView view = bytes(none);
+    return QString::fromUtf8(view.isEmpty() ? "" : view.data(), view.size());
 }
 
 QByteArray IdText::toUtf8() const {
@@ -139,7 +152,7 @@ QByteArray IdText::toUtf8() const {
 
 bool operator==(const IdText& a, const IdText& b) {
     if (a.isUuid() || b.isUuid())
-        return a.isUuid() && b.isUuid() && a.uuid_ == b.uuid_;
+        return a.isUuid() && b.isUuid() && a.room_ == b.room_;
     std::array<char, IdText::uuidLength> none{};
     return a.bytes(none) == b.bytes(none);
 }
@@ -153,7 +166,7 @@ std::strong_ordering operator<=>(const IdText& a, const IdText& b) {
     // Lower-case hexadecimal digits order as the values they stand for, and the dashes stand at the same
     // places: two UUIDs order by their bytes as by their texts.
     if (a.isUuid() && b.isUuid())
-        return a.uuid_ <=> b.uuid_;
+        return a.room_ <=> b.room_;
     std::array<char, IdText::uuidLength> first{};
     std::array<char, IdText::uuidLength> second{};
     const int order = QtPrivate::compareMemory(a.bytes(first), b.bytes(second));
@@ -164,7 +177,7 @@ std::strong_ordering operator<=>(const IdText& a, const IdText& b) {
 size_t qHash(const IdText& text, size_t seed) {
     if (text.isUuid())
         return qHash(
-            QByteArrayView(reinterpret_cast<const char*>(text.uuid_.data()), qsizetype(text.uuid_.size())),
+            QByteArrayView(reinterpret_cast<const char*>(text.room_.data()), qsizetype(text.room_.size())),
             seed);
     std::array<char, IdText::uuidLength> none{};
     return qHash(text.bytes(none), seed);

@@ -7,8 +7,8 @@ namespace vorlenk {
 IdText SharedRowTexts::text(QByteArrayView utf8) {
     if (utf8.isEmpty())
         return IdText::fromUtf8(utf8);
-    // A UUID takes no room of its own to share.
-    if (utf8.size() == IdText::uuidLength) {
+    // A text held in place takes no room of its own to share.
+    if (utf8.size() <= IdText::shortLength || utf8.size() == IdText::uuidLength) {
         if (IdText made = IdText::fromUtf8(utf8); made.isHeldInPlace())
             return made;
     }

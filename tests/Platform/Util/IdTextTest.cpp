@@ -23,6 +23,9 @@ const std::vector<QString> identifierTexts = {
     QStringLiteral("ffffffff-ffff-ffff-ffff-ffffffffffff"),
     QStringLiteral("9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04x"),
     QStringLiteral("9f1c2d4e"),
+    QStringLiteral("abcdefghijklmno"),
+    QStringLiteral("abcdefghijklmnop"),
+    QStringLiteral("abcdefghijklmn\u00e9"),
     QStringLiteral("task-7"),
     QStringLiteral("a"),
     QStringLiteral("ab"),
@@ -60,6 +63,8 @@ TEST(IdTextTest, ReadsBackAsGiven) {
     }
     EXPECT_TRUE(IdText(lowerUuid).isHeldInPlace());
     EXPECT_FALSE(IdText(identifierTexts[1]).isHeldInPlace());
+    EXPECT_TRUE(IdText("abcdefghijklmno").isHeldInPlace());
+    EXPECT_FALSE(IdText("abcdefghijklmnop").isHeldInPlace());
 }
 
 // Two texts are one identifier exactly when their characters are, however each is held; they order by
@@ -87,7 +92,7 @@ TEST(IdTextTest, ComparesHashesAndOrdersAsItsText) {
 
 // A copy of an out-of-line text shares its bytes, and the text read again is a copy of its own.
 TEST(IdTextTest, CopiesShareTheirBytes) {
-    const IdText id = IdText::fromUtf8("project-19");
+    const IdText id = IdText::fromUtf8("bench-project-19-of-a-workspace");
     const IdText copy = id;
     EXPECT_TRUE(copy.isSharedWith(id));
     EXPECT_FALSE(IdText(id.toString()).isSharedWith(id));
