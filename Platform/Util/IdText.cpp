@@ -7,7 +7,10 @@ namespace vorlenk {
 
 namespace {
 
-constexpr std::array<qsizetype, 4> dashes{8, 13, 18, 23};
+// Where a UUID's text has its dashes, between its groups of 8, 4, 4, 4 and 12 digits.
+constexpr bool isDash(qsizetype at) {
+    return at == 8 || at == 13 || at == 18 || at == 23;
+}
 constexpr char hexDigits[] = "0123456789abcdef";
 
 template <class Char> int hexValue(Char c) {
@@ -25,25 +28,20 @@ bool IdText::readUuid(const Char* text, qsizetype size, std::array<std::uint8_t,
     if (size != uuidLength)
         return false;
     std::size_t byte = 0;
-    qsizetype at = 0;
-    for (const qsizetype dash : dashes) {
-        for (; at < dash; at += 2) {
-            const int high = hexValue(text[at]);
-            const int low = hexValue(text[at + 1]);
-            if (high < 0 || low < 0)
+    // Every group has an even number of digits, so no pair of digits spans a dash.
+    for (qsizetype at = 0; at < uuidLength;) {
+        if (isDash(at)) {
+            if (text[at] != Char('-'))
                 return false;
-            out[byte++] = std::uint8_t(high << 4 | low);
+            ++at;
+            continue;
         }
-        if (text[at] != Char('-'))
-            return false;
-        ++at;
-    }
-    for (; at < uuidLength; at += 2) {
         const int high = hexValue(text[at]);
         const int low = hexValue(text[at + 1]);
         if (high < 0 || low < 0)
             return false;
         out[byte++] = std::uint8_t(high << 4 | low);
+        at += 2;
     }
     return true;
 }
@@ -51,7 +49,7 @@ bool IdText::readUuid(const Char* text, qsizetype size, std::array<std::uint8_t,
 void IdText::writeUuid(char* text) const {
     qsizetype at = 0;
     for (std::size_t byte = 0; byte < room_.size(); ++byte) {
-        if (at == dashes[0] || at == dashes[1] || at == dashes[2] || at == dashes[3])
+        if (isDash(at))
             text[at++] = '-';
         text[at++] = hexDigits[room_[byte] >> 4];
         text[at++] = hexDigits[room_[byte] & 0xf];
