@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <thread>
+#include <type_traits>
 
 namespace vorlenk {
 
@@ -22,8 +23,12 @@ const QString taskTable = QStringLiteral("task");
 // A JSON array for json_each(), so any number of values is one bound argument and one cached statement.
 template <class Values> QString jsonArray(const Values& values) {
     QJsonArray array;
-    for (const auto& value : values)
-        array.append(value);
+    for (const auto& value : values) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, ID<TaskItem>>)
+            array.append(value.rawValue.toString());
+        else
+            array.append(value);
+    }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
@@ -64,7 +69,7 @@ private:
     std::vector<qint64> sizes_;
 };
 
-using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
+using Before = QHash<ID<TaskItem>, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
 
 std::size_t listIndex(WorkspaceSnapshot::TaskList list) {
     const auto& lists = WorkspaceSnapshot::taskLists;
@@ -87,7 +92,7 @@ TaskRows spliced(WorkspaceSnapshot::TaskList list, const TaskRows& old,
         for (; gone != leaving.end() && *gone < to; ++gone) {
             result.insert(result.end(), rows.begin() + std::ptrdiff_t(from),
                           rows.begin() + std::ptrdiff_t(*gone));
-            before.insert(rows[*gone]->id.rawValue, {list, rows[*gone].get()});
+            before.insert(rows[*gone]->id, {list, rows[*gone].get()});
             from = *gone + 1;
         }
         if (from < to) {
@@ -243,10 +248,10 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
     std::vector<const TaskItem*> liveArrived;
     // The task rows to read again: those at the changed rowids before and after the commits, and the
     // tasks of projects that went into or out of the trash, as they move between lists.
-    QSet<QString> reread;
+    QSet<ID<TaskItem>> reread;
     // Those of them the table held before the commits: only they can have an old version to take out.
     // The id is the table's key, so a row whose id was at no changed rowid was not there before.
-    QSet<QString> held;
+    QSet<ID<TaskItem>> held;
     const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
         // The small tables are read whole when touched; the others are copied from the previous snapshot.
         for (const QString& table : tablesRead()) {
@@ -277,8 +282,9 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         TaskIdsByRowid& idsByRowid = taskIdsByRowid();
         for (const qint64 rowid : rowids) {
             if (std::optional<IdText> id = idsByRowid.take(rowid)) {
-                reread.insert(*id);
-                held.insert(*id);
+                const ID<TaskItem> task(std::move(*id));
+                reread.insert(task);
+                held.insert(task);
             }
         }
         if (!rowids.empty()) {
@@ -286,20 +292,20 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 QStringLiteral(
                     R"(SELECT rowid, "id" FROM "task" WHERE rowid IN (SELECT value FROM json_each(?)))"),
                 {jsonArray(rowids)}, [&](const Row& row) {
-                    const QString id = row.get<QString>(1);
-                    idsByRowid.insert(row.get<qint64>(0), id);
+                    const ID<TaskItem> id(row.get<QString>(1));
+                    idsByRowid.insert(row.get<qint64>(0), id.rawValue);
                     reread.insert(id);
                 });
         }
-        const QSet<QString> oldTrashed = WorkspaceSnapshot::trashedProjectIds(old.projects);
-        const QSet<QString> newTrashed = WorkspaceSnapshot::trashedProjectIds(now.projects);
+        const QSet<ID<Project>> oldTrashed = WorkspaceSnapshot::trashedProjectIds(old.projects);
+        const QSet<ID<Project>> newTrashed = WorkspaceSnapshot::trashedProjectIds(now.projects);
         if (oldTrashed != newTrashed) {
-            const QSet<QString> flipped = (oldTrashed - newTrashed) + (newTrashed - oldTrashed);
+            const QSet<ID<Project>> flipped = (oldTrashed - newTrashed) + (newTrashed - oldTrashed);
             for (const auto list : WorkspaceSnapshot::taskLists) {
                 for (const TaskItem& task : old.*list) {
-                    if (task.projectId && flipped.contains(task.projectId->rawValue)) {
-                        reread.insert(task.id.rawValue);
-                        held.insert(task.id.rawValue);
+                    if (task.projectId && flipped.contains(*task.projectId)) {
+                        reread.insert(task.id);
+                        held.insert(task.id);
                     }
                 }
             }
@@ -324,12 +330,12 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         // has no old version, so only the rows held before are looked for.
         std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
         if (!held.isEmpty()) {
-            QSet<QString> unplaced = held;
+            QSet<ID<TaskItem>> unplaced = held;
             const auto place = [&](WorkspaceSnapshot::TaskList member, const auto& byId) {
                 const std::size_t which = listIndex(member);
                 const TaskRows& list = old.*member;
-                for (const QString& id : held) {
-                    const TaskItem* row = byId.value(ID<TaskItem>(id));
+                for (const ID<TaskItem>& id : held) {
+                    const TaskItem* row = byId.value(id);
                     if (!row)
                         continue;
                     const auto at =
@@ -347,7 +353,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 const std::size_t which = listIndex(member);
                 const TaskRows& list = old.*member;
                 for (std::size_t i = 0; i < list.size() && !unplaced.isEmpty(); ++i) {
-                    if (unplaced.remove(list[i].id.rawValue))
+                    if (unplaced.remove(list[i].id))
                         leaving[which].push_back(i);
                 }
             }
@@ -377,7 +383,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         changed = changed || before.size() != qsizetype(rows.size()) ||
                   std::any_of(rows.begin(), rows.end(), [&](const TaskRows::Row& row) {
                       const TaskItem& task = *row;
-                      const auto it = before.constFind(task.id.rawValue);
+                      const auto it = before.constFind(task.id);
                       return it == before.cend() ||
                              it->first != WorkspaceSnapshot::taskListFor(task, newTrashed) ||
                              *it->second != task;
@@ -394,7 +400,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
 SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next,
                                                       const std::vector<const TaskItem*>& left,
                                                       const std::vector<const TaskItem*>& arrived,
-                                                      const QSet<QString>& reread) {
+                                                      const QSet<ID<TaskItem>>& reread) {
     // Rows that do not add up tell nothing of what changed: taken as read afresh.
     if (next->tasks.size() != snapshot_->tasks.size() - left.size() + arrived.size())
         return indexed(std::move(next), true);

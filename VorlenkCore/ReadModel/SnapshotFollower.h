@@ -49,7 +49,7 @@ public:
         std::vector<const TaskItem*> liveLeft{};
         std::vector<const TaskItem*> liveArrived{};
         // And the ids of every row, in any list, that may differ between the two snapshots.
-        QSet<QString> reread{};
+        QSet<ID<TaskItem>> reread{};
     };
 
     // The tables a snapshot is read from; commits to other tables leave it as it is.
@@ -80,7 +80,7 @@ private:
     // A followed snapshot with the previous indexes carried over to it, given the live rows that left and
     // arrived and the ids of every row read again.
     Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<const TaskItem*>& left,
-                      const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread);
+                      const std::vector<const TaskItem*>& arrived, const QSet<ID<TaskItem>>& reread);
 
     std::weak_ptr<DatabasePool> pool_;
     qint64 splitFromRows_;

@@ -206,7 +206,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
                                    const WorkspaceIndexes& previous, const std::vector<const TaskItem*>& left,
-                                   const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread)
+                                   const std::vector<const TaskItem*>& arrived,
+                                   const QSet<ID<TaskItem>>& reread)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
       topLevelTasksByProject(previous.topLevelTasksByProject), looseTasksByArea(previous.looseTasksByArea),
       tasksByTag(previous.tasksByTag), hiddenParentsById(previous.hiddenParentsById),
@@ -218,9 +219,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
         addLive(*this, task);
     // A hidden parent can change only under the id of a row read again, or of a parent that gained its
     // first live child or lost its last one; the rows of the other entries are shared and unchanged.
-    QSet<ID<TaskItem>> changed;
-    for (const QString& id : reread)
-        changed.insert(ID<TaskItem>(id));
+    QSet<ID<TaskItem>> changed = reread;
     for (const auto* rows : {&left, &arrived}) {
         for (const TaskItem* task : *rows) {
             if (task->parentId)

@@ -67,7 +67,7 @@ struct WorkspaceIndexes {
     // differ between the two, for the hidden parents. The rest is built afresh.
     WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, const WorkspaceIndexes& previous,
                      const std::vector<const TaskItem*>& left, const std::vector<const TaskItem*>& arrived,
-                     const QSet<QString>& reread);
+                     const QSet<ID<TaskItem>>& reread);
     // Whether the live-task lookups hold each of these rows under its id, so they can be carried over.
     bool holdsLive(const std::vector<const TaskItem*>& rows) const;
     static const std::shared_ptr<const WorkspaceIndexes>& empty();

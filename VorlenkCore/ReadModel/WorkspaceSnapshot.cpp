@@ -227,7 +227,7 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(std::span<Connection* const> parts,
     if (taskIdsByRowid)
         *taskIdsByRowid = {};
     std::vector<TaskRows::Row> rows = rankedTasks(parts, taskIdsByRowid);
-    const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
+    const QSet<ID<Project>> trashed = trashedProjectIds(snapshot.projects);
     // Each list is given the room it takes and no more: grown by doubling, or all given the room of the
     // live one, they would hold space for thousands of rows the snapshot keeps for as long as it lives.
     std::vector<TaskList> listOf;
@@ -286,20 +286,20 @@ bool WorkspaceSnapshot::rankPrecedes(const TaskItem& a, const TaskItem& b) {
     return RankOrder::precedes(a, b);
 }
 
-QSet<QString> WorkspaceSnapshot::trashedProjectIds(const std::vector<Project>& projects) {
-    QSet<QString> result;
+QSet<ID<Project>> WorkspaceSnapshot::trashedProjectIds(const std::vector<Project>& projects) {
+    QSet<ID<Project>> result;
     for (const Project& project : projects) {
         if (project.isTrashed)
-            result.insert(project.id.rawValue);
+            result.insert(project.id);
     }
     return result;
 }
 
 WorkspaceSnapshot::TaskList WorkspaceSnapshot::taskListFor(const TaskItem& task,
-                                                           const QSet<QString>& trashedProjectIds) {
+                                                           const QSet<ID<Project>>& trashedProjectIds) {
     if (task.isTrashed)
         return &WorkspaceSnapshot::trashedTasks;
-    if (task.projectId && trashedProjectIds.contains(task.projectId->rawValue))
+    if (task.projectId && trashedProjectIds.contains(*task.projectId))
         return &WorkspaceSnapshot::tasksUnderTrashedProjects;
     if (task.isTemplate)
         return &WorkspaceSnapshot::templates;

@@ -79,9 +79,9 @@ struct WorkspaceSnapshot {
         &WorkspaceSnapshot::tasks, &WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
         &WorkspaceSnapshot::tasksUnderTrashedProjects, &WorkspaceSnapshot::templates};
     // The ids of the trashed ones among the projects.
-    static QSet<QString> trashedProjectIds(const std::vector<Project>& projects);
+    static QSet<ID<Project>> trashedProjectIds(const std::vector<Project>& projects);
     // The list a visible task row lands in, given the ids of the trashed projects.
-    static TaskList taskListFor(const TaskItem& task, const QSet<QString>& trashedProjectIds);
+    static TaskList taskListFor(const TaskItem& task, const QSet<ID<Project>>& trashedProjectIds);
 
     // Deletes, inside the caller's write, the trashed tasks and projects whose retention ran out and that
     // the server has seen ("synced"), with what hangs on them; returns the task and project rows removed.

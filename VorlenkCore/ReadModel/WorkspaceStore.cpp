@@ -304,8 +304,7 @@ struct WorkspaceStore::Follower {
         const WorkspaceIndexes& before = *lastIndexes;
         QSet<const TaskItem*> leaving(step.liveLeft.begin(), step.liveLeft.end());
         QSet<const TaskItem*> arriving(step.liveArrived.begin(), step.liveArrived.end());
-        for (const QString& raw : step.reread) {
-            const ID<TaskItem> id(raw);
+        for (const ID<TaskItem>& id : step.reread) {
             if (const auto* children = before.childrenByParent.find(id))
                 leaving.unite(QSet<const TaskItem*>(children->begin(), children->end()));
             if (const auto* children = now.childrenByParent.find(id))

@@ -33,17 +33,17 @@ struct LineBuilder {
     QHash<QString, int> seen{};
     // A tag's chip, open and completed, as the view's model: a list shows the same few tags on row after
     // row, and a chip's colours take mixing in a perceptual space. Kept with the tag it was made of.
-    std::array<QHash<QString, std::pair<Tag, QVariant>>, 2> chips{};
+    std::array<QHash<ID<Tag>, std::pair<Tag, QVariant>>, 2> chips{};
 
     QVariant chip(const Tag& tag, bool isCompleted) {
         auto& made = chips[isCompleted ? 1 : 0];
-        const auto found = made.constFind(tag.id.rawValue);
+        const auto found = made.constFind(tag.id);
         if (found != made.cend() && found->first == tag)
             return found->second;
         const QVariant chip =
             TagChipStyle::make(tag, isCompleted, false, context.increaseContrast, context.palette)
                 .toVariant();
-        made.insert(tag.id.rawValue, {tag, chip});
+        made.insert(tag.id, {tag, chip});
         return chip;
     }
 

@@ -105,7 +105,7 @@ std::shared_ptr<const WorkspaceSnapshot> randomIndexedSnapshot(std::mt19937& ran
         tasks.push_back(std::move(task));
     }
     std::stable_sort(tasks.begin(), tasks.end(), WorkspaceSnapshot::rankPrecedes);
-    const QSet<QString> trashed = WorkspaceSnapshot::trashedProjectIds(snapshot.projects);
+    const QSet<ID<Project>> trashed = WorkspaceSnapshot::trashedProjectIds(snapshot.projects);
     std::array<std::vector<TaskItem>, WorkspaceSnapshot::taskLists.size()> lists;
     const auto& all = WorkspaceSnapshot::taskLists;
     for (TaskItem& task : tasks) {
@@ -165,10 +165,10 @@ TEST(WorkspaceIndexesPropertyTest, AFreshBuildOnThreadsEqualsOneWalkAndRowsPutIn
         const WorkspaceIndexes onThreads(snapshot, 0);
         const WorkspaceIndexes oneWalk(snapshot, std::numeric_limits<std::size_t>::max());
         std::vector<const TaskItem*> live;
-        QSet<QString> ids;
+        QSet<ID<TaskItem>> ids;
         for (const auto list : WorkspaceSnapshot::taskLists) {
             for (const TaskItem& task : (*snapshot).*list) {
-                ids.insert(task.id.rawValue);
+                ids.insert(task.id);
                 if (list == &WorkspaceSnapshot::tasks)
                     live.push_back(&task);
             }
@@ -244,8 +244,7 @@ TEST(WorkspaceIndexesPropertyTest, CarriedOverIndexesShareTheHiddenParentsACommi
     second.tasks = TaskRows(
         std::vector<TaskRows::Row>{first.tasks.row(0), std::make_shared<const TaskItem>(std::move(renamed))});
     const auto after = std::make_shared<const WorkspaceSnapshot>(second);
-    const WorkspaceIndexes carried(after, previous, {&before->tasks[1]}, {&after->tasks[1]},
-                                   {other.id.rawValue});
+    const WorkspaceIndexes carried(after, previous, {&before->tasks[1]}, {&after->tasks[1]}, {other.id});
 
     EXPECT_TRUE(carried.hiddenParentsById.isSharedWith(previous.hiddenParentsById));
     expectSameIndexes(carried, WorkspaceIndexes(after));
