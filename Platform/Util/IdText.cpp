@@ -112,7 +112,6 @@ IdText::IdText(const QString& text) {
         word_ = uuidMark;
         return;
     }
-    room_ = {};
     *this = ofBytes(text.toUtf8());
 }
 
@@ -130,16 +129,8 @@ void IdText::release() noexcept {
 }
 
 QString IdText::toString() const {
-    if (word_ == 0)
-        return {};
-    if (isUuid()) {
-        std::array<char, uuidLength> text{};
-        writeUuid(text.data());
-        return QString::fromLatin1(text.data(), uuidLength);
-    }
-    std::array<char, uuidLength> none{};
-    const QByteArrayView view = bytes(none);
-    return QString::fromUtf8(view.isEmpty() ? "" : view.data(), view.size());
+    std::array<char, uuidLength> buffer{};
+    return QString::fromUtf8(bytes(buffer));
 }
 
 QByteArray IdText::toUtf8() const {

@@ -7,14 +7,18 @@ namespace vorlenk {
 IdText SharedRowTexts::text(QByteArrayView utf8) {
     if (utf8.isEmpty())
         return IdText::fromUtf8(utf8);
-    // A text held in place takes no room of its own to share.
+    // A text held in place takes no room of its own to share: one of up to 15 bytes always is, and one
+    // of a UUID's length when it is a UUID; another of that length is made once, then looked for.
+    IdText made;
     if (utf8.size() <= IdText::shortLength || utf8.size() == IdText::uuidLength) {
-        if (IdText made = IdText::fromUtf8(utf8); made.isHeldInPlace())
+        made = IdText::fromUtf8(utf8);
+        if (made.isHeldInPlace())
             return made;
     }
     if (const auto found = texts_.constFind(utf8); found != texts_.cend())
         return found.value();
-    IdText made = IdText::fromUtf8(utf8);
+    if (made.isNull())
+        made = IdText::fromUtf8(utf8);
     const auto size = std::size_t(utf8.size());
     char* kept = nullptr;
     if (size > blockBytes / 4) {
