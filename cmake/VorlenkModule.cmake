@@ -348,3 +348,19 @@ function(vorlenk_lookup_order target)
   endforeach()
   target_link_options(${target} BEFORE PRIVATE LINKER:--push-state,--no-as-needed ${libraries} LINKER:--pop-state)
 endfunction()
+
+# A file-backed page of code is mapped in with its neighbours, so the code a start runs, scattered among code
+# it does not, keeps nearly all of the program's 11 MB of code resident. Laid out first, in one run, the
+# functions a start runs keep some 6 MB less of it resident; the functions the everyday changes run follow
+# them, so that the first changes map in a few pages rather than megabytes (cmake/FunctionOrder.txt, which
+# scripts/order-functions.sh writes). The rest is mapped in when a person first reaches it. Only LLD lays out
+# by such a list: a Release link of TARGET uses it where LLD is there.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VORLENK_HAVE_LLD)
+function(vorlenk_order_functions target)
+  if(VORLENK_HAVE_LLD)
+    set(order ${CMAKE_SOURCE_DIR}/cmake/FunctionOrder.txt)
+    target_link_options(${target} PRIVATE "$<$<CONFIG:Release,RelWithDebInfo>:-fuse-ld=lld;LINKER:--symbol-ordering-file=${order};LINKER:--no-warn-symbol-ordering>")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
+endfunction()
