@@ -85,7 +85,7 @@ Item {
         RowLayout {
             objectName: "ghost-controls"
             spacing: 6
-            visible: root.hovered || root.menu.isOpen
+            visible: root.hovered || (root.menu !== null && root.menu.isOpen)
             Button {
                 objectName: "ghost-skip"
                 text: root.row.skipTitle

@@ -10,7 +10,9 @@ GhostRow {
     id: ghostRow
     required property TaskListLine line
     row: line.entry.ghost
-    menu: line.list.ghostMenu(line.rowId) as GhostMenu
+    // Asked again as the line's entry changes: a line made while the model held its row as no projection
+    // for a moment finds no menu then, and would keep none.
+    menu: (line.entry, line.list.ghostMenu(line.rowId)) as GhostMenu
     secondaryInk: palette.windowText
     // The menu makes its pages in its own popup: the linter of Qt 6.4 sees the ids around a component
     // only in bound ones, and a bound one cannot be made there.
