@@ -7,15 +7,16 @@
 #
 # The start comes from a Release program (built with the functions in sections of their own, as a Release
 # tree builds them) run under valgrind's callgrind on a copy of a workspace, opened on the Today page; the
-# changes from the Release benchmark of commits (StartupBench, which runs the program in its own process)
-# under callgrind. Every function of the program that ran is kept.
+# changes from the Release benchmark of a thousand changes (BM_CommitsGrowth of StartupBench, which runs the
+# window in its own process, undoing some of its changes too) under callgrind. Every function of the program
+# that ran is kept.
 #   scripts/order-functions.sh [PROGRAM] [WORKSPACE] [SECONDS] [BENCHMARK]
 # PROGRAM defaults to build/bench/Vorlenk/vorlenk-application. WORKSPACE is a folder holding the data/ and
 # config/ folders the program reads (a benchmark's workspace, say); without one the start is on an empty
 # workspace, which runs little of the lists' code. SECONDS (default 480) is how long the program runs: under
 # callgrind a start that takes a third of a second takes a minute, and the pages it builds ahead after it
-# several more. BENCHMARK defaults to build/bench/bench/StartupBench; its changes take some ten minutes under
-# callgrind. Needs valgrind.
+# several more. BENCHMARK defaults to build/bench/bench/StartupBench; its changes take some three minutes
+# under callgrind. Needs valgrind.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -78,7 +79,7 @@ XDG_DATA_HOME=$scratch/home/data XDG_CONFIG_HOME=$scratch/home/config XDG_RUNTIM
 echo "order-functions: running the changes of $benchmark under callgrind"
 XDG_RUNTIME_DIR=$scratch/home/runtime QT_LOGGING_RULES='vorlenk.*=false' \
   valgrind --tool=callgrind --demangle=no --callgrind-out-file="$scratch/changes" \
-  "$benchmark" --benchmark_filter='BM_CommitCpu/[0-3]/50000' >"$scratch/changes-log" 2>&1 ||
+  "$benchmark" --benchmark_filter='BM_CommitsGrowth' >"$scratch/changes-log" 2>&1 ||
   { echo "order-functions: the changes did not run:" >&2; tail -20 "$scratch/changes-log" >&2; exit 1; }
 
 ran_in "$scratch/start" "$program" >"$scratch/start-ran"
