@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -102,6 +104,7 @@ public:
     JsonValue(unsigned long long number);
     JsonValue(double number) : value_(number) {}
     JsonValue(QString text) : value_(std::move(text)) {}
+    JsonValue(const IdText& id) : value_(id.toString()) {}
     JsonValue(const char* text) : value_(QString::fromUtf8(text)) {}
     JsonValue(JsonArray array) : value_(std::move(array)) {}
     JsonValue(JsonObject object) : value_(std::move(object)) {}

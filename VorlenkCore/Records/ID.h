@@ -40,7 +40,7 @@ template <class Record> size_t qHash(const ID<Record>& id, size_t seed = 0) {
 
 // One JSON string holding the text; any string reads.
 template <class Record> struct JsonCodec<ID<Record>> {
-    static JsonValue encode(const ID<Record>& id) { return id.rawValue.toString(); }
+    static JsonValue encode(const ID<Record>& id) { return id.rawValue; }
     static ID<Record> decode(const JsonValue& json, const QString& path) {
         return ID<Record>(JsonCodec<QString>::decode(json, path));
     }

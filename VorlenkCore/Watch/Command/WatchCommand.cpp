@@ -126,57 +126,55 @@ JsonObject WatchCommand::toJson() const {
     JsonObject fields = std::visit(
         Overloaded{
             [](const SetCompleted& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"completed", a.completed}};
+                return JsonObject{{"task", a.task.rawValue}, {"completed", a.completed}};
             },
             [](const MarkReviewed& a) {
-                return JsonObject{{"project", a.project.rawValue.toString()}};
+                return JsonObject{{"project", a.project.rawValue}};
             },
             [](const SetCompletion& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"completion", a.completion}};
+                return JsonObject{{"task", a.task.rawValue}, {"completion", a.completion}};
             },
             [](const MoveTask& a) {
-                JsonObject o{{"task", a.task.rawValue.toString()}};
+                JsonObject o{{"task", a.task.rawValue}};
                 jsonPut(o, "after", a.after);
                 jsonPut(o, "before", a.before);
                 return o;
             },
             [](const ToggleNoteCheckbox& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()},
-                                  {"index", a.index},
-                                  {"text", a.text},
-                                  {"checked", a.checked}};
+                return JsonObject{
+                    {"task", a.task.rawValue}, {"index", a.index}, {"text", a.text}, {"checked", a.checked}};
             },
             [](const SetWhen& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"when", encodeWhen(a.when)}};
+                return JsonObject{{"task", a.task.rawValue}, {"when", encodeWhen(a.when)}};
             },
             [](const SetFlagged& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"flagged", a.flagged}};
+                return JsonObject{{"task", a.task.rawValue}, {"flagged", a.flagged}};
             },
             [](const Rename& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"from", a.from}, {"to", a.to}};
+                return JsonObject{{"task", a.task.rawValue}, {"from", a.from}, {"to", a.to}};
             },
             [](const SetNotes& a) {
-                JsonObject o{{"task", a.task.rawValue.toString()}};
+                JsonObject o{{"task", a.task.rawValue}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;
             },
             [](const RemoveTag& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()}, {"tag", a.tag.rawValue.toString()}};
+                return JsonObject{{"task", a.task.rawValue}, {"tag", a.tag.rawValue}};
             },
             [](const Assign& a) {
-                return JsonObject{{"task", a.task.rawValue.toString()},
+                return JsonObject{{"task", a.task.rawValue},
                                   {"from", encodeContainer(a.from)},
                                   {"to", encodeContainer(a.to)}};
             },
             [](const SetStart& a) {
-                JsonObject o{{"task", a.task.rawValue.toString()}};
+                JsonObject o{{"task", a.task.rawValue}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;
             },
             [](const SetDue& a) {
-                JsonObject o{{"task", a.task.rawValue.toString()}};
+                JsonObject o{{"task", a.task.rawValue}};
                 jsonPut(o, "from", a.from);
                 jsonPut(o, "to", a.to);
                 return o;

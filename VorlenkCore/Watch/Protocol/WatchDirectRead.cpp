@@ -10,8 +10,7 @@ std::optional<WatchHttpRequest> WatchDirectRead::request(const ID<TaskItem>& tas
                                                          const WatchCredential& credential) {
     if (!credential.apiBaseURL || !credential.accessToken || credential.accessToken->isEmpty())
         return std::nullopt;
-    return WatchHttpRequest::make("GET", *credential.apiBaseURL,
-                                  {QStringLiteral("tasks"), taskId.rawValue.toString()},
+    return WatchHttpRequest::make("GET", *credential.apiBaseURL, {QStringLiteral("tasks"), taskId.rawValue},
                                   *credential.accessToken, timeoutMs);
 }
 
