@@ -59,14 +59,14 @@ ran_in() {
   ' "$1"
 }
 
-# The functions of the program named in NAMES and not in SKIP, in the order the program holds them now, so
-# that functions of one source that run together stay together.
+# The functions of the program named in NAMES and not in SKIP (none when not given), in the order the program
+# holds them now, so that functions of one source that run together stay together.
 in_program_order() {
   nm -n --defined-only "$program" | awk '
     FILENAME == ARGV[1] { wanted[$0] = 1; next }
     FILENAME == ARGV[2] { skipped[$0] = 1; next }
     ($3 in wanted) && !($3 in skipped) && !seen[$3]++ { print $3 }
-  ' "$1" "$2" -
+  ' "$1" "${2:-/dev/null}" -
 }
 
 echo "order-functions: running $program for ${seconds}s under callgrind"
@@ -84,8 +84,7 @@ XDG_RUNTIME_DIR=$scratch/home/runtime QT_LOGGING_RULES='vorlenk.*=false' \
 
 ran_in "$scratch/start" "$program" >"$scratch/start-ran"
 ran_in "$scratch/changes" "$benchmark" >"$scratch/changes-ran"
-: >"$scratch/none"
-in_program_order "$scratch/start-ran" "$scratch/none" >"$scratch/functions"
+in_program_order "$scratch/start-ran" >"$scratch/functions"
 starting=$(wc -l <"$scratch/functions")
 [ "$starting" -gt 0 ] || { echo "order-functions: no function of $program ran" >&2; exit 1; }
 in_program_order "$scratch/changes-ran" "$scratch/start-ran" >>"$scratch/functions"

@@ -96,7 +96,7 @@ private:
     // room_.
     static constexpr std::uintptr_t uuidMark = 1;
     static constexpr std::uintptr_t shortMark = 2;
-    static constexpr std::size_t shortSizeAt = 15;
+    static constexpr std::size_t shortSizeAt = shortLength;
 
     bool isUuid() const { return word_ == uuidMark; }
     Heap* heap() const { return reinterpret_cast<Heap*>(word_); }
