@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
           quickEntry().show(std::nullopt, line, notes);
       }) {
     QGuiApplication::setWindowIcon(AppIcon::make());
+    // The shared pool's threads wake in turn, so under the reads after each change every one of them
+    // stays, and each keeps the allocator's cache of the blocks it freed and the pages of its stack.
+    // Once the program has rested a second none is left.
+    QThreadPool::globalInstance()->setExpiryTimeout(idleWorkerExpiryMs);
     // The workspace is read while the window is made: on a large workspace the first read takes longer
     // than the window, and the window's first frame with the workspace waits for it.
     services_->store().start();

@@ -82,6 +82,8 @@ public:
     WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
     // The longest quick-entry delay, in seconds: what a timer can wait.
+    // How long a thread of the shared pool waits for work before it ends.
+    static constexpr int idleWorkerExpiryMs = 1000;
     static constexpr double maxQuickEntryDelay = 2'147'483.0;
     // The seconds after "--quick-entry-after" when they read as a number and nothing else, at most
     // maxQuickEntryDelay; none otherwise.

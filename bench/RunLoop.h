@@ -19,7 +19,12 @@ inline void runLoop(
             loop.quit();
     });
     check.start(1);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    // A timer of the loop's own: a single shot outlives the loop it would have ended, and a wait that
+    // ended early left one pending behind for as long as it was set, a reading of memory counting them.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(ms);
     if (!done())
         loop.exec();
 }

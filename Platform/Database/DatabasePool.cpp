@@ -117,6 +117,17 @@ DatabasePool::ReaderLease::~ReaderLease() {
     pool_.readerAvailable_.notify_one();
 }
 
+void DatabasePool::releaseCaches() {
+    // A write or read under way is never waited for: its connection keeps its pages until the next rest.
+    if (std::unique_lock writer(writerMutex_, std::try_to_lock); writer && writer_)
+        sqlite3_db_release_memory(writer_->handle());
+    if (inMemory_)
+        return;
+    std::lock_guard lock(readersMutex_);
+    for (Connection* reader : idleReaders_)
+        sqlite3_db_release_memory(reader->handle());
+}
+
 void DatabasePool::beginWrite(Connection& db) {
     db.clearChangedTables();
     db.execute(QStringLiteral("BEGIN IMMEDIATE"));

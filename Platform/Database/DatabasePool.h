@@ -117,6 +117,10 @@ public:
     // followed as one change. Hold it only while those steps run.
     [[nodiscard]] std::shared_ptr<void> gatherCommits();
 
+    // Lets go of the pages every connection not in use keeps in its cache; a connection in use keeps its
+    // own. For a process at rest: the next reads and writes find the pages in the system's file cache.
+    void releaseCaches();
+
     // Called on the writing thread after each commit that changed at least one table.
     int addTransactionObserver(TransactionObserver observer);
     // The same, told the rows too.

@@ -163,6 +163,11 @@ void WorkspaceStore::stop() {
     }
 }
 
+void WorkspaceStore::releaseCaches() {
+    if (database_)
+        database_->pool()->releaseCaches();
+}
+
 void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max) {
     firstBackoff_ = first;
     maxBackoff_ = std::max(first, max);

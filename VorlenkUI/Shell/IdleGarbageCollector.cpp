@@ -23,6 +23,8 @@ IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& wind
 
 void IdleGarbageCollector::rested() {
     ++rests_;
+    if (release_)
+        release_();
     if (!engine_)
         return;
     if (sinceCollection_.isValid()) {

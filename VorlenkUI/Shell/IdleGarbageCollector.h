@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QJSEngine;
 class QQuickWindow;
@@ -38,6 +40,10 @@ public:
                          std::chrono::milliseconds gap = defaultGap, std::size_t growth = defaultGrowth,
                          QObject* parent = nullptr);
 
+    // Run at every rest, before any collection and also when the rest does not collect: what the window's
+    // owner lets go of once the window has stopped working (the database's cached pages).
+    void atEveryRest(std::function<void()> release) { release_ = std::move(release); }
+
     // How many collections it has run, and how many rests it has seen; for tests.
     int collections() const { return collections_; }
     int rests() const { return rests_; }
@@ -46,6 +52,7 @@ private:
     void rested();
 
     QPointer<QJSEngine> engine_;
+    std::function<void()> release_;
     std::chrono::milliseconds rest_;
     std::chrono::milliseconds gap_;
     std::size_t growth_;

@@ -79,13 +79,15 @@ TEST(IdleGarbageCollector, ARestSoonAfterACollectionWaitsOutTheGap) {
 
 // After the first collection a rest collects only once the process holds `growth` more than that
 // collection left: rests with little new memory pass, and one after a block of that size was filled
-// collects.
+// collects. What the owner lets go of at rest goes at every rest, collected or not.
 TEST(IdleGarbageCollector, ARestCollectsAgainOnlyOnceTheProcessHoldsEnoughMore) {
     constexpr std::size_t growth = 48 * 1024 * 1024;
     QQmlEngine engine;
     const std::unique_ptr<QQuickWindow> window = makeWindow(engine);
     ASSERT_NE(window, nullptr);
     IdleGarbageCollector collector(engine, *window, rest, std::chrono::milliseconds(0), growth);
+    int released = 0;
+    collector.atEveryRest([&] { ++released; });
     window->update();
     ASSERT_TRUE(test::waitUntil([&] { return collector.collections() == 1; }));
 
@@ -95,6 +97,8 @@ TEST(IdleGarbageCollector, ARestCollectsAgainOnlyOnceTheProcessHoldsEnoughMore) 
         ASSERT_TRUE(test::waitUntil([&] { return collector.rests() > restsBefore; }));
     }
     EXPECT_EQ(collector.collections(), 1);
+    EXPECT_EQ(released, collector.rests());
+    EXPECT_GE(released, 4);
 
     // Filled, so that its pages are the process's, and kept until the rest has been seen.
     const std::vector<char> block(2 * growth, 'x');

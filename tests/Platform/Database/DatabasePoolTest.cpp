@@ -232,6 +232,60 @@ TEST_F(DatabasePoolTest, TheLibraryKeepsNoCountOfItsMemory) {
     EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
+// The bytes of pages the connection's cache holds.
+int cachedBytes(Connection& db) {
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(db.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
+// A rest lets go of the pages the writer and the idle readers keep from the reads before (each looked at
+// before its next statement reads any page); a write under way on another thread is not waited for and
+// keeps its own.
+TEST_F(DatabasePoolTest, ReleasedCachesHoldNoPagesOfTheReadsBefore) {
+    auto pool = openPool();
+    pool->write([](Connection& db) {
+        for (int i = 0; i < 2000; ++i)
+            db.execute("INSERT INTO item (id, title) VALUES (?, ?)", {QString::number(i), QString(200, 'x')});
+    });
+    const auto fillReader = [&] {
+        return pool->read([](Connection& db) {
+            return *db.fetchValue("SELECT count(*) FROM item WHERE title <> ''").integer();
+        });
+    };
+    const auto fillWriter = [&] {
+        pool->write([](Connection& db) { db.fetchValue("SELECT count(*) FROM item WHERE title <> ''"); });
+    };
+    const auto readerBytes = [&] { return pool->read([](Connection& db) { return cachedBytes(db); }); };
+    const auto writerBytes = [&] { return pool->write([](Connection& db) { return cachedBytes(db); }); };
+    constexpr int manyPages = 100 * 1024;
+
+    ASSERT_EQ(fillReader(), 2000);
+    fillWriter();
+    ASSERT_GT(readerBytes(), manyPages) << "an unchanged file keeps the reader's pages between reads";
+    ASSERT_GT(writerBytes(), manyPages);
+
+    pool->releaseCaches();
+    EXPECT_LT(readerBytes(), manyPages / 10);
+    EXPECT_LT(writerBytes(), manyPages / 10);
+
+    fillWriter();
+    std::promise<void> writing;
+    std::promise<void> finish;
+    std::future<int> held = std::async(std::launch::async, [&] {
+        return pool->write([&](Connection& db) {
+            writing.set_value();
+            finish.get_future().wait();
+            return cachedBytes(db);
+        });
+    });
+    writing.get_future().wait();
+    pool->releaseCaches();
+    finish.set_value();
+    EXPECT_GT(held.get(), manyPages);
+}
+
 TEST_F(DatabasePoolTest, WriteInsideWriteOnOneThreadIsRefused) {
     auto pool = openPool();
     EXPECT_THROW(pool->write([&](Connection&) { pool->write([](Connection&) {}); }), DatabaseError);
