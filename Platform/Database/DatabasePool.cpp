@@ -117,15 +117,34 @@ DatabasePool::ReaderLease::~ReaderLease() {
     pool_.readerAvailable_.notify_one();
 }
 
-void DatabasePool::releaseCaches() {
+void DatabasePool::handBack() {
     // A write or read under way is never waited for: its connection keeps its pages until the next rest.
     if (std::unique_lock writer(writerMutex_, std::try_to_lock); writer && writer_)
         sqlite3_db_release_memory(writer_->handle());
     if (inMemory_)
         return;
+    std::vector<std::unique_ptr<Connection>> closing;
+    {
+        std::lock_guard lock(readersMutex_);
+        // The one kept is the reader used last, whose pages the next read is likeliest to want.
+        while (idleReaders_.size() > 1) {
+            Connection* const idle = idleReaders_.front();
+            idleReaders_.erase(idleReaders_.begin());
+            const auto owned = std::ranges::find(readers_, idle, &std::unique_ptr<Connection>::get);
+            closing.push_back(std::move(*owned));
+            readers_.erase(owned);
+        }
+        for (Connection* reader : idleReaders_)
+            sqlite3_db_release_memory(reader->handle());
+    }
+    // Closed outside the lock, and a read waiting for a reader may open one now.
+    closing.clear();
+    readerAvailable_.notify_all();
+}
+
+std::size_t DatabasePool::openReaders() {
     std::lock_guard lock(readersMutex_);
-    for (Connection* reader : idleReaders_)
-        sqlite3_db_release_memory(reader->handle());
+    return readers_.size();
 }
 
 void DatabasePool::beginWrite(Connection& db) {

@@ -117,9 +117,13 @@ public:
     // followed as one change. Hold it only while those steps run.
     [[nodiscard]] std::shared_ptr<void> gatherCommits();
 
-    // Lets go of the pages every connection not in use keeps in its cache; a connection in use keeps its
-    // own. For a process at rest: the next reads and writes find the pages in the system's file cache.
-    void releaseCaches();
+    // Hands back what the pool keeps for work, for a process at rest: every idle reader but one closes
+    // (with the statements it prepared), and the connections not in use let go of the pages they cache;
+    // one in use keeps its own. The next reads and writes find the pages in the system's file cache, and
+    // reads that overlap open their readers again.
+    void handBack();
+    // The reader connections open; for tests.
+    std::size_t openReaders();
 
     // Called on the writing thread after each commit that changed at least one table.
     int addTransactionObserver(TransactionObserver observer);

@@ -163,9 +163,9 @@ void WorkspaceStore::stop() {
     }
 }
 
-void WorkspaceStore::releaseCaches() {
+void WorkspaceStore::handBack() {
     if (database_)
-        database_->pool()->releaseCaches();
+        database_->pool()->handBack();
 }
 
 void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max) {

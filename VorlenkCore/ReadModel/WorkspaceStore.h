@@ -113,8 +113,8 @@ public:
     // mirror or while an observation runs.
     void start();
     void stop();
-    // The database's connections not in use let go of the pages they keep; for a process at rest.
-    void releaseCaches();
+    // The database hands back what it keeps for work (readers, cached pages); for a process at rest.
+    void handBack();
     // Copies a live store's state into this mirror, without running the change hook.
     void adopt(const WorkspaceStore& source);
     void refreshToday();

@@ -41,7 +41,7 @@ public:
                          QObject* parent = nullptr);
 
     // Run at every rest, before any collection and also when the rest does not collect: what the window's
-    // owner lets go of once the window has stopped working (the database's cached pages).
+    // owner lets go of once the window has stopped working (the database's readers and cached pages).
     void atEveryRest(std::function<void()> release) { release_ = std::move(release); }
 
     // How many collections it has run, and how many rests it has seen; for tests.

@@ -64,7 +64,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         FirstFramePictures::keep(pictures.get());
     AppliedAppearance::adopt(window_);
     idleCollector_ = std::make_unique<IdleGarbageCollector>(engine_, *window_);
-    idleCollector_->atEveryRest([&store = stores.store()] { store.releaseCaches(); });
+    idleCollector_->atEveryRest([&store = stores.store()] { store.handBack(); });
     new TypeAheadKeys(
         *window_,
         [this](int key, int modifiers, const QString& text) {

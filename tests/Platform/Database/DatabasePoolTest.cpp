@@ -240,20 +240,15 @@ int cachedBytes(Connection& db) {
     return used;
 }
 
-// A rest lets go of the pages the writer and the idle readers keep from the reads before (each looked at
-// before its next statement reads any page); a write under way on another thread is not waited for and
-// keeps its own.
-TEST_F(DatabasePoolTest, ReleasedCachesHoldNoPagesOfTheReadsBefore) {
+// A rest closes every idle reader but one and lets go of the pages the writer and the kept reader hold
+// from the reads before (each looked at before its next statement reads any page); a write under way on
+// another thread is not waited for and keeps its own.
+TEST_F(DatabasePoolTest, HandedBackPoolKeepsOneReaderAndNoPagesOfTheReadsBefore) {
     auto pool = openPool();
     pool->write([](Connection& db) {
         for (int i = 0; i < 2000; ++i)
             db.execute("INSERT INTO item (id, title) VALUES (?, ?)", {QString::number(i), QString(200, 'x')});
     });
-    const auto fillReader = [&] {
-        return pool->read([](Connection& db) {
-            return *db.fetchValue("SELECT count(*) FROM item WHERE title <> ''").integer();
-        });
-    };
     const auto fillWriter = [&] {
         pool->write([](Connection& db) { db.fetchValue("SELECT count(*) FROM item WHERE title <> ''"); });
     };
@@ -261,12 +256,28 @@ TEST_F(DatabasePoolTest, ReleasedCachesHoldNoPagesOfTheReadsBefore) {
     const auto writerBytes = [&] { return pool->write([](Connection& db) { return cachedBytes(db); }); };
     constexpr int manyPages = 100 * 1024;
 
-    ASSERT_EQ(fillReader(), 2000);
+    // Two reads at once open a reader each; the one that read the table is handed back last.
+    std::promise<void> reading;
+    std::promise<void> finishReading;
+    std::future<qint64> scanned = std::async(std::launch::async, [&] {
+        return pool->read([&](Connection& db) {
+            const qint64 rows = *db.fetchValue("SELECT count(*) FROM item WHERE title <> ''").integer();
+            reading.set_value();
+            finishReading.get_future().wait();
+            return rows;
+        });
+    });
+    reading.get_future().wait();
+    EXPECT_EQ(countItems(*pool), 2000);
+    finishReading.set_value();
+    ASSERT_EQ(scanned.get(), 2000);
+    ASSERT_EQ(pool->openReaders(), 2u);
     fillWriter();
     ASSERT_GT(readerBytes(), manyPages) << "an unchanged file keeps the reader's pages between reads";
     ASSERT_GT(writerBytes(), manyPages);
 
-    pool->releaseCaches();
+    pool->handBack();
+    EXPECT_EQ(pool->openReaders(), 1u);
     EXPECT_LT(readerBytes(), manyPages / 10);
     EXPECT_LT(writerBytes(), manyPages / 10);
 
@@ -281,7 +292,7 @@ TEST_F(DatabasePoolTest, ReleasedCachesHoldNoPagesOfTheReadsBefore) {
         });
     });
     writing.get_future().wait();
-    pool->releaseCaches();
+    pool->handBack();
     finish.set_value();
     EXPECT_GT(held.get(), manyPages);
 }
