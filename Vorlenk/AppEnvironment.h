@@ -81,9 +81,9 @@ public:
     // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
     WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
-    // The longest quick-entry delay, in seconds: what a timer can wait.
     // How long a thread of the shared pool waits for work before it ends.
     static constexpr int idleWorkerExpiryMs = 1000;
+    // The longest quick-entry delay, in seconds: what a timer can wait.
     static constexpr double maxQuickEntryDelay = 2'147'483.0;
     // The seconds after "--quick-entry-after" when they read as a number and nothing else, at most
     // maxQuickEntryDelay; none otherwise.
