@@ -134,21 +134,18 @@ ChangeSet deleteProject(const ID<Project>& id, DeleteContents contents, const Wr
 
 ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId,
                           const RankPosition<ID<Project>>& at, const WriteContext& context) {
-    // A project named twice moves once, at its first place in the list.
-    std::vector<ID<Project>> moved;
-    QSet<ID<Project>> excluded;
+    const auto rows = SyncedRows::fetchByIds(context.db, ids);
     for (const ID<Project>& id : ids) {
-        if (!excluded.contains(id)) {
-            excluded.insert(id);
-            moved.push_back(id);
-        }
-    }
-    const auto rows = SyncedRows::fetchByIds(context.db, moved);
-    for (const ID<Project>& id : moved) {
         const auto found = rows.constFind(id.rawValue);
         if (found == rows.constEnd() || !found->sync.isVisible())
             throwMissing(id);
     }
+    // Every id has its row, so a list longer than its set of ids names a project twice: the whole move is
+    // refused, as an unknown id would be, rather than guessed at.
+    const QSet<ID<Project>> excluded(ids.begin(), ids.end());
+    if (excluded.size() != qsizetype(ids.size()))
+        throwMissing(ids.front());
+    const std::vector<ID<Project>>& moved = ids;
     requireArea(context.db, areaId);
 
     const auto slot = RankResolver::rootSlot(at, ProjectQueries::fetchOrdered(context.db, areaId), excluded);

@@ -102,7 +102,7 @@ TEST_F(ProjectWriterTest, DeleteKeepReleasesTasksAndRemovesANewProject) {
     EXPECT_EQ(storedTask("inside").projectId, ID<Project>("p"));
 }
 
-TEST_F(ProjectWriterTest, ReorderMovesIntoTheAreaOnceAndCarriesTasks) {
+TEST_F(ProjectWriterTest, ReorderMovesIntoTheAreaAndCarriesTasks) {
     seed(area("x"));
     for (const char* id : {"a", "b", "c"})
         handler.apply(Mutation::CreateProject{project(id)});
@@ -113,8 +113,11 @@ TEST_F(ProjectWriterTest, ReorderMovesIntoTheAreaOnceAndCarriesTasks) {
     inside.projectId = ID<Project>("c");
     seed(inside);
 
-    handler.apply(
+    // Naming a project twice refuses the whole move, before anything is written.
+    expectRefused<MutationError::MissingProject>(
         Mutation::ReorderProjects{{"c", "a", "c"}, ID<Area>("x"), RankPosition<ID<Project>>::start()});
+
+    handler.apply(Mutation::ReorderProjects{{"c", "a"}, ID<Area>("x"), RankPosition<ID<Project>>::start()});
     EXPECT_EQ(orderIn(ID<Area>("x")), (std::vector<ID<Project>>{"a", "c", "t"}));
     EXPECT_EQ(orderIn(std::nullopt), (std::vector<ID<Project>>{"b"}));
     EXPECT_EQ(storedTask("inside").areaId, ID<Area>("x"));
