@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QLocale>
-#include <algorithm>
 
 namespace vorlenk {
 

@@ -32,7 +32,7 @@ DayDate ForecastCalendarModel::displayedMonth() const {
 
 std::vector<DayDate> ForecastCalendarModel::gridDays(const DayDate& monthFirst, const Calendar& calendar) {
     std::vector<DayDate> days;
-    DayDate day = ForecastIntervals::weekStart(monthFirst, calendar);
+    DayDate day = ForecastIntervals::mondayOfWeek(monthFirst, calendar);
     for (int i = 0; i < gridDayCount; ++i, day = day.addingDays(1))
         days.push_back(day);
     return days;
@@ -68,19 +68,13 @@ std::optional<int> ForecastCalendarModel::dayIndexAt(double x, double y, double 
     return index;
 }
 
-QStringList ForecastCalendarModel::weekdaySymbols(const Calendar& calendar, const QLocale& locale) {
-    // The locale numbers Monday 1 to Sunday 7; the calendar Sunday 1 to Saturday 7.
+QStringList ForecastCalendarModel::weekdaySymbols(const QLocale& locale) {
     QStringList symbols;
-    const int first = std::clamp(calendar.firstWeekday, 1, 7);
-    for (int column = 0; column < 7; ++column)
-        symbols << locale.standaloneDayName((first + column + 5) % 7 + 1, QLocale::NarrowFormat);
-    if (symbols.size() != 7 || symbols.contains(QString())) {
-        const QStringList mondayFirst{QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("W"),
-                                      QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("S"),
-                                      QStringLiteral("S")};
-        const int skip = (first + 5) % 7;
-        return mondayFirst.mid(skip) + mondayFirst.mid(0, skip);
-    }
+    for (int day = 1; day <= 7; ++day)
+        symbols << locale.standaloneDayName(day, QLocale::NarrowFormat);
+    if (symbols.size() != 7 || symbols.contains(QString()))
+        return {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("W"), QStringLiteral("T"),
+                QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("S")};
     return symbols;
 }
 

@@ -53,18 +53,18 @@ public:
 
     // The first day of the month shown: the one turned to, else today's.
     DayDate displayedMonth() const;
-    // 42 days from the calendar's first weekday on or before the month's first day.
+    // 42 days from the Monday on or before the month's first day.
     static std::vector<DayDate> gridDays(const DayDate& monthFirst, const Calendar& calendar);
     // Per day of a grid of whole weeks, its highlight within the range (none: nothing highlighted).
     static std::vector<Run> runs(const std::vector<DayDate>& days, const std::optional<DayRange>& range);
     // The index of the day under a point of a grid of the given size; none outside it or before it was
     // measured. Each week row's band includes the gap below it.
     static std::optional<int> dayIndexAt(double x, double y, double width, double height, int dayCount);
-    // The weekday initials in the locale, from the calendar's first weekday on.
-    static QStringList weekdaySymbols(const Calendar& calendar, const QLocale& locale);
+    // The weekday initials from Monday to Sunday in the locale.
+    static QStringList weekdaySymbols(const QLocale& locale);
 
     QString monthTitle() const;
-    QStringList weekdays() const { return weekdaySymbols(calendar_, QLocale()); }
+    QStringList weekdays() const { return weekdaySymbols(QLocale()); }
     // Per day: "day" (its number), "inMonth", "isToday", "selected", "roundsLeading", "roundsTrailing",
     // "hasEvents", "identifier", "eventIdentifier" and "accessibleName".
     QVariantList days() const;

@@ -153,8 +153,7 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek));
     click(QStringLiteral("forecast-extend"));
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
-    // The week starts on the calendar's first weekday, a Sunday here.
-    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("26 May \u2013 8 Jun"); }))
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("27 May \u2013 9 Jun"); }))
         << title().toStdString();
     // Kept across launches.
     EXPECT_EQ(ForecastStore(defaults).window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));

@@ -12,10 +12,10 @@
 namespace vorlenk::test {
 namespace {
 
-// Every month grid, week and weekday picker of the window starts its week on one day: the one the
-// user's region starts it on, read from the locale the programs format with and through the calendar
-// they make from it.
-TEST(FirstWeekdayTest, EveryCalendarWeekAndPickerStartsOnTheRegionsFirstWeekday) {
+// The date popover and the repeat editor start their weeks on the user's region's first weekday, read
+// from the locale the programs format with and through the calendar they make from it; the Forecast's
+// weeks begin on Monday whatever that day is.
+TEST(FirstWeekdayTest, PickersStartOnTheRegionsFirstWeekdayAndForecastWeeksOnMonday) {
     const struct {
         const char* system;
         Weekday first;
@@ -44,16 +44,17 @@ TEST(FirstWeekdayTest, EveryCalendarWeekAndPickerStartsOnTheRegionsFirstWeekday)
         // The Forecast's month calendar.
         const std::vector<DayDate> forecast = ForecastCalendarModel::gridDays(newYear, calendar);
         ASSERT_FALSE(forecast.empty());
-        EXPECT_EQ(forecast.front().weekday(calendar), c.first) << "forecast calendar";
-        const QString forecastLetter = ForecastCalendarModel::weekdaySymbols(calendar, locale).value(0);
-        EXPECT_EQ(forecastLetter,
-                  locale.standaloneDayName(c.first == Weekday::sunday ? 7 : 1, QLocale::NarrowFormat))
+        EXPECT_EQ(forecast.front().weekday(calendar), Weekday::monday) << "forecast calendar";
+        const QStringList forecastLetters = ForecastCalendarModel::weekdaySymbols(locale);
+        EXPECT_EQ(forecastLetters.value(0), locale.standaloneDayName(1, QLocale::NarrowFormat))
+            << "forecast calendar";
+        EXPECT_EQ(forecastLetters.value(6), locale.standaloneDayName(7, QLocale::NarrowFormat))
             << "forecast calendar";
 
         // The Forecast's This Week and Next Week.
         for (const ForecastInterval week : {ForecastInterval::thisWeek, ForecastInterval::nextWeek}) {
             const DayRange range = ForecastIntervals::range(week, today, calendar);
-            EXPECT_EQ(range.lower.weekday(calendar), c.first) << toRaw(week).toStdString();
+            EXPECT_EQ(range.lower.weekday(calendar), Weekday::monday) << toRaw(week).toStdString();
             EXPECT_EQ(range.lower.addingDays(6), range.upper) << toRaw(week).toStdString();
         }
 

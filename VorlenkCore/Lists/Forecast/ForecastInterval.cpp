@@ -1,7 +1,6 @@
 #include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
 #include "Platform/Util/RawTable.h"
-#include "VorlenkCore/Dates/FirstWeekday.h"
 
 namespace vorlenk {
 
@@ -50,10 +49,6 @@ DayDate ForecastIntervals::mondayOfWeek(const DayDate& day, const Calendar& cale
     return day.addingDays(-((sundayBased + 6) % 7));
 }
 
-DayDate ForecastIntervals::weekStart(const DayDate& day, const Calendar& calendar) {
-    return day.addingDays(-FirstWeekday::daysIntoWeek(toRaw(day.weekday(calendar)), calendar.firstWeekday));
-}
-
 DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& today, const Calendar& calendar) {
     switch (interval) {
     case ForecastInterval::next14:
@@ -61,12 +56,12 @@ DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& toda
     case ForecastInterval::next30:
         return {today, today.addingDays(29)};
     case ForecastInterval::thisWeek: {
-        const DayDate start = weekStart(today, calendar);
-        return {start, start.addingDays(6)};
+        const DayDate monday = mondayOfWeek(today, calendar);
+        return {monday, monday.addingDays(6)};
     }
     case ForecastInterval::nextWeek: {
-        const DayDate start = weekStart(today, calendar).addingDays(7);
-        return {start, start.addingDays(6)};
+        const DayDate monday = mondayOfWeek(today, calendar).addingDays(7);
+        return {monday, monday.addingDays(6)};
     }
     case ForecastInterval::thisMonth: {
         const DayDate first{today.year, today.month, 1};

@@ -12,8 +12,8 @@
 
 namespace vorlenk {
 
-// The preset stretches of the forecast, counted from today, in menu order. Weeks start on the
-// calendar's first weekday, as the month calendar beside them and the date popover do.
+// The preset stretches of the forecast, counted from today, in menu order. Weeks run Monday to
+// Sunday whatever the calendar's own first weekday.
 enum class ForecastInterval { next14, next30, thisWeek, nextWeek, thisMonth, nextMonth, toEndOfYear };
 
 inline constexpr std::array<ForecastInterval, 7> allForecastIntervals{
@@ -30,8 +30,6 @@ struct ForecastIntervals {
     static DayRange range(ForecastInterval interval, const DayDate& today, const Calendar& calendar);
     // The Monday on or before the day.
     static DayDate mondayOfWeek(const DayDate& day, const Calendar& calendar);
-    // The calendar's first weekday on or before the day: where the day's week starts.
-    static DayDate weekStart(const DayDate& day, const Calendar& calendar);
 };
 
 template <> struct JsonCodec<ForecastInterval> {

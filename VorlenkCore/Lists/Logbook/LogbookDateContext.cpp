@@ -1,7 +1,5 @@
 #include "VorlenkCore/Lists/Logbook/LogbookDateContext.h"
 
-#include "VorlenkCore/Dates/FirstWeekday.h"
-
 namespace vorlenk {
 
 LogbookDateContext::LogbookDateContext(const QDateTime& now, const Calendar& calendar) : now(now) {
@@ -9,11 +7,11 @@ LogbookDateContext::LogbookDateContext(const QDateTime& now, const Calendar& cal
     const qint64 year = Calendar::yearOf(date);
     const QDateTime monthStart = calendar.startOfDay(year, date.month(), 1).value_or(now);
     yearStart = calendar.startOfDay(year, 1, 1).value_or(now);
-    const QDate weekFirst = FirstWeekday::weekStart(date, calendar.firstWeekday);
-    thisWeekStart = weekFirst.isValid()
-                        ? calendar.startOfDay(Calendar::yearOf(weekFirst), weekFirst.month(), weekFirst.day())
-                              .value_or(now)
-                        : now;
+    const QDate monday = date.addDays(1 - date.dayOfWeek());
+    thisWeekStart =
+        monday.isValid()
+            ? calendar.startOfDay(Calendar::yearOf(monday), monday.month(), monday.day()).value_or(now)
+            : now;
     lastMonthStart = calendar.startOfDay(year, date.month() - 1, 1).value_or(monthStart);
     lastMonthEnd = monthStart;
     lastYearStart = calendar.startOfDay(year - 1, 1, 1).value_or(yearStart);

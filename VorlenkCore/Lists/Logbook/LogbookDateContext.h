@@ -6,9 +6,9 @@
 
 namespace vorlenk {
 
-// The instants one logbook query measures its periods against, computed once. Weeks start on the
-// calendar's first weekday, as in every calendar of the window. A boundary the calendar cannot form falls
-// back to a neighbouring one, so every field is set.
+// The instants one logbook query measures its periods against, computed once. Weeks start on Monday
+// whatever the calendar says. A boundary the calendar cannot form falls back to a neighbouring one, so
+// every field is set.
 struct LogbookDateContext {
     QDateTime now;
     QDateTime thisWeekStart;

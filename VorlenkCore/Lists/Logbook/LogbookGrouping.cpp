@@ -1,7 +1,5 @@
 #include "VorlenkCore/Lists/Logbook/LogbookGrouping.h"
 
-#include "VorlenkCore/Dates/FirstWeekday.h"
-
 #include <algorithm>
 #include <array>
 
@@ -27,10 +25,10 @@ Boundaries::Boundaries(const QDateTime& now, const Calendar& calendar) {
     todayStart = startOf(calendar, date).value_or(now);
     todayEnd = startOf(calendar, date.addDays(1)).value_or(todayStart.addSecs(86400));
     yesterdayStart = startOf(calendar, date.addDays(-1));
-    const QDate weekFirst = FirstWeekday::weekStart(date, calendar.firstWeekday);
-    weekStart = startOf(calendar, weekFirst);
+    const QDate monday = date.addDays(1 - date.dayOfWeek());
+    weekStart = startOf(calendar, monday);
     if (weekStart)
-        weekEnd = startOf(calendar, weekFirst.addDays(7));
+        weekEnd = startOf(calendar, monday.addDays(7));
     monthStart = calendar.startOfDay(year, date.month(), 1);
     if (monthStart) {
         monthEnd = calendar.startOfDay(year, date.month() + 1, 1);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-// Sorts finished work into the logbook's date sections. Weeks start on the calendar's first weekday.
+// Sorts finished work into the logbook's date sections. Weeks start on Monday whatever the calendar says.
 namespace vorlenk::LogbookGrouping {
 
 // The instants that delimit the sections for one moment; a boundary the calendar cannot form is absent.

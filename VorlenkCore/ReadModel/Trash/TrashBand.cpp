@@ -1,7 +1,6 @@
 #include "VorlenkCore/ReadModel/Trash/TrashBand.h"
 
 #include "Platform/Util/RawTable.h"
-#include "VorlenkCore/Dates/FirstWeekday.h"
 
 #include <QHashFunctions>
 
@@ -9,7 +8,7 @@ namespace vorlenk {
 
 namespace {
 
-// The starts of now's day, week and month in the calendar's zone; a start that cannot be formed
+// The starts of now's day, Monday week and month in the calendar's zone; a start that cannot be formed
 // falls back to the start of the day.
 struct BandStarts {
     QDateTime day;
@@ -20,10 +19,9 @@ struct BandStarts {
         const QDate date = calendar.dateOf(now);
         const qint64 year = Calendar::yearOf(date);
         day = calendar.startOfDay(year, date.month(), date.day()).value_or(now);
-        const QDate weekFirst = FirstWeekday::weekStart(date, calendar.firstWeekday);
-        week = weekFirst.isValid()
-                   ? calendar.startOfDay(Calendar::yearOf(weekFirst), weekFirst.month(), weekFirst.day())
-                         .value_or(day)
+        const QDate monday = date.addDays(1 - date.dayOfWeek());
+        week = monday.isValid()
+                   ? calendar.startOfDay(Calendar::yearOf(monday), monday.month(), monday.day()).value_or(day)
                    : day;
         month = calendar.startOfDay(year, date.month(), 1).value_or(day);
     }

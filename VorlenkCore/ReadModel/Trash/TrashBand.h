@@ -12,7 +12,7 @@
 
 namespace vorlenk {
 
-// The overlapping time bands of the trash page, relative to now; weeks start on the calendar's first weekday.
+// The overlapping time bands of the trash page, relative to now; weeks start on Monday.
 enum class TrashBand { lastHour, today, thisWeek, thisMonth, older, all };
 
 inline constexpr std::array<TrashBand, 6> allTrashBands{TrashBand::lastHour, TrashBand::today,

@@ -40,7 +40,7 @@ class WorkspaceStoreQueriesTest : public ::testing::Test, protected test::Worksp
 protected:
     const QTimeZone berlin{"Europe/Berlin"};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 4, 3, 10));
-    WorkspaceStore store{database, Calendar::gregorian(berlin, 2), clock};
+    WorkspaceStore store{database, Calendar::gregorian(berlin), clock};
 
     QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0) const {
         return QDateTime(QDate(y, m, d), QTime(h, min, s), berlin).toUTC();

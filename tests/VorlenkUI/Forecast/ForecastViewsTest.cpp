@@ -390,57 +390,31 @@ TEST(CalendarEventSheetLinks, TheLinkInkStandsOutFromTheSheetInEitherPalette) {
               QStringLiteral("<style>a { color: #3b82f6; }</style><a href=\"https://x.org\">x</a>"));
 }
 
-TEST_F(ForecastViewsTest, TheMonthGridStartsOnTheCalendarsFirstWeekdayAndHasSixWeeks) {
+TEST_F(ForecastViewsTest, TheMonthGridStartsOnMondayAndHasSixWeeks) {
     const struct {
         const char* name;
         DayDate month;
         int firstWeekday;
         DayDate first;
-        QStringList letters;
     } cases[] = {
-        {"a month starting on Monday, Monday first",
-         DayDate{2024, 7, 1},
-         2,
-         DayDate{2024, 7, 1},
-         {"M", "T", "W", "T", "F", "S", "S"}},
-        {"a month starting on Monday, Sunday first",
-         DayDate{2024, 7, 1},
-         1,
-         DayDate{2024, 6, 30},
-         {"S", "M", "T", "W", "T", "F", "S"}},
-        {"a month starting on Sunday, Sunday first",
-         DayDate{2024, 9, 1},
-         1,
-         DayDate{2024, 9, 1},
-         {"S", "M", "T", "W", "T", "F", "S"}},
-        {"a month starting on Sunday, Monday first",
-         DayDate{2024, 9, 1},
-         2,
-         DayDate{2024, 8, 26},
-         {"M", "T", "W", "T", "F", "S", "S"}},
-        {"a month starting on Sunday, Saturday first",
-         DayDate{2024, 9, 1},
-         7,
-         DayDate{2024, 8, 31},
-         {"S", "S", "M", "T", "W", "T", "F"}},
-        {"February of a non-leap year on a Monday",
-         DayDate{2027, 2, 1},
-         2,
-         DayDate{2027, 2, 1},
-         {"M", "T", "W", "T", "F", "S", "S"}},
+        {"a month starting on Monday", DayDate{2024, 7, 1}, 1, DayDate{2024, 7, 1}},
+        {"a month starting on Sunday", DayDate{2024, 9, 1}, 1, DayDate{2024, 8, 26}},
+        {"Monday-first calendar", DayDate{2024, 9, 1}, 2, DayDate{2024, 8, 26}},
+        {"February of a non-leap year on a Monday", DayDate{2027, 2, 1}, 1, DayDate{2027, 2, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday);
-        const std::vector<DayDate> grid = ForecastCalendarModel::gridDays(c.month, berlin);
+        const std::vector<DayDate> grid = ForecastCalendarModel::gridDays(
+            c.month, Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday));
         ASSERT_EQ(grid.size(), 42u);
         EXPECT_EQ(grid.front(), c.first);
         EXPECT_EQ(grid.back(), c.first.addingDays(41));
-        EXPECT_EQ(ForecastCalendarModel::weekdaySymbols(berlin, QLocale(QLocale::English)), c.letters);
     }
     // Four weeks of February 2027, then two of March.
     const std::vector<DayDate> feb = ForecastCalendarModel::gridDays(DayDate{2027, 2, 1}, calendar);
     EXPECT_EQ(feb[28], (DayDate{2027, 3, 1}));
+    EXPECT_EQ(ForecastCalendarModel::weekdaySymbols(QLocale(QLocale::English)),
+              (QStringList{"M", "T", "W", "T", "F", "S", "S"}));
 }
 
 TEST_F(ForecastViewsTest, TheHighlightIsOneRoundedBandPerWeekRow) {

@@ -23,7 +23,7 @@ namespace vorlenk::test {
 class LogbookReviewFixture : public ::testing::Test, public WorkspaceFixture {
 public:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
-    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"), 2);
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
     DayChangeNotifier dayChanges{clock};
     WorkspaceStore store{database, calendar, clock, &dayChanges};
     MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock};

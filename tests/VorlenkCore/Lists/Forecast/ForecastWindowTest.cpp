@@ -13,8 +13,7 @@ using namespace vorlenk;
 
 namespace {
 
-// A German user's calendar: weeks start on Monday.
-const Calendar windowBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"), 2);
+const Calendar windowBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
 DayDate d(qint64 y, qint64 m, qint64 day) {
     return DayDate{y, m, day};
@@ -56,36 +55,7 @@ TEST(ForecastIntervalTest, MondayOfWeekWhereTheDayHasNoMidnight) {
     EXPECT_EQ(ForecastIntervals::mondayOfWeek(d(2018, 11, 4), saoPaulo), d(2018, 10, 29));
     EXPECT_EQ(ForecastIntervals::mondayOfWeek(d(2018, 11, 5), saoPaulo), d(2018, 11, 5));
     EXPECT_EQ(ForecastIntervals::range(ForecastInterval::thisWeek, d(2018, 11, 4), saoPaulo),
-              (DayRange{d(2018, 11, 4), d(2018, 11, 10)}));
-    EXPECT_EQ(ForecastIntervals::range(ForecastInterval::thisWeek, d(2018, 11, 4),
-                                       Calendar::gregorian(QTimeZone("America/Sao_Paulo"), 2)),
               (DayRange{d(2018, 10, 29), d(2018, 11, 4)}));
-}
-
-// The weeks of This Week and Next Week start on the calendar's first weekday, as its month grid does.
-TEST(ForecastIntervalTest, TheWeeksStartOnTheCalendarsFirstWeekday) {
-    struct Case {
-        int firstWeekday;
-        DayDate today;
-        DayDate start;
-    };
-    const std::vector<Case> cases = {
-        {1, d(2024, 3, 13), d(2024, 3, 10)}, // Sunday first, on a Wednesday
-        {1, d(2024, 3, 17), d(2024, 3, 17)}, // Sunday first, on the Sunday itself
-        {2, d(2024, 3, 17), d(2024, 3, 11)}, // Monday first, on a Sunday: six days back
-        {7, d(2024, 3, 15), d(2024, 3, 9)},  // Saturday first, on a Friday
-        {7, d(2024, 3, 16), d(2024, 3, 16)},
-    };
-    for (const Case& c : cases) {
-        const Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday);
-        SCOPED_TRACE(c.today.description().toStdString() + " first weekday " +
-                     std::to_string(c.firstWeekday));
-        EXPECT_EQ(ForecastIntervals::weekStart(c.today, calendar), c.start);
-        EXPECT_EQ(ForecastIntervals::range(ForecastInterval::thisWeek, c.today, calendar),
-                  (DayRange{c.start, c.start.addingDays(6)}));
-        EXPECT_EQ(ForecastIntervals::range(ForecastInterval::nextWeek, c.today, calendar),
-                  (DayRange{c.start.addingDays(7), c.start.addingDays(13)}));
-    }
 }
 
 TEST(ForecastIntervalTest, Ranges) {

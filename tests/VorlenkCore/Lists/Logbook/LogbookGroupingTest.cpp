@@ -37,32 +37,32 @@ std::string render(const std::vector<LogbookGroup>& groups) {
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
-TEST(LogbookGroupingTest, ThisWeekStartsOnTheCalendarsFirstWeekday) {
+TEST(LogbookGroupingTest, ThisWeekBeginsOnMondayWhateverTheCalendarsFirstWeekday) {
     struct Case {
-        int firstWeekday;
         QDateTime now;
         QDateTime at;
         LogbookBucket bucket;
     };
-    // Thursday 2 May 2024: a Sunday-first week began on 28 April, a Monday-first one on 29 April.
+    // Thursday 2 May 2024: the week began on Monday 29 April, so Sunday the 28th is last month's.
     const std::vector<Case> cases = {
-        {1, local(2024, 5, 2, 12), local(2024, 4, 28, 10), LogbookBucket::thisWeek},
-        {2, local(2024, 5, 2, 12), local(2024, 4, 28, 10), LogbookBucket::lastMonth},
-        {1, local(2024, 5, 2, 12), local(2024, 4, 27, 23, 59, 59), LogbookBucket::lastMonth},
-        // Sunday 5 May: a Sunday-first week began today, so Friday falls back to this month.
-        {1, local(2024, 5, 5, 12), local(2024, 5, 3, 10), LogbookBucket::thisMonth},
-        {2, local(2024, 5, 5, 12), local(2024, 5, 3, 10), LogbookBucket::thisWeek},
+        {local(2024, 5, 2, 12), local(2024, 4, 28, 10), LogbookBucket::lastMonth},
+        {local(2024, 5, 2, 12), local(2024, 4, 29, 0, 0, 1), LogbookBucket::thisWeek},
+        // Sunday 5 May: the week still began on Monday, so Friday is this week's.
+        {local(2024, 5, 5, 12), local(2024, 5, 3, 10), LogbookBucket::thisWeek},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(LogbookGrouping::bucket(c.at, c.now, Calendar::gregorian(berlin, c.firstWeekday)), c.bucket)
-            << c.firstWeekday << " " << c.now.toString(Qt::ISODate).toStdString() << " "
-            << c.at.toString(Qt::ISODate).toStdString();
+    for (const int firstWeekday : {1, 2}) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(LogbookGrouping::bucket(c.at, c.now, Calendar::gregorian(berlin, firstWeekday)),
+                      c.bucket)
+                << firstWeekday << " " << c.now.toString(Qt::ISODate).toStdString() << " "
+                << c.at.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 
 TEST(LogbookGroupingTest, BucketsFollowTheirOrderOverOverlappingRanges) {
-    // The calendar's weeks start on Monday.
-    const Calendar calendar = Calendar::gregorian(berlin, 2);
+    // The calendar's weeks start on Sunday; the logbook's still start on Monday.
+    const Calendar calendar = Calendar::gregorian(berlin, 1);
     struct Case {
         QDateTime now;
         QDateTime at;

@@ -28,12 +28,9 @@ std::vector<QString> ids(const std::vector<LogbookRow>& rows) {
     return result;
 }
 
-TEST(LogbookDateContextTest, WeeksStartOnTheCalendarsFirstWeekdayAndMonthsStepBackAcrossTheYear) {
-    // Sunday 14 January 2024.
-    EXPECT_EQ(
-        LogbookDateContext(queryLocal(2024, 1, 14, 15), Calendar::gregorian(queryBerlin, 1)).thisWeekStart,
-        queryLocal(2024, 1, 14));
-    const Calendar calendar = Calendar::gregorian(queryBerlin, 2);
+TEST(LogbookDateContextTest, WeeksStartOnMondayAndMonthsStepBackAcrossTheYear) {
+    // Sunday 14 January 2024; the calendar's own week starts on Sunday.
+    const Calendar calendar = Calendar::gregorian(queryBerlin, 1);
     const LogbookDateContext c(queryLocal(2024, 1, 14, 15), calendar);
     EXPECT_EQ(c.thisWeekStart, queryLocal(2024, 1, 8));
     EXPECT_EQ(c.lastMonthStart, queryLocal(2023, 12, 1));
@@ -46,8 +43,7 @@ TEST(LogbookDateContextTest, WeeksStartOnTheCalendarsFirstWeekdayAndMonthsStepBa
 // Periods are half-open: an instant at a boundary counts in the later period only. Now is Wednesday
 // 3 April 2024 in Berlin; summer time began on 31 March, so April starts at 22:00 UTC on 31 March.
 TEST(LogbookQueryTest, PeriodsAreHalfOpenAcrossTheDaylightSavingChange) {
-    // Weeks start on Monday, so this week begins on 1 April, after the change.
-    const Calendar calendar = Calendar::gregorian(queryBerlin, 2);
+    const Calendar calendar = Calendar::gregorian(queryBerlin);
     const QDateTime now = queryLocal(2024, 4, 3, 12);
     const LogbookDateContext c(now, calendar);
     using F = LogbookDateFilter;

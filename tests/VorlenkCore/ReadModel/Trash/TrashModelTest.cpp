@@ -12,8 +12,8 @@ namespace {
 using test::WorkspaceFixture;
 
 const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-// Berlin with a calendar whose weeks begin on Monday.
-const Calendar berlinMondayFirst = Calendar::gregorian(QTimeZone("Europe/Berlin"), 2);
+// A Sunday in Berlin with a calendar whose weeks begin on Sunday.
+const Calendar berlinSundayFirst = Calendar::gregorian(QTimeZone("Europe/Berlin"), 1);
 
 QDateTime local(int year, int month, int day, int hour = 12, int minute = 0) {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
@@ -83,32 +83,33 @@ TEST(TrashBandTest, MembershipFollowsTheCalendarOfNow) {
     for (const BandCase& c : cases) {
         for (TrashBand band : allTrashBands) {
             const bool expected = std::find(c.inside.begin(), c.inside.end(), band) != c.inside.end();
-            EXPECT_EQ(TrashBands::contains(band, c.trashedAt, c.now, berlinMondayFirst), expected)
+            EXPECT_EQ(TrashBands::contains(band, c.trashedAt, c.now, berlinSundayFirst), expected)
                 << c.name << " / " << toRaw(band).toStdString();
         }
     }
 }
 
-TEST(TrashBandTest, ThisWeekStartsOnTheCalendarsFirstWeekday) {
+TEST(TrashBandTest, ThisWeekBeginsOnMondayWhateverTheCalendarsFirstWeekday) {
     struct Case {
-        int firstWeekday;
         QDateTime now;
         QDateTime trashedAt;
         bool thisWeek;
     };
-    // Sunday 5 May 2024: a Sunday-first week began at its midnight, a Monday-first one on 29 April.
+    // Sunday 5 May 2024: the week began on Monday 29 April, not at Sunday's midnight.
     const std::vector<Case> cases{
-        {1, local(2024, 5, 5, 10), local(2024, 5, 5, 0, 30), true},
-        {1, local(2024, 5, 5, 10), local(2024, 5, 4, 23), false},
-        {2, local(2024, 5, 5, 10), local(2024, 5, 4, 23), true},
-        // Wednesday 8 May: Sunday the 5th begins a Sunday-first week only.
-        {1, local(2024, 5, 8, 10), local(2024, 5, 5, 1), true},
-        {2, local(2024, 5, 8, 10), local(2024, 5, 5, 1), false},
+        {local(2024, 5, 5, 10), local(2024, 5, 5, 0, 30), true},
+        {local(2024, 5, 5, 10), local(2024, 5, 4, 23), true},
+        {local(2024, 5, 5, 10), local(2024, 4, 28, 23), false},
+        // Wednesday 8 May: the Sunday before belongs to last week.
+        {local(2024, 5, 8, 10), local(2024, 5, 5, 1), false},
+        {local(2024, 5, 8, 10), local(2024, 5, 6, 1), true},
     };
-    for (const Case& c : cases) {
-        const Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday);
-        EXPECT_EQ(TrashBands::contains(TrashBand::thisWeek, c.trashedAt, c.now, calendar), c.thisWeek)
-            << c.firstWeekday << " " << c.trashedAt.toString(Qt::ISODate).toStdString();
+    for (const int firstWeekday : {1, 2}) {
+        const Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"), firstWeekday);
+        for (const Case& c : cases) {
+            EXPECT_EQ(TrashBands::contains(TrashBand::thisWeek, c.trashedAt, c.now, calendar), c.thisWeek)
+                << firstWeekday << " " << c.trashedAt.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 
