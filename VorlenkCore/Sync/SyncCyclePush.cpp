@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/API/Errors/CaughtError.h"
 // each answer, failure or unsent row is recorded on the row. A row that cannot be sent for want of its
-// data fails like any other (counted, retried later, flagged at the limit): it never counts as pushed.
+// data fails like any other (counted and retried later): it never counts as pushed.
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Sync/Cycle/DeletedElsewhere.h"
 #include "VorlenkCore/Sync/SyncCycle.h"
