@@ -30,8 +30,9 @@ SyncStatus SyncCycle::status(const std::exception& error) {
     const auto* auth = dynamic_cast<const AuthError*>(&error);
     if ((api && api->as<APIError::Network>()) || (auth && auth->as<AuthError::Network>()))
         return {SyncStatus::Offline{}};
+    // The server's answers in the words the row's failure is stored with, not as a status code.
     if (api)
-        return {SyncStatus::Error{api->errorDescription()}};
+        return {SyncStatus::Error{failure.message()}};
     if (auth)
         return {SyncStatus::Error{auth->errorDescription()}};
     return {SyncStatus::Error{QString::fromUtf8(error.what())}};

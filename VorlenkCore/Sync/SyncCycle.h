@@ -90,8 +90,9 @@ struct SyncCycle {
     // ahead; `stop` cancels at the fixed points and aborts requests in flight.
     QCoro::Task<Outcome> run(bool full, std::optional<QDateTime> pushHoldUntil, SyncBudget budget,
                              std::stop_token stop) const;
-    // Rows of every table whose push is stuck past the timeout go back to their pending state; returns
-    // how many. Logs, never throws.
+    // Rows of every table whose push is stuck past the timeout go back to their pending state, and rows
+    // flagged by a failure that waiting mends are pending again; returns how many were stuck. Logs,
+    // never throws.
     QCoro::Task<qint64> recoverInflight(QDateTime at) const;
     // Expired synced trash goes for good; returns how many rows. Logs, never throws.
     QCoro::Task<qint64> sweepExpiredTrash() const;
@@ -110,6 +111,10 @@ struct SyncCycle {
     // another one. Throws the server's or the write's error.
     QCoro::Task<std::optional<QString>> pushRow(PendingPush row, EntityTable table, SyncState previousState,
                                                 std::stop_token stop) const;
+    // Before a change of a row the server had is sent: throws DeletedElsewhere, with the row removed
+    // here, when the server no longer has a row this computer had synced; the server's other errors as
+    // they come.
+    QCoro::Task<> confirmOnServer(PendingPush row, EntityTable table, std::stop_token stop) const;
     QCoro::Task<> pushReminder(PendingPush row, EntityTable table, SyncState previousState,
                                std::stop_token stop) const;
     // Hands marked rows that were not sent back to the state their marks kept. Logs, never throws.

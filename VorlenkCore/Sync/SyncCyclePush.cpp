@@ -2,8 +2,9 @@
 
 #include "VorlenkCore/API/Errors/CaughtError.h"
 // each answer, failure or unsent row is recorded on the row. A row that cannot be sent for want of its
-// data fails like any other (counted, retried later, flagged at the limit): it never counts as pushed.
+// data fails like any other (counted and retried later): it never counts as pushed.
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Sync/Cycle/DeletedElsewhere.h"
 #include "VorlenkCore/Sync/SyncCycle.h"
 #include "VorlenkCore/Sync/SyncCycleError.h"
 #include "VorlenkCore/Sync/SyncFailureOf.h"
@@ -20,6 +21,16 @@ bool isWorkspaceChange(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const SyncCycleError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isDeletedElsewhere(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DeletedElsewhere&) {
         return true;
     } catch (...) {
         return false;
@@ -164,6 +175,10 @@ QCoro::Task<PushResult> SyncCycle::pushRows(std::vector<PendingPush> rows, Marks
             ++counts.synced;
             continue;
         }
+        if (isDeletedElsewhere(error)) {
+            ++counts.deletedElsewhere;
+            continue;
+        }
 
         if (isWorkspaceChange(error))
             co_return stoppedPush(SyncStop::cancelled, counts, failure);
@@ -247,6 +262,8 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
         throw std::runtime_error(message.toStdString());
     }
 
+    if (previousState == SyncState::updated)
+        co_await confirmOnServer(row, table, stop);
     const EntityWire reply = co_await api->upsert(row.kind, row.id, *row.payload, stop);
     const QDateTime at = now();
     const TaskWire* taskReply = std::get_if<TaskWire>(&reply.value);

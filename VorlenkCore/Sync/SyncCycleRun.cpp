@@ -8,6 +8,8 @@
 #include "VorlenkCore/Sync/SyncCycle.h"
 #include "VorlenkCore/Sync/SyncFailureOf.h"
 
+#include <tuple>
+
 namespace vorlenk {
 
 QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTime> pushHoldUntil,
@@ -110,27 +112,33 @@ QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTim
 }
 
 QCoro::Task<qint64> SyncCycle::recoverInflight(QDateTime at) const {
-    const double timeout = policy.inflightTimeout;
+    const SyncPolicy rowPolicy = policy;
     std::exception_ptr error;
     qint64 recovered = 0;
+    qint64 released = 0;
     try {
-        auto task = onWorker([database = database, at, timeout] {
+        auto task = onWorker([database = database, at, rowPolicy] {
             return database->writer().write([&](Connection& db) {
-                qint64 sum = 0;
-                for (const EntityTable& table : EntityTable::all())
-                    sum += table.recoverStuck(db, at, timeout);
-                return sum;
+                std::pair<qint64, qint64> sums{0, 0};
+                for (const EntityTable& table : EntityTable::all()) {
+                    sums.first += table.recoverStuck(db, at, rowPolicy.inflightTimeout);
+                    sums.second += table.releaseRetryable(db, rowPolicy);
+                }
+                return sums;
             });
         });
-        recovered = co_await std::move(task);
+        std::tie(recovered, released) = co_await std::move(task);
     } catch (...) {
         error = std::current_exception();
     }
     if (error)
         qCCritical(lcSync).noquote()
             << QStringLiteral("Inflight recovery failed: %1").arg(caughtErrorText(error));
-    else if (recovered > 0)
+    if (recovered > 0)
         qCInfo(lcSync).noquote() << QStringLiteral("Recovered %1 interrupted push(es)").arg(recovered);
+    if (released > 0)
+        qCInfo(lcSync).noquote()
+            << QStringLiteral("Sending %1 row(s) again that were held back by a server outage").arg(released);
     co_return recovered;
 }
 

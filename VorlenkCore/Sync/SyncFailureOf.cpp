@@ -12,17 +12,30 @@ SyncFailure retryable(const QString& message, std::optional<double> retryAfter =
     return {SyncFailure::Retryable{retryAfter, message}};
 }
 
+// Told as the person reads it in the sync status: what happened and whether it mends itself.
+QString httpReason(const APIError::Http& http) {
+    if (http.status == 429)
+        return SyncFailure::rateLimitedReason();
+    const SyncFailure failure = SyncFailure::forHttpStatus(http.status, http.code, {}, std::nullopt);
+    if (std::holds_alternative<SyncFailure::Retryable>(failure.value))
+        return SyncFailure::unavailableReason();
+    return SyncFailure::refusedReason(http.message);
+}
+
 SyncFailure ofAPIError(const APIError& error) {
-    const QString message = error.errorDescription();
     if (const auto* http = error.as<APIError::Http>())
-        return SyncFailure::forHttpStatus(http->status, http->code, message, http->retryAfter);
+        return SyncFailure::forHttpStatus(http->status, http->code, httpReason(*http), http->retryAfter);
     if (const auto* limited = error.as<APIError::RateLimited>())
-        return retryable(message, limited->retryAfter);
+        return retryable(SyncFailure::rateLimitedReason(), limited->retryAfter);
     if (const auto* outdated = error.as<APIError::ClientOutdated>())
         return {SyncFailure::ClientOutdated{outdated->minimumVersion}};
     if (error.as<APIError::Unauthenticated>())
         return {SyncFailure::Unauthenticated{}};
-    return retryable(message);
+    if (error.as<APIError::Network>())
+        return retryable(SyncFailure::unreachableReason());
+    if (error.as<APIError::Decoding>())
+        return retryable(SyncFailure::unreadableReason());
+    return retryable(error.errorDescription());
 }
 
 SyncFailure ofAuthError(const AuthError& error) {
@@ -30,6 +43,10 @@ SyncFailure ofAuthError(const AuthError& error) {
         return {SyncFailure::Unauthenticated{}};
     if (const auto* outdated = error.as<AuthError::ClientOutdated>())
         return {SyncFailure::ClientOutdated{outdated->minimumVersion}};
+    if (error.as<AuthError::Network>())
+        return retryable(SyncFailure::unreachableReason());
+    if (const auto* server = error.as<AuthError::Server>(); server && server->status >= 500)
+        return retryable(SyncFailure::unavailableReason());
     return retryable(error.errorDescription());
 }
 

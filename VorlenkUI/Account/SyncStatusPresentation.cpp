@@ -117,4 +117,14 @@ std::optional<QString> syncStatusDetail(const SyncStatus& status, const QDateTim
     return std::nullopt;
 }
 
+QString deletedElsewhereNotice(qint64 count) {
+    if (count <= 0)
+        return {};
+    if (count == 1)
+        return uiText("sync.deletedElsewhere.one",
+                      "An item was deleted on another computer and removed here");
+    return uiCounted("sync.deletedElsewhere", "%lld items were deleted on another computer and removed here",
+                     count);
+}
+
 } // namespace vorlenk

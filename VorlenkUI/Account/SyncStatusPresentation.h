@@ -38,5 +38,8 @@ QString lastSyncedPhrase(const QDateTime& at, const QDateTime& now);
 // The line under the status: when the last sync was, the error's own message, or what to do; none for
 // a status that says it all.
 std::optional<QString> syncStatusDetail(const SyncStatus& status, const QDateTime& now);
+// The notice after a push found rows deleted for good on another computer and removed them here too;
+// empty for none.
+QString deletedElsewhereNotice(qint64 count);
 
 } // namespace vorlenk

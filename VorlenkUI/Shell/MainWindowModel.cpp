@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
+#include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
@@ -114,6 +115,12 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         syncStatusPopover_ = std::make_unique<SyncStatusPopover>(
             *account, stores_.actions(), [clock = stores_.clock()] { return clock->now(); });
         welcome_ = std::make_unique<WelcomeViewModel>(*account);
+        // A restore or edit of a row deleted for good on another computer removed it instead: say so.
+        connect(account, &AccountStore::lastPushChanged, this, [this, account] {
+            if (const std::optional<PushComplete>& push = account->lastPush();
+                push && push->deletedElsewhere > 0)
+                stores_.actions().showStatus(deletedElsewhereNotice(push->deletedElsewhere));
+        });
         // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
         connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
             if (account->isSignInPresented() && !signIn_) {

@@ -142,6 +142,40 @@ QString APIError::errorDescription() const {
                       value_);
 }
 
+QString APIError::networkCause(int code) {
+    switch (code) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("connection refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("connection closed by the server");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("host not found");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("timed out");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("secure connection failed");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("network unavailable");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("proxy failed");
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("network failure");
+    case QNetworkReply::UnknownProxyError:
+        return QStringLiteral("proxy failed");
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("protocol failure");
+    default:
+        return QStringLiteral("network error %1").arg(code);
+    }
+}
+
 std::optional<double> APIError::retryAfter(const std::optional<QString>& header, const QDateTime& now) {
     if (!header) {
         return std::nullopt;

@@ -78,6 +78,10 @@ public:
     // for longer than the engine itself would.
     static constexpr double longestRetryAfter = 300;
 
+    // What a network stack error code stands for, in a few words ("connection refused"), for logs; an
+    // unknown code reads as "network error <code>".
+    static QString networkCause(int code);
+
     // Seconds to wait as a "Retry-After" header gives them: a number of seconds (negative reads as 0) or
     // an HTTP date (past dates read as 0), at most `longestRetryAfter`; none for anything else.
     static std::optional<double> retryAfter(const std::optional<QString>& header, const QDateTime& now);

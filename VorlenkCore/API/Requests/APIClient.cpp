@@ -279,7 +279,8 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
         } else if (code == QNetworkReply::ContentReSendError) {
             code = QNetworkReply::RemoteHostClosedError;
         }
-        qCInfo(lcApi, "%s %s failed: %d", qUtf8Printable(method), qUtf8Printable(endpoint.path()), code);
+        qCInfo(lcApi, "%s %s failed: %s", qUtf8Printable(method), qUtf8Printable(endpoint.path()),
+               qUtf8Printable(APIError::networkCause(code)));
         throw APIError(APIError::Network{code});
     }
     Reply result;

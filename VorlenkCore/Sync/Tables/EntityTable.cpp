@@ -23,6 +23,7 @@ template <class Model> EntityTable recordTable() {
         .applyPushFailure = &W::applyPushFailure<Model>,
         .flaggedRows = &W::flaggedRows<Model>,
         .resetFlagged = &W::resetFlagged<Model>,
+        .releaseRetryable = &W::releaseRetryable<Model>,
         .replaceWithServer = &W::replaceWithServer<Model>,
         .hardDelete = &W::hardDelete<Model>,
         .dirtyCount = &W::dirtyCount<Model>,
@@ -108,6 +109,18 @@ EntityTable recurrenceTable() {
                     ++reset;
                 }
                 return reset;
+            },
+        .releaseRetryable =
+            [flagged](Connection& db, const SyncPolicy& policy) {
+                qint64 released = 0;
+                for (Synced<TaskItem> row : flagged(db, policy)) {
+                    if (!SyncFailure::isRetryableReason(row.sync.lastError))
+                        continue;
+                    row.sync.failureCount = std::max(policy.maxFailures - 1, 0);
+                    TaskWriter::save(db, row);
+                    ++released;
+                }
+                return released;
             },
         .replaceWithServer = [](Connection&, const EntityWire&, const QDateTime&) {},
         .hardDelete = [](Connection&, const QString&) {},

@@ -46,6 +46,23 @@ qint64 SyncWriter::count(Connection& db, const QString& table, bool dirtyOnly) {
     return number ? *number : 0;
 }
 
+void SyncWriter::adoptAccountSeries(const std::optional<Synced<TaskItem>>& kept, const TaskWire& wire,
+                                    TaskItem& pulled) {
+    // Only a row kept by a merge ("synced" without a sync time) that still waits for its create.
+    if (!kept || kept->sync.lastSyncedAt || !kept->model.ruleCreatePending || !kept->model.isTemplate ||
+        kept->model.parentId)
+        return;
+    std::optional<RecurrenceRule> rule = wire.recurrenceRule();
+    if (!rule)
+        return;
+    const std::optional<RecurrenceRule>& local = kept->model.rare->recurrence;
+    if (local && local->materialisedThrough)
+        rule->materialisedThrough = local->materialisedThrough;
+    pulled.rare.set(&TaskRareFields::recurrence, rule);
+    pulled.ruleCreatePending = false;
+    pulled.rare.set(&TaskRareFields::ruleAckedRev, pulled.rare->ruleRev);
+}
+
 bool SyncWriter::taskMayPush(const Synced<TaskItem>& row, Connection& db) {
     // A new series reaches the server through its repeat rule, not as a task; a new row of its
     // checklist goes as a task once the series exists there.

@@ -187,6 +187,21 @@ struct SyncWriter {
         return count;
     }
 
+    // The row keeps its last attempt, so it waits out the backoff of a row that failed just below the
+    // limit.
+    template <class Model> static qint64 releaseRetryable(Connection& db, const SyncPolicy& policy) {
+        qint64 count = 0;
+        for (auto row : failedRows<Model>(db, policy.maxFailures)) {
+            if (!flaggedRow(row, SyncedKind<Model>::kind, policy.maxFailures) ||
+                !SyncFailure::isRetryableReason(row.sync.lastError))
+                continue;
+            row.sync.failureCount = std::max(policy.maxFailures - 1, 0);
+            SyncedKind<Model>::save(db, row);
+            ++count;
+        }
+        return count;
+    }
+
     // Pulled pages and the server's copy.
     template <class Model>
     static void applyPage(Connection& db, const SyncPageWire& page, bool full, const QDateTime& now);
@@ -266,6 +281,11 @@ private:
     // when the tags changed.
     template <class Model>
     static void writeOver(Connection& db, const Synced<Model>& before, const Synced<Model>& pulled);
+    // A series kept by a merge waits to be created on the account; when the account's download holds its
+    // template with a rule, the account had the series all along: its rule stands as the rest of the row
+    // does, and nothing is created.
+    static void adoptAccountSeries(const std::optional<Synced<TaskItem>>& kept, const TaskWire& wire,
+                                   TaskItem& pulled);
     // Tasks and reminders add their own gates to a push.
     static bool taskMayPush(const Synced<TaskItem>& row, Connection& db);
     static void afterRows(Connection& db, const SyncPageWire& page, const QSet<QString>& seen,
@@ -403,7 +423,9 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                 continue;
             }
         }
-        const Synced<Model> pulled = fromWire<Model>(wire, existing, now);
+        Synced<Model> pulled = fromWire<Model>(wire, existing, now);
+        if constexpr (std::is_same_v<Model, TaskItem>)
+            adoptAccountSeries(existing, wire, pulled.model);
         if (existing)
             writeOver(db, *existing, pulled);
         else if constexpr (std::is_same_v<Model, TaskItem>)
@@ -425,16 +447,20 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                        return;
                    const auto state = syncStateFromRaw(row.get<QString>(1));
                    // A "synced" row never synced is a kept row of a merge that waited for the account's
-                   // version: the account lacks it, so it goes as new rather than away.
-                   const bool heldForAccount = state == SyncState::synced && row.isNull(2);
-                   if (heldForAccount || state == SyncState::updated)
+                   // version: the account lacks it, so it goes as new rather than away. An edited row
+                   // this computer had synced was deleted for good elsewhere: an edit does not bring it
+                   // back.
+                   const bool neverSynced = row.isNull(2);
+                   const bool heldForAccount = state == SyncState::synced && neverSynced;
+                   if (heldForAccount || (state == SyncState::updated && neverSynced))
                        lost.push_back(std::move(id));
-                   else if (state == SyncState::synced || state == SyncState::deleted)
+                   else if (state == SyncState::synced || state == SyncState::deleted ||
+                            state == SyncState::updated)
                        gone.push_back(std::move(id));
                });
     for (const QString& id : gone)
         SyncedKind<Model>::remove(db, id);
-    // The server lost these rows (or never had them): the next push creates them again.
+    // The server never had these rows: the next push creates them.
     for (const QString& id : lost) {
         auto row = fetch<Model>(db, id);
         if (!row)

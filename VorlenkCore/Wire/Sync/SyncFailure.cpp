@@ -2,13 +2,15 @@
 
 #include "Platform/Util/Overloaded.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace vorlenk {
 
 SyncFailure SyncFailure::forHttpStatus(int status, const std::optional<QString>& code, const QString& message,
                                        std::optional<double> retryAfter) {
-    if (status >= 500 || status == 408 || (status == 409 && code == QStringLiteral("conflict_retry"))) {
+    if (status >= 500 || status == 408 || status == 429 ||
+        (status == 409 && code == QStringLiteral("conflict_retry"))) {
         return {Retryable{retryAfter, message}};
     }
     return {NonRetryable{message}};
@@ -35,12 +37,49 @@ QString SyncFailure::message() const {
 
 SyncFailure::RowFailures SyncFailure::recordedOn(const RowFailures& row, qint64 maxFailures) const {
     if (std::holds_alternative<Retryable>(value)) {
-        return {row.failureCount + 1, message()};
+        return {std::clamp(row.failureCount + 1, qint64(0), std::max(maxFailures - 1, qint64(0))), message()};
     }
     if (std::holds_alternative<NonRetryable>(value)) {
         return {std::max(row.failureCount + 1, maxFailures), message()};
     }
     return row;
+}
+
+QString SyncFailure::unavailableReason() {
+    return QStringLiteral("The server was unavailable; it will be sent when it answers");
+}
+
+QString SyncFailure::unreachableReason() {
+    return QStringLiteral("The server could not be reached; it will be sent when it answers");
+}
+
+QString SyncFailure::rateLimitedReason() {
+    return QStringLiteral("The server asked to wait; it will be sent when it answers");
+}
+
+QString SyncFailure::unreadableReason() {
+    return QStringLiteral("The server's answer could not be read; it will be sent again");
+}
+
+QString SyncFailure::refusedReason(const std::optional<QString>& serverMessage) {
+    const QString refused = QStringLiteral("The server refused this change");
+    if (!serverMessage || serverMessage->trimmed().isEmpty())
+        return refused;
+    return refused + QStringLiteral(": ") + serverMessage->trimmed();
+}
+
+bool SyncFailure::isRetryableReason(const std::optional<QString>& lastError) {
+    if (!lastError)
+        return false;
+    const QString& text = *lastError;
+    if (text == unavailableReason() || text == unreachableReason() || text == rateLimitedReason() ||
+        text == unreadableReason())
+        return true;
+    // As earlier versions stored them: the error's own description.
+    static const QRegularExpression earlier(QStringLiteral(
+        R"(^(HTTP (5\d\d|408|429)\b|HTTP 409 conflict_retry\b|Too many requests\b|Network error \(|)"
+        R"(Unexpected response: |Cancelled$|Interrupted$))"));
+    return earlier.match(text).hasMatch();
 }
 
 } // namespace vorlenk

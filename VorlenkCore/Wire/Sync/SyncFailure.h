@@ -29,8 +29,8 @@ struct SyncFailure {
 
     std::variant<Retryable, NonRetryable, Unauthenticated, ClientOutdated> value;
 
-    // An HTTP failure: 500 and above, 408, and 409 with the code "conflict_retry" are retried with the
-    // server's wait; every other status is not.
+    // An HTTP failure: 500 and above, 408, 429, and 409 with the code "conflict_retry" are retried with
+    // the server's wait; every other status is a refusal that waiting cannot change.
     static SyncFailure forHttpStatus(int status, const std::optional<QString>& code, const QString& message,
                                      std::optional<double> retryAfter);
     // A cancelled task: retried, "Cancelled".
@@ -45,11 +45,24 @@ struct SyncFailure {
         std::optional<QString> lastError{};
         bool operator==(const RowFailures&) const = default;
     };
-    // A retryable failure counts one more; a non-retryable one flags the row at once (at least the
-    // limit); a session or version failure leaves both columns, as its status stops the engine.
+    // A retryable failure counts one more, for the backoff, but stays below the limit: waiting for the
+    // server never needs the person. A non-retryable one flags the row at once (at least the limit); a
+    // session or version failure leaves both columns, as its status stops the engine.
     RowFailures recordedOn(const RowFailures& row, qint64 maxFailures) const;
     // Flagged rows are shown to the user and no longer pushed; the state is not consulted.
     static bool isFlagged(qint64 failureCount, qint64 maxFailures) { return failureCount >= maxFailures; }
+
+    // The reasons a row's push is told by, as a person reads them in the sync status.
+    static QString unavailableReason();
+    static QString unreachableReason();
+    static QString rateLimitedReason();
+    static QString unreadableReason();
+    // A refusal, with the server's own words when it gave some.
+    static QString refusedReason(const std::optional<QString>& serverMessage);
+    // Whether a stored last error is that of a failure that waiting can mend: the reasons above but the
+    // refusal, and the texts earlier versions stored for them ("HTTP 503", "Network error (1)", …). A row
+    // flagged with one was flagged by mistake.
+    static bool isRetryableReason(const std::optional<QString>& lastError);
 
     bool operator==(const SyncFailure&) const = default;
 };

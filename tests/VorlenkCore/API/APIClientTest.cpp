@@ -6,6 +6,7 @@
 #include "support/TestServer.h"
 
 #include <QNetworkReply>
+#include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -336,8 +337,30 @@ TEST_F(APIClientTest, AnAnswerThatKeepsTricklingStillEndsAtTheTimeout) {
         ASSERT_NE(error.as<APIError::Network>(), nullptr) << error.what();
         EXPECT_EQ(error.as<APIError::Network>()->code, QNetworkReply::TimeoutError);
     }
-    EXPECT_EQ(log.containing("GET users/me failed: " + QString::number(QNetworkReply::TimeoutError)).size(),
-              1);
+    EXPECT_EQ(log.containing("GET users/me failed: timed out").size(), 1);
+}
+
+// A server that is not there: the log line says why the request failed, not the network stack's number.
+TEST_F(APIClientTest, AFailedConnectionIsLoggedByItsCause) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    APIClient absent(QUrl(QStringLiteral("http://127.0.0.1:%1/api").arg(port)), clock,
+                     ClientIdentity::make("linux", "1.4.2", "debian", "12.0.0", "x86_64"),
+                     std::chrono::milliseconds(5000));
+    absent.setTokenProvider(&tokens);
+    test::LogCapture log;
+    try {
+        test::runTask(absent.headers(Endpoint::syncStatus(true), stop.get_token()));
+        ADD_FAILURE() << "nothing listens there";
+    } catch (const APIError& error) {
+        ASSERT_NE(error.as<APIError::Network>(), nullptr) << error.what();
+    }
+    EXPECT_EQ(log.containing("HEAD sync/status failed: connection refused").size(), 1)
+        << log.captured().join(u'\n').toStdString();
+    EXPECT_EQ(APIError::networkCause(QNetworkReply::HostNotFoundError), QStringLiteral("host not found"));
+    EXPECT_EQ(APIError::networkCause(-7), QStringLiteral("network error -7"));
 }
 
 TEST_F(APIClientTest, StoppingAbortsTheRequestInFlight) {

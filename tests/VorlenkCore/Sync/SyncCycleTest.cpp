@@ -109,7 +109,15 @@ TEST(SyncCycleStatusTest, ErrorsMapToTheStatusTheUserIsShown) {
          {SyncStatus::AccountNeedsSignIn{}}},
         {"client network", [] { throw APIError(APIError::Network{2}); }, {SyncStatus::Offline{}}},
         {"auth network", [] { throw AuthError(AuthError::Network{2}); }, {SyncStatus::Offline{}}},
-        {"server error", [&] { throw serverError; }, {SyncStatus::Error{serverError.errorDescription()}}},
+        {"server error",
+         [&] { throw serverError; },
+         {SyncStatus::Error{QStringLiteral("The server was unavailable; it will be sent when it answers")}}},
+        {"refusal",
+         [] {
+             throw APIError(
+                 APIError::Http{422, QStringLiteral("invalid"), QStringLiteral("Title too long"), {}});
+         },
+         {SyncStatus::Error{QStringLiteral("The server refused this change: Title too long")}}},
         {"other",
          [] { throw std::runtime_error("disk full"); },
          {SyncStatus::Error{QStringLiteral("disk full")}}},

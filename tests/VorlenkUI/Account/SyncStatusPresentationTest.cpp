@@ -78,3 +78,15 @@ TEST(SyncStatusPresentationTest, TheDetailSaysWhenOrWhatOrNothing) {
 
 } // namespace
 } // namespace vorlenk::test
+
+namespace vorlenk {
+
+TEST(SyncStatusPresentationTest, RowsDeletedOnAnotherComputerAreToldInWords) {
+    EXPECT_EQ(deletedElsewhereNotice(0), QString());
+    EXPECT_EQ(deletedElsewhereNotice(1),
+              QStringLiteral("An item was deleted on another computer and removed here"));
+    EXPECT_EQ(deletedElsewhereNotice(3),
+              QStringLiteral("3 items were deleted on another computer and removed here"));
+}
+
+} // namespace vorlenk

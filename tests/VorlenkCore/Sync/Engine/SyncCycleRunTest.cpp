@@ -66,6 +66,8 @@ TEST_F(SyncCycleRunTest, ExpiredTrashTheServerHasSeenIsSweptAfterThePull) {
     const QString expired = addTask(a, QStringLiteral("Trashed long ago"));
     const QString recent = addTask(a, QStringLiteral("Trashed lately"));
     const QString unsent = addTask(a, QStringLiteral("Trashed long ago, edited since"));
+    // The server has all three, as rows synced before they were trashed.
+    ASSERT_EQ(syncNow(a), (PushComplete{3, 0}));
     for (const auto& [id, days, state] :
          {std::tuple{expired, 31, SyncState::synced}, std::tuple{recent, 29, SyncState::synced},
           std::tuple{unsent, 31, SyncState::updated}})

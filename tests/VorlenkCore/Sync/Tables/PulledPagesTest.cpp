@@ -87,10 +87,14 @@ TEST_F(PulledPagesTest, ADeltaPageLeavesRowsItDoesNotName) {
 }
 
 TEST_F(PulledPagesTest, AFullSnapshotReconcilesRowsItDoesNotName) {
+    // An edit of a row this computer had synced, which the server deleted for good meanwhile; and one of
+    // a row it never had from the server.
+    auto deletedElsewhere = area(QStringLiteral("deleted-elsewhere"), SyncState::updated);
+    deletedElsewhere.sync = SyncMeta{SyncState::updated, created, now, std::nullopt, 2, QStringLiteral("e")};
     auto lost = area(QStringLiteral("lost-edit"), SyncState::updated);
-    lost.sync = SyncMeta{SyncState::updated, created, now, std::nullopt, 2, QStringLiteral("e")};
+    lost.sync = SyncMeta{SyncState::updated, std::nullopt, now, std::nullopt, 2, QStringLiteral("e")};
     for (const auto& row : {area(QStringLiteral("synced")), area(QStringLiteral("tomb"), SyncState::deleted),
-                            lost, area(QStringLiteral("new"), SyncState::created),
+                            deletedElsewhere, lost, area(QStringLiteral("new"), SyncState::created),
                             area(QStringLiteral("flying"), SyncState::inflight),
                             area(QStringLiteral("named-edit"), SyncState::updated)})
         save(row);

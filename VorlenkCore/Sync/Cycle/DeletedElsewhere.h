@@ -1,0 +1,14 @@
+#pragma once
+
+#include <exception>
+
+namespace vorlenk {
+
+// A push that found its row deleted for good on another computer: the server no longer has the row this
+// computer had synced, so the row went here too instead of being sent.
+class DeletedElsewhere : public std::exception {
+public:
+    const char* what() const noexcept override { return "Deleted on another computer"; }
+};
+
+} // namespace vorlenk
