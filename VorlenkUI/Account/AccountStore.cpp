@@ -86,6 +86,9 @@ void AccountStore::setSyncStatus(SyncStatus status) {
     assignNotifying(this, syncStatus_, std::move(status), &AccountStore::syncStatusChanged);
     if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value)) {
         setLastSuccessfulSync(synced->at);
+        // What a Replace held back and the account turned out not to have goes once its data is in.
+        if (attachments_)
+            attachments_->releaseHeldAttachments();
         prefetchAttachmentsAfterSync();
     }
 }

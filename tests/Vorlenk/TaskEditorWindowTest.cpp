@@ -856,6 +856,50 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
     }));
 }
 
+// The task is renamed on another computer while its editor is open here, the rename arriving in the
+// workspace as a pull writes it: an untouched title shows the rename and closing the editor leaves it;
+// a title being typed stays as typed and is what closing writes.
+TEST_F(TaskEditorWindowTest, ARenameArrivingWhileTheEditorIsOpenIsNeverUndoneByClosingIt) {
+    const auto renameElsewhere = [&](const QString& title) {
+        published([&] {
+            TaskItem renamed = *store.task(bank);
+            renamed.title = title;
+            renamed.updatedAt = at(2024, 6, 1, 9);
+            put(renamed);
+        });
+        ASSERT_EQ(store.task(bank)->title, title);
+    };
+    openEditor();
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    renameElsewhere(QStringLiteral("Call the bank about the loan"));
+    EXPECT_TRUE(waitUntil([&] {
+        return title->property("text").toString() == QStringLiteral("Call the bank about the loan");
+    }));
+    screen(QStringLiteral("task-editor-renamed-elsewhere"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    // A later change through the same commands: once it is in, whatever closing the editor wrote is in.
+    published([&] {
+        stores->actions().perform(Mutation::RenameTask{second, QStringLiteral("Write it down twice")},
+                                  QStringLiteral("Rename"));
+    });
+    EXPECT_EQ(store.task(bank)->title, QStringLiteral("Call the bank about the loan"));
+
+    openEditor();
+    title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    type(QStringLiteral(" now"));
+    ASSERT_TRUE(waitUntil([&] {
+        return title->property("text").toString() == QStringLiteral("Call the bank about the loan now");
+    }));
+    renameElsewhere(QStringLiteral("Call the bank on Monday"));
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Call the bank about the loan now"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.task(bank)->title == QStringLiteral("Call the bank about the loan now"); }));
+}
+
 // The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where
 // they stood and travel with the opening leg to where the list puts them, the edited row stays where
 // it was, and closing brings them back up while the editor stays in its row until the close has played.
