@@ -346,7 +346,8 @@ GraphicalSession GraphicalSession::choosePlatform(const QProcessEnvironment& env
             lead +
             QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY (%1), and DISPLAY is not set.")
                 .arg(wayland);
-    else if (wayland.isEmpty())
+    // A choice of X11 alone has only the X server to blame.
+    else if (wayland.isEmpty() || (!chosen.isEmpty() && !chosen.contains(QStringLiteral("wayland"))))
         session.problem = lead + QStringLiteral("no X server answers on DISPLAY (%1).").arg(x11);
     else
         session.problem =
