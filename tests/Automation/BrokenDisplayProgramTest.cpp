@@ -127,7 +127,15 @@ TEST_F(BrokenDisplayProgram, ACompositorThatDoesNotAnswerProperlyLeavesTheWindow
         const QDeadlineTimer deadline(failureTimeoutMs);
         while (!QFile::exists(listening) && program.state() == QProcess::Running && !deadline.hasExpired())
             program.waitForFinished(100);
-        EXPECT_TRUE(QFile::exists(listening)) << program.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFile::exists(listening)) << program.readAllStandardError().toStdString();
+        // A later start's link is taken: the program runs its window, on the X server.
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.start(QStringLiteral(VORLENK_EXECUTABLE),
+                    {QStringLiteral("--ephemeral"), QStringLiteral("vorlenk://open/list/today")});
+        EXPECT_TRUE(later.waitForFinished(failureTimeoutMs));
+        EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+        EXPECT_EQ(program.state(), QProcess::Running);
         program.terminate();
         if (!program.waitForFinished(failureTimeoutMs))
             stop(program);
