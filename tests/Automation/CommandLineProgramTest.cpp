@@ -23,6 +23,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace vorlenk::test {
 namespace {
@@ -188,6 +189,23 @@ TEST_F(CommandLineProgram, AProgramTheBusStartsDoesNotWaitOnDisplaysThatHang) {
     const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, env);
     EXPECT_EQ(added.status, 0) << added.err.toStdString();
     EXPECT_TRUE(added.out.endsWith(QStringLiteral("\tBuy milk"))) << added.out.toStdString();
+    stopActivated(bus->connect(QStringLiteral("watcher")));
+}
+
+// A named pipe where the preferences belong holds no start: the command's program comes up on the
+// defaults, answers, and leaves the pipe as it is.
+TEST_F(CommandLineProgram, APipeInThePreferencesPlaceHoldsNoStart) {
+    const QString folder = dir.file(QStringLiteral("config/Vorlenk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString preferences = QDir(folder).filePath(QStringLiteral("defaults.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(preferences).constData(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, env);
+    EXPECT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("\tBuy milk"))) << added.out.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(preferences).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
     stopActivated(bus->connect(QStringLiteral("watcher")));
 }
 
