@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The running Vorlenk Widgets does not respond (%s).\n",
                      qUtf8Printable(instance.failure()));
         return 1;
+    case SingleInstance::Role::refused:
+        std::fprintf(stderr, "%s\n", qUtf8Printable(instance.failure()));
+        return 1;
     }
     // The private shared folder, made when the application has not run yet, so its signals are heard.
     const std::optional<QString> container = AppGroupContainer::open(WidgetHost::standardContainerPath());

@@ -178,9 +178,10 @@ SingleInstance::Role SingleInstance::claim(const QStringList& arguments, int con
     }
     // No lock can be had here (a folder that cannot be made): a running instance that answers still
     // takes the arguments, otherwise this one runs.
-    if (handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs, stoppedTimeoutMs) ==
-        Role::handedOff)
-        return Role::handedOff;
+    if (const Role role =
+            handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs, stoppedTimeoutMs);
+        role == Role::handedOff || role == Role::refused)
+        return role;
     failure_.clear();
     listen();
     return Role::primary;
@@ -292,6 +293,18 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
         return takeOverFromQuitting(replyDeadline);
     }
     if (answer != applied) {
+        // A refusal's reason follows its answer, and the connection closes after it.
+        QByteArray reason = socket.readAll();
+        while (socket.state() == QLocalSocket::ConnectedState && reason.size() <= refusalLimit &&
+               !replyDeadline.hasExpired()) {
+            socket.waitForReadyRead(step());
+            reason += socket.readAll();
+        }
+        reason += socket.readAll();
+        if (!reason.isEmpty() && reason.size() <= refusalLimit) {
+            failure_ = QString::fromUtf8(reason);
+            return Role::refused;
+        }
         failure_ = QStringLiteral("it could not carry out the request");
         return Role::handOffFailed;
     }
@@ -411,10 +424,12 @@ void SingleInstance::apply(QLocalSocket* socket, const QStringList& arguments) {
         return;
     }
     const QPointer<QLocalSocket> guarded(socket);
-    const bool done = handler_(arguments);
+    const Outcome outcome = handler_(arguments);
     if (!guarded)
         return;
-    socket->putChar(quitting_ ? quitting : done ? applied : notApplied);
+    socket->putChar(quitting_ ? quitting : outcome.applied ? applied : notApplied);
+    if (!quitting_ && !outcome.applied)
+        socket->write(outcome.refusal.toUtf8().left(refusalLimit));
     socket->flush();
     socket->disconnectFromServer();
 }

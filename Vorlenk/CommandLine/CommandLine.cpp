@@ -1,6 +1,7 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -202,8 +203,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                                     QStringLiteral("-title"),
                                                     QStringLiteral("-name"),
                                                     QStringLiteral("-session")};
-            if (qtValueOptions.contains(argument))
+            // And those that stand alone, or carry their value after "=".
+            static const QStringList qtFlagOptions{
+                QStringLiteral("-reverse"), QStringLiteral("-nograb"),      QStringLiteral("-dograb"),
+                QStringLiteral("-sync"),    QStringLiteral("-widgetcount"), QStringLiteral("-testability")};
+            static const QStringList qtJoinedOptions{
+                QStringLiteral("-qmljsdebugger="), QStringLiteral("-style="), QStringLiteral("-stylesheet=")};
+            if (qtValueOptions.contains(argument)) {
+                if (index + 1 >= rest.size())
+                    return failure(QStringLiteral("%1 needs a value.").arg(argument));
                 ++index;
+                continue;
+            }
+            const bool joined =
+                std::any_of(qtJoinedOptions.cbegin(), qtJoinedOptions.cend(),
+                            [&](const QString& option) { return argument.startsWith(option); });
+            // Anything else is a mistake that would otherwise start, or reach, the window as if all was well.
+            if (!qtFlagOptions.contains(argument) && !joined)
+                return failure(QStringLiteral("Unknown option: %1").arg(argument));
             continue;
         }
         if (!argument.contains(u':')) {
@@ -258,7 +275,7 @@ QString CommandLine::usage() {
         "  --background-refresh    sync and tidy up without a window, then exit\n"
         "\n"
         "Exit status: 0 done, 1 refused (the message says why), 2 usage error,\n"
-        "3 Vorlenk could not be reached.\n");
+        "3 Vorlenk could not be reached or could not start.\n");
 }
 
 } // namespace vorlenk

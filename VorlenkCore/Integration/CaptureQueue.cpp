@@ -74,6 +74,15 @@ QString CaptureQueue::enqueue(const CaptureRequest& request) const {
     return queue.filePath(name);
 }
 
+std::optional<QString> CaptureQueue::refusal() const {
+    try {
+        openFolder(QStringLiteral("queue"));
+        return std::nullopt;
+    } catch (const SharedFileError& error) {
+        return error.reason();
+    }
+}
+
 std::vector<CaptureQueue::Item> CaptureQueue::load() const {
     std::optional<OwnFolder> queue;
     std::vector<OwnFolder::Entry> entries;

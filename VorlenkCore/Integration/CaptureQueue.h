@@ -45,6 +45,9 @@ public:
     // such a name (a symlink, a named pipe, a folder) is listed unreadable and is never followed or waited
     // on. A missing folder is an empty queue, and so is a link in its place (logged).
     std::vector<Item> load() const;
+    // Why "queue" cannot be listed (a link or something else in its place, a folder that cannot be
+    // opened); none when it can, or is missing. What load() reads as an empty queue, said.
+    std::optional<QString> refusal() const;
     // Throws SharedFileError.
     void remove(const QString& path) const;
     // Moves the file to "failed"; when its name is taken there, under a fresh UUID, "-" and the name.

@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsTheApplicationsOwnStartsAsTheApplication) {
           QStringList{QStringLiteral("--env=dev")},
           QStringList{QStringLiteral("--quick-entry-after"), QStringLiteral("2")},
           QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")},
+          QStringList{QStringLiteral("-reverse"), QStringLiteral("-style=fusion")},
           QStringList{QStringLiteral("--service")}}) {
         const CommandLine line = parse(words);
         EXPECT_EQ(line.mode, CommandLine::Mode::application) << words.join(u' ').toStdString();
@@ -72,6 +73,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
              QStringList{QStringLiteral("foo:bar")},
              QStringList{QStringLiteral("https://example.org/")},
              QStringList{QStringLiteral("vorlenk://open/list/today"), QStringLiteral("mailto:someone")},
+             // A single dash is Qt's only for Qt's own options.
+             QStringList{QStringLiteral("-x")},
+             QStringList{QStringLiteral("vorlenk://open/list/today"), QStringLiteral("-quit")},
+             QStringList{QStringLiteral("-platform")},
          }) {
         const CommandLine line = parse(words);
         EXPECT_EQ(line.mode, CommandLine::Mode::usageError) << words.join(u' ').toStdString();
