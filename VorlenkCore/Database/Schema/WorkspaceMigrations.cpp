@@ -286,6 +286,41 @@ void v32(Connection& db) {
     db.execute(QStringLiteral(R"(DROP INDEX IF EXISTS "index_task_on_syncState")"));
 }
 
+// The row of each synced record as last seen on the server, which a local edit is merged against before
+// it is sent. Rows in step with the server start with their stored columns as that base (a blob is left
+// out: no base value makes the local one stand); rows with local changes have none until the server's
+// copy is next taken, and are sent whole as before.
+void v33(Connection& db) {
+    db.execute(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "sync_base" (
+    "recordTable" TEXT NOT NULL,
+    "recordId" TEXT NOT NULL,
+    "columns" TEXT NOT NULL,
+    PRIMARY KEY ("recordTable", "recordId")
+) WITHOUT ROWID)"));
+    const QStringList syncColumns{QStringLiteral("syncState"),         QStringLiteral("lastSyncedAt"),
+                                  QStringLiteral("locallyModifiedAt"), QStringLiteral("inflightSince"),
+                                  QStringLiteral("failureCount"),      QStringLiteral("lastError")};
+    for (const QString& table : {QStringLiteral("area"), QStringLiteral("project"), QStringLiteral("tag"),
+                                QStringLiteral("collection"), QStringLiteral("task"),
+                                QStringLiteral("reminder"), QStringLiteral("plan")}) {
+        QStringList members;
+        for (const ColumnInfo& column : db.columns(table)) {
+            if (syncColumns.contains(column.name, Qt::CaseInsensitive))
+                continue;
+            const QString quoted = QString(column.name).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            const QString key = QString(column.name).replace(QLatin1Char('\''), QStringLiteral("''"));
+            members << QStringLiteral(R"('%1', CASE WHEN typeof("%2") = 'blob' THEN NULL ELSE "%2" END)")
+                           .arg(key, quoted);
+        }
+        if (members.isEmpty())
+            continue;
+        db.execute(QStringLiteral(R"(INSERT OR REPLACE INTO "sync_base" ("recordTable", "recordId", "columns")
+SELECT ?, "id", json_object(%1) FROM "%2" WHERE "syncState" = 'synced' AND "lastSyncedAt" IS NOT NULL)")
+                       .arg(members.join(QStringLiteral(", ")), table),
+                   {table});
+    }
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -321,6 +356,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v30-project-area-rank-index"), v30},
         {QStringLiteral("v31-task-container-rank-index"), v31},
         {QStringLiteral("v32-task-sync-failure-index"), v32},
+        {QStringLiteral("v33-sync-base"), v33},
     };
     return migrations;
 }

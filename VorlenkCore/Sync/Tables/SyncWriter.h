@@ -3,11 +3,15 @@
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Sync/PendingPush.h"
 #include "VorlenkCore/Sync/SyncPolicy.h"
+#include "VorlenkCore/Sync/Tables/KeptText.h"
+#include "VorlenkCore/Sync/Tables/RowMerge.h"
+#include "VorlenkCore/Sync/Tables/SyncBase.h"
 #include "VorlenkCore/Sync/Tables/SyncedKind.h"
 #include "VorlenkCore/Wire/Records/AttachmentWire.h"
 #include "VorlenkCore/Wire/Sync/FlaggedRow.h"
@@ -138,6 +142,24 @@ struct SyncWriter {
         SyncedKind<Model>::save(db, *row);
     }
 
+    // What an edit sends once merged with the server's current row.
+    struct Merged {
+        EntityPayload payload;
+        // The task's parent, when the merge left the task's completion other than the server's or this
+        // computer's: a parent that mirrors its subtasks follows.
+        std::optional<QString> parentToFollow{};
+    };
+    // Before an edit of a row the server has is sent: the row in flight takes the server's current copy
+    // field by field against the kept base (RowMerge), its notes keep what the merge drops of the other
+    // side's title or notes, and the server's copy becomes the base. A row without a base is sent as it
+    // stands, a task keeping the server's title when the server changed it since the last pull. None when
+    // the row is no longer in flight or the wire is of another kind: the row goes as listed. The payload
+    // is built as for the state the row had before it was marked in flight.
+    template <class Model>
+    static std::optional<Merged> mergeWithServer(Connection& db, const QString& id, const EntityWire& server,
+                                                 SyncState previousState, const SyncPolicy& policy,
+                                                 const QDateTime& now);
+
     // Stuck and flagged rows.
     template <class Model> static qint64 recoverStuck(Connection& db, const QDateTime& now, double timeout) {
         qint64 count = 0;
@@ -197,12 +219,15 @@ struct SyncWriter {
         if (!kindWire)
             return;
         const auto existing = fetch<Model>(db, kindWire->id);
-        SyncedKind<Model>::save(db, fromWire<Model>(*kindWire, existing, now));
+        const Synced<Model> replaced = fromWire<Model>(*kindWire, existing, now);
+        SyncedKind<Model>::save(db, replaced);
+        SyncBase::store(db, replaced.model);
     }
     // The row gone for good after the server confirmed it gone; tasks and projects take their attachment
     // rows with them (their bytes fall to the orphan sweep).
     template <class Model> static void hardDelete(Connection& db, const QString& id) {
         SyncedKind<Model>::remove(db, id);
+        SyncBase::forget<Model>(db, id);
     }
 
     // Counts: rows in "new", "updated" or "deleted"; every row.
@@ -323,9 +348,13 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
         if (const auto* wire = SyncedKind<Model>::wireIn(*reply))
             server = SyncedKind<Model>::map(*wire, row->model, now);
     }
+    if (server)
+        SyncBase::store(db, *server);
     if (resolution(row->sync) == Resolution::adoptServer) {
         if (server)
             row->model = std::move(*server);
+        else
+            SyncBase::store(db, row->model);
         row->sync.syncState = SyncState::synced;
     } else {
         if (server)
@@ -399,7 +428,7 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
         if constexpr (std::is_same_v<Model, Plan>) {
             if (isDeletedPlan(wire)) {
                 if (existing)
-                    SyncedKind<Model>::remove(db, wire.id);
+                    hardDelete<Model>(db, wire.id);
                 continue;
             }
         }
@@ -410,6 +439,7 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
             TaskWriter::insertNew(db, pulled);
         else
             TableRows::insert(db, pulled);
+        SyncBase::store(db, pulled.model);
     }
     afterRows(db, page, seen, SyncedKind<Model>::kind, now);
     if (!full)
@@ -433,7 +463,7 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                        gone.push_back(std::move(id));
                });
     for (const QString& id : gone)
-        SyncedKind<Model>::remove(db, id);
+        hardDelete<Model>(db, id);
     // The server lost these rows (or never had them): the next push creates them again.
     for (const QString& id : lost) {
         auto row = fetch<Model>(db, id);
@@ -442,7 +472,50 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
         row->sync.syncState = SyncState::created;
         row->sync.lastSyncedAt.reset();
         SyncedKind<Model>::save(db, *row);
+        SyncBase::forget<Model>(db, id);
     }
+}
+
+template <class Model>
+std::optional<SyncWriter::Merged>
+SyncWriter::mergeWithServer(Connection& db, const QString& id, const EntityWire& server,
+                            SyncState previousState, const SyncPolicy& policy, const QDateTime& now) {
+    auto row = fetch<Model>(db, id);
+    const auto* wire = SyncedKind<Model>::wireIn(server);
+    if (!row || !wire || row->sync.syncState != SyncState::inflight)
+        return std::nullopt;
+    const Model theirs = SyncedKind<Model>::map(*wire, row->model, now);
+    const Model mine = row->model;
+    if (const std::optional<RowValues> base = SyncBase::fetch<Model>(db, id)) {
+        const bool mineIsLater =
+            !row->sync.locallyModifiedAt || *row->sync.locallyModifiedAt >= theirs.updatedAt;
+        const RowValues ours = TableRows::encode(mine);
+        const RowValues server = TableRows::encode(theirs);
+        RowMerge::Outcome outcome = RowMerge::merge(*base, ours, server, mineIsLater);
+        RowMerge::keepDropped(outcome, ours, server, mineIsLater);
+        row->model = RowMerge::decode<Model>(db, outcome.merged);
+    } else if constexpr (std::is_same_v<Model, TaskItem>) {
+        const std::optional<QDateTime> pulledUpTo = SyncCursorRecord::fetchOrDefault(db).lastSyncTime;
+        if (pulledUpTo && theirs.updatedAt > *pulledUpTo && theirs.title != mine.title) {
+            const std::optional<QString> notes =
+                mine.notes ? std::optional<QString>(*mine.notes) : std::optional<QString>();
+            if (auto kept = KeptText::appended(notes, KeptText::titleLine(theirs.title)))
+                row->model.notes = *kept;
+        }
+    }
+    if (!(row->model == mine))
+        SyncedKind<Model>::save(db, *row);
+    SyncBase::store(db, theirs);
+    Synced<Model> listed = *row;
+    listed.sync.syncState = previousState;
+    Merged merged{SyncedKind<Model>::payload(listed, policy)};
+    if constexpr (std::is_same_v<Model, TaskItem>) {
+        const bool completionMoved =
+            row->model.isCompleted != mine.isCompleted || row->model.isCompleted != theirs.isCompleted;
+        if (completionMoved && row->model.parentId)
+            merged.parentToFollow = row->model.parentId->rawValue;
+    }
+    return merged;
 }
 
 } // namespace vorlenk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+
+#include <optional>
+
+namespace vorlenk {
+
+// A value already in its stored form is set as it is: column values are taken apart and put together
+// again by the merge.
+template <> struct ColumnCodec<DatabaseValue> {
+    static DatabaseValue encode(const DatabaseValue& value) { return value; }
+};
+
+// The row of a synced record as this computer last saw it on the server: the base a local edit is merged
+// against before it is sent. It is kept as the record's own column values (canonical JSON by column
+// name) in "sync_base", one per table and id, written whenever the local row takes the server's copy and
+// dropped with the row. A row without one (never matched since the base was first kept) is sent whole.
+namespace SyncBase {
+
+std::optional<RowValues> fetch(Connection& db, const QString& table, const QString& id);
+void store(Connection& db, const QString& table, const QString& id, const RowValues& columns);
+void forget(Connection& db, const QString& table, const QString& id);
+
+template <class Model> void store(Connection& db, const Model& server) {
+    store(db, TableRecord<Model>::table, server.id.rawValue, TableRows::encode(server));
+}
+template <class Model> std::optional<RowValues> fetch(Connection& db, const QString& id) {
+    return fetch(db, TableRecord<Model>::table, id);
+}
+template <class Model> void forget(Connection& db, const QString& id) {
+    forget(db, TableRecord<Model>::table, id);
+}
+
+// The stored form of column values, and back.
+QString encode(const RowValues& columns);
+// Throws JsonError for text that is no such form.
+RowValues decode(const QString& text);
+
+} // namespace SyncBase
+
+} // namespace vorlenk
