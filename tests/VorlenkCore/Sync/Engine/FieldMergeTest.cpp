@@ -80,8 +80,7 @@ struct KindCase {
     std::function<QString(FieldMergeTest&)> make;
     std::function<void(FieldMergeTest&, const QString&)> changeOnB;
     std::function<void(FieldMergeTest&, const QString&)> changeOnA;
-    std::function<std::string(FieldMergeTest&, const FieldMergeTest::Device&, const QString&)>
-        describe;
+    std::function<std::string(FieldMergeTest&, const FieldMergeTest::Device&, const QString&)> describe;
     std::string expected;
 };
 
@@ -489,6 +488,50 @@ TEST_F(FieldMergeTest, ARenameSentAfterAMergingSignInKeepsTheCompletionMadeElsew
         SCOPED_TRACE(computer == &a ? "a" : "b");
         EXPECT_EQ(stored<TaskItem>(*computer, id)->model.title, QStringLiteral("Pay March rent"));
         EXPECT_TRUE(stored<TaskItem>(*computer, id)->model.isCompleted);
+    }
+}
+
+// A workspace that synced with a build keeping no server rows: opening it with this one starts every row
+// in step with the server from its stored columns, so its first edits already merge.
+TEST_F(FieldMergeTest, RowsSyncedBeforeServerRowsWereKeptMergeFromTheFirstEdit) {
+    TaskItem draft;
+    draft.title = QStringLiteral("Service the boiler");
+    draft.isInInbox = true;
+    draft.notes = QStringLiteral("Call first");
+    draft.completion = 0.5;
+    const QString id = add(a, draft);
+    Project project;
+    project.name = QStringLiteral("Garden");
+    const QString projectId = add(a, project);
+    ASSERT_TRUE(syncNow(a));
+    ASSERT_TRUE(syncNow(b));
+    test::runTask(a.engine->stopAndWait());
+    a.database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(DROP TABLE "sync_base")"));
+        db.execute(QStringLiteral(R"(DELETE FROM "schema_migrations" WHERE "identifier" = 'v33-sync-base')"));
+    });
+    a.database.reset();
+    a.engine.reset();
+    Device reopened = device(QStringLiteral("a.sqlite"));
+
+    clock->advance(60'000);
+    change<TaskItem>(b, id, [](TaskItem& task) { task.isFlagged = true; });
+    change<Project>(b, projectId, [](Project& p) { p.isFlagged = true; });
+    ASSERT_EQ(syncNow(b)->synced, 2);
+    clock->advance(12'000);
+    change<TaskItem>(reopened, id, [](TaskItem& task) { task.dueDate = day("2025-03-21"); });
+    change<Project>(reopened, projectId, [](Project& p) { p.notes = QStringLiteral("Bulbs in autumn"); });
+    ASSERT_EQ(syncNow(reopened)->synced, 2);
+    ASSERT_TRUE(syncNow(b));
+    for (const Device* computer : {&reopened, &b}) {
+        SCOPED_TRACE(computer == &b ? "b" : "a");
+        const auto task = stored<TaskItem>(*computer, id)->model;
+        EXPECT_TRUE(task.isFlagged);
+        EXPECT_EQ(task.dueDate, day("2025-03-21"));
+        EXPECT_EQ(task.notes.value_or(QString()), QStringLiteral("Call first"));
+        const auto kept = stored<Project>(*computer, projectId)->model;
+        EXPECT_TRUE(kept.isFlagged);
+        EXPECT_EQ(kept.notes, QStringLiteral("Bulbs in autumn"));
     }
 }
 
