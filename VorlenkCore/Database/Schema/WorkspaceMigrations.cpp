@@ -301,8 +301,8 @@ void v33(Connection& db) {
                                   QStringLiteral("locallyModifiedAt"), QStringLiteral("inflightSince"),
                                   QStringLiteral("failureCount"),      QStringLiteral("lastError")};
     for (const QString& table : {QStringLiteral("area"), QStringLiteral("project"), QStringLiteral("tag"),
-                                QStringLiteral("collection"), QStringLiteral("task"),
-                                QStringLiteral("reminder"), QStringLiteral("plan")}) {
+                                 QStringLiteral("collection"), QStringLiteral("task"),
+                                 QStringLiteral("reminder"), QStringLiteral("plan")}) {
         QStringList members;
         for (const ColumnInfo& column : db.columns(table)) {
             if (syncColumns.contains(column.name, Qt::CaseInsensitive))
