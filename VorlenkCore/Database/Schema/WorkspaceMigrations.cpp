@@ -287,9 +287,10 @@ void v32(Connection& db) {
 }
 
 // The row of each synced record as last seen on the server, which a local edit is merged against before
-// it is sent. Rows in step with the server start with their stored columns as that base (a blob is left
-// out: no base value makes the local one stand); rows with local changes have none until the server's
-// copy is next taken, and are sent whole as before.
+// it is sent. A row in step with the server is its own base: the base is kept only once the row leaves that
+// state, by the trigger below, from the row as it stood (a blob is left out: no base value lets the local
+// one stand), and it goes with the row. Rows that had local changes before have none and are sent whole,
+// as before.
 void v33(Connection& db) {
     db.execute(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "sync_base" (
     "recordTable" TEXT NOT NULL,
@@ -307,17 +308,23 @@ void v33(Connection& db) {
         for (const ColumnInfo& column : db.columns(table)) {
             if (syncColumns.contains(column.name, Qt::CaseInsensitive))
                 continue;
-            const QString quoted = QString(column.name).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            const QString key = QString(column.name).replace(QLatin1Char('\''), QStringLiteral("''"));
-            members << QStringLiteral(R"('%1', CASE WHEN typeof("%2") = 'blob' THEN NULL ELSE "%2" END)")
-                           .arg(key, quoted);
+            members << QStringLiteral(
+                           R"('%1', CASE WHEN typeof(OLD."%1") = 'blob' THEN NULL ELSE OLD."%1" END)")
+                           .arg(column.name);
         }
-        if (members.isEmpty())
-            continue;
-        db.execute(QStringLiteral(R"(INSERT OR REPLACE INTO "sync_base" ("recordTable", "recordId", "columns")
-SELECT ?, "id", json_object(%1) FROM "%2" WHERE "syncState" = 'synced' AND "lastSyncedAt" IS NOT NULL)")
-                       .arg(members.join(QStringLiteral(", ")), table),
-                   {table});
+        db.executeScript(QStringLiteral(R"(
+CREATE TRIGGER IF NOT EXISTS "%1_keeps_sync_base" AFTER UPDATE OF "syncState" ON "%1"
+FOR EACH ROW WHEN OLD."syncState" = 'synced' AND NEW."syncState" <> 'synced'
+BEGIN
+    INSERT OR REPLACE INTO "sync_base" ("recordTable", "recordId", "columns")
+    VALUES ('%1', OLD."id", json_object(%2));
+END;
+CREATE TRIGGER IF NOT EXISTS "%1_drops_sync_base" AFTER DELETE ON "%1"
+FOR EACH ROW BEGIN
+    DELETE FROM "sync_base" WHERE "recordTable" = '%1' AND "recordId" = OLD."id";
+END;
+)")
+                             .arg(table, members.join(QStringLiteral(", "))));
     }
 }
 

@@ -14,9 +14,10 @@ template <> struct ColumnCodec<DatabaseValue> {
 };
 
 // The row of a synced record as this computer last saw it on the server: the base a local edit is merged
-// against before it is sent. It is kept as the record's own column values (canonical JSON by column
-// name) in "sync_base", one per table and id, written whenever the local row takes the server's copy and
-// dropped with the row. A row without one (never matched since the base was first kept) is sent whole.
+// against before it is sent. A row in step with the server ("synced") is its own base; the database keeps
+// one in "sync_base" (the record's column values as canonical JSON by column name, one per table and id)
+// as the row leaves that state, and drops it with the row. The sync writes one where a row keeps local
+// changes over the server's copy it has just seen. A row without one is sent whole.
 namespace SyncBase {
 
 std::optional<RowValues> fetch(Connection& db, const QString& table, const QString& id);

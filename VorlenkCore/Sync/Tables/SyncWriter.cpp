@@ -231,8 +231,6 @@ void SyncWriter::rekeyTask(Connection& db, const QString& localId, const TaskWir
     std::optional<TaskItem> serverModel;
     if (serverRow)
         serverModel = serverRow->model;
-    // The answer is the server's row under its id, whichever row ends there.
-    SyncBase::store(db, WireMapping::task(wire, serverModel, now));
     if (!localRow) {
         if (!serverPending)
             TaskWriter::save(db, {WireMapping::task(wire, serverModel, now), fromServer(now)});
@@ -286,7 +284,6 @@ void SyncWriter::rekeyTask(Connection& db, const QString& localId, const TaskWir
         TableRows::save(db, plan);
     }
     TaskWriter::hardDelete(db, ID<TaskItem>(localId));
-    SyncBase::forget<TaskItem>(db, localId);
 }
 
 void SyncWriter::applyInstanceChanges(Connection& db, const TaskWire& wire, const QDateTime& now) {
@@ -296,17 +293,13 @@ void SyncWriter::applyInstanceChanges(Connection& db, const TaskWire& wire, cons
             std::optional<TaskItem> model;
             if (existing)
                 model = existing->model;
-            const TaskItem instance = WireMapping::task(*spawned, model, now);
-            TaskWriter::save(db, {instance, fromServer(now)});
-            SyncBase::store(db, instance);
+            TaskWriter::save(db, {WireMapping::task(*spawned, model, now), fromServer(now)});
         }
     }
     if (wire.removedInstanceId) {
         const auto removed = fetch<TaskItem>(db, *wire.removedInstanceId);
-        if (removed && removed->sync.syncState == SyncState::synced) {
+        if (removed && removed->sync.syncState == SyncState::synced)
             TaskWriter::hardDelete(db, removed->model.id);
-            SyncBase::forget<TaskItem>(db, removed->model.id.rawValue);
-        }
     }
 }
 

@@ -219,15 +219,12 @@ struct SyncWriter {
         if (!kindWire)
             return;
         const auto existing = fetch<Model>(db, kindWire->id);
-        const Synced<Model> replaced = fromWire<Model>(*kindWire, existing, now);
-        SyncedKind<Model>::save(db, replaced);
-        SyncBase::store(db, replaced.model);
+        SyncedKind<Model>::save(db, fromWire<Model>(*kindWire, existing, now));
     }
     // The row gone for good after the server confirmed it gone; tasks and projects take their attachment
     // rows with them (their bytes fall to the orphan sweep).
     template <class Model> static void hardDelete(Connection& db, const QString& id) {
         SyncedKind<Model>::remove(db, id);
-        SyncBase::forget<Model>(db, id);
     }
 
     // Counts: rows in "new", "updated" or "deleted"; every row.
@@ -348,17 +345,16 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
         if (const auto* wire = SyncedKind<Model>::wireIn(*reply))
             server = SyncedKind<Model>::map(*wire, row->model, now);
     }
-    if (server)
-        SyncBase::store(db, *server);
     if (resolution(row->sync) == Resolution::adoptServer) {
         if (server)
             row->model = std::move(*server);
-        else
-            SyncBase::store(db, row->model);
         row->sync.syncState = SyncState::synced;
     } else {
-        if (server)
+        // Still changed here: what the server now holds is the base of those changes.
+        if (server) {
             SyncedKind<Model>::keepServerOwned(row->model, *server, rank);
+            SyncBase::store(db, *server);
+        }
         row->sync.syncState = SyncState::updated;
     }
     if constexpr (std::is_same_v<Model, TaskItem>)
@@ -439,7 +435,6 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
             TaskWriter::insertNew(db, pulled);
         else
             TableRows::insert(db, pulled);
-        SyncBase::store(db, pulled.model);
     }
     afterRows(db, page, seen, SyncedKind<Model>::kind, now);
     if (!full)

@@ -174,7 +174,6 @@ void WorkspaceTransition::purgeWorkspaceRows(Connection& db) {
     const std::vector<EntityTable>& tables = EntityTable::all();
     for (auto table = tables.rbegin(); table != tables.rend(); ++table)
         db.execute(QStringLiteral("DELETE FROM ") + quoted(table->tableName));
-    db.execute(QStringLiteral(R"(DELETE FROM "sync_base")"));
 }
 
 bool WorkspaceTransition::hasEntityRows(AppDatabase& database) {

@@ -491,9 +491,9 @@ TEST_F(FieldMergeTest, ARenameSentAfterAMergingSignInKeepsTheCompletionMadeElsew
     }
 }
 
-// A workspace that synced with a build keeping no server rows: opening it with this one starts every row
-// in step with the server from its stored columns, so its first edits already merge.
-TEST_F(FieldMergeTest, RowsSyncedBeforeServerRowsWereKeptMergeFromTheFirstEdit) {
+// A workspace that synced with a build keeping no server rows: opened with this one, its rows in step with
+// the server merge from their first edit.
+TEST_F(FieldMergeTest, RowsSyncedBeforeTheUpgradeMergeFromTheFirstEdit) {
     TaskItem draft;
     draft.title = QStringLiteral("Service the boiler");
     draft.isInInbox = true;
@@ -507,6 +507,10 @@ TEST_F(FieldMergeTest, RowsSyncedBeforeServerRowsWereKeptMergeFromTheFirstEdit) 
     ASSERT_TRUE(syncNow(b));
     test::runTask(a.engine->stopAndWait());
     a.database->writer().write([](Connection& db) {
+        for (const char* table : {"area", "project", "tag", "collection", "task", "reminder", "plan"}) {
+            db.execute(QStringLiteral(R"(DROP TRIGGER "%1_keeps_sync_base")").arg(QLatin1String(table)));
+            db.execute(QStringLiteral(R"(DROP TRIGGER "%1_drops_sync_base")").arg(QLatin1String(table)));
+        }
         db.execute(QStringLiteral(R"(DROP TABLE "sync_base")"));
         db.execute(QStringLiteral(R"(DELETE FROM "schema_migrations" WHERE "identifier" = 'v33-sync-base')"));
     });
