@@ -24,8 +24,9 @@ std::optional<RowValues> fetch(Connection& db, const QString& table, const QStri
 void store(Connection& db, const QString& table, const QString& id, const RowValues& columns);
 void forget(Connection& db, const QString& table, const QString& id);
 
-template <class Model> void store(Connection& db, const Model& server) {
-    store(db, TableRecord<Model>::table, server.id.rawValue, TableRows::encode(server));
+// Under the local row's id, which the server may spell in other letter case.
+template <class Model> void store(Connection& db, const QString& id, const Model& server) {
+    store(db, TableRecord<Model>::table, id, TableRows::encode(server));
 }
 template <class Model> std::optional<RowValues> fetch(Connection& db, const QString& id) {
     return fetch(db, TableRecord<Model>::table, id);

@@ -353,7 +353,7 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
         // Still changed here: what the server now holds is the base of those changes.
         if (server) {
             SyncedKind<Model>::keepServerOwned(row->model, *server, rank);
-            SyncBase::store(db, *server);
+            SyncBase::store(db, id, *server);
         }
         row->sync.syncState = SyncState::updated;
     }
@@ -500,7 +500,7 @@ SyncWriter::mergeWithServer(Connection& db, const QString& id, const EntityWire&
     }
     if (!(row->model == mine))
         SyncedKind<Model>::save(db, *row);
-    SyncBase::store(db, theirs);
+    SyncBase::store(db, id, theirs);
     Synced<Model> listed = *row;
     listed.sync.syncState = previousState;
     Merged merged{SyncedKind<Model>::payload(listed, policy)};
