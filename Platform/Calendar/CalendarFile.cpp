@@ -27,8 +27,8 @@ QRecursiveMutex& libicalMutex() {
 }
 
 // Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT, a
-// rule shorter than a day with limits of its own) or that repeat absurdly often inside it; an event cut
-// off by it is logged.
+// rule shorter than a day with limits of its own besides weekdays) or that repeat absurdly often inside
+// it; an event cut off by it is logged.
 constexpr int maxRecurrenceSteps = 1'000'000;
 // More occurrences of one event than anyone could look at in one window (a month of an event every
 // minute is 44,640): a file cannot make a view hold millions of them.
@@ -77,11 +77,27 @@ std::optional<qint64> periodSeconds(const icalrecurrencetype& rule) {
     return unit * std::max<qint64>(rule.interval, 1);
 }
 
+bool used(const short* parts) {
+    return parts[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
 bool hasLimits(const icalrecurrencetype& rule) {
-    const auto used = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
     return used(rule.by_second) || used(rule.by_minute) || used(rule.by_hour) || used(rule.by_day) ||
            used(rule.by_month_day) || used(rule.by_year_day) || used(rule.by_week_no) ||
            used(rule.by_month) || used(rule.by_set_pos);
+}
+
+// Whether the rule's only limits are plain weekdays (BYDAY=MO,WE, no "1MO"): in a rule shorter than a
+// day they keep the occurrences of its grid that fall on those days, so the grid itself is unchanged.
+bool limitsOnlyWeekdays(const icalrecurrencetype& rule) {
+    if (!used(rule.by_day))
+        return false;
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return false;
+    icalrecurrencetype others = rule;
+    others.by_day[0] = ICAL_RECURRENCE_ARRAY_MAX;
+    return !hasLimits(others);
 }
 
 // Where to start a rule's iterator so it reaches `earliest` (a UTC instant) soon after; none when the
@@ -137,11 +153,14 @@ bool shorterThanADay(const icalrecurrencetype& rule) {
 // day in line with DTSTART (every five hours from 00:30 restarts at 00:30 each day), so it is started
 // afresh at one of the walk's own occurrences instead. The walk steps the start's wall time by the
 // period: the start is read without its zone, whose clock changes come in only when each occurrence's
-// wall time is read as an instant, so a zone's start and a floating one step alike. A rule with limits
-// of its own (BYHOUR, BYDAY, …) or another calendar scale does not step by its period alone: walked.
+// wall time is read as an instant, so a zone's start and a floating one step alike. Weekdays only pick
+// the steps that fall on them, each step's wall time read for its day, so the grid stays the walk's. A
+// rule with other limits of its own (BYHOUR, BYMONTH, …) or another calendar scale does not step by its
+// period alone: walked.
 std::optional<icaltimetype> restartedAt(const icalrecurrencetype& rule, const icaltimetype& dtstart,
                                         const QDateTime& earliest) {
-    if (!earliest.isValid() || hasLimits(rule) || (rule.rscale && *rule.rscale))
+    if (!earliest.isValid() || (hasLimits(rule) && !limitsOnlyWeekdays(rule)) ||
+        (rule.rscale && *rule.rscale))
         return std::nullopt;
     // A start handed to libical with a zone of its own would step by that zone's clock, off this grid.
     if (dtstart.zone && !icaltime_is_utc(dtstart))
