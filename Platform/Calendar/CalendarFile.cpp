@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <libical/ical.h>
+#include <limits>
 #include <optional>
 
 namespace vorlenk {
@@ -242,13 +243,57 @@ EventShape shapeOf(icalcomponent* root, icalcomponent* event, const QTimeZone& f
     return shape;
 }
 
+// Wall times of the floating zone as instants, its offset kept while it holds: read through the zone one
+// by one, a month of an event every minute costs far more than finding its occurrences. A time within a
+// day of a change of the zone's offset is read through the zone, so a skipped or repeated hour reads as
+// it always does.
+class FloatingClock {
+public:
+    explicit FloatingClock(const QTimeZone& zone) : zone_(zone) {}
+
+    QDateTime instant(QDate date, QTime time) {
+        if (!date.isValid() || !time.isValid())
+            return QDateTime(date, time, zone_).toUTC();
+        const qint64 wall = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
+        const qint64 candidate = wall - offset_;
+        if (candidate >= holdsFrom_ + margin && candidate < holdsUntil_ - margin)
+            // As toUTC() gives it, so an instant reads the same whichever way it was found.
+            return QDateTime::fromSecsSinceEpoch(candidate, Qt::UTC);
+        const QDateTime exact = QDateTime(date, time, zone_).toUTC();
+        if (exact.isValid() && zone_.isValid()) {
+            offset_ = zone_.offsetFromUtc(exact);
+            // The last change at or before the instant (changes fall on whole seconds), and the next.
+            const QTimeZone::OffsetData before = zone_.previousTransition(exact.addSecs(1));
+            const QTimeZone::OffsetData after = zone_.nextTransition(exact);
+            holdsFrom_ = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch() : -unbounded;
+            holdsUntil_ = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch() : unbounded;
+        }
+        return exact;
+    }
+
+private:
+    // More than any change of a zone's offset.
+    static constexpr qint64 margin = 86'400;
+    static constexpr qint64 unbounded = std::numeric_limits<qint64>::max() / 4;
+    QTimeZone zone_;
+    int offset_ = 0;
+    qint64 holdsFrom_ = 0;
+    qint64 holdsUntil_ = 0;
+};
+
 CalendarFileEvent occurrenceAt(const EventShape& shape, const icaltimetype& startTime,
-                               const QTimeZone& floating) {
+                               FloatingClock& floating, const QTimeZone& floatingZone) {
     CalendarFileEvent event = shape.base;
-    event.start = toInstant({startTime, shape.start.zone}, floating);
+    const bool isFloating = startTime.is_date || (!icaltime_is_utc(startTime) && !shape.start.zone);
+    event.start =
+        isFloating
+            ? floating.instant(QDate(startTime.year, startTime.month, startTime.day),
+                               startTime.is_date ? QTime(0, 0)
+                                                 : QTime(startTime.hour, startTime.minute, startTime.second))
+            : toInstant({startTime, shape.start.zone}, floatingZone);
     if (shape.base.isAllDay) {
         const QDate first(startTime.year, startTime.month, startTime.day);
-        event.end = QDateTime(first.addDays(shape.length), QTime(0, 0), floating).toUTC();
+        event.end = floating.instant(first.addDays(shape.length), QTime(0, 0));
     } else {
         event.end = event.start.addSecs(shape.length);
     }
@@ -338,13 +383,14 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
     }
 
     std::vector<CalendarFileEvent> result;
+    FloatingClock floating(floatingZone);
     for (icalcomponent* event : events) {
         const EventShape shape = shapeOf(root, event, floatingZone, origin_);
         icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
         const bool isOverride =
             icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         if (!rrule || isOverride) {
-            CalendarFileEvent single = occurrenceAt(shape, shape.start.time, floatingZone);
+            CalendarFileEvent single = occurrenceAt(shape, shape.start.time, floating, floatingZone);
             if (overlaps(single.start, single.end, from, to)) {
                 result.push_back(std::move(single));
             }
@@ -391,14 +437,15 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
             next.is_date = shape.start.time.is_date;
             if (qint64(icaltime_as_timet(next)) < passedWall)
                 continue;
-            CalendarFileEvent occurrence = occurrenceAt(shape, next, floatingZone);
+            CalendarFileEvent occurrence = occurrenceAt(shape, next, floating, floatingZone);
             if (occurrence.start >= to) {
                 finished = true;
                 break;
             }
             const qint64 instant = occurrence.start.toSecsSinceEpoch();
             if (occurrence.start < earliest || excluded.contains(instant) ||
-                overridden.contains(shape.base.uid + u'@' + QString::number(instant))) {
+                (!overridden.isEmpty() &&
+                 overridden.contains(shape.base.uid + u'@' + QString::number(instant)))) {
                 continue;
             }
             if (overlaps(occurrence.start, occurrence.end, from, to)) {

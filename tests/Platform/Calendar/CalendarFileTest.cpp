@@ -324,6 +324,43 @@ TEST(CalendarFileTest, FrequentRepeatsYearsPastTheirStartShowTheWholeMonthAtThei
     }
 }
 
+// A floating time is its wall-clock time in the zone asked for, each occurrence read as a single event's
+// would be: across the change to summer time (a skipped hour) and back (a repeated one), for days too.
+TEST(CalendarFileTest, FloatingRepeatsReadEachWallTimeInTheZoneAcrossChangesOfClocks) {
+    const struct {
+        const char* event;
+        QDateTime firstWall;
+        qint64 step;
+        QDateTime from;
+        QDateTime to;
+    } cases[] = {
+        {"DTSTART:20250329T000000\nRRULE:FREQ=MINUTELY;INTERVAL=7", utc(2025, 3, 29), 420, utc(2025, 3, 29),
+         utc(2025, 4, 2)},
+        {"DTSTART:20251025T000300\nRRULE:FREQ=MINUTELY;INTERVAL=13", utc(2025, 10, 25, 0, 3), 780,
+         utc(2025, 10, 25), utc(2025, 10, 29)},
+        {"DTSTART;VALUE=DATE:20250320\nRRULE:FREQ=DAILY", utc(2025, 3, 20), 86'400, utc(2025, 3, 25),
+         utc(2025, 4, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const QByteArray body = QByteArray("BEGIN:VEVENT\nUID:f\n") + c.event + "\nEND:VEVENT\n";
+        const auto events = read(body.constData(), c.from, c.to, berlin);
+        ASSERT_FALSE(events.empty());
+        std::vector<QDateTime> expected;
+        for (QDateTime wall = c.firstWall;; wall = wall.addSecs(c.step)) {
+            const QDateTime start = QDateTime(wall.date(), wall.time(), berlin).toUTC();
+            if (start >= c.to)
+                break;
+            if (start >= c.from.addDays(-1))
+                expected.push_back(start);
+        }
+        std::vector<QDateTime> shown = starts(events);
+        while (!expected.empty() && expected.front() < shown.front())
+            expected.erase(expected.begin());
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST(CalendarFileTest, AnEventLongerThanAHundredOfItsRepeatsShowsOnlyTheLastHundredBeforeTheWindow) {
     // Lasting 1,010 years and repeating every four hours: each occurrence since its start reaches into
     // any window, but only those begun in the hundred periods before it are looked for.
