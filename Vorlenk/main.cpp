@@ -4,6 +4,7 @@
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Memory/HeapTuning.h"
+#include "Platform/Process/LaunchArguments.h"
 #include "Platform/Process/QuitOnSignal.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
     QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
-    const QStringList arguments = QApplication::arguments();
+    const QStringList arguments = LaunchArguments::of(argc, argv).arguments;
 
     const AppServices::Options options = AppServices::Options::parse(arguments);
     QString key = QStringLiteral("vorlenk-") + toRaw(resolveAPIEnvironmentFromProcess());

@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Desktop/WindowRenderer.h"
+#include "Platform/Process/LaunchArguments.h"
 #include "Platform/Process/QuitOnSignal.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
     const QString key = QStringLiteral("vorlenk-widgets");
     SingleInstance instance(SingleInstance::socketPath(key),
                             QDir(SingleInstance::privateFolder()).filePath(key + QStringLiteral(".lock")));
-    switch (instance.claim(QGuiApplication::arguments())) {
+    switch (instance.claim(LaunchArguments::of(argc, argv).arguments)) {
     case SingleInstance::Role::primary:
         break;
     case SingleInstance::Role::handedOff:

@@ -1,5 +1,7 @@
 #include "Platform/Process/SingleInstance.h"
 
+#include "Platform/Text/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -122,7 +124,7 @@ QStringList SingleInstance::decode(const QByteArray& message) {
         qsizetype end = message.indexOf('\0', start);
         if (end < 0)
             end = message.size();
-        arguments << QString::fromUtf8(message.mid(start, end - start));
+        arguments << utf8Text(QByteArrayView(message).sliced(start, end - start));
         start = end + 1;
     }
     return arguments;

@@ -1,7 +1,9 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 
-#include <QStringDecoder>
+#include "Platform/Text/Utf8Text.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace vorlenk {
 
@@ -137,12 +139,11 @@ CommandLine CommandLine::usageError(const QString& message) {
 CommandLine CommandLine::parse(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString argument = decoder.decode(QByteArrayView(argv[index]));
-        if (decoder.hasError())
+        std::optional<QString> argument = validUtf8Text(QByteArrayView(argv[index]));
+        if (!argument)
             return failure(index == 0 ? QStringLiteral("The program's path is not valid UTF-8 text.")
                                       : QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(index));
-        arguments << std::move(argument);
+        arguments << std::move(*argument);
     }
     return parse(arguments);
 }

@@ -83,6 +83,11 @@ std::optional<QString> CaptureQueue::refusal() const {
     }
 }
 
+bool CaptureQueue::isEntryName(const QString& name) {
+    const QLatin1String suffix(".json");
+    return name.endsWith(suffix) && lowerId(QUuid::fromString(name.chopped(suffix.size()))) + suffix == name;
+}
+
 std::vector<CaptureQueue::Item> CaptureQueue::load() const {
     std::optional<OwnFolder> queue;
     std::vector<OwnFolder::Entry> entries;

@@ -24,6 +24,7 @@ TEST(SingleInstanceMessageTest, HandOffMessagesReadBackExactly) {
         {QStringLiteral("vorlenk")},
         {QStringLiteral("vorlenk"), QString(), QStringLiteral("vorlenk://add?title=Gr%C3%BC%C3%9Fe"),
          QStringLiteral("Grüße, 世界 🙂")},
+        {QStringLiteral("vorlenk"), QStringLiteral("\uFEFFk1"), QStringLiteral("\uFEFF")},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
