@@ -123,9 +123,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                     signIn_->go(welcome_->startStep());
                 emit signInChanged();
             } else if (!account->isSignInPresented() && signIn_) {
-                signIn_->deleteLater();
+                // The sheet goes first: its bindings read the form until the sheet itself is gone.
+                SignInModel* const shown = signIn_;
                 signIn_ = nullptr;
                 emit signInChanged();
+                shown->deleteLater();
             }
         });
     }

@@ -94,6 +94,40 @@ TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
     EXPECT_TRUE(stores->account()->isSignInPresented());
 }
 
+// The button's tooltip shows while the pointer rests on it, but not over the open menu, whose last entry
+// (Sign Out… in an account workspace) stands just above the button.
+TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(button, nullptr);
+    // The shared tooltip's item, wherever the window's overlay holds it.
+    const std::function<bool(QQuickItem*)> showsToolTip = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return false;
+        if (item->parent() && QByteArray(item->parent()->metaObject()->className()) == "QQuickToolTip")
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (showsToolTip(child))
+                return true;
+        return false;
+    };
+    const auto toolTipShown = [&] { return showsToolTip(view()->contentItem()); };
+    WindowDriver::mouse(view(), QEvent::MouseMove, WindowDriver::centre(button), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(waitUntil(toolTipShown, 5000)) << "the pointer resting on the button shows its name";
+    WindowDriver::click(view(), button);
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    WindowDriver::waitAtRest(signOut);
+    settle(200);
+    EXPECT_FALSE(toolTipShown()) << "nothing covers the menu's entries";
+    screen(QStringLiteral("account-open-hovered"));
+}
+
 TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     database->updateWorkspace([](WorkspaceRecord& record) {
         record.mode = WorkspaceMode::account;
@@ -643,6 +677,87 @@ TEST_F(SignInWindowTest,
     // The engine stops until the program is updated: Sync Now offers nothing more and the strip stays.
     settle(300);
     EXPECT_TRUE(banner->isVisible());
+}
+
+// Alice's account workspace after the server stopped honouring her session, a change waiting: the
+// footer, its popover, the account menu and Settings each offer Sign In…, and signing in through the
+// sheet sends the change without a question; the sheet goes without a script error.
+TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsTheWaitingChange) {
+    runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    // The fixture's rows are this computer's own, sent with the first sync.
+    database->writer().write([](Connection& db) {
+        for (const char* table : {"area", "project", "task"})
+            db.execute(QStringLiteral(R"(UPDATE "%1" SET "syncState" = ?)").arg(QLatin1String(table)),
+                       {toRaw(SyncState::created)});
+    });
+    AccountStore& account = *stores->account();
+    account.reloadWorkspace();
+    account.start();
+    ASSERT_TRUE(
+        waitUntil([&] { return account.pending() == 0 && !account.syncStatus().isSyncing(); }, 20000));
+    server.expireIdTokens();
+    for (const QString& token : server.validRefreshTokens())
+        server.revokeRefreshToken(token);
+    // A rename made here while the session was gone, waiting to be sent.
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = ?, "syncState" = ? WHERE "id" = ?)"),
+                   {QStringLiteral("Renamed while expired"), toRaw(SyncState::updated), dig.rawValue});
+    });
+    account.startSyncNow();
+    ASSERT_TRUE(waitUntil([&] { return account.needsSignIn() && account.pending() == 1; }, 20000));
+
+    open();
+    QQuickItem* footerSignIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-footer-sign-in"));
+    ASSERT_NE(footerSignIn, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return footerSignIn->isVisible(); }));
+    QQuickItem* row = WindowDriver::waitFor(view(), QStringLiteral("sidebar-account"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    WindowDriver::click(view(), row);
+    QQuickItem* popoverSignIn = WindowDriver::waitFor(view(), QStringLiteral("sync-sign-in"));
+    ASSERT_NE(popoverSignIn, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popoverSignIn->isVisible(); }));
+    EXPECT_FALSE(WindowDriver::find(view()->contentItem(), QStringLiteral("sync-now"))->isVisible());
+    screen(QStringLiteral("expired-popover"));
+    WindowDriver::key(view(), Qt::Key_Escape);
+    settle(200);
+    ASSERT_TRUE(window->model().accountMenu()->trigger(QStringLiteral("account-menu-sign-in")));
+    EXPECT_TRUE(account.isSignInPresented());
+    account.setSignInPresented(false);
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+    }));
+
+    WindowDriver::click(view(), footerSignIn);
+    QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
+    ASSERT_NE(submit, nullptr);
+    type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
+    type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
+    WindowDriver::click(view(), submit);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<JsonObject> sent = server.row(QStringLiteral("tasks"), dig.rawValue);
+            return sent &&
+                   sent->value(QStringLiteral("title")).toString() ==
+                       QStringLiteral("Renamed while expired") &&
+                   account.pending() == 0;
+        },
+        20000));
+    EXPECT_FALSE(account.prompt().has_value()) << "nothing is asked about local copies";
+    EXPECT_FALSE(account.isSignInPresented());
+    EXPECT_FALSE(account.needsSignIn());
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+    }));
+    settle(300);
+    EXPECT_FALSE(footerSignIn->isVisible());
 }
 
 } // namespace
