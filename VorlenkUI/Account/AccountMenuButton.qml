@@ -30,7 +30,9 @@ Item {
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: root.menu.accessibleName
         Accessible.description: root.menu.accessibleHint
-        // Not over the open menu, whose last entries stand just above the button.
+        // The pointer resting on it names it, on every platform, but not over the open menu, whose last
+        // entries stand just above the button.
+        hoverEnabled: true
         ToolTip.visible: hovered && !root.menuShown
         ToolTip.text: root.menu.accessibleName
         onClicked: popup.open()

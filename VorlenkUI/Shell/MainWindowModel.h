@@ -397,6 +397,9 @@ private:
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
+    // The form of the sheet last let go: its view is taken down by the window's loader after this turn
+    // of the event loop and reads the form until then, so it goes only when the next one comes.
+    QPointer<SignInModel> retiredSignIn_;
     std::unique_ptr<SidebarFooterModel> sidebarFooter_;
     std::unique_ptr<UpdateRequiredBannerModel> updateBanner_;
     std::unique_ptr<SyncStatusPopover> syncStatusPopover_;

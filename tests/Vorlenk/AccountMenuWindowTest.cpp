@@ -21,6 +21,9 @@
 #include <QDesktopServices>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTest>
 #include <stdexcept>
 
 namespace vorlenk::test {
@@ -105,19 +108,13 @@ TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
     open();
     QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
     ASSERT_NE(button, nullptr);
-    // The shared tooltip's item, wherever the window's overlay holds it.
-    const std::function<bool(QQuickItem*)> showsToolTip = [&](QQuickItem* item) {
-        if (!item->isVisible())
-            return false;
-        if (item->parent() && QByteArray(item->parent()->metaObject()->className()) == "QQuickToolTip")
-            return true;
-        for (QQuickItem* child : item->childItems())
-            if (showsToolTip(child))
-                return true;
-        return false;
+    // Whether the button asks for its tooltip, as its attached property says.
+    const auto toolTipShown = [&] {
+        return QQmlProperty(button, QStringLiteral("ToolTip.visible"), qmlContext(button)).read().toBool();
     };
-    const auto toolTipShown = [&] { return showsToolTip(view()->contentItem()); };
-    WindowDriver::mouse(view(), QEvent::MouseMove, WindowDriver::centre(button), Qt::NoButton, Qt::NoButton);
+    QTest::mouseMove(view(), (WindowDriver::centre(button) - QPointF(4, 0)).toPoint());
+    QTest::mouseMove(view(), WindowDriver::centre(button).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return button->property("hovered").toBool(); }, 5000));
     ASSERT_TRUE(waitUntil(toolTipShown, 5000)) << "the pointer resting on the button shows its name";
     WindowDriver::click(view(), button);
     QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
@@ -126,6 +123,35 @@ TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
     settle(200);
     EXPECT_FALSE(toolTipShown()) << "nothing covers the menu's entries";
     screen(QStringLiteral("account-open-hovered"));
+}
+
+// The Trash's rows sync too: its page shows the account and its sync status under its sidebar, as the
+// lists do; the other views keep only the account menu.
+TEST_F(AccountMenuWindowTest, TheTrashPageShowsTheSyncStatusUnderItsSidebar) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    stores->navigation().showView(AppView::trash);
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        status = WindowDriver::findVisible(view()->contentItem(), QStringLiteral("sidebar-sync-status"));
+        return status != nullptr;
+    }));
+    QQuickItem* menu = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(menu, nullptr);
+    const QRectF glyph = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+    const QRectF button = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_LT(glyph.bottom(), button.top() + 1) << "above the account menu, at the foot of the sidebar";
+    EXPECT_GT(glyph.top(), view()->height() / 2);
+    screen(QStringLiteral("trash-footer"));
+    stores->navigation().showView(AppView::tags);
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowDriver::findVisible(view()->contentItem(), QStringLiteral("sidebar-sync-status")) ==
+               nullptr;
+    }));
 }
 
 TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
@@ -697,8 +723,13 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
     AccountStore& account = *stores->account();
     account.reloadWorkspace();
     account.start();
-    ASSERT_TRUE(
-        waitUntil([&] { return account.pending() == 0 && !account.syncStatus().isSyncing(); }, 20000));
+    // The first sync has sent every row.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::holds_alternative<SyncStatus::Synced>(account.syncStatus().value) &&
+                   account.pending() == 0 && server.row(QStringLiteral("tasks"), dig.rawValue).has_value();
+        },
+        20000));
     server.expireIdTokens();
     for (const QString& token : server.validRefreshTokens())
         server.revokeRefreshToken(token);
