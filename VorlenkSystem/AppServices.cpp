@@ -13,6 +13,7 @@
 #include "VorlenkCore/API/Requests/ClientIdentity.h"
 #include "VorlenkCore/Database/CleanShutdownMark.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Dates/FirstWeekday.h"
 #include "VorlenkCore/Integration/CaptureQueue.h"
 #include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
@@ -148,9 +149,23 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     if (options_.ephemeral)
         credentials_ = std::make_shared<InMemoryCredentialStore>();
     else
+        // A workspace without an account has no session to look for: the keyring is asked only once a
+        // sign-in has written to it (or the workspace belongs to an account), so a local workspace's
+        // start neither starts the keyring's daemon nor asks it anything.
         credentials_ = std::make_shared<KeychainCredentialStore>(
             locations.keyring ? locations.keyring : std::make_shared<SystemKeychain>(),
-            QString::fromLatin1(credentialServicePrefix), defaults_);
+            QString::fromLatin1(credentialServicePrefix), defaults_,
+            [database = std::weak_ptr<AppDatabase>(database_)] {
+                const std::shared_ptr<AppDatabase> open = database.lock();
+                if (!open)
+                    return true;
+                try {
+                    return open->workspace().mode != WorkspaceMode::local;
+                } catch (const std::exception&) {
+                    // Unread, the workspace may well belong to an account.
+                    return true;
+                }
+            });
     // The account engine even before anyone is known to be signed in: its cycles ask the stored session
     // first, and a workspace without one is never sent anywhere. The configuration's defaults are the
     // application's timings.

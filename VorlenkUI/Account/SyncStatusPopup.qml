@@ -111,7 +111,18 @@ Popup {
             Layout.fillWidth: true
             spacing: 6
             ActionRow {
+                objectName: "sync-sign-in"
+                visible: syncPopup.popover.showsSignIn
+                symbol: "person.crop.circle"
+                text: syncPopup.popover.signInTitle
+                onClicked: {
+                    syncPopup.close()
+                    syncPopup.popover.signIn()
+                }
+            }
+            ActionRow {
                 objectName: "sync-now"
+                visible: !syncPopup.popover.showsSignIn
                 symbol: "arrow.triangle.2.circlepath"
                 text: syncPopup.popover.syncNowTitle
                 enabled: syncPopup.popover.canSync
@@ -119,6 +130,7 @@ Popup {
             }
             ActionRow {
                 objectName: "sync-full-resync"
+                visible: !syncPopup.popover.showsSignIn
                 symbol: "arrow.clockwise.circle"
                 text: syncPopup.popover.fullResyncTitle
                 enabled: syncPopup.popover.canSync

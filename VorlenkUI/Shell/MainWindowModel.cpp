@@ -124,13 +124,16 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
         connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
             if (account->isSignInPresented() && !signIn_) {
+                if (retiredSignIn_)
+                    retiredSignIn_->deleteLater();
                 signIn_ = new SignInModel(*account, this);
                 // From the welcome card the sheet opens in the step of the button pressed.
                 if (welcome_ && welcome_->isShown())
                     signIn_->go(welcome_->startStep());
                 emit signInChanged();
             } else if (!account->isSignInPresented() && signIn_) {
-                signIn_->deleteLater();
+                signIn_->retire();
+                retiredSignIn_ = signIn_;
                 signIn_ = nullptr;
                 emit signInChanged();
             }
