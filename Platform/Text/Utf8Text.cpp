@@ -31,4 +31,13 @@ std::optional<QString> validUtf8Text(QByteArrayView utf8) {
     return text;
 }
 
+QString textForQtReceiver(const QString& text) {
+    static const bool qtDropsTheMark = QString::fromUtf8(QByteArrayView("\xEF\xBB\xBF"
+                                                                        "a"))
+                                           .size() == 1;
+    if (!qtDropsTheMark || !text.startsWith(QChar(0xFEFF)))
+        return text;
+    return QChar(0xFEFF) + text;
+}
+
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #include "Vorlenk/CommandLine/AutomationClient.h"
 
 #include "Platform/Text/Graphemes.h"
+#include "Platform/Text/Utf8Text.h"
 #include "Vorlenk/Automation/AutomationService.h"
 #include "Vorlenk/CommandLine/ApplicationProgram.h"
 #include "VorlenkIntents/AddTaskIntent.h"
@@ -43,7 +44,11 @@ QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVari
     QDBusMessage message =
         QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
                                        AutomationService::interfaceName(), method);
-    message.setArguments(arguments);
+    QVariantList sent;
+    for (const QVariant& argument : arguments)
+        sent.append(argument.typeId() == QMetaType::QString ? QVariant(textForQtReceiver(argument.toString()))
+                                                            : argument);
+    message.setArguments(sent);
     return bus.call(message, QDBus::Block, AutomationClient::callTimeoutMs);
 }
 

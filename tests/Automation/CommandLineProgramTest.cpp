@@ -259,6 +259,13 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     const ProgramRun breads =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(breads.out.split(u'\n').size(), 1) << breads.out.toStdString();
+    // A key that begins with U+FEFF is a key of its own, over the bus as on the command line.
+    const QStringList marked{QStringLiteral("add"), QStringLiteral("Buy bread"), QStringLiteral("--key"),
+                             QStringLiteral("\uFEFFk-1")};
+    const ProgramRun third = run(marked, env);
+    ASSERT_EQ(third.status, 0) << third.err.toStdString();
+    EXPECT_NE(third.out, first.out);
+    EXPECT_EQ(run(marked, env).out, third.out);
 
     const ProgramRun completed = run({QStringLiteral("complete"), milk}, env);
     EXPECT_EQ(completed.status, 0) << completed.err.toStdString();

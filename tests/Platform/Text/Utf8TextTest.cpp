@@ -37,5 +37,15 @@ TEST(Utf8TextTest, ReadsEveryCharacterAsWritten) {
     EXPECT_TRUE(utf8Text(QByteArrayView("", 0)).isEmpty());
 }
 
+// What Qt's D-Bus layer does to a received string: Qt's own decoder over its UTF-8.
+TEST(Utf8TextTest, TextForAQtReceiverArrivesAsGiven) {
+    const auto received = [](const QString& sent) { return QString::fromUtf8(sent.toUtf8()); };
+    for (const QString& text : {QString(), QStringLiteral("k1"), QStringLiteral("\uFEFFk1"),
+                                QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("a\uFEFF")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(received(textForQtReceiver(text)), text);
+    }
+}
+
 } // namespace
 } // namespace vorlenk
