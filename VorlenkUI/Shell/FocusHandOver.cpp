@@ -1,7 +1,5 @@
 #include "VorlenkUI/Shell/FocusHandOver.h"
 
-#include <QTimer>
-
 namespace vorlenk {
 
 FocusHandOver::FocusHandOver(QObject* parent) : QObject(parent) {}
@@ -48,19 +46,8 @@ bool FocusHandOver::isWindowLevel(const QQuickItem* item) const {
 
 void FocusHandOver::focusMoved() {
     QQuickItem* holder = window_ ? window_->activeFocusItem() : nullptr;
-    if (!holder)
+    if (!holder || holder == window_->contentItem())
         return;
-    // The keyboard fell to the window itself or to a hidden item (a row that left the page, an entry of a
-    // closed menu), where no key reaches the window's commands: once what moved it has settled, it goes
-    // back to the content.
-    if (holder == window_->contentItem() || !holder->isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            QQuickItem* now = window_ ? window_->activeFocusItem() : nullptr;
-            if (now && (now == window_->contentItem() || !now->isVisible()))
-                giveBack();
-        });
-        return;
-    }
     if (within(holder, content_))
         contentFocus_ = holder;
     bool inPage = focusInPage_;
@@ -80,10 +67,6 @@ void FocusHandOver::menusRested() {
     QQuickItem* holder = window_->activeFocusItem();
     if (holder && holder != window_->contentItem() && !within(holder, menus_))
         return;
-    giveBack();
-}
-
-void FocusHandOver::giveBack() {
     if (contentFocus_ && contentFocus_->isVisible()) {
         contentFocus_->forceActiveFocus();
         return;

@@ -13,8 +13,7 @@ namespace vorlenk {
 // the keyboard elsewhere hands it back to the content item that held it last, so the next key (a Space
 // for a new task) goes there and not to a menu title. A page of the deck that comes on screen takes the
 // keyboard only when the page that left had it; from anywhere else (the sidebar) it stays where it is.
-// The keyboard that falls to the window itself or to a hidden item goes back the same way. Pages are
-// the items marked `isKeptPage`. Main thread only.
+// Pages are the items marked `isKeptPage`. Main thread only.
 class FocusHandOver : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +53,6 @@ signals:
 
 private:
     void focusMoved();
-    // The keyboard goes to the content item that held it last, else into the content.
-    void giveBack();
     // An item a hiding page drops the keyboard to: it says nothing of where the keyboard was.
     bool isWindowLevel(const QQuickItem* item) const;
 

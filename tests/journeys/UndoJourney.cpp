@@ -43,7 +43,7 @@ TEST(UndoJourney, CompletionAndTrashAreUndoneAndRedone) {
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
-// Two tasks chosen together are moved by the row menu's "Move to…", then dragged onto Someday: right
+// Two tasks chosen together are moved by the row menu's "Move to", then dragged onto Someday: right
 // after each move, Ctrl+Z takes it back, with no click in between.
 TEST(UndoJourney, ABulkMoveIsUndoneByCtrlZRightAfterIt) {
     AppProcess app;
@@ -66,12 +66,12 @@ TEST(UndoJourney, ABulkMoveIsUndoneByCtrlZRightAfterIt) {
     }
     ASSERT_EQ(workspace.waitFor(places, inInbox), inInbox);
 
-    // By the row menu: both chosen, the menu of one of them, Move to…, Someday.
+    // By the row menu: both chosen, the menu of one of them, Move to, Someday.
     Desktop::key(QStringLiteral("ctrl+a"));
     rest();
     const QString row = QStringLiteral("list item");
     ASSERT_TRUE(reader.click(row, QStringLiteral("Paint the gate*"), 3));
-    ASSERT_TRUE(reader.click(QStringLiteral("menu item"), QStringLiteral("Move to…")));
+    ASSERT_TRUE(reader.click(QStringLiteral("menu item"), QStringLiteral("Move to")));
     ASSERT_TRUE(reader.click(QStringLiteral("menu item"), QStringLiteral("Someday")));
     ASSERT_EQ(workspace.waitFor(places, inSomeday), inSomeday);
     rest();
