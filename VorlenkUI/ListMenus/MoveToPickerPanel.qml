@@ -30,7 +30,8 @@ Item {
             // qmllint disable
             Qt.callLater(() => { if (root.presented) field.forceActiveFocus() })
             // qmllint enable
-        } else if (field.activeFocus && focusBefore) {
+        } else if (field.activeFocus && focusBefore && focusBefore.visible) {
+            // Not to an entry of the menu that opened the list: a closed menu takes no keys.
             focusBefore.forceActiveFocus()
         }
     }
