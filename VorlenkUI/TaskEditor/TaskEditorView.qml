@@ -247,6 +247,7 @@ FocusScope {
                 onClicked: view.editor.toggleComplete()
                 // A Tab stop before the title (Shift+Tab from it), as the flag is after it.
                 activeFocusOnTab: true
+                onActiveFocusChanged: activeFocus ? view.editor.focusGained("ring") : view.editor.focusLost("ring")
                 Keys.onSpacePressed: view.editor.toggleComplete()
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: view.editor ? view.ring.label : ""
