@@ -33,6 +33,11 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: !isHeader
     Accessible.selected: selected
+    // The highlighted result is what Return opens: a screen reader hears it as the focused object while the
+    // search field keeps the typing.
+    Accessible.focused: selected && panel.presented
+    onSelectedChanged: if (selected && panel.presented) AccessibleFocus.tell(line)
+    Component.onCompleted: if (selected && panel.presented) AccessibleFocus.tell(line)
 
     Label {
         id: heading

@@ -109,7 +109,6 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.showsListsSidebar
-                        focus: true
                         sidebar: root.shell.listsSidebar
                     }
                     // Who the workspace belongs to and how sync goes, under the lists.

@@ -42,7 +42,7 @@ FocusScope {
     width: parent ? parent.width : 0
     implicitHeight: editor ? fullHeight : 0
     Accessible.role: Accessible.Grouping
-    Accessible.name: editor ? editor.model.title : ""
+    Accessible.name: title.text !== "" ? title.text : (editor ? editor.titleLabel : "")
     // Whether a field still holds an edit to undo or redo, which a view handed another task must not.
     readonly property bool holdsHistory: title.canUndo || title.canRedo || notesView.holdsHistory
 
