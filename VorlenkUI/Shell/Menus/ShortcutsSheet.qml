@@ -22,6 +22,8 @@ Dialog {
     onOpened: list.forceActiveFocus()
 
     // The keys and the scroll bar move the list by lines and pages, as the model reckons them.
+    // The id inside makes this content built at once rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: ListView {
         id: list
         objectName: "shortcuts-list"
@@ -53,6 +55,7 @@ Dialog {
 
         delegate: ShortcutSection {}
     }
+    // qmllint enable deferred-property-id
 
     footer: DialogButtonBox {
         Button {
