@@ -35,9 +35,10 @@ Item {
     Accessible.selected: selected
     // The highlighted result is what Return opens: a screen reader hears it as the focused object while the
     // search field keeps the typing.
-    Accessible.focused: selected && panel.presented
-    onSelectedChanged: if (selected && panel.presented) AccessibleFocus.tell(line)
-    Component.onCompleted: if (selected && panel.presented) AccessibleFocus.tell(line)
+    readonly property bool highlighted: selected && panel !== null && panel.presented
+    Accessible.focused: highlighted
+    onHighlightedChanged: if (highlighted) AccessibleFocus.tell(line)
+    Component.onCompleted: if (highlighted) AccessibleFocus.tell(line)
 
     Label {
         id: heading
