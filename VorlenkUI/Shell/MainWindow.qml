@@ -109,7 +109,6 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.showsListsSidebar
-                        focus: true
                         sidebar: root.shell.listsSidebar
                     }
                     KeptLoader {

@@ -92,8 +92,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::key(QStringLiteral("Escape"));
     rest();
 
-    // F10 again, Down to the File menu's first entry and Return: New Task, named and kept.
-    Desktop::key({QStringLiteral("F10"), QStringLiteral("Down")});
+    // F10 again, which opens the File menu on its first entry, and Return: New Task, named and kept.
+    Desktop::key(QStringLiteral("F10"));
     rest();
     Desktop::picture(QStringLiteral("keyboard-6-new-task-entry"));
     Desktop::key(QStringLiteral("Return"));

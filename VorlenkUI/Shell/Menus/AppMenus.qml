@@ -41,11 +41,18 @@ MenuBar {
     }
 
     // Opens the first menu as a click on its title does: opened any other way, the menu is not the bar's
-    // open menu, and the arrow keys would move the bar's highlight while that menu stayed open.
+    // open menu, and the arrow keys would move the bar's highlight while that menu stayed open. Opened from
+    // the keyboard, its first entry holds the keyboard, so a screen reader tells it at once.
     function openFirst() {
         const first = bar.count > 0 ? bar.itemAt(0) as MenuBarItem : null
-        if (first)
-            first.triggered()
+        if (!first)
+            return
+        // qmllint disable
+        const menu = bar.menuAt(0)
+        if (menu)
+            menu.openedByKey = true
+        // qmllint enable
+        first.triggered()
     }
 
     // Until its menus are made, the bar keeps the height their titles will give it, from a title of its
@@ -101,6 +108,14 @@ MenuBar {
         // an idle moment they would hold the window still just when it is first used.
         property bool made: false
         onMadeChanged: follow()
+        // Opened by a key, the menu's first entry takes the keyboard as it opens.
+        property bool openedByKey: false
+        onOpened: {
+            if (menu.openedByKey && menu.currentIndex < 0)
+                menu.step(1)
+            menu.openedByKey = false
+        }
+        onClosed: menu.openedByKey = false
         function shapeOf(list) {
             return JSON.stringify(list.map(e => e.kind + ":" + e.id))
         }
@@ -153,8 +168,13 @@ MenuBar {
                 selectable.push(item !== null && item.enabled && item.activeFocusOnTab)
             }
             const next = menu.menuModel.steppedEntry(selectable, menu.currentIndex, by)
-            if (next >= 0)
-                menu.currentIndex = next
+            if (next < 0)
+                return
+            menu.currentIndex = next
+            // The highlighted entry holds the keyboard, so a screen reader tells it.
+            const entry = menu.itemAt(next)
+            if (entry)
+                entry.forceActiveFocus(Qt.TabFocusReason)
         }
 
         // The entries' list, cut to the room the menu has; taller than that, it shows an arrow at the end
