@@ -21,12 +21,13 @@ protected:
         ASSERT_TRUE(app.waitAtRest());
     }
 
-    // Tasks added from the keyboard, each at the top of the Inbox and left selected.
+    // Tasks added from the keyboard in the order given, each left selected: the first by Ctrl+N, each next
+    // by Return on the row before it, which opens it below.
     void add(const QStringList& tasks) {
         const WorkspaceFile workspace(app.workspaceFile());
         QStringList added;
         for (const QString& title : tasks) {
-            Desktop::key(QStringLiteral("ctrl+n"));
+            Desktop::key(added.isEmpty() ? QStringLiteral("ctrl+n") : QStringLiteral("Return"));
             ASSERT_TRUE(app.waitAtRest());
             Desktop::type(title);
             Desktop::key(QStringLiteral("Return"));

@@ -101,16 +101,26 @@ TEST_F(TagPickerTest, ArrowsWrapOverCandidatesAndTheCreateRow) {
     EXPECT_EQ(picker.highlighted(), 0);
 }
 
-TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndKeepsTheQuery) {
+// The typed text is used up by the tag it picked: the field empties, so a second Return cannot create a
+// tag named after the few letters typed.
+TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndEmptiesTheField) {
     TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed")});
     picker.setQuery(QStringLiteral("work"));
     picker.move(1);
     published([&] { picker.submit(); });
     EXPECT_EQ(stored("ed").tagIds, (std::vector<ID<Tag>>{ID<Tag>("errands"), ID<Tag>("work")}));
-    EXPECT_EQ(picker.query(), "work");
+    EXPECT_EQ(picker.query(), QString());
     EXPECT_EQ(picker.highlighted(), 0);
     EXPECT_EQ(names(picker.sharedTags()), (QStringList{"Errands", "Work"}));
-    EXPECT_EQ(names(picker.candidates()), QStringList{"Homework"});
+    EXPECT_EQ(names(picker.candidates()), (QStringList{"Home", "Homework"}));
+
+    // Letters that named the one candidate: once it is picked no create row is left to highlight.
+    picker.setQuery(QStringLiteral("homew"));
+    ASSERT_EQ(names(picker.candidates()), QStringList{"Homework"});
+    published([&] { picker.submit(); });
+    EXPECT_EQ(picker.query(), QString());
+    EXPECT_FALSE(picker.canCreate());
+    EXPECT_FALSE(store.tagNamed(u"homew").has_value());
 }
 
 TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {
