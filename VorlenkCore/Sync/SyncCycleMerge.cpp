@@ -67,7 +67,12 @@ SyncCycle::mergeWithServer(PendingPush row, EntityTable table, SyncState previou
         if (!co_await std::move(read))
             co_return std::nullopt;
     }
-    std::optional<EntityWire> server = known ? std::move(*known) : co_await serverRow(*api, row, stop);
+    // Not a conditional expression: this compiler mishandles an await inside one.
+    std::optional<EntityWire> server;
+    if (known)
+        server = std::move(*known);
+    else
+        server = co_await serverRow(*api, row, stop);
     if (!server)
         co_return std::nullopt;
     const QDateTime at = now();
