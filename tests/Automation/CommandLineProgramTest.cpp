@@ -260,7 +260,7 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(breads.out.split(u'\n').size(), 1) << breads.out.toStdString();
     // A key that begins with U+FEFF is a key of its own, over the bus as on the command line.
-    const QStringList marked{QStringLiteral("add"), QStringLiteral("Buy bread"), QStringLiteral("--key"),
+    const QStringList marked{QStringLiteral("add"), QStringLiteral("Buy rye"), QStringLiteral("--key"),
                              QStringLiteral("\uFEFFk-1")};
     const ProgramRun third = run(marked, env);
     ASSERT_EQ(third.status, 0) << third.err.toStdString();
