@@ -111,7 +111,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                font.pointSize: Application.font.pointSize * 0.8
+                font.pixelSize: Chrome.caption.pixelSize
                 font.weight: Font.DemiBold
                 opacity: 0.6
                 Accessible.ignored: true

@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Popovers
 
 FocusScope {
@@ -46,7 +47,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 text: root.texts.mirrorDescription
                 opacity: 0.6
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
         }
         CheckBox {
@@ -99,7 +100,7 @@ FocusScope {
                     text: root.texts.tokensHint
                     color: palette.windowText
                     opacity: 0.6
-                    font.pointSize: Application.font.pointSize * 0.85
+                    font.pixelSize: Chrome.footnote.pixelSize
                 }
             }
             ScrollView {

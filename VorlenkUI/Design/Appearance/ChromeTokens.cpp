@@ -81,6 +81,9 @@ QFont ChromeTokens::detail() const {
 QFont ChromeTokens::footnote() const {
     return pixelFont(ChromeType::footnote());
 }
+QFont ChromeTokens::caption() const {
+    return pixelFont(ChromeType::caption());
+}
 QFont ChromeTokens::groupHeader() const {
     return pixelFont(ChromeType::groupHeader());
 }

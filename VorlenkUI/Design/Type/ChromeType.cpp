@@ -52,6 +52,10 @@ FontSpec ChromeType::footnote() {
     return FontSpec::style(TextStyle::footnote);
 }
 
+FontSpec ChromeType::caption() {
+    return FontSpec::style(TextStyle::caption);
+}
+
 FontSpec ChromeType::groupHeader() {
     return FontSpec::style(TextStyle::caption, FontWeight::semibold);
 }

@@ -24,6 +24,8 @@ struct ChromeType {
     static FontSpec control();
     static FontSpec detail();
     static FontSpec footnote();
+    // The smallest reading text: fine print beside a line, a band's note, an avatar's letter.
+    static FontSpec caption();
     static FontSpec groupHeader();
     static FontSpec controlGlyph();
     static FontSpec pickerGlyph();
