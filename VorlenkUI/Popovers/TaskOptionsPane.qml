@@ -45,7 +45,7 @@ FocusScope {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: root.texts.mirrorDescription
+                text: root.pane.mirrorDescription
                 opacity: 0.6
                 font.pixelSize: Chrome.footnote.pixelSize
             }
@@ -73,7 +73,7 @@ FocusScope {
                 ComboBox {
                     id: gtdChoice
                     objectName: "options-gtd"
-                    // Its list opens over the window, outside the dark surface, in the surface's palette.
+                    // Its list opens over the window, outside the surface, in the surface's palette.
                     Component.onCompleted: popup.palette = gtdChoice.palette
                     model: root.pane.gtdOptions
                     currentIndex: root.pane.gtdIndex
