@@ -39,7 +39,7 @@ ColumnLayout {
         visible: section.footer.length > 0
         text: section.footer
         wrapMode: Text.Wrap
-        font.pixelSize: Chrome.footnote.pixelSize
+        font.pixelSize: Chrome.caption2.pixelSize
         opacity: 0.7
         Accessible.name: text
     }

@@ -175,7 +175,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         text: window.settings.hotKeyNote
                         wrapMode: Text.Wrap
-                        font.pixelSize: Chrome.footnote.pixelSize
+                        font.pixelSize: Chrome.caption2.pixelSize
                         opacity: 0.7
                     }
                     MenuSeparator {

@@ -84,6 +84,9 @@ QFont ChromeTokens::footnote() const {
 QFont ChromeTokens::caption() const {
     return pixelFont(ChromeType::caption());
 }
+QFont ChromeTokens::caption2() const {
+    return pixelFont(ChromeType::caption2());
+}
 QFont ChromeTokens::groupHeader() const {
     return pixelFont(ChromeType::groupHeader());
 }

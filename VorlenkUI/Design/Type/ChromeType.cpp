@@ -56,6 +56,10 @@ FontSpec ChromeType::caption() {
     return FontSpec::style(TextStyle::caption);
 }
 
+FontSpec ChromeType::caption2() {
+    return FontSpec::style(TextStyle::caption2);
+}
+
 FontSpec ChromeType::groupHeader() {
     return FontSpec::style(TextStyle::caption, FontWeight::semibold);
 }
