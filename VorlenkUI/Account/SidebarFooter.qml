@@ -61,7 +61,7 @@ ColumnLayout {
             objectName: "sidebar-footer-sign-in"
             visible: root.footer.showsSignIn
             text: root.footer.signInTitle
-            font.pointSize: Application.font.pointSize * 0.9
+            font.pixelSize: Chrome.footnote.pixelSize
             Accessible.name: text
             onClicked: root.footer.signIn()
         }

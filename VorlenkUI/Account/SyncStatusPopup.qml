@@ -171,13 +171,13 @@ Popup {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 opacity: 0.7
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
         }
         Button {
             text: flagged.popover.discardTitle
             Accessible.name: text
-            font.pointSize: Application.font.pointSize * 0.85
+            font.pixelSize: Chrome.footnote.pixelSize
             onClicked: flagged.popover.discard(flagged.modelData.id)
         }
     }

@@ -37,7 +37,7 @@ Popup {
         Label {
             objectName: "collection-editor-title"
             text: root.sheet.title
-            font.pointSize: 17
+            font.pixelSize: Chrome.heading.pixelSize
             font.weight: Font.DemiBold
         }
         Label {

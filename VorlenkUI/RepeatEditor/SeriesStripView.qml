@@ -67,7 +67,7 @@ Flickable {
                     }
                     Label {
                         text: chip.modelData.text
-                        font.pointSize: root.strip.fontSize
+                        font.pixelSize: root.strip.fontSize
                         font.strikeout: chip.modelData.kind === "skipped"
                         color: chip.current ? "white" : palette.windowText
                         opacity: chip.current || chip.modelData.kind === "open" ? 1

@@ -183,7 +183,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         text: window.settings.hotKeyNote
                         wrapMode: Text.Wrap
-                        font.pointSize: Application.font.pointSize * 0.9
+                        font.pixelSize: Chrome.caption2.pixelSize
                         opacity: 0.7
                     }
                     MenuSeparator {

@@ -284,16 +284,17 @@ QStringList MainWindowModel::pageRows() const {
 
 std::vector<ViewPage> MainWindowModel::aheadPages() const {
     const NavigationStore& navigation = stores_.navigation();
-    std::vector<ViewPage> pages{
-        {AppView::lists, navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox))},
-        {AppView::forecast, std::nullopt},
-        {AppView::tags, std::nullopt},
-        {AppView::review, std::nullopt},
-        {AppView::logbook, std::nullopt},
-        {AppView::collections, std::nullopt},
-    };
+    // Built one page at a time: a list initialiser of pages without a pin moves their empty pins, which
+    // GCC's optimiser takes for reads of an unset value.
+    std::vector<ViewPage> pages;
+    pages.reserve(10);
+    pages.emplace_back(AppView::lists,
+                       navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox)));
+    for (AppView view :
+         {AppView::forecast, AppView::tags, AppView::review, AppView::logbook, AppView::collections})
+        pages.emplace_back().view = view;
     for (GtdList list : {GtdList::today, GtdList::inbox, GtdList::anytime, GtdList::upcoming})
-        pages.push_back({AppView::lists, SidebarItem::list(list)});
+        pages.emplace_back(AppView::lists, SidebarItem::list(list));
     return pages;
 }
 

@@ -173,9 +173,9 @@ void EditorBar::presentationChanged() {
     shownPopover_ = popover;
     if (tagPicker_)
         tagPicker_->deleteLater();
-    tagPicker_ = shown == QLatin1String("tags") ? new TagPicker(context_, tags_, popover->targetIds,
-                                                                TagPicker::Ground::darkSurface, this)
-                                                : nullptr;
+    tagPicker_ = shown == QLatin1String("tags")
+                     ? new TagPicker(context_, tags_, popover->targetIds, TagPicker::Ground::window, this)
+                     : nullptr;
     emit presentedChanged();
 }
 

@@ -252,7 +252,7 @@ FocusScope {
                                     text: part.modelData.meta
                                     color: pageView.tertiaryInk
                                     elide: Text.ElideRight
-                                    font.pointSize: Application.font.pointSize * 0.85
+                                    font.pixelSize: Chrome.footnote.pixelSize
                                 }
                             }
                         }
@@ -300,7 +300,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
-            font.pointSize: Application.font.pointSize * 1.2
+            font.pixelSize: Chrome.heading.pixelSize
         }
         Label {
             Layout.fillWidth: true

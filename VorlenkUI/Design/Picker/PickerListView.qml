@@ -40,9 +40,9 @@ Item {
         rightPadding: 8
         topPadding: 5
         bottomPadding: 5
-        color: "#ffffff"
+        color: PickerSurfaceInk.ink
         placeholderText: view.list ? view.list.filterPlaceholder : ""
-        placeholderTextColor: Qt.rgba(1, 1, 1, 0.45)
+        placeholderTextColor: PickerSurfaceInk.placeholderInk
         background: Rectangle {
             radius: 6
             color: PickerSurfaceInk.fieldFill
@@ -147,7 +147,7 @@ Item {
                         width: Math.min(implicitWidth, row.width - row.leadingInset - 50)
                         font.pixelSize: row.isHeading ? 11 : 13
                         font.bold: row.isHeading
-                        color: "#ffffff"
+                        color: row.fill === 2 ? "#ffffff" : PickerSurfaceInk.ink
                         opacity: row.isHeading || row.secondary ? 0.6 : 1
                     }
                 }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 #include "support/Contrast.h"
@@ -56,9 +57,9 @@ TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
     EXPECT_EQ(picker.searchTitle(), QStringLiteral("Search or create tag\u2026"));
 }
 
-// The picker surface as it shows: its translucent tint over its dark material.
+// The picker surface as it shows in a dark window.
 QColor surfaceGround() {
-    return over(PickerSurfaceStyle::tint(), PickerSurfaceStyle::material());
+    return PickerSurfaceStyle::ground(AppearancePalette::dark());
 }
 
 TEST_F(TagPickerTest, ChipsReadOnTheGroundTheyAreDrawnOn) {
