@@ -419,7 +419,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         ASSERT_NE(month, nullptr);
         const QPointF over = WindowDriver::centre(month);
         const auto wheelDown = [&] {
-            // A mouse's ticks come apart in time; the flick the wheel starts reads how far.
+            // A mouse's ticks come apart in time.
             wheelTime += 100;
             WindowDriver::wheel(window->window(), over, QPoint(0, -120), wheelTime);
         };
