@@ -138,7 +138,7 @@ Item {
                 model: root.picker
                 currentIndex: root.picker.selectedRow
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
+                ScrollBar.vertical: ListScrollBar {
                     policy: rows.fullHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
                 Accessible.role: Accessible.List

@@ -42,7 +42,7 @@ FocusScope {
             model: pageView.page.rows
             Accessible.role: Accessible.List
             Accessible.name: pageView.page.accessibleName
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ListScrollBar {}
             Keys.onDeletePressed: pageView.page.deleteSelection()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Backspace) {

@@ -73,6 +73,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             focus: true
             activeFocusOnTab: true
             model: column.sidebar.rows

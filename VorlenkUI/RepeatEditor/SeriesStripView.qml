@@ -20,6 +20,7 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    readonly property DesktopWheel wheel: DesktopWheel { target: root }
 
     Accessible.role: Accessible.List
     Accessible.name: strip ? strip.accessibleName : ""

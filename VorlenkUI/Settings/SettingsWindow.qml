@@ -86,6 +86,8 @@ ApplicationWindow {
             contentWidth: availableWidth
             contentHeight: paneLoader.active ? paneLoader.implicitHeight : quickEntryPane.implicitHeight
             clip: true
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            readonly property DesktopWheel wheel: DesktopWheel { target: scroller }
 
             Loader {
                 id: paneLoader

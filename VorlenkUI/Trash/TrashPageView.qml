@@ -126,6 +126,7 @@ FocusScope {
             anchors.topMargin: 8
             visible: pageView.page.emptyState === ""
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             focus: true
             activeFocusOnTab: true
             model: pageView.page.rows

@@ -63,6 +63,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         focus: true
         activeFocusOnTab: true
         model: column.sidebar.rows

@@ -64,6 +64,7 @@ Item {
         width: view.implicitWidth - 2 * view.inset
         height: Math.min(contentHeight, 420)
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         spacing: 1
         focus: !filter.visible
         model: view.list

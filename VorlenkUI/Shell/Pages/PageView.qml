@@ -257,6 +257,7 @@ Item {
             anchors.margins: 8
             visible: pageView.list === null
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             model: pageView.list === null ? pageView.page.rows : []
             keyNavigationEnabled: true
             activeFocusOnTab: true
