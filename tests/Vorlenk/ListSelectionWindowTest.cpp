@@ -355,8 +355,8 @@ TEST_F(ListSelectionWindowTest, TheSelectionFollowsWhatAnUndoChanged) {
     EXPECT_TRUE(inSight(errand(2)));
     EXPECT_TRUE(listHasKeyboard());
 
-    // A task typed under the selected row and named: one Ctrl+Z takes it away, and the row after it is
-    // selected.
+    // A task typed above the selected row and named: one Ctrl+Z takes it away, and the row after it, the
+    // one selected before, is selected again.
     key(Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
     const ID<TaskItem> typed = *stores->navigation().expandedTaskId();
@@ -374,7 +374,7 @@ TEST_F(ListSelectionWindowTest, TheSelectionFollowsWhatAnUndoChanged) {
     ASSERT_TRUE(selected({typed}));
     ASSERT_NO_FATAL_FAILURE(undoByKey());
     EXPECT_TRUE(waitUntil([&] { return trashed(typed); }, 10000));
-    EXPECT_TRUE(selected(errands({3})));
+    EXPECT_TRUE(selected(errands({2})));
     EXPECT_TRUE(listHasKeyboard());
 
     // Escape from the editor leaves its row selected and the keyboard in the list.
