@@ -1,6 +1,7 @@
 #include "journeys/VirtualDisplay.h"
 #include "support/FakeDisplays.h"
 #include "support/IsolatedProgramEnvironment.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
 #include <QDeadlineTimer>
@@ -107,6 +108,10 @@ TEST_F(BrokenDisplayProgram, ACompositorThatDoesNotAnswerProperlyLeavesTheWindow
     const QString name = display.start(why);
     if (name.isEmpty())
         GTEST_SKIP() << why.toStdString();
+    // A session bus of the test's own: without one the bus library would try to launch one on the X
+    // server, which fails and leaves its error text behind for the leak checker.
+    const PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
     for (const bool silent : {true, false}) {
         SCOPED_TRACE(silent ? "silent" : "a seat but no wl_compositor");
         std::unique_ptr<FakeDisplaySocket> socket;
@@ -118,6 +123,7 @@ TEST_F(BrokenDisplayProgram, ACompositorThatDoesNotAnswerProperlyLeavesTheWindow
         ASSERT_TRUE(socket ? socket->isListening() : compositor->isListening());
         QProcessEnvironment env = environment();
         env.insert(QStringLiteral("DISPLAY"), name);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--ephemeral")});

@@ -129,7 +129,11 @@ void FakeDisplaySocket::serve() {
 }
 
 int FakeDisplaySocket::freeX11Display() {
-    for (int number = 4711; number < 4811; ++number) {
+    // Suites run side by side each look for a number: starting from one of the process's own, two of
+    // them seldom pick the same one between the look and their first socket.
+    const int first = int(::getpid() % 1000);
+    for (int step = 0; step < 1000; ++step) {
+        const int number = 4711 + (first + step) % 1000;
         if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
             continue;
         const int probe = connectTo(x11Socket(number));
