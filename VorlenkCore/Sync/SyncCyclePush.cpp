@@ -17,24 +17,19 @@ namespace {
 // New reminders are not started this close to a deadline: their create cannot be abandoned midway.
 constexpr qint64 reminderCreateMargin = 5000;
 
-bool isWorkspaceChange(std::exception_ptr error) {
+// Whether the caught error is an `Error`.
+template <class Error> bool isError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const SyncCycleError&) {
+    } catch (const Error&) {
         return true;
     } catch (...) {
         return false;
     }
 }
 
-bool isDeletedElsewhere(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const DeletedElsewhere&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+bool isWorkspaceChange(std::exception_ptr error) {
+    return isError<SyncCycleError>(error);
 }
 
 PushResult stoppedPush(SyncStop reason, PushComplete completed = {}, std::optional<SyncStatus> failure = {}) {
@@ -172,7 +167,7 @@ QCoro::Task<PushResult> SyncCycle::pushRows(std::vector<PendingPush> rows, Marks
             ++counts.synced;
             continue;
         }
-        if (isDeletedElsewhere(error)) {
+        if (isError<DeletedElsewhere>(error)) {
             ++counts.deletedElsewhere;
             continue;
         }
