@@ -44,10 +44,11 @@ ListDropPlace {
         }
     }
 
-    // Task rows dragged from the page's list: the pointer in window coordinates.
-    function over(scenePoint: point): bool {
-        const p = strip.mapFromItem(null, scenePoint.x, scenePoint.y)
-        return strip.visible && strip.enabled && p.x >= 0 && p.y >= 0 && p.x < strip.width && p.y < strip.height
+    // Task rows dragged from the page's list: the pointer in window coordinates, taken over the strip
+    // while it is shown and enabled.
+    function sceneArea(): rect {
+        return strip.visible && strip.enabled ? strip.mapToItem(null, 0, 0, strip.width, strip.height)
+                                              : Qt.rect(0, 0, 0, 0)
     }
     function hover(scenePoint: point, list: TaskListViewModel, rowId: string) {
         strip.strip.hoverTasks(row.mapFromItem(null, scenePoint.x, scenePoint.y).x)

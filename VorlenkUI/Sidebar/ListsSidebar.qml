@@ -14,12 +14,12 @@ FocusScope {
     // The sidebar's fixed texts by name.
     readonly property var texts: sidebar.texts
 
-    // Rows of a page dragged here: the page asks with the pointer in window coordinates. Which row is
-    // under the pointer is the list's; what that row does with the tasks is the sidebar model's.
+    // Rows of a page dragged here: the page asks with the pointer in window coordinates, and is told
+    // where in the window the sidebar takes them (nowhere while it is hidden). Which row is under the
+    // pointer is the list's; what that row does with the tasks is the sidebar model's.
     function begin(taskIds) { root.sidebar.beginPageDrag(taskIds) }
-    function over(scenePoint) {
-        const p = root.mapFromItem(null, scenePoint.x, scenePoint.y)
-        return root.visible && p.x >= 0 && p.y >= 0 && p.x < root.width && p.y < root.height
+    function sceneArea(): rect {
+        return root.visible ? root.mapToItem(null, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
     }
     function rowAt(scenePoint) {
         const p = list.contentItem.mapFromItem(null, scenePoint.x, scenePoint.y)

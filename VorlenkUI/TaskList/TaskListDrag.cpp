@@ -101,6 +101,110 @@ bool TaskListDrag::outsideWindow(const QPointF& point, double width, double heig
     return point.x() < 0 || point.y() < 0 || point.x() >= width || point.y() >= height;
 }
 
+TaskListDragTarget TaskListDrag::target(const TaskListDragPoint& point, Step step) {
+    using Place = TaskListDragTarget::Place;
+    const bool onSidebar = TaskListDragPoint::within(point.scene, point.sidebar);
+    const bool onDropPlace = TaskListDragPoint::within(point.scene, point.dropPlace);
+    // Only the open editor's line holds subtask rows.
+    const bool onSubtask = point.line && point.line->editor && point.subtask;
+    const auto subtask = [&point] {
+        return TaskListDragTarget{Place::subtask, point.subtask->id,
+                                  subtaskZone(point.subtask->y, point.subtask->height)};
+    };
+    const auto line = [&point] {
+        return TaskListDragTarget{point.session ? Place::session : Place::line, point.line->rowId, {}};
+    };
+    switch (step) {
+    case Step::moving:
+        if (outsideWindow(point.scene, point.window.width(), point.window.height()))
+            return {Place::desktop, {}, {}};
+        if (onSidebar)
+            return {Place::sidebar, {}, {}};
+        if (onDropPlace)
+            return {Place::dropPlace, {}, {}};
+        if (!point.line)
+            return {};
+        return onSubtask ? subtask() : line();
+    case Step::letGo:
+        if (onSidebar)
+            return {Place::sidebar, {}, {}};
+        if (onSubtask)
+            return subtask();
+        if (onDropPlace)
+            return {Place::dropPlace, {}, {}};
+        return point.line ? line() : TaskListDragTarget{Place::list, {}, {}};
+    case Step::tasksLetGo:
+        if (onSidebar)
+            return {Place::sidebar, {}, {}};
+        if (!point.line || point.line->editor)
+            return {};
+        return {Place::line, point.line->rowId, {}};
+    }
+    return {};
+}
+
+QString TaskListDrag::followDrag(QObject* session, const QString& draggedRowId, TaskListDragPoint point) {
+    using Place = TaskListDragTarget::Place;
+    point.session = session != nullptr;
+    const TaskListDragTarget found = target(point, Step::moving);
+    switch (found.place) {
+    case Place::sidebar:
+    case Place::subtask:
+    case Place::none:
+        leaveDrag(session, point.scene);
+        return {};
+    case Place::session:
+        // Where the pointer is over the list's content: the list scrolling under a still pointer moves it
+        // as far as the pointer moving over a still list would.
+        return trackDrag(session, draggedRowId, found.id, point.line->y - point.line->topGap,
+                         point.line->contentHeight,
+                         QPointF(point.scene.x(), point.scene.y() + point.scrolled));
+    case Place::line:
+        return dropHint(draggedRowId, found.id, dropZone(found.id, point.line->y, point.line->height));
+    case Place::desktop:
+    case Place::dropPlace:
+    case Place::list:
+        return {};
+    }
+    return {};
+}
+
+TaskListDragTarget TaskListDrag::letGoDrag(QObject* session, const QString& draggedRowId,
+                                           TaskListDragPoint point) {
+    using Place = TaskListDragTarget::Place;
+    if (draggedRowId.isEmpty())
+        return {};
+    point.session = session != nullptr;
+    const TaskListDragTarget found = target(point, Step::letGo);
+    switch (found.place) {
+    case Place::subtask:
+        dropOnSubtask(draggedRowId, found.id, found.zone);
+        break;
+    case Place::session:
+        dropDragged(session, draggedRowId);
+        break;
+    case Place::line:
+        dropRow(draggedRowId, found.id, dropZone(found.id, point.line->y, point.line->height));
+        break;
+    case Place::list:
+        dropOnList(draggedRowId);
+        break;
+    case Place::none:
+    case Place::desktop:
+    case Place::sidebar:
+    case Place::dropPlace:
+        break;
+    }
+    return found;
+}
+
+bool TaskListDrag::letGoTasks(const QStringList& taskIds, const TaskListDragPoint& point) {
+    const TaskListDragTarget found = target(point, Step::tasksLetGo);
+    if (found.place != TaskListDragTarget::Place::line)
+        return false;
+    return dropTasksOnLine(taskIds, found.id, dropZone(found.id, point.line->y, point.line->height));
+}
+
 std::optional<DropTarget> TaskListDrag::dropTarget(const QString& draggedRowId, const QString& targetRowId,
                                                    const QString& zone) const {
     const TaskListEntry* dragged = entry(draggedRowId);

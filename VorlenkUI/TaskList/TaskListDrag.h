@@ -3,6 +3,8 @@
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
+#include "VorlenkUI/TaskList/TaskListDragPoint.h"
+#include "VorlenkUI/TaskList/TaskListDragTarget.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QList>
@@ -48,6 +50,28 @@ public:
                  const std::shared_ptr<const ListModel>& model, HeaderDrop headerDrop, bool rowsAcceptDrops,
                  QObject* owner, std::function<void()> dropped);
 
+    // The moments at which the list asks where a drag lands: as the dragged row moves, as it is let go,
+    // and as tasks dragged out of the open editor's checklist are let go.
+    enum class Step { moving, letGo, tasksLetGo };
+    // Where a drag at the point lands at that step. Moving, a point out of the window takes the drag to
+    // the desktop; then the sidebar, the place beside the list, the open editor's subtask under the
+    // point and the line under it take it in that order, and over no line it lands nowhere. Let go, the
+    // sidebar comes first, then the subtask, the place beside the list and the line, and over no line
+    // the list's space takes it. A line is reached through the drag session where there is one. Tasks
+    // from the editor land on the sidebar or on a line other than the editor's, never through the
+    // session.
+    static TaskListDragTarget target(const TaskListDragPoint& point, Step step);
+    // The dragged row's pointer moved to the point: the session follows it over a line and is left
+    // elsewhere but beside the list; the mark's hint over the line comes back ("" off a line). The
+    // sidebar and the place beside the list follow the pointer themselves.
+    QString followDrag(QObject* session, const QString& draggedRowId, TaskListDragPoint point);
+    // The dragged row let go at the point: the drop beside a subtask, on a line or on the list's space
+    // is made here; the sidebar and the place beside the list take theirs themselves. Where it landed
+    // (nowhere while no row is dragged).
+    TaskListDragTarget letGoDrag(QObject* session, const QString& draggedRowId, TaskListDragPoint point);
+    // Tasks dragged out of the open editor's checklist let go at the point, over a line: true when the
+    // drop there changed something. The sidebar takes its own.
+    bool letGoTasks(const QStringList& taskIds, const TaskListDragPoint& point);
     // Where over a row a drop would land: "before", "nest" or "after". While the pointer stays over the
     // same row the zone it had there holds within a few points of a band's edge, so the mark does not
     // flicker on a boundary.

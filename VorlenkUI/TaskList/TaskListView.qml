@@ -33,18 +33,15 @@ TaskListHost {
         const index = rows.indexAt(point.x, point.y)
         return index < 0 ? null : rows.itemAtIndex(index) as TaskListLine
     }
-    // The subtask row of an open editor's checklist under a window point, with where on it the point
-    // lies; null elsewhere.
-    function subtaskAt(line, scene) {
-        return line !== null && line.kind === "editor" ? findSubtask(line, scene) : null
-    }
+    // The subtask row of an open editor's checklist under a window point, with the point's height over
+    // it; null elsewhere.
     function findSubtask(item, scene) {
         if (!item.visible)
             return null
         if (item.objectName === "subtask-row" && item.subtaskId !== undefined) {
             const p = item.mapFromItem(null, scene.x, scene.y)
             if (p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height)
-                return { item: item, id: item.subtaskId, zone: list.subtaskZone(p.y, item.height) }
+                return { item: item, id: item.subtaskId, y: p.y, height: item.height }
             return null
         }
         for (let i = 0; i < item.children.length; ++i) {
@@ -54,40 +51,46 @@ TaskListHost {
         }
         return null
     }
+    // The pointer at a point of this item as the list's model reads it to say where a drag lands: in
+    // the window, with where the sidebar and the place beside the list lie, the line under it and the
+    // open editor's subtask row under it (each with its item, for the marks).
+    function dragPointAt(x, y) {
+        const scene = mapToItem(null, x, y)
+        const line = lineAt(x, y)
+        const none = Qt.rect(0, 0, 0, 0)
+        return {
+            scene: scene,
+            window: Qt.size(Window.width, Window.height),
+            sidebar: sidebarTarget !== null ? sidebarTarget.sceneArea() : none,
+            dropPlace: outsideTarget !== null ? outsideTarget.sceneArea() : none,
+            scrolled: rows.contentY,
+            line: line === null ? null : {
+                item: line, rowId: line.rowId, editor: line.kind === "editor", y: mapToItem(line, x, y).y,
+                height: line.height, topGap: line.topGap, contentHeight: line.contentHeight
+            },
+            subtask: line !== null && line.kind === "editor" ? findSubtask(line, scene) : null
+        }
+    }
     property var hoverSubtask: null
     // Tasks dragged out of the open editor's checklist let go at a window point: on the sidebar, or on
     // a line of this list. True when something took them.
     function dropTasksAt(taskIds, scene) {
-        if (sidebarTarget !== null && sidebarTarget.over(scene)) {
+        const local = mapFromItem(null, scene.x, scene.y)
+        const point = dragPointAt(local.x, local.y)
+        if (list.tasksDragTarget(point).place === "sidebar") {
             sidebarTarget.begin(taskIds)
             return sidebarTarget.drop(scene)
         }
-        const local = mapFromItem(null, scene.x, scene.y)
-        const line = lineAt(local.x, local.y)
-        if (line === null || line.kind === "editor")
-            return false
-        const onLine = line.mapFromItem(null, scene.x, scene.y)
-        return list.dropTasksOnLine(taskIds, line.rowId, list.dropZone(line.rowId, onLine.y, line.height))
+        return list.letGoTasks(taskIds, point)
     }
     function finishDrag(x, y) {
-        const line = lineAt(x, y)
-        const scene = mapToItem(null, x, y)
-        const subtask = subtaskAt(line, scene)
+        const point = dragPointAt(x, y)
         hoverSubtask = null
-        if (sidebarTarget !== null && draggedRowId !== "" && sidebarTarget.over(scene)) {
-            sidebarTarget.drop(scene)
-        } else if (subtask !== null && draggedRowId !== "") {
-            list.dropOnSubtask(draggedRowId, subtask.id, subtask.zone)
-        } else if (outsideTarget !== null && draggedRowId !== "" && outsideTarget.over(scene)) {
-            outsideTarget.drop(scene, list, draggedRowId)
-        } else if (line !== null && draggedRowId !== "" && session !== null) {
-            list.dropDragged(session, draggedRowId)
-        } else if (line !== null && draggedRowId !== "") {
-            const local = mapToItem(line, x, y)
-            list.dropRow(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
-        } else if (draggedRowId !== "") {
-            list.dropOnList(draggedRowId)
-        }
+        const landed = list.letGoDrag(session, draggedRowId, point).place
+        if (landed === "sidebar")
+            sidebarTarget.drop(point.scene)
+        else if (landed === "dropPlace")
+            outsideTarget.drop(point.scene, list, draggedRowId)
         draggedRowId = ""
         hoverLine = null
         hoverHint = ""
@@ -159,54 +162,29 @@ TaskListHost {
     function trackDragPoint() {
         if (draggedRowId === "")
             return
+        const point = dragPointAt(dragPoint.x, dragPoint.y)
+        const target = list.dragTarget(session, point)
         // Out of the window the drag becomes the desktop's, for other programs to take as text.
-        const outside = mapToItem(null, dragPoint.x, dragPoint.y)
-        if (list.outsideWindow(outside, Window.width, Window.height)) {
+        if (target.place === "desktop") {
             const rowId = draggedRowId
             cancelDrag()
             list.dragOut(rowId)
             return
         }
-        if (sidebarTarget !== null) {
-            const scene = mapToItem(null, dragPoint.x, dragPoint.y)
-            if (sidebarTarget.over(scene)) {
-                if (session !== null)
-                    list.leaveDrag(session, scene)
-                sidebarTarget.hover(scene)
-                hoverLine = null
-                hoverHint = ""
-                return
-            }
+        // The places the pointer left hear it first, the one it is over after the list's session did.
+        if (sidebarTarget !== null && target.place !== "sidebar")
             sidebarTarget.leave()
-        }
-        if (outsideTarget !== null) {
-            const scene = mapToItem(null, dragPoint.x, dragPoint.y)
-            if (outsideTarget.over(scene)) {
-                outsideTarget.hover(scene, list, draggedRowId)
-                hoverLine = null
-                hoverHint = ""
-                return
-            }
+        if (outsideTarget !== null && target.place !== "sidebar" && target.place !== "dropPlace")
             outsideTarget.leave()
-        }
-        const line = lineAt(dragPoint.x, dragPoint.y)
-        hoverSubtask = subtaskAt(line, mapToItem(null, dragPoint.x, dragPoint.y))
-        if (line === null || hoverSubtask !== null) {
-            if (session !== null)
-                list.leaveDrag(session, mapToItem(null, dragPoint.x, dragPoint.y))
-            hoverLine = null
-            hoverHint = ""
-            return
-        }
-        const local = mapToItem(line, dragPoint.x, dragPoint.y)
-        hoverLine = line
-        // Where the pointer is over the list's content: the list scrolling under a still pointer moves it
-        // as far as the pointer moving over a still list would.
-        const scene = mapToItem(null, dragPoint.x, dragPoint.y)
-        hoverHint = session !== null
-            ? list.trackDrag(session, draggedRowId, line.rowId, local.y - line.topGap, line.contentHeight,
-                             Qt.point(scene.x, scene.y + rows.contentY))
-            : list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
+        const hint = list.followDrag(session, draggedRowId, point)
+        if (target.place === "sidebar")
+            sidebarTarget.hover(point.scene)
+        else if (target.place === "dropPlace")
+            outsideTarget.hover(point.scene, list, draggedRowId)
+        hoverSubtask = target.place === "subtask" ? { item: point.subtask.item, zone: target.zone } : null
+        const overLine = target.place === "line" || target.place === "session"
+        hoverLine = overLine ? point.line.item : null
+        hoverHint = overLine ? hint : ""
     }
 
     // The row at the top is remembered once a scroll comes to rest and as the page leaves the screen, and

@@ -222,7 +222,27 @@ public:
     // The project page's own name, from its title: trimmed, a blank name keeps the old one.
     Q_INVOKABLE void renameProject(const QString& name) { gestures_.renameProject(name); }
     // The row drags and drops, answered by the list's drag (TaskListDrag, which says what each does).
-    Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const {
+    // Where a drag lands is read from the view's point (TaskListDragPoint::fromVariant); the targets
+    // come back as TaskListDragTarget::toVariant gives them.
+    Q_INVOKABLE QVariant dragTarget(QObject* session, const QVariantMap& point) const {
+        TaskListDragPoint at = TaskListDragPoint::fromVariant(point);
+        at.session = session != nullptr;
+        return TaskListDrag::target(at, TaskListDrag::Step::moving).toVariant();
+    }
+    Q_INVOKABLE QString followDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
+        return drag_.followDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point));
+    }
+    Q_INVOKABLE QVariant letGoDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
+        return drag_.letGoDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point)).toVariant();
+    }
+    Q_INVOKABLE QVariant tasksDragTarget(const QVariantMap& point) const {
+        return TaskListDrag::target(TaskListDragPoint::fromVariant(point), TaskListDrag::Step::tasksLetGo)
+            .toVariant();
+    }
+    Q_INVOKABLE bool letGoTasks(const QStringList& taskIds, const QVariantMap& point) {
+        return drag_.letGoTasks(taskIds, TaskListDragPoint::fromVariant(point));
+    }
+    QString dropZone(const QString& rowId, double y, double height) const {
         return drag_.dropZone(rowId, y, height);
     }
     Q_INVOKABLE QStringList dragTaskIds(const QString& rowId) const { return drag_.dragTaskIds(rowId); }
@@ -231,39 +251,26 @@ public:
         return drag_.dragCard(rowId, rowTitle);
     }
     Q_INVOKABLE bool dragOut(const QString& rowId) { return drag_.dragOut(rowId); }
-    Q_INVOKABLE static bool outsideWindow(const QPointF& point, double width, double height) {
-        return TaskListDrag::outsideWindow(point, width, height);
-    }
     const std::optional<TaskDragPayload>& lastDragOut() const { return drag_.lastDragOut(); }
-    Q_INVOKABLE bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
+    bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
         return drag_.dropRow(draggedRowId, targetRowId, zone);
     }
-    Q_INVOKABLE QString dropHint(const QString& draggedRowId, const QString& targetRowId,
-                                 const QString& zone) {
+    QString dropHint(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
         return drag_.dropHint(draggedRowId, targetRowId, zone);
     }
     Q_INVOKABLE QString washedSection(const QString& draggedRowId, const QString& targetRowId) {
         return drag_.washedSection(draggedRowId, targetRowId);
     }
-    Q_INVOKABLE static QString subtaskZone(double y, double height) {
-        return TaskListDrag::subtaskZone(y, height);
-    }
-    Q_INVOKABLE bool dropOnSubtask(const QString& draggedRowId, const QString& subtaskId,
-                                   const QString& zone) {
-        return drag_.dropOnSubtask(draggedRowId, subtaskId, zone);
-    }
-    Q_INVOKABLE bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
-                                     const QString& zone) {
+    bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId, const QString& zone) {
         return drag_.dropTasksOnLine(taskIds, targetRowId, zone);
     }
     Q_INVOKABLE void beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
         drag_.beginDrag(session, rowId, pointer);
     }
-    Q_INVOKABLE QString trackDrag(QObject* session, const QString& draggedRowId, const QString& targetRowId,
-                                  double y, double height, const QPointF& point) {
+    QString trackDrag(QObject* session, const QString& draggedRowId, const QString& targetRowId, double y,
+                      double height, const QPointF& point) {
         return drag_.trackDrag(session, draggedRowId, targetRowId, y, height, point);
     }
-    Q_INVOKABLE void leaveDrag(QObject* session, const QPointF& point) { drag_.leaveDrag(session, point); }
     Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const {
         return drag_.gapEdge(session, rowId);
     }
@@ -277,7 +284,7 @@ public:
     Q_INVOKABLE static double foldOpacity(double progress);
     Q_INVOKABLE static double foldOffset(double progress);
     int foldFrame() const;
-    Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId) {
+    bool dropDragged(QObject* session, const QString& draggedRowId) {
         return drag_.dropDragged(session, draggedRowId);
     }
     Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
@@ -290,7 +297,7 @@ public:
     Q_INVOKABLE static int dragScrollFrameMs() { return TaskListDrag::dragScrollFrameMs(); }
     // The room a drop gap of a subtask drop leaves at its leading edge: one indent step.
     Q_INVOKABLE double gapIndentWidth() const;
-    Q_INVOKABLE bool dropOnList(const QString& draggedRowId) { return drag_.dropOnList(draggedRowId); }
+    bool dropOnList(const QString& draggedRowId) { return drag_.dropOnList(draggedRowId); }
     Q_INVOKABLE QString trackProjectDrag(QObject* session, const QString& targetRowId, double y,
                                          double height) {
         return drag_.trackProjectDrag(session, targetRowId, y, height);

@@ -91,6 +91,42 @@ TEST_F(TaskListDrops, TasksDroppedOnAStatusGroupMoveOnlyWhenTheyCrossIntoIt) {
     EXPECT_EQ(undoStepsSince(serial), 1);
 }
 
+// A row dragged to a point of the window, as the view hands the point over: the list follows it and
+// makes the drop there itself, and leaves a drop on the sidebar to the sidebar.
+TEST_F(TaskListDrops, ARowLetGoAtAPointDropsWhereThePointLands) {
+    navigation.statusGrouped = true;
+    auto list = open(plans);
+    const QString someday = groupLine(*list, StatusGroupID::someday);
+    QVariantMap point{
+        {QStringLiteral("scene"), QPointF(100, 300)},
+        {QStringLiteral("window"), QSizeF(800, 600)},
+        {QStringLiteral("sidebar"), QRectF(0, 0, 200, 600)},
+        {QStringLiteral("line"), QVariantMap{{QStringLiteral("rowId"), someday},
+                                             {QStringLiteral("y"), 10.0},
+                                             {QStringLiteral("height"), 40.0},
+                                             {QStringLiteral("contentHeight"), 40.0}}},
+    };
+    const QString p1 = QStringLiteral("p1");
+    const quint64 serial = undo.undoStepSerial();
+    EXPECT_EQ(list->dragTarget(nullptr, point).toMap().value(QStringLiteral("place")),
+              QStringLiteral("sidebar"));
+    EXPECT_EQ(list->followDrag(nullptr, p1, point), QString());
+    EXPECT_EQ(list->letGoDrag(nullptr, p1, point).toMap().value(QStringLiteral("place")),
+              QStringLiteral("sidebar"));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+    EXPECT_FALSE(inSomeday(store.task(ID<TaskItem>("p1"))));
+
+    point.insert(QStringLiteral("scene"), QPointF(400, 300));
+    EXPECT_EQ(list->followDrag(nullptr, p1, point), QStringLiteral("section"));
+    QVariantMap landed;
+    published([&] { landed = list->letGoDrag(nullptr, p1, point).toMap(); });
+    EXPECT_EQ(landed.value(QStringLiteral("place")), QStringLiteral("line"));
+    EXPECT_EQ(landed.value(QStringLiteral("id")), someday);
+    EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("p1"))));
+    EXPECT_EQ(undoStepsSince(serial), 1);
+}
+
 TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
     auto list = open(upcoming);
     const QString projectRow = QStringLiteral("project-hp");
