@@ -66,7 +66,7 @@ Item {
         active: false
         function open() {
             if (!popup.active) {
-                popup.setSource("qrc:/qt/qml/Vorlenk/Account/AccountMenuPopup.qml", { menu: root.menu, owner: root })
+                popup.setSource(ViewAddresses.address("accountMenuPopup"), { menu: root.menu, owner: root })
                 popup.active = true
             }
             (popup.item as Popup).open()

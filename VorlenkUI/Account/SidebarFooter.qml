@@ -33,7 +33,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: root.footer.isAccount
             wanted: visible
-            view: "qrc:/qt/qml/Vorlenk/Account/SidebarAccountRow.qml"
+            view: ViewAddresses.address("sidebarAccountRow")
             initial: ({ footer: root.footer })
             onLoaded: (item as SidebarAccountRow).opened.connect(syncPopup.open)
         }
@@ -73,13 +73,13 @@ ColumnLayout {
         id: syncPopup
         visible: false
         active: false
-        function open() { root.openPopup(syncPopup, "qrc:/qt/qml/Vorlenk/Account/SyncStatusPopup.qml") }
+        function open() { root.openPopup(syncPopup, ViewAddresses.address("syncStatusPopup")) }
     }
     Loader {
         id: localPopup
         visible: false
         active: false
-        function open() { root.openPopup(localPopup, "qrc:/qt/qml/Vorlenk/Account/LocalWorkspacePopup.qml") }
+        function open() { root.openPopup(localPopup, ViewAddresses.address("localWorkspacePopup")) }
     }
     function openPopup(loader: Loader, view: string) {
         if (!loader.active) {

@@ -311,7 +311,7 @@ Column {
                 if (active)
                     return
                 active = true
-                setSource("qrc:/qt/qml/Vorlenk/ListChrome/FilterPickerPopup.qml", {
+                setSource(ViewAddresses.address("filterPickerPopup"), {
                     anchorItem: anchorItem,
                     list: root.bar.pickerList,
                     visible: shown
@@ -362,7 +362,7 @@ Column {
         KeptLoader {
             id: summaryRow
             wanted: root.bar.hasSummary
-            view: "qrc:/qt/qml/Vorlenk/ListChrome/FilterSummaryLine.qml"
+            view: ViewAddresses.address("filterSummaryLine")
             initial: ({ bar: root.bar })
             x: 20
             y: 3

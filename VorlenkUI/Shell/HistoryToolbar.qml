@@ -80,7 +80,7 @@ ToolBar {
             // Made the first time the button opens it: most sessions never do.
             KeptLoader {
                 id: viewActionsMenu
-                view: "qrc:/qt/qml/Vorlenk/ListMenus/ListMenu.qml"
+                view: ViewAddresses.address("listMenu")
                 initial: ({
                     parent: viewActionsButton,
                     objectName: "view-actions-menu",

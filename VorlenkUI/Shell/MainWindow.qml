@@ -1,6 +1,6 @@
 // The main window: a sidebar with the view switcher and the sidebar rows, and the page on screen with
 // its history buttons, title and rows. Layout and bindings only; every text, state and order comes from
-// the window model, and every view it makes by address comes from the window model's table of views.
+// the window model, and every view it makes by address comes from the table of view addresses.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -117,7 +117,7 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         wanted: visible
-                        view: root.shell.views.tagsSidebar
+                        view: ViewAddresses.address("tagsSidebar")
                         initial: ({
                             objectName: "tags-sidebar",
                             focus: true,
@@ -130,7 +130,7 @@ ApplicationWindow {
                         Layout.fillHeight: true
                         visible: root.shell.views.reviewShown
                         wanted: visible
-                        view: root.shell.views.reviewSidebar
+                        view: ViewAddresses.address("reviewSidebar")
                         initial: ({ sidebar: root.shell.reviewSidebar })
                     }
                     KeptLoader {
@@ -138,7 +138,7 @@ ApplicationWindow {
                         Layout.fillHeight: true
                         visible: root.shell.views.logbookShown
                         wanted: visible
-                        view: root.shell.views.logbookSidebar
+                        view: ViewAddresses.address("logbookSidebar")
                         initial: ({ sidebar: root.shell.logbookSidebar })
                     }
                     KeptLoader {
@@ -147,7 +147,7 @@ ApplicationWindow {
                         visible: root.shell.views.collectionsShown
                         focus: visible
                         wanted: visible
-                        view: root.shell.views.collectionsSidebar
+                        view: ViewAddresses.address("collectionsSidebar")
                         initial: ({
                             focus: true,
                             objectName: "collections-sidebar",
@@ -159,7 +159,7 @@ ApplicationWindow {
                         Layout.fillHeight: true
                         visible: root.shell.views.trashShown
                         wanted: visible
-                        view: root.shell.views.trashSidebar
+                        view: ViewAddresses.address("trashSidebar")
                         initial: ({ sidebar: root.shell.trashSidebar })
                     }
                     KeptLoader {
@@ -167,7 +167,7 @@ ApplicationWindow {
                         Layout.fillHeight: true
                         visible: root.shell.views.forecastShown
                         wanted: visible
-                        view: root.shell.views.forecastSidebar
+                        view: ViewAddresses.address("forecastSidebar")
                         initial: ({ sidebar: root.shell.forecastSidebar })
                     }
                     // Who the workspace belongs to and how sync goes, under the lists and the Trash.
@@ -177,7 +177,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         wanted: root.shell.sidebarFooter !== null && root.shell.showsSidebarFooter
                         visible: active
-                        view: root.shell.views.sidebarFooter
+                        view: ViewAddresses.address("sidebarFooter")
                         initial: ({
                             footer: root.shell.sidebarFooter,
                             popover: root.shell.syncStatusPopover
@@ -188,7 +188,7 @@ ApplicationWindow {
                         Layout.leftMargin: 8
                         Layout.bottomMargin: 8
                         wanted: root.shell.accountMenu !== null
-                        view: root.shell.views.accountMenu
+                        view: ViewAddresses.address("accountMenuButton")
                         initial: ({ menu: root.shell.accountMenu })
                     }
                 }
@@ -211,7 +211,7 @@ ApplicationWindow {
                     Layout.maximumWidth: 1008
                     wanted: root.shell.updateBanner !== null && root.shell.updateBanner.shown
                     visible: active
-                    view: root.shell.views.updateBanner
+                    view: ViewAddresses.address("updateRequiredBanner")
                     initial: ({ banner: root.shell.updateBanner })
                 }
 
@@ -220,7 +220,7 @@ ApplicationWindow {
                     Layout.maximumWidth: 1008
                     visible: root.shell.views.reviewShown && root.shell.reviewBar.shown
                     wanted: visible
-                    view: root.shell.views.reviewBar
+                    view: ViewAddresses.address("reviewBar")
                     initial: ({ bar: root.shell.reviewBar })
                 }
 
@@ -251,7 +251,7 @@ ApplicationWindow {
                         width: Math.min(parent.width - 48, 360)
                         visible: root.shell.views.reviewShown && root.shell.reviewBar.contentEmptyShown
                         wanted: visible
-                        view: root.shell.views.reviewEmptyNote
+                        view: ViewAddresses.address("reviewEmptyNote")
                         initial: ({ bar: root.shell.reviewBar })
                     }
 
@@ -261,7 +261,7 @@ ApplicationWindow {
                         width: Math.min(parent.width - 40, 320)
                         visible: root.shell.tagsContent.shown && root.shell.tagsContent.emptyState !== ""
                         wanted: visible
-                        view: root.shell.views.tagsEmptyNote
+                        view: ViewAddresses.address("tagsEmptyNote")
                         initial: ({ content: root.shell.tagsContent })
                     }
 
@@ -272,10 +272,10 @@ ApplicationWindow {
                         width: Math.min(parent.width - 40, 360)
                         visible: root.shell.collectionsContent.shown && root.shell.collectionsContent.emptyState !== ""
                         wanted: visible
-                        view: root.shell.views.collectionsEmptyNote
+                        view: ViewAddresses.address("collectionsEmptyNote")
                         initial: ({
                             content: root.shell.collectionsContent,
-                            editButtonView: root.shell.views.collectionEditButton
+                            editButtonView: ViewAddresses.address("collectionEditButton")
                         })
                     }
 
@@ -284,7 +284,7 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.views.logbookShown
                         wanted: visible
-                        view: root.shell.views.logbookPage
+                        view: ViewAddresses.address("logbookPageView")
                         initial: ({ page: root.shell.logbookPage })
                     }
 
@@ -293,7 +293,7 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.views.trashShown
                         wanted: visible
-                        view: root.shell.views.trashPage
+                        view: ViewAddresses.address("trashPageView")
                         initial: ({ page: root.shell.trashPage })
                     }
 
@@ -303,7 +303,7 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.views.forecastShown
                         wanted: visible
-                        view: root.shell.views.forecastPage
+                        view: ViewAddresses.address("forecastPageView")
                         // Made when it first shows; from then on shown while its loader is.
                         initial: ({ shown: true, page: root.shell.forecastPage })
                         Binding {
@@ -411,14 +411,14 @@ ApplicationWindow {
         KeptLoader {
             anchors.fill: parent
             wanted: root.shell.quickFind.presented
-            view: root.shell.views.quickFind
+            view: ViewAddresses.address("quickFindPanel")
             initial: ({ panel: root.shell.quickFind })
         }
         // The searchable "Move to" list, over the content in the same way; made the first time it opens.
         KeptLoader {
             anchors.fill: parent
             wanted: root.shell.movePicker.presented
-            view: root.shell.views.movePicker
+            view: ViewAddresses.address("moveToPickerPanel")
             initial: ({ picker: root.shell.movePicker })
         }
     }
@@ -429,14 +429,14 @@ ApplicationWindow {
         z: 10
         wanted: root.shell.welcome !== null && root.shell.welcome.shown
         visible: active
-        view: root.shell.views.welcome
+        view: ViewAddresses.address("welcomeView")
         initial: ({ welcome: root.shell.welcome })
     }
 
     // The seldom shown surfaces below are made the first time they are asked for, and kept from then on.
     KeptLoader {
         wanted: root.shell.tagColorPicker.open
-        view: root.shell.views.tagColorPicker
+        view: ViewAddresses.address("tagColorPicker")
         initial: ({
             x: 250,
             y: 60,
@@ -457,7 +457,7 @@ ApplicationWindow {
     // the window asks for a popover or the tag popover of selected rows.
     KeptLoader {
         wanted: root.shell.editorPopovers.kind !== "" || root.shell.windowTagPicker.picker !== null
-        view: root.shell.views.editorPopovers
+        view: ViewAddresses.address("editorPopoverLayer")
         initial: ({
             parent: root.contentItem,
             host: root.shell.editorPopovers,
@@ -519,7 +519,7 @@ ApplicationWindow {
     // asked for; it pops up under the pointer.
     KeptLoader {
         id: rowMenu
-        view: root.shell.views.rowMenu
+        view: ViewAddresses.address("listMenu")
         initial: ({
             parent: root.contentItem,
             model: root.shell.rowMenus.menu
@@ -554,24 +554,24 @@ ApplicationWindow {
     }
     KeptLoader {
         wanted: root.shell.planDialogs.editor !== null
-        view: root.shell.views.planEditor
+        view: ViewAddresses.address("planEditorSheet")
         initial: ({ dialogs: root.shell.planDialogs })
     }
     KeptLoader {
         wanted: root.shell.collectionEditor.editor !== null
-        view: root.shell.views.collectionEditor
+        view: ViewAddresses.address("collectionEditorSheet")
         initial: ({ sheet: root.shell.collectionEditor })
     }
     // A download of attachment files the user asked for, wherever it was started.
     KeptLoader {
         wanted: root.shell.attachmentTransfer !== null
                                        && root.shell.attachmentTransfer.presented
-        view: root.shell.views.attachmentTransfer
+        view: ViewAddresses.address("attachmentTransferSheet")
         initial: ({ sheet: root.shell.attachmentTransfer })
     }
     KeptLoader {
         wanted: root.shell.planDialogs.isDeletePending
-        view: root.shell.views.planDelete
+        view: ViewAddresses.address("planDeleteDialog")
         initial: ({ dialogs: root.shell.planDialogs })
     }
 
@@ -579,7 +579,7 @@ ApplicationWindow {
         id: shortcutsSheet
         wanted: root.shell.shortcutsSheet.presented
         onLoaded: root.followDialogs()
-        view: root.shell.views.shortcutsSheet
+        view: ViewAddresses.address("shortcutsSheet")
         initial: ({ parent: root.contentItem, model: root.shell.shortcutsSheet })
     }
 
@@ -588,7 +588,7 @@ ApplicationWindow {
         id: confirmation
         wanted: root.shell.dialogs.presented
         onLoaded: root.followDialogs()
-        view: root.shell.views.confirmation
+        view: ViewAddresses.address("confirmationDialog")
         initial: ({ parent: root.contentItem, dialogs: root.shell.dialogs })
     }
 
@@ -597,7 +597,7 @@ ApplicationWindow {
     // the model that has just come rather than the none before.
     WantedLoader {
         wanted: initial.model !== null
-        view: root.shell.views.signIn
+        view: ViewAddresses.address("signInSheet")
         initial: ({ model: root.shell.signIn })
     }
 
@@ -606,7 +606,7 @@ ApplicationWindow {
         id: accountDialog
         wanted: root.shell.accountDialogs !== null && root.shell.accountDialogs.presented
         onLoaded: root.followDialogs()
-        view: root.shell.views.accountQuestion
+        view: ViewAddresses.address("accountQuestionDialog")
         initial: ({ parent: root.contentItem, dialogs: root.shell.accountDialogs })
     }
 
@@ -614,7 +614,7 @@ ApplicationWindow {
         id: errorAlert
         wanted: root.shell.notices.errorShown
         onLoaded: root.followDialogs()
-        view: root.shell.views.errorAlert
+        view: ViewAddresses.address("errorAlert")
         initial: ({ notices: root.shell.notices })
     }
 

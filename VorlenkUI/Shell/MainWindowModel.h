@@ -94,7 +94,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::ForecastSidebarModel* forecastSidebar READ forecastSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
-    // The views the window makes by address, and which view's own columns show.
+    // Which view's own columns show.
     Q_PROPERTY(vorlenk::MainWindowViews* views READ viewsObject CONSTANT)
     // The shown view draws its own rows over its page of the deck.
     Q_PROPERTY(bool shownViewCoversDeck READ shownViewCoversDeck NOTIFY contentChanged)

@@ -54,7 +54,7 @@ FocusScope {
             const row = root.rowOf(key)
             if (row === null || cuePicker.active)
                 return
-            cuePicker.setSource("qrc:/qt/qml/Vorlenk/Sidebar/AreaCuePicker.qml",
+            cuePicker.setSource(ViewAddresses.address("areaCuePicker"),
                                 { anchorItem: row, choices: root.sidebar.cues, areaKey: key })
             cuePicker.active = true
         }
@@ -157,7 +157,7 @@ FocusScope {
         if (entries.length === 0)
             return
         if (!rowMenu.active) {
-            rowMenu.setSource("qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml", { objectName: "sidebar-row-menu" })
+            rowMenu.setSource(ViewAddresses.address("sidebarMenu"), { objectName: "sidebar-row-menu" })
             rowMenu.active = true
             const made = rowMenu.item as SidebarMenu
             made.chosen.connect((command) => root.sidebar.runMenu(root.menuKey, command))

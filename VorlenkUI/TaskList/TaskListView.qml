@@ -341,7 +341,7 @@ TaskListHost {
                     if (details === null)
                         source = ""
                     else if (item === null)
-                        setSource("qrc:/qt/qml/Vorlenk/TaskList/ProjectDetailsView.qml", { details: details })
+                        setSource(ViewAddresses.address("projectDetailsView"), { details: details })
                 }
                 onDetailsChanged: follow()
                 Component.onCompleted: follow()

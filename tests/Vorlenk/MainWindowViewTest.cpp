@@ -1,13 +1,15 @@
 #include "VorlenkUI/Shell/MainWindowView.h"
 
+#include "VorlenkUI/Design/ViewAddresses.h"
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/MainWindowViews.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -38,19 +40,55 @@ TEST(MainWindowViewTest, ImportsEveryModuleOfTheWindowsViewAhead) {
     EXPECT_GT(found, 3);
 }
 
-// Every view the window makes by address reads: a view moved or renamed fails here, not in a window that
-// asks for it. The window's own view names no address of its own beside the table.
-TEST(MainWindowViewTest, ReadsEveryViewTheWindowMakesByAddress) {
+// Every view made by its address reads, under a name that is its file's: a view moved or renamed, or
+// two addresses traded between names, fails here, not in a window that asks for it.
+TEST(MainWindowViewTest, ReadsEveryViewMadeByAddressUnderItsFilesName) {
     QQmlEngine engine;
     ViewModules::prepare(engine);
-    for (const char* address : MainWindowViews::addresses()) {
-        QQmlComponent view(&engine, QUrl(QString::fromLatin1(address)));
-        EXPECT_TRUE(view.isReady()) << address << ": " << view.errorString().toStdString();
+    const QRegularExpression file(QStringLiteral("^qrc:/qt/qml/Vorlenk/[A-Za-z]+/([A-Za-z]+)\\.qml$"));
+    QSet<QString> names;
+    for (const ViewAddresses::Entry& entry : ViewAddresses::entries()) {
+        const QString name = QString::fromLatin1(entry.view.data(), qsizetype(entry.view.size()));
+        const QString address = QString::fromLatin1(entry.address.data(), qsizetype(entry.address.size()));
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_FALSE(names.contains(name)) << "named twice: " << name.toStdString();
+        names.insert(name);
+        const QRegularExpressionMatch match = file.match(address);
+        ASSERT_TRUE(match.hasMatch());
+        QString base = match.captured(1);
+        base[0] = base[0].toLower();
+        EXPECT_EQ(name.toStdString(), base.toStdString());
+        EXPECT_EQ(ViewAddresses::address(name).toStdString(), address.toStdString());
+        QQmlComponent view(&engine, QUrl(address));
+        EXPECT_TRUE(view.isReady()) << view.errorString().toStdString();
     }
+    EXPECT_TRUE(ViewAddresses::address(QStringLiteral("noSuchView")).isEmpty());
+}
 
-    QFile window(QLatin1Char(':') + MainWindow::source().path());
-    ASSERT_TRUE(window.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(QString::fromUtf8(window.readAll()).contains(QStringLiteral("qrc:")));
+// The views name no address themselves: each reads the table, by a name it holds, and every name in
+// the table is read by some view.
+TEST(MainWindowViewTest, ViewsMakeViewsByTheirNamesInTheTable) {
+    const QRegularExpression read(QStringLiteral("ViewAddresses\\.address\\(\"([^\"]*)\"\\)"));
+    QSet<QString> readNames;
+    int views = 0;
+    QDirIterator files(QStringLiteral(":/qt/qml/Vorlenk"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile view(files.next());
+        ASSERT_TRUE(view.open(QIODevice::ReadOnly)) << view.fileName().toStdString();
+        ++views;
+        const QString text = QString::fromUtf8(view.readAll());
+        EXPECT_FALSE(text.contains(QStringLiteral("qrc:/qt/qml"))) << view.fileName().toStdString();
+        for (const QRegularExpressionMatch& match : read.globalMatch(text)) {
+            EXPECT_FALSE(ViewAddresses::address(match.captured(1)).isEmpty())
+                << view.fileName().toStdString() << " reads " << match.captured(1).toStdString();
+            readNames.insert(match.captured(1));
+        }
+    }
+    EXPECT_GT(views, 100);
+    for (const ViewAddresses::Entry& entry : ViewAddresses::entries())
+        EXPECT_TRUE(readNames.contains(QString::fromLatin1(entry.view.data(), qsizetype(entry.view.size()))))
+            << "no view reads " << entry.view;
 }
 
 } // namespace

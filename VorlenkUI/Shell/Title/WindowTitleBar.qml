@@ -36,7 +36,7 @@ Item {
     // Made the first time it opens: most pages have no such menu, and a start opens none.
     KeptLoader {
         id: slotMenu
-        view: "qrc:/qt/qml/Vorlenk/Sidebar/SidebarMenu.qml"
+        view: ViewAddresses.address("sidebarMenu")
         initial: ({ parent: bar, objectName: "view-title-slot-menu-items" })
         onLoaded: (item as SidebarMenu).chosen.connect((command) => bar.model.runSlotMenu(command))
     }
@@ -112,7 +112,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             visible: bar.model.slotMenu
             wanted: visible
-            view: "qrc:/qt/qml/Vorlenk/Shell/TitleSlotButton.qml"
+            view: ViewAddresses.address("titleSlotButton")
             initial: ({ model: bar.model })
             onLoaded: (item as AbstractButton).clicked.connect(() => bar.openSlotMenu(slotButton))
         }
