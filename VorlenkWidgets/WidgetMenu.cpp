@@ -4,6 +4,7 @@
 #include "VorlenkWidgets/WidgetView.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 namespace vorlenk {
 
@@ -25,11 +26,15 @@ void WidgetMenu::rebuild() {
     // The list of the last opening goes with its entries.
     delete add_;
     menu_.clear();
+    delete sizes_;
+    // One size at a time: marked as a choice among the others, not as a box to tick.
+    sizes_ = new QActionGroup(&menu_);
     for (const QVariant& choice : view_.sizeChoices()) {
         const QVariantMap entry = choice.toMap();
         const QString family = entry.value(QStringLiteral("family")).toString();
         QAction* action = menu_.addAction(entry.value(QStringLiteral("label")).toString());
         action->setCheckable(true);
+        action->setActionGroup(sizes_);
         action->setChecked(family == view_.family());
         connect(action, &QAction::triggered, &view_, [this, family] { view_.chooseFamily(family); });
     }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointF>
 
+class QActionGroup;
+
 namespace vorlenk {
 
 class WidgetGallery;
@@ -37,6 +39,7 @@ private:
     WidgetGallery& gallery_;
     QMenu menu_;
     QMenu* add_ = nullptr;
+    QActionGroup* sizes_ = nullptr;
 };
 
 } // namespace vorlenk
