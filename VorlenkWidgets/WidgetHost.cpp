@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
 #include <limits>
@@ -30,8 +31,9 @@ WidgetHost::WidgetHost(std::optional<QString> container, QString groupIdentifier
 }
 
 WidgetHost::~WidgetHost() {
-    // The windows go before the engine that made them and the views they bind.
+    // The windows go before the engine that made them and the views and menus they bind.
     windows_.clear();
+    menus_.clear();
 }
 
 QString WidgetHost::standardContainerPath() {
@@ -50,7 +52,9 @@ void WidgetHost::openInApplication(const QUrl& url) {
 void WidgetHost::start() {
     engine_ = std::make_unique<QQmlEngine>();
     ViewModules::prepare(*engine_);
-    for (const WidgetPlacement& placement : WidgetPlacement::load(*settings_)) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect room = primary ? primary->availableGeometry() : QRect(0, 0, 1280, 800);
+    for (const WidgetPlacement& placement : WidgetPlacement::load(*settings_, room)) {
         auto view = std::make_unique<WidgetView>(placement, calendar_);
         connect(view.get(), &WidgetView::checkOffRequested, this, [this](const QString& taskId) {
             // The request is the channel of record; re-reading the queue draws the task done at once.
@@ -147,6 +151,13 @@ WidgetView* WidgetHost::view(WidgetKind kind) const {
     return nullptr;
 }
 
+WidgetMenu* WidgetHost::menu(WidgetKind kind) const {
+    for (size_t i = 0; i < views_.size() && i < menus_.size(); ++i)
+        if (views_[i]->placement().kind == kind)
+            return menus_[i].get();
+    return nullptr;
+}
+
 QQuickWindow* WidgetHost::window(WidgetKind kind) const {
     for (size_t i = 0; i < views_.size() && i < windows_.size(); ++i)
         if (views_[i]->placement().kind == kind)
@@ -157,10 +168,11 @@ QQuickWindow* WidgetHost::window(WidgetKind kind) const {
 void WidgetHost::openWindow(WidgetView& view) {
     QQmlComponent component(engine_.get(),
                             QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Widgets/WidgetWindow.qml")));
+    auto& menu = menus_.emplace_back(std::make_unique<WidgetMenu>(view, gallery_));
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("widget"), QVariant::fromValue(&view)},
          {QStringLiteral("look"), QVariant::fromValue<QObject*>(&look_)},
-         {QStringLiteral("gallery"), QVariant::fromValue<QObject*>(&gallery_)}});
+         {QStringLiteral("menu"), QVariant::fromValue<QObject*>(menu.get())}});
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (!window) {
         qCWarning(lcWidgets, "Could not make the %s widget: %s", qUtf8Printable(view.kind()),
@@ -169,9 +181,39 @@ void WidgetHost::openWindow(WidgetView& view) {
         windows_.push_back(nullptr);
         return;
     }
-    // A widget lives on the desktop, not among the windows to switch to.
-    DesktopWindowHints::keepOffTaskbar(window);
     windows_.emplace_back(window);
+    const auto followed = [this, &view, window] { follow(view, *window); };
+    connect(&view, &WidgetView::placementChanged, window, followed);
+    connect(&view, &WidgetView::inFrontChanged, window, followed);
+    follow(view, *window);
+}
+
+void WidgetHost::follow(WidgetView& view, QQuickWindow& window) {
+    // Above the windows while in front: a window manager places a window that does not take the keyboard
+    // under the one that has it.
+    const Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool |
+                                  (view.inFront() ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint);
+    // Qt makes a hidden window's X window anew at its next show once its layer changed, and the new one
+    // holds none of the states set on the old one (it came up on the taskbar): a hidden window lets go of
+    // its X window before it shows or changes layer, so every show makes one with the layer and states.
+    if (!window.isVisible() && window.handle() && (view.shown() || window.flags() != flags))
+        window.destroy();
+    if (window.flags() != flags)
+        window.setFlags(flags);
+    // A widget lives on the desktop, not among the windows to switch to; kept so at every show.
+    DesktopWindowHints::keepOffTaskbar(&window);
+    const QPoint place = view.placement().position;
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect frame = view.placement().frameWithin(screen->availableGeometry());
+        view.setShownAt(frame.topLeft());
+        if (window.geometry() != frame)
+            window.setGeometry(frame);
+    }
+    if (window.isVisible() != view.shown())
+        window.setVisible(view.shown());
 }
 
 void WidgetHost::applicationStateChanged(Qt::ApplicationState state) {

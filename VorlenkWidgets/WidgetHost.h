@@ -5,6 +5,7 @@
 #include "VorlenkWidgets/SharedFolder/SnapshotProvider.h"
 #include "VorlenkWidgets/WidgetGallery.h"
 #include "VorlenkWidgets/WidgetLook.h"
+#include "VorlenkWidgets/WidgetMenu.h"
 #include "VorlenkWidgets/WidgetView.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ public:
     const std::vector<std::unique_ptr<WidgetView>>& views() const { return views_; }
     WidgetView* view(WidgetKind kind) const;
     QQuickWindow* window(WidgetKind kind) const;
+    WidgetMenu* menu(WidgetKind kind) const;
     const SnapshotEntry& entry() const { return entry_; }
     // How every widget window is drawn; rounded over a compositor until told otherwise.
     WidgetLook& look() { return look_; }
@@ -73,6 +75,10 @@ private:
     void advance();
     void showEntry(const SnapshotEntry& entry);
     void openWindow(WidgetView& view);
+    // The window as the widget is now: its layer, its frame within the screen and whether it shows. The
+    // layer is set before the window first shows, so the window manager reads the states it is mapped
+    // with, the same for a widget shown at the start and one added back later.
+    void follow(WidgetView& view, QQuickWindow& window);
     void edited(const WidgetPlacement& placement);
 
     std::optional<QString> container_;
@@ -86,6 +92,7 @@ private:
     WidgetGallery gallery_;
     std::unique_ptr<QQmlEngine> engine_;
     std::vector<std::unique_ptr<WidgetView>> views_;
+    std::vector<std::unique_ptr<WidgetMenu>> menus_;
     std::vector<std::unique_ptr<QQuickWindow>> windows_;
     std::unique_ptr<CrossProcessSignal> reloadSignal_;
     SnapshotProvider::Timeline timeline_;

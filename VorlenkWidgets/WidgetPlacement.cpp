@@ -1,5 +1,7 @@
 #include "VorlenkWidgets/WidgetPlacement.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {
@@ -8,20 +10,37 @@ constexpr int margin = 16;
 
 } // namespace
 
-WidgetPlacement WidgetPlacement::fallback(WidgetKind kind) {
-    int y = margin;
-    for (const WidgetKind earlier : allWidgetKinds) {
-        if (earlier == kind)
+WidgetPlacement WidgetPlacement::fallback(WidgetKind kind, const QRect& available) {
+    QPoint at = available.topLeft() + QPoint(margin, margin);
+    int columnWidth = 0;
+    for (const WidgetKind each : allWidgetKinds) {
+        const QSize size = widgetSize(WidgetKindInfo::of(each).families.front()).toSize();
+        // A widget that would reach past the room's bottom starts the next column, unless it is the
+        // column's first: then it is as high up as it can be.
+        if (at.y() != available.top() + margin && at.y() + size.height() + margin > available.bottom() + 1) {
+            at = QPoint(at.x() + columnWidth + margin, available.top() + margin);
+            columnWidth = 0;
+        }
+        if (each == kind)
             break;
-        y += int(widgetSize(WidgetKindInfo::of(earlier).families.front()).height()) + margin;
+        at.ry() += size.height() + margin;
+        columnWidth = std::max(columnWidth, size.width());
     }
-    return {kind, WidgetKindInfo::of(kind).families.front(), QPoint(margin, y), true};
+    return {kind, WidgetKindInfo::of(kind).families.front(), at, true};
 }
 
-std::vector<WidgetPlacement> WidgetPlacement::load(QSettings& settings) {
+QRect WidgetPlacement::frameWithin(const QRect& available) const {
+    const QSize size = widgetSize(family).toSize();
+    // Right and bottom first, so a widget larger than the room keeps its top left within it.
+    const int x = std::max(available.left(), std::min(position.x(), available.right() + 1 - size.width()));
+    const int y = std::max(available.top(), std::min(position.y(), available.bottom() + 1 - size.height()));
+    return {QPoint(x, y), size};
+}
+
+std::vector<WidgetPlacement> WidgetPlacement::load(QSettings& settings, const QRect& available) {
     std::vector<WidgetPlacement> placements;
     for (const WidgetKind kind : allWidgetKinds) {
-        WidgetPlacement placement = fallback(kind);
+        WidgetPlacement placement = fallback(kind, available);
         settings.beginGroup(WidgetKindInfo::toRaw(kind));
         const std::optional<WidgetFamily> family =
             widgetFamilyFromRaw(settings.value(QStringLiteral("family")).toString());

@@ -4,6 +4,7 @@
 #include "VorlenkWidgets/WidgetKind.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSettings>
 #include <vector>
 
@@ -18,10 +19,15 @@ struct WidgetPlacement {
     bool shown = true;
 
     // Every widget in list order. What was never stored, or a size the widget does not come in, takes
-    // the default: its first size, shown, stacked down the left of the screen 16 pixels apart.
-    static std::vector<WidgetPlacement> load(QSettings& settings);
+    // the default: its first size, shown, stacked down the left of the screen's room for windows
+    // (`available`, in logical pixels) 16 pixels apart, in a further column where the next would not fit.
+    static std::vector<WidgetPlacement> load(QSettings& settings, const QRect& available);
     void save(QSettings& settings) const;
-    static WidgetPlacement fallback(WidgetKind kind);
+    static WidgetPlacement fallback(WidgetKind kind, const QRect& available);
+    // Where the widget shows on a screen with that room: its size at its place, moved just far enough to
+    // lie whole within the room, and at the room's top left when it is larger. A place stored on a bigger
+    // screen, or at a smaller scale, stays stored; the widget only shows within this one.
+    QRect frameWithin(const QRect& available) const;
 
     bool operator==(const WidgetPlacement&) const = default;
 };

@@ -120,7 +120,7 @@ void WidgetView::chooseFamily(const QString& raw) {
 }
 
 void WidgetView::moveTo(int x, int y) {
-    if (placement_.position == QPoint(x, y))
+    if (placement_.position == QPoint(x, y) || shownAt_ == QPoint(x, y))
         return;
     placement_.position = {x, y};
     emit placementChanged();

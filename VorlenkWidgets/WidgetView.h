@@ -63,6 +63,9 @@ public:
     // A size the widget comes in; anything else is ignored.
     Q_INVOKABLE void chooseFamily(const QString& family);
     Q_INVOKABLE void moveTo(int x, int y);
+    // Where the host showed the window, within the screen: the window arriving there is no move of the
+    // person's, and the place stored stays.
+    void setShownAt(QPoint at) { shownAt_ = at; }
     Q_INVOKABLE void hide();
     // Brings a removed widget back where it was.
     void showAgain();
@@ -88,6 +91,7 @@ private:
     SnapshotEntry entry_;
     bool live_ = false;
     bool inFront_ = false;
+    std::optional<QPoint> shownAt_;
     QVariantMap content_;
 };
 

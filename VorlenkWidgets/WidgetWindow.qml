@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 
 // One widget on the desktop: a frameless window of the widget's size, kept where the user drops it.
 // A click opens the widget's link; a drag moves it; the context menu (or the menu key) changes its
@@ -11,8 +10,8 @@ Window {
     required property var widget
     // How every widget is drawn: the appearance's card and inks, and its corners.
     required property var look
-    // The widgets to add, for the menu's Add Widget.
-    required property var gallery
+    // The widget's menu, a window of its own beside this one.
+    required property var menu
     readonly property var content: widget.content
     readonly property var metrics: widget.metrics
 
@@ -21,16 +20,10 @@ Window {
     readonly property color card: look.card
     readonly property color accent: look.accent
 
-    width: widget.size.width
-    height: widget.size.height
-    x: widget.position.x
-    y: widget.position.y
-    // Above the windows while in front: a window manager places a window that does not take the keyboard
-    // under the one that has it.
-    flags: Qt.FramelessWindowHint | Qt.Tool | (widget.inFront ? Qt.WindowStaysOnTopHint : Qt.WindowStaysOnBottomHint)
+    // Its place, size, layer and whether it shows are the host's: set before the window first shows, the
+    // same way for every widget.
     color: window.look.windowColor
     title: widget.displayName
-    visible: widget.shown
 
     // Saved once the window has come to rest, not on every step of a drag.
     onXChanged: settle.restart()
@@ -55,7 +48,7 @@ Window {
         Accessible.onPressAction: window.widget.open(window.content.link)
         Keys.onReturnPressed: window.widget.open(window.content.link)
         Keys.onSpacePressed: window.widget.open(window.content.link)
-        Keys.onMenuPressed: menu.popup(surface, 16, 16)
+        Keys.onMenuPressed: window.menu.popup(surface.mapToGlobal(16, 16))
 
         MouseArea {
             id: drag
@@ -80,7 +73,7 @@ Window {
             }
             onClicked: mouse => {
                 if (mouse.button === Qt.RightButton)
-                    menu.popup()
+                    window.menu.popup(surface.mapToGlobal(mouse.x, mouse.y))
                 else if (!moving)
                     window.widget.open(window.content.link)
             }
@@ -101,47 +94,6 @@ Window {
             }
             onViewChanged: show()
             Component.onCompleted: show()
-        }
-    }
-
-    Menu {
-        id: menu
-        objectName: "widget-menu"
-        Repeater {
-            model: window.widget.sizeChoices
-            delegate: MenuItem {
-                required property var modelData
-                text: modelData.label
-                checkable: true
-                checked: modelData.family === window.widget.family
-                // The click toggled the mark; it shows the current size again, whichever was picked.
-                onTriggered: {
-                    window.widget.chooseFamily(modelData.family)
-                    checked = Qt.binding(() => modelData.family === window.widget.family)
-                }
-            }
-        }
-        MenuSeparator {}
-        Menu {
-            objectName: "widget-add-menu"
-            title: window.gallery.addLabel
-            Repeater {
-                model: window.gallery.entries
-                delegate: MenuItem {
-                    required property var modelData
-                    text: modelData.label
-                    enabled: modelData.enabled
-                    onTriggered: window.gallery.add(modelData.kind)
-                }
-            }
-        }
-        MenuItem {
-            text: window.widget.hideLabel
-            onTriggered: window.widget.hide()
-        }
-        MenuItem {
-            text: window.widget.quitLabel
-            onTriggered: window.widget.quit()
         }
     }
 }

@@ -13,9 +13,9 @@
 #include "VorlenkWidgets/WidgetAppearance.h"
 #include "VorlenkWidgets/WidgetHost.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSettings>
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     session.apply();
     if (WindowRenderer::forThisProcess(session.platform) == WindowRenderer::Choice::software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
+    // A widget's menu is a popup window of the widgets module, which needs its application object.
+    QApplication application(argc, argv);
     WindowRenderer::letGoOfDisplay();
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));

@@ -133,9 +133,10 @@ TEST_F(SnapshotProviderTest, AnUnreadableFileIsNoSnapshotAndTheSampleIsFixed) {
 TEST(WidgetPlacementTest, PlacementsComeBackAsStoredAndUnknownSizesFallBack) {
     TempDir dir;
     QSettings settings(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
-    std::vector<WidgetPlacement> placements = WidgetPlacement::load(settings);
+    const QRect room(0, 0, 1920, 1050);
+    std::vector<WidgetPlacement> placements = WidgetPlacement::load(settings, room);
     ASSERT_EQ(placements.size(), 4u);
-    EXPECT_EQ(placements[0], WidgetPlacement::fallback(WidgetKind::today));
+    EXPECT_EQ(placements[0], WidgetPlacement::fallback(WidgetKind::today, room));
     // Stacked down the left, none on top of another.
     for (size_t i = 1; i < placements.size(); ++i)
         EXPECT_GE(placements[i].position.y(),
@@ -146,7 +147,7 @@ TEST(WidgetPlacementTest, PlacementsComeBackAsStoredAndUnknownSizesFallBack) {
     const WidgetPlacement hidden{WidgetKind::inbox, WidgetFamily::small, QPoint(10, 10), false};
     hidden.save(settings);
     settings.setValue(QStringLiteral("forecast/family"), QStringLiteral("large"));
-    placements = WidgetPlacement::load(settings);
+    placements = WidgetPlacement::load(settings, room);
     EXPECT_EQ(placements[3], moved);
     EXPECT_EQ(placements[1], hidden);
     EXPECT_EQ(placements[2].family, WidgetFamily::medium);

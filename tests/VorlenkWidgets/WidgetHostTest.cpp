@@ -8,8 +8,10 @@
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,21 +119,22 @@ TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
 
         widgets->view(WidgetKind::summary)->chooseFamily(QStringLiteral("extraLarge"));
         widgets->view(WidgetKind::summary)->chooseFamily(QStringLiteral("small"));
-        widgets->window(WidgetKind::forecast)->setPosition(500, 260);
+        widgets->window(WidgetKind::forecast)->setPosition(400, 260);
         ASSERT_TRUE(
-            waitUntil([&] { return widgets->view(WidgetKind::forecast)->position() == QPoint(500, 260); }));
+            waitUntil([&] { return widgets->view(WidgetKind::forecast)->position() == QPoint(400, 260); }));
         widgets->view(WidgetKind::inbox)->hide();
         EXPECT_FALSE(inbox->isVisible());
     }
     const auto again = host();
     EXPECT_EQ(again->view(WidgetKind::summary)->family(), QStringLiteral("extraLarge"));
     EXPECT_EQ(again->window(WidgetKind::summary)->width(), 752);
-    EXPECT_EQ(again->window(WidgetKind::forecast)->position(), QPoint(500, 260));
+    EXPECT_EQ(again->window(WidgetKind::forecast)->position(), QPoint(400, 260));
     EXPECT_FALSE(again->window(WidgetKind::inbox)->isVisible());
     again->showAll();
     EXPECT_TRUE(again->window(WidgetKind::inbox)->isVisible());
     EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
-                                                                   QSettings::IniFormat))[1]
+                                                                   QSettings::IniFormat),
+                                      QRect(0, 0, 800, 600))[1]
                     .shown);
 }
 
@@ -184,27 +187,20 @@ TEST_F(WidgetHostTest, TheWidgetsFollowTheApplicationsAppearanceAndAreSquareWith
     }
 }
 
-// The menu's entries as it lists them: each size, a separator ("-"), then adding a widget, removing this one
-// and quitting.
-QStringList menuEntries(QObject* menu) {
+// The menu's entries as it lists them: each size (the checked one with "*"), a separator ("-"), then
+// adding a widget, removing this one and quitting.
+QStringList menuEntries(const QMenu& menu) {
     QStringList entries;
-    const int count = menu->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
-        if (!item)
-            entries << QStringLiteral("?");
-        else if (QString::fromLatin1(item->metaObject()->className())
-                     .contains(QLatin1String("MenuSeparator")))
-            entries << QStringLiteral("-");
-        else
-            entries << item->property("text").toString() + (item->property("checked").toBool() ? "*" : "");
-    }
+    for (const QAction* action : menu.actions())
+        entries << (action->isSeparator()
+                        ? QStringLiteral("-")
+                        : action->text() + (action->isChecked() ? QStringLiteral("*") : QString()));
     return entries;
 }
 
-// Opened with a right click and picked with a click, a new size closes the menu, and the menu opened
-// again lists the same entries in the same order with the new size marked.
+// Opened with a right click on the widget, the menu is a window of its own, whole where the widget is
+// smaller than it; a size picked with a click closes it, and the menu opened again lists the same entries
+// in the same order with the new size marked. Escape closes it too.
 TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     WidgetSnapshotFile::write(busyDaySnapshot(hostMorning, hostBerlin), *WidgetSnapshotFile::path(container));
     const auto widgets = host();
@@ -213,7 +209,8 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     QQuickWindow* window = widgets->window(WidgetKind::today);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto* menu = window->findChild<QObject*>(QStringLiteral("widget-menu"));
+    ASSERT_TRUE(waitUntil([&] { return window->size() == view->size().toSize(); }));
+    WidgetMenu* menu = widgets->menu(WidgetKind::today);
     ASSERT_NE(menu, nullptr);
     QStringList sizes;
     for (const QVariant& choice : view->sizeChoices())
@@ -229,26 +226,30 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
 
     const QPoint inside(window->width() / 2, window->height() / 2);
     QTest::mouseClick(window, Qt::RightButton, {}, inside);
-    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-    EXPECT_EQ(menuEntries(menu), expected(0));
-    // The second size, clicked.
-    QQuickItem* second = nullptr;
-    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1));
-    ASSERT_NE(second, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return second->isVisible() && second->width() > 0; }));
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return menu->isOpen(); }));
+    EXPECT_EQ(menuEntries(menu->menu()), expected(0));
+    // Its own window, at the click, reaching past the small widget it came from.
+    EXPECT_NE(menu->menu().windowHandle(), window);
+    EXPECT_EQ(menu->menu().pos(), window->mapToGlobal(inside));
+    EXPECT_FALSE(window->geometry().contains(menu->menu().geometry()));
+    // The second size, picked with the keys.
+    QTest::keyClick(&menu->menu(), Qt::Key_Down);
+    QTest::keyClick(&menu->menu(), Qt::Key_Down);
+    QTest::keyClick(&menu->menu(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return view->family() != QStringLiteral("small"); }));
-    EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen(); }));
     ASSERT_TRUE(waitUntil([&] { return window->size() == view->size().toSize(); }));
 
-    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(window->width() / 2, window->height() / 2));
-    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-    EXPECT_EQ(menuEntries(menu), expected(1));
-    bool saved = false;
-    WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR),
-                       QStringLiteral("widget-menu-after-resize"), &saved);
-    QTest::keyClick(window, Qt::Key_Escape);
+    // Opened again where the widget's view opens it (the offscreen platform gives a window no input
+    // after a popup of the widgets module closed; the journeys click it again on a real display).
+    menu->popup(window->mapToGlobal(inside));
+    ASSERT_TRUE(waitUntil([&] { return menu->isOpen(); }));
+    EXPECT_EQ(menuEntries(menu->menu()), expected(1));
+    QDir().mkpath(QStringLiteral(VORLENK_SCREENS_DIR));
+    EXPECT_TRUE(
+        menu->menu().grab().save(QStringLiteral(VORLENK_SCREENS_DIR "/widget-menu-after-resize.png")));
+    QTest::keyClick(&menu->menu(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen(); }));
 }
 
 // The host stands in for the desktop's gallery: every widget's menu lists each kind under Add Widget, the
@@ -297,27 +298,30 @@ TEST_F(WidgetHostTest, TheMenuAddsARemovedWidgetBackInFrontAndOnlyTheFirstStartS
     }
     QQuickWindow* today = widgets->window(WidgetKind::today);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(today));
-    auto* menu = today->findChild<QObject*>(QStringLiteral("widget-menu"));
-    auto* add = today->findChild<QObject*>(QStringLiteral("widget-add-menu"));
+    WidgetMenu* menu = widgets->menu(WidgetKind::today);
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(add, nullptr);
     QTest::mouseClick(today, Qt::RightButton, {}, QPoint(today->width() / 2, today->height() / 2));
-    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return menu->isOpen(); }));
+    QMenu* add = menu->addMenu();
+    ASSERT_NE(add, nullptr);
     QStringList names;
     for (const WidgetKind kind : allWidgetKinds)
         names << WidgetKindInfo::of(kind).displayName;
-    EXPECT_EQ(menuEntries(add), names);
+    EXPECT_EQ(menuEntries(*add), names);
     QStringList enabled;
-    for (int i = 0; i < names.size(); ++i) {
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(add, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
-        if (item && item->isEnabled())
-            enabled << item->property("text").toString();
-    }
+    for (const QAction* action : add->actions())
+        if (action->isEnabled())
+            enabled << action->text();
     EXPECT_EQ(enabled, QStringList{WidgetKindInfo::of(WidgetKind::inbox).displayName});
-    QTest::keyClick(today, Qt::Key_Escape);
+    // Add Widget's list opens beside the menu, not over it, and its choice closes both.
+    QAction* addEntry = menu->menu().actions().at(menu->menu().actions().indexOf(add->menuAction()));
+    QTest::mouseClick(&menu->menu(), Qt::LeftButton, {}, menu->menu().actionGeometry(addEntry).center());
+    ASSERT_TRUE(waitUntil([&] { return add->isVisible(); }));
+    EXPECT_FALSE(add->geometry().intersects(menu->menu().geometry().adjusted(4, 0, -4, 0)));
+    QAction* inboxEntry = add->actions().at(1);
+    QTest::mouseClick(add, Qt::LeftButton, {}, add->actionGeometry(inboxEntry).center());
+    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen() && !add->isVisible(); }));
 
-    widgets->gallery().add(QStringLiteral("inbox"));
     QQuickWindow* inbox = widgets->window(WidgetKind::inbox);
     EXPECT_TRUE(waitUntil([&] { return inbox->isVisible(); }));
     EXPECT_TRUE(widgets->view(WidgetKind::inbox)->inFront());
@@ -331,7 +335,8 @@ TEST_F(WidgetHostTest, TheMenuAddsARemovedWidgetBackInFrontAndOnlyTheFirstStartS
     EXPECT_TRUE(waitUntil([&] { return !widgets->view(WidgetKind::inbox)->inFront(); }));
     EXPECT_TRUE(onBottom(inbox));
     EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
-                                                                   QSettings::IniFormat))[1]
+                                                                   QSettings::IniFormat),
+                                      QRect(0, 0, 800, 600))[1]
                     .shown);
 }
 

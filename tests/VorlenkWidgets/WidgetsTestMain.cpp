@@ -1,19 +1,19 @@
 #include "support/ViewScriptErrors.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-// The widget host's suite runs with a full application object on the offscreen platform and the
-// software scene graph, with a pinned locale and time zone, and the test folders of the standard paths; a
-// script error of any view fails the test that showed it.
+// The widget host's suite runs with a full application object (its menus are the widgets module's) on the
+// offscreen platform and the software scene graph, with a pinned locale and time zone, and the test folders
+// of the standard paths; a script error of any view fails the test that showed it.
 int main(int argc, char** argv) {
     qputenv("TZ", "Europe/Berlin");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Preferences the window reads on its own stay out of the user's folders.
     QStandardPaths::setTestModeEnabled(true);
     vorlenk::test::ViewScriptErrors::install();

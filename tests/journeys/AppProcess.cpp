@@ -23,10 +23,23 @@ AppProcess::~AppProcess() {
     }
 }
 
-bool AppProcess::startWidgets() {
-    widgets_.setProcessEnvironment(environment());
+bool AppProcess::startWidgets(const QStringList& variables) {
+    QProcessEnvironment environment = this->environment();
+    for (const QString& variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    widgets_.setProcessEnvironment(environment);
     widgets_.start(QStringLiteral(VORLENK_WIDGETS_EXECUTABLE), {});
     return widgets_.waitForStarted(30000);
+}
+
+bool AppProcess::quitWidgets() {
+    widgets_.terminate();
+    if (!widgets_.waitForFinished(60000)) {
+        widgets_.kill();
+        widgets_.waitForFinished();
+        return false;
+    }
+    return widgets_.exitStatus() == QProcess::NormalExit && widgets_.exitCode() == 0;
 }
 
 QProcessEnvironment AppProcess::environment() const {

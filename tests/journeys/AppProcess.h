@@ -22,8 +22,11 @@ public:
     int startAgain(const QStringList& arguments, QString& output);
     // Quits as the desktop asks a program to (SIGTERM) and waits; true when it ended cleanly.
     bool quit();
-    // Starts the widget host beside it, in the same home; false when it did not start. It ends with this.
-    bool startWidgets();
+    // Starts the widget host beside it, in the same home, with the given variables ("NAME=value") added to
+    // its environment; false when it did not start. It ends with this.
+    bool startWidgets(const QStringList& variables = {});
+    // Ends the widget host as the desktop does at logout (SIGTERM); true when it ended cleanly.
+    bool quitWidgets();
     // Waits for the program to end by itself; true when it ended cleanly within the time.
     bool waitForExit(int timeoutMs = 60000);
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }

@@ -91,6 +91,12 @@ QString Desktop::windowOf(const QString& className, const QString& title, int ti
     return {};
 }
 
+QStringList Desktop::windowsOf(const QString& className) {
+    return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                className})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
 bool Desktop::isTrayIcon(const QRect& rect) {
     // A tray gives its items icon-sized windows; no window of a program is that small.
     return rect.width() <= 64 && rect.height() <= 64;
@@ -159,6 +165,19 @@ QString Desktop::property(const QString& window, const QString& name) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool Desktop::isViewable(const QString& window) {
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "xwininfo did not finish";
+        return false;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .contains(QStringLiteral("Map State: IsViewable"));
 }
 
 void Desktop::focus(const QString& window) {

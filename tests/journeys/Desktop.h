@@ -26,6 +26,8 @@ public:
     // The first visible top-level window of the given X class whose title holds `title`; waits for it.
     // A tray item's icon window of the class is not one.
     static QString windowOf(const QString& className, const QString& title = {}, int timeoutMs = 60000);
+    // Every visible window of the given X class, tray icons among them, as they are now.
+    static QStringList windowsOf(const QString& className);
     // The icon window of the class's tray item, once the tray shows it; waits for it.
     static QString trayIconOf(const QString& className, int timeoutMs = 60000);
     // Waits until the window is off the screen (closed, hidden or minimised); false when it stays.
@@ -36,6 +38,8 @@ public:
     static QRect geometry(const QString& window);
     // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").
     static QString property(const QString& window, const QString& name);
+    // Whether X shows the window (xwininfo's map state is IsViewable): false once it is unmapped.
+    static bool isViewable(const QString& window);
     // Gives the window the keyboard: without a window manager, X gives keys to the window under the
     // pointer, so the pointer moves over it first.
     static void focus(const QString& window);
