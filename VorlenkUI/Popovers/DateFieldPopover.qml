@@ -67,7 +67,7 @@ ColumnLayout {
         visible: root.content.hasPresets
         // Equal columns, each as wide as the widest title with its padding: fewer a row where a row of
         // all of them would squeeze their titles together.
-        columns: PickerSurfaceInk.tileColumns(root.content.presetTiles.map(tile => tile.title), root.width)
+        columns: PickerSurfaceInk.tileColumns(root.content.presetTitles, root.width)
         columnSpacing: PickerSurfaceInk.tileSpacing
         rowSpacing: PickerSurfaceInk.tileSpacing
         Repeater {
