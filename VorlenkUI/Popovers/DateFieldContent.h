@@ -7,6 +7,8 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -36,6 +38,8 @@ class DateFieldContent : public QObject {
     Q_PROPERTY(bool hasPresets READ hasPresets CONSTANT)
     Q_PROPERTY(QString todayTitle READ todayTitle CONSTANT)
     Q_PROPERTY(QVariantList presetTiles READ presetTiles CONSTANT)
+    // The tiles' titles, in their order, which their grid is laid out by.
+    Q_PROPERTY(QStringList presetTitles READ presetTitles CONSTANT)
     Q_PROPERTY(QString somedayTitle READ somedayTitle NOTIFY storeChanged)
     Q_PROPERTY(QString somedaySymbol READ somedaySymbol NOTIFY storeChanged)
     Q_PROPERTY(vorlenk::DateFieldModel* field READ fieldObject CONSTANT)
@@ -60,6 +64,12 @@ public:
     static QString todayTitle() { return DeferPresetSection::todayTitle(); }
     QVariantList presetTiles() const {
         return hasPresets() ? DeferPresetSection::tileRows() : QVariantList();
+    }
+    QStringList presetTitles() const {
+        QStringList titles;
+        for (const QVariant& tile : presetTiles())
+            titles.append(tile.toMap().value(QStringLiteral("title")).toString());
+        return titles;
     }
     QString somedayTitle() const;
     QString somedaySymbol() const;

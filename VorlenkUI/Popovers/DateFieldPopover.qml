@@ -62,11 +62,14 @@ ColumnLayout {
     }
     Hairline { visible: root.content.hasPresets }
     GridLayout {
+        id: tiles
         Layout.fillWidth: true
         visible: root.content.hasPresets
-        columns: 4
-        columnSpacing: 4
-        rowSpacing: 4
+        // Equal columns, each as wide as the widest title with its padding: fewer a row where a row of
+        // all of them would squeeze their titles together.
+        columns: PickerSurfaceInk.tileColumns(root.content.presetTitles, root.width)
+        columnSpacing: PickerSurfaceInk.tileSpacing
+        rowSpacing: PickerSurfaceInk.tileSpacing
         Repeater {
             model: root.content.presetTiles
             delegate: AbstractButton {
@@ -74,9 +77,11 @@ ColumnLayout {
                 required property var modelData
                 objectName: modelData.identifier
                 Layout.fillWidth: true
-                Layout.minimumWidth: 10
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredWidth: 1
                 implicitHeight: 48
+                leftPadding: PickerSurfaceInk.paddingH(PickerSurfaceInk.Tile)
+                rightPadding: PickerSurfaceInk.paddingH(PickerSurfaceInk.Tile)
                 text: modelData.title
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Button
@@ -98,8 +103,9 @@ ColumnLayout {
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
+                        Layout.maximumWidth: tile.availableWidth
                         text: tile.text
-                        font.pixelSize: Chrome.footnote.pixelSize
+                        font: PickerSurfaceInk.tileTitleFont
                         elide: Text.ElideRight
                     }
                 }

@@ -55,6 +55,9 @@ FocusScope {
                 required property string modelData
                 required property int index
                 text: modelData
+                leftPadding: Chrome.buttonPaddingH
+                rightPadding: Chrome.buttonPaddingH
+                Layout.minimumWidth: implicitWidth
                 checkable: true
                 // The chosen side in the surface's accent: a pressed dark button barely differs from the rest.
                 highlighted: checked

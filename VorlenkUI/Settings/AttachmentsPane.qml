@@ -81,6 +81,8 @@ Pane {
         SettingsSection {
             Button {
                 objectName: "settings-attachments-download-all"
+                leftPadding: Chrome.buttonPaddingH
+                rightPadding: Chrome.buttonPaddingH
                 visible: root.pane.canDownload
                 text: root.pane.downloadAllTitle
                 enabled: root.pane.downloadAllEnabled
@@ -96,6 +98,8 @@ Pane {
             }
             Button {
                 objectName: "settings-attachments-clear"
+                leftPadding: Chrome.buttonPaddingH
+                rightPadding: Chrome.buttonPaddingH
                 text: root.pane.clearTitle
                 enabled: root.pane.clearEnabled
                 palette.buttonText: "#d70015"

@@ -12,7 +12,13 @@ ReminderSection::ReminderSection(CommandContext& context, ReminderCommands& remi
                                  const NotificationSettingsStore* settings, TaskItem task, GetField field,
                                  QObject* parent)
     : KeyedListModel(parent), context_(context), reminders_(reminders), settings_(settings),
-      task_(std::move(task)), field_(std::move(field)) {
+      task_(std::move(task)), field_(std::move(field)), passing_(new QTimer(this)) {
+    passing_->setSingleShot(true);
+    connect(passing_, &QTimer::timeout, this, [this] {
+        if (!rows_.empty())
+            emit dataChanged(index(0), index(int(rows_.size()) - 1), {PassedRole, StateLabelRole});
+        armPassing();
+    });
     refresh();
 }
 
@@ -31,8 +37,41 @@ QString ReminderSection::messageTitle() {
 QString ReminderSection::removeLabel() {
     return uiText("editor.removeReminder", "Remove Reminder");
 }
-QString ReminderSection::stateLabel(bool sent) {
-    return sent ? uiText("editor.reminderSent", "Sent") : uiText("editor.reminderPending", "Pending");
+ReminderSection::State ReminderSection::state(const Reminder& reminder) const {
+    if (reminder.isSent)
+        return State::sent;
+    // A reminder whose moment has passed has gone off, delivered or not (notifications off, or the program
+    // not running then): it is no longer one to come. One due this instant is still about to go off, as
+    // the notifications plan it.
+    return reminder.scheduledAt < context_.now() ? State::passed : State::pending;
+}
+
+QString ReminderSection::stateLabel(State state) {
+    switch (state) {
+    case State::sent:
+        return uiText("editor.reminderSent", "Sent");
+    case State::passed:
+        return uiText("editor.reminderPassed", "Passed");
+    case State::pending:
+        break;
+    }
+    return uiText("editor.reminderPending", "Pending");
+}
+
+void ReminderSection::armPassing() {
+    const QDateTime now = context_.now();
+    std::optional<QDateTime> next;
+    for (const Reminder& reminder : rows_) {
+        if (!reminder.isSent && reminder.scheduledAt >= now && (!next || reminder.scheduledAt < *next))
+            next = reminder.scheduledAt;
+    }
+    if (!next) {
+        passing_->stop();
+        return;
+    }
+    // A day at most, then again: a timer's interval is an int of milliseconds.
+    constexpr qint64 longest = qint64(24) * 60 * 60 * 1000;
+    passing_->start(int(std::min(now.msecsTo(*next) + 1, longest)));
 }
 
 QString ReminderSection::dateText(const QDateTime& date) {
@@ -74,6 +113,7 @@ void ReminderSection::refresh() {
             messages_[now.id] = now.message.value_or(QString());
     };
     applyKeyed(rows_, context_.store().snapshot().remindersFor(task_.id), steps);
+    armPassing();
 }
 
 void ReminderSection::add() {
@@ -190,8 +230,10 @@ QVariant ReminderSection::data(const QModelIndex& index, int role) const {
         return messages_.value(reminder.id);
     case SentRole:
         return reminder.isSent;
+    case PassedRole:
+        return state(reminder) == State::passed;
     case StateLabelRole:
-        return stateLabel(reminder.isSent);
+        return stateLabel(state(reminder));
     case IdentifierRole:
         return QStringLiteral("task-reminder-") + reminder.id.rawValue;
     case DateFieldRole:
@@ -204,9 +246,16 @@ QVariant ReminderSection::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ReminderSection::roleNames() const {
-    return {{IdRole, "reminderId"},         {DateRole, "date"},           {DateTextRole, "dateText"},
-            {MessageRole, "message"},       {SentRole, "sent"},           {StateLabelRole, "stateLabel"},
-            {IdentifierRole, "identifier"}, {DateFieldRole, "dateField"}, {MessageFieldRole, "messageField"}};
+    return {{IdRole, "reminderId"},
+            {DateRole, "date"},
+            {DateTextRole, "dateText"},
+            {MessageRole, "message"},
+            {SentRole, "sent"},
+            {PassedRole, "passed"},
+            {StateLabelRole, "stateLabel"},
+            {IdentifierRole, "identifier"},
+            {DateFieldRole, "dateField"},
+            {MessageFieldRole, "messageField"}};
 }
 
 } // namespace vorlenk

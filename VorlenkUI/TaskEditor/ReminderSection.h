@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -44,6 +45,7 @@ public:
         DateTextRole,
         MessageRole,
         SentRole,
+        PassedRole,
         StateLabelRole,
         IdentifierRole,
         DateFieldRole,
@@ -62,7 +64,10 @@ public:
     static QString timeLabel();
     static QString messageTitle();
     static QString removeLabel();
-    static QString stateLabel(bool sent);
+    // Where a reminder stands: sent, its moment come without a delivery on record, or still to come.
+    enum class State { pending, passed, sent };
+    State state(const Reminder& reminder) const;
+    static QString stateLabel(State state);
     const std::vector<Reminder>& reminders() const { return rows_; }
     QDateTime dateBuffer(const ID<Reminder>& id) const { return dates_.value(id); }
     QString messageBuffer(const ID<Reminder>& id) const { return messages_.value(id); }
@@ -100,6 +105,9 @@ signals:
 
 private:
     int indexOf(const ID<Reminder>& id) const;
+    // Wakes the rows at the next moment a pending reminder's time comes, so that none is shown pending
+    // past it.
+    void armPassing();
     void commitMessage(const ID<Reminder>& id);
     void commitDate(const ID<Reminder>& id);
 
@@ -115,6 +123,7 @@ private:
     QSet<ID<Reminder>> typing_;
     // The time text of the rows whose time field is being typed in.
     QHash<ID<Reminder>, QString> typedDates_;
+    QTimer* passing_ = nullptr;
 };
 
 } // namespace vorlenk

@@ -1,6 +1,6 @@
-// The edited task's reminders (ReminderSection): per row the sent or pending bell, the time, the message
-// and the remove button, then the add button. Hidden for headings and series templates. Layout and
-// bindings only.
+// The edited task's reminders (ReminderSection): per row the sent, passed or pending bell, the time, the
+// message and the remove button, then the add button. Hidden for headings and series templates. Layout
+// and bindings only.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -27,6 +27,7 @@ Column {
             required property string dateText
             required property string message
             required property bool sent
+            required property bool passed
             required property string stateLabel
             required property string identifier
             required property string dateField
@@ -38,7 +39,8 @@ Column {
             SymbolIcon {
                 objectName: "task-reminder-sent"
                 anchors.verticalCenter: parent.verticalCenter
-                name: row.sent ? "bell.fill" : "bell"
+                // Filled once it has gone off; in the accent when its delivery is on record.
+                name: row.sent || row.passed ? "bell.fill" : "bell"
                 size: 12
                 color: row.sent ? palette.highlight
                                 : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)

@@ -524,20 +524,25 @@ TaskListHost {
     // points left of the pointer (6 of them its shadow's margin) and it is centred on the pointer.
     property var dragCard: ({ title: "", badge: "" })
     // Made the first time a row is dragged and kept from then on: most lists are never dragged from, and
-    // every page built ahead would otherwise hold a card of its own.
+    // every page built ahead would otherwise hold a card of its own. It follows the pointer over the whole
+    // window, the sidebar included, so it is drawn in the window's overlay above every other part.
     KeptLoader {
-        z: 10
+        id: cardLayer
+        parent: Overlay.overlay
+        // Above the popups, under the focus ring.
+        z: 100000
         wanted: taskList.draggedRowId !== ""
         visible: taskList.draggedRowId !== ""
+        // The pointer in the overlay's frame, which is the window's.
+        readonly property point pointer: taskList.mapToItem(null, taskList.dragPoint.x, taskList.dragPoint.y)
         // qmllint disable unqualified
         sourceComponent: Item {
             id: card
             objectName: "drag-card"
             readonly property bool dark: palette.window.hslLightness < 0.5
             visible: taskList.draggedRowId !== ""
-            x: taskList.dragPoint.x - 12
-            y: taskList.dragPoint.y - height / 2
-            z: 10
+            x: cardLayer.pointer.x - 12
+            y: cardLayer.pointer.y - height / 2
             width: cardRow.implicitWidth + 20
             height: 30
             Accessible.ignored: true

@@ -435,11 +435,11 @@ double TaskRowItem::cutTitle(double width) {
     return width;
 }
 
-double TaskRowItem::titleWidth(double room, bool large) {
+double TaskRowItem::titleWidth(double room, bool large, bool whole) {
     QQuickItem* title = title_;
     sizeTitle(large);
     const double natural = laidOut(title->implicitWidth());
-    const double wanted = large ? natural + 1 : natural;
+    const double wanted = whole ? room : large ? natural + 1 : natural;
     const double width = std::max(titleMinimumWidth, std::min(wanted, room));
     if (!large)
         return cutTitle(width);
@@ -512,6 +512,7 @@ void TaskRowItem::place() {
         taken += line.back().width;
     }
     QQuickItem* chips = part(Part::tagChips);
+    const bool rightToLeft = title && entry_.title().isRightToLeft();
     if (title && !large) {
         // One line: the title takes its whole width before the chips and the badges (see TitleLineShare).
         sizeTitle(false);
@@ -549,6 +550,24 @@ void TaskRowItem::place() {
             kept.push_back(slot);
         }
         line = std::move(kept);
+        if (rightToLeft) {
+            // A title written right to left stands at the right end of the room the line leaves it, as
+            // it does in every other place a title is shown: it takes that room, and its text aligns
+            // to its own direction.
+            double used = 0;
+            for (const Slot& slot : line)
+                used += slot.width;
+            const bool spaced = spacer && badges && !line.empty() && line.back().item == badges;
+            const double spare = available - used - double(line.size() - 1) * lineSpacing -
+                                 (spaced ? spacerMinimumWidth + lineSpacing : 0);
+            for (Slot& slot : line) {
+                if (slot.item == title && spare > 0) {
+                    slot.width += spare;
+                    titleSized_ = true;
+                    title->setWidth(slot.width);
+                }
+            }
+        }
     } else {
         if (chips && chips->property("shown").toInt() != tagChipsAll)
             chips->setProperty("shown", tagChipsAll);
@@ -561,8 +580,9 @@ void TaskRowItem::place() {
                 slot.width = std::max(0.0, room);
                 overflow += slot.width;
             } else if (slot.item == title) {
-                // At large text sizes the title takes the line up to its unwrapped width and wraps beyond.
-                slot.width = titleWidth(room, large);
+                // At large text sizes the title takes the line up to its unwrapped width and wraps beyond;
+                // one written right to left takes the whole room, to stand at its right end.
+                slot.width = titleWidth(room, large, rightToLeft);
                 overflow += slot.width;
             }
         }

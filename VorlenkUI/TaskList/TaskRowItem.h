@@ -28,7 +28,8 @@ class CompletionRingItem;
 // The title line holds, in order, the start badge, the title (or its field), the subtask pill, the fold,
 // the away chip, the tag chips and the notes badge, then, at the far edge, the badges; each is centred
 // on the line, the title takes its own width and is cut (or, at large text sizes, wrapped) only when the
-// line runs out. Under it stands the context (one-line rows), the second line (two-line rows) or the
+// line runs out; a title written right to left takes the room the line leaves it, to stand at its right
+// end. Under it stands the context (one-line rows), the second line (two-line rows) or the
 // chips and badges flowing (large text). The row's implicit height follows at once, since the list
 // counts the rows it can show by it.
 //
@@ -126,7 +127,8 @@ private:
     void watch(QQuickItem* item);
     void layout();
     void place();
-    double titleWidth(double room, bool large);
+    // The title's width within `room`: its own, or all of `room` when `whole`.
+    double titleWidth(double room, bool large, bool whole = false);
     // The title's text settings for one line or for wrapping at large text sizes.
     void sizeTitle(bool large);
     // Gives the one-line title that width, or its own where that is as wide.

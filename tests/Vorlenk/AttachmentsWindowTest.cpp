@@ -7,6 +7,7 @@
 #include "VorlenkUI/Model/ByteCountText.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/ButtonFit.h"
 #include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
@@ -163,6 +164,8 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     EXPECT_EQ(inSettings("settings-attachments-reclaimable")->property("text").toString(),
               ByteCountText::of(8000));
     save(settings->window(), "attachments-pane-downloaded");
+    // Download All and Clear Cache Now each have room for their text and stand apart.
+    EXPECT_EQ(ButtonFit::cramped(inSettings("settings-attachments"), 8), "");
 
     // Clear Cache Now empties what can be fetched again.
     WindowDriver::click(settings->window(), inSettings("settings-attachments-clear"));

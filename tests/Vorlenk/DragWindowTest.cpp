@@ -7,7 +7,9 @@
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QTest>
@@ -829,6 +831,20 @@ TEST_F(DragWindowTest, TheDragCardShowsTheFirstTitleAndCountsTheOthers) {
     ASSERT_TRUE(waitUntil([&] { return marked(QStringLiteral("list:today"), QStringLiteral("into")); }));
     EXPECT_TRUE(card->isVisible());
     screen(QStringLiteral("drag-04-card-over-sidebar"));
+    // Drawn above the sidebar: the card's ground shows over it, next to the pointer.
+    QColor ground;
+    for (QQuickItem* child : card->childItems()) {
+        if (child->inherits("QQuickRectangle") && child->property("radius").toReal() > 0)
+            ground = child->property("color").value<QColor>();
+    }
+    ASSERT_TRUE(ground.isValid());
+    const QPointF inside = card->mapToScene(QPointF(14, 4));
+    QQuickItem* sidebarFrame = at(QStringLiteral("sidebar-today"));
+    ASSERT_NE(sidebarFrame, nullptr);
+    EXPECT_LT(inside.x(), sidebarFrame->mapToScene(QPointF(sidebarFrame->width(), 0)).x());
+    const QImage picture = quick()->grabWindow();
+    const qreal scale = qreal(picture.width()) / quick()->width();
+    EXPECT_EQ(picture.pixelColor((inside * scale).toPoint()).name(), ground.name());
     mouse(QEvent::MouseButtonRelease, onRow(today), Qt::NoButton);
     EXPECT_TRUE(waitUntil([&] { return store.task(bank)->isInToday && store.task(plants)->isInToday; }));
     EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }));

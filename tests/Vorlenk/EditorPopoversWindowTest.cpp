@@ -1,6 +1,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 #include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "support/ButtonFit.h"
 #include "support/EventLoop.h"
 #include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
@@ -155,6 +156,34 @@ TEST_F(EditorPopoversWindow, EveryPopoverShowsItsContentInsideItsFrame) {
         EXPECT_TRUE(QRectF(QPointF(0, 0), window->window()->size()).contains(placed))
             << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
         screen(QStringLiteral("popovers-fit-") + QString::fromLatin1(popover.command));
+        WindowDriver::key(window->window(), Qt::Key_Escape);
+        EXPECT_TRUE(gone(QString::fromLatin1(popover.content)));
+    }
+}
+
+// Every button of the date and repeat popovers is as wide as its text with its padding, cuts none of it
+// and overlaps no other: the preset tiles ("Next Week", "Next Month") and the repeat's kinds ("On a
+// schedule") side by side.
+TEST_F(EditorPopoversWindow, ThePopoversButtonsHaveRoomForTheirTexts) {
+    const struct {
+        const char* command;
+        const char* content;
+        const char* shown;
+        // The least room either side of a text: the tiles' padding, a push button's.
+        qreal least;
+    } popovers[] = {{"when", "when-popover", "preset-nextMonth", 4},
+                    {"repeatTask", "recurrence-editor", "repeat-mode", 8}};
+    for (const auto& popover : popovers) {
+        SCOPED_TRACE(popover.command);
+        ASSERT_TRUE(trigger(popover.command));
+        QQuickItem* content = item(QString::fromLatin1(popover.content));
+        ASSERT_NE(content, nullptr);
+        ASSERT_NE(item(QString::fromLatin1(popover.shown)), nullptr);
+        WindowDriver::waitAtRest(content);
+        const QQuickItem* frame = FrameFit::popupOf(content);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(ButtonFit::cramped(frame, popover.least), "") << FrameFit::drawnFamily().toStdString();
+        screen(QStringLiteral("popovers-buttons-") + QString::fromLatin1(popover.command));
         WindowDriver::key(window->window(), Qt::Key_Escape);
         EXPECT_TRUE(gone(QString::fromLatin1(popover.content)));
     }

@@ -128,6 +128,9 @@ double ChromeTokens::flatRadius() const {
 double ChromeTokens::flatGlyphSpacing() const {
     return FlatControl::glyphSpacing;
 }
+double ChromeTokens::buttonPaddingH() const {
+    return 12;
+}
 
 double ChromeTokens::revealedOffset(double offset, double viewport, double content, double spanTop,
                                     double spanBottom) const {

@@ -43,6 +43,9 @@ class ChromeTokens : public QObject {
     Q_PROPERTY(double flatPaddingV READ flatPaddingV CONSTANT)
     Q_PROPERTY(double flatRadius READ flatRadius CONSTANT)
     Q_PROPERTY(double flatGlyphSpacing READ flatGlyphSpacing CONSTANT)
+    // The room either side of a framed push button's text: the style's own leaves the text against the
+    // frame wherever the text is wider than the style's least button.
+    Q_PROPERTY(double buttonPaddingH READ buttonPaddingH CONSTANT)
 
 public:
     enum FlatRole { Plain, Select, Action };
@@ -79,6 +82,7 @@ public:
     double flatPaddingV() const;
     double flatRadius() const;
     double flatGlyphSpacing() const;
+    double buttonPaddingH() const;
 
     // A flat control's look in one state: "foreground" and "surface" colours and "opacity".
     Q_INVOKABLE QVariantMap flat(int role, bool isOn, bool isPressed, bool isHovered, bool isEnabled) const;

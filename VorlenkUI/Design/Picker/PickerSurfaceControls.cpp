@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 QColor PickerSurfaceControls::fill(Kind kind, bool isPressed, bool isHovered, const QPalette& palette) {
@@ -14,6 +16,16 @@ QColor PickerSurfaceControls::fill(Kind kind, bool isPressed, bool isHovered, co
 
 double PickerSurfaceControls::opacity(Kind kind, bool isEnabled) {
     return kind == Kind::chip && !isEnabled ? 0.4 : 1;
+}
+
+int PickerSurfaceControls::tileColumns(const std::vector<double>& titleWidths, double room) {
+    if (titleWidths.empty())
+        return 1;
+    const double tile = *std::max_element(titleWidths.begin(), titleWidths.end()) + 2 * tilePaddingH;
+    int columns = int(titleWidths.size());
+    while (columns > 1 && columns * tile + (columns - 1) * tileSpacing > room)
+        columns = (columns + 1) / 2;
+    return columns;
 }
 
 } // namespace vorlenk

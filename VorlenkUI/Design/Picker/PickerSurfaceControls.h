@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <vector>
 
 namespace vorlenk {
 
@@ -22,6 +23,11 @@ struct PickerSurfaceControls {
     static constexpr double tileIconHeight = 26;
     static constexpr double tileSpacing = 4;
     static constexpr double hairlineHeight = 1;
+
+    // How many tiles a row of a grid of equal columns holds within `room`: every tile is as wide as the
+    // widest title with its padding, all on one row while they fit there, else half as many a row (and
+    // half again) so the rows stay even; one a row at least.
+    static int tileColumns(const std::vector<double>& titleWidths, double room);
 };
 
 } // namespace vorlenk

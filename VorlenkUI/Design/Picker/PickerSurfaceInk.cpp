@@ -3,8 +3,12 @@
 #include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QStringList>
+#include <cmath>
+#include <vector>
 
 namespace vorlenk {
 
@@ -123,6 +127,15 @@ double PickerSurfaceInk::paddingH(int kind) const {
         break;
     }
     return PickerSurfaceControls::chipPaddingH;
+}
+
+int PickerSurfaceInk::tileColumns(const QStringList& titles, double room) const {
+    const QFontMetricsF metrics(tileTitleFont());
+    std::vector<double> widths;
+    widths.reserve(size_t(titles.size()));
+    for (const QString& title : titles)
+        widths.push_back(std::ceil(metrics.horizontalAdvance(title)));
+    return PickerSurfaceControls::tileColumns(widths, room);
 }
 
 double PickerSurfaceInk::paddingV(int kind) const {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
@@ -58,6 +59,9 @@ public:
     Q_INVOKABLE double opacity(int kind, bool enabled) const;
     Q_INVOKABLE double paddingH(int kind) const;
     Q_INVOKABLE double paddingV(int kind) const;
+    // How many of these tiles, titled in the tile title font, a row of `room` holds
+    // (PickerSurfaceControls::tileColumns).
+    Q_INVOKABLE int tileColumns(const QStringList& titles, double room) const;
     // A picker list row's wash: highlight over hover over clear.
     // Fills depend on the palette: a view re-reads them on inksChanged.
     Q_INVOKABLE QColor rowFill(bool highlighted, bool hovered) const;

@@ -268,5 +268,26 @@ TEST(PickerSurfaceControls, PressedWinsAndOnlyTheChipDims) {
     EXPECT_EQ(PickerSurfaceControls::opacity(Kind::tile, false), 1);
 }
 
+// Tiles of 4 padding and 4 apart: 4 titles of 70 need 4 * 78 + 3 * 4 = 324.
+TEST(PickerSurfaceControls, TilesGoFewerARowWhenTheirTitlesWouldRunTogether) {
+    struct Case {
+        const char* name;
+        std::vector<double> titles;
+        double room;
+        int columns;
+    };
+    const Case cases[] = {
+        {"all fit", {70, 50, 60, 40}, 324, 4},
+        {"a point short", {70, 50, 60, 40}, 323, 2},
+        {"the widest sets every column", {20, 20, 20, 90}, 300, 2},
+        {"halves again", {150, 10, 10, 10}, 200, 1},
+        {"an odd count rounds up", {70, 70, 70}, 200, 2},
+        {"one", {500}, 100, 1},
+        {"none", {}, 100, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickerSurfaceControls::tileColumns(c.titles, c.room), c.columns) << c.name;
+}
+
 } // namespace
 } // namespace vorlenk

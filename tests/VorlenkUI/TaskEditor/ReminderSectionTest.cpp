@@ -26,6 +26,14 @@ public:
         put(reminder("r0", "ed", at(2024, 6, 1, 18), QStringLiteral("first")));
         put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 6, 5}; }));
+        // Around the clock's now: an hour ago, now, in a moment, sent two hours ago, in an hour.
+        const QDateTime now = clock->now();
+        put(with("rm", [](TaskItem& t) { t.isInInbox = true; }));
+        put(reminder("p1", "rm", now.addSecs(-3600), std::nullopt));
+        put(reminder("p2", "rm", now, std::nullopt));
+        put(reminder("p3", "rm", now.addMSecs(200), std::nullopt));
+        put(reminder("p4", "rm", now.addSecs(-7200), std::nullopt, true));
+        put(reminder("p5", "rm", now.addSecs(3600), std::nullopt));
     }
 
     static QStringList ids(const ReminderSection& section) {
@@ -49,6 +57,39 @@ TEST_F(ReminderSectionTest, RowsInTimeOrderTiesByIdentifier) {
     EXPECT_EQ(section.data(section.index(0), ReminderSection::StateLabelRole).toString(), "Pending");
     EXPECT_EQ(section.data(section.index(0), ReminderSection::IdentifierRole).toString(), "task-reminder-r0");
     EXPECT_EQ(section.data(section.index(1), ReminderSection::MessageRole).toString(), QString());
+}
+
+// A reminder whose moment has passed is no longer one to come, whether or not its delivery is on record
+// (notifications off, the program not running then); one due this instant still is. One whose moment
+// passes while the editor is open turns then.
+TEST_F(ReminderSectionTest, AReminderWhoseMomentHasPassedIsNotPending) {
+    const auto editor = editorOf("rm");
+    ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
+    const auto states = [&] {
+        QStringList found;
+        for (int row = 0; row < section.rowCount(); ++row) {
+            const QModelIndex at = section.index(row);
+            found << section.data(at, ReminderSection::IdRole).toString() + QLatin1Char(' ') +
+                         section.data(at, ReminderSection::StateLabelRole).toString() +
+                         (section.data(at, ReminderSection::PassedRole).toBool() ? " passed" : "");
+        }
+        return found;
+    };
+    EXPECT_EQ(states(),
+              (QStringList{"p4 Sent", "p1 Passed passed", "p2 Pending", "p3 Pending", "p5 Pending"}));
+
+    QStringList told;
+    QObject::connect(&section, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                         if (roles.contains(ReminderSection::PassedRole))
+                             for (int row = first.row(); row <= last.row(); ++row)
+                                 told << section.data(section.index(row), ReminderSection::IdRole).toString();
+                     });
+    clock->advance(60 * 1000);
+    ASSERT_TRUE(waitUntil([&] { return told.contains("p2") && told.contains("p3"); }));
+    EXPECT_EQ(states(), (QStringList{"p4 Sent", "p1 Passed passed", "p2 Passed passed", "p3 Passed passed",
+                                     "p5 Pending"}));
 }
 
 TEST_F(ReminderSectionTest, HeadingsAndTemplatesShowNoSection) {
