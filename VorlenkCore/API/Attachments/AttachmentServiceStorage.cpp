@@ -132,6 +132,29 @@ void AttachmentService::releaseHeldAttachments() const {
     }
 }
 
+void AttachmentService::removeFilesOfGoneRows() {
+    QHash<ID<Attachment>, Attachment> rows;
+    try {
+        database_->reader().read([&](Connection& db) {
+            for (Attachment& attachment : TableRows::fetchAll<Attachment>(db)) {
+                const ID<Attachment> id = attachment.id;
+                rows.insert(id, std::move(attachment));
+            }
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Files of gone attachments kept, could not read the rows: %s",
+                   error.what());
+        return;
+    }
+    if (rowsSeen_) {
+        for (auto seen = rowsSeen_->cbegin(); seen != rowsSeen_->cend(); ++seen) {
+            if (!rows.contains(seen.key()))
+                store_.removeWritten(seen.value());
+        }
+    }
+    rowsSeen_ = std::move(rows);
+}
+
 bool AttachmentService::isPinnedNow(const ID<Attachment>& id) const {
     try {
         return database_->reader().read([&](Connection& db) {
