@@ -132,8 +132,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     bool draining_ = false;
     std::stop_source lifetime_;
-    // The rows the last removeFilesOfGoneRows saw; none before its first call.
-    std::optional<QHash<ID<Attachment>, Attachment>> rowsSeen_;
+    // The file name of each row the last removeFilesOfGoneRows saw, by id; none before its first call.
+    std::optional<QHash<QString, QString>> rowsSeen_;
 };
 
 } // namespace vorlenk

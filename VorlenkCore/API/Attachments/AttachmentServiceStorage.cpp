@@ -133,13 +133,12 @@ void AttachmentService::releaseHeldAttachments() const {
 }
 
 void AttachmentService::removeFilesOfGoneRows() {
-    QHash<ID<Attachment>, Attachment> rows;
+    // Only what names the files: this runs after every sync.
+    QHash<QString, QString> rows;
     try {
         database_->reader().read([&](Connection& db) {
-            for (Attachment& attachment : TableRows::fetchAll<Attachment>(db)) {
-                const ID<Attachment> id = attachment.id;
-                rows.insert(id, std::move(attachment));
-            }
+            db.forEach(QStringLiteral(R"(SELECT "id", "filename" FROM "attachment")"), {},
+                       [&](const Row& row) { rows.insert(row.get<QString>(0), row.get<QString>(1)); });
         });
     } catch (const std::exception& error) {
         qCCritical(lcAttachments, "Files of gone attachments kept, could not read the rows: %s",
@@ -148,8 +147,12 @@ void AttachmentService::removeFilesOfGoneRows() {
     }
     if (rowsSeen_) {
         for (auto seen = rowsSeen_->cbegin(); seen != rowsSeen_->cend(); ++seen) {
-            if (!rows.contains(seen.key()))
-                store_.removeWritten(seen.value());
+            if (rows.contains(seen.key()))
+                continue;
+            Attachment gone;
+            gone.id = ID<Attachment>(seen.key());
+            gone.filename = seen.value();
+            store_.removeWritten(gone);
         }
     }
     rowsSeen_ = std::move(rows);
