@@ -100,8 +100,17 @@ QCoro::Task<> SyncCycle::followParent(QString parentId, QString childId, std::st
             const auto stored = SyncWriter::fetch<TaskItem>(db, parentId);
             if (!stored)
                 return marked;
-            if (server && stored->sync.syncState == SyncState::synced)
+            if (server && stored->sync.syncState == SyncState::synced) {
                 SyncWriter::replaceWithServer<TaskItem>(db, *server, at);
+            } else if (server && stored->sync.syncState == SyncState::updated) {
+                // A parent with changes of its own still waiting takes the server's row under them first,
+                // so that it follows its subtasks from the row it will be, not from an older one.
+                if (const auto mark = SyncWriter::markInflight<TaskItem>(db, parentId, at)) {
+                    SyncWriter::mergeWithServer<TaskItem>(db, parentId, *server, SyncState::updated,
+                                                          rowPolicy, at);
+                    SyncWriter::restoreInflight<TaskItem>(db, parentId, *mark);
+                }
+            }
             const Calendar calendar = rowPolicy.effectiveCalendar();
             const WriteContext context{db, at, DayDate::fromInstant(at, calendar), calendar};
             MutationWriter::propagateCompletionToParents({ID<TaskItem>(childId)}, context);

@@ -82,13 +82,22 @@ void AccountStore::setWorkspace(WorkspaceRecord record) {
         refreshTagShortcutLeader();
 }
 
+void AccountStore::setAttachments(AttachmentsStore* attachments) {
+    attachments_ = attachments;
+    if (attachments_)
+        attachments_->removeFilesOfGoneRows();
+}
+
 void AccountStore::setSyncStatus(SyncStatus status) {
     assignNotifying(this, syncStatus_, std::move(status), &AccountStore::syncStatusChanged);
     if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value)) {
         setLastSuccessfulSync(synced->at);
-        // What a Replace held back and the account turned out not to have goes once its data is in.
-        if (attachments_)
+        // What a Replace held back and the account turned out not to have goes once its data is in; the
+        // files of attachments the sync found gone go with their rows.
+        if (attachments_) {
             attachments_->releaseHeldAttachments();
+            attachments_->removeFilesOfGoneRows();
+        }
         prefetchAttachmentsAfterSync();
     }
 }

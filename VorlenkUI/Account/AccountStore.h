@@ -124,7 +124,8 @@ public:
     // The process's attachments store, held weakly: fetches ahead after each sync, vouches for the
     // attachment bytes on this computer when the workspace changes hands, and downloads the missing
     // files before a local copy is kept. Linked once by the composition root.
-    void setAttachments(AttachmentsStore* attachments) { attachments_ = attachments; }
+    // The rows there now are those whose files go once a sync finds them gone.
+    void setAttachments(AttachmentsStore* attachments);
     AttachmentsStore* attachments() const { return attachments_.data(); }
     // In an account workspace, online, with an attachments store: a prefetch pass, not waited for.
     void prefetchAttachmentsAfterSync();

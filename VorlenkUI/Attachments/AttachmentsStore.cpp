@@ -652,6 +652,12 @@ void AttachmentsStore::releaseHeldAttachments() const {
     service_->releaseHeldAttachments();
 }
 
+void AttachmentsStore::removeFilesOfGoneRows() const {
+    if (unavailableReason_)
+        return;
+    service_->removeFilesOfGoneRows();
+}
+
 QSet<ID<Attachment>> AttachmentsStore::idsWithBytes() const {
     return service_->idsWithBytes();
 }

@@ -159,6 +159,7 @@ public:
     QCoro::Task<> drainPending();
     void sweepOrphanedBytes() const;
     void releaseHeldAttachments() const;
+    void removeFilesOfGoneRows() const;
     QSet<ID<Attachment>> idsWithBytes() const;
 
     // The invokable faces of the views: each starts its operation and returns at once. An id the

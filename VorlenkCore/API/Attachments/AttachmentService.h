@@ -95,6 +95,10 @@ public:
     // Replace held that no attachment of the account took over go, with the files written for them.
     // Does nothing before then or when none is held. Never throws.
     void releaseHeldAttachments() const;
+    // The files written for every attachment row there at the last call that is gone now (a pull that
+    // found it deleted on the server, its task or project gone with it), removed as removeWritten does.
+    // The first call only notes the rows. Called on one thread; never throws.
+    void removeFilesOfGoneRows();
 
 private:
     AttachmentService(std::shared_ptr<AppDatabase> database, AttachmentByteStore store,
@@ -128,6 +132,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     bool draining_ = false;
     std::stop_source lifetime_;
+    // The file name of each row the last removeFilesOfGoneRows saw, by id; none before its first call.
+    std::optional<QHash<QString, QString>> rowsSeen_;
 };
 
 } // namespace vorlenk

@@ -132,6 +132,32 @@ void AttachmentService::releaseHeldAttachments() const {
     }
 }
 
+void AttachmentService::removeFilesOfGoneRows() {
+    // Only what names the files: this runs after every sync.
+    QHash<QString, QString> rows;
+    try {
+        database_->reader().read([&](Connection& db) {
+            db.forEach(QStringLiteral(R"(SELECT "id", "filename" FROM "attachment")"), {},
+                       [&](const Row& row) { rows.insert(row.get<QString>(0), row.get<QString>(1)); });
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Files of gone attachments kept, could not read the rows: %s",
+                   error.what());
+        return;
+    }
+    if (rowsSeen_) {
+        for (auto seen = rowsSeen_->cbegin(); seen != rowsSeen_->cend(); ++seen) {
+            if (rows.contains(seen.key()))
+                continue;
+            Attachment gone;
+            gone.id = ID<Attachment>(seen.key());
+            gone.filename = seen.value();
+            store_.removeWritten(gone);
+        }
+    }
+    rowsSeen_ = std::move(rows);
+}
+
 bool AttachmentService::isPinnedNow(const ID<Attachment>& id) const {
     try {
         return database_->reader().read([&](Connection& db) {

@@ -150,6 +150,34 @@ void writeWhole(const QString& destination, const QByteArray& data) {
     }
 }
 
+// Deletes an attachment's folder with the files in it, which are what this store writes there; a link, a
+// folder inside or anything else was not made here, stays, and keeps the folder. Whether it went.
+bool removeFilesAndFolder(const OwnFolder& root, const QString& name) {
+    try {
+        const std::optional<OwnFolder> folder = root.openFolder(name);
+        if (!folder) {
+            return false;
+        }
+        for (const OwnFolder::Entry& file : folder->list()) {
+            if (file.kind == OwnFolder::Kind::file) {
+                folder->remove(file.name);
+            }
+        }
+    } catch (const SharedFileError& error) {
+        qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::unlinkat(root.descriptor(), encoded.constData(), AT_REMOVEDIR) == 0) {
+        return true;
+    }
+    if (errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) {
+        qCWarning(lcAttachments).noquote()
+            << "could not remove an attachment folder:" << QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return false;
+}
+
 } // namespace
 
 AttachmentByteStore::AttachmentByteStore(QString root) : root_(std::move(root)) {}
@@ -324,14 +352,15 @@ std::optional<bool> AttachmentByteStore::isExcludedFromBackup(const ID<Attachmen
 }
 
 void AttachmentByteStore::remove(const ID<Attachment>& id) const {
-    const QString folder = directory(id);
-    if (!isFolderName(id) || !exists(folder)) {
+    if (!isFolderName(id)) {
         return;
     }
-    std::error_code error;
-    std::filesystem::remove_all(fsPath(folder), error);
-    if (error) {
-        qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << errorText(error);
+    try {
+        if (const std::optional<OwnFolder> root = OwnFolder::open(root_)) {
+            removeFilesAndFolder(*root, id.rawValue);
+        }
+    } catch (const SharedFileError& error) {
+        qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
     }
 }
 
@@ -384,22 +413,22 @@ void AttachmentByteStore::evictCache(const Attachment& attachment) const {
 }
 
 qsizetype AttachmentByteStore::sweepOrphans(const QSet<ID<Attachment>>& liveIds) const {
-    const auto names = listFolder(root_);
-    if (!names) {
-        return 0;
-    }
     qsizetype swept = 0;
-    for (const QString& name : *names) {
-        if (liveIds.contains(ID<Attachment>(name))) {
-            continue;
+    try {
+        const std::optional<OwnFolder> root = OwnFolder::open(root_);
+        if (!root) {
+            return 0;
         }
-        std::error_code error;
-        std::filesystem::remove_all(fsPath(QDir(root_).filePath(name)), error);
-        if (error) {
-            qCWarning(lcAttachments).noquote() << "could not sweep" << name << ":" << errorText(error);
-        } else {
-            ++swept;
+        for (const OwnFolder::Entry& entry : root->list()) {
+            if (entry.kind != OwnFolder::Kind::folder || liveIds.contains(ID<Attachment>(entry.name))) {
+                continue;
+            }
+            if (removeFilesAndFolder(*root, entry.name)) {
+                ++swept;
+            }
         }
+    } catch (const SharedFileError& error) {
+        qCWarning(lcAttachments).noquote() << "could not sweep attachment bytes:" << error.reason();
     }
     if (swept > 0) {
         qCInfo(lcAttachments).noquote() << "swept" << swept << "orphaned attachment directories";

@@ -74,6 +74,7 @@ public:
     // Absent when the folder does not exist or the flag cannot be read.
     std::optional<bool> isExcludedFromBackup(const ID<Attachment>& id) const;
 
+    // Deletes the attachment's folder with its files, opened as our own as sweepOrphans does.
     void remove(const ID<Attachment>& id) const;
     // Deletes only what this store writes for the attachment: its original under its stored name and its
     // thumbnails, then its folder once that is empty. The folder is opened as our own, so a link in its
@@ -81,7 +82,9 @@ public:
     void removeWritten(const Attachment& attachment) const;
     // Drops the local original of an attachment the server has too; thumbnails stay.
     void evictCache(const Attachment& attachment) const;
-    // Removes every entry of the root not named by a live id; returns how many went.
+    // Removes the folder of every attachment that is not live, with the files in it; returns how many
+    // folders went. Opened as our own: a link is never followed, and entries this store does not make (a
+    // link, a file beside the folders, a folder inside one) stay, and with them their folder.
     qsizetype sweepOrphans(const QSet<ID<Attachment>>& liveIds) const;
     void setExcludedFromBackup(bool excluded, const ID<Attachment>& id) const;
 

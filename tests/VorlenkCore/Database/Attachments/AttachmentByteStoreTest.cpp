@@ -236,11 +236,60 @@ TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
 
     store.store("b", "orphan", QStringLiteral("c.txt"), false);
     writeFile(QDir(store.root()).filePath(QStringLiteral("stray")), "s");
-    EXPECT_EQ(store.sweepOrphans({"local", "orphan"}), 1);
     EXPECT_EQ(store.sweepOrphans({"local", "orphan"}), 0);
-    EXPECT_EQ(store.sweepOrphans({}), 2);
-    EXPECT_TRUE(QDir(store.root()).isEmpty());
+    EXPECT_EQ(store.sweepOrphans({"local"}), 1);
+    EXPECT_EQ(store.sweepOrphans({}), 1);
+    // A file beside the folders is no attachment's: the sweep leaves it.
+    EXPECT_EQ(QDir(store.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stray"});
     EXPECT_EQ(AttachmentByteStore(dir.file(QStringLiteral("none"))).sweepOrphans({}), 0);
+}
+
+// The sweep and a removal delete the files an attachment's folder holds and then the folder, and nothing
+// this store does not write: a link in a folder's place or in a file's is never followed nor deleted, a
+// folder inside stays with what it holds, and so does the attachment folder around them.
+TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
+    using Planted = test::PlantedEntries;
+    const struct {
+        const char* what;
+        void (*clear)(const AttachmentByteStore&);
+    } ways[] = {
+        {"sweep", [](const AttachmentByteStore& store) { store.sweepOrphans({}); }},
+        {"remove",
+         [](const AttachmentByteStore& store) {
+             for (const char* id : {"gone", "linked", "nested", "beside"})
+                 store.remove(ID<Attachment>(id));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        test::TempDir dir;
+        const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+        const QString elsewhere = dir.file(QStringLiteral("documents"));
+        for (const char* id : {"gone", "linked", "nested"}) {
+            store.store("bytes", ID<Attachment>(id), QStringLiteral("a.txt"), false);
+            store.storeThumbnail("png", ID<Attachment>(id), AttachmentThumbnailSize::small);
+        }
+        const QString papers = Planted::plantFolderLink(store.directory("beside"), elsewhere);
+        const auto papersBefore = Planted::everythingIn(papers);
+        ASSERT_NO_FATAL_FAILURE(Planted::plant(Planted::Kind::symlinkToUserFile,
+                                               QDir(store.directory("linked")).filePath("thesis.txt"),
+                                               elsewhere));
+        const QString nested = QDir(store.directory("nested")).filePath(QStringLiteral("kept"));
+        ASSERT_TRUE(QDir().mkpath(nested));
+        writeFile(QDir(nested).filePath(QStringLiteral("mine.txt")), "mine");
+
+        way.clear(store);
+
+        EXPECT_FALSE(QFileInfo::exists(store.directory("gone")));
+        EXPECT_EQ(Planted::everythingIn(papers), papersBefore);
+        EXPECT_TRUE(QFileInfo(store.directory("beside")).isSymLink());
+        EXPECT_EQ(Planted::userFileNow(elsewhere), Planted::userBytes());
+        EXPECT_EQ(
+            QDir(store.directory("linked")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"thesis.txt"});
+        EXPECT_EQ(filesIn(store.directory("nested")), QStringList{});
+        EXPECT_EQ(readAll(QDir(nested).filePath(QStringLiteral("mine.txt"))), "mine");
+    }
 }
 
 TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {

@@ -455,6 +455,55 @@ TEST_F(FieldMergeTest, ASubtaskReopenedByAMergeReopensItsMirroringParent) {
     }
 }
 
+// As above, but `b` had renamed the parent just before, while the server was briefly away: the rename
+// still waits out its retry when the reopened subtask makes the parent follow. The parent first takes the
+// completion `a` gave it under its own rename, and then reopens with its subtask, on both computers.
+TEST_F(FieldMergeTest, AParentWithItsOwnWaitingChangeTakesTheServersRowBeforeItFollowsItsSubtask) {
+    TaskItem parentDraft;
+    parentDraft.title = QStringLiteral("Tax return");
+    parentDraft.isAnytime = true;
+    const QString parent = add(a, parentDraft);
+    TaskItem filedDraft;
+    filedDraft.title = QStringLiteral("File the forms");
+    filedDraft.parentId = ID<TaskItem>(parent);
+    const QString filed = add(a, filedDraft);
+    ASSERT_EQ(syncNow(a), (PushComplete{2, 0}));
+    ASSERT_TRUE(syncNow(b));
+
+    clock->advance(10'000);
+    change<TaskItem>(b, parent, [](TaskItem& task) { task.title = QStringLiteral("Tax return 2026"); });
+    server.addFault("PUT", QStringLiteral("tasks/") + parent, test::TestServer::Fault::status(503));
+    ASSERT_EQ(syncNow(b), (PushComplete{0, 1}));
+    clock->advance(500);
+    mutate(a, [&](const WriteContext& context) {
+        MutationWriter::setCompleted({ID<TaskItem>(filed)}, true, context);
+    });
+    ASSERT_TRUE(stored<TaskItem>(a, parent)->model.isCompleted) << "the parent mirrors its subtasks";
+    ASSERT_EQ(syncNow(a), (PushComplete{2, 0}));
+    clock->advance(500);
+    mutate(b, [&](const WriteContext& context) {
+        MutationWriter::setCompletion({ID<TaskItem>(filed)}, 0.5, context);
+    });
+    ASSERT_TRUE(syncNow(b));
+    ASSERT_EQ(stored<TaskItem>(b, parent)->sync.syncState, SyncState::updated) << "the rename still waits";
+    clock->advance(qint64(SyncPolicy().backoffDelay(SyncPolicy().maxFailures) * 1000) + 1000);
+    ASSERT_TRUE(syncNow(b));
+    ASSERT_TRUE(syncNow(a));
+
+    EXPECT_FALSE(onServerTask(filed).value(QStringLiteral("isCompleted")).toBool());
+    EXPECT_FALSE(onServerTask(parent).value(QStringLiteral("isCompleted")).toBool());
+    EXPECT_EQ(onServerTask(parent).value(QStringLiteral("title")).toString(),
+              QStringLiteral("Tax return 2026"));
+    for (const Device* computer : {&a, &b}) {
+        SCOPED_TRACE(computer == &a ? "a" : "b");
+        EXPECT_FALSE(stored<TaskItem>(*computer, filed)->model.isCompleted);
+        EXPECT_FALSE(stored<TaskItem>(*computer, parent)->model.isCompleted);
+        EXPECT_EQ(stored<TaskItem>(*computer, parent)->model.title, QStringLiteral("Tax return 2026"));
+        for (const QString& id : {parent, filed})
+            EXPECT_EQ(stored<TaskItem>(*computer, id)->sync.syncState, SyncState::synced);
+    }
+}
+
 // Signed out on `a` with a local copy, `a` renames a task that `b` completes meanwhile; signing in again
 // with Merge sends the rename without taking the completion back.
 TEST_F(FieldMergeTest, ARenameSentAfterAMergingSignInKeepsTheCompletionMadeElsewhere) {

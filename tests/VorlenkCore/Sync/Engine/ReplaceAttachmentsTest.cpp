@@ -122,4 +122,42 @@ TEST_F(ReplaceAttachmentsTest, ReplaceKeepsTheFilesOfTheAccountsAttachmentsAndOn
     EXPECT_EQ(attachmentsOfA(), rows);
 }
 
+// `a` attached a file that `b` pulled and opened; then `a` deleted the attachment. The sync that takes
+// `b`'s row away takes the file `b` downloaded with it, and leaves what the program did not write there.
+TEST_F(ReplaceAttachmentsTest, TheFileOfAnAttachmentAPullFindsGoneGoesWithItsRow) {
+    const QString invoice = addTask(a, QStringLiteral("Pay the invoice"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    const Attachment sent = attachTo(invoice, QStringLiteral("invoice-2027.txt"), "Invoice 2027-014");
+    const std::shared_ptr<AttachmentService> onB =
+        AttachmentService::make(b.database, AttachmentByteStore{dir.file(QStringLiteral("b-attachments"))},
+                                std::make_shared<ClientAttachmentAPI>(client), clock);
+    ASSERT_TRUE(syncNow(b));
+    const auto rowsOfB = [&] {
+        return b.database->reader().read([](Connection& db) { return AttachmentQueries::fetchAll(db); });
+    };
+    ASSERT_EQ(rowsOfB().size(), 1u);
+    const Attachment pulled = rowsOfB().front();
+    const QUrl opened = test::runTask(onB->fileURL(pulled, false, {}));
+    EXPECT_EQ(contents(opened.toLocalFile()), QByteArray("Invoice 2027-014"));
+    const QString folder = onB->store().directory(pulled.id);
+    QFile own(QDir(folder).filePath(QStringLiteral("my-notes.txt")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+    // As the account store does when it starts and after every sync.
+    onB->removeFilesOfGoneRows();
+
+    test::runTask(onA->remove(sent.id, {}));
+    ASSERT_TRUE(server.attachments().empty());
+    clock->advance(60'000);
+    ASSERT_TRUE(syncNow(b));
+    ASSERT_TRUE(rowsOfB().empty());
+    onB->removeFilesOfGoneRows();
+
+    EXPECT_FALSE(QFileInfo::exists(opened.toLocalFile()));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("my-notes.txt")});
+    onB->stop();
+}
+
 } // namespace vorlenk
