@@ -29,6 +29,9 @@ QVariantMap link(const char* id, QString title, const char* target) {
 } // namespace
 
 SignInModel::SignInModel(AccountStore& account, QObject* parent) : QObject(parent), account_(&account) {
+    // Signing in again after the session expired is to the same account: its address is typed already.
+    if (account.needsSignIn())
+        email_ = account.email().value_or(QString());
     connect(&account, &AccountStore::isBusyChanged, this, &SignInModel::changed);
     countdown_.setInterval(1000);
     connect(&countdown_, &QTimer::timeout, this, [this] {
@@ -243,6 +246,16 @@ QVariantList SignInModel::fieldEntries() const {
         return {codeField()};
     }
     return {};
+}
+
+int SignInModel::firstFieldToType() const {
+    const QVariantList fields = fieldEntries();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (property(fields[i].toMap().value(QStringLiteral("property")).toString().toUtf8())
+                .toString()
+                .isEmpty())
+            return int(i);
+    return 0;
 }
 
 QVariantList SignInModel::linkEntries() const {

@@ -96,6 +96,8 @@ public:
     // The fields of the step, in order: id ("signin-email", …), placeholder, secure, and which property
     // it edits.
     QVariantList fieldEntries() const;
+    // Which of the fields takes the keys as the step opens: the first one still empty, else the first.
+    Q_INVOKABLE int firstFieldToType() const;
     // The links under the fields: id, title and what they do ("forgotPassword", "createAccount",
     // "signIn" or "resend").
     QVariantList linkEntries() const;

@@ -27,12 +27,10 @@ Popup {
     anchors.centerIn: Overlay.overlay
     Component.onCompleted: open()
 
-    // The first field of the step takes the keys: the code in the steps that ask for one, else the e-mail.
+    // The field the model names takes the keys: the code in the steps that ask for one, else the e-mail,
+    // or the password when the address is there already.
     function focusFirstField() {
-        const fields = sheet.model.fields
-        if (fields.length === 0)
-            return
-        const first = fieldRepeater.itemAt(0)
+        const first = fieldRepeater.itemAt(sheet.model.firstFieldToType())
         if (first)
             first.forceActiveFocus()
     }

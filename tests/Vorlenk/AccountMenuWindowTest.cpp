@@ -767,7 +767,13 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
     WindowDriver::click(view(), footerSignIn);
     QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
     ASSERT_NE(submit, nullptr);
-    type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
+    // The sheet is for the same account: its address is there and the keys are in the password.
+    QQuickItem* email = WindowDriver::waitFor(view(), QStringLiteral("signin-email"));
+    ASSERT_NE(email, nullptr);
+    EXPECT_EQ(email->property("text").toString(), QStringLiteral("alice@example.test"));
+    QQuickItem* password = WindowDriver::waitFor(view(), QStringLiteral("signin-password"));
+    ASSERT_NE(password, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return password->hasActiveFocus(); }));
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
     ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
     WindowDriver::click(view(), submit);
