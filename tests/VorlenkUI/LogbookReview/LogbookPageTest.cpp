@@ -3,6 +3,8 @@
 #include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
+#include "support/Eventually.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -206,7 +208,7 @@ TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
     const qint64 version = store.snapshotVersion();
     page.deleteSelection();
     logbook.requestDelete();
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version);
 }
 
@@ -264,7 +266,7 @@ TEST_F(LogbookPageTest, TheSidebarCountsOnlyWhileTheLogbookIsShown) {
     const QString before = allTime();
     navigation.show(AppView::lists);
     published([&] { actions.perform(Mutation::TrashTasks{{ID<TaskItem>("ta")}}, QStringLiteral("Trash")); });
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(allTime(), before);
     navigation.show(AppView::logbook);
     const QString caughtUp = allTime();
