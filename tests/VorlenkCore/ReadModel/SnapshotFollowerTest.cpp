@@ -596,6 +596,45 @@ TEST_P(FollowerSteps, AWholeReadGivesEveryConnectionItsCacheBack) {
         });
 }
 
+// While a whole read runs its connections keep few pages: on a workspace file of some megabytes, far
+// more than the connections' own cache would hold, each connection the read ran on holds no more than the
+// small cache's worth of pages when it ends (a cache keeps what it took until it is made smaller, so the
+// most it held during the read is what is left).
+TEST_P(FollowerSteps, AWholeReadKeepsFewPagesOnItsConnectionsWhileItRuns) {
+    database->writer().write([](Connection& db) {
+        for (int i = 0; i < 3000; ++i) {
+            TaskItem t = ranked(QStringLiteral("long-%1").arg(i), i);
+            t.notes = QString(800, QChar(u'a' + i % 26));
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+        }
+    });
+    const auto pagesHeld = [](Connection& db) {
+        int current = 0;
+        int highest = 0;
+        sqlite3_db_status(db.handle(), SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+        return current;
+    };
+    // Room for the small cache's pages and their headers; the connections' own cache is 2 MB.
+    constexpr int bound = 256 * 1024;
+    int callers = 0;
+    database->reader().read([&](Connection& db) {
+        db.execute(QStringLiteral("PRAGMA cache_size = -2000"));
+        follower.next(db, nullptr);
+        callers = pagesHeld(db);
+    });
+    EXPECT_LT(callers, bound);
+    database->pool()->readTogether(int(SnapshotFollower::maximumReadParts),
+                                   [&](std::span<Connection* const> connections) {
+                                       for (Connection* db : connections)
+                                           EXPECT_LT(pagesHeld(*db), bound);
+                                   });
+    // The same read with the connection's own cache holds the file's pages: the bound tells them apart.
+    database->reader().read([&](Connection& db) {
+        db.fetchValue(QStringLiteral(R"(SELECT SUM(LENGTH("notes")) FROM "task")"));
+        EXPECT_GT(pagesHeld(db), bound);
+    });
+}
+
 // The follower's list of tables is the one a full read reads, and the caller's read answers for all of
 // them also when the read ran on other connections: commits to any of them must reach the follower.
 TEST_P(FollowerSteps, KnowsEveryTableAFullReadReads) {
