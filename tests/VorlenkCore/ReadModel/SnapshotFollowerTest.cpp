@@ -596,42 +596,55 @@ TEST_P(FollowerSteps, AWholeReadGivesEveryConnectionItsCacheBack) {
         });
 }
 
-// While a whole read runs its connections keep few pages: on a workspace file of some megabytes, far
-// more than the connections' own cache would hold, each connection the read ran on holds no more than the
-// small cache's worth of pages when it ends (a cache keeps what it took until it is made smaller, so the
-// most it held during the read is what is left).
-TEST_P(FollowerSteps, AWholeReadKeepsFewPagesOnItsConnectionsWhileItRuns) {
+// While a whole read runs on one connection it keeps few pages there: on a workspace file of some
+// megabytes, far more than the connection's own cache would hold, the connection holds no more than the
+// small cache's worth of pages at any point of the read. Watched from inside the read, every few hundred
+// steps of its statements, as the read lets go of its pages when it ends. (A read in parts sets the same
+// size on each of its connections, which the pool hands out for the read alone.)
+TEST_F(SnapshotFollowerTest, AWholeReadKeepsFewPagesOnItsConnectionWhileItRuns) {
+    seed();
     database->writer().write([](Connection& db) {
         for (int i = 0; i < 3000; ++i) {
             TaskItem t = ranked(QStringLiteral("long-%1").arg(i), i);
-            t.notes = QString(800, QChar(u'a' + i % 26));
+            t.title = QString(800, QChar(u'a' + i % 26));
             TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
         }
     });
-    const auto pagesHeld = [](Connection& db) {
-        int current = 0;
-        int highest = 0;
-        sqlite3_db_status(db.handle(), SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
-        return current;
+    // The most page cache the connection held while watched.
+    struct Watch {
+        sqlite3* handle = nullptr;
+        int most = 0;
     };
-    // Room for the small cache's pages and their headers; the connections' own cache is 2 MB.
+    const auto watched = [](Connection& db, const std::function<void()>& read) {
+        Watch watch{db.handle(), 0};
+        sqlite3_progress_handler(
+            db.handle(), 200,
+            [](void* context) {
+                auto* w = static_cast<Watch*>(context);
+                int current = 0;
+                int highest = 0;
+                sqlite3_db_status(w->handle, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+                w->most = std::max(w->most, current);
+                return 0;
+            },
+            &watch);
+        read();
+        sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
+        return watch.most;
+    };
+    // Room for the small cache's pages and their headers; the connection's own cache is 2 MB.
     constexpr int bound = 256 * 1024;
-    int callers = 0;
+    SnapshotFollower follower;
     database->reader().read([&](Connection& db) {
         db.execute(QStringLiteral("PRAGMA cache_size = -2000"));
-        follower.next(db, nullptr);
-        callers = pagesHeld(db);
-    });
-    EXPECT_LT(callers, bound);
-    database->pool()->readTogether(int(SnapshotFollower::maximumReadParts),
-                                   [&](std::span<Connection* const> connections) {
-                                       for (Connection* db : connections)
-                                           EXPECT_LT(pagesHeld(*db), bound);
-                                   });
-    // The same read with the connection's own cache holds the file's pages: the bound tells them apart.
-    database->reader().read([&](Connection& db) {
-        db.fetchValue(QStringLiteral(R"(SELECT SUM(LENGTH("notes")) FROM "task")"));
-        EXPECT_GT(pagesHeld(db), bound);
+        const int most = watched(db, [&] { follower.next(db, nullptr); });
+        EXPECT_GT(most, 0) << "the read was watched";
+        EXPECT_LT(most, bound);
+        // A read of the same rows with the connection's own cache holds far more: the bound tells them
+        // apart.
+        EXPECT_GT(
+            watched(db, [&] { db.fetchValue(QStringLiteral(R"(SELECT SUM(LENGTH("title")) FROM "task")")); }),
+            bound);
     });
 }
 
