@@ -6,9 +6,6 @@
 #include "support/Eventually.h"
 #include "support/StoreCaughtUp.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace vorlenk::test {
 namespace {
 
@@ -298,10 +295,7 @@ TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHi
     ASSERT_GT(all, 150);
     EXPECT_EQ(page.rows().count(), 80);
     // The rest comes once the event loop has nothing left to do for that frame and waits.
-    QEventLoop frame;
-    QTimer::singleShot(20, &frame, &QEventLoop::quit);
-    frame.exec();
-    EXPECT_EQ(page.rows().count(), all);
+    EXPECT_EVENTUALLY_EQ(page.rows().count(), all);
 
     // Off screen it leaves its lines as they were and catches up when shown, in full at once.
     page.setShown(false);
