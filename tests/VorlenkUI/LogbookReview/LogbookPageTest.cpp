@@ -6,6 +6,9 @@
 #include "support/Eventually.h"
 #include "support/StoreCaughtUp.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace vorlenk::test {
 namespace {
 
@@ -294,8 +297,18 @@ TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHi
     const int all = int(logbook.items().size());
     ASSERT_GT(all, 150);
     EXPECT_EQ(page.rows().count(), 80);
-    // The rest comes once the event loop has nothing left to do for that frame and waits.
-    EXPECT_EVENTUALLY_EQ(page.rows().count(), all);
+    // The rest comes once the event loop has nothing left to do for that frame and waits: a loop that
+    // waits between its looks at the lines, as the application's does, runs until they are all there.
+    QEventLoop idle;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &idle, [&] {
+        if (page.rows().count() == all)
+            idle.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(120000, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(page.rows().count(), all);
 
     // Off screen it leaves its lines as they were and catches up when shown, in full at once.
     page.setShown(false);
