@@ -33,19 +33,17 @@ namespace vorlenk {
 
 class DesktopMemoryMonitor;
 
-// The interface stores of the process, made once from the services and shared by every main window: the
-// window's navigation (restored from the saved state) with its back and forward history, the keyboard
-// scheme, the command layer over the navigation, the window's quick find, the Logbook and Review pages'
-// stores, the network-path store, the window's undo manager and, when the services bring the sync
-// engine, the account store, told of every change of reachability.
-// The history records one visit per burst of navigation changes and drops the places of projects, tags
-// and collections once the workspace no longer holds them.
-// It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (appearance) join here as they arrive. The attachments store is made here too, and handed to
-// the account store. The Tags page's store and the
-// tag shortcut store (with its leader of the workspace's server environment), the Forecast page's store
-// and the process's calendar store are made here too. Main
-// thread only.
+// The interface stores of the process, made once from the services; the desktop gives them to its one
+// main window, and a further window takes a navigation of its own beside them (WindowStores). Here are:
+// - the navigation, restored from the saved state, and its Back and Forward history, which records one
+//   visit per burst of navigation changes and drops the places of projects, tags and collections once the
+//   workspace no longer holds them (a page whose subject went returns to where the user came from);
+// - the command layer over the navigation, with the undo manager the mutation handler records into;
+// - the keyboard scheme, quick find, and the Logbook, Review, Tags and Forecast pages' stores;
+// - the network path, the calendar store, the tag shortcut store and, when the services bring what they
+//   need, the attachments store and the account store, which is told each change of reachability.
+// Every opened link and every request to show a place enters the interface here. The appearance and the
+// other preferences are not here: the application environment keeps them. Main thread only.
 class AppStores : public QObject {
     Q_OBJECT
 

@@ -20,9 +20,8 @@ struct TaskListPatch {
     // At most this many changed task rows are followed; beyond, the lines are built afresh.
     static constexpr std::size_t changeLimit = 400;
 
-    // What a list's lines were built from: the items, how many lines each gave, the store's indexes and
-    // the window's state then.
-    // The window's inputs it holds are the context's, taken whole.
+    // What a list's lines were built from: the items, how many lines each gave, the store's indexes, and
+    // the window's inputs then, the context's taken whole.
     struct Basis : TaskListLineInputs {
         std::vector<AgendaSectionItem> items{};
         std::vector<qsizetype> lineCounts{};
@@ -47,10 +46,6 @@ struct TaskListPatch {
                         const TaskListEntries::Context& context);
     };
 
-    // The lines for `items` under `context` as the next lines of a list that holds `lines`, built from
-    // `basis`: each line the list keeps named by its place there, with content only where it is made
-    // again. `counts` gets the number of lines of each item. None when the lines must be built afresh:
-    // the window's look, the day, other tables than the tasks' or too many tasks changed.
     // The lines to give new content when the store holds the basis's snapshot and the list shows the
     // basis's items, and only the window's state of some tasks changed (which are selected, open or
     // closing): the lines of those tasks, looked up by their ids instead of a walk of every line. None
@@ -65,6 +60,10 @@ struct TaskListPatch {
         std::vector<TaskListRows::Change> changes{};
         std::vector<TaskListRows::Next> next{};
     };
+    // The lines for `items` under `context` as the next lines of a list that holds `lines`, built from
+    // `basis`: each line the list keeps named by its place there, with content only where it is made
+    // again. `counts` gets the number of lines of each item. None when the lines must be built afresh:
+    // the window's look, the day, other tables than the tasks', a series template or too many tasks changed.
     static std::optional<Followed> follow(const Basis& basis, const TaskListLines& lines,
                                           const std::vector<AgendaSectionItem>& items,
                                           const TaskListEntries::Context& context,

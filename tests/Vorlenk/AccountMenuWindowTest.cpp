@@ -11,6 +11,7 @@
 #include "VorlenkUI/Design/Icons/BrandWordmark.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/Eventually.h"
 #include "support/FrameFit.h"
 #include "support/OpenedLinks.h"
 #include "support/RunTask.h"
@@ -28,6 +29,21 @@
 
 namespace vorlenk::test {
 namespace {
+
+// The account's question once it is open and takes the keys: its text holds the focus, where Return
+// answers with the default button. None when it did not come.
+QQuickItem* questionTakingKeys(QQuickWindow* window) {
+    QObject* dialog = nullptr;
+    QQuickItem* text = nullptr;
+    waitUntil([&] {
+        dialog = window->findChild<QObject*>(QStringLiteral("accountDialog"));
+        text = dialog && dialog->property("opened").toBool()
+                   ? qvariant_cast<QQuickItem*>(dialog->property("contentItem"))
+                   : nullptr;
+        return text && text->hasActiveFocus();
+    });
+    return text && text->hasActiveFocus() ? text : nullptr;
+}
 
 // The real main window on the offscreen platform over the fixture workspace, with the account store over
 // an engine that has no account: the account menu at the foot of the sidebar, opened and driven by
@@ -176,7 +192,8 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     // The question shows as the window's dialog; keeping a local copy leaves a local workspace with the rows.
     QQuickItem* keep = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
     ASSERT_NE(keep, nullptr);
-    settle(200);
+    ASSERT_NE(questionTakingKeys(view()), nullptr);
+    WindowDriver::waitAtRest(keep);
     screen(QStringLiteral("detach-question"));
     WindowDriver::click(view(), keep);
     ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
@@ -215,7 +232,7 @@ TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWi
     QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
     ASSERT_NE(remove, nullptr);
     ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
-    settle(200);
+    WindowDriver::waitAtRest(remove);
     WindowDriver::click(view(), remove);
     ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
 
@@ -253,7 +270,7 @@ TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
     QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
     ASSERT_TRUE(keep && remove);
     ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
-    settle(200);
+    ASSERT_NE(questionTakingKeys(view()), nullptr);
     EXPECT_TRUE(keep->property("highlighted").toBool());
     EXPECT_FALSE(remove->property("highlighted").toBool());
     EXPECT_FALSE(remove->hasActiveFocus());
@@ -608,7 +625,8 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
     ASSERT_NE(merge, nullptr);
     ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     EXPECT_FALSE(stores->account()->isSignInPresented());
-    settle(300);
+    ASSERT_NE(questionTakingKeys(view()), nullptr);
+    WindowDriver::waitAtRest(merge);
     screen(QStringLiteral("attach-question"));
     // Merge is the default; Replace, which deletes the rows, is neither drawn as one nor focused.
     QQuickItem* replace = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
@@ -662,8 +680,11 @@ TEST_F(SignInWindowTest,
     // Sync Now, as the account menu runs it.
     stores->account()->startSyncNow();
     ASSERT_TRUE(waitUntil([&] { return stores->account()->syncStatus().isSyncing(); }));
-    settle(200);
-    EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("arrow.triangle.2.circlepath"));
+    EXPECT_EVENTUALLY_EQ(glyph->property("name").toString(), QStringLiteral("arrow.triangle.2.circlepath"));
+    // Standing still: frames pass while it syncs and the glyph does not turn.
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(WindowDriver::nextFrame(view()));
+    ASSERT_TRUE(stores->account()->syncStatus().isSyncing());
     EXPECT_EQ(glyph->rotation(), 0.0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(glyph)->text(QAccessible::Name),
               QStringLiteral("Syncing…"));
@@ -700,8 +721,11 @@ TEST_F(SignInWindowTest,
     EXPECT_GT(frame.width(), 300);
     screen(QStringLiteral("update-required"));
 
-    // The engine stops until the program is updated: Sync Now offers nothing more and the strip stays.
-    settle(300);
+    // The engine stops until the program is updated: Sync Now offers nothing more and the strip stays,
+    // after the run that met the refusal has ended and what it posted has been delivered.
+    ASSERT_TRUE(waitUntil([&] { return !accountEngine->isRunning(); }));
+    ASSERT_TRUE(postedEventsRun());
+    EXPECT_TRUE(std::holds_alternative<SyncStatus::ClientOutdated>(stores->account()->syncStatus().value));
     EXPECT_TRUE(banner->isVisible());
 }
 
@@ -755,7 +779,7 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
     EXPECT_FALSE(WindowDriver::find(view()->contentItem(), QStringLiteral("sync-now"))->isVisible());
     screen(QStringLiteral("expired-popover"));
     WindowDriver::key(view(), Qt::Key_Escape);
-    settle(200);
+    ASSERT_TRUE(waitUntil([&] { return !popoverSignIn->isVisible(); }));
     ASSERT_TRUE(window->model().accountMenu()->trigger(QStringLiteral("account-menu-sign-in")));
     EXPECT_TRUE(account.isSignInPresented());
     account.setSignInPresented(false);
@@ -793,8 +817,7 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
     }));
-    settle(300);
-    EXPECT_FALSE(footerSignIn->isVisible());
+    EXPECT_EVENTUALLY_EQ(footerSignIn->isVisible(), false);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
+#include "support/Eventually.h"
 #include "support/WindowDriver.h"
 
 #include <QFile>
@@ -216,13 +217,13 @@ TEST_F(AttachmentStripWindowTest, ATileOpensItsFileOncePerClickOrDoubleClick) {
     const QPoint centre = WindowDriver::centre(square).toPoint();
     QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre);
     ASSERT_TRUE(waitUntil([&] { return previews >= 1; }));
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(previews, 1);
     // Apart from the double-click, the next click opens it again.
     QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre,
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     ASSERT_TRUE(waitUntil([&] { return previews >= 2; }));
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(previews, 2);
 }
 
@@ -293,7 +294,7 @@ TEST_F(AttachmentStripWindowTest, TheBarsAttachControlAttachesThePickedFile) {
     attach->forceActiveFocus();
     WindowDriver::key(window->window(), Qt::Key_Space);
     EXPECT_TRUE(waitUntil([&] { return asked == 2; }));
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(rows().size(), 3u);
 }
 

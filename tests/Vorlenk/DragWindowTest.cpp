@@ -2,8 +2,10 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 #include "VorlenkUI/TaskList/TaskListLineItem.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -180,9 +182,9 @@ TEST_F(DragWindowTest, TheNoAreaBandAndEscapeChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(dragRow(bank, onRow(QStringLiteral("sidebar-no-area")),
                                     [&] { return sidebar().pageDragKey() == QStringLiteral("band"); }));
     EXPECT_EQ(sidebar().pageDragMark(), QString());
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(*store.task(bank), before);
-    EXPECT_FALSE(sidebar().drag().draggingTasks());
+    EXPECT_EVENTUALLY_EQ(sidebar().drag().draggingTasks(), false);
 
     // Escape while over Today: the drag is called off, and letting go there afterwards does nothing.
     const QPointF today = onRow(QStringLiteral("sidebar-today"));
@@ -193,7 +195,7 @@ TEST_F(DragWindowTest, TheNoAreaBandAndEscapeChangeNothing) {
     EXPECT_TRUE(sidebar().pageDragKey().isEmpty());
     mouse(QEvent::MouseMove, today + QPointF(0, 1), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, today, Qt::NoButton);
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(*store.task(bank), before);
     EXPECT_TRUE(sidebar().pageDragKey().isEmpty());
 }
@@ -784,9 +786,9 @@ TEST_F(DragWindowTest, TextComesInAsATaskAndTasksGoOutAsText) {
     EXPECT_EQ(offered->text(), QStringLiteral("Call the bank"));
     EXPECT_EQ(TaskDragPayload::load(offered.get())->taskIds, std::vector<ID<TaskItem>>{bank});
     // The tasks stay where they were, and the window's drag is over.
-    settle(50);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(*store.task(bank), before);
-    EXPECT_FALSE(sidebar().drag().draggingTasks());
+    EXPECT_EVENTUALLY_EQ(sidebar().drag().draggingTasks(), false);
     QQuickItem* card = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-card"));
     EXPECT_TRUE(!card || !card->isVisible());
 }

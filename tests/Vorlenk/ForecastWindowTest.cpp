@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/Contrast.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/WindowDriver.h"
 
 #include <QDir>
@@ -283,9 +284,9 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
     for (const bool dark : {false, true, false}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QGuiApplication::setPalette(dark ? WindowDriver::darkPalette() : QPalette());
-        settle(50);
+        EXPECT_EVENTUALLY_EQ(ground->property("color").value<QColor>(),
+                             QGuiApplication::palette().color(QPalette::Window));
         const QColor sheetColor = ground->property("color").value<QColor>();
-        EXPECT_EQ(sheetColor, QGuiApplication::palette().color(QPalette::Window));
         QList<ShownText> shownTexts;
         texts(popup->property("header").value<QQuickItem*>(), sheetColor, shownTexts);
         texts(popup->property("contentItem").value<QQuickItem*>(), sheetColor, shownTexts);
@@ -427,7 +428,8 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         EXPECT_TRUE(waitUntil([&] { return scroller->property("contentY").toDouble() > 0; }));
         for (int tick = 0; tick < 40 && !inSight(future); ++tick) {
             wheelDown();
-            settle(20);
+            // A wheel's scroll moves on with the frames.
+            WindowDriver::nextFrame(window->window());
         }
         EXPECT_TRUE(waitUntil([&] { return inSight(future); }));
 
@@ -445,7 +447,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         };
         for (int step = 0; step < 40 && focusedName() != lastName; ++step) {
             WindowDriver::key(window->window(), Qt::Key_Down);
-            settle(5);
+            ASSERT_TRUE(postedEventsRun());
         }
         ASSERT_EQ(focusedName(), lastName);
         EXPECT_TRUE(waitUntil([&] { return inSight(window->window()->activeFocusItem()); }));
@@ -458,7 +460,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         // Down at the foot stays on Future, the sidebar's last control, in sight.
         for (int step = 0; step < 4; ++step) {
             WindowDriver::key(window->window(), Qt::Key_Down);
-            settle(5);
+            ASSERT_TRUE(postedEventsRun());
         }
         EXPECT_EQ(focusedName(), QStringLiteral("forecast-future"));
         EXPECT_TRUE(window->model().forecastSidebar().keyboardFocused());

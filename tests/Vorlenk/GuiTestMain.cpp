@@ -1,4 +1,5 @@
 #include "support/FrameFit.h"
+#include "support/TestFonts.h"
 #include "support/ViewScriptErrors.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string_view>
 
 // The application's suites run with a full application object on the offscreen platform and the
 // software scene graph, with a pinned locale and time zone, and the test folders of the standard paths; a
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Listing the tests draws nothing.
+    const bool lists = argc > 1 && std::string_view(argv[argc - 1]) == "--gtest_list_tests";
+    if (!lists && !vorlenk::test::drawsWithTestFonts(VORLENK_TEST_FONTCONFIG, argv[0]))
+        return 1;
     QApplication app(argc, argv);
     // A run that lays the windows out in a chosen face draws in it, or its layouts prove nothing.
     if (const QString face = qEnvironmentVariable("VORLENK_TEST_SANS");

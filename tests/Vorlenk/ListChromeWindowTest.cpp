@@ -181,7 +181,9 @@ TEST_F(ListChromeWindowTest, APageBuiltAheadMakesItsFilterBarWhenItFirstShowsAnd
     const QString name = QStringLiteral("page-") + ahead.description();
     QPointer<QQuickItem> built;
     ASSERT_TRUE(waitUntil([&] { return (built = find(window->window()->contentItem(), name)) != nullptr; }));
-    settle(50);
+    // A frame drawn after the page was made: whatever its making makes, a bar among it, is there by now.
+    ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
+    ASSERT_FALSE(built.isNull());
     EXPECT_FALSE(built->isVisible());
     EXPECT_EQ(find(built, QStringLiteral("filters-toolbar")), nullptr);
 

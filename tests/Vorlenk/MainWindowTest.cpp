@@ -9,6 +9,7 @@
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "support/DatabaseDump.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
@@ -239,8 +240,7 @@ TEST_F(MainWindowTest, ADensityChangeReachesAHiddenKeptPageWhenItIsShown) {
     click(QStringLiteral("sidebar-project-") + garden.rawValue.toString());
     ASSERT_TRUE(waitUntil([&] { return inbox() && !inbox()->isVisible(); }));
     setCurrentRowDensity(RowDensity::compact);
-    settle(50);
-    EXPECT_TRUE(window->model().deck().values().compact());
+    EXPECT_TRUE(waitUntil([&] { return window->model().deck().values().compact(); }));
     // Every page of the deck, the hidden Inbox included, holds the one new snapshot.
     for (QObject* page : window->model().deck().pageObjects())
         EXPECT_TRUE(static_cast<KeptPage*>(page)->values()->compact())
@@ -255,8 +255,7 @@ TEST_F(MainWindowTest, ADensityChangeReachesAHiddenKeptPageWhenItIsShown) {
     EXPECT_EQ(inbox()->property("values").value<QObject*>(), &window->model().deck().values());
     screen(QStringLiteral("06-compact-inbox"));
     setCurrentRowDensity(RowDensity::normal);
-    settle(50);
-    EXPECT_FALSE(inbox()->property("compact").toBool());
+    EXPECT_TRUE(waitUntil([&] { return !inbox()->property("compact").toBool(); }));
 }
 
 // The task list of the page on screen, among the lists every kept page holds.
@@ -869,7 +868,7 @@ TEST_F(MainWindowTest, TheViewMenuSwitchesToTheTrashAndOpensSearch) {
     EXPECT_TRUE(waitUntil([&] { return item("viewMenuTrash")->property("checked").toBool(); }));
     screen(QStringLiteral("14-view-menu-on-trash"));
     click(QStringLiteral("menu-item-viewMenuTrash"));
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
 
     openMenu(QStringLiteral("view"));
@@ -1249,7 +1248,7 @@ TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFram
     });
     ASSERT_NE(item(QStringLiteral("sidebar-project-6b0f4c1e-0000-4000-8000-0000000000c2")), nullptr);
     // One frame, no waiting for motion to end.
-    settle(20);
+    ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
     EXPECT_EQ(overlappingSidebarRows(), QString());
     sidebarScreen(QStringLiteral("15-sidebar-new-area"));
 
@@ -1263,7 +1262,7 @@ TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFram
     window->show();
     ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
     ASSERT_NE(item(QStringLiteral("sidebar-project-6b0f4c1e-0000-4000-8000-0000000000c4")), nullptr);
-    settle(20);
+    ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
     EXPECT_EQ(overlappingSidebarRows(), QString());
     sidebarScreen(QStringLiteral("16-sidebar-after-restart"));
     // The Inbox row is still the one a click on it reaches.
@@ -1391,7 +1390,8 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
         ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
         // A key after that opens nothing.
         key(Qt::Key_Space);
-        settle(100);
+        ASSERT_TRUE(postedEventsRun());
+        ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
         EXPECT_FALSE(anyOpen());
     }
     screen(QStringLiteral("18-menu-bar-at-rest"));
@@ -1445,8 +1445,8 @@ TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
     }
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return opened().empty(); }));
-    settle(100);
-    EXPECT_FALSE(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem()));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem())); }));
     // From rest, F10 starts again at the first menu.
     key(Qt::Key_F10);
     EXPECT_TRUE(onlyOpen(0));
@@ -1520,7 +1520,7 @@ TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
         SCOPED_TRACE(note.toStdString());
         stores->navigation().show(view);
         ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
-        settle(100);
+        ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
         EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
         if (!other.isEmpty()) {
             EXPECT_EQ(visibleNamed(other), 0);
@@ -1666,7 +1666,9 @@ TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
     ASSERT_TRUE(ahead.has_value());
     window->model().deck().buildAhead(*ahead);
     ASSERT_EQ(window->model().deck().pageObjects().size(), before + 1);
-    settle(50);
+    // Whatever the building let go of is gone by now.
+    ASSERT_TRUE(postedEventsRun());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shown.isNull());
     EXPECT_FALSE(list.isNull());
     EXPECT_EQ(item(inboxName), shown.data());

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -45,7 +47,7 @@ public:
     void type(const QString& text) {
         for (const QChar c : text)
             QTest::keyClick(window->window(), c.toLatin1());
-        settle(30);
+        ASSERT_TRUE(postedEventsRun());
     }
     QQuickItem* field() { return item(QStringLiteral("move-to-picker-field")); }
     MoveToPicker& picker() { return window->model().movePicker(); }
@@ -121,7 +123,8 @@ TEST_F(MoveToPickerWindowTest, ThePlacesAreFoundByTypingAndTheTaskMovedByKeys) {
     EXPECT_TRUE(waitUntil([&] { return picker().count() == 1; }));
     QTest::keyClick(window->window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !picker().presented(); }));
-    settle(100);
+    // A move would be in the store once it has caught up with the file.
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_TRUE(store.task(plants)->isInInbox);
     EXPECT_EQ(store.task(plants)->projectId, std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "PartWindow.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "support/Eventually.h"
 
 #include <QKeyEvent>
 #include <QPointF>
@@ -119,7 +120,7 @@ TEST_F(PickerSurfaceWindowTest, APressOnItsControlEndsItWithoutOpeningItAgainAnd
     ASSERT_EQ(part->window->property("opened").toInt(), 1);
     part->click(QStringLiteral("opener"));
     EXPECT_TRUE(waitUntil([&] { return !isOpen(); }));
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(part->window->property("opened").toInt(), 1);
 

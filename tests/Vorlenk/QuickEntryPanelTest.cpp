@@ -2,7 +2,9 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/Eventually.h"
 #include "support/FrameFit.h"
+#include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -121,7 +123,8 @@ TEST_F(QuickEntryPanelTest, InFrontItCapturesIntoThePageOnScreenAndEscapeClosesW
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QGuiApplication::sendEvent(controller->panel(), &escape);
     EXPECT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
-    settle(50);
+    // Whatever was written is in the store once it has caught up with the file.
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_FALSE(taskTitled(QStringLiteral("Buy bulbs and")));
     controller->show();
     ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
@@ -146,7 +149,8 @@ TEST_F(QuickEntryPanelTest, DraggingTheBackgroundMovesThePanelAndItOpensWhereItW
     controller->show();
     QQuickWindow* panel = controller->panel();
     ASSERT_TRUE(waitUntil([&] { return controller->isVisible() && panel->isExposed(); }));
-    settle(50);
+    // Drawn once, its drag area is laid out where a press finds it.
+    ASSERT_TRUE(WindowDriver::nextFrame(panel));
     const QPoint before = panel->position();
     // The background under the controls leaves the panel the height of its content.
     QQuickItem* field = item(QStringLiteral("quick-entry-field"));
@@ -171,8 +175,7 @@ TEST_F(QuickEntryPanelTest, DraggingTheBackgroundMovesThePanelAndItOpensWhereItW
     send(QEvent::MouseMove, pressedAt + QPointF(18, 24), Qt::LeftButton);
     send(QEvent::MouseMove, pressedAt + QPointF(offset), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, pressedAt + QPointF(offset), Qt::NoButton);
-    settle(50);
-    EXPECT_EQ(panel->position(), before + offset);
+    EXPECT_EVENTUALLY_EQ(panel->position(), before + offset);
     EXPECT_TRUE(controller->isVisible()) << "a drag is no click that closes anything";
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -258,7 +261,8 @@ TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
     // Return in the emptied field adds nothing and leaves the panel open.
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QGuiApplication::sendEvent(field, &again);
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_TRUE(controller->isVisible());
     controller->hide();
 }
@@ -275,19 +279,26 @@ TEST_F(QuickEntryPanelTest, TheFieldGrowsWithItsLinesUpToEightThenScrollsAndShow
     EXPECT_EQ(QAccessible::queryAccessibleInterface(item(QStringLiteral("quick-entry-announcement")))
                   ->text(QAccessible::Name),
               QString());
+    // The field's height once a frame has passed without changing it: the text is laid out on the frame.
+    const auto laidOutHeight = [&] {
+        double last = -1;
+        EXPECT_TRUE(waitUntil([&] {
+            WindowDriver::nextFrame(controller->panel());
+            return std::exchange(last, scroll->height()) == scroll->height();
+        }));
+        return scroll->height();
+    };
     std::vector<double> heights;
     for (int lines = 1; lines <= 11; ++lines) {
         QStringList text;
         for (int i = 0; i < lines; ++i)
             text << QStringLiteral("Line %1").arg(i);
         controller->model().setText(text.join(u'\n'));
-        settle(20);
-        heights.push_back(scroll->height());
+        heights.push_back(laidOutHeight());
     }
     const double empty = [&] {
         controller->model().setText(QString());
-        settle(20);
-        return scroll->height();
+        return laidOutHeight();
     }();
     EXPECT_DOUBLE_EQ(heights[0], empty);
     const double line = heights[1] - heights[0];
@@ -298,8 +309,7 @@ TEST_F(QuickEntryPanelTest, TheFieldGrowsWithItsLinesUpToEightThenScrollsAndShow
         EXPECT_DOUBLE_EQ(heights[lines - 1], heights[7]) << lines;
     // A trailing line break already counts as the next line.
     controller->model().setText(QStringLiteral("One\n"));
-    settle(20);
-    EXPECT_NEAR(scroll->height(), heights[1], 1.0);
+    EXPECT_NEAR(laidOutHeight(), heights[1], 1.0);
     controller->model().setText(QStringLiteral("A long first line\n").repeated(12));
     settle(50);
     screen(QStringLiteral("20-quick-entry-eight-lines"));

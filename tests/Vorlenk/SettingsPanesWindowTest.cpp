@@ -7,6 +7,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/FolderReminderSource.h"
 #include "VorlenkUI/Account/AccountFixture.h"
+#include "support/Eventually.h"
 #include "support/FrameFit.h"
 #include "support/WindowDriver.h"
 
@@ -151,7 +152,7 @@ TEST_F(SettingsPanesWindowTest, EveryTabKeepsOneHeightAndTheWindowOpensOverTheMa
         SCOPED_TRACE(tab.toStdString());
         click(QStringLiteral("settings-tab-%1").arg(tab).toLatin1().constData());
         ASSERT_TRUE(waitUntil([&] { return settings->selectedTabValue() == tab; }));
-        settle(100);
+        ASSERT_TRUE(WindowDriver::nextFrame(window()));
         EXPECT_EQ(window()->height(), height);
         // The pane is whole, with nothing to scroll to.
         EXPECT_LE(scroller->property("contentHeight").toDouble(), scroller->height() + 0.5)
@@ -194,7 +195,7 @@ TEST_F(SettingsPanesWindowTest, EscapeAndCtrlWCloseTheWindowButEscapeFirstEndsAR
     ASSERT_TRUE(showActive());
     QTest::keyClick(window(), Qt::Key_W);
     QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_TRUE(window()->isVisible());
 
     click("settings-tab-quickEntry");

@@ -3,8 +3,10 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -285,9 +287,9 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
     const QPointF errandsRow = rowCentre(errands);
     drag(errandsRow, errandsRow + QPointF(20, 3));
     drag(errandsRow, freeSpace, [&] { EXPECT_FALSE(drops.rootTargeted()); });
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_FALSE(store.tag(errands)->parentId);
-    EXPECT_FALSE(drops.dragging());
+    EXPECT_EVENTUALLY_EQ(drops.dragging(), false);
 }
 
 // The "Top Level" strip under the outline: an empty row no one hears until a tag that has a parent is
@@ -390,7 +392,8 @@ TEST_F(TagsWindowTest, ATaskLetGoOnARowOfTheTagsPageStaysWhereItWas) {
     EXPECT_TRUE(mark == nullptr || !mark->isVisible()) << "no place to land is marked";
     screen(QStringLiteral("tags-task-over-a-row"));
     WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(stores->undoManager().undoStepSerial(), serial);
     const std::optional<TaskItem> paying = store.task(rent);
     ASSERT_TRUE(paying);
@@ -446,8 +449,7 @@ TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
             WindowDriver::key(window->window(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         });
         EXPECT_TRUE(waitUntil([&] { return store.tagNamed(name).has_value(); }));
-        settle(100);
-        EXPECT_EQ(stores->navigation().renamingItem(), std::nullopt);
+        EXPECT_EVENTUALLY_EQ(stores->navigation().renamingItem(), std::nullopt);
     }
     EXPECT_FALSE(store.tagNamed(u"New Tag").has_value());
 }

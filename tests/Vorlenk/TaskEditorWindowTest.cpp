@@ -6,6 +6,7 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
@@ -570,7 +571,7 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
     EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1) << "one repeat editor, nothing behind it";
     // Clicks inside change the form; the editor, the popover and the row under it stay as they are.
     click(visible(QStringLiteral("repeat-weekday-MO")));
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_TRUE(stores->navigation().presentation().activePopover().has_value());
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
     ASSERT_NE(visible(QStringLiteral("recurrence-editor")), nullptr);

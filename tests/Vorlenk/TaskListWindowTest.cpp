@@ -20,7 +20,9 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoreCaughtUp.h"
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
 
@@ -228,7 +230,7 @@ TEST_F(TaskListWindowTest, ClickingTheRingCompletesATaskAndUndoBringsItBack) {
     const QPointF corner = ring->mapToScene(QPointF(0.5, 0.5));
     mouse(QEvent::MouseButtonPress, corner, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, corner, Qt::NoButton);
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_FALSE(store.task(bank)->isCompleted);
 
     click(ring);
@@ -273,7 +275,9 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
         return at < 0 ? nullptr : &list()->rows().entries()[size_t(at)];
     };
     EXPECT_TRUE(waitUntil([&] { return shown() && shown()->row.title == QStringLiteral("Pay the bank"); }));
-    settle(200);
+    // Any further build would follow a snapshot or an event on its way by now.
+    ASSERT_TRUE(storeCaughtUp(store, *database));
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(builds(), 1u);
 
     // A click that selects the row, and one on the row already selected.
@@ -291,7 +295,9 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
     published([&] { list()->commitTitle(bank.rawValue, QStringLiteral("Pay the bank today")); });
     EXPECT_TRUE(
         waitUntil([&] { return shown() && shown()->row.title == QStringLiteral("Pay the bank today"); }));
-    settle(200);
+    // Any further build would follow a snapshot or an event on its way by now.
+    ASSERT_TRUE(storeCaughtUp(store, *database));
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(builds(), 1u);
 }
 
@@ -766,9 +772,8 @@ TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOp
         settle(10);
     }
     mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
-    settle(100);
-    EXPECT_FALSE(drag.active());
-    EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
+    EXPECT_EVENTUALLY_EQ(drag.active(), false);
+    EXPECT_EVENTUALLY_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
 }
 
 TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
@@ -997,7 +1002,8 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         show(c.page);
         rightClick(c.line);
         if (!c.offers) {
-            settle(100);
+            ASSERT_TRUE(postedEventsRun());
+            ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
             EXPECT_FALSE(menu && menu->property("visible").toBool());
             continue;
         }
@@ -1793,7 +1799,7 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     actions.series().skipSlot(mow, DayDate{2024, 6, 10});
     EXPECT_FALSE(actions.undoToast());
     actions.undoFromToast();
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_TRUE(store.task(bank)->isFlagged);
 }
 

@@ -158,7 +158,7 @@ TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
     stores->navigation().select(SidebarItem::list(GtdList::inbox));
     ASSERT_TRUE(
         waitUntil([&] { return window->window()->title() == QStringLiteral("Inbox \u2014 Vorlenk"); }));
-    settle(100);
+    ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
     EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("view-title-slot-menu")), nullptr);
     // The button is made the first time a page offers the menu.
     EXPECT_EQ(window->window()->findChild<QQuickItem*>(QStringLiteral("view-title-slot-menu")), nullptr);

@@ -279,8 +279,11 @@ TEST_F(WindowEdgeWindow, NothingIsCutAtThePagesEdgesFromTheFirstStartsSizeToTheS
             for (const char* name : {"filter-view", "filter-flagged", "filter-overdue", "filter-tag",
                                      "filter-container", "filter-status-grouping"}) {
                 QQuickItem* control = WindowDriver::findVisible(bar, QString::fromLatin1(name));
-                if (!control && view == AppView::forecast)
-                    continue; // the Forecast groups by nothing
+                // The Forecast groups by nothing; every other control is on both bars.
+                if (view == AppView::forecast && qstrcmp(name, "filter-status-grouping") == 0) {
+                    EXPECT_EQ(control, nullptr) << name;
+                    continue;
+                }
                 ASSERT_NE(control, nullptr) << name;
                 EXPECT_TRUE(waitUntil([&] {
                     return inside(sceneRect(page), sceneRect(control)) &&

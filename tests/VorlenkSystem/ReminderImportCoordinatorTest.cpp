@@ -6,6 +6,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/FolderReminderSource.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
@@ -281,7 +282,8 @@ TEST_F(ReminderImportCoordinatorTest, TriggersWaitForTheLaunchImportAndStoreChan
     coordinator->storeChanged();
     coordinator->storeChanged();
     runTask(coordinator->waitForScheduledImport());
-    settle(100);
+    // A second import of the burst would have been told by the time what was posted before has run.
+    ASSERT_TRUE(postedEventsRun());
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1], result(1, 3));
     coordinator->activated();

@@ -1,6 +1,7 @@
 #include "VorlenkSystem/SerialRunGate.h"
 
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 
 #include <QCoroTimer>
 #include <gtest/gtest.h>
@@ -50,11 +51,11 @@ public:
 
 TEST_F(SerialRunGateTest, RequestsWhileARunExecutesShareOneWaitingRun) {
     const auto first = ask(1);
-    settle(20);
+    ASSERT_TRUE(waitUntil([&] { return events == std::vector<QString>{"start 1"}; }));
     const auto second = ask(2);
     const auto third = ask(3);
     const auto fourth = ask(4);
-    settle(20);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(events, (std::vector<QString>{"start 1"}));
     released[1] = released[2] = true;
     ASSERT_TRUE(waitUntil([&] { return fourth->result.has_value(); }));
@@ -69,7 +70,7 @@ TEST_F(SerialRunGateTest, TheFirstRunsStartClearsAWaitingMarkSetBeforeIt) {
     // Two requests before the first run begins and a third after it began make three runs in turn.
     const auto first = ask(1);
     const auto second = ask(2);
-    settle(20);
+    ASSERT_TRUE(waitUntil([&] { return events == std::vector<QString>{"start 1"}; }));
     const auto third = ask(3);
     released[1] = released[2] = released[3] = true;
     ASSERT_TRUE(waitUntil([&] { return first->result && second->result && third->result; }));
@@ -88,14 +89,14 @@ TEST_F(SerialRunGateTest, ARequestAfterEveryRunFinishedStartsANewRun) {
 
 TEST_F(SerialRunGateTest, StoppingTheCreatorStopsTheRunButAJoinerDoesNot) {
     const auto first = ask(1);
-    settle(20);
+    ASSERT_TRUE(waitUntil([&] { return events == std::vector<QString>{"start 1"}; }));
     const auto second = ask(2);
     const auto joiner = ask(3);
     joiner->stop.request_stop();
     first->stop.request_stop();
     ASSERT_TRUE(waitUntil([&] { return first->result.has_value(); }));
     EXPECT_TRUE(sawStop[1]);
-    settle(20);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_FALSE(joiner->result.has_value());
     released[2] = true;
     ASSERT_TRUE(waitUntil([&] { return joiner->result.has_value(); }));
@@ -121,7 +122,7 @@ TEST_F(SerialRunGateTest, TheLaunchOpensTheGateOnceAfterItsDelay) {
 TEST_F(SerialRunGateTest, StoppingTheGateEndsEveryRunBeforeSettleReturns) {
     bool launched = false;
     const auto first = ask(1);
-    settle(20);
+    ASSERT_TRUE(waitUntil([&] { return events == std::vector<QString>{"start 1"}; }));
     const auto second = ask(2);
     const auto joiner = ask(3);
     gate.launch(std::chrono::milliseconds(0), [&] { launched = true; });
@@ -160,7 +161,7 @@ TEST_F(SerialRunGateTest, AJobsExceptionReachesEveryRequestItServed) {
         co_return 0;
     };
     const auto first = ask(1);
-    settle(20);
+    ASSERT_TRUE(waitUntil([&] { return events == std::vector<QString>{"start 1"}; }));
     auto made = std::make_shared<Outcome>();
     auto joined = std::make_shared<Outcome>();
     const QCoro::Task<> making = await(made, failing);

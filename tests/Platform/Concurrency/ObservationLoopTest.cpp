@@ -1,6 +1,7 @@
 #include "Platform/Concurrency/ObservationLoop.h"
 
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(ObservationLoopTest, TracksAtOnceAndABurstOfChangesGivesOneChangeCall) {
     observe(&owner, &store);
     EXPECT_EQ(owner.tracked, 1);
     EXPECT_EQ(owner.changed, 0);
-    test::settle(30);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(owner.changed, 0);
 
     store.setObjectName(QStringLiteral("a"));
@@ -46,7 +47,7 @@ TEST(ObservationLoopTest, TracksAtOnceAndABurstOfChangesGivesOneChangeCall) {
     store.setObjectName(QStringLiteral("c"));
     EXPECT_EQ(owner.changed, 0); // never inside the change itself
     ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 1; }));
-    test::settle(30);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(owner.changed, 1);
     EXPECT_EQ(owner.tracked, 2);
 
@@ -62,7 +63,7 @@ TEST(ObservationLoopTest, ChangesMadeByTheChangeCallItselfAreNotSeen) {
     observe(&owner, &store, [&](Owner&) { store.setObjectName(QString::number(++name)); });
     store.setObjectName(QStringLiteral("start"));
     ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 1; }));
-    test::settle(50);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(owner.changed, 1);
     EXPECT_EQ(owner.tracked, 2);
 }
@@ -88,14 +89,14 @@ TEST(ObservationLoopTest, AChangeDuringTrackingCountsOnceAndLeavesNoStrayListene
         },
         [](Owner& o) { ++o.changed; });
     ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 1; }));
-    test::settle(30);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(owner.changed, 1);
     EXPECT_EQ(owner.tracked, 2);
     EXPECT_EQ(store.listeners(), 1);
 
     store.setObjectName(QStringLiteral("after"));
     ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 2; }));
-    test::settle(30);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(owner.changed, 2);
     EXPECT_EQ(store.listeners(), 1);
 }
@@ -125,10 +126,10 @@ TEST(ObservationLoopTest, TheLoopEndsSilentlyAfterItsOwnerIsGone) {
     EXPECT_EQ(calls, 1);
     owner.reset();
     store.setObjectName(QStringLiteral("x"));
-    test::settle(50);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(calls, 1);
     store.setObjectName(QStringLiteral("y"));
-    test::settle(30);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(calls, 1);
 }
 

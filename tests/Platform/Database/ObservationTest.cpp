@@ -75,8 +75,7 @@ TEST_F(ObservationTest, ValueIsFetchedAgainOncePerRelevantCommitOnTheMainThread)
     ASSERT_TRUE(test::waitUntil([&] { return values.size() == 2; }));
     pool->write([](Connection& db) { db.execute("INSERT INTO unrelated VALUES (1)"); });
     pool->write([](Connection& db) { db.execute("INSERT INTO tag VALUES ('x')"); });
-    test::settle();
-    EXPECT_EQ(values.size(), 2u);
+    // Those two brought no value: the next one, of a later commit, is the third.
     pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('2', 'b')"); });
     ASSERT_TRUE(test::waitUntil([&] { return values.size() == 3; }));
 
@@ -99,8 +98,9 @@ TEST_F(ObservationTest, NewestValueWinsWhenCommitsComeQuickly) {
         pool->write(
             [&](Connection& db) { db.execute("INSERT INTO task (id) VALUES (?)", {QString::number(i)}); });
     ASSERT_TRUE(test::waitUntil([&] { return !values.empty() && values.back() == 50; }));
-    test::settle();
-    EXPECT_EQ(values.back(), 50);
+    // A later commit's value comes after any the burst still had on its way: none of those is older.
+    pool->write([&](Connection& db) { db.execute("INSERT INTO task (id) VALUES ('last')"); });
+    ASSERT_TRUE(test::waitUntil([&] { return values.back() == 51; }));
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 

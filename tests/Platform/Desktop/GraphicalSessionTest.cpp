@@ -4,12 +4,42 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace vorlenk::test {
 namespace {
+
+// Far beyond the second a display is given to answer.
+constexpr auto answerBound = std::chrono::seconds(30);
+
+// Asks `question` on a thread of its own and takes its answer. A question still waiting after the bound
+// is a failure, and `release` (ending the sockets it may wait on) lets it go: a probe that waits on a
+// display fails the test instead of holding the suite.
+template <class Answer>
+Answer answeredInTime(
+    std::function<Answer()> question, const std::function<void()>& release = [] {}) {
+    std::future<Answer> asked = std::async(std::launch::async, std::move(question));
+    if (asked.wait_for(answerBound) != std::future_status::ready) {
+        ADD_FAILURE() << "the probe waits on the display";
+        release();
+    }
+    return asked.get();
+}
+
+GraphicalSession probed(
+    const QProcessEnvironment& environment, bool chosenByArguments, bool hasWaylandPlatform,
+    const std::function<void()>& release = [] {}) {
+    return answeredInTime<GraphicalSession>(
+        [=] { return GraphicalSession::probe(environment, chosenByArguments, hasWaylandPlatform); }, release);
+}
+
+bool offersSeat(
+    const QProcessEnvironment& environment, const std::function<void()>& release = [] {}) {
+    return answeredInTime<bool>([=] { return GraphicalSession::waylandOffersSeat(environment); }, release);
+}
 
 // Which platform a window program asks Qt for, and what it says when it can have none, from the
 // environment and the sockets that answer there: a compositor of the test's own, and displays nobody
@@ -72,14 +102,14 @@ TEST(GraphicalSession, UsesWaylandWhereItAnswersAndNamesWhatIsMissing) {
             described += name + u'=' + value + u' ';
         }
         SCOPED_TRACE(described.toStdString());
-        const GraphicalSession session = GraphicalSession::probe(environment, false, true);
+        const GraphicalSession session = probed(environment, false, true);
         EXPECT_EQ(session.platform, test.platform);
         EXPECT_EQ(session.problem, test.problem);
         EXPECT_EQ(session.isAvailable(), test.problem.isEmpty());
         EXPECT_TRUE(session.inputModule.isEmpty());
     }
     // A "-platform" argument is Qt's to read.
-    EXPECT_TRUE(GraphicalSession::probe(QProcessEnvironment(), true).isAvailable());
+    EXPECT_TRUE(probed(QProcessEnvironment(), true, true).isAvailable());
 }
 
 // Qt's Wayland platform comes with a package of its own, which the program only recommends: without it
@@ -109,7 +139,7 @@ TEST(GraphicalSession, WithoutQtsWaylandPlatformUsesX11OrSaysWhatIsMissing) {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
         if (!test.display.isEmpty())
             environment.insert(QStringLiteral("DISPLAY"), test.display);
-        const GraphicalSession session = GraphicalSession::probe(environment, false, false);
+        const GraphicalSession session = probed(environment, false, false);
         EXPECT_EQ(session.platform, test.platform);
         EXPECT_EQ(session.problem, test.problem);
     }
@@ -122,11 +152,16 @@ TEST(GraphicalSession, ACompositorWithoutASeatGetsTheComposeInputMethod) {
     ASSERT_TRUE(compositor.isListening());
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), dir.file(QStringLiteral("wayland-test")));
-    const GraphicalSession session = GraphicalSession::probe(environment, false, true);
+    EXPECT_FALSE(offersSeat(environment));
+    const GraphicalSession session = probed(environment, false, true);
     EXPECT_EQ(session.platform, QStringLiteral("wayland"));
     EXPECT_EQ(session.inputModule, QStringLiteral("compose"));
     environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
-    EXPECT_TRUE(GraphicalSession::probe(environment, false, true).inputModule.isEmpty());
+    EXPECT_TRUE(probed(environment, false, true).inputModule.isEmpty());
+    FakeCompositor seated(dir.file(QStringLiteral("wayland-seated")), true, true);
+    ASSERT_TRUE(seated.isListening());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), dir.file(QStringLiteral("wayland-seated")));
+    EXPECT_TRUE(offersSeat(environment));
 }
 
 // A display that hangs or is broken is a display that does not answer: a compositor socket that never
@@ -154,17 +189,30 @@ TEST(GraphicalSession, ADisplayThatDoesNotAnswerProperlyIsGivenUpAndTheOtherUsed
     // Asked on a thread: should a probe still wait on a socket, ending that socket lets it go.
     auto probe = [](const QProcessEnvironment& environment, std::unique_ptr<FakeDisplaySocket>& socket,
                     std::unique_ptr<FakeCompositor>& compositor) {
-        std::future<GraphicalSession> asked = std::async(
-            std::launch::async, [environment] { return GraphicalSession::probe(environment, false, true); });
-        if (asked.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
-            ADD_FAILURE() << "the probe waits on the display";
+        return probed(environment, false, true, [&] {
             socket.reset();
             compositor.reset();
-        }
-        return asked.get();
+        });
     };
     for (const Broken& broken : brokenDisplays) {
         SCOPED_TRACE(broken.name);
+        // The seat question, asked of the display alone, gives up as the platform's does, and takes what
+        // does not answer for no compositor rather than for one without a seat.
+        {
+            std::unique_ptr<FakeDisplaySocket> socket;
+            std::unique_ptr<FakeCompositor> compositor;
+            if (broken.behaviour)
+                socket = std::make_unique<FakeDisplaySocket>(QFile::encodeName(wayland), *broken.behaviour);
+            else
+                compositor = std::make_unique<FakeCompositor>(wayland, false, true);
+            ASSERT_TRUE(socket ? socket->isListening() : compositor->isListening());
+            QProcessEnvironment environment;
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+            EXPECT_TRUE(offersSeat(environment, [&] {
+                socket.reset();
+                compositor.reset();
+            }));
+        }
         struct Case {
             bool x11Answers;
             QString chosen;

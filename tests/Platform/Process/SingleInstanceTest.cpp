@@ -300,16 +300,22 @@ TEST_F(SingleInstanceTest, ALaterStartSaysWhatIsInTheSocketsPlace) {
     };
     // Whatever is there goes, a folder with what it holds.
     const auto clear = [&] { return QFile::remove(socket) || QDir(socket).removeRecursively(); };
+    // At once: the later start is given five minutes to connect and five for the answer, and must have
+    // said what is in the way long before either, within a minute.
+    const auto saysAtOnce = [&](LaterStart& later, const QString& what) {
+        startLater(later, {QStringLiteral("vorlenk")}, 300000, 300000);
+        ASSERT_TRUE(waitUntil([&] { return later.role.has_value(); }, 60000)) << "the later start waits";
+        later.thread.join();
+        EXPECT_EQ(later.role, SingleInstance::Role::handOffFailed);
+        EXPECT_EQ(later.failure.toStdString(),
+                  (socket + QStringLiteral(" is %1, not the socket it listens on").arg(what)).toStdString());
+    };
     for (const auto& [kind, what] : cases) {
         SCOPED_TRACE(Planted::label(kind));
         ASSERT_TRUE(clear());
         ASSERT_NO_FATAL_FAILURE(Planted::plant(kind, socket, dir.file(QStringLiteral("documents"))));
-        SingleInstance later(socket, workspace);
-        EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::handOffFailed);
-        EXPECT_EQ(
-            later.failure().toStdString(),
-            (socket + QStringLiteral(" is %1, not the socket it listens on").arg(QString::fromUtf8(what)))
-                .toStdString());
+        LaterStart later;
+        saysAtOnce(later, QString::fromUtf8(what));
     }
     // A folder there before the first start leaves it running without a socket; later starts say the same.
     ASSERT_TRUE(clear());
@@ -319,10 +325,9 @@ TEST_F(SingleInstanceTest, ALaterStartSaysWhatIsInTheSocketsPlace) {
     SingleInstance blocked(socket, otherWorkspace);
     ASSERT_EQ(blocked.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
     EXPECT_TRUE(QFileInfo(socket).isDir());
-    SingleInstance later(socket, otherWorkspace);
-    EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::handOffFailed);
-    EXPECT_EQ(later.failure().toStdString(),
-              (socket + QStringLiteral(" is a folder, not the socket it listens on")).toStdString());
+    workspace = otherWorkspace;
+    LaterStart later;
+    saysAtOnce(later, QStringLiteral("a folder"));
 }
 
 TEST_F(SingleInstanceTest, AnOversizedMessageIsDroppedWithoutReadingIt) {

@@ -6,6 +6,7 @@
 #include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/API/Auth/KeychainError.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
@@ -167,7 +168,7 @@ TEST_F(AuthServiceTest, AFailedSaveKeepsThePreviousSignInAndReportsIt) {
     EXPECT_THROW(signIn("bob@example.test", "battery staple"), KeychainError);
     EXPECT_EQ(service->session(), alice);
     EXPECT_EQ(stored(), alice);
-    test::settle(50);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_FALSE(updates.hasValue());
     // The previous session still refreshes: its token was not revoked for a sign-in that failed. The
     // session the server opened for bob is closed again, since nothing holds it.
@@ -192,7 +193,7 @@ TEST_F(AuthServiceTest, ASessionTheKeyringCannotKeepIsClosedOnTheServer) {
         EXPECT_EQ(error.code(), SecretStoreError::locked);
     }
     EXPECT_EQ(service->session(), std::nullopt);
-    test::settle(50);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_FALSE(updates.hasValue()) << "nothing was announced";
     ASSERT_EQ(server.revokedRefreshTokens().size(), 1);
     EXPECT_EQ(server.requests("POST", "auth/logout").size(), 1u);
@@ -272,9 +273,8 @@ TEST_F(AuthServiceTest, ASignOutDuringASlowKeyringSaveStands) {
         ASSERT_TRUE(test::waitUntil([&] { return secrets->writesStarted > before; }));
         runTask(service->signOut());
         EXPECT_ANY_THROW(runTask(std::move(saving)));
-        test::settle(50);
-        EXPECT_EQ(service->session(), std::nullopt);
-        EXPECT_EQ(stored(), std::nullopt);
+        EXPECT_EVENTUALLY_EQ(service->session(), std::nullopt);
+        EXPECT_EVENTUALLY_EQ(stored(), std::nullopt);
     }
 }
 

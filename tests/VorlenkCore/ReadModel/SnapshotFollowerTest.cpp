@@ -596,6 +596,58 @@ TEST_P(FollowerSteps, AWholeReadGivesEveryConnectionItsCacheBack) {
         });
 }
 
+// While a whole read runs on one connection it keeps few pages there: on a workspace file of some
+// megabytes, far more than the connection's own cache would hold, the connection holds no more than the
+// small cache's worth of pages at any point of the read. Watched from inside the read, every few hundred
+// steps of its statements, as the read lets go of its pages when it ends. (A read in parts sets the same
+// size on each of its connections, which the pool hands out for the read alone.)
+TEST_F(SnapshotFollowerTest, AWholeReadKeepsFewPagesOnItsConnectionWhileItRuns) {
+    seed();
+    database->writer().write([](Connection& db) {
+        for (int i = 0; i < 3000; ++i) {
+            TaskItem t = ranked(QStringLiteral("long-%1").arg(i), i);
+            t.title = QString(800, QChar(u'a' + i % 26));
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+        }
+    });
+    // The most page cache the connection held while watched.
+    struct Watch {
+        sqlite3* handle = nullptr;
+        int most = 0;
+    };
+    const auto watched = [](Connection& db, const std::function<void()>& read) {
+        Watch watch{db.handle(), 0};
+        sqlite3_progress_handler(
+            db.handle(), 200,
+            [](void* context) {
+                auto* w = static_cast<Watch*>(context);
+                int current = 0;
+                int highest = 0;
+                sqlite3_db_status(w->handle, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+                w->most = std::max(w->most, current);
+                return 0;
+            },
+            &watch);
+        read();
+        sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
+        return watch.most;
+    };
+    // Room for the small cache's pages and their headers; the connection's own cache is 2 MB.
+    constexpr int bound = 256 * 1024;
+    SnapshotFollower follower;
+    database->reader().read([&](Connection& db) {
+        db.execute(QStringLiteral("PRAGMA cache_size = -2000"));
+        const int most = watched(db, [&] { follower.next(db, nullptr); });
+        EXPECT_GT(most, 0) << "the read was watched";
+        EXPECT_LT(most, bound);
+        // A read of the same rows with the connection's own cache holds far more: the bound tells them
+        // apart.
+        EXPECT_GT(
+            watched(db, [&] { db.fetchValue(QStringLiteral(R"(SELECT SUM(LENGTH("title")) FROM "task")")); }),
+            bound);
+    });
+}
+
 // The follower's list of tables is the one a full read reads, and the caller's read answers for all of
 // them also when the read ran on other connections: commits to any of them must reach the follower.
 TEST_P(FollowerSteps, KnowsEveryTableAFullReadReads) {

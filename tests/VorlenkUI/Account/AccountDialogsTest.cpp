@@ -1,6 +1,7 @@
 #include "VorlenkUI/Account/AccountDialogs.h"
 
 #include "AccountFixture.h"
+#include "support/Eventually.h"
 
 namespace vorlenk::test {
 namespace {
@@ -61,9 +62,8 @@ TEST_F(AccountDialogsTest, TheAttachQuestionOffersMergeReplaceAndCancelAndClosin
         // The view closes the dialog afterwards, as it does after any button.
         dialogs.dismiss();
         ASSERT_TRUE(waitUntil([&] { return !account.isBusy() && !account.prompt(); }));
-        settle(100);
-        EXPECT_EQ(account.isSignedIn(), c.signedIn);
-        EXPECT_EQ(auth->session().has_value(), c.sessionKept);
+        EXPECT_EVENTUALLY_EQ(account.isSignedIn(), c.signedIn);
+        EXPECT_EVENTUALLY_EQ(auth->session().has_value(), c.sessionKept);
         EXPECT_FALSE(dialogs.presented());
         idle();
         if (c.sessionKept)

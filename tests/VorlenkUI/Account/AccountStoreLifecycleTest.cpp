@@ -1,5 +1,6 @@
 #include "AccountFixture.h"
 #include "VorlenkUI/Account/SidebarFooterModel.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 
 namespace vorlenk::test {
@@ -67,14 +68,14 @@ TEST_F(AccountStoreLifecycleTest, StartObservesOnceAndStartsSyncOnlyInAnAccountW
         AccountStore& account = makeStore();
         int refreshes = 0;
         account.setTagShortcutRefresh([&] { ++refreshes; });
-        settle(20);
+        ASSERT_TRUE(postedEventsRun());
         EXPECT_EQ(refreshes, 0) << "nothing is asked of the server before the store starts";
         account.start();
         EXPECT_TRUE(account.isStarted());
         EXPECT_EQ(engine->isStarted(), c.account);
         account.start();
-        settle(50);
-        EXPECT_EQ(refreshes, c.account ? 1 : 0);
+        ASSERT_TRUE(postedEventsRun());
+        EXPECT_EVENTUALLY_EQ(refreshes, c.account ? 1 : 0);
         if (c.account) {
             ASSERT_TRUE(waitUntil([&] { return account.syncedAt().has_value(); }));
             EXPECT_EQ(account.lastSuccessfulSync(), account.syncedAt());
@@ -167,9 +168,8 @@ TEST_F(AccountStoreLifecycleTest, OnlyAChangedReachabilityReachesTheEngine) {
     } steps[] = {{true, 0}, {false, 1}, {false, 1}, {true, 2}};
     for (const auto& step : steps) {
         account.setOnline(step.online);
-        settle(10);
-        EXPECT_EQ(account.isOnline(), step.online);
-        EXPECT_EQ(engine->isOnline(), step.online);
+        EXPECT_EVENTUALLY_EQ(account.isOnline(), step.online);
+        EXPECT_EVENTUALLY_EQ(engine->isOnline(), step.online);
         EXPECT_EQ(changes, step.changes);
     }
 }
@@ -214,8 +214,8 @@ TEST_F(AccountStoreLifecycleTest, TheLeaderIsAskedForOnlyWhenAnAccountWorkspaceA
             record.accountEmail = step.email;
         });
         account.reloadWorkspace();
-        settle(30);
-        EXPECT_EQ(refreshes, step.refreshes);
+        ASSERT_TRUE(postedEventsRun());
+        EXPECT_EVENTUALLY_EQ(refreshes, step.refreshes);
     }
 }
 

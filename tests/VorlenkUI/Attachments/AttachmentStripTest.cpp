@@ -10,6 +10,7 @@
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 
 #include <QFile>
 #include <algorithm>
@@ -191,7 +192,7 @@ TEST_F(AttachmentStripTest, PendingExpiredAndPinnedStatesOpenAndThePinAction) {
 
     // An expired file is not opened and nothing is said.
     s->open(QStringLiteral("a3"));
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_TRUE(previewed.isEmpty());
     EXPECT_EQ(s->errorBanner(), QString());
 }
@@ -265,7 +266,7 @@ TEST_F(AttachmentStripTest, PickerCancelAttachesNothingAndAPickAttachesInOrder) 
     EXPECT_TRUE(s->attachRequested());
     close(std::nullopt);
     EXPECT_FALSE(s->attachRequested());
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(column(*s, "filename"), "kept.pdf");
 
     s->requestAttach();
@@ -291,8 +292,7 @@ TEST_F(AttachmentStripTest, PickerCancelAttachesNothingAndAPickAttachesInOrder) 
     views.release(again);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     close(std::nullopt);
-    settle(50);
-    EXPECT_EQ(owned().size(), 5u);
+    EXPECT_EVENTUALLY_EQ(owned().size(), 5u);
 }
 
 TEST_F(AttachmentStripTest, DropTargetTakesLocalFilesOnlyInDropOrder) {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(CollectionEditorSheetModelTest, OkWithoutAChangeClosesAndRecordsNothing) 
     const qint64 version = store.snapshotVersion();
     EXPECT_TRUE(sheet->commit());
     EXPECT_FALSE(sheet->presented());
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version);
     EXPECT_EQ(*store.collection(workCollection), before);
 
@@ -228,7 +229,7 @@ TEST_F(CollectionEditorSheetModelTest, AReadOnlyEditorOffersNoRuleEdits) {
     EXPECT_EQ(sheet->rules()->count(), 0);
     sheet->editor()->setName(QStringLiteral("Renamed"));
     EXPECT_TRUE(sheet->commit());
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.collection(oddCollection)->name, QStringLiteral("Odd"));
 }
 

@@ -9,6 +9,7 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(CollectionsPagesTest, DraggingReordersThroughTheCommandLayerOnlyWhenTheOr
     SignalCount moves(sidebar.get(), &QAbstractItemModel::rowsMoved);
     const qint64 before = store.snapshotVersion();
     sidebar->dropRow(1, 1);
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), before);
     published([&] { sidebar->dropRow(0, 3); });
     ASSERT_TRUE(waitUntil([&] { return sidebar->rows().back().name == QStringLiteral("Work"); }));

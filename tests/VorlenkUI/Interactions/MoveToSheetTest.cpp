@@ -1,6 +1,7 @@
 #include "VorlenkUI/Interactions/MoveToSheet.h"
 
 #include "VorlenkUI/Trash/TrashFixture.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MoveToSheetTest, ChoosingMovesAndClosesCancellingMovesNothing) {
     navigation.presentation().setMoveSheetTargets(MoveSheetTargets{ids});
     MoveToSheet::cancel(navigation.presentation());
     EXPECT_FALSE(navigation.presentation().moveSheetTargets());
-    settle(50);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_TRUE(store.task(ID<TaskItem>("t"))->isInInbox);
 
     navigation.presentation().setMoveSheetTargets(MoveSheetTargets{ids});

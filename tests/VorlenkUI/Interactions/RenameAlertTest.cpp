@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
+#include "support/Eventually.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(RenameAlertTest, SaveAndCancelGoThroughTheCommandLayer) {
     alert.setDraft(QStringLiteral("Work"));
     alert.cancel();
     EXPECT_FALSE(navigation.pendingNewItem());
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.areas().size(), 1u);
 
     // A new tag named like an existing one selects that tag instead of making a second.
@@ -124,9 +126,8 @@ TEST_F(RenameAlertTest, SaveAndCancelGoThroughTheCommandLayer) {
     navigation.setPendingNewItem(PendingNewItem{PendingNewItem::NewTag{}});
     alert.setDraft(QStringLiteral("Errand"));
     alert.save();
-    settle(100);
-    EXPECT_EQ(store.tagTree().flattenAll().size(), 1u);
-    EXPECT_EQ(navigation.selectedTagId(), ID<Tag>("tg"));
+    EXPECT_EVENTUALLY_EQ(store.tagTree().flattenAll().size(), 1u);
+    EXPECT_EVENTUALLY_EQ(navigation.selectedTagId(), ID<Tag>("tg"));
 
     // A rename saved with a new name.
     navigation.setRenamingItem(SidebarItem::tag(ID<Tag>("tg")));

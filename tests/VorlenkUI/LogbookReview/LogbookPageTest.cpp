@@ -3,6 +3,8 @@
 #include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebarModel.h"
+#include "support/Eventually.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -206,7 +208,7 @@ TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
     const qint64 version = store.snapshotVersion();
     page.deleteSelection();
     logbook.requestDelete();
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version);
 }
 
@@ -264,7 +266,7 @@ TEST_F(LogbookPageTest, TheSidebarCountsOnlyWhileTheLogbookIsShown) {
     const QString before = allTime();
     navigation.show(AppView::lists);
     published([&] { actions.perform(Mutation::TrashTasks{{ID<TaskItem>("ta")}}, QStringLiteral("Trash")); });
-    settle(50);
+    ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(allTime(), before);
     navigation.show(AppView::logbook);
     const QString caughtUp = allTime();
@@ -295,10 +297,17 @@ TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHi
     const int all = int(logbook.items().size());
     ASSERT_GT(all, 150);
     EXPECT_EQ(page.rows().count(), 80);
-    // The rest comes once the event loop has nothing left to do for that frame and waits.
-    QEventLoop frame;
-    QTimer::singleShot(20, &frame, &QEventLoop::quit);
-    frame.exec();
+    // The rest comes once the event loop has nothing left to do for that frame and waits: a loop that
+    // waits between its looks at the lines, as the application's does, runs until they are all there.
+    QEventLoop idle;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &idle, [&] {
+        if (page.rows().count() == all)
+            idle.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(120000, &idle, &QEventLoop::quit);
+    idle.exec();
     EXPECT_EQ(page.rows().count(), all);
 
     // Off screen it leaves its lines as they were and catches up when shown, in full at once.

@@ -3,6 +3,7 @@
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/ReviewBarModel.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebarModel.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QSignalSpy>
 
@@ -178,7 +179,7 @@ TEST_F(ReviewStoreTest, MarkingNeedsASelectedProject) {
     const auto unchanged = [&] {
         const qint64 version = store.snapshotVersion();
         review.markReviewed();
-        settle(100);
+        ASSERT_TRUE(storeCaughtUp(store, *database));
         EXPECT_EQ(store.snapshotVersion(), version);
         for (const Project& project : store.snapshot().projects)
             EXPECT_NE(project.lastReviewedAt, clock->now()) << project.id.rawValue.toStdString();

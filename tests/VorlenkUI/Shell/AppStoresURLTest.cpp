@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "support/LogCapture.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(AppStoresURLTest, LinksThatMustBeShownGoToTheCapturePresenter) {
         EXPECT_EQ(handle(QString::fromUtf8(url)),
                   AppStores::URLOutcome{AppStores::URLOutcome::ShowedCapture{}});
         EXPECT_EQ(captures, 1);
-        settle(50);
+        ASSERT_TRUE(storeCaughtUp(store, *database));
         EXPECT_EQ(store.snapshotVersion(), version);
     }
 }

@@ -56,8 +56,7 @@ TEST_F(HistoryPruningTest, ABurstOfChangesIsOneVisitAndBackReturnsToThePlaceBefo
     stores->goBack();
     EXPECT_EQ(navigation.currentPlace(),
               (NavigationPlace{AppView::lists, SidebarItem::list(GtdList::inbox)}));
-    settle(20);
-    EXPECT_TRUE(stores->history().canGoForward());
+    EXPECT_TRUE(waitUntil([&] { return stores->history().canGoForward(); }));
 }
 
 } // namespace

@@ -140,8 +140,8 @@ TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
     EXPECT_EQ(model->backTitle(), QStringLiteral("Back"));
     EXPECT_EQ(model->forwardTitle(), QStringLiteral("Forward"));
     stores->navigation().select(SidebarItem::list(GtdList::today));
-    settle(50);
-    EXPECT_TRUE(model->canGoBack());
+    // The visit is recorded once the burst of changes is over.
+    EXPECT_TRUE(waitUntil([&] { return model->canGoBack(); }));
     model->goBack();
     EXPECT_EQ(selected(), SidebarItem::list(GtdList::inbox));
     EXPECT_FALSE(model->canGoBack());
@@ -176,8 +176,7 @@ TEST_F(MainWindowModelTest, VimKeysShowListsButNeverWhileTextIsTyped) {
         EXPECT_EQ(stores->navigation().shownView(), c.view);
         EXPECT_EQ(model->windowTitle(), QString::fromLatin1(c.page));
     }
-    settle(20);
-    EXPECT_TRUE(model->canGoBack());
+    EXPECT_TRUE(waitUntil([&] { return model->canGoBack(); }));
 }
 
 TEST_F(MainWindowModelTest, TheVimCompleteKeyCompletesTheSelectedTask) {
@@ -276,7 +275,8 @@ TEST_F(MainWindowModelTest, AKeptPageShowsWhatChangedWhileItWasHidden) {
 // change of the workspace, which most often leaves them as they are.
 TEST_F(MainWindowModelTest, TheWindowIsToldOfItsTitlesOnlyWhenTheyChange) {
     stores->navigation().select(SidebarItem::list(GtdList::today));
-    settle(50);
+    // Counted from once the visit to Today is recorded, which tells of the Back button.
+    ASSERT_TRUE(waitUntil([&] { return model->canGoBack(); }));
     SignalCount told(model.get(), &MainWindowModel::contentChanged);
     published([&] { stores->actions().completeTask(dig, QStringLiteral("Complete")); });
     EXPECT_EQ(told.count(), 0);

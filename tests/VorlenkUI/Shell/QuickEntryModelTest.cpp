@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(QuickEntryModelTest, ACommitThatAddsNothingChangesNothing) {
         EXPECT_TRUE(model->hasPrefillNotes());
         EXPECT_EQ(model->lastCommitSummary(), QString());
     }
-    settle(50);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(static_cast<qint64>(store.snapshot().tasks.size()), before);
 }
 

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(WindowTitleTest, AProjectIsRenamedFromItsTitleAndItsRingFollowsItsTasks) 
     SignalCount snapshots(&store, &WorkspaceStore::snapshotVersionChanged);
     editor->setFocused(true);
     editor->setFocused(false);
-    settle(50);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(snapshots.count(), 0);
 
     published([&] { stores->actions().completion().setCompleted({dig}, true); });

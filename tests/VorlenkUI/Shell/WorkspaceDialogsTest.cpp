@@ -8,6 +8,8 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "support/Eventually.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -384,7 +386,8 @@ TEST_P(WorkspaceDialogAnswerTest, CancelChangesNothing) {
     const quint64 step = stores->undoManager().undoStepSerial();
     dialogs.choose(int(offered.size()) - 1);
     EXPECT_FALSE(dialogs.presented());
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(stores->undoManager().undoStepSerial(), step);
     EXPECT_FALSE(GetParam().done(*this));
 }
@@ -412,7 +415,8 @@ TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {
     ASSERT_TRUE(dialogs.presented());
     dialogs.dismiss();
     EXPECT_FALSE(dialogs.presented());
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_FALSE(store.task(dig)->isCompleted);
     EXPECT_FALSE(stores->undoManager().canUndo());
 }

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Sidebar/SidebarFilterFieldModel.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(ListsSidebarActions, ChoosingACueWritesItOnceAndNoCueRemovesIt) {
     EXPECT_TRUE(sidebar->cues()->cueSelected(key, QStringLiteral("#ef4444")));
     const qint64 version = store.snapshotVersion();
     sidebar->cues()->chooseCue(key, QStringLiteral("#EF4444"));
-    settle(150);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version) << "the same cue again writes nothing";
     published([&] { sidebar->cues()->clearCue(key); });
     EXPECT_FALSE(store.area(home)->cueColor);
@@ -149,7 +150,7 @@ TEST_F(ListsSidebarActions, RenamesCommitOnceTrimmedAndEscapeKeepsTheName) {
     EXPECT_FALSE(navigation().renamingItem());
     // Escape with nothing under edit does nothing.
     sidebar->cancelRename();
-    settle(150);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version);
     EXPECT_EQ(store.project(garden)->name, QStringLiteral("Allotment"));
 }

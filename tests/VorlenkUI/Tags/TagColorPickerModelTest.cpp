@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 #include <QVariantMap>
 
@@ -128,7 +129,7 @@ TEST_F(TagColorPickerModelTest, CustomColoursAndNoColourLeaveItOpen) {
     const qint64 version = store.snapshotVersion();
     picker->pickCustom(QColor::fromRgbF(2.0f, 0.0f, 0.0f));
     picker->pickPreset(QStringLiteral("#000001"));
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.snapshotVersion(), version);
     EXPECT_TRUE(picker->isOpen());
     picker->close();

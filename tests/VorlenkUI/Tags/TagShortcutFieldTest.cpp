@@ -4,7 +4,9 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/Eventually.h"
 #include "support/RunTask.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -86,7 +88,8 @@ TEST_F(TagShortcutFieldTest, TheSameKeyWritesNothingAndClosingCommitsAValidEdit)
     const QString undoBefore = stores->undoManager().undoActionName();
     field->edit(QStringLiteral("x"));
     field->commit();
-    settle(100);
+    ASSERT_TRUE(postedEventsRun());
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(stores->undoManager().undoActionName(), undoBefore);
 
     field->edit(QStringLiteral("e"));

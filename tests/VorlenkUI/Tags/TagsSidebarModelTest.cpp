@@ -7,6 +7,7 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/ModelContract.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -376,7 +377,7 @@ TEST_F(TagsSidebarModelTest, TheMenusCommandsGoThroughTheCommandLayer) {
     // A move under its own descendant is refused by the command layer, whatever the menu offered.
     const qint64 before = store.snapshotVersion();
     sidebar->runMenu(garden, QStringLiteral("moveTag:") + shedTag.rawValue.toString());
-    settle(50);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
     EXPECT_EQ(store.snapshotVersion(), before);
     // Mirror rows and unknown commands do nothing.

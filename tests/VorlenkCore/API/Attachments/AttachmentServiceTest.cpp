@@ -4,6 +4,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 
 namespace vorlenk {
@@ -161,7 +162,7 @@ TEST_F(AttachmentServiceTest, NothingStoredStartsNoDrain) {
     EXPECT_TRUE(refused.attached.empty());
     EXPECT_EQ(refused.rejected.size(), 1u);
     EXPECT_FALSE(service->isDraining());
-    test::settle(50);
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_TRUE(server.requests().empty());
 }
 

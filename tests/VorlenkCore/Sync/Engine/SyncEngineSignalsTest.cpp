@@ -1,6 +1,7 @@
 #include "AccountSyncFixture.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/UnprivilegedScope.h"
 
@@ -135,7 +136,8 @@ TEST_F(SyncEngineSignalsTest, StreamsStartWithTheCurrentStatusAndNeverRepeatOne)
 
     a.engine->setOnline(false); // not started: nothing to say yet
     a.engine->start();
-    test::settle(50);
+    ASSERT_TRUE(test::waitUntil([&] { return statuses.pending() > 0; }));
+    ASSERT_TRUE(test::postedEventsRun());
     EXPECT_EQ(drain(statuses), std::vector<SyncStatus>{SyncStatus{SyncStatus::Offline{}}});
     EXPECT_EQ(runTask(a.engine->syncNow(false)), std::nullopt) << "offline admits nothing";
     EXPECT_EQ(statuses.pending(), 0u) << "offline is not sent twice";

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Sync/Account/AccountState.h"
 #include "support/EventLoop.h"
+#include "support/Eventually.h"
 
 namespace vorlenk {
 
@@ -214,8 +215,7 @@ TEST_F(WorkspaceTransitionTest, TheAccountStateCountsDirtyRowsListsFlaggedOnesAn
     flagged.sync.failureCount = 5;
     save(flagged);
     ASSERT_TRUE(test::waitUntil([&] { return !seen.empty() && seen.back().flagged.size() == 2; }));
-    test::settle(100);
-    EXPECT_EQ(seen.back().dirtyRowCount, 4);
+    EXPECT_EVENTUALLY_EQ(seen.back().dirtyRowCount, 4);
     EXPECT_EQ(seen.back().flagged[0].kind, EntityKind::tags) << "kind order";
     EXPECT_EQ(seen.back().flagged[1].kind, EntityKind::tasks);
     for (size_t i = 1; i < seen.size(); ++i)

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Interactions/Touch/TouchShellSurfaces.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
 #include "support/SignalCount.h"
+#include "support/StoreCaughtUp.h"
 
 namespace vorlenk::test {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(TouchSurfaces, BulkButtonsNameTheirActionAndActOnlyOnASelection) {
     EXPECT_FALSE(flag.enabled());
     flag.press();
     move.press();
-    settle(100);
+    ASSERT_TRUE(storeCaughtUp(store, *database));
     EXPECT_FALSE(store.task(a)->isFlagged);
     EXPECT_FALSE(navigation.presentation().moveSheetTargets());
 

@@ -1,10 +1,141 @@
-#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
+
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
+
+// Adds area home holding project p2x, and a completed project done-p.
+class Drafts : public CommandsFixture {
+protected:
+    void seed() override {
+        CommandsFixture::seed();
+        putArea("home", "Home");
+        putProject("p2x", "p2x", ID<Area>("home"));
+        putProject("done-p", "done-p", std::nullopt, [&](Project& p) {
+            p.isCompleted = true;
+            p.completedAt = at(2024, 5, 1);
+        });
+    }
+};
+
+struct DefaultCase {
+    const char* name;
+    AppView view;
+    std::optional<SidebarItem> item;
+    GtdStatus status;
+    std::optional<CaptureLocation> container;
+    bool startsTomorrow;
+    std::vector<ID<Tag>> tags;
+};
+
+TEST_F(Drafts, EveryPageHasItsDefaultDraft) {
+    const std::vector<DefaultCase> cases{
+        {"inbox",
+         AppView::lists,
+         SidebarItem::list(GtdList::inbox),
+         GtdStatus::inbox,
+         std::nullopt,
+         false,
+         {}},
+        {"today",
+         AppView::lists,
+         SidebarItem::list(GtdList::today),
+         GtdStatus::today,
+         std::nullopt,
+         false,
+         {}},
+        {"upcoming",
+         AppView::lists,
+         SidebarItem::list(GtdList::upcoming),
+         GtdStatus::anytime,
+         std::nullopt,
+         true,
+         {}},
+        {"anytime",
+         AppView::lists,
+         SidebarItem::list(GtdList::anytime),
+         GtdStatus::anytime,
+         std::nullopt,
+         false,
+         {}},
+        {"someday",
+         AppView::lists,
+         SidebarItem::list(GtdList::someday),
+         GtdStatus::somedayMaybe,
+         std::nullopt,
+         false,
+         {}},
+        {"waiting",
+         AppView::lists,
+         SidebarItem::list(GtdList::waitingFor),
+         GtdStatus::waitingFor,
+         std::nullopt,
+         false,
+         {}},
+        {"delegated",
+         AppView::lists,
+         SidebarItem::list(GtdList::delegated),
+         GtdStatus::delegated,
+         std::nullopt,
+         false,
+         {}},
+        {"project in an area",
+         AppView::lists,
+         SidebarItem::project(ID<Project>("p2x")),
+         GtdStatus::anytime,
+         CaptureLocation::project(ID<Project>("p2x"), ID<Area>("home")),
+         false,
+         {}},
+        {"area",
+         AppView::lists,
+         SidebarItem::area(ID<Area>("home")),
+         GtdStatus::anytime,
+         CaptureLocation::area(ID<Area>("home")),
+         false,
+         {}},
+        {"completed project",
+         AppView::lists,
+         SidebarItem::project(ID<Project>("done-p")),
+         GtdStatus::inbox,
+         std::nullopt,
+         false,
+         {}},
+        {"forecast", AppView::forecast, std::nullopt, GtdStatus::anytime, std::nullopt, true, {}},
+        {"tags with a tag",
+         AppView::tags,
+         SidebarItem::tag(ID<Tag>("tg")),
+         GtdStatus::inbox,
+         std::nullopt,
+         false,
+         {ID<Tag>("tg")}},
+        {"tags without a tag", AppView::tags, std::nullopt, GtdStatus::inbox, std::nullopt, false, {}},
+    };
+    for (const DefaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.selections.clear();
+        navigation.view = c.view;
+        if (c.item)
+            navigation.select(*c.item);
+        const TaskDraft draft = actions.drafts().defaultTaskDraft();
+        EXPECT_EQ(draft.status(), c.status);
+        EXPECT_EQ(draft.container(), c.container);
+        EXPECT_EQ(draft.startDate,
+                  c.startsTomorrow ? std::optional<DayDate>(DayDate{2024, 6, 2}) : std::nullopt);
+        EXPECT_EQ(draft.tagIds, c.tags);
+        EXPECT_TRUE(draft.title.isEmpty());
+    }
+}
+
+TEST_F(Drafts, TheFormSeedNotifiesOnlyOnChange) {
+    test::SignalCount spy(&actions.drafts(), &DraftCommands::newTaskFormSeedChanged);
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
+    actions.drafts().setNewTaskFormSeed(TaskDraft{});
+    EXPECT_EQ(spy.count(), 1);
+}
 
 // Adds plan pl and the Inbox task dd due on 5 June 2024.
 class AddDrop : public CommandsFixture {

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"
+
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"

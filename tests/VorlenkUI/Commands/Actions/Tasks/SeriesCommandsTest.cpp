@@ -1,5 +1,6 @@
-#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
+
+#include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {

@@ -298,5 +298,12 @@ TEST(PendingNewItem, CaseWiseEquality) {
     EXPECT_NE(P{P::NewTag{}}, P{P::NewTag{ID<Tag>("x")}});
 }
 
+TEST_F(PageModels, LoggedTasksAreShownOnlyOnTheirOwnProjectPage) {
+    navigation.presentationStore.setLoggedTasksShownFor(ID<Project>("p"));
+    EXPECT_TRUE(actions.pages().viewState({}, SidebarItem::project(ID<Project>("p"))).loggedTasksShown);
+    EXPECT_FALSE(actions.pages().viewState({}, SidebarItem::project(ID<Project>("q"))).loggedTasksShown);
+    EXPECT_FALSE(actions.pages().viewState({}, SidebarItem::list(GtdList::anytime)).loggedTasksShown);
+}
+
 } // namespace
 } // namespace vorlenk::test

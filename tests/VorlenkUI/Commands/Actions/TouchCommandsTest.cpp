@@ -1,5 +1,6 @@
-#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/TouchCommands.h"
+
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 

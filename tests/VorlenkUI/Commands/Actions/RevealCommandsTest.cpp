@@ -1,6 +1,7 @@
+#include "VorlenkUI/Commands/Actions/RevealCommands.h"
+
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRow.h"
-#include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,6 @@
-#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
+
+#include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
