@@ -331,9 +331,10 @@ void AppServices::start() {
     if (!options_.ephemeral) {
         // Timers count time awake only: after a resume the day and the waiting notifications look again.
         wake_ = std::make_unique<SystemWake>(QDBusConnection::systemBus());
+        // A machine without a system bus (a container, a remote session) is nothing its user can change.
         if (!wake_->isAvailable())
-            qCInfo(lcNotifications, "Wake from sleep not followed: %s",
-                   qUtf8Printable(wake_->unavailableReason()));
+            qCDebug(lcNotifications, "Wake from sleep not followed: %s",
+                    qUtf8Printable(wake_->unavailableReason()));
         connect(wake_.get(), &SystemWake::woke, dayChanges_.get(), &DayChangeNotifier::notifyDayChanged);
         if (notificationCenter_)
             connect(wake_.get(), &SystemWake::woke, notificationCenter_.get(),

@@ -55,11 +55,14 @@ ImportedReminder FolderReminderSource::convert(const TodoItem& item, const Calen
     } else if (item.dueDate) {
         reminder.dueDay = DayDate{item.dueDate->year(), item.dueDate->month(), item.dueDate->day()};
     }
+    // Each alarm is made in its place in the list: moving a variant made beside it has GCC's optimiser
+    // see the other alternatives' members read before they are set.
     for (const TodoItem::Alarm& alarm : item.alarms) {
         if (alarm.at)
-            reminder.alarms.push_back(ImportedReminder::Absolute{*alarm.at});
+            reminder.alarms.emplace_back(std::in_place_type<ImportedReminder::Absolute>, *alarm.at);
         else
-            reminder.alarms.push_back(ImportedReminder::Relative{double(alarm.offset)});
+            reminder.alarms.emplace_back(std::in_place_type<ImportedReminder::Relative>,
+                                         double(alarm.offset));
     }
     reminder.priority = item.priority;
     reminder.hasRecurrence = item.hasRecurrence;

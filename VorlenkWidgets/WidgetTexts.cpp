@@ -1,10 +1,9 @@
 #include "VorlenkWidgets/WidgetTexts.h"
 
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace vorlenk {
 
@@ -60,20 +59,12 @@ QColor WidgetTexts::reasonTint(const NextUpReason& reason) {
 QString WidgetTexts::eventTime(const WidgetEvent& event, const Calendar& calendar, const QLocale& locale) {
     if (event.isAllDay)
         return tr("All day", "Summary widget event without a time");
-    // Hour and minute in the locale's own form: some locales' short form (the C locale's among them)
-    // carries seconds, which an event's time never needs.
-    static const QRegularExpression seconds(QStringLiteral(R"([^Hhmap]?s{1,2}(\.z+)?)"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
-    return locale.toString(event.start.toTimeZone(calendar.timeZone).time(), format.trimmed());
+    return DateTexts::time(event.start, calendar, locale);
 }
 
 QString WidgetTexts::summaryDate(const QDateTime& date, const Calendar& calendar, const QLocale& locale) {
-    // The weekday, the day and the month in full, in the order and with the punctuation the locale
-    // writes them; cutting the year out of its long form left stray characters in some locales.
-    const DateFormatter formatter(DateFormatter::patternFromTemplate(u"EEEEdMMMM", locale), calendar.timeZone,
-                                  locale);
-    return formatter.string(date);
+    // The weekday, the day and the month in full, as the application's day strip writes them.
+    return DateTexts::instant(date, u"MMMMEEEEd", calendar, locale);
 }
 
 QString WidgetTexts::weekdayLetter(const DayDate& day, const Calendar& calendar, const QLocale& locale) {

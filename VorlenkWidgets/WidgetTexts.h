@@ -26,7 +26,7 @@ struct WidgetTexts {
     static QString footnote(const std::optional<QString>& environmentLabel);
     static QString reason(const NextUpReason& reason);
     static QColor reasonTint(const NextUpReason& reason);
-    // "All day", or the start as the locale's short time.
+    // "All day", or the start on the region's clock, as the application writes event times.
     static QString eventTime(const WidgetEvent& event, const Calendar& calendar,
                              const QLocale& locale = QLocale());
     // The weekday in full, the day and the month in full, in the locale's order ("Friday, 18 December").

@@ -60,7 +60,8 @@ DesktopDisplaySettings::DesktopDisplaySettings(QDBusConnection bus, QObject* par
         done->deleteLater();
         const QDBusMessage reply = done->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            qCInfo(lcDisplay) << "no settings portal:" << reply.errorName();
+            // Many desktops run without the portal; the defaults then hold, and nothing needs doing.
+            qCDebug(lcDisplay) << "no settings portal:" << reply.errorName();
             return;
         }
         const QVariant first = reply.arguments().constFirst();

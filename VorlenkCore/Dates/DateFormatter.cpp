@@ -137,6 +137,12 @@ QString DateFormatter::string(const QDateTime& instant) const {
         case u'H':
             out += number(time.hour(), n);
             break;
+        case u'K':
+            out += number(time.hour() % 12, n);
+            break;
+        case u'k':
+            out += number(time.hour() == 0 ? 24 : time.hour(), n);
+            break;
         case u'm':
             out += number(time.minute(), n);
             break;
@@ -149,6 +155,194 @@ QString DateFormatter::string(const QDateTime& instant) const {
         }
     }
     return out;
+}
+
+namespace {
+
+// Walks typed text left to right for `DateFormatter::read`.
+class TypedText {
+public:
+    explicit TypedText(QStringView text) : text_(text) {}
+
+    void skipBlanks() {
+        while (at_ < text_.size() && text_[at_].isSpace())
+            ++at_;
+    }
+    bool atEnd() {
+        skipBlanks();
+        return at_ == text_.size();
+    }
+    // Up to `maxDigits` decimal digits, in any script.
+    std::optional<int> number(qsizetype maxDigits, qsizetype* digits = nullptr) {
+        skipBlanks();
+        int value = 0;
+        qsizetype count = 0;
+        while (at_ < text_.size() && count < maxDigits && text_[at_].digitValue() >= 0) {
+            value = value * 10 + text_[at_].digitValue();
+            ++at_;
+            ++count;
+        }
+        if (digits)
+            *digits = count;
+        return count == 0 ? std::nullopt : std::optional<int>(value);
+    }
+    // The index of the longest of `words` the text goes on with, taken; none when it goes on with none.
+    std::optional<qsizetype> longestOf(const QStringList& words) {
+        skipBlanks();
+        std::optional<qsizetype> best;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString& word = words[i];
+            if (!word.isEmpty() && text_.sliced(at_).startsWith(word, Qt::CaseInsensitive) &&
+                (!best || word.size() > words[*best].size()))
+                best = i;
+        }
+        if (best)
+            at_ += words[*best].size();
+        return best;
+    }
+    bool literal(QStringView literal) {
+        for (const QChar c : literal) {
+            if (c.isSpace()) {
+                skipBlanks();
+                continue;
+            }
+            skipBlanks();
+            const bool same = at_ < text_.size() && text_[at_].toCaseFolded() == c.toCaseFolded();
+            if (same)
+                ++at_;
+            // A comma between fields is often left out when typing.
+            else if (c != u',')
+                return false;
+        }
+        return true;
+    }
+    void optional(QChar c) {
+        if (at_ < text_.size() && text_[at_] == c)
+            ++at_;
+    }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
+} // namespace
+
+std::optional<QDateTime> DateFormatter::read(QStringView text) const {
+    TypedText typed(text);
+    std::optional<int> year, month, day, hour, minute, second;
+    std::optional<bool> afternoon;
+    bool twelveHour = false;
+    bool zeroBasedHour = false;
+    QStringList months;
+    for (const QLocale::FormatType width : {QLocale::LongFormat, QLocale::ShortFormat})
+        for (int m = 1; m <= 12; ++m)
+            months << locale_.monthName(m, width) << locale_.standaloneMonthName(m, width);
+    QStringList weekdays;
+    for (const QLocale::FormatType width : {QLocale::LongFormat, QLocale::ShortFormat})
+        for (int d = 1; d <= 7; ++d)
+            weekdays << locale_.dayName(d, width) << locale_.standaloneDayName(d, width);
+
+    for (const Token& token : tokenize(pattern_)) {
+        if (!token.isField()) {
+            if (!typed.literal(token.literal))
+                return std::nullopt;
+            continue;
+        }
+        const qsizetype n = token.count;
+        switch (token.letter.unicode()) {
+        case u'y':
+        case u'u': {
+            qsizetype digits = 0;
+            year = typed.number(4, &digits);
+            if (year && digits <= 2)
+                *year += 2000;
+            break;
+        }
+        case u'M':
+        case u'L':
+            if (n <= 2) {
+                month = typed.number(2);
+            } else if (const auto found = typed.longestOf(months)) {
+                month = int(*found % 24 / 2) + 1;
+                typed.optional(u'.');
+            }
+            break;
+        case u'd':
+            day = typed.number(2);
+            break;
+        case u'E':
+        case u'c':
+            // The day says which weekday it is; a typed weekday is only read past.
+            if (typed.longestOf(weekdays))
+                typed.optional(u'.');
+            break;
+        case u'a':
+            if (const auto found = typed.longestOf(
+                    {locale_.amText(), locale_.pmText(), QStringLiteral("am"), QStringLiteral("pm")}))
+                afternoon = *found % 2 == 1;
+            break;
+        case u'h':
+        case u'K':
+            twelveHour = true;
+            zeroBasedHour = token.letter == u'K';
+            hour = typed.number(2);
+            break;
+        case u'H':
+        case u'k':
+            hour = typed.number(2);
+            if (hour && token.letter == u'k' && *hour == 24)
+                hour = 0;
+            break;
+        case u'm':
+            minute = typed.number(2);
+            break;
+        case u's':
+            second = typed.number(2);
+            break;
+        default:
+            return std::nullopt;
+        }
+        const bool read = [&] {
+            switch (token.letter.unicode()) {
+            case u'y':
+            case u'u':
+                return year.has_value();
+            case u'M':
+            case u'L':
+                return month.has_value();
+            case u'd':
+                return day.has_value();
+            case u'h':
+            case u'K':
+            case u'H':
+            case u'k':
+                return hour.has_value();
+            case u'm':
+                return minute.has_value();
+            case u's':
+                return second.has_value();
+            default:
+                return true;
+            }
+        }();
+        if (!read)
+            return std::nullopt;
+    }
+    if (!typed.atEnd() || !year || !month || !day)
+        return std::nullopt;
+    int hours = hour.value_or(0);
+    if (twelveHour && afternoon) {
+        const int first = zeroBasedHour ? 0 : 1;
+        if (hours < first || hours > first + 11)
+            return std::nullopt;
+        hours = hours % 12 + (*afternoon ? 12 : 0);
+    }
+    const QDate date(*year, *month, *day);
+    const QTime time(hours, minute.value_or(0), second.value_or(0));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, timeZone_);
 }
 
 QStringList DateFormatter::shortStandaloneMonthSymbols() const {

@@ -42,7 +42,11 @@ struct DateFormatterCache {
 
     // Our calendars are all Gregorian.
     static QString calendarIdentifier(const Calendar&) { return QStringLiteral("gregorian"); }
-    static QString localeIdentifier(const QLocale& locale) { return locale.bcp47Name(); }
+    // The BCP 47 name, which keeps a script apart; the C locale, whose BCP 47 name is American English's,
+    // by its own name.
+    static QString localeIdentifier(const QLocale& locale) {
+        return locale.language() == QLocale::C ? locale.name() : locale.bcp47Name();
+    }
 };
 
 size_t qHash(const DateFormatterCache::Key& key, size_t seed = 0);

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Attachments/AttachmentTile.h"
 
-#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/ByteCountText.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -28,9 +28,8 @@ std::optional<QString> AttachmentTile::expiryText(const QDateTime& now, const QT
     if (!date)
         return std::nullopt;
     // The locale's abbreviated date without time ("Mar 4, 2025").
-    const QString pattern = DateFormatter::patternFromTemplate(u"yMMMd", locale);
     return uiText("attachment.expires", "Expires %@")
-        .replace(QLatin1String("%@"), DateFormatter(pattern, zone, locale).string(*date));
+        .replace(QLatin1String("%@"), DateTexts::instant(*date, u"yMMMd", Calendar::gregorian(zone), locale));
 }
 
 QString AttachmentTile::description(const QDateTime& now, const QTimeZone& zone,

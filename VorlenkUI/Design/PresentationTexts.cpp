@@ -1,7 +1,7 @@
 #include "VorlenkUI/Design/PresentationTexts.h"
 
 #include "Platform/Text/RelativeTimeText.h"
-#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QStringList>
@@ -41,9 +41,10 @@ std::optional<QString> PresentationTexts::contextLine(const TaskItem& task, cons
 QString PresentationTexts::completedAtText(const QDateTime& completedAt, const QTimeZone& zone,
                                            const QDateTime& now, const QLocale& locale) {
     const bool sameDay = completedAt.toTimeZone(zone).date() == now.toTimeZone(zone).date();
-    // The locale's own short time ("3:07 PM") or abbreviated date ("Dec 16, 2026").
-    const QString pattern = DateFormatter::patternFromTemplate(sameDay ? u"jmm" : u"yMMMd", locale);
-    return DateFormatter(pattern, zone, locale).string(completedAt);
+    // The region's short time ("3:07 PM") or abbreviated date ("Dec 16, 2026").
+    const Calendar calendar = Calendar::gregorian(zone);
+    return sameDay ? DateTexts::time(completedAt, calendar, locale)
+                   : DateTexts::instant(completedAt, u"yMMMd", calendar, locale);
 }
 
 QString PresentationTexts::completedLine(const QDateTime& completedAt, const QTimeZone& zone,

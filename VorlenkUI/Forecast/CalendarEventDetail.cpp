@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/CalendarEventDetail.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 
@@ -9,7 +10,7 @@ namespace vorlenk {
 
 QStringList CalendarEventDetail::dateLines(const QLocale& locale) const {
     const auto dayText = [&](const QDateTime& at) {
-        return locale.toString(at.toTimeZone(calendar.timeZone).date(), QLocale::LongFormat);
+        return DateTexts::instant(at, DateTexts::spokenDayFields, calendar, locale);
     };
     QDateTime endInstant = event.isAllDay ? event.end.addSecs(-1) : event.end;
     if (endInstant < event.start)

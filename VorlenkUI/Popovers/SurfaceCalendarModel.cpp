@@ -1,6 +1,6 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 
-#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>
@@ -28,10 +28,8 @@ void SurfaceCalendarModel::setGrid(MonthGrid grid) {
 
 QString SurfaceCalendarModel::title(const MonthGrid& grid) {
     // The wide month and the year as the locale writes them together ("January 2027", "2027年1月").
-    const QLocale locale;
-    const QDate first(int(grid.anchor.year), int(grid.anchor.month), 1);
-    const QString pattern = DateFormatter::patternFromTemplate(u"yMMMM", locale);
-    return DateFormatter(pattern, QTimeZone::utc(), locale).string(first.startOfDay(QTimeZone::utc()));
+    return DateTexts::day(DayDate{grid.anchor.year, grid.anchor.month, 1}, u"yMMMM", Calendar::utc(),
+                          QLocale());
 }
 
 QStringList SurfaceCalendarModel::weekdaySymbols() const {
@@ -50,14 +48,13 @@ QVariantList SurfaceCalendarModel::cellsOf(const MonthGrid& grid) const {
     const QLocale locale;
     QVariantList result;
     for (const DayDate& day : grid.cells(6, calendar_)) {
-        const QDate date(int(day.year), int(day.month), int(day.day));
         result.append(QVariantMap{
             {QStringLiteral("day"), day.description()},
             {QStringLiteral("label"), locale.toString(day.day)},
             {QStringLiteral("isSelected"), current_ == day},
             {QStringLiteral("isToday"), day == today_},
             {QStringLiteral("inMonth"), day.month == grid.month},
-            {QStringLiteral("accessibleName"), locale.toString(date, QLocale::LongFormat)},
+            {QStringLiteral("accessibleName"), DateTexts::spokenDay(day, calendar_, locale)},
         });
     }
     return result;

@@ -1,6 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatPaneForm.h"
 
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatPaneLabels.h"
 
@@ -130,9 +130,8 @@ QStringList RepeatPaneForm::monthOptions() {
 }
 
 QString RepeatPaneForm::dayText(const DayDate& day) const {
-    const QString fields = day.year == context_.today.year ? QStringLiteral("dMMM") : QStringLiteral("dMMMy");
-    return DateFormatterCache::formatter(DateFormatterCache::Template{fields}, context_.calendar, QLocale())
-        ->string(day.date(context_.calendar));
+    return DateTexts::day(day, day.year == context_.today.year ? u"dMMM" : u"dMMMy", context_.calendar,
+                          QLocale());
 }
 
 DayDate RepeatPaneForm::shownNext() const {

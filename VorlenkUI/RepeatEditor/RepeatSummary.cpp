@@ -1,6 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
 
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatPaneLabels.h"
 
@@ -132,10 +132,8 @@ QString RepeatSummary::endsPhrase(const RepeatPaneModel::SummaryInputs& inputs, 
     case RepeatPaneModel::Ends::date: {
         if (!inputs.until)
             return {};
-        const auto formatter = DateFormatterCache::formatter(
-            DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar, locale);
         return RepeatPaneLabels::withText(uiText("repeatSummary.endsOn", "ends %@"),
-                                          formatter->string(inputs.until->date(calendar)));
+                                          DateTexts::day(*inputs.until, u"dMMM", calendar, locale));
     }
     }
     return {};

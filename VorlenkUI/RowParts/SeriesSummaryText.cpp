@@ -1,5 +1,6 @@
 #include "VorlenkUI/RowParts/SeriesSummaryText.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -69,11 +70,9 @@ QString SeriesSummaryText::make(const RecurrenceRule& rule, const Calendar& cale
         text += separator + (*count == 1 ? uiText("repeatSummary.once", "once")
                                          : counted("repeatSummary.times", "%lld times", *count));
     else if (until) {
-        const QDate date(int(until->year), int(until->month), int(until->day));
-        Q_UNUSED(calendar);
         text += separator +
                 uiText("repeatSummary.until", "until %@")
-                    .replace(QStringLiteral("%@"), locale.toString(date, QStringLiteral("d MMM yyyy")));
+                    .replace(QStringLiteral("%@"), DateTexts::day(*until, u"yMMMd", calendar, locale));
     }
     return text;
 }

@@ -41,7 +41,10 @@ Pane {
                     to: 23
                     editable: true
                     value: root.pane.alertHour
-                    textFromValue: (value) => String(value).padStart(2, "0")
+                    // The hour on the region's clock ("3 PM", "15").
+                    textFromValue: (value) => root.pane.hourText(value)
+                    valueFromText: (text) => Math.max(0, root.pane.hourFromText(text))
+                    validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z .\u202F]{0,8}/ }
                     Accessible.name: root.pane.alertTimeLabel
                     onValueModified: root.pane.setAlertTime(value, root.pane.alertMinute)
                 }

@@ -1,6 +1,10 @@
 #include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkUI/Model/UiText.h"
+
+#include <QTimeZone>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -31,6 +35,21 @@ void NotificationSettingsPaneModel::setAuthorization(int status) {
 
 QString NotificationSettingsPaneModel::dueAlertsLabel() const {
     return uiText("settings.notifications.dueAlerts", "Due date alerts");
+}
+
+QString NotificationSettingsPaneModel::hourText(int hour) {
+    const QDateTime at(QDate(2000, 1, 1), QTime(std::clamp(hour, 0, 23), 0), QTimeZone::utc());
+    return DateTexts::instant(at, u"j", Calendar::utc(), QLocale());
+}
+
+int NotificationSettingsPaneModel::hourFromText(const QString& text) {
+    const QString typed = text.simplified();
+    for (int hour = 0; hour < 24; ++hour)
+        if (hourText(hour).simplified().compare(typed, Qt::CaseInsensitive) == 0)
+            return hour;
+    bool ok = false;
+    const int number = typed.toInt(&ok);
+    return ok && number >= 0 && number < 24 ? number : -1;
 }
 
 QString NotificationSettingsPaneModel::alertTimeLabel() const {

@@ -47,6 +47,10 @@ public:
     int alertMinute() const { return int(settings_.dueAlertMinutes() % 60); }
     // A chosen time of day; a missing hour counts as 9 and a missing minute as 0 (the picker hands -1).
     Q_INVOKABLE void setAlertTime(int hour, int minute);
+    // The hour field's text for an hour of the day on the region's clock ("3 PM", "15"), and the hour a
+    // typed text names (the hour's text in any case, or its number on the 24-hour clock); -1 for none.
+    Q_INVOKABLE static QString hourText(int hour);
+    Q_INVOKABLE static int hourFromText(const QString& text);
 
     int authorization() const { return authorization_; }
     // The host's newest reading of the permission.

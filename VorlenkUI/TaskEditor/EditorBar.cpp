@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -61,10 +61,7 @@ void EditorBar::setTask(const TaskItem& task) {
 }
 
 QString EditorBar::dayTitle(const DayDate& day) const {
-    const Calendar& calendar = context_.calendar();
-    return DateFormatterCache::formatter(DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar,
-                                         QLocale())
-        ->string(day.date(calendar));
+    return DateTexts::day(day, u"dMMM", context_.calendar(), QLocale());
 }
 
 QString EditorBar::whenTitle() const {
@@ -76,6 +73,9 @@ QString EditorBar::whenTitle() const {
 }
 
 QString EditorBar::deadlineTitle() const {
+    // A deadline of today reads as the row's due badge has it.
+    if (task_.dueDate && *task_.dueDate == context_.store().today())
+        return uiText("list.today", "Today");
     return task_.dueDate ? dayTitle(*task_.dueDate) : uiText("editor.deadline", "Deadline");
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -74,8 +75,13 @@ void ReminderSection::armPassing() {
     passing_->start(int(std::min(now.msecsTo(*next) + 1, longest)));
 }
 
-QString ReminderSection::dateText(const QDateTime& date) {
-    return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+QString ReminderSection::dateText(const QDateTime& date) const {
+    return DateTexts::dayAndTime(date, context_.calendar(), QLocale());
+}
+
+QString ReminderSection::widestDateText() const {
+    const Calendar& calendar = context_.calendar();
+    return dateText(QDateTime(QDate(2000, 9, 28), QTime(22, 48), calendar.timeZone));
 }
 
 int ReminderSection::indexOf(const ID<Reminder>& id) const {
@@ -146,10 +152,10 @@ bool ReminderSection::setDateText(const QString& id, const QString& text) {
     const int at = indexOf(key);
     if (typedDates_.remove(key) && at >= 0)
         emit dataChanged(index(at), index(at), {DateTextRole});
-    QDateTime date = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!date.isValid())
+    const std::optional<QDateTime> date = DateTexts::readDayAndTime(text, context_.calendar(), QLocale());
+    if (!date)
         return false;
-    setDate(id, date.toUTC());
+    setDate(id, date->toUTC());
     return true;
 }
 

@@ -37,6 +37,7 @@ class ReminderSection : public vorlenk::KeyedListModel {
     Q_PROPERTY(QString timeLabel READ timeLabel CONSTANT)
     Q_PROPERTY(QString messageTitle READ messageTitle CONSTANT)
     Q_PROPERTY(QString removeLabel READ removeLabel CONSTANT)
+    Q_PROPERTY(QString widestDateText READ widestDateText CONSTANT)
 
 public:
     enum Role {
@@ -80,8 +81,9 @@ public:
     Q_INVOKABLE void add();
     // The time field's new value, stored at once when it differs from the stored time.
     Q_INVOKABLE void setDate(const QString& id, const QDateTime& date);
-    // The time field's text ("yyyy-MM-dd HH:mm", local time), its editing finished: the typing ends, and
-    // text that does not read as a time stores nothing (the field shows the stored time again).
+    // The time field's text, its editing finished: the typing ends, and text that does not read as a time
+    // (the day and time as the field shows them, or "yyyy-MM-dd HH:mm", in the calendar's zone) stores
+    // nothing (the field shows the stored time again).
     Q_INVOKABLE bool setDateText(const QString& id, const QString& text);
     // The time field's text as it is being typed: kept, whatever is published, until its editing ends.
     Q_INVOKABLE void setDateTyped(const QString& id, const QString& text);
@@ -94,7 +96,10 @@ public:
 
     void fieldChanged(const std::optional<EditorField>& old, const std::optional<EditorField>& now);
 
-    static QString dateText(const QDateTime& date);
+    // The day and time in the region's form and clock ("Jun 2, 2024, 9:00 AM").
+    QString dateText(const QDateTime& date) const;
+    // A time the field is made wide enough for: a long month name, two-digit day and hour, afternoon.
+    QString widestDateText() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -50,10 +50,14 @@ Column {
             TextField {
                 id: date
                 objectName: "task-reminder-date"
-                width: 130
+                width: Math.ceil(dateMetrics.advanceWidth) + leftPadding + rightPadding + 8
                 text: row.dateText
                 font.pixelSize: 12
-                inputMask: "9999-99-99 99:99"
+                TextMetrics {
+                    id: dateMetrics
+                    font: date.font
+                    text: root.section.widestDateText
+                }
                 Accessible.name: root.section.timeLabel
                 onTextEdited: root.section.setDateTyped(row.reminderId, text)
                 onEditingFinished: root.section.setDateText(row.reminderId, text)

@@ -1,7 +1,6 @@
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
 
-#include "VorlenkCore/Dates/DateFormatter.h"
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 
 namespace vorlenk {
 
@@ -14,10 +13,8 @@ ProjectRowContent ProjectRowContent::make(const Project& project, const ProjectT
     content.completion = tally.completion();
     content.isCompleted = project.isCompleted;
     if (project.startDate) {
-        const DateFormatterCache::Template fields{
-            project.startDate->year == today.year ? QStringLiteral("dMMM") : QStringLiteral("dMMMy")};
-        content.startText = DateFormatterCache::formatter(fields, calendar, locale)
-                                ->string(project.startDate->date(calendar));
+        content.startText = DateTexts::day(
+            *project.startDate, project.startDate->year == today.year ? u"dMMM" : u"dMMMy", calendar, locale);
     }
     content.spacing = compact ? 8 : 10;
     content.verticalPadding = compact ? 2 : 5;

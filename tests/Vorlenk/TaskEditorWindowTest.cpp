@@ -888,20 +888,27 @@ TEST_F(TaskEditorWindowTest, ASubtaskAddedInTheEditorTakesItsOwnPlaceInTheRowsBe
     screen(QStringLiteral("task-editor-subtask-added-below"));
 }
 
-// A time being typed into a reminder stays in its field when the reminder changes elsewhere, and is
-// stored when its editing ends.
+// A reminder's time shows as the region writes a day and a time, and is typed in that form; a time being
+// typed stays in its field when the reminder changes elsewhere, and is stored when its editing ends.
 TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderChangesElsewhere) {
     openEditor();
     QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
     ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->property("text").toString(), QStringLiteral("Jun 3, 2024, 9:00\u202FAM"));
     click(date);
     ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
-    key(Qt::Key_Home);
-    // Over the shown "2024-06-03 09:00": the day becomes the tenth, the rest still to come.
-    for (const QChar digit : QStringLiteral("20240610"))
-        key(Qt::Key_0 + (digit.unicode() - u'0'), Qt::NoModifier, QString(digit));
-    ASSERT_TRUE(waitUntil([&] { return date->property("text").toString().startsWith(u"2024-06-10"); }));
-    const QString typed = date->property("text").toString();
+    key(Qt::Key_A, Qt::ControlModifier);
+    // The day becomes the tenth, typed with plain spaces.
+    const QString typed = QStringLiteral("Jun 10, 2024, 9:00 AM");
+    for (const QChar c : typed) {
+        const int code = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                         : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                         : c == u','   ? Qt::Key_Comma
+                         : c == u':'   ? Qt::Key_Colon
+                                       : Qt::Key_Space;
+        key(code, Qt::NoModifier, QString(c));
+    }
+    ASSERT_TRUE(waitUntil([&] { return date->property("text").toString() == typed; }));
 
     // The same reminder is moved to another day elsewhere.
     const ID<Reminder> id("6b0f4c1e-0000-4000-8000-0000000000c1");
@@ -916,15 +923,17 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
     EXPECT_TRUE(date->hasActiveFocus());
     screen(QStringLiteral("task-editor-reminder-time-typed"));
 
-    // Return ends the typing and stores the time typed.
+    // Return ends the typing and stores the time typed, in Berlin.
     key(Qt::Key_Return);
-    const QDateTime expected = QDateTime::fromString(typed, QStringLiteral("yyyy-MM-dd HH:mm")).toUTC();
+    const QDateTime expected(QDate(2024, 6, 10), QTime(9, 0), QTimeZone("Europe/Berlin"));
     EXPECT_TRUE(waitUntil([&] {
         for (const Reminder& reminder : store.snapshot().remindersFor(bank))
             if (reminder.id == id)
                 return reminder.scheduledAt == expected;
         return false;
     }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return date->property("text").toString() == QStringLiteral("Jun 10, 2024, 9:00\u202FAM"); }));
 }
 
 // The task is renamed on another computer while its editor is open here, the rename arriving in the

@@ -1,5 +1,6 @@
 #include "VorlenkWidgets/WidgetContent.h"
 
+#include "Platform/Text/ProgramLocale.h"
 #include "VorlenkWidgets/ForecastStrip.h"
 #include "VorlenkWidgets/TaskLines/CheckRing.h"
 #include "VorlenkWidgets/TaskLines/FittingTaskLines.h"
@@ -138,13 +139,25 @@ TEST(WidgetTextsTest, CountsReasonsAndColours) {
     const std::vector<std::pair<QLocale, QString>> times{
         {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("09:30")},
         {QLocale::c(), QStringLiteral("09:30")},
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("9:30 AM")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("9:30\u202FAM")},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("09:30")},
         {QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("9.30")},
     };
     for (const auto& [locale, expected] : times)
         EXPECT_EQ(WidgetTexts::eventTime(timed, contentBerlin, locale), expected)
             << locale.name().toStdString();
+    // The program's locale for each region: the clock of the application's Logbook and calendar events.
+    const std::pair<const char*, QString> regions[] = {
+        {"en_US", QStringLiteral("9:30\u202FAM")},
+        {"en_GB", QStringLiteral("09:30")},
+        {"de_DE", QStringLiteral("09:30")},
+        {"ja_JP", QStringLiteral("9:30")},
+    };
+    for (const auto& [name, expected] : regions)
+        EXPECT_EQ(WidgetTexts::eventTime(timed, contentBerlin,
+                                         ProgramLocale::forSystem(QLocale(QString::fromLatin1(name)))),
+                  expected)
+            << name;
     // The header's date in each locale's own order and punctuation.
     const std::pair<const char*, const char*> dates[] = {
         {"en_US", "Tuesday, March 10"},

@@ -33,8 +33,8 @@ qsizetype accentPoints(const QString& picture) {
 // A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
 // the arrows, one task scheduled and another completed through the selection, a menu opened from F10 and
 // a fourth task added through its entry, then Tab to the next control, which shows its focus ring. The
-// program keeps stderr quiet all the while: its timings and debug lines are a developer's, behind a
-// logging rule.
+// program keeps stderr quiet all the while: its timings, debug lines and notes on missing desktop services
+// are a developer's, behind a logging rule.
 TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
@@ -116,6 +116,14 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
     // Nor a line for each edit ended.
     EXPECT_FALSE(app.errors().contains(QStringLiteral("vorlenk.editor:"))) << app.errors().toStdString();
+    // Nor notes on desktop services this machine goes without (a system bus, the settings portal), which
+    // are nothing a person can act on. The one line of the program's own is the missing session bus,
+    // without which automation is off.
+    for (const QString& line : app.errors().split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("vorlenk."))) {
+            EXPECT_TRUE(line.startsWith(QStringLiteral("vorlenk.app: No session bus"))) << line.toStdString();
+        }
+    }
 }
 
 // A quick typist adds tasks one after another without waiting for the window: Return ends one title and

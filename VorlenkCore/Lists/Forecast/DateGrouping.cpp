@@ -1,7 +1,7 @@
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 
 #include <QHash>
 #include <algorithm>
@@ -144,8 +144,7 @@ QString DateGrouping::label(const DateBucket& bucket, const DayDate& today, cons
 
 QString DateGrouping::formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
                                 const QLocale& locale) {
-    return DateFormatterCache::formatter(DateFormatterCache::Template{skeleton}, calendar, locale)
-        ->string(day.date(calendar));
+    return DateTexts::day(day, skeleton, calendar, locale);
 }
 
 DayDate DateGrouping::firstDay(const DateBucket& bucket, const DayDate& today) {

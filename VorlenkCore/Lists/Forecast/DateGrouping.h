@@ -32,8 +32,7 @@ struct DateGrouping {
     // and the month are formatted in the locale.
     static QString label(const DateBucket& bucket, const DayDate& today, const Calendar& calendar,
                          const QLocale& locale);
-    // The day in the locale's own form for the fields of `skeleton` ("MMMEd"): its order, separators
-    // and clock, never a pattern of ours.
+    // DateTexts::day: the day in the locale's own form for the fields of `skeleton` ("MMMEd").
     static QString formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
                              const QLocale& locale);
 };

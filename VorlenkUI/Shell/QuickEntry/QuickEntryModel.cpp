@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Capture/Text/OutlineImport.h"
 #include "VorlenkCore/Capture/Text/PeerTextFormat.h"
-#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CreationCommands.h"
@@ -325,12 +325,12 @@ std::vector<CaptureChip> QuickEntryModel::chips() const {
         result.push_back(
             {Kind::tag, tag, QStringLiteral("tag"), false, uiText("chip.tag", "Tag %1").arg(tag)});
     const WorkspaceStore& store = context_.store();
+    // Today reads as the task's row will have it.
     const auto dateText = [&](const DayDate& day) {
-        const Calendar& calendar = context_.calendar();
-        const QLocale locale;
-        const QString pattern =
-            DateFormatter::patternFromTemplate(day.year == store.today().year ? u"dMMM" : u"dMMMy", locale);
-        return DateFormatter(pattern, calendar.timeZone, locale).string(day.date(calendar));
+        if (day == store.today())
+            return uiText("relativeDay.today", "Today");
+        return DateTexts::day(day, day.year == store.today().year ? u"dMMM" : u"dMMMy", context_.calendar(),
+                              QLocale());
     };
     if (parsed.startDate) {
         const QString when = dateText(*parsed.startDate);

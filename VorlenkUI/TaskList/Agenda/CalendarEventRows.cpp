@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/Agenda/CalendarEventRows.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Agenda/CalendarEvent.h"
-#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -9,7 +9,7 @@ namespace vorlenk {
 
 QString CalendarEventRows::eventTimeText(const QDateTime& at, const Calendar& calendar,
                                          const QLocale& locale) {
-    return locale.toString(at.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
+    return DateTexts::time(at, calendar, locale);
 }
 
 QString CalendarEventRows::timingText(const AgendaRow::Timing& timing, const Calendar& calendar,
@@ -28,8 +28,7 @@ QString CalendarEventRows::timeText(const AgendaRow& row, bool showsDay, const C
     const QString timing = timingText(row.timing, calendar, locale);
     if (!showsDay)
         return timing;
-    return DateGrouping::formatted(row.day, QStringLiteral("Ed"), calendar, locale) +
-           QStringLiteral(" \u00B7 ") + timing;
+    return DateTexts::day(row.day, u"Ed", calendar, locale) + QStringLiteral(" \u00B7 ") + timing;
 }
 
 QString CalendarEventRows::accessibilityText(const AgendaRow& row, bool showsDay, const Calendar& calendar,

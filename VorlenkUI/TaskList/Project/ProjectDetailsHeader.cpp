@@ -1,8 +1,8 @@
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 
-#include "VorlenkCore/Dates/DateFormatter.h"
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
@@ -71,17 +71,20 @@ QString ProjectDetailsHeader::somedayLabel() const {
 QString ProjectDetailsHeader::dayText(const std::optional<DayDate>& day, const QString& placeholder) const {
     if (!day)
         return placeholder;
-    const Calendar& calendar = context_.calendar();
-    return DateFormatterCache::formatter(DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar,
-                                         locale_)
-        ->string(day->date(calendar));
+    return DateTexts::day(*day, u"dMMM", context_.calendar(), locale_);
 }
 
+// A start of today or before, and a deadline of today, read "Today" as the task rows and the task
+// editor have them.
 QString ProjectDetailsHeader::whenText() const {
+    if (project_.startDate && *project_.startDate <= context_.store().today())
+        return uiText("list.today", "Today");
     return dayText(project_.startDate, whenLabel());
 }
 
 QString ProjectDetailsHeader::deadlineText() const {
+    if (project_.dueDate && *project_.dueDate == context_.store().today())
+        return uiText("list.today", "Today");
     return dayText(project_.dueDate, deadlineLabel());
 }
 

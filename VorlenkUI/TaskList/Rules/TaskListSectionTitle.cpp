@@ -1,7 +1,6 @@
 #include "VorlenkUI/TaskList/Rules/TaskListSectionTitle.h"
 
-#include "VorlenkCore/Dates/DateFormatter.h"
-#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Dates/RelativeDay.h"
 #include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
@@ -33,10 +32,8 @@ QString TaskListSectionTitle::of(const ListModel::SectionKind& kind, const DayDa
         if (std::holds_alternative<DateBucket::RestOfMonth>(bucket.value))
             return uiText("section.restOfMonth", "Later This Month");
         if (const auto* month = std::get_if<DateBucket::Month>(&bucket.value)) {
-            const DateFormatterCache::Template fields{
-                month->firstDay.year == today.year ? QStringLiteral("MMMM") : QStringLiteral("MMMMy")};
-            return DateFormatterCache::formatter(fields, calendar, locale)
-                ->string(month->firstDay.date(calendar));
+            return DateTexts::day(month->firstDay, month->firstDay.year == today.year ? u"MMMM" : u"MMMMy",
+                                  calendar, locale);
         }
         return uiText("section.later", "Later");
     }

@@ -49,6 +49,16 @@ TEST_F(DateFormatterCacheTest, EachPartOfTheKeyMakesItsOwnEntry) {
     EXPECT_EQ(DateFormatterCache::count(), 4);
 }
 
+// The C locale and en_US share their BCP 47 name but not their forms: a 24-hour time made for one is never
+// handed to the other.
+TEST_F(DateFormatterCacheTest, TheCLocaleIsNotTakenForAmericanEnglish) {
+    const DateFormatterCache::Template time{QStringLiteral("jmm")};
+    const QDateTime afternoon(QDate(2027, 1, 2), QTime(15, 46), berlin.timeZone);
+    EXPECT_EQ(DateFormatterCache::formatter(time, berlin, QLocale::c())->string(afternoon), u"15:46");
+    EXPECT_EQ(DateFormatterCache::formatter(time, berlin, enUS)->string(afternoon), u"3:46\u202FPM");
+    EXPECT_EQ(DateFormatterCache::count(), 2);
+}
+
 TEST_F(DateFormatterCacheTest, FirstWeekdayIsNotPartOfTheKey) {
     const auto sundayFirst = DateFormatterCache::formatter(pattern("d"), berlin, enUS);
     const auto mondayFirst =

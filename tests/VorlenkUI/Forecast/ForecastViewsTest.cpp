@@ -263,7 +263,7 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
          "review@",
          "#2024-06-07",
          "Review",
-         {"Friday, June 7, 2024", "10:00 AM \u2013 11:00 AM"},
+         {"Friday, June 7, 2024", "10:00\u202FAM \u2013 11:00\u202FAM"},
          true,
          true},
         // A middle day's row ("Continues") opens the whole event: its first and last day.
@@ -279,7 +279,7 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
          "late@",
          "#2024-06-07",
          "Late call",
-         {"Friday, June 7, 2024, 11:00 PM \u2013", "Saturday, June 8, 2024, 1:00 AM"},
+         {"Friday, June 7, 2024, 11:00\u202FPM \u2013", "Saturday, June 8, 2024, 1:00\u202FAM"},
          false,
          false},
     };

@@ -29,7 +29,7 @@ TEST(SeriesSummaryText, TheRhythmThenTheEnd) {
         {ruleOf("FREQ=DAILY", 5), QStringLiteral("Daily · 5 times")},
         {ruleOf("FREQ=DAILY;COUNT=1"), QStringLiteral("Daily · once")},
         {ruleOf("FREQ=WEEKLY", std::nullopt, DayDate{2025, 3, 4}),
-         QStringLiteral("Weekly · until 4 Mar 2025")},
+         QStringLiteral("Weekly · until Mar 4, 2025")},
         {ruleOf("FREQ=WEEKLY;BYDAY=MO,WE"), QStringLiteral("Custom repeat")},
         {ruleOf("FREQ=MONTHLY;BYMONTHDAY=15"), QStringLiteral("Custom repeat")},
         {ruleOf("not a rule"), QStringLiteral("Custom repeat")},

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Settings/NotificationSettingsPaneModel.h"
 
+#include "Platform/Text/ProgramLocale.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 
@@ -32,6 +33,37 @@ TEST_F(NotificationSettingsPaneModelTest, AChosenTimeIsStoredAsMinutesOfTheDay) 
     settings.setDueAlertMinutes(540);
     EXPECT_EQ(pane.alertHour(), 9);
     EXPECT_EQ(pane.alertMinute(), 0);
+}
+
+// The alert time's hour is shown on the region's clock, as every other time, and typed back either way.
+TEST_F(NotificationSettingsPaneModelTest, TheHourFollowsTheRegionsClock) {
+    struct Case {
+        const char* system;
+        QString morning;
+        QString afternoon;
+    };
+    const Case cases[] = {
+        {"en_US", QStringLiteral("9\u202FAM"), QStringLiteral("3\u202FPM")},
+        {"en_GB", QStringLiteral("09"), QStringLiteral("15")},
+        {"de_DE", QStringLiteral("09"), QStringLiteral("15")},
+        {"ja_JP", QStringLiteral("9"), QStringLiteral("15")},
+    };
+    const QLocale pinned;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        QLocale::setDefault(ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.system))));
+        EXPECT_EQ(NotificationSettingsPaneModel::hourText(9), c.morning);
+        EXPECT_EQ(NotificationSettingsPaneModel::hourText(15), c.afternoon);
+        for (int hour = 0; hour < 24; ++hour)
+            EXPECT_EQ(
+                NotificationSettingsPaneModel::hourFromText(NotificationSettingsPaneModel::hourText(hour)),
+                hour);
+        EXPECT_EQ(NotificationSettingsPaneModel::hourFromText(QStringLiteral("15")), 15);
+        EXPECT_EQ(NotificationSettingsPaneModel::hourFromText(QStringLiteral("24")), -1);
+        EXPECT_EQ(NotificationSettingsPaneModel::hourFromText(QStringLiteral("noon")), -1);
+    }
+    QLocale::setDefault(pinned);
+    EXPECT_EQ(NotificationSettingsPaneModel::hourFromText(QStringLiteral("3 pm")), 15);
 }
 
 TEST_F(NotificationSettingsPaneModelTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) {

@@ -179,6 +179,8 @@ TEST_F(QuickEntryModelTest, ChipsSayWhatACommitWouldDo) {
          std::nullopt,
          {"destination-Inbox-false", "when-Jun 3-false", "deadline-Jun 20-false"}},
         {"Prune 2 march 2025", std::nullopt, {"destination-Inbox-false", "deadline-Mar 2, 2025-false"}},
+        // Today reads as the task's row will read it.
+        {"Prune 1 june", std::nullopt, {"destination-Inbox-false", "deadline-Today-false"}},
         // Two or more lines are an outline, whatever the lines say.
         {"One @Garden #yard\n\n  Two tomorrow",
          std::nullopt,

@@ -17,6 +17,7 @@ public:
         put(with("sdd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.startDate = DayDate{2024, 6, 3}; }));
         put(with("now", [](TaskItem& t) { t.isInToday = true, t.startDate = DayDate{2024, 6, 1}; }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 28}; }));
+        put(with("dueNow", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 6, 1}; }));
         put(with("opt", [](TaskItem& t) {
             t.isInInbox = true,
             t.rare.edit().optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"independent\"}");
@@ -49,6 +50,8 @@ TEST_F(EditorBarTest, DateTitlesFollowTheTask) {
         // A start of today reads as the rows read it.
         {"now", "Today", "Deadline"},
         {"due", "When", "May 28"},
+        // So does a deadline of today, as the row's due badge reads it.
+        {"dueNow", "When", "Today"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);

@@ -1,3 +1,4 @@
+#include "Platform/Text/ProgramLocale.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 #include "support/ModelContract.h"
@@ -194,11 +195,11 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-0 :"));
     // Rows nobody types in follow the store.
-    EXPECT_EQ(shown("r2"), ReminderSection::dateText(at(2024, 6, 2, 9)));
+    EXPECT_EQ(shown("r2"), section.dateText(at(2024, 6, 2, 9)));
 
     // Text that is no time stores nothing when its editing finishes: the stored time shows again.
     EXPECT_FALSE(section.setDateText(QStringLiteral("r0"), QStringLiteral("2024-06-0 :")));
-    EXPECT_EQ(shown("r0"), ReminderSection::dateText(at(2024, 6, 1, 19)));
+    EXPECT_EQ(shown("r0"), section.dateText(at(2024, 6, 1, 19)));
 
     // A whole time typed is stored once the focus moves on.
     section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-07 08:30"));
@@ -211,7 +212,7 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
         QDateTime::fromString(QStringLiteral("2024-06-07 08:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
     publishedTo(*editor, [&] { editor->setField(messageOf("r0")); });
     EXPECT_EQ(section.dateBuffer(ID<Reminder>("r0")), typed.toUTC());
-    EXPECT_EQ(shown("r0"), ReminderSection::dateText(typed.toUTC()));
+    EXPECT_EQ(shown("r0"), section.dateText(typed.toUTC()));
 
     // Typed and left in the field as the editor closes: stored too.
     editor->setField(EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r2")));
@@ -223,6 +224,54 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     for (const Reminder& r : store.snapshot().remindersFor(ID<TaskItem>("ed")))
         stored |= r.id == ID<Reminder>("r2") && r.scheduledAt == closing.toUTC();
     EXPECT_TRUE(stored);
+}
+
+// The field shows the day and time in the region's order and on its clock, as the Logbook writes times,
+// and reads back what it shows; the fixed form still reads in every region.
+TEST_F(ReminderSectionTest, TheTimeFieldShowsAndReadsTheRegionsForm) {
+    struct Case {
+        const char* system;
+        QString shown;
+        QString typed;
+        QDateTime stored;
+    };
+    const QTimeZone zone("Europe/Berlin");
+    const Case cases[] = {
+        {"en_US", QStringLiteral("Jun 1, 2024, 8:00\u202FPM"), QStringLiteral("jun 3 2024 7:15 am"),
+         QDateTime(QDate(2024, 6, 3), QTime(7, 15), zone)},
+        {"en_GB", QStringLiteral("1 Jun 2024, 20:00"), QStringLiteral("3 June 2024, 19:15"),
+         QDateTime(QDate(2024, 6, 3), QTime(19, 15), zone)},
+        {"de_DE", QStringLiteral("1 Jun 2024, 20:00"), QStringLiteral("2024-06-04 08:00"),
+         QDateTime(QDate(2024, 6, 4), QTime(8, 0), zone)},
+        {"ja_JP", QStringLiteral("1 Jun 2024, 20:00"), QStringLiteral("4 Jun 2024, 9:05"),
+         QDateTime(QDate(2024, 6, 4), QTime(9, 5), zone)},
+    };
+    const QLocale pinned;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        QLocale::setDefault(ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.system))));
+        const auto editor = editorOf("ed");
+        ReminderSection& section = editor->reminders();
+        // r0, at 20:00 in Berlin; its row moves as its time changes.
+        const auto shown = [&] {
+            return section
+                .data(section.index(int(ids(section).indexOf(QStringLiteral("r0")))),
+                      ReminderSection::DateTextRole)
+                .toString();
+        };
+        EXPECT_EQ(shown(), c.shown);
+        // What the field shows reads back as the same time: finishing it unchanged stores nothing.
+        const quint64 serial = undo.undoStepSerial();
+        EXPECT_TRUE(section.setDateText(QStringLiteral("r0"), shown()));
+        pump();
+        EXPECT_EQ(undo.undoStepSerial(), serial);
+
+        publishedTo(*editor, [&] { EXPECT_TRUE(section.setDateText(QStringLiteral("r0"), c.typed)); });
+        EXPECT_EQ(section.dateBuffer(ID<Reminder>("r0")), c.stored);
+        EXPECT_EQ(shown(), section.dateText(c.stored));
+        publishedTo(*editor, [&] { section.setDate(QStringLiteral("r0"), at(2024, 6, 1, 18)); });
+    }
+    QLocale::setDefault(pinned);
 }
 
 TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStoredOnEscape) {

@@ -64,6 +64,13 @@ TEST_F(ProjectDetailsHeaderTest, TheControlsShowTheStoredProject) {
              p.dueDate = FieldChange<DayDate>::set(DayDate{2024, 7, 14});
          },
          true, "flag.fill", "3 Jun", true, "14 Jul", true, false, "Review every 14 days", true, true},
+        // A start of today or before and a deadline of today read as the task rows read them.
+        {"started before, due today",
+         [](ProjectPatch& p) {
+             p.startDate = FieldChange<DayDate>::set(DayDate{2024, 5, 20});
+             p.dueDate = FieldChange<DayDate>::set(DayDate{2024, 6, 1});
+         },
+         true, "flag.fill", "Today", true, "Today", true, false, "Review every 14 days", true, true},
         {"in Someday, reviewed every day",
          [](ProjectPatch& p) {
              p.isFlagged = false;

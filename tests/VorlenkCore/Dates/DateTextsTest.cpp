@@ -1,0 +1,105 @@
+#include "VorlenkCore/Dates/DateTexts.h"
+
+#include "Platform/Text/ProgramLocale.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+const Calendar textsBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"), 2);
+
+QLocale textsLocale(const char* system) {
+    return ProgramLocale::forSystem(QLocale(QString::fromLatin1(system)));
+}
+
+QDateTime textsInBerlin(int year, int month, int day, int hour, int minute) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), textsBerlin.timeZone);
+}
+
+struct TextsRegion {
+    const char* system;
+    QString afternoon;
+    QString morning;
+    QString dayAndTime;
+    QString spokenDay;
+};
+
+// One clock and one order per region, in English words: what the Logbook, the reminder field, calendar
+// events and the widgets all write.
+const TextsRegion textsRegions[] = {
+    {"en_US", QStringLiteral("3:46\u202FPM"), QStringLiteral("9:05\u202FAM"),
+     QStringLiteral("Jan 2, 2027, 3:46\u202FPM"), QStringLiteral("Saturday, January 2, 2027")},
+    {"en_GB", QStringLiteral("15:46"), QStringLiteral("09:05"), QStringLiteral("2 Jan 2027, 15:46"),
+     QStringLiteral("Saturday, 2 January 2027")},
+    {"de_DE", QStringLiteral("15:46"), QStringLiteral("09:05"), QStringLiteral("2 Jan 2027, 15:46"),
+     QStringLiteral("Saturday, 2 January 2027")},
+    {"ja_JP", QStringLiteral("15:46"), QStringLiteral("9:05"), QStringLiteral("2 Jan 2027, 15:46"),
+     QStringLiteral("Saturday, 2 January 2027")},
+};
+
+} // namespace
+
+TEST(DateTextsTest, EachRegionWritesTimesOnItsOwnClock) {
+    const QDateTime afternoon = textsInBerlin(2027, 1, 2, 15, 46);
+    for (const TextsRegion& c : textsRegions) {
+        SCOPED_TRACE(c.system);
+        const QLocale locale = textsLocale(c.system);
+        EXPECT_EQ(DateTexts::time(afternoon, textsBerlin, locale), c.afternoon);
+        EXPECT_EQ(DateTexts::time(textsInBerlin(2027, 1, 2, 9, 5), textsBerlin, locale), c.morning);
+        EXPECT_EQ(DateTexts::dayAndTime(afternoon, textsBerlin, locale), c.dayAndTime);
+        EXPECT_EQ(DateTexts::spokenDay(DayDate{2027, 1, 2}, textsBerlin, locale), c.spokenDay);
+        // The instant is written in the calendar's zone, whatever zone it was made in.
+        EXPECT_EQ(DateTexts::time(afternoon.toUTC(), textsBerlin, locale), c.afternoon);
+    }
+}
+
+TEST(DateTextsTest, ADayAndTimeReadsBackAsWrittenAndAsTyped) {
+    const QDateTime afternoon = textsInBerlin(2027, 1, 2, 15, 46);
+    const QDateTime midnight = textsInBerlin(2027, 12, 31, 0, 5);
+    const QDateTime noon = textsInBerlin(2027, 7, 14, 12, 30);
+    for (const TextsRegion& c : textsRegions) {
+        SCOPED_TRACE(c.system);
+        const QLocale locale = textsLocale(c.system);
+        for (const QDateTime& instant : {afternoon, midnight, noon})
+            EXPECT_EQ(DateTexts::readDayAndTime(DateTexts::dayAndTime(instant, textsBerlin, locale),
+                                                textsBerlin, locale),
+                      instant)
+                << DateTexts::dayAndTime(instant, textsBerlin, locale).toStdString();
+        // The fixed form reads in every region, in the calendar's zone.
+        EXPECT_EQ(DateTexts::readDayAndTime(u"2027-01-02 15:46", textsBerlin, locale), afternoon);
+        EXPECT_EQ(DateTexts::readDayAndTime(u" 2027-01-02T15:46 ", textsBerlin, locale), afternoon);
+    }
+    struct Typed {
+        const char* system;
+        const char16_t* text;
+        std::optional<QDateTime> expected;
+    };
+    const Typed typed[] = {
+        // Plain spaces, another case, commas left out, a full month name.
+        {"en_US", u"jan 2 2027 3:46 pm", afternoon},
+        {"en_US", u"January 2, 2027, 3:46 PM", afternoon},
+        {"en_US", u"Jan 2, 2027, 12:05 AM", textsInBerlin(2027, 1, 2, 0, 5)},
+        {"en_US", u"Jan 2, 2027, 12:30 PM", textsInBerlin(2027, 1, 2, 12, 30)},
+        // The 24-hour clock without a marker.
+        {"en_US", u"Jan 2, 2027, 15:46", afternoon},
+        {"en_GB", u"2 january 2027 15:46", afternoon},
+        {"en_GB", u"2 Jan 2027, 3:46", textsInBerlin(2027, 1, 2, 3, 46)},
+        // No instant: another order, a day the month lacks, a 12-hour time past 12, a minute past 59,
+        // a missing time, trailing words, nothing.
+        {"en_US", u"2 Jan 2027, 3:46 PM", std::nullopt},
+        {"en_US", u"Feb 30, 2027, 3:46 PM", std::nullopt},
+        {"en_US", u"Jan 2, 2027, 13:46 PM", std::nullopt},
+        {"en_GB", u"2 Jan 2027, 15:60", std::nullopt},
+        {"en_GB", u"2 Jan 2027", std::nullopt},
+        {"en_GB", u"2 Jan 2027, 15:46 tomorrow", std::nullopt},
+        {"en_GB", u"2027-01-0 :", std::nullopt},
+        {"en_GB", u"", std::nullopt},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(QString::fromUtf16(t.text).toStdString());
+        EXPECT_EQ(DateTexts::readDayAndTime(t.text, textsBerlin, textsLocale(t.system)), t.expected);
+    }
+}
