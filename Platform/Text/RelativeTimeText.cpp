@@ -27,7 +27,10 @@ QString RelativeTimeText::named(const QDateTime& instant, const QDateTime& now, 
         }
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale = icu::Locale::createCanonical(locale.name().toUtf8().constData());
+    // The C locale's words are English, and so must be its plurals: ICU's root would say "1 seconds".
+    const QByteArray name =
+        locale.language() == QLocale::C ? QByteArrayLiteral("en_US_POSIX") : locale.name().toUtf8();
+    const icu::Locale icuLocale = icu::Locale::createCanonical(name.constData());
     icu::RelativeDateTimeFormatter formatter(icuLocale, nullptr, UDAT_STYLE_LONG,
                                              UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))

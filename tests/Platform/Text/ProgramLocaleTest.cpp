@@ -39,6 +39,10 @@ TEST(ProgramLocaleTest, EnglishWithTheRegionsConventions) {
         EXPECT_EQ(locale.toString(QTime(15, 30), QLocale::ShortFormat).contains(QLatin1String("15")),
                   c.twentyFourHours);
         EXPECT_EQ(RelativeTimeText::named(now, now, locale), QStringLiteral("now"));
+        // English words take English plurals, in the C locale too.
+        EXPECT_EQ(RelativeTimeText::named(now.addSecs(-1), now, locale), QStringLiteral("1 second ago"));
+        EXPECT_EQ(RelativeTimeText::named(now.addSecs(-3 * 3600), now, locale),
+                  QStringLiteral("3 hours ago"));
         if (std::string_view(c.system) != "C") {
             EXPECT_EQ(ordinalText(2, locale), QStringLiteral("2nd"));
         }
