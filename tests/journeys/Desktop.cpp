@@ -127,6 +127,11 @@ void Desktop::minimize(const QString& window) {
     run({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
 }
 
+void Desktop::resize(const QString& window, QSize size) {
+    run({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QString::number(size.width()),
+         QString::number(size.height())});
+}
+
 void Desktop::activate(const QString& window) {
     run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 }

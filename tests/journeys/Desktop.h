@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ public:
     // What a window manager does for the window's own buttons: minimise it, or give it the keyboard.
     static void minimize(const QString& window);
     static void activate(const QString& window);
+    // What a hand dragging the window's corner does: the window takes that size in the screen's pixels.
+    static void resize(const QString& window, QSize size);
     static QRect geometry(const QString& window);
     // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").
     static QString property(const QString& window, const QString& name);
