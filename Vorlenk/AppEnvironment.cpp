@@ -11,7 +11,9 @@
 #include "Vorlenk/SyncLock.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/ClientProfileAPI.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
+#include "VorlenkIntents/IntentError.h"
 #include "VorlenkIntents/IntentHost.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -411,7 +413,7 @@ bool AppEnvironment::continueActivity(const UserActivity& activity) {
     return true;
 }
 
-bool AppEnvironment::handleArguments(const QStringList& arguments) {
+SingleInstance::Outcome AppEnvironment::handleArguments(const QStringList& arguments) {
     // What a start asks for is shown in the window or the quick-entry panel.
     completeStart();
     // The program's path comes first.
@@ -423,7 +425,20 @@ bool AppEnvironment::handleArguments(const QStringList& arguments) {
     // other start brings the window forward.
     bool panelOnly = !links.isEmpty();
     bool allApplied = true;
+    std::optional<QString> refusal;
+    const std::optional<QString>& unopened = services_->openFailureReason();
     for (const QString& link : links) {
+        // While the workspace cannot be opened a task added would live in memory alone: nothing is added.
+        if (unopened) {
+            const std::optional<URLCaptureRequest> request =
+                URLCaptureRequest::parse(link, services_->store().captureTargets(),
+                                         services_->store().today(), stores_->actions().calendar());
+            if (request && !request->show && !request->title.isEmpty()) {
+                refusal =
+                    refusal.value_or(IntentError::text(IntentError::Case::workspaceUnavailable, unopened));
+                continue;
+            }
+        }
         bool presented = false;
         const AppStores::URLOutcome outcome = stores_->handleURL(
             link,
@@ -439,9 +454,13 @@ bool AppEnvironment::handleArguments(const QStringList& arguments) {
         panelOnly = panelOnly && presented;
         allApplied =
             allApplied && !std::holds_alternative<AppStores::URLOutcome::CreatedNothing>(outcome.value);
+        if (std::holds_alternative<AppStores::URLOutcome::Ignored>(outcome.value))
+            refusal = refusal.value_or(tr("Vorlenk does not know the link %1.").arg(link));
     }
     if (!panelOnly)
         window().show();
+    if (refusal)
+        return SingleInstance::Outcome::refused(*refusal);
     return allApplied;
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "Platform/Handoff/HandoffService.h"
 #include "Platform/Network/NetworkPathMonitor.h"
+#include "Platform/Process/SingleInstance.h"
 #include "Platform/Update/SelfUpdater.h"
 #include "Vorlenk/HotKeys/GlobalHotKey.h"
 #include "Vorlenk/MainWindowPresenter.h"
@@ -95,8 +96,10 @@ public:
     // place its route names (nothing when it has none) and counts as handled; any other is left alone.
     bool continueActivity(const UserActivity& activity);
     // Opens the links among the arguments in order and brings the main window forward, unless every
-    // link only opened the quick-entry panel. False when a link asked to add a task and none was added.
-    bool handleArguments(const QStringList& arguments);
+    // link only opened the quick-entry panel. Refused, with the reason, when a link is none of ours, or
+    // asks to add a task while the workspace cannot be opened (nothing is added then); refused without
+    // one when a link asked to add a task and none was added.
+    SingleInstance::Outcome handleArguments(const QStringList& arguments);
     // At quit, once the event loop has ended: writes a waiting save of the navigation state, ends the
     // account store's observers and stops sync, returning once a running cycle has been through its end.
     QCoro::Task<> finish();

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Desktop/WindowRenderer.h"
 #include "Platform/Memory/HeapTuning.h"
+#include "Platform/Process/LaunchArguments.h"
 #include "Platform/Process/QuitOnSignal.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
@@ -46,6 +47,15 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
     if (line.environment && !apiEnvironmentFromRaw(*line.environment))
         line = CommandLine::usageError(
             QStringLiteral("Unknown server environment: %1 (use prod, qa or dev).").arg(*line.environment));
+    // The same for the variable, which counts where no "--env" is given: a start that opens a workspace
+    // never falls back to prod over a name it does not know.
+    const QString variable = qEnvironmentVariable(apiEnvironmentVariable);
+    const bool opensWorkspace =
+        line.mode == CommandLine::Mode::application || line.mode == CommandLine::Mode::backgroundRefresh;
+    if (opensWorkspace && !line.environment && !variable.isEmpty() && !apiEnvironmentFromRaw(variable))
+        line = CommandLine::usageError(
+            QStringLiteral("Unknown server environment in %1: %2 (use prod, qa or dev).")
+                .arg(QLatin1String(apiEnvironmentVariable), variable));
     if (const std::optional<int> status = CommandLineFront::answer(line, argc, argv))
         return status;
     switch (line.mode) {
@@ -108,7 +118,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
     QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
-    const QStringList arguments = QApplication::arguments();
+    const QStringList arguments = LaunchArguments::of(argc, argv).arguments;
 
     const AppServices::Options options = AppServices::Options::parse(arguments);
     QString key = QStringLiteral("vorlenk-") + toRaw(resolveAPIEnvironmentFromProcess());
@@ -134,6 +144,9 @@ int main(int argc, char** argv) {
     case SingleInstance::Role::notResponding:
         std::fprintf(stderr, "The running Vorlenk does not respond (%s).\n",
                      qUtf8Printable(instance.failure()));
+        return 1;
+    case SingleInstance::Role::refused:
+        std::fprintf(stderr, "%s\n", qUtf8Printable(instance.failure()));
         return 1;
     }
 
@@ -170,15 +183,16 @@ int main(int argc, char** argv) {
     AppEnvironment environment(
         AppServices::make(arguments, AppServices::Locations::standard(), std::move(opening)), std::move(view),
         &syncLock, byBus ? AppEnvironment::Start::answeringFirst : AppEnvironment::Start::whole);
-    instance.setHandler([&environment, &instance, headless](const QStringList& handed) {
-        // Without a display no window can be shown here: a start that has one runs in this one's place.
-        if (headless && !handed.contains(QStringLiteral("--service"))) {
-            instance.handOverRun();
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            return false;
-        }
-        return environment.handleArguments(handed);
-    });
+    instance.setHandler(
+        [&environment, &instance, headless](const QStringList& handed) -> SingleInstance::Outcome {
+            // Without a display no window can be shown here: a start that has one runs in this one's place.
+            if (headless && !handed.contains(QStringLiteral("--service"))) {
+                instance.handOverRun();
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                return false;
+            }
+            return environment.handleArguments(handed);
+        });
     // A retried add is recognised after a restart too, except on a throw-away workspace.
     std::optional<QString> answersPath;
     if (!options.ephemeral)
@@ -204,7 +218,10 @@ int main(int argc, char** argv) {
                                                         *environment.window().window());
     if (!byBus) {
         environment.window().show();
-        environment.handleArguments(arguments);
+        // The window runs all the same; what it refused of its own start is said where it was asked.
+        if (const SingleInstance::Outcome outcome = environment.handleArguments(arguments);
+            !outcome.refusal.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(outcome.refusal));
     }
     const int status = QApplication::exec();
     // No call may be lost while the program winds down. A later start hears that this one quits and runs

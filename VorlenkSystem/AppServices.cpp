@@ -11,8 +11,13 @@
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/API/Requests/APIAddress.h"
 #include "VorlenkCore/API/Requests/ClientIdentity.h"
+#include "VorlenkCore/Database/CleanShutdownMark.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Dates/FirstWeekday.h"
+#include "VorlenkCore/Integration/CaptureQueue.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
+#include "VorlenkCore/Integration/Widgets/WidgetCompletionRequest.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -144,9 +149,23 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     if (options_.ephemeral)
         credentials_ = std::make_shared<InMemoryCredentialStore>();
     else
+        // A workspace without an account has no session to look for: the keyring is asked only once a
+        // sign-in has written to it (or the workspace belongs to an account), so a local workspace's
+        // start neither starts the keyring's daemon nor asks it anything.
         credentials_ = std::make_shared<KeychainCredentialStore>(
             locations.keyring ? locations.keyring : std::make_shared<SystemKeychain>(),
-            QString::fromLatin1(credentialServicePrefix), defaults_);
+            QString::fromLatin1(credentialServicePrefix), defaults_,
+            [database = std::weak_ptr<AppDatabase>(database_)] {
+                const std::shared_ptr<AppDatabase> open = database.lock();
+                if (!open)
+                    return true;
+                try {
+                    return open->workspace().mode != WorkspaceMode::local;
+                } catch (const std::exception&) {
+                    // Unread, the workspace may well belong to an account.
+                    return true;
+                }
+            });
     // The account engine even before anyone is known to be signed in: its cycles ask the stored session
     // first, and a workspace without one is never sent anywhere. The configuration's defaults are the
     // application's timings.
@@ -230,7 +249,8 @@ void AppServices::makeIntegrations(const Locations& locations) {
                 });
         // The schedule lives with the environment's workspace: identifiers name the environment anyway.
         const QString schedulePath =
-            QDir(QDir(productFolder).filePath(environment)).filePath(QStringLiteral("notifications.json"));
+            QDir(QDir(productFolder).filePath(environment))
+                .filePath(QString::fromLatin1(WorkspaceFolders::notificationScheduleFileName));
         notificationCenter_ = std::make_unique<SystemNotificationCenter>(
             schedulePath, clock_, std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus()));
         notificationScheduler_ = std::make_unique<NotificationScheduler>(
@@ -247,11 +267,35 @@ void AppServices::makeIntegrations(const Locations& locations) {
 
 void AppServices::removeLeftovers(const QString& workspaceFolder) const {
     // A write cut short by a kill leaves its temporary file; one a minute old is no write still going.
+    // Only those of the files the program writes, where it writes them: a name of the same form beside
+    // them may be the user's own.
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    int removed = groupContainer_ ? AppGroupContainer::removeLeftovers(*groupContainer_, stale) : 0;
+    int removed = 0;
+    if (groupContainer_) {
+        const QDir group(*groupContainer_);
+        const QStringList signalNames{WidgetSnapshotFile::reloadSignalName(groupIdentifier_),
+                                      WidgetActionQueue::signalName(groupIdentifier_)};
+        const QString snapshot = *WidgetSnapshotFile::path(groupContainer_);
+        const std::vector<AppGroupContainer::WrittenFiles> written{
+            {QString(), [&](const QString& name) { return signalNames.contains(name); }},
+            {group.relativeFilePath(QFileInfo(snapshot).path()),
+             [&](const QString& name) { return name == QFileInfo(snapshot).fileName(); }},
+            {group.relativeFilePath(WidgetActionQueue::inContainer(groupContainer_)->queueDirectory()),
+             WidgetCompletionRequest::isFileName},
+            {group.relativeFilePath(CaptureQueue::inContainer(groupContainer_)->queueDirectory()),
+             CaptureQueue::isEntryName},
+        };
+        removed += AppGroupContainer::removeLeftovers(*groupContainer_, stale, written);
+    }
+    const QStringList beside{
+        QFileInfo(CleanShutdownMark::notePath(QString::fromLatin1(WorkspaceFolders::databaseFileName)))
+            .fileName(),
+        QString::fromLatin1(WorkspaceFolders::notificationScheduleFileName),
+        QString::fromLatin1(WorkspaceFolders::automationAnswersFileName)};
     try {
         if (const std::optional<OwnFolder> folder = OwnFolder::open(workspaceFolder))
-            removed += AtomicFile::removeLeftovers(*folder, stale);
+            removed += AtomicFile::removeLeftovers(
+                *folder, stale, [&](const QString& name) { return beside.contains(name); });
     } catch (const SharedFileError& error) {
         qCWarning(appLog, "Left the temporary files beside the workspace: %s", error.what());
     }

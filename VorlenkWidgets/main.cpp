@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Desktop/WindowRenderer.h"
+#include "Platform/Process/LaunchArguments.h"
 #include "Platform/Process/QuitOnSignal.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Text/ProgramLocale.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
     const QString key = QStringLiteral("vorlenk-widgets");
     SingleInstance instance(SingleInstance::socketPath(key),
                             QDir(SingleInstance::privateFolder()).filePath(key + QStringLiteral(".lock")));
-    switch (instance.claim(QGuiApplication::arguments())) {
+    switch (instance.claim(LaunchArguments::of(argc, argv).arguments)) {
     case SingleInstance::Role::primary:
         break;
     case SingleInstance::Role::handedOff:
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     case SingleInstance::Role::notResponding:
         std::fprintf(stderr, "The running Vorlenk Widgets does not respond (%s).\n",
                      qUtf8Printable(instance.failure()));
+        return 1;
+    case SingleInstance::Role::refused:
+        std::fprintf(stderr, "%s\n", qUtf8Printable(instance.failure()));
         return 1;
     }
     // The private shared folder, made when the application has not run yet, so its signals are heard.

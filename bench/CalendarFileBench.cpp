@@ -1,7 +1,7 @@
 // Expanding one repeating calendar event for a month's window, as the agenda asks: an event lasting
 // 1,010 years that repeats every four hours, beside an ordinary weekly meeting, an hourly event begun
-// years before the window and one every five minutes since 2010 in a zone with clock changes. Each
-// should cost about its occurrences in the month.
+// years before the window and one every five minutes (or six, on two weekdays) since 2010 in a zone with
+// clock changes. Each should cost about its occurrences in the month.
 #include "Platform/Calendar/CalendarFile.h"
 
 #include <QTimeZone>
@@ -50,6 +50,12 @@ BENCHMARK_CAPTURE(expandMonth, hourlySinceYearsAgo,
 BENCHMARK_CAPTURE(expandMonth, everyFiveMinutesSince2010InBerlin,
                   "DTSTART;TZID=Europe/Berlin:20100101T000000\r\nDURATION:PT5M\r\n"
                   "RRULE:FREQ=MINUTELY;INTERVAL=5\r\n",
+                  2027, 3)
+    ->Unit(benchmark::kMicrosecond);
+// Only on some weekdays: the same grid, of which the steps on those days are shown.
+BENCHMARK_CAPTURE(expandMonth, everySixMinutesOnMondaysAndWednesdaysSince2010InBerlin,
+                  "DTSTART;TZID=Europe/Berlin:20100101T000000\r\nDURATION:PT6M\r\n"
+                  "RRULE:FREQ=MINUTELY;INTERVAL=6;BYDAY=MO,WE\r\n",
                   2027, 3)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(expandMonth, everyFiveMinutesSince2010Floating,

@@ -59,34 +59,19 @@ void AppGroupContainer::setAside(const OwnFolder& from, const QString& name, con
     AtomicFile::moveNew(from, name, into, destination);
 }
 
-int AppGroupContainer::removeLeftovers(const QString& path, const QDateTime& before) {
-    // The folder itself holds the signals, its folders the snapshot, and theirs the queues.
-    constexpr int depth = 2;
-    const auto sweep = [&before](const auto& self, const OwnFolder& folder, int level) -> int {
-        int removed = AtomicFile::removeLeftovers(folder, before);
-        if (level == depth)
-            return removed;
-        for (const OwnFolder::Entry& entry : folder.list()) {
-            if (entry.kind != OwnFolder::Kind::folder)
-                continue;
-            try {
-                if (const std::optional<OwnFolder> inner = folder.openFolder(entry.name))
-                    removed += self(self, *inner, level + 1);
-            } catch (const SharedFileError& error) {
-                qCWarning(lcFiles, "Left %s as it is: %s", qUtf8Printable(error.path()),
-                          qUtf8Printable(error.reason()));
-            }
+int AppGroupContainer::removeLeftovers(const QString& path, const QDateTime& before,
+                                       const std::vector<WrittenFiles>& written) {
+    int removed = 0;
+    for (const WrittenFiles& files : written) {
+        try {
+            if (const std::optional<OwnFolder> folder = OwnFolder::open(path, files.folder))
+                removed += AtomicFile::removeLeftovers(*folder, before, files.isWritten);
+        } catch (const SharedFileError& error) {
+            qCWarning(lcFiles, "Left %s as it is: %s", qUtf8Printable(error.path()),
+                      qUtf8Printable(error.reason()));
         }
-        return removed;
-    };
-    try {
-        const std::optional<OwnFolder> root = OwnFolder::open(path);
-        return root ? sweep(sweep, *root, 0) : 0;
-    } catch (const SharedFileError& error) {
-        qCWarning(lcFiles, "Left %s as it is: %s", qUtf8Printable(error.path()),
-                  qUtf8Printable(error.reason()));
-        return 0;
     }
+    return removed;
 }
 
 } // namespace vorlenk

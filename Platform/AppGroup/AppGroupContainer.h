@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QDateTime;
 
@@ -26,10 +28,18 @@ struct AppGroupContainer {
     // Moves the entry `name` of `from` into `into` under its own name, or under that name with a fresh
     // prefix when the name is taken there: nothing in the folder is ever replaced. Throws SharedFileError.
     static void setAside(const OwnFolder& from, const QString& name, const OwnFolder& into);
-    // Deletes the temporary files that writes cut short left, last changed before `before`, in the folder
-    // at `path` and its folders two levels down (the snapshot's, the queues), each opened as our own: a
-    // link in a folder's place is passed by. How many. Never throws.
-    static int removeLeftovers(const QString& path, const QDateTime& before);
+    // The files the program writes whole into one folder of the shared one: the folder ("/"-separated
+    // names below it, none for the shared folder itself) and which names there are its files.
+    struct WrittenFiles {
+        QString folder;
+        std::function<bool(const QString& name)> isWritten;
+    };
+    // Deletes the temporary files that writes of `written` cut short left, last changed before `before`,
+    // in the folder at `path` and the folders `written` names below it, each opened as our own: a link
+    // in a folder's place is passed by, and nothing else there is touched, as the user's own files and
+    // folders may stand beside ours. How many. Never throws.
+    static int removeLeftovers(const QString& path, const QDateTime& before,
+                               const std::vector<WrittenFiles>& written);
 };
 
 } // namespace vorlenk

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <libical/ical.h>
+#include <limits>
 #include <optional>
 
 namespace vorlenk {
@@ -27,8 +28,8 @@ QRecursiveMutex& libicalMutex() {
 }
 
 // Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT, a
-// rule shorter than a day with limits of its own) or that repeat absurdly often inside it; an event cut
-// off by it is logged.
+// rule shorter than a day with limits of its own besides weekdays) or that repeat absurdly often inside
+// it; an event cut off by it is logged.
 constexpr int maxRecurrenceSteps = 1'000'000;
 // More occurrences of one event than anyone could look at in one window (a month of an event every
 // minute is 44,640): a file cannot make a view hold millions of them.
@@ -77,11 +78,27 @@ std::optional<qint64> periodSeconds(const icalrecurrencetype& rule) {
     return unit * std::max<qint64>(rule.interval, 1);
 }
 
+bool used(const short* parts) {
+    return parts[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
 bool hasLimits(const icalrecurrencetype& rule) {
-    const auto used = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
     return used(rule.by_second) || used(rule.by_minute) || used(rule.by_hour) || used(rule.by_day) ||
            used(rule.by_month_day) || used(rule.by_year_day) || used(rule.by_week_no) ||
            used(rule.by_month) || used(rule.by_set_pos);
+}
+
+// Whether the rule's only limits are plain weekdays (BYDAY=MO,WE, no "1MO"): in a rule shorter than a
+// day they keep the occurrences of its grid that fall on those days, so the grid itself is unchanged.
+bool limitsOnlyWeekdays(const icalrecurrencetype& rule) {
+    if (!used(rule.by_day))
+        return false;
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return false;
+    icalrecurrencetype others = rule;
+    others.by_day[0] = ICAL_RECURRENCE_ARRAY_MAX;
+    return !hasLimits(others);
 }
 
 // Where to start a rule's iterator so it reaches `earliest` (a UTC instant) soon after; none when the
@@ -137,11 +154,14 @@ bool shorterThanADay(const icalrecurrencetype& rule) {
 // day in line with DTSTART (every five hours from 00:30 restarts at 00:30 each day), so it is started
 // afresh at one of the walk's own occurrences instead. The walk steps the start's wall time by the
 // period: the start is read without its zone, whose clock changes come in only when each occurrence's
-// wall time is read as an instant, so a zone's start and a floating one step alike. A rule with limits
-// of its own (BYHOUR, BYDAY, …) or another calendar scale does not step by its period alone: walked.
+// wall time is read as an instant, so a zone's start and a floating one step alike. Weekdays only pick
+// the steps that fall on them, each step's wall time read for its day, so the grid stays the walk's. A
+// rule with other limits of its own (BYHOUR, BYMONTH, …) or another calendar scale does not step by its
+// period alone: walked.
 std::optional<icaltimetype> restartedAt(const icalrecurrencetype& rule, const icaltimetype& dtstart,
                                         const QDateTime& earliest) {
-    if (!earliest.isValid() || hasLimits(rule) || (rule.rscale && *rule.rscale))
+    if (!earliest.isValid() || (hasLimits(rule) && !limitsOnlyWeekdays(rule)) ||
+        (rule.rscale && *rule.rscale))
         return std::nullopt;
     // A start handed to libical with a zone of its own would step by that zone's clock, off this grid.
     if (dtstart.zone && !icaltime_is_utc(dtstart))
@@ -223,13 +243,57 @@ EventShape shapeOf(icalcomponent* root, icalcomponent* event, const QTimeZone& f
     return shape;
 }
 
+// Wall times of the floating zone as instants, its offset kept while it holds: read through the zone one
+// by one, a month of an event every minute costs far more than finding its occurrences. A time within a
+// day of a change of the zone's offset is read through the zone, so a skipped or repeated hour reads as
+// it always does.
+class FloatingClock {
+public:
+    explicit FloatingClock(const QTimeZone& zone) : zone_(zone) {}
+
+    QDateTime instant(QDate date, QTime time) {
+        if (!date.isValid() || !time.isValid())
+            return QDateTime(date, time, zone_).toUTC();
+        const qint64 wall = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
+        const qint64 candidate = wall - offset_;
+        if (candidate >= holdsFrom_ + margin && candidate < holdsUntil_ - margin)
+            // As toUTC() gives it, so an instant reads the same whichever way it was found.
+            return QDateTime::fromSecsSinceEpoch(candidate, Qt::UTC);
+        const QDateTime exact = QDateTime(date, time, zone_).toUTC();
+        if (exact.isValid() && zone_.isValid()) {
+            offset_ = zone_.offsetFromUtc(exact);
+            // The last change at or before the instant (changes fall on whole seconds), and the next.
+            const QTimeZone::OffsetData before = zone_.previousTransition(exact.addSecs(1));
+            const QTimeZone::OffsetData after = zone_.nextTransition(exact);
+            holdsFrom_ = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch() : -unbounded;
+            holdsUntil_ = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch() : unbounded;
+        }
+        return exact;
+    }
+
+private:
+    // More than any change of a zone's offset.
+    static constexpr qint64 margin = 86'400;
+    static constexpr qint64 unbounded = std::numeric_limits<qint64>::max() / 4;
+    QTimeZone zone_;
+    int offset_ = 0;
+    qint64 holdsFrom_ = 0;
+    qint64 holdsUntil_ = 0;
+};
+
 CalendarFileEvent occurrenceAt(const EventShape& shape, const icaltimetype& startTime,
-                               const QTimeZone& floating) {
+                               FloatingClock& floating, const QTimeZone& floatingZone) {
     CalendarFileEvent event = shape.base;
-    event.start = toInstant({startTime, shape.start.zone}, floating);
+    const bool isFloating = startTime.is_date || (!icaltime_is_utc(startTime) && !shape.start.zone);
+    event.start =
+        isFloating
+            ? floating.instant(QDate(startTime.year, startTime.month, startTime.day),
+                               startTime.is_date ? QTime(0, 0)
+                                                 : QTime(startTime.hour, startTime.minute, startTime.second))
+            : toInstant({startTime, shape.start.zone}, floatingZone);
     if (shape.base.isAllDay) {
         const QDate first(startTime.year, startTime.month, startTime.day);
-        event.end = QDateTime(first.addDays(shape.length), QTime(0, 0), floating).toUTC();
+        event.end = floating.instant(first.addDays(shape.length), QTime(0, 0));
     } else {
         event.end = event.start.addSecs(shape.length);
     }
@@ -319,13 +383,14 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
     }
 
     std::vector<CalendarFileEvent> result;
+    FloatingClock floating(floatingZone);
     for (icalcomponent* event : events) {
         const EventShape shape = shapeOf(root, event, floatingZone, origin_);
         icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
         const bool isOverride =
             icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         if (!rrule || isOverride) {
-            CalendarFileEvent single = occurrenceAt(shape, shape.start.time, floatingZone);
+            CalendarFileEvent single = occurrenceAt(shape, shape.start.time, floating, floatingZone);
             if (overlaps(single.start, single.end, from, to)) {
                 result.push_back(std::move(single));
             }
@@ -372,14 +437,15 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
             next.is_date = shape.start.time.is_date;
             if (qint64(icaltime_as_timet(next)) < passedWall)
                 continue;
-            CalendarFileEvent occurrence = occurrenceAt(shape, next, floatingZone);
+            CalendarFileEvent occurrence = occurrenceAt(shape, next, floating, floatingZone);
             if (occurrence.start >= to) {
                 finished = true;
                 break;
             }
             const qint64 instant = occurrence.start.toSecsSinceEpoch();
             if (occurrence.start < earliest || excluded.contains(instant) ||
-                overridden.contains(shape.base.uid + u'@' + QString::number(instant))) {
+                (!overridden.isEmpty() &&
+                 overridden.contains(shape.base.uid + u'@' + QString::number(instant)))) {
                 continue;
             }
             if (overlaps(occurrence.start, occurrence.end, from, to)) {

@@ -1,5 +1,7 @@
 #include "Platform/Calendar/IcalSupport.h"
 
+#include "Platform/Text/Utf8Text.h"
+
 namespace vorlenk::ical {
 
 QRecursiveMutex& mutex() {
@@ -40,7 +42,7 @@ QDateTime toInstant(const ZonedTime& zoned, const QTimeZone& floating) {
 }
 
 QString text(const char* value) {
-    return value ? QString::fromUtf8(value) : QString();
+    return value ? utf8Text(QByteArrayView(value)) : QString();
 }
 
 } // namespace vorlenk::ical

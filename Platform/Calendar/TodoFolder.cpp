@@ -4,6 +4,7 @@
 #include "Platform/Calendar/IcalSupport.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Log/LogCategories.h"
+#include "Platform/Text/Utf8Text.h"
 #include "Platform/Util/RawTable.h"
 
 #include <QDir>
@@ -171,7 +172,7 @@ std::vector<TodoFolder::List> TodoFolder::lists() const {
         QString title = name;
         QFile file(QDir(root.filePath(name)).filePath(displayNameFile));
         if (file.open(QIODevice::ReadOnly)) {
-            const QString stored = QString::fromUtf8(file.readAll()).trimmed();
+            const QString stored = utf8Text(file.readAll()).trimmed();
             if (!stored.isEmpty())
                 title = stored;
         }

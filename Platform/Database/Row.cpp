@@ -1,6 +1,7 @@
 #include "Platform/Database/Row.h"
 
 #include "Platform/Database/Statement.h"
+#include "Platform/Text/Utf8Text.h"
 
 #include <cmath>
 #include <limits>
@@ -126,7 +127,7 @@ QString Row::readText(int index) const {
     if (type != SQLITE_TEXT)
         throw RowDecodingError(columnName(index), QStringLiteral("holds %1, not text").arg(typeName(type)));
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, index));
+    return utf8Text(QByteArrayView(bytes, sqlite3_column_bytes(stmt, index)));
 }
 
 QByteArray Row::readBlob(int index) const {

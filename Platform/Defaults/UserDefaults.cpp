@@ -4,13 +4,39 @@
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlenk {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDefaults, "vorlenk.defaults")
+
+// Why the file at `path` is not to be read as preferences, asked without waiting on it: anything but a
+// regular file, or one larger than preferences are. None for a regular file of that size, or when there
+// is none (QSettings makes it at the first write, or reports what else stands in the way).
+std::optional<QString> refusal(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    const bool known = ::fstat(descriptor, &status) == 0;
+    ::close(descriptor);
+    if (!known)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("it is not a regular file");
+    if (status.st_size > UserDefaults::sizeLimit)
+        return QStringLiteral("it holds %1 bytes, more than preferences are").arg(qint64(status.st_size));
+    return std::nullopt;
+}
 
 QVariant toVariant(const JsonValue& value) {
     switch (value.type()) {
@@ -90,8 +116,31 @@ QSettings::Format jsonFormat() {
 
 } // namespace
 
-UserDefaults::UserDefaults(const QString& path)
-    : settings_(std::make_unique<QSettings>(path, jsonFormat())) {}
+UserDefaults::UserDefaults(const QString& path) : path_(path) {
+    if (fileUsable())
+        settings_ = std::make_unique<QSettings>(path, jsonFormat());
+}
+
+bool UserDefaults::fileUsable() {
+    const std::optional<QString> refused = refusal(path_);
+    if (!refused)
+        return true;
+    qCWarning(lcDefaults,
+              "The preferences at %s are not read (%s): this run uses the defaults and leaves "
+              "the file as it is",
+              qUtf8Printable(path_), qUtf8Printable(*refused));
+    // Every change so far was written, so letting go of QSettings writes nothing.
+    if (settings_) {
+        for (const QString& key : settings_->allKeys())
+            memory_.insert(key, settings_->value(key));
+        settings_.reset();
+    }
+    return false;
+}
+
+QVariant UserDefaults::value(const QString& key) const {
+    return settings_ ? settings_->value(key) : memory_.value(key);
+}
 
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
     const QString folder =
@@ -108,36 +157,36 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(const QString& name) const {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
         return nullptr;
-    return atPath(QFileInfo(settings_->fileName()).dir().filePath(name + QStringLiteral(".json")));
+    return atPath(QFileInfo(path_).dir().filePath(name + QStringLiteral(".json")));
 }
 
 bool UserDefaults::contains(const QString& key) const {
-    return settings_->contains(key);
+    return settings_ ? settings_->contains(key) : memory_.contains(key);
 }
 
 std::optional<bool> UserDefaults::boolValue(const QString& key) const {
-    const QVariant value = settings_->value(key);
+    const QVariant value = this->value(key);
     if (value.typeId() != QMetaType::Bool)
         return std::nullopt;
     return value.toBool();
 }
 
 std::optional<qint64> UserDefaults::integerValue(const QString& key) const {
-    const QVariant value = settings_->value(key);
+    const QVariant value = this->value(key);
     if (value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Int)
         return std::nullopt;
     return value.toLongLong();
 }
 
 std::optional<QString> UserDefaults::stringValue(const QString& key) const {
-    const QVariant value = settings_->value(key);
+    const QVariant value = this->value(key);
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
 }
 
 std::optional<QStringList> UserDefaults::stringListValue(const QString& key) const {
-    const QVariant value = settings_->value(key);
+    const QVariant value = this->value(key);
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList();
     if (value.typeId() != QMetaType::QVariantList)
@@ -152,6 +201,10 @@ std::optional<QStringList> UserDefaults::stringListValue(const QString& key) con
 }
 
 void UserDefaults::store(const QString& key, const QVariant& value) {
+    if (!settings_ || !fileUsable()) {
+        memory_.insert(key, value);
+        return;
+    }
     settings_->setValue(key, value);
     settings_->sync();
 }
@@ -170,17 +223,26 @@ void UserDefaults::set(const QString& key, const QStringList& value) {
 }
 
 void UserDefaults::remove(const QString& key) {
+    if (!settings_ || !fileUsable()) {
+        memory_.remove(key);
+        return;
+    }
     settings_->remove(key);
     settings_->sync();
 }
 
 void UserDefaults::removeAll() {
+    if (!settings_ || !fileUsable()) {
+        memory_.clear();
+        return;
+    }
     settings_->clear();
     settings_->sync();
 }
 
 void UserDefaults::sync() {
-    settings_->sync();
+    if (settings_ && fileUsable())
+        settings_->sync();
 }
 
 } // namespace vorlenk

@@ -11,7 +11,9 @@ namespace vorlenk {
 
 // The user's preferences between runs: typed values (Booleans, integers, texts, lists of texts) under
 // text keys. Backed by QSettings in a JSON format of our own, so a value reads back with the type it
-// was written with: a text stored under a number's key is not a number.
+// was written with: a text stored under a number's key is not a number. Only a regular file of a size
+// preferences can have is read: anything else in its place (a named pipe, which would hold every start,
+// a huge file) is left as it is, and the values live in memory for this run, from the defaults.
 class UserDefaults {
 public:
     // The preferences of this user: "defaults.json" in ~/.config/Vorlenk/.
@@ -43,11 +45,20 @@ public:
     // Writes pending changes to the file now.
     void sync();
 
+    // The largest file read as preferences, in bytes.
+    static constexpr qint64 sizeLimit = 1 << 20;
+
 private:
     explicit UserDefaults(const QString& path);
     void store(const QString& key, const QVariant& value);
+    QVariant value(const QString& key) const;
+    // Whether the file may still be read and written through QSettings; once it may not, the values
+    // move to memory and the file is never touched again.
+    bool fileUsable();
 
+    QString path_;
     std::unique_ptr<QSettings> settings_;
+    QVariantMap memory_;
 };
 
 } // namespace vorlenk

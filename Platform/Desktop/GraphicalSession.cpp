@@ -5,9 +5,15 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <X11/Xauth.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -16,20 +22,33 @@ namespace vorlenk {
 
 namespace {
 
-// Whether something listens on the local socket at `path`; an abstract socket's name starts with a NUL.
-bool answers(const QByteArray& path) {
+// How long one display may take to answer: its socket's connection and its first exchange together. A
+// display that listens but never takes the connection, takes it and stays silent, or trickles bytes,
+// must not hold a start, and a display that answers does so in a few milliseconds.
+constexpr int answerTimeoutMs = 1000;
+
+// A descriptor connected to the local socket at `path` (an abstract socket's name starts with a NUL),
+// non-blocking; -1 when nothing takes the connection before `deadline`. A listener that stopped accepting
+// has a full queue, where a blocking connect would wait for good: the connection is tried again instead.
+int connectLocal(const QByteArray& path, const QDeadlineTimer& deadline) {
     sockaddr_un address{};
     if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
-        return false;
+        return -1;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (descriptor < 0)
-        return false;
     const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()));
-    const bool connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    ::close(descriptor);
-    return connected;
+    for (;;) {
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (descriptor < 0)
+            return -1;
+        if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0)
+            return descriptor;
+        const int error = errno;
+        ::close(descriptor);
+        if ((error != EAGAIN && error != EINTR) || deadline.hasExpired())
+            return -1;
+        ::poll(nullptr, 0, int(std::min<qint64>(deadline.remainingTime(), 20)));
+    }
 }
 
 // The socket of the compositor WAYLAND_DISPLAY names: a bare name lives in XDG_RUNTIME_DIR.
@@ -41,9 +60,19 @@ QString waylandSocket(const QProcessEnvironment& environment) {
     return runtime.isEmpty() ? QString() : QDir(runtime).filePath(name);
 }
 
+// What a compositor announces that the start cares for: Qt's Wayland platform needs wl_compositor and
+// fails without one; a seat brings the keyboard.
+struct Globals {
+    bool compositor = false;
+    bool seat = false;
+};
+
 void noteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    if (std::strcmp(interface, wl_seat_interface.name) == 0)
-        *static_cast<bool*>(data) = true;
+    Globals& globals = *static_cast<Globals*>(data);
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0)
+        globals.compositor = true;
+    else if (std::strcmp(interface, wl_seat_interface.name) == 0)
+        globals.seat = true;
 }
 
 void forgetGlobal(void*, wl_registry*, uint32_t) {}
@@ -52,25 +81,25 @@ void noteDone(void* data, wl_callback*, uint32_t) {
     *static_cast<bool*>(data) = true;
 }
 
-// One round trip, given up after `timeoutMs`: something that accepts the connection but never answers
-// (no compositor at all, or one that hangs) must not hold the start.
-bool roundTrip(wl_display* display, int timeoutMs) {
+// One round trip, given up at `deadline`: something that accepts the connection but never answers, or
+// answers what is not Wayland, must not hold the start.
+bool roundTrip(wl_display* display, const QDeadlineTimer& deadline) {
     bool done = false;
     wl_callback* callback = wl_display_sync(display);
     static const wl_callback_listener listener{noteDone};
     wl_callback_add_listener(callback, &listener, &done);
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done) {
-        while (wl_display_prepare_read(display) != 0)
+    while (!done && wl_display_get_error(display) == 0) {
+        if (wl_display_prepare_read(display) != 0) {
             if (wl_display_dispatch_pending(display) < 0)
                 break;
-        if (done) {
+            continue;
+        }
+        if (wl_display_flush(display) < 0 && errno != EAGAIN) {
             wl_display_cancel_read(display);
             break;
         }
-        wl_display_flush(display);
         pollfd ready{wl_display_get_fd(display), POLLIN, 0};
-        if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0) {
+        if (deadline.hasExpired() || ::poll(&ready, 1, int(deadline.remainingTime())) <= 0) {
             wl_display_cancel_read(display);
             break;
         }
@@ -78,7 +107,114 @@ bool roundTrip(wl_display* display, int timeoutMs) {
             break;
     }
     wl_callback_destroy(callback);
-    return done;
+    return done && wl_display_get_error(display) == 0;
+}
+
+// What the compositor on the WAYLAND_DISPLAY of `environment` announces; none when it does not answer
+// as a compositor within the display's time.
+std::optional<Globals> askCompositor(const QProcessEnvironment& environment) {
+    const QString socket = waylandSocket(environment);
+    if (socket.isEmpty())
+        return std::nullopt;
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    const int descriptor = connectLocal(QFile::encodeName(socket), deadline);
+    if (descriptor < 0)
+        return std::nullopt;
+    // The display owns the descriptor from here, and closes it on failure too.
+    wl_display* display = wl_display_connect_to_fd(descriptor);
+    if (!display)
+        return std::nullopt;
+    Globals globals;
+    wl_registry* registry = wl_display_get_registry(display);
+    static const wl_registry_listener listener{noteGlobal, forgetGlobal};
+    wl_registry_add_listener(registry, &listener, &globals);
+    // One round trip delivers every global the compositor has.
+    const bool answered = roundTrip(display, deadline);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    if (!answered)
+        return std::nullopt;
+    return globals;
+}
+
+// The cookie for X display `number` of this machine in the user's authority file, as Qt's X connection
+// finds it; none when the file has none (a server without access control needs none). The file is read
+// only when it is a regular file.
+std::optional<std::pair<QByteArray, QByteArray>> x11Cookie(const QProcessEnvironment& environment,
+                                                           const QByteArray& number) {
+    QString path = environment.value(QStringLiteral("XAUTHORITY"));
+    if (path.isEmpty() && environment.contains(QStringLiteral("HOME")))
+        path = QDir(environment.value(QStringLiteral("HOME"))).filePath(QStringLiteral(".Xauthority"));
+    if (path.isEmpty())
+        return std::nullopt;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    FILE* file = nullptr;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !(file = ::fdopen(descriptor, "rb"))) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QByteArray hostName(host);
+    const QByteArray scheme("MIT-MAGIC-COOKIE-1");
+    std::optional<std::pair<QByteArray, QByteArray>> found;
+    while (Xauth* entry = XauReadAuth(file)) {
+        const QByteArray address(entry->address, entry->address_length);
+        const QByteArray display(entry->number, entry->number_length);
+        const bool here =
+            entry->family == FamilyWild || (entry->family == FamilyLocal && address == hostName);
+        if (!found && here && (display.isEmpty() || display == number) &&
+            QByteArray(entry->name, entry->name_length) == scheme)
+            found.emplace(scheme, QByteArray(entry->data, entry->data_length));
+        XauDisposeAuth(entry);
+    }
+    ::fclose(file);
+    return found;
+}
+
+// Whether an X server answers the connection setup on `descriptor` before `deadline`: accepting,
+// refusing or asking for more authentication are all answers; silence or anything else is not.
+bool x11Setup(int descriptor, const std::optional<std::pair<QByteArray, QByteArray>>& cookie,
+              const QDeadlineTimer& deadline) {
+    const auto padded = [](QByteArray bytes) {
+        bytes.append(QByteArray((4 - bytes.size() % 4) % 4, '\0'));
+        return bytes;
+    };
+    const QByteArray name = cookie ? cookie->first : QByteArray();
+    const QByteArray data = cookie ? cookie->second : QByteArray();
+    // Little-endian, protocol 11.0, then the authorisation's name and data, each padded to four bytes.
+    QByteArray request("l\0\x0b\0\0\0", 6);
+    request.append(char(name.size() & 0xff)).append(char(name.size() >> 8));
+    request.append(char(data.size() & 0xff)).append(char(data.size() >> 8));
+    request.append(QByteArray(2, '\0'));
+    request += padded(name) + padded(data);
+    qsizetype sent = 0;
+    unsigned char reply[8] = {};
+    std::size_t received = 0;
+    while (received < sizeof reply) {
+        pollfd ready{descriptor, short(sent < request.size() ? POLLOUT : POLLIN), 0};
+        if (deadline.hasExpired() || ::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
+            return false;
+        if (sent < request.size()) {
+            const ssize_t written = ::send(descriptor, request.constData() + sent,
+                                           std::size_t(request.size() - sent), MSG_NOSIGNAL);
+            if (written < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+            sent += std::max<ssize_t>(written, 0);
+            continue;
+        }
+        const ssize_t read = ::recv(descriptor, reply + received, sizeof reply - received, 0);
+        if (read == 0 || (read < 0 && errno != EAGAIN && errno != EINTR))
+            return false;
+        received += std::size_t(std::max<ssize_t>(read, 0));
+    }
+    // Failed (0) and Success (1) name the protocol's major version; Authenticate (2) leaves it unused.
+    const int major = reply[2] | (reply[3] << 8);
+    return reply[0] == 2 || ((reply[0] == 0 || reply[0] == 1) && major == 11);
 }
 
 // Whether the platform Qt will use is Wayland: the one this session asks for, else the user's first.
@@ -91,25 +227,13 @@ bool usesWayland(const GraphicalSession& session, const QProcessEnvironment& env
 } // namespace
 
 bool GraphicalSession::waylandOffersSeat(const QProcessEnvironment& environment) {
-    const QString socket = waylandSocket(environment);
-    if (socket.isEmpty())
-        return true;
-    wl_display* display = wl_display_connect(QFile::encodeName(socket).constData());
-    if (!display)
-        return true;
-    bool seat = false;
-    wl_registry* registry = wl_display_get_registry(display);
-    static const wl_registry_listener listener{noteGlobal, forgetGlobal};
-    wl_registry_add_listener(registry, &listener, &seat);
-    // One round trip delivers every global the compositor has; a compositor answers in well under that.
-    const bool asked = roundTrip(display, 1000);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return seat || !asked;
+    const std::optional<Globals> globals = askCompositor(environment);
+    return !globals || globals->seat;
 }
 
 bool GraphicalSession::waylandAnswers(const QProcessEnvironment& environment) {
-    return answers(QFile::encodeName(waylandSocket(environment)));
+    const std::optional<Globals> globals = askCompositor(environment);
+    return globals && globals->compositor;
 }
 
 bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
@@ -121,8 +245,18 @@ bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
     const QRegularExpressionMatch match = local.match(display);
     if (!match.hasMatch())
         return true;
-    const QByteArray path = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
-    return answers(QByteArray(1, '\0') + path) || answers(path);
+    const QByteArray number = match.captured(1).toLatin1();
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    // Where Qt's X connection looks: the abstract socket first, then the file.
+    int descriptor = connectLocal(QByteArray(1, '\0') + path, deadline);
+    if (descriptor < 0)
+        descriptor = connectLocal(path, deadline);
+    if (descriptor < 0)
+        return false;
+    const bool answered = x11Setup(descriptor, x11Cookie(environment, number), deadline);
+    ::close(descriptor);
+    return answered;
 }
 
 bool GraphicalSession::waylandPlatformInstalled(const QProcessEnvironment& environment) {
@@ -142,42 +276,62 @@ GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment,
 
 GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments,
                                          bool waylandPlatform) {
-    GraphicalSession session = probePlatform(environment, chosenByArguments, waylandPlatform);
-    if (session.isAvailable() && !chosenByArguments &&
-        !environment.contains(QStringLiteral("QT_IM_MODULE")) && usesWayland(session, environment) &&
-        !waylandOffersSeat(environment))
+    if (chosenByArguments)
+        return {};
+    // The compositor is asked once, and only when Wayland may be used: for the platform and the seat alike.
+    std::optional<std::optional<Globals>> asked;
+    const auto compositor = [&]() -> const std::optional<Globals>& {
+        if (!asked)
+            asked = askCompositor(environment);
+        return *asked;
+    };
+    GraphicalSession session = choosePlatform(environment, waylandPlatform,
+                                              [&] { return compositor() && compositor()->compositor; });
+    if (session.isAvailable() && !environment.contains(QStringLiteral("QT_IM_MODULE")) &&
+        usesWayland(session, environment) && compositor() && !compositor()->seat)
         session.inputModule = QStringLiteral("compose");
     return session;
 }
 
 GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& environment,
                                                  bool chosenByArguments, bool waylandPlatform) {
+    if (chosenByArguments)
+        return {};
+    return choosePlatform(environment, waylandPlatform, [&] { return waylandAnswers(environment); });
+}
+
+GraphicalSession GraphicalSession::choosePlatform(const QProcessEnvironment& environment,
+                                                  bool waylandPlatform,
+                                                  const std::function<bool()>& waylandAnswering) {
     GraphicalSession session;
     const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     const QString x11 = environment.value(QStringLiteral("DISPLAY"));
-    const bool waylandUp = waylandAnswers(environment);
-    const bool x11Up = x11Answers(environment);
-    if (chosenByArguments)
-        return session;
+    // Each display is asked at most once, and only when the choice depends on it.
+    std::optional<bool> waylandAsked;
+    std::optional<bool> x11Asked;
+    const auto waylandUp = [&] {
+        return *(waylandAsked ? waylandAsked : (waylandAsked = waylandAnswering()));
+    };
+    const auto x11Up = [&] { return *(x11Asked ? x11Asked : (x11Asked = x11Answers(environment))); };
     // A choice of the user's stands, but one that can only be Wayland or X11 needs one of them to answer.
     const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!chosen.isEmpty()) {
         for (const QString& entry : chosen.split(u';', Qt::SkipEmptyParts)) {
             const QString name = entry.section(u':', 0, 0);
-            if (name.startsWith(QStringLiteral("wayland")) ? waylandUp
-                : name == QStringLiteral("xcb")            ? x11Up
+            if (name.startsWith(QStringLiteral("wayland")) ? waylandUp()
+                : name == QStringLiteral("xcb")            ? x11Up()
                                                            : true)
                 return session;
         }
-    } else if (waylandUp && waylandPlatform) {
-        session.platform = x11Up ? QStringLiteral("wayland;xcb") : QStringLiteral("wayland");
+    } else if (waylandPlatform && waylandUp()) {
+        session.platform = x11Up() ? QStringLiteral("wayland;xcb") : QStringLiteral("wayland");
         return session;
-    } else if (x11Up) {
+    } else if (x11Up()) {
         session.platform = QStringLiteral("xcb");
         return session;
     }
     const QString lead = QStringLiteral("Vorlenk needs a graphical session: ");
-    if (chosen.isEmpty() && waylandUp)
+    if (chosen.isEmpty() && waylandUp())
         session.problem =
             lead +
             QStringLiteral("the Wayland compositor on WAYLAND_DISPLAY (%1) needs Qt's Wayland platform "
@@ -192,7 +346,8 @@ GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& envi
             lead +
             QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY (%1), and DISPLAY is not set.")
                 .arg(wayland);
-    else if (wayland.isEmpty())
+    // A choice of X11 alone has only the X server to blame.
+    else if (wayland.isEmpty() || (!chosen.isEmpty() && !chosen.contains(QStringLiteral("wayland"))))
         session.problem = lead + QStringLiteral("no X server answers on DISPLAY (%1).").arg(x11);
     else
         session.problem =

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vorlenk {
@@ -10,8 +11,10 @@ namespace vorlenk {
 // exists: Qt aborts the process when the platform it tries cannot connect, so a program that shows
 // windows asks here first. A Wayland compositor that answers is used natively, with X11 as Qt's fallback;
 // an X server alone is used through X11. A platform the user chose (QT_QPA_PLATFORM, "-platform") is
-// left to Qt, unless QT_QPA_PLATFORM names only Wayland and X11 and neither answers. Pure apart from
-// probing the display sockets.
+// left to Qt, unless QT_QPA_PLATFORM names only Wayland and X11 and neither answers. A display answers
+// when it speaks its protocol within a second (a compositor announcing wl_compositor, an X server its
+// connection setup): a socket that never takes the connection, stays silent or answers nonsense is a
+// display that does not answer, never one that holds the start. Pure apart from probing the displays.
 struct GraphicalSession {
     // The platform to ask Qt for (QT_QPA_PLATFORM's form); empty when Qt's own choice stands.
     QString platform;
@@ -32,10 +35,11 @@ struct GraphicalSession {
     // Whether Qt's Wayland platform plugin is in a folder Qt reads plugins from: those of QT_PLUGIN_PATH in
     // `environment`, and Qt's own.
     static bool waylandPlatformInstalled(const QProcessEnvironment& environment);
-    // Whether a Wayland compositor accepts connections on the WAYLAND_DISPLAY of `environment`.
+    // Whether a Wayland compositor on the WAYLAND_DISPLAY of `environment` answers with the globals Qt's
+    // Wayland platform needs.
     static bool waylandAnswers(const QProcessEnvironment& environment);
-    // Whether an X server accepts connections on the DISPLAY of `environment`; a display on another host
-    // is taken to answer, as only connecting to it could tell.
+    // Whether an X server answers the connection setup on the DISPLAY of `environment`; a display on
+    // another host is taken to answer, as only connecting to it could tell.
     static bool x11Answers(const QProcessEnvironment& environment);
 
     // Whether the Wayland compositor on the WAYLAND_DISPLAY of `environment` announces a seat (keyboard and
@@ -48,6 +52,10 @@ struct GraphicalSession {
 
     // Applies `platform` and `inputModule` to this process, for the application object made next.
     void apply() const;
+
+private:
+    static GraphicalSession choosePlatform(const QProcessEnvironment& environment, bool waylandPlatform,
+                                           const std::function<bool()>& waylandAnswering);
 };
 
 } // namespace vorlenk

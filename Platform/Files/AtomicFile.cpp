@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,10 +30,13 @@ QString temporaryName(const QString& fileName) {
     return QLatin1Char('.') + fileName + QLatin1Char('-') + suffix + QStringLiteral(".tmp");
 }
 
-// The form of temporaryName(): a hidden name, the target's name, "-", a random number in hex, ".tmp".
-bool isTemporaryName(const QString& name) {
-    static const QRegularExpression form(QStringLiteral("^\\..+-[0-9a-f]{1,16}\\.tmp$"));
-    return form.match(name).hasMatch();
+// The random number of temporaryName() as QString::number writes it: hex, in lower case, without leading
+// zeros, at most 64 bits.
+bool isTemporarySuffix(QStringView suffix) {
+    if (suffix.isEmpty() || suffix.size() > 16 || (suffix.size() > 1 && suffix.front() == u'0'))
+        return false;
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
 // Gives `from` the further name `to`, which fails when the name is taken, by anything, a dangling symlink
@@ -211,10 +214,20 @@ void AtomicFile::moveNew(const OwnFolder& from, const QString& name, const OwnFo
               from.filePath(name), into.filePath(newName));
 }
 
-int AtomicFile::removeLeftovers(const OwnFolder& folder, const QDateTime& before) {
+bool AtomicFile::isTemporaryOf(const QString& entry, const std::function<bool(const QString&)>& isWritten) {
+    const QLatin1String end(".tmp");
+    if (!entry.startsWith(QLatin1Char('.')) || !entry.endsWith(end))
+        return false;
+    const QStringView inner = QStringView(entry).sliced(1, entry.size() - 1 - end.size());
+    const qsizetype dash = inner.lastIndexOf(QLatin1Char('-'));
+    return dash > 0 && isTemporarySuffix(inner.sliced(dash + 1)) && isWritten(inner.first(dash).toString());
+}
+
+int AtomicFile::removeLeftovers(const OwnFolder& folder, const QDateTime& before,
+                                const std::function<bool(const QString&)>& isWritten) {
     int removed = 0;
     for (const OwnFolder::Entry& entry : folder.list()) {
-        if (entry.kind != OwnFolder::Kind::file || !isTemporaryName(entry.name))
+        if (entry.kind != OwnFolder::Kind::file || !isTemporaryOf(entry.name, isWritten))
             continue;
         const QByteArray name = QFile::encodeName(entry.name);
         struct stat status {};

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 class QDateTime;
 
@@ -63,10 +64,14 @@ public:
     static void moveNew(const OwnFolder& from, const QString& name, const OwnFolder& into,
                         const QString& newName);
 
-    // Deletes the temporary files of this class's making in `folder` last changed before `before`: only
-    // regular files, only names of the form a write gives them; how many. Throws SharedFileError when the
-    // folder cannot be listed.
-    static int removeLeftovers(const OwnFolder& folder, const QDateTime& before);
+    // Whether `entry` is the name a write of a file gives its temporary file (".<name>-<hex>.tmp"), for a
+    // file whose name `isWritten` accepts.
+    static bool isTemporaryOf(const QString& entry, const std::function<bool(const QString&)>& isWritten);
+    // Deletes the temporary files writes of this class left in `folder`, last changed before `before`:
+    // only regular files, only those of files whose names `isWritten` accepts, since a name of the same
+    // form beside them may be anyone's; how many. Throws SharedFileError when the folder cannot be listed.
+    static int removeLeftovers(const OwnFolder& folder, const QDateTime& before,
+                               const std::function<bool(const QString&)>& isWritten);
 
 private:
     void open(const QString& prefix, const QString& fileName);

@@ -1,6 +1,7 @@
 #include "Platform/Json/CanonicalJson.h"
 
 #include "Platform/Json/JsonError.h"
+#include "Platform/Text/Utf8Text.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -226,20 +227,9 @@ bool hasRepeatedKey(std::vector<std::string_view>& keys) {
     return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-// QString::fromUtf8 drops a byte order mark at the start of its input; in a JSON string it is a character
-// like any other and must survive.
+// A byte order mark at the start of a JSON string is a character like any other and must survive.
 QString fromUtf8(std::string_view text) {
-    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    qsizetype marks = 0;
-    while (text.starts_with(byteOrderMark)) {
-        text.remove_prefix(byteOrderMark.size());
-        ++marks;
-    }
-    QString converted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (marks > 0) {
-        converted.prepend(QString(marks, QChar(0xFEFF)));
-    }
-    return converted;
+    return utf8Text(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // Builds our value from the parsed document. Keys repeat across the objects of a document (every task has

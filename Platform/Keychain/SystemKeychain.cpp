@@ -34,13 +34,19 @@ SecretStoreError SystemKeychain::failure(int code, const QString& message) {
                                            message.contains(QLatin1String("ServiceUnknown"))));
     if (noKeyring)
         return SecretStoreError(SecretStoreError::unavailable, QStringLiteral("No keyring is running"));
-    const bool stayedLocked = code == QKeychain::AccessDeniedByUser || code == QKeychain::AccessDenied ||
-                              (code == QKeychain::OtherError &&
-                               (message.contains(QLatin1String("Object does not exist at path")) ||
-                                message.contains(QLatin1String("dismissed"), Qt::CaseInsensitive) ||
-                                message.contains(QLatin1String("cancel"), Qt::CaseInsensitive) ||
-                                message.contains(QLatin1String("locked"), Qt::CaseInsensitive)));
-    // The library's own words stay in the message, for the log.
+    // The library's own words stay in the message, for the log. A collection that is not there comes
+    // as "not found" from the Secret Service's library and as another error from the rest.
+    const bool cancelled = code == QKeychain::AccessDeniedByUser ||
+                           ((code == QKeychain::OtherError || code == QKeychain::EntryNotFound) &&
+                            message.contains(QLatin1String("Object does not exist at path"))) ||
+                           (code == QKeychain::OtherError &&
+                            (message.contains(QLatin1String("dismissed"), Qt::CaseInsensitive) ||
+                             message.contains(QLatin1String("cancel"), Qt::CaseInsensitive)));
+    if (cancelled)
+        return SecretStoreError(SecretStoreError::cancelled, message);
+    const bool stayedLocked =
+        code == QKeychain::AccessDenied ||
+        (code == QKeychain::OtherError && message.contains(QLatin1String("locked"), Qt::CaseInsensitive));
     if (stayedLocked)
         return SecretStoreError(SecretStoreError::locked, message);
     return SecretStoreError(code, message);

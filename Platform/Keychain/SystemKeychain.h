@@ -15,8 +15,9 @@ public:
 
     // The error of a failed keyring job: "no keyring" as SecretStoreError::unavailable, whichever way
     // the library reports it (no backend, or an unknown error from a Secret Service nobody provides);
-    // a keyring left locked as SecretStoreError::locked, whichever way it was left so (access refused,
-    // or the unlock prompt cancelled, which the Secret Service answers as a collection that is not there).
+    // a prompt the person cancelled as SecretStoreError::cancelled, whichever prompt it was (an unlock
+    // dismissed, or a new keyring not made, which the Secret Service answers as a collection that is not
+    // there); a keyring left locked as SecretStoreError::locked (access refused, or still locked).
     static SecretStoreError failure(int code, const QString& message);
 };
 

@@ -1,11 +1,20 @@
 #include "Platform/Process/LaunchArguments.h"
 
+#include "Platform/Text/Utf8Text.h"
+
 #include <QCoreApplication>
 
 namespace vorlenk {
 
 LaunchArguments LaunchArguments::current() {
     return {QCoreApplication::arguments()};
+}
+
+LaunchArguments LaunchArguments::of(int argc, char** argv) {
+    LaunchArguments launch;
+    for (int index = 0; index < argc; ++index)
+        launch.arguments << utf8Text(QByteArrayView(argv[index]));
+    return launch;
 }
 
 bool LaunchArguments::contains(const QString& flag) const {

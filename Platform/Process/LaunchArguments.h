@@ -12,6 +12,9 @@ struct LaunchArguments {
     QStringList arguments;
 
     static LaunchArguments current();
+    // The arguments a program's main() was given (after its application object took out its own), each
+    // read as UTF-8 as given: QCoreApplication::arguments() drops a leading U+FEFF.
+    static LaunchArguments of(int argc, char** argv);
 
     bool contains(const QString& flag) const;
     // The `count` arguments after the first occurrence of the flag, whatever they look like; none when

@@ -1,5 +1,7 @@
 #include "Platform/Process/SingleInstance.h"
 
+#include "Platform/Text/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -122,7 +124,7 @@ QStringList SingleInstance::decode(const QByteArray& message) {
         qsizetype end = message.indexOf('\0', start);
         if (end < 0)
             end = message.size();
-        arguments << QString::fromUtf8(message.mid(start, end - start));
+        arguments << utf8Text(QByteArrayView(message).sliced(start, end - start));
         start = end + 1;
     }
     return arguments;
@@ -178,9 +180,10 @@ SingleInstance::Role SingleInstance::claim(const QStringList& arguments, int con
     }
     // No lock can be had here (a folder that cannot be made): a running instance that answers still
     // takes the arguments, otherwise this one runs.
-    if (handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs, stoppedTimeoutMs) ==
-        Role::handedOff)
-        return Role::handedOff;
+    if (const Role role =
+            handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs, stoppedTimeoutMs);
+        role == Role::handedOff || role == Role::refused)
+        return role;
     failure_.clear();
     listen();
     return Role::primary;
@@ -292,6 +295,18 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
         return takeOverFromQuitting(replyDeadline);
     }
     if (answer != applied) {
+        // A refusal's reason follows its answer, and the connection closes after it.
+        QByteArray reason = socket.readAll();
+        while (socket.state() == QLocalSocket::ConnectedState && reason.size() <= refusalLimit &&
+               !replyDeadline.hasExpired()) {
+            socket.waitForReadyRead(step());
+            reason += socket.readAll();
+        }
+        reason += socket.readAll();
+        if (!reason.isEmpty() && reason.size() <= refusalLimit) {
+            failure_ = QString::fromUtf8(reason);
+            return Role::refused;
+        }
         failure_ = QStringLiteral("it could not carry out the request");
         return Role::handOffFailed;
     }
@@ -411,10 +426,12 @@ void SingleInstance::apply(QLocalSocket* socket, const QStringList& arguments) {
         return;
     }
     const QPointer<QLocalSocket> guarded(socket);
-    const bool done = handler_(arguments);
+    const Outcome outcome = handler_(arguments);
     if (!guarded)
         return;
-    socket->putChar(quitting_ ? quitting : done ? applied : notApplied);
+    socket->putChar(quitting_ ? quitting : outcome.applied ? applied : notApplied);
+    if (!quitting_ && !outcome.applied)
+        socket->write(outcome.refusal.toUtf8().left(refusalLimit));
     socket->flush();
     socket->disconnectFromServer();
 }

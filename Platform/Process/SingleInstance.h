@@ -33,13 +33,30 @@ public:
         // The instance holding the lock is stopped (a debugger, SIGSTOP) and would take nothing; failure()
         // says so. The caller must not run on its own.
         notResponding,
+        // The running instance took the arguments and refused them; failure() is its reason, a sentence
+        // the caller prints as it stands.
+        refused,
     };
 
     // The largest message accepted, in bytes.
     static constexpr qint64 messageLimit = 1 << 20;
 
-    // Applies a later start's arguments; true once they took effect (a task added is committed).
-    using Handler = std::function<bool(const QStringList& arguments)>;
+    // The longest reason of a refusal passed back to a later start, in bytes.
+    static constexpr qint64 refusalLimit = 4096;
+
+    // What a handler made of a later start's arguments: applied once they took effect (a task added is
+    // committed), else refused, with the reason the later start says when there is one.
+    struct Outcome {
+        bool applied = true;
+        QString refusal;
+        Outcome(bool applied = true) : applied(applied) {}
+        static Outcome refused(QString reason) {
+            Outcome outcome(false);
+            outcome.refusal = std::move(reason);
+            return outcome;
+        }
+    };
+    using Handler = std::function<Outcome(const QStringList& arguments)>;
 
     // A folder only this user can reach: the runtime folder when XDG_RUNTIME_DIR names one, else the
     // application's folder in the user's cache folder, made (mode 0700) when missing. Never a fixed

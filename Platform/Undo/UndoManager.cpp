@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vorlenk {
 
@@ -70,6 +71,20 @@ void UndoManager::endUndoGrouping() {
     emit changed();
 }
 
+bool UndoManager::beginUndoGroupingInto(quint64 serial) {
+    if (groupingLevel_ > 0 || runningTarget_ || state_ != State::Normal || undoStack_.empty() ||
+        undoStack_.back().serial != serial || serial == 0)
+        return false;
+    groupingLevel_ = 1;
+    building_ = &undoStack_;
+    return true;
+}
+
+void UndoManager::noteChanged(const QStringList& ids) {
+    if (state_ != State::Normal)
+        runChanged_ += ids;
+}
+
 bool UndoManager::holdsUndoStep(quint64 serial) const {
     return serial != 0 &&
            std::ranges::any_of(undoStack_, [serial](const Group& step) { return step.serial == serial; });
@@ -98,6 +113,7 @@ void UndoManager::run(Stack& from, State state) {
     };
     state_ = state;
     runningTarget_ = &opposite;
+    runChanged_.clear();
     try {
         for (auto it = step.actions.rbegin(); it != step.actions.rend(); ++it)
             (*it)();
@@ -115,7 +131,9 @@ void UndoManager::run(Stack& from, State state) {
     state_ = State::Normal;
     if (!opposite.actions.empty())
         keep();
+    const QStringList ran = std::exchange(runChanged_, {});
     emit changed();
+    emit stepRun(ran);
 }
 
 void UndoManager::removeAllActions() {

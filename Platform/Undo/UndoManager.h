@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -32,6 +33,10 @@ public:
 
     void beginUndoGrouping();
     void endUndoGrouping();
+    // Opens a group that goes on with the newest undo step instead of starting one, while that step is
+    // still the newest (`serial`) and nothing is grouped, undone or redone: what is recorded until
+    // endUndoGrouping is taken back with it, in one undo. False, with nothing opened, otherwise.
+    bool beginUndoGroupingInto(quint64 serial);
     int groupingLevel() const { return groupingLevel_; }
 
     bool canUndo() const { return !undoStack_.empty(); }
@@ -53,8 +58,14 @@ public:
     void redo();
     void removeAllActions();
 
+    // An action of the step being undone or redone says what it changed (the records' ids): told with
+    // stepRun once the whole step has run, so the window can put its selection there. Ignored otherwise.
+    void noteChanged(const QStringList& ids);
+
 signals:
     void changed();
+    // A step was undone or redone; `changed` holds what its actions said they changed, in their order.
+    void stepRun(const QStringList& changed);
 
 private:
     struct Group {
@@ -77,6 +88,7 @@ private:
     State state_ = State::Normal;
     Group* runningTarget_ = nullptr;
     quint64 lastSerial_ = 0;
+    QStringList runChanged_;
 };
 
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #include "Platform/Util/IdText.h"
 
+#include "Platform/Text/Utf8Text.h"
+
 #include <cstring>
 #include <new>
 
@@ -130,7 +132,7 @@ void IdText::release() noexcept {
 
 QString IdText::toString() const {
     std::array<char, uuidLength> buffer{};
-    return QString::fromUtf8(bytes(buffer));
+    return utf8Text(bytes(buffer));
 }
 
 QByteArray IdText::toUtf8() const {

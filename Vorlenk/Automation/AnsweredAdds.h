@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkIntents/TaskEntity.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ namespace vorlenk {
 class AnsweredAdds {
 public:
     static constexpr qsizetype defaultCapacity = 1000;
-    static constexpr const char* fileName = "automation-answers.json";
+    static constexpr const char* fileName = WorkspaceFolders::automationAnswersFileName;
 
     // Reads the answers kept at `path`, when given.
     explicit AnsweredAdds(std::optional<QString> path = std::nullopt, qsizetype capacity = defaultCapacity);

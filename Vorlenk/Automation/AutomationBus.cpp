@@ -1,5 +1,6 @@
 #include "Vorlenk/Automation/AutomationBus.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
 #include "Vorlenk/AppEnvironment.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,13 @@ AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
       automation_(std::make_unique<AutomationService>(
           [&environment] {
               CaptureQueueImport* import = environment.services().captureImport();
-              return import ? QCoro::waitFor(import->importNow()) : 0;
+              if (!import)
+                  return 0;
+              const int imported = QCoro::waitFor(import->importNow());
+              // A queue that could not be read is no empty queue: the command says why.
+              if (const std::optional<QString> refused = import->queue().refusal())
+                  throw SharedFileError(import->queue().queueDirectory(), *refused);
+              return imported;
           },
           AnsweredAdds(std::move(answersPath)))),
       search_(std::make_unique<SearchProviderService>(

@@ -1,5 +1,6 @@
 #include "Vorlenk/Automation/AutomationService.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkIntents/AddTaskIntent.h"
 #include "VorlenkIntents/CompleteTaskIntent.h"
@@ -188,7 +189,13 @@ int AutomationService::ImportCaptureQueue() {
     const Answering answering(*this);
     if (refusedUnopened())
         return 0;
-    return importQueue_ ? importQueue_() : 0;
+    try {
+        return importQueue_ ? importQueue_() : 0;
+    } catch (const SharedFileError& error) {
+        refuse(QStringLiteral("QueueUnreadable"),
+               tr("The capture queue cannot be read: %1 is refused (%2).").arg(error.path(), error.reason()));
+        return 0;
+    }
 }
 
 } // namespace vorlenk

@@ -23,9 +23,9 @@ public:
     static QString interfaceName() { return QStringLiteral("app.vorlenk.Vorlenk.Automation"); }
     static QString errorPrefix() { return QStringLiteral("app.vorlenk.Vorlenk.Error."); }
 
-    // `importQueue` imports the queued captures now and answers how many became tasks; `answers` holds
-    // the keyed adds answered before.
-    // The refusal of a list name that names no list.
+    // `importQueue` imports the queued captures now and answers how many became tasks, or throws
+    // SharedFileError when the queue's folder is refused, which the call answers as a refusal; `answers`
+    // holds the keyed adds answered before. The refusal of a list name that names no list.
     static QString unknownListText(const QString& list);
 
     explicit AutomationService(std::function<int()> importQueue, AnsweredAdds answers = AnsweredAdds(),

@@ -1,6 +1,7 @@
 #include "Vorlenk/CommandLine/AutomationClient.h"
 
 #include "Platform/Text/Graphemes.h"
+#include "Platform/Text/Utf8Text.h"
 #include "Vorlenk/Automation/AutomationService.h"
 #include "Vorlenk/CommandLine/ApplicationProgram.h"
 #include "VorlenkIntents/AddTaskIntent.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <cstdio>
+#include <optional>
 #include <signal.h>
 
 namespace vorlenk {
@@ -42,7 +44,11 @@ QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVari
     QDBusMessage message =
         QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
                                        AutomationService::interfaceName(), method);
-    message.setArguments(arguments);
+    QVariantList sent;
+    for (const QVariant& argument : arguments)
+        sent.append(argument.typeId() == QMetaType::QString ? QVariant(textForQtReceiver(argument.toString()))
+                                                            : argument);
+    message.setArguments(sent);
     return bus.call(message, QDBus::Block, AutomationClient::callTimeoutMs);
 }
 
@@ -68,12 +74,25 @@ QString lines(const QStringList& ids, const QStringList& texts) {
     return result.join(u'\n');
 }
 
+// Why the program a start waited for did not come up: the command says it could not start, which is
+// not the bus failing.
+QString couldNotStart(const QString& why) {
+    return QStringLiteral("Vorlenk could not start: %1").arg(why);
+}
+
+QString noAnswerWithin() {
+    return QStringLiteral("it did not answer within %1 seconds.")
+        .arg(AutomationClient::startTimeoutMs / 1000);
+}
+
 // Starts the application program beside this command for the bus and waits until it answers there;
-// false when there is none, or it ended or did not answer within the start's wait.
-bool startBeside(const QDBusConnection& bus) {
+// why it could not, when there is none, or it ended or did not answer within the start's wait.
+std::optional<QString> startBeside(const QDBusConnection& bus) {
     const std::string program = ApplicationProgram::locateForThisCommand();
     if (program.empty())
-        return false;
+        return QStringLiteral("Vorlenk could not be reached: the bus does not know it, and the application "
+                              "program (%1) is not installed beside this command.")
+            .arg(QString::fromLatin1(ApplicationProgram::fileName));
     QDBusServiceWatcher watcher(AutomationService::serviceName(), bus,
                                 QDBusServiceWatcher::WatchForRegistration);
     QEventLoop loop;
@@ -86,18 +105,36 @@ bool startBeside(const QDBusConnection& bus) {
     process.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
     if (!process.startDetached(&pid))
-        return false;
+        return couldNotStart(process.errorString() + u'.');
     // The program is not this process's child, so its end is seen by asking after it.
+    bool ended = false;
     QTimer alive;
-    QObject::connect(&alive, &QTimer::timeout, &loop, [&loop, pid] {
-        if (::kill(static_cast<pid_t>(pid), 0) != 0)
+    QObject::connect(&alive, &QTimer::timeout, &loop, [&loop, &ended, pid] {
+        if (::kill(static_cast<pid_t>(pid), 0) != 0) {
+            ended = true;
             loop.quit();
+        }
     });
     alive.start(250);
     QTimer::singleShot(AutomationClient::startTimeoutMs, &loop, &QEventLoop::quit);
     if (!bus.interface()->isServiceRegistered(AutomationService::serviceName()).value())
         loop.exec();
-    return bus.interface()->isServiceRegistered(AutomationService::serviceName()).value();
+    if (bus.interface()->isServiceRegistered(AutomationService::serviceName()).value())
+        return std::nullopt;
+    return couldNotStart(ended ? QStringLiteral("it ended before it answered.") : noAnswerWithin());
+}
+
+// Why the bus's start of the program failed, as the command says it.
+QString startFailure(const QDBusMessage& started) {
+    const QString name = started.errorName();
+    // The bus ran the program, which ended or did not take its name in the bus's time.
+    if (name.startsWith(QStringLiteral("org.freedesktop.DBus.Error.Spawn.")) ||
+        name == QStringLiteral("org.freedesktop.DBus.Error.TimedOut"))
+        return couldNotStart(started.errorMessage());
+    // This command's own wait ran out first.
+    if (timedOut(started))
+        return couldNotStart(noAnswerWithin());
+    return QStringLiteral("Vorlenk could not be reached: %1").arg(started.errorMessage());
 }
 
 } // namespace
@@ -118,11 +155,15 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
         const QDBusMessage started = bus.call(start, QDBus::Block, startTimeoutMs);
         // A bus without the program's service file (a build tree, a prefix the bus does not read)
         // cannot start it; the program beside this command is started as the bus would have.
-        const bool unknown =
-            started.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
-        if (started.type() == QDBusMessage::ErrorMessage && !(unknown && startBeside(bus))) {
-            print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(started.errorMessage()));
-            return 3;
+        if (started.type() == QDBusMessage::ErrorMessage) {
+            const std::optional<QString> failed =
+                started.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")
+                    ? startBeside(bus)
+                    : startFailure(started);
+            if (failed) {
+                print(stderr, *failed);
+                return 3;
+            }
         }
     }
     const QString& command = line.command;

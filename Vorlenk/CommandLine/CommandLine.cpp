@@ -1,6 +1,9 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 
-#include <QStringDecoder>
+#include "Platform/Text/Utf8Text.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace vorlenk {
 
@@ -136,12 +139,11 @@ CommandLine CommandLine::usageError(const QString& message) {
 CommandLine CommandLine::parse(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString argument = decoder.decode(QByteArrayView(argv[index]));
-        if (decoder.hasError())
+        std::optional<QString> argument = validUtf8Text(QByteArrayView(argv[index]));
+        if (!argument)
             return failure(index == 0 ? QStringLiteral("The program's path is not valid UTF-8 text.")
                                       : QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(index));
-        arguments << std::move(argument);
+        arguments << std::move(*argument);
     }
     return parse(arguments);
 }
@@ -202,8 +204,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                                     QStringLiteral("-title"),
                                                     QStringLiteral("-name"),
                                                     QStringLiteral("-session")};
-            if (qtValueOptions.contains(argument))
+            // And those that stand alone, or carry their value after "=".
+            static const QStringList qtFlagOptions{
+                QStringLiteral("-reverse"), QStringLiteral("-nograb"),      QStringLiteral("-dograb"),
+                QStringLiteral("-sync"),    QStringLiteral("-widgetcount"), QStringLiteral("-testability")};
+            static const QStringList qtJoinedOptions{
+                QStringLiteral("-qmljsdebugger="), QStringLiteral("-style="), QStringLiteral("-stylesheet=")};
+            if (qtValueOptions.contains(argument)) {
+                if (index + 1 >= rest.size())
+                    return failure(QStringLiteral("%1 needs a value.").arg(argument));
                 ++index;
+                continue;
+            }
+            const bool joined =
+                std::any_of(qtJoinedOptions.cbegin(), qtJoinedOptions.cend(),
+                            [&](const QString& option) { return argument.startsWith(option); });
+            // Anything else is a mistake that would otherwise start, or reach, the window as if all was well.
+            if (!qtFlagOptions.contains(argument) && !joined)
+                return failure(QStringLiteral("Unknown option: %1").arg(argument));
             continue;
         }
         if (!argument.contains(u':')) {
@@ -258,7 +276,7 @@ QString CommandLine::usage() {
         "  --background-refresh    sync and tidy up without a window, then exit\n"
         "\n"
         "Exit status: 0 done, 1 refused (the message says why), 2 usage error,\n"
-        "3 Vorlenk could not be reached.\n");
+        "3 Vorlenk could not be reached or could not start.\n");
 }
 
 } // namespace vorlenk

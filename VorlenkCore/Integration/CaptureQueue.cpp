@@ -74,6 +74,20 @@ QString CaptureQueue::enqueue(const CaptureRequest& request) const {
     return queue.filePath(name);
 }
 
+std::optional<QString> CaptureQueue::refusal() const {
+    try {
+        openFolder(QStringLiteral("queue"));
+        return std::nullopt;
+    } catch (const SharedFileError& error) {
+        return error.reason();
+    }
+}
+
+bool CaptureQueue::isEntryName(const QString& name) {
+    const QLatin1String suffix(".json");
+    return name.endsWith(suffix) && lowerId(QUuid::fromString(name.chopped(suffix.size()))) + suffix == name;
+}
+
 std::vector<CaptureQueue::Item> CaptureQueue::load() const {
     std::optional<OwnFolder> queue;
     std::vector<OwnFolder::Entry> entries;

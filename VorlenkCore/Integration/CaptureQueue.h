@@ -40,11 +40,16 @@ public:
     // "<lower-case id>.json"; a request queued again under the same id replaces the older file in one
     // step. Returns the file's path. Throws SharedFileError.
     QString enqueue(const CaptureRequest& request) const;
+    // Whether `name` is one enqueue() gives a file: a lower-case id and ".json".
+    static bool isEntryName(const QString& name);
     // The ".json" entries of "queue" (hidden and other names are never listed): unreadable ones first,
     // then by creation time, equal times by file name. Only a regular file is read; anything else under
     // such a name (a symlink, a named pipe, a folder) is listed unreadable and is never followed or waited
     // on. A missing folder is an empty queue, and so is a link in its place (logged).
     std::vector<Item> load() const;
+    // Why "queue" cannot be listed (a link or something else in its place, a folder that cannot be
+    // opened); none when it can, or is missing. What load() reads as an empty queue, said.
+    std::optional<QString> refusal() const;
     // Throws SharedFileError.
     void remove(const QString& path) const;
     // Moves the file to "failed"; when its name is taken there, under a fresh UUID, "-" and the name.

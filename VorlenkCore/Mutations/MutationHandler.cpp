@@ -132,7 +132,14 @@ void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& cha
 
 void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QString>& actionName) {
     try {
-        apply(mutation, actionName);
+        const ChangeSet changes = apply(mutation, actionName);
+        // The window puts its selection on what the undo or redo brought back or changed.
+        if (UndoManager* undo = undoManager_.data()) {
+            QStringList ids;
+            for (const ID<TaskItem>& id : changes.affectedIds())
+                ids.append(id.rawValue.toString());
+            undo->noteChanged(ids);
+        }
     } catch (const std::exception& error) {
         qCCritical(lcCommands).noquote() << "Undo failed:" << error.what();
         throw;

@@ -99,10 +99,20 @@ struct SyncCycle {
 
     // Push.
     QCoro::Task<PushResult> push(SyncBudget budget, std::stop_token stop) const;
-    // Before the push: an edited task whose server copy another computer changed since the last pull
-    // keeps that copy's title in its notes, so the edit that replaces it leaves a trace. Returns how
-    // many; any failure only skips the look.
-    QCoro::Task<qint64> keepOverwrittenTitles(std::stop_token stop) const;
+    // Before an edit of a row the server has is sent, the server's current row is read and the edit
+    // merged with it field by field (SyncWriter::mergeWithServer). Gives what to send in place of the
+    // listed payload; none sends the row as listed (the server lacks it). Throws the read's or the
+    // write's error, which fails the row's push.
+    // A row listed as new is merged only when the server had it before (it has a base): a row kept
+    // through a sign-out and sent again after signing in with Merge. `known` is the server's row when it
+    // was already read for this push (none inside: the server has none), so it is not asked twice.
+    QCoro::Task<std::optional<SyncWriter::Merged>>
+    mergeWithServer(PendingPush row, EntityTable table, SyncState previousState, std::stop_token stop,
+                    std::optional<std::optional<EntityWire>> known = std::nullopt) const;
+    // After a merge moved a subtask's completion: its parent takes the server's copy when it has no
+    // changes of its own, follows its subtasks when it mirrors them, as a local edit would, and is sent
+    // at once when that changed it. Logs, never throws: a parent not sent waits for a later push.
+    QCoro::Task<> followParent(QString parentId, QString childId, std::stop_token stop) const;
     // Every table's pending rows, in kind order, as of `at`.
     std::vector<PendingPush> pendingPushes(Connection& db, const QDateTime& at) const;
     // Marks the rows in flight in one write; one mark per row marked.
@@ -113,8 +123,9 @@ struct SyncCycle {
                                                 std::stop_token stop) const;
     // Before a change of a row the server had is sent: throws DeletedElsewhere, with the row removed
     // here, when the server no longer has a row this computer had synced; the server's other errors as
-    // they come.
-    QCoro::Task<> confirmOnServer(PendingPush row, EntityTable table, std::stop_token stop) const;
+    // they come. Gives the server's row, none when it has none (a row this computer never had from it).
+    QCoro::Task<std::optional<EntityWire>> confirmOnServer(PendingPush row, EntityTable table,
+                                                           std::stop_token stop) const;
     QCoro::Task<> pushReminder(PendingPush row, EntityTable table, SyncState previousState,
                                std::stop_token stop) const;
     // Hands marked rows that were not sent back to the state their marks kept. Logs, never throws.

@@ -9,15 +9,17 @@
 
 namespace vorlenk {
 
-QCoro::Task<> SyncCycle::confirmOnServer(PendingPush row, EntityTable table, std::stop_token stop) const {
+QCoro::Task<std::optional<EntityWire>> SyncCycle::confirmOnServer(PendingPush row, EntityTable table,
+                                                                  std::stop_token stop) const {
+    std::optional<EntityWire> server;
     std::exception_ptr error;
     try {
-        co_await api->fetchOne(row.kind, row.id, stop);
+        server = co_await api->fetchOne(row.kind, row.id, stop);
     } catch (...) {
         error = std::current_exception();
     }
     if (!error)
-        co_return;
+        co_return server;
     if (!isNotFound(error))
         std::rethrow_exception(error);
     auto removal = writeDetached([row, table](Connection& db) {
@@ -34,6 +36,7 @@ QCoro::Task<> SyncCycle::confirmOnServer(PendingPush row, EntityTable table, std
     });
     if (co_await std::move(removal))
         throw DeletedElsewhere();
+    co_return std::nullopt;
 }
 
 } // namespace vorlenk

@@ -17,24 +17,19 @@ namespace {
 // New reminders are not started this close to a deadline: their create cannot be abandoned midway.
 constexpr qint64 reminderCreateMargin = 5000;
 
-bool isWorkspaceChange(std::exception_ptr error) {
+// Whether the caught error is an `Error`.
+template <class Error> bool isError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const SyncCycleError&) {
+    } catch (const Error&) {
         return true;
     } catch (...) {
         return false;
     }
 }
 
-bool isDeletedElsewhere(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const DeletedElsewhere&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+bool isWorkspaceChange(std::exception_ptr error) {
+    return isError<SyncCycleError>(error);
 }
 
 PushResult stoppedPush(SyncStop reason, PushComplete completed = {}, std::optional<SyncStatus> failure = {}) {
@@ -51,9 +46,6 @@ std::vector<PendingPush> slice(const std::vector<PendingPush>& rows, size_t from
 QCoro::Task<PushResult> SyncCycle::push(SyncBudget budget, std::stop_token stop) const {
     if (const auto reason = budget.stop(now(), stop))
         co_return stoppedPush(*reason);
-    // A run against a deadline spends no request on the look.
-    if (!budget.deadline)
-        co_await keepOverwrittenTitles(stop);
     PushPrelude prelude = co_await pushPrelude(stop);
     if (prelude.give)
         co_return *prelude.give;
@@ -175,7 +167,7 @@ QCoro::Task<PushResult> SyncCycle::pushRows(std::vector<PendingPush> rows, Marks
             ++counts.synced;
             continue;
         }
-        if (isDeletedElsewhere(error)) {
+        if (isError<DeletedElsewhere>(error)) {
             ++counts.deletedElsewhere;
             continue;
         }
@@ -262,8 +254,19 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
         throw std::runtime_error(message.toStdString());
     }
 
-    if (previousState == SyncState::updated)
-        co_await confirmOnServer(row, table, stop);
+    std::optional<QString> parentToFollow;
+    if (previousState == SyncState::updated || previousState == SyncState::created) {
+        // A row this computer had synced that the server no longer has is removed here, not created again;
+        // the server's row read for that is the one the merge starts from.
+        std::optional<std::optional<EntityWire>> known;
+        if (previousState == SyncState::updated)
+            known = co_await confirmOnServer(row, table, stop);
+        if (auto merged = co_await mergeWithServer(row, table, previousState, stop, std::move(known))) {
+            row.payload = std::move(merged->payload);
+            parentToFollow = std::move(merged->parentToFollow);
+        }
+    }
+
     const EntityWire reply = co_await api->upsert(row.kind, row.id, *row.payload, stop);
     const QDateTime at = now();
     const TaskWire* taskReply = std::get_if<TaskWire>(&reply.value);
@@ -280,6 +283,8 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
             SyncWriter::applyInstanceChanges(db, *wire, at);
     });
     co_await std::move(task);
+    if (parentToFollow && !serverId)
+        co_await followParent(*parentToFollow, row.id, stop);
     co_return serverId;
 }
 
@@ -302,6 +307,10 @@ QCoro::Task<> SyncCycle::pushReminder(PendingPush row, EntityTable table, SyncSt
         auto task = writeDetached([row, table](Connection& db) { table.hardDelete(db, row.id); });
         co_await std::move(task);
         co_return;
+    }
+    if (previousState == SyncState::updated) {
+        if (auto merged = co_await mergeWithServer(row, table, previousState, stop))
+            row.payload = std::move(merged->payload);
     }
     const ReminderWritePayload* payload =
         row.payload ? std::get_if<ReminderWritePayload>(&row.payload->value) : nullptr;

@@ -15,8 +15,13 @@ bool isCancelled(const RefreshOutcome& outcome) {
     return std::holds_alternative<RefreshOutcome::Cancelled>(outcome.value);
 }
 
+// A routine that ran, was skipped or was cancelled is nothing a person can act on: only a failure is
+// written where a terminal shows it.
 void logRoutine(const char* label, const RefreshOutcome& outcome) {
-    qCInfo(lcSync, "%s routine: %s", label, qUtf8Printable(BackgroundCoordinator::describe(outcome)));
+    if (std::holds_alternative<RefreshOutcome::Failed>(outcome.value))
+        qCInfo(lcSync, "%s routine: %s", label, qUtf8Printable(BackgroundCoordinator::describe(outcome)));
+    else
+        qCDebug(lcSync, "%s routine: %s", label, qUtf8Printable(BackgroundCoordinator::describe(outcome)));
 }
 
 } // namespace

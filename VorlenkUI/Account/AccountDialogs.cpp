@@ -46,25 +46,38 @@ std::optional<AccountDialogs::Dialog> AccountDialogs::current() const {
                  {uiText("account.attach.replace", "Replace"), Role::destructive,
                   [account] { account->chooseAttach(AttachStrategy::replace); }},
                  {cancelTitle(), Role::cancel, [account] { account->cancelAttach(); }}}};
-        if (prompt->is<AccountPrompt::Detach>())
+        if (const auto* detach = prompt->as<AccountPrompt::Detach>())
             return Dialog{uiText("account.detach.title", "Keep a copy of your tasks on this computer?"),
-                          uiText("account.detach.message", "Your tasks stay on the server either way. A "
-                                                           "local copy keeps working without an account."),
+                          detach->unsent > 0
+                              ? counted("account.detach.unsentMessage",
+                                        "Your account keeps what reached the server. The %lld changes that "
+                                        "did not reach it are kept only in a local copy: Remove loses them.",
+                                        detach->unsent)
+                              : uiText("account.detach.message",
+                                       "Your tasks stay on the server either way. A "
+                                       "local copy keeps working without an account."),
                           {{uiText("account.detach.keep", "Keep a Local Copy"), Role::none,
                             [account] { account->signOut(DetachStrategy::keepLocalCopy); }},
                            {uiText("account.detach.remove", "Remove"), Role::destructive,
                             [account] { account->signOut(DetachStrategy::remove); }},
                            {cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }}}};
-        if (const auto* flush = prompt->as<AccountPrompt::FlushFailed>())
+        if (const auto* flush = prompt->as<AccountPrompt::FlushFailed>()) {
+            // With the session expired no retry can send them: signing in again can.
+            Button retry = account_.needsSignIn()
+                               ? Button{uiText("account.signIn.button", "Sign In\u2026"), Role::none,
+                                        [account] { account->setSignInPresented(true); }}
+                               : Button{uiText("account.flush.retry", "Retry"), Role::none,
+                                        [account] { account->requestSignOut(); }};
             return Dialog{
                 counted("account.flush.title", "%lld changes have not reached the server", flush->dirty),
                 uiText("account.flush.message",
-                       "Signing out now loses the changes that have not reached the server."),
-                {{uiText("account.flush.retry", "Retry"), Role::none,
-                  [account] { account->requestSignOut(); }},
+                       "They are not in your account. Signed out, only a local copy on this computer keeps "
+                       "them; without one they are lost."),
+                {std::move(retry),
                  {uiText("account.flush.signOutAnyway", "Sign Out Anyway"), Role::destructive,
                   [account] { account->signOutDiscardingChanges(); }},
                  {cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }}}};
+        }
         if (const auto* missing = prompt->as<AccountPrompt::AttachmentsUnavailable>())
             return Dialog{
                 counted("account.detach.attachments.title", "%lld attachments could not be downloaded",

@@ -14,6 +14,9 @@ Item {
     // The smallest width and height of the button's hit area.
     property real minimumTarget: 28
 
+    // Whether the menu's popup is open.
+    readonly property bool menuShown: popup.item !== null && (popup.item as Popup).visible
+
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
@@ -27,7 +30,10 @@ Item {
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: root.menu.accessibleName
         Accessible.description: root.menu.accessibleHint
-        ToolTip.visible: hovered
+        // The pointer resting on it names it, on every platform, but not over the open menu, whose last
+        // entries stand just above the button.
+        hoverEnabled: true
+        ToolTip.visible: hovered && !root.menuShown
         ToolTip.text: root.menu.accessibleName
         onClicked: popup.open()
         Keys.onReturnPressed: popup.open()

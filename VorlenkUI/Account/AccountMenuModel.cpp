@@ -147,10 +147,18 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
         status.symbol = presentation.symbolName;
         status.enabled = false;
         out.push_back(std::move(status));
-        // Not while a cycle runs or without a network.
-        const bool canSync = !account_.syncStatus().isSyncing() && account_.isOnline();
-        out.push_back(button("sync-now", uiText("command.syncNow", "Sync Now"), "arrow.triangle.2.circlepath",
-                             canSync, [account] { account->startSyncNow(); }));
+        if (account_.needsSignIn()) {
+            // Sync stays halted until the session is back: signing in again is the way on.
+            out.push_back(button("account-menu-sign-in", uiText("account.signIn.button", "Sign In\u2026"),
+                                 "person.crop.circle", true,
+                                 [account] { account->setSignInPresented(true); }));
+        } else {
+            // Not while a cycle runs or without a network.
+            const bool canSync = !account_.syncStatus().isSyncing() && account_.isOnline();
+            out.push_back(button("sync-now", uiText("command.syncNow", "Sync Now"),
+                                 "arrow.triangle.2.circlepath", canSync,
+                                 [account] { account->startSyncNow(); }));
+        }
     } else {
         out.push_back(section(uiText("account.localWorkspace", "Local workspace")));
         out.push_back(button("sidebar-sign-in", uiText("account.signIn.button", "Sign In\u2026"),

@@ -16,10 +16,11 @@ class LogbookCommands;
 
 // The account menu of the window: a glyph that tells at a glance whether the workspace is local or
 // bound to an account and whether sync needs attention, and a menu with Sign In… (local) or the sync
-// status with Sync Now (account), the sweep of completed items with its options, Settings, the Trash
-// with its count and, for an account workspace, Sign Out…. Everything is rebuilt from the account store
-// and the command layer on every change; the model keeps only what the button last showed, so that a
-// change of the workspace that leaves the button alike tells its view nothing. Main thread only.
+// status with Sync Now (account; Sign In… again once its session has expired), the sweep of completed items
+// with its options, Settings, the Trash with its count and, for an account workspace, Sign Out…. Everything
+// is rebuilt from the account store and the command layer on every change; the model keeps only what the
+// button last showed, so that a change of the workspace that leaves the button alike tells its view nothing.
+// Main thread only.
 class AccountMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

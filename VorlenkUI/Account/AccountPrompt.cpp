@@ -15,6 +15,8 @@ size_t qHash(const AccountPrompt& prompt, size_t seed) {
                 seed = combine(seed, value.rowCount);
             } else if constexpr (std::is_same_v<T, AccountPrompt::FlushFailed>) {
                 seed = combine(seed, value.dirty);
+            } else if constexpr (std::is_same_v<T, AccountPrompt::Detach>) {
+                seed = combine(seed, value.unsent);
             } else if constexpr (std::is_same_v<T, AccountPrompt::AttachmentsUnavailable>) {
                 seed = combine(seed, value.count);
                 seed = combine(seed, value.names.size());

@@ -21,8 +21,10 @@ struct AccountPrompt {
         qint64 dirty = 0;
         bool operator==(const FlushFailed&) const = default;
     };
-    // Signing out of a workspace with rows: keep a local copy or remove them.
+    // Signing out of a workspace with rows: keep a local copy or remove them. `unsent`: the changes
+    // that never reached the account, which only a local copy keeps.
     struct Detach {
+        qint64 unsent = 0;
         bool operator==(const Detach&) const = default;
     };
     // A local copy would lack these attachment files.

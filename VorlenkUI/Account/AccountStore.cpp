@@ -86,6 +86,9 @@ void AccountStore::setSyncStatus(SyncStatus status) {
     assignNotifying(this, syncStatus_, std::move(status), &AccountStore::syncStatusChanged);
     if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value)) {
         setLastSuccessfulSync(synced->at);
+        // What a Replace held back and the account turned out not to have goes once its data is in.
+        if (attachments_)
+            attachments_->releaseHeldAttachments();
         prefetchAttachmentsAfterSync();
     }
 }
@@ -538,7 +541,10 @@ QCoro::Task<> AccountStore::continueSignOut() {
         "entity row check", accountLog(), [&] { return WorkspaceTransition::hasEntityRows(*database_); });
     // Rows that cannot be looked at are assumed to be there: the user chooses what becomes of them.
     if (!hasRows || *hasRows) {
-        setPrompt(AccountPrompt{AccountPrompt::Detach{}});
+        const std::optional<qint64> dirty = loggedTry(
+            "dirty row count", accountLog(), [&] { return WorkspaceTransition::dirtyRowCount(*database_); });
+        // Changes whose state cannot be read are counted as unsent, so the question never plays them down.
+        setPrompt(AccountPrompt{AccountPrompt::Detach{dirty ? *dirty : std::max<qint64>(pending_, 1)}});
         co_return;
     }
     std::function<QCoro::Task<>()> body = [this] { return performDetach(DetachStrategy::remove); };

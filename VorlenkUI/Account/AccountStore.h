@@ -84,6 +84,11 @@ public:
 
     bool isSignedIn() const { return workspace_.mode == WorkspaceMode::account; }
     bool isAccountWorkspace() const { return isSignedIn(); }
+    // An account workspace whose session the server or the keyring no longer gives: signing in again
+    // to the same account resumes it, with its waiting changes.
+    bool needsSignIn() const {
+        return isSignedIn() && std::holds_alternative<SyncStatus::AccountNeedsSignIn>(syncStatus_.value);
+    }
     std::optional<QString> email() const { return workspace_.accountEmail; }
     APIEnvironment environment() const { return database_->environment(); }
     std::optional<QDateTime> syncedAt() const;

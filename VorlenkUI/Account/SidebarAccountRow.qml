@@ -36,7 +36,7 @@ AbstractButton {
                 text: row.footer.avatarLetter
                 color: "white"
                 font.bold: true
-                font.pointSize: Application.font.pointSize * 0.8
+                font.pixelSize: Chrome.caption.pixelSize
             }
         }
         Label {

@@ -59,9 +59,9 @@ ColumnLayout {
         Item { Layout.fillWidth: true; Layout.minimumWidth: 4; visible: !root.footer.isAccount }
         Button {
             objectName: "sidebar-footer-sign-in"
-            visible: !root.footer.isAccount
+            visible: root.footer.showsSignIn
             text: root.footer.signInTitle
-            font.pointSize: Application.font.pointSize * 0.9
+            font.pixelSize: Chrome.footnote.pixelSize
             Accessible.name: text
             onClicked: root.footer.signIn()
         }

@@ -9,9 +9,9 @@
 namespace vorlenk {
 
 // The strip at the foot of the lists sidebar: for an account workspace the account's initial, its
-// e-mail and the sync glyph (the way into the sync status popover); for a local workspace a note that
-// it is local (the way into its popover) and Sign In…. It follows the account store and writes nothing
-// but the store's sign-in flag. Main thread only.
+// e-mail and the sync glyph (the way into the sync status popover), with Sign In… once its session has
+// expired; for a local workspace a note that it is local (the way into its popover) and Sign In…. It follows
+// the account store and writes nothing but the store's sign-in flag. Main thread only.
 class SidebarFooterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,7 @@ class SidebarFooterModel : public QObject {
     Q_PROPERTY(QString localTitle READ localTitle CONSTANT)
     Q_PROPERTY(QString localHint READ localHint CONSTANT)
     Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
+    Q_PROPERTY(bool showsSignIn READ showsSignIn NOTIFY changed)
 
 public:
     explicit SidebarFooterModel(AccountStore& account, QObject* parent = nullptr);
@@ -55,6 +56,8 @@ public:
     QString localTitle() const;
     QString localHint() const;
     QString signInTitle() const;
+    // Sign In…: in a local workspace, and in an account workspace whose session has expired.
+    bool showsSignIn() const { return !isAccount() || account_.needsSignIn(); }
 
     // Sign In…: the main window's sign-in sheet comes up.
     Q_INVOKABLE void signIn();

@@ -108,6 +108,9 @@ public:
     Q_INVOKABLE void startSubmit() { submit(); }
     // The sheet's Cancel: the store stops asking for it.
     Q_INVOKABLE void cancel();
+    // The store no longer asks for this form: it stays readable for the sheet that goes with it, but
+    // neither sends nor closes anything any more.
+    void retire() { account_ = nullptr; }
 
 signals:
     void changed();

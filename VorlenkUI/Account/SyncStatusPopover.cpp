@@ -131,7 +131,12 @@ QString SyncStatusPopover::syncNowTitle() const {
 }
 
 bool SyncStatusPopover::canSync() const {
-    return account_.isOnline() && !std::holds_alternative<SyncStatus::Syncing>(account_.syncStatus().value);
+    return account_.isOnline() && !account_.needsSignIn() &&
+           !std::holds_alternative<SyncStatus::Syncing>(account_.syncStatus().value);
+}
+
+QString SyncStatusPopover::signInTitle() const {
+    return uiText("account.signIn.button", "Sign In\u2026");
 }
 
 QString SyncStatusPopover::fullResyncTitle() const {
@@ -172,6 +177,11 @@ void SyncStatusPopover::syncNow() {
 void SyncStatusPopover::fullResync() {
     if (canSync())
         account_.fullResync();
+}
+
+void SyncStatusPopover::signIn() {
+    if (showsSignIn())
+        account_.setSignInPresented(true);
 }
 
 void SyncStatusPopover::signOut() {

@@ -14,9 +14,9 @@ namespace vorlenk {
 // What the popovers of the sidebar footer show. For an account: the account, the sync status with its
 // detail and the offline note, the changes waiting to be sent, the changes that failed too often (the
 // first five, each with Discard, the rest counted, and Retry for all), the Trash, and Sync Now, Full
-// Resync… and Sign Out…. For a local workspace: what a local workspace is, and the Trash. Everything is
-// read from the account store and the command layer on each change; every button starts an account
-// action and returns at once. Main thread only.
+// Resync… (Sign In… instead once the session has expired) and Sign Out…. For a local workspace: what a local
+// workspace is, and the Trash. Everything is read from the account store and the command layer on each
+// change; every button starts an account action and returns at once. Main thread only.
 class SyncStatusPopover : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +42,8 @@ class SyncStatusPopover : public QObject {
     Q_PROPERTY(QString syncNowTitle READ syncNowTitle CONSTANT)
     Q_PROPERTY(bool canSync READ canSync NOTIFY changed)
     Q_PROPERTY(QString fullResyncTitle READ fullResyncTitle CONSTANT)
+    Q_PROPERTY(bool showsSignIn READ showsSignIn NOTIFY changed)
+    Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
     Q_PROPERTY(QString signOutTitle READ signOutTitle CONSTANT)
     Q_PROPERTY(bool canSignOut READ canSignOut NOTIFY changed)
     Q_PROPERTY(QString localTitle READ localTitle CONSTANT)
@@ -86,8 +88,12 @@ public:
     QString trashCount() const;
     QString trashLabel() const;
     QString syncNowTitle() const;
-    // Sync Now and Full Resync…: not while syncing, not while offline.
+    // Sync Now and Full Resync…: not while syncing, not while offline, not while the session has
+    // expired (the engine refuses every cycle until the next sign-in).
     bool canSync() const;
+    // Sign In…, in place of the sync actions, while the account's session has expired.
+    bool showsSignIn() const { return account_.needsSignIn(); }
+    QString signInTitle() const;
     QString fullResyncTitle() const;
     QString signOutTitle() const;
     bool canSignOut() const { return !account_.isBusy(); }
@@ -99,6 +105,7 @@ public:
     Q_INVOKABLE bool discard(const QString& id);
     Q_INVOKABLE void syncNow();
     Q_INVOKABLE void fullResync();
+    Q_INVOKABLE void signIn();
     Q_INVOKABLE void signOut();
     Q_INVOKABLE void openTrash();
 

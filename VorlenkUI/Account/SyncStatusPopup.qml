@@ -111,7 +111,18 @@ Popup {
             Layout.fillWidth: true
             spacing: 6
             ActionRow {
+                objectName: "sync-sign-in"
+                visible: syncPopup.popover.showsSignIn
+                symbol: "person.crop.circle"
+                text: syncPopup.popover.signInTitle
+                onClicked: {
+                    syncPopup.close()
+                    syncPopup.popover.signIn()
+                }
+            }
+            ActionRow {
                 objectName: "sync-now"
+                visible: !syncPopup.popover.showsSignIn
                 symbol: "arrow.triangle.2.circlepath"
                 text: syncPopup.popover.syncNowTitle
                 enabled: syncPopup.popover.canSync
@@ -119,6 +130,7 @@ Popup {
             }
             ActionRow {
                 objectName: "sync-full-resync"
+                visible: !syncPopup.popover.showsSignIn
                 symbol: "arrow.clockwise.circle"
                 text: syncPopup.popover.fullResyncTitle
                 enabled: syncPopup.popover.canSync
@@ -159,13 +171,13 @@ Popup {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 opacity: 0.7
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
         }
         Button {
             text: flagged.popover.discardTitle
             Accessible.name: text
-            font.pointSize: Application.font.pointSize * 0.85
+            font.pixelSize: Chrome.footnote.pixelSize
             onClicked: flagged.popover.discard(flagged.modelData.id)
         }
     }

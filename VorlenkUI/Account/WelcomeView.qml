@@ -21,6 +21,8 @@ Rectangle {
         id: scroller
         anchors.fill: parent
         contentWidth: availableWidth
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        readonly property DesktopWheel wheel: DesktopWheel { target: scroller }
 
         Item {
             width: scroller.availableWidth

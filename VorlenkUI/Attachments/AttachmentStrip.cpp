@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 
 namespace vorlenk {
@@ -90,6 +91,15 @@ QImage AttachmentStrip::thumbnailImage(const QString& id) const {
 void AttachmentStrip::open(const QString& id) {
     if (const std::optional<Attachment> a = attachment(id); a && store_.open)
         store_.open(*a);
+}
+
+double AttachmentStrip::nameLineWidth(const QString& filename, const QFont& font) const {
+    return AttachmentTile::nameLineWidth(filename, QFontMetricsF(font));
+}
+
+QString AttachmentStrip::shownName(const QString& filename, const QFont& font) const {
+    const QFontMetricsF metrics(font);
+    return AttachmentTile::shownName(filename, metrics, AttachmentTile::nameLineWidth(filename, metrics));
 }
 
 void AttachmentStrip::remove(const QString& id) {

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -88,6 +89,9 @@ public:
 
     // The tile actions, by attachment id; an id no longer listed does nothing.
     Q_INVOKABLE void open(const QString& id);
+    // The tile's name line in `font`: its width, and the name as it shows there.
+    Q_INVOKABLE double nameLineWidth(const QString& filename, const QFont& font) const;
+    Q_INVOKABLE QString shownName(const QString& filename, const QFont& font) const;
     Q_INVOKABLE void remove(const QString& id);
     Q_INVOKABLE void togglePin(const QString& id);
     Q_INVOKABLE void loadThumbnail(const QString& id, double scale);

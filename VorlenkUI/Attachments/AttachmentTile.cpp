@@ -5,6 +5,8 @@
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace vorlenk {
 
@@ -60,6 +62,26 @@ QString AttachmentTile::pinLabel() const {
 
 QString AttachmentTile::removeLabel() {
     return uiText("attachment.remove", "Remove attachment");
+}
+
+double AttachmentTile::nameLineWidth(const QString& filename, const QFontMetricsF& metrics) {
+    return std::clamp(std::ceil(metrics.horizontalAdvance(filename)), nameWidth, widestName);
+}
+
+QString AttachmentTile::shownName(const QString& filename, const QFontMetricsF& metrics, double width) {
+    if (metrics.horizontalAdvance(filename) <= width)
+        return filename;
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    // A leading dot names a hidden file, not an extension; an extension as wide as the line is cut too.
+    const QString extension = dot > 0 ? filename.mid(dot) : QString();
+    const QString ellipsis = QStringLiteral("\u2026");
+    const double stemRoom = width - metrics.horizontalAdvance(ellipsis + extension);
+    if (extension.isEmpty() || stemRoom <= metrics.averageCharWidth())
+        return metrics.elidedText(filename, Qt::ElideRight, width);
+    QString stem = filename.left(dot);
+    while (!stem.isEmpty() && metrics.horizontalAdvance(stem) > stemRoom)
+        stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem + ellipsis + extension;
 }
 
 } // namespace vorlenk

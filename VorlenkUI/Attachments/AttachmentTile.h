@@ -4,6 +4,7 @@
 #include "VorlenkUI/Attachments/AttachmentSymbol.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
@@ -21,6 +22,8 @@ struct AttachmentTile {
     static constexpr double side = 44;
     static constexpr double cornerRadius = 6;
     static constexpr double nameWidth = 56;
+    // A name wider than the square takes up to this much room before it is cut.
+    static constexpr double widestName = 104;
     static constexpr double spacing = 4;
     static constexpr double pendingOpacity = 0.6;
     static constexpr double badgeFontSize = 9;
@@ -65,6 +68,12 @@ struct AttachmentTile {
     // Tooltip and accessible name of the pin button.
     QString pinLabel() const;
     static QString removeLabel();
+
+    // The width the name line takes: the whole name's, between nameWidth and widestName.
+    static double nameLineWidth(const QString& filename, const QFontMetricsF& metrics);
+    // The name as the tile shows it in `width`: whole where it fits; otherwise cut at the end of its stem
+    // with an ellipsis, its extension kept whole ("garden-pl….png"), so the kind still reads.
+    static QString shownName(const QString& filename, const QFontMetricsF& metrics, double width);
 };
 
 } // namespace vorlenk

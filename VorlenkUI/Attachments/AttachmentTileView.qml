@@ -21,7 +21,7 @@ Item {
     signal pinToggled()
 
     objectName: "attachment-tile-" + lineId
-    implicitWidth: Math.max(44, 56)
+    implicitWidth: Math.max(44, nameText.width)
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Grouping
     Accessible.name: line.description
@@ -127,16 +127,19 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: tile.opened()
+                // One click opens: taking the double-click keeps its second click from opening again.
+                onDoubleClicked: (mouse) => { mouse.accepted = true }
             }
         }
         Text {
+            id: nameText
             objectName: "attachment-name"
-            width: 56
+            width: tile.strip ? tile.strip.nameLineWidth(tile.line.filename, font) : 56
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: tile.line.filename
+            text: tile.strip ? tile.strip.shownName(tile.line.filename, font) : tile.line.filename
             textFormat: Text.PlainText
-            elide: Text.ElideMiddle
+            elide: Text.ElideRight
             maximumLineCount: 1
             font: Chrome.footnote
             color: Chrome.secondary

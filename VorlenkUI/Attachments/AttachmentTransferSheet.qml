@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
+import Vorlenk.Design
 
 Popup {
     id: root
@@ -62,13 +63,13 @@ Popup {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 opacity: 0.7
-                font.pointSize: 9
+                font.pixelSize: Chrome.caption.pixelSize
             }
             Label {
                 objectName: "attachment-transfer-count"
                 text: root.sheet ? root.sheet.countText : ""
                 opacity: 0.7
-                font.pointSize: 9
+                font.pixelSize: Chrome.caption.pixelSize
             }
         }
         RowLayout {

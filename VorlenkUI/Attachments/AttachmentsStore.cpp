@@ -646,6 +646,12 @@ void AttachmentsStore::sweepOrphanedBytes() const {
     service_->sweepOrphanedBytes();
 }
 
+void AttachmentsStore::releaseHeldAttachments() const {
+    if (unavailableReason_)
+        return;
+    service_->releaseHeldAttachments();
+}
+
 QSet<ID<Attachment>> AttachmentsStore::idsWithBytes() const {
     return service_->idsWithBytes();
 }

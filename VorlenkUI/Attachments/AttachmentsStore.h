@@ -158,6 +158,7 @@ public:
     // Forwards for the account store.
     QCoro::Task<> drainPending();
     void sweepOrphanedBytes() const;
+    void releaseHeldAttachments() const;
     QSet<ID<Attachment>> idsWithBytes() const;
 
     // The invokable faces of the views: each starts its operation and returns at once. An id the

@@ -23,11 +23,17 @@ QCoro::Task<std::invoke_result_t<Body>> offMainThread(Body body, QThread::Priori
     promise->start();
     QThreadPool::globalInstance()->start([promise, body = std::move(body), priority]() mutable {
         QThread* const thread = QThread::currentThread();
-        const QThread::Priority before = thread->priority();
-        thread->setPriority(priority);
+        // A pool thread that was never given a priority reports InheritPriority, which cannot be set back:
+        // it runs at the normal priority of the thread that made it.
+        const QThread::Priority before =
+            thread->priority() == QThread::InheritPriority ? QThread::NormalPriority : thread->priority();
+        const bool changes = priority != QThread::InheritPriority && priority != before;
+        if (changes)
+            thread->setPriority(priority);
         promise->addResult(body());
         promise->finish();
-        thread->setPriority(before);
+        if (changes)
+            thread->setPriority(before);
     });
     co_return co_await future;
 }

@@ -37,7 +37,7 @@ Popup {
         Label {
             objectName: "collection-editor-title"
             text: root.sheet.title
-            font.pointSize: 17
+            font.pixelSize: Chrome.heading.pixelSize
             font.weight: Font.DemiBold
         }
         Label {
@@ -143,7 +143,7 @@ Popup {
                 anchors.margins: 1
                 model: root.rules
                 spacing: 0
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ListScrollBar {}
                 add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
                 remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 150 } }
                 displaced: Transition { NumberAnimation { property: "y"; duration: 150 } }

@@ -31,6 +31,7 @@ FocusScope {
         objectName: "collection-list"
         anchors.fill: parent
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         focus: true
         activeFocusOnTab: true
         keyNavigationEnabled: false

@@ -79,7 +79,7 @@ QStringList ForecastCalendarModel::weekdaySymbols(const QLocale& locale) {
 }
 
 QString ForecastCalendarModel::monthTitle() const {
-    return DateGrouping::formatted(displayedMonth(), QStringLiteral("MMMM yyyy"), calendar_, QLocale());
+    return DateGrouping::formatted(displayedMonth(), QStringLiteral("yMMMM"), calendar_, QLocale());
 }
 
 std::optional<DayRange> ForecastCalendarModel::highlighted() const {
@@ -107,7 +107,7 @@ QVariantList ForecastCalendarModel::days() const {
             {QStringLiteral("eventIdentifier"),
              QStringLiteral("forecast-calendar-event-") + day.description()},
             {QStringLiteral("accessibleName"),
-             DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM yyyy"), calendar_, QLocale())},
+             DateGrouping::formatted(day, QStringLiteral("yMMMMEEEEd"), calendar_, QLocale())},
         });
     }
     return result;

@@ -20,6 +20,7 @@ ScrollView {
     // A sidebar taller than the window shows where it is cut, and scrolls.
     ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+    readonly property DesktopWheel wheel: DesktopWheel { target: sidebar }
 
     readonly property Flickable scroller: contentItem as Flickable
     // The control that takes the keyboard is scrolled into sight.

@@ -33,7 +33,7 @@ QString ForecastTexts::title(ForecastMode mode, const std::optional<ForecastInte
         return future();
     if (highlighted)
         return intervalTitle(*highlighted);
-    const QString pattern = QStringLiteral("d MMM");
+    const QString pattern = QStringLiteral("MMMd");
     QString text = DateGrouping::formatted(range.lower, pattern, calendar, locale);
     if (range.upper != range.lower)
         text += QStringLiteral(" \u2013 ") + DateGrouping::formatted(range.upper, pattern, calendar, locale);

@@ -58,8 +58,7 @@ std::vector<DayDate> ForecastTimelineStripModel::days() const {
 
 QString ForecastTimelineStripModel::accessibleName(const DayDate& day, qint64 count, bool ghost,
                                                    bool events) const {
-    QString text =
-        DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), context_.calendar(), QLocale());
+    QString text = DateGrouping::formatted(day, QStringLiteral("MMMMEEEEd"), context_.calendar(), QLocale());
     if (count != 0)
         text += QStringLiteral(", ") + QString::number(count);
     if (ghost)

@@ -30,7 +30,8 @@ Item {
             // qmllint disable
             Qt.callLater(() => { if (root.presented) field.forceActiveFocus() })
             // qmllint enable
-        } else if (field.activeFocus && focusBefore) {
+        } else if (field.activeFocus && focusBefore && focusBefore.visible) {
+            // Not to an entry of the menu that opened the list: a closed menu takes no keys.
             focusBefore.forceActiveFocus()
         }
     }
@@ -137,7 +138,7 @@ Item {
                 model: root.picker
                 currentIndex: root.picker.selectedRow
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
+                ScrollBar.vertical: ListScrollBar {
                     policy: rows.fullHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
                 Accessible.role: Accessible.List

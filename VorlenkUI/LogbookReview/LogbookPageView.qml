@@ -42,7 +42,7 @@ FocusScope {
             model: pageView.page.rows
             Accessible.role: Accessible.List
             Accessible.name: pageView.page.accessibleName
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ListScrollBar {}
             Keys.onDeletePressed: pageView.page.deleteSelection()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Backspace) {
@@ -113,12 +113,12 @@ FocusScope {
                         Label {
                             text: entry.line.title
                             font.weight: Font.DemiBold
-                            font.pointSize: Application.font.pointSize * 1.1
+                            font.pixelSize: Chrome.detail.pixelSize
                         }
                         Label {
                             text: entry.isHeader ? entry.line.count : ""
                             color: pageView.secondaryInk
-                            font.pointSize: Application.font.pointSize * 0.85
+                            font.pixelSize: Chrome.footnote.pixelSize
                         }
                     }
 
@@ -168,7 +168,7 @@ FocusScope {
                             visible: !entry.isHeader && entry.line.time !== ""
                             text: entry.isHeader ? "" : entry.line.time
                             color: pageView.secondaryInk
-                            font.pointSize: Application.font.pointSize * 0.85
+                            font.pixelSize: Chrome.footnote.pixelSize
                         }
                     }
 
@@ -198,20 +198,20 @@ FocusScope {
                                     text: manifestLine.modelData.title
                                     color: pageView.secondaryInk
                                     elide: Text.ElideRight
-                                    font.pointSize: Application.font.pointSize * 0.85
+                                    font.pixelSize: Chrome.footnote.pixelSize
                                 }
                                 Label {
                                     objectName: "logbook-manifest-out-of-range"
                                     visible: manifestLine.modelData.outOfRange
                                     text: pageView.page.outOfRangeText
                                     color: pageView.tertiaryInk
-                                    font.pointSize: Application.font.pointSize * 0.75
+                                    font.pixelSize: Chrome.caption.pixelSize
                                 }
                                 Item { Layout.fillWidth: true }
                                 Label {
                                     text: manifestLine.modelData.time
                                     color: pageView.tertiaryInk
-                                    font.pointSize: Application.font.pointSize * 0.75
+                                    font.pixelSize: Chrome.caption.pixelSize
                                 }
                             }
                         }
@@ -241,7 +241,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
-            font.pointSize: Application.font.pointSize * 1.2
+            font.pixelSize: Chrome.heading.pixelSize
         }
         Label {
             Layout.fillWidth: true

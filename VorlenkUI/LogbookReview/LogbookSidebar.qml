@@ -15,6 +15,7 @@ ListView {
 
     objectName: "logbook-filters"
     clip: true
+    ScrollBar.vertical: ListScrollBar {}
     focus: true
     activeFocusOnTab: true
     model: sidebar.rows

@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.LogbookReview
 
 ColumnLayout {
@@ -17,7 +18,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         text: note.bar.emptyTitle
         font.weight: Font.DemiBold
-        font.pointSize: Application.font.pointSize * 1.2
+        font.pixelSize: Chrome.heading.pixelSize
     }
     Label {
         Layout.fillWidth: true

@@ -60,7 +60,7 @@ FocusScope {
                 }
                 Label {
                     text: column.sidebar.upToDateHint
-                    font.pointSize: Application.font.pointSize * 0.85
+                    font.pixelSize: Chrome.footnote.pixelSize
                     color: column.secondaryInk
                 }
             }
@@ -73,6 +73,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             focus: true
             activeFocusOnTab: true
             model: column.sidebar.rows
@@ -151,7 +152,7 @@ FocusScope {
                         color: column.secondaryInk
                         elide: Text.ElideRight
                         Layout.maximumWidth: content.width * 0.45
-                        font.pointSize: Application.font.pointSize * 0.9
+                        font.pixelSize: Chrome.footnote.pixelSize
                     }
                     SidebarCountPill {
                         visible: entry.isHeader
@@ -216,7 +217,7 @@ FocusScope {
                 }
                 text: column.sidebar.showUpcomingLabel
                 checked: column.sidebar.showsUpcoming
-                font.pointSize: Application.font.pointSize * 0.9
+                font.pixelSize: Chrome.footnote.pixelSize
                 Accessible.name: text
                 onToggled: column.sidebar.setShowsUpcoming(checked)
             }

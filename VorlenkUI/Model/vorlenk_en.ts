@@ -25,6 +25,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>account.detach.unsentMessage</source>
+        <translation>
+            <numerusform>Your account keeps what reached the server. The change that did not reach it is kept only in a local copy: Remove loses it.</numerusform>
+            <numerusform>Your account keeps what reached the server. The %n changes that did not reach it are kept only in a local copy: Remove loses them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>account.flush.title</source>
         <translation>
             <numerusform>%n change has not reached the server</numerusform>

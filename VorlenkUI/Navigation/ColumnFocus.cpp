@@ -33,6 +33,11 @@ ColumnFocus::ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> p
         if (navigation_.focusedColumn() == column_ && !isFocused_ && pageShowing())
             takeFocus();
     });
+    connect(&navigation_.editorChanges(), &EditorChanges::keyboardToContentWanted, this, [this] {
+        if (column_ == KeyboardColumn::content && !isFocused_ && !editing_ && !navigation_.expandedTaskId() &&
+            mayTakeFocusBack() && pageShowing())
+            takeFocus();
+    });
     connect(&navigation_.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, [this] {
         const bool closed = lastExpanded_ && !navigation_.expandedTaskId();
         lastExpanded_ = navigation_.expandedTaskId();

@@ -15,6 +15,9 @@ signals:
     void expandedTaskIdChanged();
     void focusedSubtaskIdChanged();
     void focusedColumnChanged();
+    // A command took rows from under the keyboard (sent them elsewhere, or an undo brought rows back):
+    // the content list of the page on screen takes the keyboard again unless an editor holds it.
+    void keyboardToContentWanted();
 };
 
 } // namespace vorlenk

@@ -99,7 +99,7 @@ ColumnLayout {
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         text: tile.text
-                        font.pointSize: Application.font.pointSize * 0.85
+                        font.pixelSize: Chrome.footnote.pixelSize
                         elide: Text.ElideRight
                     }
                 }
@@ -139,7 +139,7 @@ ColumnLayout {
             visible: root.content.field.isUnreadable
             text: root.content.invalidText
             color: "#d93025"
-            font.pointSize: Application.font.pointSize * 0.9
+            font.pixelSize: Chrome.footnote.pixelSize
         }
     }
 
@@ -182,7 +182,7 @@ ColumnLayout {
                     Label {
                         Layout.rightMargin: 8
                         text: suggestion.modelData.description
-                        font.pointSize: Application.font.pointSize * 0.9
+                        font.pixelSize: Chrome.footnote.pixelSize
                         opacity: 0.6
                     }
                 }

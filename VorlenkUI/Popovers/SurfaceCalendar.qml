@@ -111,7 +111,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                font.pointSize: Application.font.pointSize * 0.8
+                font.pixelSize: Chrome.caption.pixelSize
                 font.weight: Font.DemiBold
                 opacity: 0.6
                 Accessible.ignored: true
@@ -153,7 +153,7 @@ ColumnLayout {
                             radius: 6
                             color: cell.day.isSelected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                                   palette.highlight.b, 0.85)
-                                 : cell.isHovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                                 : cell.isHovered ? PickerSurfaceInk.hoverFill : "transparent"
                         }
                         contentItem: Label {
                             horizontalAlignment: Text.AlignHCenter

@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Popovers
 
 FocusScope {
@@ -44,9 +45,9 @@ FocusScope {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: root.texts.mirrorDescription
+                text: root.pane.mirrorDescription
                 opacity: 0.6
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
         }
         CheckBox {
@@ -72,7 +73,7 @@ FocusScope {
                 ComboBox {
                     id: gtdChoice
                     objectName: "options-gtd"
-                    // Its list opens over the window, outside the dark surface, in the surface's palette.
+                    // Its list opens over the window, outside the surface, in the surface's palette.
                     Component.onCompleted: popup.palette = gtdChoice.palette
                     model: root.pane.gtdOptions
                     currentIndex: root.pane.gtdIndex
@@ -99,7 +100,7 @@ FocusScope {
                     text: root.texts.tokensHint
                     color: palette.windowText
                     opacity: 0.6
-                    font.pointSize: Application.font.pointSize * 0.85
+                    font.pixelSize: Chrome.footnote.pixelSize
                 }
             }
             ScrollView {

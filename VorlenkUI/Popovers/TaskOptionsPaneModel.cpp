@@ -128,12 +128,17 @@ QString TaskOptionsPaneModel::preview() const {
     return text.isEmpty() ? task_.title : text;
 }
 
+QString TaskOptionsPaneModel::mirrorDescription() const {
+    return mirror_ ? uiText("taskOptions.mirrorDescriptionOn",
+                            "On: this task completes when all its subtasks are done")
+                   : uiText("taskOptions.mirrorDescription",
+                            "Off: this task stays open until you complete it yourself");
+}
+
 QVariantMap TaskOptionsPaneModel::texts() {
     return {
         {QStringLiteral("title"), uiText("taskOptions.title", "Options")},
         {QStringLiteral("mirror"), uiText("taskOptions.mirror", "Complete when all subtasks are done")},
-        {QStringLiteral("mirrorDescription"),
-         uiText("taskOptions.mirrorDescription", "Off: this task stays open until you complete it yourself")},
         {QStringLiteral("createOnComplete"),
          uiText("taskOptions.createOnComplete", "When completed, create a task")},
         {QStringLiteral("cancel"), uiText("common.cancel", "Cancel")},

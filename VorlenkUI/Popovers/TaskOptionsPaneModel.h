@@ -30,6 +30,7 @@ class TaskOptionsPaneModel : public QObject {
     QML_UNCREATABLE("Made by its popover host")
     Q_PROPERTY(bool showsMirror READ showsMirror CONSTANT)
     Q_PROPERTY(bool mirror READ mirror WRITE setMirror NOTIFY changed)
+    Q_PROPERTY(QString mirrorDescription READ mirrorDescription NOTIFY changed)
     Q_PROPERTY(bool followUp READ followUp WRITE setFollowUp NOTIFY changed)
     Q_PROPERTY(QStringList gtdOptions READ gtdOptions CONSTANT)
     Q_PROPERTY(int gtdIndex READ gtdIndex WRITE setGtdIndex NOTIFY changed)
@@ -62,6 +63,8 @@ public:
     bool showsMirror() const { return !task_.parentId.has_value(); }
     bool mirror() const { return mirror_; }
     void setMirror(bool mirror);
+    // The line under the mirror toggle says what the toggle's shown state does.
+    QString mirrorDescription() const;
     bool followUp() const { return followUp_; }
     void setFollowUp(bool followUp);
     // The lists a follow-up can go to, in their fixed order.

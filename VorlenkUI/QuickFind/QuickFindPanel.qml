@@ -184,7 +184,7 @@ Item {
                 clip: true
                 model: root.panel
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
+                ScrollBar.vertical: ListScrollBar {
                     policy: results.fullHeight > root.panel.resultsMaxHeight ? ScrollBar.AlwaysOn
                                                                               : ScrollBar.AlwaysOff
                 }

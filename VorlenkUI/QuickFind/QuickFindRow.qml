@@ -33,6 +33,12 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: !isHeader
     Accessible.selected: selected
+    // The highlighted result is what Return opens: a screen reader hears it as the focused object while the
+    // search field keeps the typing.
+    readonly property bool highlighted: selected && panel !== null && panel.presented
+    Accessible.focused: highlighted
+    onHighlightedChanged: if (highlighted) AccessibleFocus.tell(line)
+    Component.onCompleted: if (highlighted) AccessibleFocus.tell(line)
 
     Label {
         id: heading

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
 
@@ -86,7 +87,7 @@ FocusScope {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         opacity: 0.6
-        font.pointSize: Application.font.pointSize * 0.92
+        font.pixelSize: Chrome.footnote.pixelSize
     }
 
     ColumnLayout {
@@ -265,7 +266,7 @@ FocusScope {
             Label {
                 text: root.texts.then
                 opacity: 0.6
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
             Label {
                 Layout.fillWidth: true
@@ -280,7 +281,7 @@ FocusScope {
             Label {
                 text: root.texts.skipped
                 opacity: 0.6
-                font.pointSize: Application.font.pointSize * 0.85
+                font.pixelSize: Chrome.footnote.pixelSize
             }
             Flow {
                 Layout.fillWidth: true

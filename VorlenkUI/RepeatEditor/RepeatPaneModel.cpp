@@ -68,6 +68,11 @@ std::optional<RebasedSeries> rebased(const RecurrenceRuleSpec& spec, const std::
     }
 }
 
+// The count a rebase took off for the slots before its new start.
+qint64 usedBefore(const RecurrenceRuleSpec& from, const RecurrenceRuleSpec& rebasedRule) {
+    return from.count && rebasedRule.count ? std::max<qint64>(*from.count - *rebasedRule.count, 0) : 0;
+}
+
 RecurrenceRuleSpec withoutEnd(RecurrenceRuleSpec spec) {
     spec.count.reset();
     spec.until.reset();
@@ -173,7 +178,7 @@ void RepeatPaneModel::load(const RecurrenceRuleSpec& spec) {
     month_ = next_ ? next_->month : 1;
     if (spec.count) {
         ends_ = Ends::count;
-        count_ = *spec.count;
+        count_ = *spec.count + countBefore_;
     } else {
         ends_ = spec.until ? Ends::date : Ends::never;
         count_ = 10;
@@ -221,6 +226,7 @@ void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const Recurre
         if (slot)
             if (const std::optional<RebasedSeries> series =
                     rebased(spec, start, rule.exdates, slot->dayDate())) {
+                countBefore_ += usedBefore(spec, series->rule);
                 shown = series->rule;
                 shownNext = slot->dayDate();
                 shownExdates = dayDates(series->exdates);
@@ -228,6 +234,7 @@ void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const Recurre
             }
     }
     if (!found) {
+        countBefore_ = 0;
         shown = spec;
         if (plainStart) {
             try {
@@ -250,12 +257,14 @@ void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const Recurre
         const std::optional<RebasedSeries> series =
             later ? rebased(shown, shownNext, shownExdates, later->dayDate()) : std::nullopt;
         if (series) {
+            countBefore_ += usedBefore(shown, series->rule);
             shown = series->rule;
             shownNext = later->dayDate();
             shownExdates = dayDates(series->exdates);
         } else {
             shownNext = today;
             shown = withoutEnd(shown);
+            countBefore_ = 0;
         }
     }
     next_ = shownNext;
@@ -322,7 +331,7 @@ RecurrenceRuleSpec RepeatPaneModel::formSpec() const {
     spec.freq = freqOf(frequency_);
     spec.interval = interval_;
     if (ends_ == Ends::count)
-        spec.count = count_;
+        spec.count = countLeft();
     else if (ends_ == Ends::date)
         spec.until = plain(until_);
     if (mode_ == Mode::schedule)
@@ -338,10 +347,14 @@ RecurrenceRuleSpec RepeatPaneModel::spec() const {
         spec.until = plain(until_);
         spec.count.reset();
     } else if (ends_ == Ends::count) {
-        spec.count = count_;
+        spec.count = countLeft();
         spec.until.reset();
     }
     return spec.validated();
+}
+
+qint64 RepeatPaneModel::countLeft() const {
+    return std::max<qint64>(count_ - countBefore_, 1);
 }
 
 std::vector<DayDate> RepeatPaneModel::occurrenceDates(std::vector<DayDate> among,
@@ -394,7 +407,7 @@ RepeatPaneModel::NextDates RepeatPaneModel::nextDates(const DayDate& today) cons
     // series is expanded by, from its start and without its skipped days.
     RecurrenceRule saved;
     try {
-        saved = makeRule();
+        saved = makeRuleFromFirstSlot();
     } catch (const SaveFailure&) {
         return {};
     }
@@ -594,9 +607,14 @@ void RepeatPaneModel::restore(const DayDate& day) {
         try {
             const RecurrenceRuleSpec unbounded = open.formSpec();
             if (const std::optional<PlainDate> from = PlainDate::fromDayDate(day))
-                count_ += qint64(RecurrenceExpand::occurrences(
-                                     unbounded, *from, {.to = PlainDate::fromDayDate(oldNext.addingDays(-1))})
-                                     .size());
+                if (const auto back =
+                        qint64(RecurrenceExpand::occurrences(
+                                   unbounded, *from, {.to = PlainDate::fromDayDate(oldNext.addingDays(-1))})
+                                   .size())) {
+                    const qint64 before = std::min(back, countBefore_);
+                    countBefore_ -= before;
+                    count_ += back - before;
+                }
         } catch (const RecurrenceRuleError&) {
         }
     }
@@ -624,7 +642,7 @@ RecurrenceRule RepeatPaneModel::makeRuleKeepingText() const {
     rule.dateAnchor = anchor_;
     rule.dateOffsetDays = leadEnabled_ && leadApplies() ? std::optional(leadDays_) : std::nullopt;
     rule.dtstart = next_;
-    rule.count = ends_ == Ends::count ? std::optional(count_) : std::nullopt;
+    rule.count = ends_ == Ends::count ? std::optional(countLeft()) : std::nullopt;
     rule.until = ends_ == Ends::date ? until_ : std::nullopt;
     rule.exdates.clear();
     for (const DayDate& day : exdates_)
@@ -634,6 +652,40 @@ RecurrenceRule RepeatPaneModel::makeRuleKeepingText() const {
 }
 
 RecurrenceRule RepeatPaneModel::makeRule() const {
+    return keepingSeriesStart(makeRuleFromFirstSlot());
+}
+
+// A series counted from its first slot keeps that start when the form still describes it: the stored
+// count stays the count the person chose, which the rows show, and the series ends where it did.
+RecurrenceRule RepeatPaneModel::keepingSeriesStart(const RecurrenceRule& made) const {
+    if (countBefore_ == 0 || ends_ != Ends::count || !base_ || !base_->dtstart || !made.dtstart ||
+        !(*base_->dtstart < *made.dtstart) || made.repeatMode != RecurrenceRule::RepeatMode::schedule)
+        return made;
+    RecurrenceRule whole = made;
+    whole.dtstart = base_->dtstart;
+    whole.count = count_;
+    whole.exdates.clear();
+    for (const DayDate& day : base_->exdates)
+        if (day < *made.dtstart)
+            whole.exdates.push_back(day);
+    whole.exdates.insert(whole.exdates.end(), made.exdates.begin(), made.exdates.end());
+    const std::optional<RecurrenceRuleSpec> wholeSpec = specOf(whole);
+    const std::optional<RecurrenceRuleSpec> madeSpec = specOf(made);
+    const std::optional<PlainDate> start = plain(whole.dtstart);
+    const std::optional<PlainDate> first = plain(made.dtstart);
+    if (!wholeSpec || !madeSpec || !start || !first)
+        return made;
+    try {
+        const std::optional<RebasedSeries> again =
+            Materialise::rebase(*wholeSpec, *start, whole.plainExdates(), *first);
+        if (again && again->rule == RecurrenceExpand::explicitRule(*madeSpec, *first))
+            return whole;
+    } catch (const RecurrenceRuleError&) {
+    }
+    return made;
+}
+
+RecurrenceRule RepeatPaneModel::makeRuleFromFirstSlot() const {
     if (!next_)
         throw SaveFailure(SaveError::missingNext);
     RecurrenceRuleSpec rule;

@@ -157,6 +157,9 @@ private:
     static std::vector<DayDate> occurrenceDates(std::vector<DayDate> among, const RecurrenceRuleSpec& spec,
                                                 const DayDate& dtstart);
     RecurrenceRule makeRuleKeepingText() const;
+    RecurrenceRule makeRuleFromFirstSlot() const;
+    RecurrenceRule keepingSeriesStart(const RecurrenceRule& made) const;
+    qint64 countLeft() const;
     RecurrenceRule startingRule() const;
     std::optional<DayDate> taskDateFor(RecurrenceRule::DateAnchor anchor) const;
 
@@ -168,7 +171,9 @@ private:
     Kind kind_;
     qint64 month_ = 1;
     Ends ends_ = Ends::never;
+    // The whole series' count, as the person chose it; countBefore_ of it came before next_.
     qint64 count_ = 10;
+    qint64 countBefore_ = 0;
     std::optional<DayDate> until_;
     std::optional<DayDate> next_;
     RecurrenceRule::DateAnchor anchor_ = RecurrenceRule::DateAnchor::dueDate;

@@ -35,7 +35,7 @@ std::optional<SeriesStrip> SeriesStripModel::strip() const {
 }
 
 QString SeriesStripModel::dayText(const DayDate& day) const {
-    return DateGrouping::formatted(day, QStringLiteral("EEE d MMM"), context_.calendar(), QLocale());
+    return DateGrouping::formatted(day, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
 }
 
 QVariantList SeriesStripModel::chips() const {

@@ -20,6 +20,7 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    readonly property DesktopWheel wheel: DesktopWheel { target: root }
 
     Accessible.role: Accessible.List
     Accessible.name: strip ? strip.accessibleName : ""
@@ -67,7 +68,7 @@ Flickable {
                     }
                     Label {
                         text: chip.modelData.text
-                        font.pointSize: root.strip.fontSize
+                        font.pixelSize: root.strip.fontSize
                         font.strikeout: chip.modelData.kind === "skipped"
                         color: chip.current ? "white" : palette.windowText
                         opacity: chip.current || chip.modelData.kind === "open" ? 1

@@ -6,7 +6,7 @@
 namespace vorlenk {
 
 QString GhostRowModel::accessibilityLabel(const QLocale& locale) const {
-    const QString day = DateGrouping::formatted(ghost.show, QStringLiteral("EEEE d MMMM"), calendar, locale);
+    const QString day = DateGrouping::formatted(ghost.show, QStringLiteral("MMMMEEEEd"), calendar, locale);
     // The title and the day fill the two places in turn; a title holding "%@" stays as typed.
     QString text = uiText("ghost.label", "Projected occurrence, %@, %@");
     const qsizetype first = text.indexOf(QStringLiteral("%@"));

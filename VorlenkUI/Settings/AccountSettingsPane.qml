@@ -71,6 +71,13 @@ Pane {
 
         SettingsSection {
             Button {
+                objectName: "settings-sign-in-again"
+                visible: root.pane.showsSignInAgain
+                text: root.pane.signInAgainTitle
+                Accessible.name: text
+                onClicked: root.pane.pressSignInAgain()
+            }
+            Button {
                 objectName: root.pane.accountButtonId
                 text: root.pane.accountButtonTitle
                 enabled: root.pane.accountButtonEnabled

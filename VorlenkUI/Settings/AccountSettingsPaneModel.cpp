@@ -126,6 +126,18 @@ void AccountSettingsPaneModel::pressAccountButton() {
     account_.startSignOut();
 }
 
+QString AccountSettingsPaneModel::signInAgainTitle() const {
+    return uiText("account.signIn.button", "Sign In\u2026");
+}
+
+void AccountSettingsPaneModel::pressSignInAgain() {
+    if (!showsSignInAgain())
+        return;
+    if (showMainWindow_)
+        showMainWindow_();
+    account_.setSignInPresented(true);
+}
+
 void AccountSettingsPaneModel::pressDelete() {
     if (!isAccountWorkspace() || account_.isBusy() || deleteSheet_)
         return;

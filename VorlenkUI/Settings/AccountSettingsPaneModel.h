@@ -17,10 +17,10 @@ namespace vorlenk {
 // The Account pane of the Settings window: who the workspace belongs to, how sync stands and which
 // server environment this run uses; Sign In… in a local workspace (which brings the main window up
 // first, so the sign-in sheet opens there), Sign Out… and Delete Account… in an account workspace,
-// both held back while an account action runs. With a background-sync status from its host it also
-// shows when the last sync was (aging once a minute) and what limits background sync. Everything is read
-// from the account store on every change; the pane's own state is only whether the delete-account sheet
-// is up (the sheet's model lives while it is). Main thread only.
+// both held back while an account action runs, with Sign In… again once its session has expired. With a
+// background-sync status from its host it also shows when the last sync was (aging once a minute) and what
+// limits background sync. Everything is read from the account store on every change; the pane's own state is
+// only whether the delete-account sheet is up (the sheet's model lives while it is). Main thread only.
 class AccountSettingsPaneModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +34,8 @@ class AccountSettingsPaneModel : public QObject {
     Q_PROPERTY(QString accountButtonTitle READ accountButtonTitle NOTIFY changed)
     Q_PROPERTY(QString accountButtonId READ accountButtonId NOTIFY changed)
     Q_PROPERTY(bool accountButtonEnabled READ accountButtonEnabled NOTIFY changed)
+    Q_PROPERTY(bool showsSignInAgain READ showsSignInAgain NOTIFY changed)
+    Q_PROPERTY(QString signInAgainTitle READ signInAgainTitle CONSTANT)
     Q_PROPERTY(bool showsDelete READ showsDelete NOTIFY changed)
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY changed)
     Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
@@ -70,6 +72,9 @@ public:
     QString accountButtonTitle() const;
     QString accountButtonId() const;
     bool accountButtonEnabled() const { return !isAccountWorkspace() || !account_.isBusy(); }
+    // Sign In… beside Sign Out… while the account's session has expired.
+    bool showsSignInAgain() const { return account_.needsSignIn(); }
+    QString signInAgainTitle() const;
     bool showsDelete() const { return isAccountWorkspace(); }
     bool deleteEnabled() const { return !account_.isBusy(); }
     QString deleteTitle() const;
@@ -80,6 +85,8 @@ public:
 
     // Sign In… (local) or Sign Out… (account).
     Q_INVOKABLE void pressAccountButton();
+    // Sign In… of an expired session: the main window's sign-in sheet, as in a local workspace.
+    Q_INVOKABLE void pressSignInAgain();
     Q_INVOKABLE void pressDelete();
     // The delete-account sheet closed, however.
     Q_INVOKABLE void deleteSheetClosed();

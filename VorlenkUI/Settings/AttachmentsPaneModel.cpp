@@ -124,18 +124,19 @@ QString AttachmentsPaneModel::storageFooter() const {
 }
 
 QVariantList AttachmentsPaneModel::storageRows() const {
-    const std::optional<AttachmentCacheUsage> usage =
-        attachments_ ? attachments_->usage() : std::optional<AttachmentCacheUsage>();
+    // Zero bytes of each kind while the cache cannot be read: one plain value, no optional read three times.
+    const AttachmentCacheUsage usage =
+        (attachments_ ? attachments_->usage() : std::nullopt).value_or(AttachmentCacheUsage{});
     const auto row = [](QString label, qint64 bytes, const char* id) {
         return QVariantMap{{QStringLiteral("label"), label},
                            {QStringLiteral("value"), ByteCountText::of(bytes)},
                            {QStringLiteral("id"), QString::fromLatin1(id)}};
     };
-    return {row(uiText("settings.attachments.total.mac", "On this computer"), usage ? usage->totalBytes : 0,
+    return {row(uiText("settings.attachments.total.mac", "On this computer"), usage.totalBytes,
                 "settings-attachments-total"),
-            row(uiText("settings.attachments.stored", "Stored here only"), usage ? usage->localOnlyBytes : 0,
+            row(uiText("settings.attachments.stored", "Stored here only"), usage.localOnlyBytes,
                 "settings-attachments-stored"),
-            row(uiText("settings.attachments.reclaimable", "Reclaimable"), usage ? usage->evictableBytes : 0,
+            row(uiText("settings.attachments.reclaimable", "Reclaimable"), usage.evictableBytes,
                 "settings-attachments-reclaimable")};
 }
 

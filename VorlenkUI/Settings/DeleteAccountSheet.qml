@@ -37,7 +37,7 @@ Popup {
         Label {
             text: content.sheet.title
             font.bold: true
-            font.pointSize: Application.font.pointSize * 1.2
+            font.pixelSize: Chrome.heading.pixelSize
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

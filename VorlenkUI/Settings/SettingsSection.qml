@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 ColumnLayout {
     id: section
@@ -38,7 +39,7 @@ ColumnLayout {
         visible: section.footer.length > 0
         text: section.footer
         wrapMode: Text.Wrap
-        font.pointSize: Application.font.pointSize * 0.9
+        font.pixelSize: Chrome.caption2.pixelSize
         opacity: 0.7
         Accessible.name: text
     }

@@ -26,7 +26,14 @@ ApplicationWindow {
     minimumHeight: shownHeight
     maximumHeight: shownHeight
     visible: false
-    onVisibleChanged: if (!visible) window.settings.paneHidden()
+    // It opens with its first control, the chosen tab, holding the keyboard, so a screen reader tells
+    // where it is and the arrows move between the tabs at once.
+    onVisibleChanged: {
+        if (!visible)
+            window.settings.paneHidden()
+        else if (tabs.currentItem)
+            tabs.currentItem.forceActiveFocus()
+    }
 
     FontMetrics {
         id: paneFace
@@ -49,6 +56,7 @@ ApplicationWindow {
         TabBar {
             id: tabs
             objectName: "settings-tabs"
+            Accessible.name: window.title
             Layout.fillWidth: true
             currentIndex: window.settings.selectedTab
             onCurrentIndexChanged: window.settings.selectedTab = currentIndex
@@ -78,6 +86,8 @@ ApplicationWindow {
             contentWidth: availableWidth
             contentHeight: paneLoader.active ? paneLoader.implicitHeight : quickEntryPane.implicitHeight
             clip: true
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            readonly property DesktopWheel wheel: DesktopWheel { target: scroller }
 
             Loader {
                 id: paneLoader
@@ -175,7 +185,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         text: window.settings.hotKeyNote
                         wrapMode: Text.Wrap
-                        font.pointSize: Application.font.pointSize * 0.9
+                        font.pixelSize: Chrome.caption2.pixelSize
                         opacity: 0.7
                     }
                     MenuSeparator {

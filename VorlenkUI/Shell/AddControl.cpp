@@ -124,11 +124,10 @@ bool AddControl::run(const QString& raw) {
 }
 
 void AddControl::runCommand(AddCommand command) {
-    // The window has no new-task form to seed: New Task opens an empty row on the page, as the menu
-    // bar's New Task does.
+    // The window has no new-task form to seed: New Task opens an empty row at the end of the page.
     if (command == AddCommand::newTask) {
         if (creation_.canCreateTask())
-            creation_.newTask(NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
+            creation_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
         return;
     }
     if (!addControl_.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)

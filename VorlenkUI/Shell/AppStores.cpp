@@ -51,6 +51,7 @@ AppStores::AppStores(Services services, QObject* parent)
     calendar_ = std::make_unique<CalendarStore>(*calendarSettings, std::move(services.calendarSource),
                                                 std::chrono::seconds(1));
     handler_.setUndoManager(&undoManager_);
+    actions_.followUndoSteps(undoManager_);
     // Chips, badges and the editor's Repeat button say what the repeat editor's own sentence says.
     SeriesSummaryMemo::setMaker([](const TaskItem&, const RecurrenceRule& rule, const DayDate& today,
                                    const Calendar& calendar, const QLocale& locale) {

@@ -61,6 +61,13 @@ void FocusHandOver::focusMoved() {
     }
 }
 
+bool FocusHandOver::keyboardLost() const {
+    if (!window_)
+        return false;
+    const QQuickItem* holder = window_->activeFocusItem();
+    return !holder || holder == window_->contentItem() || isWindowLevel(holder) || !holder->isVisible();
+}
+
 void FocusHandOver::menusRested() {
     if (!window_)
         return;

@@ -12,8 +12,9 @@ namespace vorlenk {
 // Where the main window's keyboard goes when what held it goes away. A menu that closes without moving
 // the keyboard elsewhere hands it back to the content item that held it last, so the next key (a Space
 // for a new task) goes there and not to a menu title. A page of the deck that comes on screen takes the
-// keyboard only when the page that left had it; from anywhere else (the sidebar) it stays where it is.
-// Pages are the items marked `isKeptPage`. Main thread only.
+// keyboard when the page that left had it, or when the keyboard is nowhere a key reaches (a hidden
+// sidebar, the window itself); from anywhere else (the sidebar) it stays where it is. The window opens
+// with the keyboard in its page. Pages are the items marked `isKeptPage`. Main thread only.
 class FocusHandOver : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +41,8 @@ public:
 
     // The menus are at rest: the keyboard goes back to the content unless something else took it.
     Q_INVOKABLE void menusRested();
+    // No shown control holds the keyboard: none, the window's own items, or one that went out of sight.
+    Q_INVOKABLE bool keyboardLost() const;
 
     static bool within(const QQuickItem* item, const QQuickItem* ancestor);
     // The kept page holding the item; none outside the deck's pages.
@@ -61,7 +64,7 @@ private:
     QPointer<QQuickItem> content_;
     QPointer<QQuickItem> menus_;
     QPointer<QQuickItem> contentFocus_;
-    bool focusInPage_ = false;
+    bool focusInPage_ = true;
 };
 
 } // namespace vorlenk

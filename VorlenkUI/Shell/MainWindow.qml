@@ -109,21 +109,7 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.showsListsSidebar
-                        focus: true
                         sidebar: root.shell.listsSidebar
-                    }
-                    // Who the workspace belongs to and how sync goes, under the lists.
-                    // A Loader of Qt 6.4 cannot make a component written in place in a file whose components
-                    // are bound, as this one's are: the window's loaders make their views by address.
-                    WantedLoader {
-                        Layout.fillWidth: true
-                        wanted: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
-                        visible: active
-                        view: root.shell.views.sidebarFooter
-                        initial: ({
-                            footer: root.shell.sidebarFooter,
-                            popover: root.shell.syncStatusPopover
-                        })
                     }
                     KeptLoader {
                         Layout.fillWidth: true
@@ -183,6 +169,19 @@ ApplicationWindow {
                         wanted: visible
                         view: root.shell.views.forecastSidebar
                         initial: ({ sidebar: root.shell.forecastSidebar })
+                    }
+                    // Who the workspace belongs to and how sync goes, under the lists and the Trash.
+                    // A Loader of Qt 6.4 cannot make a component written in place in a file whose components
+                    // are bound, as this one's are: the window's loaders make their views by address.
+                    WantedLoader {
+                        Layout.fillWidth: true
+                        wanted: root.shell.sidebarFooter !== null && root.shell.showsSidebarFooter
+                        visible: active
+                        view: root.shell.views.sidebarFooter
+                        initial: ({
+                            footer: root.shell.sidebarFooter,
+                            popover: root.shell.syncStatusPopover
+                        })
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
                     WantedLoader {

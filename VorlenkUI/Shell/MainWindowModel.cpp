@@ -74,7 +74,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       logbookPage_(stores.logbook(), stores.actions(), stores.actions().trashing(),
                    stores.navigation().shownView() == AppView::logbook),
       reviewBar_(stores.review()), keyCommands_(stores), menuBar_(stores),
-      shortcutsSheet_(stores.navigation().presentation()),
+      shortcutsSheet_(stores.navigation().presentation(), &stores.keyboardScheme()),
       addControl_(stores.store(), stores.navigation(), stores.actions().addControl(),
                   stores.actions().creation()),
       quickFind_(stores.quickFind()), tagColorPicker_(stores.actions().tags(), stores.tags()),
@@ -124,13 +124,16 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
         connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
             if (account->isSignInPresented() && !signIn_) {
+                if (retiredSignIn_)
+                    retiredSignIn_->deleteLater();
                 signIn_ = new SignInModel(*account, this);
                 // From the welcome card the sheet opens in the step of the button pressed.
                 if (welcome_ && welcome_->isShown())
                     signIn_->go(welcome_->startStep());
                 emit signInChanged();
             } else if (!account->isSignInPresented() && signIn_) {
-                signIn_->deleteLater();
+                signIn_->retire();
+                retiredSignIn_ = signIn_;
                 signIn_ = nullptr;
                 emit signInChanged();
             }
@@ -281,16 +284,17 @@ QStringList MainWindowModel::pageRows() const {
 
 std::vector<ViewPage> MainWindowModel::aheadPages() const {
     const NavigationStore& navigation = stores_.navigation();
-    std::vector<ViewPage> pages{
-        {AppView::lists, navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox))},
-        {AppView::forecast, std::nullopt},
-        {AppView::tags, std::nullopt},
-        {AppView::review, std::nullopt},
-        {AppView::logbook, std::nullopt},
-        {AppView::collections, std::nullopt},
-    };
+    // Built one page at a time: a list initialiser of pages without a pin moves their empty pins, which
+    // GCC's optimiser takes for reads of an unset value.
+    std::vector<ViewPage> pages;
+    pages.reserve(10);
+    pages.emplace_back(AppView::lists,
+                       navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox)));
+    for (AppView view :
+         {AppView::forecast, AppView::tags, AppView::review, AppView::logbook, AppView::collections})
+        pages.emplace_back().view = view;
     for (GtdList list : {GtdList::today, GtdList::inbox, GtdList::anytime, GtdList::upcoming})
-        pages.push_back({AppView::lists, SidebarItem::list(list)});
+        pages.emplace_back(AppView::lists, SidebarItem::list(list));
     return pages;
 }
 

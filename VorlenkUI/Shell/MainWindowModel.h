@@ -84,6 +84,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::WindowTitleBarModel* titleBar READ titleBarObject CONSTANT)
     Q_PROPERTY(vorlenk::ListsSidebarModel* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
+    Q_PROPERTY(bool showsSidebarFooter READ showsSidebarFooter NOTIFY contentChanged)
     // The Review and Logbook pages' sidebar columns and the Logbook's content, shown with their view.
     Q_PROPERTY(vorlenk::ReviewSidebarModel* reviewSidebar READ reviewSidebarObject CONSTANT)
     Q_PROPERTY(vorlenk::LogbookSidebarModel* logbookSidebar READ logbookSidebarObject CONSTANT)
@@ -187,6 +188,10 @@ public:
     // The Lists and Tags views show their own sidebars; the other views keep the plain rows until theirs
     // arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
+    // The account and its sync status under the lists, and under the Trash, whose rows sync too.
+    bool showsSidebarFooter() const {
+        return showsListsSidebar() || stores_.navigation().shownView() == AppView::trash;
+    }
     ReviewSidebarModel& reviewSidebar() { return reviewSidebar_; }
     ReviewSidebarModel* reviewSidebarObject() { return &reviewSidebar_; }
     LogbookSidebarModel& logbookSidebar() { return logbookSidebar_; }
@@ -392,6 +397,9 @@ private:
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
+    // The form of the sheet last let go: its view is taken down by the window's loader after this turn
+    // of the event loop and reads the form until then, so it goes only when the next one comes.
+    QPointer<SignInModel> retiredSignIn_;
     std::unique_ptr<SidebarFooterModel> sidebarFooter_;
     std::unique_ptr<UpdateRequiredBannerModel> updateBanner_;
     std::unique_ptr<SyncStatusPopover> syncStatusPopover_;

@@ -65,6 +65,7 @@ FocusScope {
         objectName: "sidebar"
         anchors.fill: parent
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         model: root.sidebar.rows
         // The first frame makes only the rows on screen; the rows past the bottom edge follow after it.
         cacheBuffer: 0

@@ -57,6 +57,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: false

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -67,6 +68,8 @@ QString EditorBar::dayTitle(const DayDate& day) const {
 }
 
 QString EditorBar::whenTitle() const {
+    if (task_.startDate && *task_.startDate <= context_.store().today())
+        return uiText("list.today", "Today");
     if (task_.startDate)
         return dayTitle(*task_.startDate);
     return task_.isInSomedayMaybe ? uiText("editor.someday", "Someday") : uiText("editor.when", "When");
@@ -173,9 +176,9 @@ void EditorBar::presentationChanged() {
     shownPopover_ = popover;
     if (tagPicker_)
         tagPicker_->deleteLater();
-    tagPicker_ = shown == QLatin1String("tags") ? new TagPicker(context_, tags_, popover->targetIds,
-                                                                TagPicker::Ground::darkSurface, this)
-                                                : nullptr;
+    tagPicker_ = shown == QLatin1String("tags")
+                     ? new TagPicker(context_, tags_, popover->targetIds, TagPicker::Ground::window, this)
+                     : nullptr;
     emit presentedChanged();
 }
 

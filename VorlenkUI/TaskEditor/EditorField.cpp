@@ -10,7 +10,7 @@ namespace {
 
 using FieldKind = EditorField::Kind;
 
-constexpr std::array<std::pair<FieldKind, const char*>, 16> names{{
+constexpr std::array<std::pair<FieldKind, const char*>, 19> names{{
     {FieldKind::title, "title"},
     {FieldKind::notesPreview, "notesPreview"},
     {FieldKind::notes, "notes"},
@@ -27,13 +27,16 @@ constexpr std::array<std::pair<FieldKind, const char*>, 16> names{{
     {FieldKind::seriesStrip, "seriesStrip"},
     {FieldKind::attachments, "attachments"},
     {FieldKind::attach, "attach"},
+    {FieldKind::ring, "ring"},
+    {FieldKind::tagChips, "tagChips"},
+    {FieldKind::removeReminder, "removeReminder"},
 }};
 
 } // namespace
 
 bool EditorField::carriesId(FieldKind kind) {
     return kind == FieldKind::subtask || kind == FieldKind::reminderDate ||
-           kind == FieldKind::reminderMessage;
+           kind == FieldKind::reminderMessage || kind == FieldKind::removeReminder;
 }
 
 QString EditorField::token() const {

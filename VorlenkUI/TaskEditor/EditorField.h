@@ -5,7 +5,7 @@
 
 namespace vorlenk {
 
-// The identity of every control of the inline editor that can hold the keyboard focus. Three kinds name
+// The identity of every control of the inline editor that can hold the keyboard focus. Four kinds name
 // the row they belong to (a subtask, or a reminder). The views hand it around as a token: the kind's
 // name, followed by ":" and the identifier for the kinds that carry one ("subtask:1f…").
 struct EditorField {
@@ -27,6 +27,11 @@ struct EditorField {
         seriesStrip,
         attachments,
         attach,
+        // The completion ring before the title, the remove button of any of the task's tag chips, and a
+        // reminder's remove button.
+        ring,
+        tagChips,
+        removeReminder,
     };
 
     Kind kind = Kind::title;

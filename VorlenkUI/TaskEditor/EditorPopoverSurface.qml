@@ -17,7 +17,12 @@ PickerSurface {
     objectName: "editor-popover-" + kind
     padding: 12
     // Opened by hand, since a popup closed by the user no longer follows a binding of its visibility.
-    Component.onCompleted: open()
+    Component.onCompleted: {
+        // The surface is read as a dialog named after the button that opened it.
+        AccessibleParts.name(surface.contentItem ? surface.contentItem.parent : null,
+                             surface.anchorItem ? surface.anchorItem.Accessible.name : "", surface)
+        open()
+    }
     onClosed: if (surface.bar && surface.bar.presentedKind === surface.kind) surface.bar.dismiss()
     contentItem: PickerScroll {
         EditorPopoverContent {

@@ -88,6 +88,9 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: root.section.removeLabel
                 onClicked: root.section.remove(row.reminderId)
+                Keys.onSpacePressed: root.section.remove(row.reminderId)
+                onActiveFocusChanged: activeFocus ? root.editor.focusGained("removeReminder:" + row.reminderId)
+                                                  : root.editor.focusLost("removeReminder:" + row.reminderId)
                 contentItem: SymbolIcon {
                     name: "xmark.circle"
                     size: 12

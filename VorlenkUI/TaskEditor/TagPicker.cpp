@@ -148,6 +148,9 @@ void TagPicker::submit() {
     const std::vector<Tag> found = candidates();
     if (highlighted_ >= 0 && highlighted_ < int(found.size())) {
         tags_.addTag(found[size_t(highlighted_)].id, targetIds_);
+        // The letters typed have done their work: kept, they would offer a tag named after them to the
+        // next Return.
+        setQuery(QString());
         setHighlighted(0);
         return;
     }

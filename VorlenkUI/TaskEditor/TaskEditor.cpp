@@ -25,6 +25,7 @@
 #include <QVariantMap>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace vorlenk {
 
@@ -344,11 +345,8 @@ void TaskEditor::popoverChanged(const std::optional<EditorPopover>& old,
 void TaskEditor::storeChanged() {
     const std::optional<TaskItem> fresh = context_.store().task(task_.id);
     if (fresh && !(*fresh == task_)) {
-        const QString oldNotes = task_.notes.value_or(QString());
-        task_ = *fresh;
-        // Notes changed elsewhere replace the buffer only while the user has not changed it.
-        if (model_->notes() == oldNotes)
-            model_->setNotes(task_.notes.value_or(QString()));
+        const TaskItem before = std::exchange(task_, *fresh);
+        model_->storedTaskChanged(before, task_);
         bar_->setTask(task_);
         reminders_->setTask(task_);
         emit taskChanged();

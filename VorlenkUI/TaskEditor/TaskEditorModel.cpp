@@ -29,6 +29,21 @@ void TaskEditorModel::setNotes(const QString& notes) {
     emit notesChanged();
 }
 
+void TaskEditorModel::storedTaskChanged(const TaskItem& before, const TaskItem& after) {
+    if (isFinished_ || after.id != taskId_)
+        return;
+    // What the edit began from follows too, so that only the person's own change is offered to a
+    // series' later occurrences.
+    if (title_ == before.title) {
+        baseline_.title = after.title;
+        setTitle(after.title);
+    }
+    if (notes_ == before.notes.value_or(QString())) {
+        baseline_.notes = after.notes;
+        setNotes(after.notes.value_or(QString()));
+    }
+}
+
 void TaskEditorModel::finish() {
     if (isFinished_)
         return;

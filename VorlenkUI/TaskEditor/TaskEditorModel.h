@@ -12,7 +12,8 @@ class EditingCommands;
 class SeriesCommands;
 
 // One edit of a task in the inline editor: the title and notes as typed, and the task as it was when
-// the edit began. Only these two texts are held back; everything else the editor changes is written at
+// the edit began (with the title and notes it has since had from elsewhere while the person left them
+// alone). Only these two texts are held back; everything else the editor changes is written at
 // once by its own control. The edit ends once, by a commit (which writes) or a cancel (which does not);
 // a finished model never writes again and is replaced by a new one when the editor starts another edit.
 // Main thread only.
@@ -36,6 +37,10 @@ public:
     bool isFinished() const { return isFinished_; }
     // The cancel path: ends the edit without writing.
     void finish();
+    // The stored task changed elsewhere (sync, another window) from `before` to `after`. A text the
+    // person has not changed from `before` follows the stored one, so the edit never writes an old
+    // value back; one they changed is kept, to be written as their own change.
+    void storedTaskChanged(const TaskItem& before, const TaskItem& after);
 
     // Ends the edit and writes the typed title and notes through the command layer, then offers to carry
     // the change to a running series' later occurrences. Does nothing once the edit has ended.

@@ -42,7 +42,7 @@ FocusScope {
     width: parent ? parent.width : 0
     implicitHeight: editor ? fullHeight : 0
     Accessible.role: Accessible.Grouping
-    Accessible.name: editor ? editor.model.title : ""
+    Accessible.name: title.text !== "" ? title.text : (editor ? editor.titleLabel : "")
     // Whether a field still holds an edit to undo or redo, which a view handed another task must not.
     readonly property bool holdsHistory: title.canUndo || title.canRedo || notesView.holdsHistory
 
@@ -247,6 +247,7 @@ FocusScope {
                 onClicked: view.editor.toggleComplete()
                 // A Tab stop before the title (Shift+Tab from it), as the flag is after it.
                 activeFocusOnTab: true
+                onActiveFocusChanged: activeFocus ? view.editor.focusGained("ring") : view.editor.focusLost("ring")
                 Keys.onSpacePressed: view.editor.toggleComplete()
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: view.editor ? view.ring.label : ""

@@ -342,7 +342,7 @@ TaskListHost {
             }
         }
         Component.onCompleted: if (taskList.list) taskList.list.viewShown()
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ListScrollBar {}
 
         // The header, the lines and the footer are components of the list, and the details band a
         // Loader's: a Loader of Qt 6.4 cannot make a bound component, and the linter of Qt 6.4 sees the

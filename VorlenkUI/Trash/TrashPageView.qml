@@ -126,6 +126,7 @@ FocusScope {
             anchors.topMargin: 8
             visible: pageView.page.emptyState === ""
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             focus: true
             activeFocusOnTab: true
             model: pageView.page.rows
@@ -252,7 +253,7 @@ FocusScope {
                                     text: part.modelData.meta
                                     color: pageView.tertiaryInk
                                     elide: Text.ElideRight
-                                    font.pointSize: Application.font.pointSize * 0.85
+                                    font.pixelSize: Chrome.footnote.pixelSize
                                 }
                             }
                         }
@@ -300,7 +301,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
-            font.pointSize: Application.font.pointSize * 1.2
+            font.pixelSize: Chrome.heading.pixelSize
         }
         Label {
             Layout.fillWidth: true

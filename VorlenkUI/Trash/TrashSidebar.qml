@@ -45,7 +45,7 @@ ColumnLayout {
             objectName: "trash-count"
             text: column.sidebar.countText
             color: column.secondaryInk
-            font.pointSize: Application.font.pointSize * 0.85
+            font.pixelSize: Chrome.footnote.pixelSize
         }
         Label {
             objectName: "trash-retention"
@@ -53,7 +53,7 @@ ColumnLayout {
             text: column.sidebar.retentionText
             wrapMode: Text.WordWrap
             color: column.tertiaryInk
-            font.pointSize: Application.font.pointSize * 0.85
+            font.pixelSize: Chrome.footnote.pixelSize
         }
     }
 
@@ -63,6 +63,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         focus: true
         activeFocusOnTab: true
         model: column.sidebar.rows

@@ -1,6 +1,7 @@
 #include "Vorlenk/Automation/AutomationService.h"
 #include "Vorlenk/Automation/SearchProviderService.h"
 #include "support/EventLoop.h"
+#include "support/FakeDisplays.h"
 #include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
@@ -22,6 +23,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace vorlenk::test {
 namespace {
@@ -145,6 +147,68 @@ TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReach
     EXPECT_TRUE(err.startsWith(QStringLiteral("Vorlenk could not be reached"))) << err.toStdString();
 }
 
+// A program the bus cannot start is told as a start that failed, not as a bus that failed, and the
+// command does not wait past the start's own time.
+TEST_F(CommandLineProgram, AProgramThatCannotStartIsToldAsSuch) {
+    const QString services = dir.file(QStringLiteral("failing-services"));
+    QDir().mkpath(services);
+    QFile file(QDir(services).filePath(QStringLiteral("app.vorlenk.Vorlenk.service")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString failing = QStandardPaths::findExecutable(QStringLiteral("false"));
+    ASSERT_FALSE(failing.isEmpty());
+    file.write(QStringLiteral("[D-BUS Service]\nName=app.vorlenk.Vorlenk\nExec=%1\n").arg(failing).toUtf8());
+    file.close();
+    PrivateSessionBus failingBus(services, environment());
+    ASSERT_TRUE(failingBus.isAvailable());
+    const ProgramRun added =
+        run({QStringLiteral("add"), QStringLiteral("Buy milk")}, environment(failingBus.address()));
+    EXPECT_EQ(added.status, 3) << added.err.toStdString();
+    EXPECT_TRUE(added.err.startsWith(QStringLiteral("Vorlenk could not start: "))) << added.err.toStdString();
+    EXPECT_TRUE(added.out.isEmpty());
+}
+
+// The program a command starts without a window does not wait on display servers that hang: a
+// compositor and an X server that never take the connection leave it to run without a display.
+TEST_F(CommandLineProgram, AProgramTheBusStartsDoesNotWaitOnDisplaysThatHang) {
+    const int number = FakeDisplaySocket::freeX11Display();
+    ASSERT_GE(number, 0);
+    QProcessEnvironment hanging = environment();
+    hanging.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    FakeDisplaySocket compositor(QFile::encodeName(dir.file(QStringLiteral("run/wayland-hanging"))),
+                                 FakeDisplaySocket::Behaviour::neverAccepts);
+    FakeDisplaySocket server(FakeDisplaySocket::x11Socket(number),
+                             FakeDisplaySocket::Behaviour::neverAccepts);
+    ASSERT_TRUE(compositor.isListening());
+    ASSERT_TRUE(server.isListening());
+    hanging.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-hanging"));
+    hanging.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), hanging);
+    ASSERT_TRUE(bus->isAvailable());
+    env = hanging;
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, env);
+    EXPECT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("\tBuy milk"))) << added.out.toStdString();
+    stopActivated(bus->connect(QStringLiteral("watcher")));
+}
+
+// A named pipe where the preferences belong holds no start: the command's program comes up on the
+// defaults, answers, and leaves the pipe as it is.
+TEST_F(CommandLineProgram, APipeInThePreferencesPlaceHoldsNoStart) {
+    const QString folder = dir.file(QStringLiteral("config/Vorlenk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString preferences = QDir(folder).filePath(QStringLiteral("defaults.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(preferences).constData(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, env);
+    EXPECT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("\tBuy milk"))) << added.out.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(preferences).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    stopActivated(bus->connect(QStringLiteral("watcher")));
+}
+
 // Run from a build tree, no bus knows the program: the command starts the one built beside it.
 TEST_F(CommandLineProgram, ABusWithoutTheServiceFileGetsTheProgramBesideTheCommand) {
     const QString empty = dir.file(QStringLiteral("empty-services"));
@@ -195,6 +259,13 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     const ProgramRun breads =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(breads.out.split(u'\n').size(), 1) << breads.out.toStdString();
+    // A key that begins with U+FEFF is a key of its own, over the bus as on the command line.
+    const QStringList marked{QStringLiteral("add"), QStringLiteral("Buy rye"), QStringLiteral("--key"),
+                             QStringLiteral("\uFEFFk-1")};
+    const ProgramRun third = run(marked, env);
+    ASSERT_EQ(third.status, 0) << third.err.toStdString();
+    EXPECT_NE(third.out, first.out);
+    EXPECT_EQ(run(marked, env).out, third.out);
 
     const ProgramRun completed = run({QStringLiteral("complete"), milk}, env);
     EXPECT_EQ(completed.status, 0) << completed.err.toStdString();

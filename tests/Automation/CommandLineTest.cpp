@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vorlenk::test {
 namespace {
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsTheApplicationsOwnStartsAsTheApplication) {
           QStringList{QStringLiteral("--env=dev")},
           QStringList{QStringLiteral("--quick-entry-after"), QStringLiteral("2")},
           QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")},
+          QStringList{QStringLiteral("-reverse"), QStringLiteral("-style=fusion")},
           QStringList{QStringLiteral("--service")}}) {
         const CommandLine line = parse(words);
         EXPECT_EQ(line.mode, CommandLine::Mode::application) << words.join(u' ').toStdString();
@@ -72,6 +74,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
              QStringList{QStringLiteral("foo:bar")},
              QStringList{QStringLiteral("https://example.org/")},
              QStringList{QStringLiteral("vorlenk://open/list/today"), QStringLiteral("mailto:someone")},
+             // A single dash is Qt's only for Qt's own options.
+             QStringList{QStringLiteral("-x")},
+             QStringList{QStringLiteral("vorlenk://open/list/today"), QStringLiteral("-quit")},
+             QStringList{QStringLiteral("-platform")},
          }) {
         const CommandLine line = parse(words);
         EXPECT_EQ(line.mode, CommandLine::Mode::usageError) << words.join(u' ').toStdString();
@@ -92,27 +98,34 @@ TEST(CommandLine, KeepsTheServerEnvironmentAsGiven) {
     EXPECT_EQ(toggle.command, QStringLiteral("quick-entry"));
 }
 
-// Text is read as UTF-8 exactly: bytes that are not UTF-8 are refused, never replaced.
+// Text is read as UTF-8 exactly: bytes that are not UTF-8 are refused, never replaced, and every character
+// is kept, a leading U+FEFF too.
 TEST(CommandLine, RefusesArgumentsThatAreNotUTF8) {
     struct Case {
         QByteArray argument;
-        bool valid;
+        std::optional<QString> value;
     };
-    for (const Case& test :
-         {Case{"Gr\xc3\xbc\xc3\x9f"
-               "e",
-               true},
-          Case{"caf\xe9", false}, Case{"\xf0\x9f\x98", false}, Case{"\xef\xbf\xbd", true}}) {
+    for (const Case& test : {Case{"Gr\xc3\xbc\xc3\x9f"
+                                  "e",
+                                  QStringLiteral("Grüße")},
+                             Case{"caf\xe9", std::nullopt}, Case{"\xf0\x9f\x98", std::nullopt},
+                             Case{"\xef\xbf\xbd", QStringLiteral("\uFFFD")},
+                             Case{"\xef\xbb\xbfMilk", QStringLiteral("\uFEFFMilk")},
+                             Case{"\xef\xbb\xbf\xef\xbb\xbf", QStringLiteral("\uFEFF\uFEFF")}}) {
         QByteArray program = "vorlenk", command = "add", text = test.argument;
         char* argv[] = {program.data(), command.data(), text.data(), nullptr};
         const CommandLine line = CommandLine::parse(3, argv);
-        EXPECT_EQ(line.mode == CommandLine::Mode::usageError, !test.valid)
+        EXPECT_EQ(line.mode == CommandLine::Mode::usageError, !test.value)
             << test.argument.toHex().toStdString();
-        if (test.valid)
-            EXPECT_EQ(line.value, QString::fromUtf8(test.argument));
+        if (test.value)
+            EXPECT_EQ(line.value, *test.value);
         else
             EXPECT_EQ(line.error, QStringLiteral("Argument 2 is not valid UTF-8 text."));
     }
+    // A key that begins with U+FEFF is not the key without it.
+    QByteArray program = "vorlenk", command = "add", title = "Milk", option = "--key", key = "\xef\xbb\xbfk1";
+    char* argv[] = {program.data(), command.data(), title.data(), option.data(), key.data(), nullptr};
+    EXPECT_EQ(CommandLine::parse(5, argv).key, QStringLiteral("\uFEFFk1"));
 }
 
 // The command finds the application program beside it in a build tree and in libexec/vorlenk once

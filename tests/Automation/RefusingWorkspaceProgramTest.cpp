@@ -154,6 +154,68 @@ TEST_F(RefusingWorkspaceProgram,
     ASSERT_NO_FATAL_FAILURE(quit());
 }
 
+// Every refusal is told as one, with its reason and a status that is not 0: a link handed to the running
+// program that would add a task while the workspace cannot be opened, a link none of the program's, an
+// option nobody knows, a server environment in VORLENK_ENV that is none, and a capture queue whose folder
+// is refused. Nothing is added.
+TEST_F(RefusingWorkspaceProgram, EveryRefusalSaysWhyAndExitsNonZero) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const Answer unknown = command({QStringLiteral("vorlenk://frobnicate")});
+    EXPECT_EQ(unknown.status, 1) << unknown.err.toStdString();
+    EXPECT_EQ(unknown.err.toStdString(), "Vorlenk does not know the link vorlenk://frobnicate.");
+    const Answer option = command({QStringLiteral("-x")});
+    EXPECT_EQ(option.status, 2) << option.err.toStdString();
+    EXPECT_TRUE(option.err.startsWith(QStringLiteral("vorlenk: Unknown option: -x")))
+        << option.err.toStdString();
+    QProcessEnvironment bogus = env;
+    bogus.insert(QStringLiteral("VORLENK_ENV"), QStringLiteral("staging"));
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("vorlenk://open/list/today")}}) {
+        QProcess process;
+        process.setProcessEnvironment(bogus);
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForFinished(failureTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardError().startsWith(
+            "vorlenk: Unknown server environment in VORLENK_ENV: staging (use prod, qa or dev)."));
+    }
+    EXPECT_FALSE(QFile::exists(QDir(product).filePath(QStringLiteral("staging"))));
+    // A file where the capture queue's folder belongs.
+    ASSERT_TRUE(QDir().mkpath(QDir(group).filePath(QStringLiteral("capture"))));
+    ASSERT_TRUE(QDir(QDir(group).filePath(QStringLiteral("capture/queue"))).removeRecursively());
+    {
+        QFile planted(QDir(group).filePath(QStringLiteral("capture/queue")));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("not a folder");
+    }
+    const Answer imported = command({QStringLiteral("import-queue")});
+    EXPECT_EQ(imported.status, 1) << imported.out.toStdString();
+    EXPECT_TRUE(imported.err.startsWith(QStringLiteral("The capture queue cannot be read: ")))
+        << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.isEmpty()) << imported.out.toStdString();
+    EXPECT_EQ(bytes(QDir(group).filePath(QStringLiteral("capture/queue"))), QByteArray("not a folder"));
+    ASSERT_NO_FATAL_FAILURE(quit());
+
+    // A damaged workspace: a link that would add is refused, and nothing is added once it is mended.
+    ASSERT_TRUE(QDir(workspace).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(workspace));
+    const QString file = QDir(workspace).filePath(QStringLiteral("vorlenk.sqlite"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(8192, 'x'));
+    }
+    ASSERT_NO_FATAL_FAILURE(start());
+    const Answer linked = command({QStringLiteral("vorlenk://add?title=Buy%20milk")});
+    EXPECT_EQ(linked.status, 1) << linked.err.toStdString();
+    EXPECT_EQ(linked.err.toStdString(), "The workspace cannot be opened: the workspace file is damaged.");
+    ASSERT_NO_FATAL_FAILURE(quit());
+    ASSERT_TRUE(QDir(workspace).removeRecursively());
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(done({QStringLiteral("tasks")}), QString());
+    ASSERT_NO_FATAL_FAILURE(quit());
+}
+
 // A write the workspace refuses says why, instead of calling the title empty, and adds nothing; the same
 // add goes through once the workspace takes writes again.
 TEST_F(RefusingWorkspaceProgram, AnAddWhoseWriteFailsSaysWhyAndAddsNothing) {

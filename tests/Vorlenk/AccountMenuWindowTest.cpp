@@ -21,6 +21,9 @@
 #include <QDesktopServices>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTest>
 #include <stdexcept>
 
 namespace vorlenk::test {
@@ -92,6 +95,63 @@ TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
     EXPECT_EQ(FrameFit::pastFrame(FrameFit::popupOf(signIn)), "") << FrameFit::drawnFamily().toStdString();
     WindowDriver::click(view(), signIn);
     EXPECT_TRUE(stores->account()->isSignInPresented());
+}
+
+// The button's tooltip shows while the pointer rests on it, but not over the open menu, whose last entry
+// (Sign Out… in an account workspace) stands just above the button.
+TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(button, nullptr);
+    // Whether the button asks for its tooltip, as its attached property says.
+    const auto toolTipShown = [&] {
+        return QQmlProperty(button, QStringLiteral("ToolTip.visible"), qmlContext(button)).read().toBool();
+    };
+    QTest::mouseMove(view(), (WindowDriver::centre(button) - QPointF(4, 0)).toPoint());
+    QTest::mouseMove(view(), WindowDriver::centre(button).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return button->property("hovered").toBool(); }, 5000));
+    ASSERT_TRUE(waitUntil(toolTipShown, 5000)) << "the pointer resting on the button shows its name";
+    WindowDriver::click(view(), button);
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    WindowDriver::waitAtRest(signOut);
+    settle(200);
+    EXPECT_FALSE(toolTipShown()) << "nothing covers the menu's entries";
+    screen(QStringLiteral("account-open-hovered"));
+}
+
+// The Trash's rows sync too: its page shows the account and its sync status under its sidebar, as the
+// lists do; the other views keep only the account menu.
+TEST_F(AccountMenuWindowTest, TheTrashPageShowsTheSyncStatusUnderItsSidebar) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    stores->navigation().showView(AppView::trash);
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        status = WindowDriver::findVisible(view()->contentItem(), QStringLiteral("sidebar-sync-status"));
+        return status != nullptr;
+    }));
+    QQuickItem* menu = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(menu, nullptr);
+    const QRectF glyph = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+    const QRectF button = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_LT(glyph.bottom(), button.top() + 1) << "above the account menu, at the foot of the sidebar";
+    EXPECT_GT(glyph.top(), view()->height() / 2);
+    screen(QStringLiteral("trash-footer"));
+    stores->navigation().showView(AppView::tags);
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowDriver::findVisible(view()->contentItem(), QStringLiteral("sidebar-sync-status")) ==
+               nullptr;
+    }));
 }
 
 TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
@@ -643,6 +703,92 @@ TEST_F(SignInWindowTest,
     // The engine stops until the program is updated: Sync Now offers nothing more and the strip stays.
     settle(300);
     EXPECT_TRUE(banner->isVisible());
+}
+
+// Alice's account workspace after the server stopped honouring her session, a change waiting: the
+// footer, its popover, the account menu and Settings each offer Sign In…, and signing in through the
+// sheet sends the change without a question; the sheet goes without a script error.
+TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsTheWaitingChange) {
+    runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    // The fixture's rows are this computer's own, sent with the first sync.
+    database->writer().write([](Connection& db) {
+        for (const char* table : {"area", "project", "task"})
+            db.execute(QStringLiteral(R"(UPDATE "%1" SET "syncState" = ?)").arg(QLatin1String(table)),
+                       {toRaw(SyncState::created)});
+    });
+    AccountStore& account = *stores->account();
+    account.reloadWorkspace();
+    account.start();
+    // The first sync has sent every row.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::holds_alternative<SyncStatus::Synced>(account.syncStatus().value) &&
+                   account.pending() == 0 && server.row(QStringLiteral("tasks"), dig.rawValue).has_value();
+        },
+        20000));
+    server.expireIdTokens();
+    for (const QString& token : server.validRefreshTokens())
+        server.revokeRefreshToken(token);
+    // A rename made here while the session was gone, waiting to be sent.
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = ?, "syncState" = ? WHERE "id" = ?)"),
+                   {QStringLiteral("Renamed while expired"), toRaw(SyncState::updated), dig.rawValue});
+    });
+    account.startSyncNow();
+    ASSERT_TRUE(waitUntil([&] { return account.needsSignIn() && account.pending() == 1; }, 20000));
+
+    open();
+    QQuickItem* footerSignIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-footer-sign-in"));
+    ASSERT_NE(footerSignIn, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return footerSignIn->isVisible(); }));
+    QQuickItem* row = WindowDriver::waitFor(view(), QStringLiteral("sidebar-account"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    WindowDriver::click(view(), row);
+    QQuickItem* popoverSignIn = WindowDriver::waitFor(view(), QStringLiteral("sync-sign-in"));
+    ASSERT_NE(popoverSignIn, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popoverSignIn->isVisible(); }));
+    EXPECT_FALSE(WindowDriver::find(view()->contentItem(), QStringLiteral("sync-now"))->isVisible());
+    screen(QStringLiteral("expired-popover"));
+    WindowDriver::key(view(), Qt::Key_Escape);
+    settle(200);
+    ASSERT_TRUE(window->model().accountMenu()->trigger(QStringLiteral("account-menu-sign-in")));
+    EXPECT_TRUE(account.isSignInPresented());
+    account.setSignInPresented(false);
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+    }));
+
+    WindowDriver::click(view(), footerSignIn);
+    QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
+    ASSERT_NE(submit, nullptr);
+    type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
+    type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
+    WindowDriver::click(view(), submit);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<JsonObject> sent = server.row(QStringLiteral("tasks"), dig.rawValue);
+            return sent &&
+                   sent->value(QStringLiteral("title")).toString() ==
+                       QStringLiteral("Renamed while expired") &&
+                   account.pending() == 0;
+        },
+        20000));
+    EXPECT_FALSE(account.prompt().has_value()) << "nothing is asked about local copies";
+    EXPECT_FALSE(account.isSignInPresented());
+    EXPECT_FALSE(account.needsSignIn());
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+    }));
+    settle(300);
+    EXPECT_FALSE(footerSignIn->isVisible());
 }
 
 } // namespace

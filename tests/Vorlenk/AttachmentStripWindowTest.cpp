@@ -1,15 +1,19 @@
 #include "Platform/QuickLook/FilePreview.h"
 #include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
+#include "VorlenkUI/Attachments/AttachmentTile.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
+#include "VorlenkUI/Design/Appearance/ChromeTokens.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/WindowDriver.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -25,6 +29,8 @@ public:
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
 
     PageBuildQueue queue;
+    // The files shown in the desktop's viewer.
+    int previews = 0;
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
@@ -33,7 +39,10 @@ public:
         stores.reset();
         AppStores::Services services{store, handler, notifications, defaults, {}, calendar, clock, database};
         services.attachmentsFolder = dir.file(QStringLiteral("Attachments"));
-        services.preview = std::make_shared<PreviewSource>([](const QUrl&) { return true; });
+        services.preview = std::make_shared<PreviewSource>([this](const QUrl&) {
+            ++previews;
+            return true;
+        });
         stores = std::make_unique<AppStores>(std::move(services));
         ASSERT_NE(stores->attachments(), nullptr);
         published([&] {
@@ -192,6 +201,69 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-rejections"))->isVisible());
     EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-error"))->isVisible());
     screen(QStringLiteral("attachments-editor-after-drop"));
+}
+
+// One click on a tile opens its file once, and so does a double-click.
+TEST_F(AttachmentStripWindowTest, ATileOpensItsFileOncePerClickOrDoubleClick) {
+    openEditor();
+    const std::vector<Attachment> attached = rows();
+    ASSERT_EQ(attached.size(), 2u);
+    QQuickItem* tile = editorItem(QStringLiteral("attachment-tile-") + attached[0].id.rawValue.toString());
+    ASSERT_NE(tile, nullptr);
+    QQuickItem* square = WindowDriver::find(tile, QStringLiteral("attachment-tile"));
+    ASSERT_NE(square, nullptr);
+    WindowDriver::waitAtRest(square);
+    const QPoint centre = WindowDriver::centre(square).toPoint();
+    QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(waitUntil([&] { return previews >= 1; }));
+    settle(100);
+    EXPECT_EQ(previews, 1);
+    // Apart from the double-click, the next click opens it again.
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre,
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    ASSERT_TRUE(waitUntil([&] { return previews >= 2; }));
+    settle(100);
+    EXPECT_EQ(previews, 2);
+}
+
+// A tile's name shows whole where the strip has room for it, up to the widest name line; a name cut to fit
+// keeps its extension whole after the ellipsis.
+TEST_F(AttachmentStripWindowTest, ATileShowsItsNameWholeWhereItFitsAndACutNameKeepsItsExtension) {
+    const QFontMetricsF metrics(ChromeTokens().footnote());
+    const struct {
+        const char* filename;
+        bool whole;
+        const char* ending;
+    } cases[] = {
+        {"receipt.txt", true, ".txt"},
+        {"garden.png", true, ".png"},
+        {"garden-plan-for-the-allotment-2025.png", false, "\u2026.png"},
+        {"a-long-name-without-any-extension-at-all", false, "\u2026"},
+        {".hidden-settings-file-of-some-program", false, "\u2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filename);
+        const QString name = QString::fromUtf8(c.filename);
+        const double width = AttachmentTile::nameLineWidth(name, metrics);
+        EXPECT_GE(width, AttachmentTile::nameWidth);
+        EXPECT_LE(width, AttachmentTile::widestName);
+        const QString shown = AttachmentTile::shownName(name, metrics, width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), width + 0.5) << shown.toStdString();
+        EXPECT_EQ(shown == name, c.whole) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.ending))) << shown.toStdString();
+    }
+
+    // In the editor the short names show whole under their tiles.
+    openEditor();
+    for (const Attachment& a : rows()) {
+        QQuickItem* tile = editorItem(QStringLiteral("attachment-tile-") + a.id.rawValue.toString());
+        ASSERT_NE(tile, nullptr);
+        QQuickItem* name = WindowDriver::find(tile, QStringLiteral("attachment-name"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->property("text").toString(), a.filename);
+        EXPECT_FALSE(name->property("truncated").toBool()) << a.filename.toStdString();
+    }
+    screen(QStringLiteral("attachments-whole-names"));
 }
 
 // The attach control at the end of the editor's bar asks for the file picker once; the file picked joins

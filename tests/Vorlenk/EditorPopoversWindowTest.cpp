@@ -1,12 +1,16 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPalette>
 #include <QQuickItem>
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -154,6 +158,65 @@ TEST_F(EditorPopoversWindow, EveryPopoverShowsItsContentInsideItsFrame) {
         WindowDriver::key(window->window(), Qt::Key_Escape);
         EXPECT_TRUE(gone(QString::fromLatin1(popover.content)));
     }
+}
+
+// A popover opened in a light window is a light panel and in a dark one a dark panel, in the window's
+// popover layer and under the editor's buttons alike: its ground is opaque, so nothing of the list
+// behind shows through, and its text is the window's text.
+TEST_F(EditorPopoversWindow, EveryPopoverFollowsTheWindowsAppearanceOpaquely) {
+    const struct {
+        const char* name;
+        QPalette palette;
+        bool dark;
+    } appearances[] = {{"light", AppearancePalette::light(), false},
+                       {"dark", AppearancePalette::dark(), true}};
+    const struct {
+        const char* command;
+        const char* content;
+    } popovers[] = {
+        {"when", "when-popover"}, {"deadline", "deadline-popover"}, {"repeatTask", "recurrence-editor"}};
+    for (const bool inEditor : {false, true}) {
+        if (inEditor) {
+            stores->navigation().setExpandedTaskId(bank);
+            QQuickItem* editor = item(QStringLiteral("task-editor"));
+            ASSERT_NE(editor, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+        }
+        for (const auto& appearance : appearances) {
+            QGuiApplication::setPalette(appearance.palette);
+            for (const auto& popover : popovers) {
+                const std::string place = inEditor ? "editor" : "layer";
+                SCOPED_TRACE(place + " " + appearance.name + " " + popover.command);
+                ASSERT_TRUE(trigger(popover.command));
+                QQuickItem* content = item(QString::fromLatin1(popover.content));
+                ASSERT_NE(content, nullptr);
+                WindowDriver::waitAtRest(content);
+                const QQuickItem* frame = FrameFit::popupOf(content);
+                ASSERT_NE(frame, nullptr);
+                if (const QQuickItem* surface = WindowDriver::find(const_cast<QQuickItem*>(frame),
+                                                                   QStringLiteral("picker-surface"))) {
+                    EXPECT_EQ(surface->property("color").value<QColor>().alphaF(), 1);
+                }
+                const QObject* palette = frame->property("palette").value<QObject*>();
+                ASSERT_NE(palette, nullptr);
+                EXPECT_EQ(palette->property("windowText").value<QColor>(),
+                          appearance.palette.color(QPalette::WindowText));
+                settle(100);
+                const QImage picture = window->window()->grabWindow();
+                const QRectF placed = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+                const qreal scale = qreal(picture.width()) / window->window()->width();
+                const QColor ground =
+                    picture.pixelColor((QPointF(placed.left() + 3, placed.center().y()) * scale).toPoint());
+                EXPECT_EQ(ground.lightness() < 128, appearance.dark) << ground.name().toStdString();
+                screen(QStringLiteral("popover-%1-%2-%3")
+                           .arg(QString::fromStdString(place), QString::fromLatin1(popover.command),
+                                QString::fromLatin1(appearance.name)));
+                WindowDriver::key(window->window(), Qt::Key_Escape);
+                EXPECT_TRUE(waitUntil([&] { return !popoverOpen(); }));
+            }
+        }
+    }
+    QGuiApplication::setPalette(QPalette());
 }
 
 TEST_F(EditorPopoversWindow, DeadlineClearAndEscapeCloseThePopover) {

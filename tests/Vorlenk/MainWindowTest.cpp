@@ -5,6 +5,7 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "support/DatabaseDump.h"
 #include "support/EventLoop.h"
@@ -877,6 +878,54 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
     click(QStringLiteral("shortcuts-done"));
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().keyboardShortcutsPresented(); }));
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+}
+
+// In a maximised window the Keyboard Shortcuts sheet takes the keyboard as it opens and scrolls by Down,
+// Page Down and End and by a click in its scroll bar's track, back up by Home; with the Vim keys on it
+// lists them at its end.
+TEST_F(MainWindowTest, TheShortcutsSheetScrollsByKeysAndScrollBarAndListsTheVimKeys) {
+    window->window()->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return window->window()->windowStates().testFlag(Qt::WindowMaximized); }));
+    press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+    QQuickItem* list = item(QStringLiteral("shortcuts-list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); })) << "the sheet's list has no keyboard";
+    WindowDriver::waitAtRest(list);
+    const auto top = [&] {
+        return list->property("contentY").toDouble() - list->property("originY").toDouble();
+    };
+    ASSERT_GT(list->property("contentHeight").toDouble(), list->height() * 1.5);
+    ASSERT_EQ(top(), 0);
+
+    double before = top();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
+        press(key, Qt::NoModifier, {});
+        EXPECT_GT(top(), before) << "key " << key;
+        before = top();
+    }
+    press(Qt::Key_End, Qt::NoModifier, {});
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    press(Qt::Key_Home, Qt::NoModifier, {});
+    EXPECT_EQ(top(), 0);
+
+    QQuickItem* bar = item(QStringLiteral("shortcuts-scroll-bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    const QPointF low = bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 4));
+    mouse(QEvent::MouseButtonPress, low, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, low, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return top() > 0; })) << "the scroll bar's track";
+    screen(QStringLiteral("10-keyboard-shortcuts-scrolled"));
+    EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("shortcut-vim-0")), nullptr);
+
+    // The list makes only the rows near its view: the Vim keys' section shows at its end.
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    press(Qt::Key_End, Qt::NoModifier, {});
+    EXPECT_NE(item(QStringLiteral("shortcut-vim-0")), nullptr);
+    screen(QStringLiteral("10-keyboard-shortcuts-vim"));
+    stores->keyboardScheme().setScheme(KeyboardScheme::mac);
+    press(Qt::Key_Escape, Qt::NoModifier, {});
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().keyboardShortcutsPresented(); }));
 }
 
 TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {

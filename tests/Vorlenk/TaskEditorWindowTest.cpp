@@ -5,6 +5,7 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"
@@ -279,6 +280,75 @@ TEST_F(TaskEditorWindowTest, ShiftTabReachesTheRingAndTheFlagAndSpaceUsesThem) {
     // The task has open subtasks: completing it asks about them first.
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().presentation().pendingDialog().has_value(); }));
+}
+
+// Every control of the editor takes the keyboard by Tab or Shift+Tab and the editor stays open while it
+// holds it, past its blur check: the ring before the title, the flag after it, the tag chips' remove
+// buttons, the subtasks and the bar beyond them, and the reminders' own buttons. Only leaving the editor
+// closes it.
+TEST_F(TaskEditorWindowTest, TabAndShiftTabReachEveryControlAndTheEditorStaysOpen) {
+    openEditor();
+    QQuickItem* view = WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+    ASSERT_NE(view, nullptr);
+    const auto holder = [&]() -> QQuickItem* {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        for (QQuickItem* up = focused; up; up = up->parentItem())
+            if (up == view)
+                return focused;
+        return nullptr;
+    };
+    const auto name = [&] { return holder() ? holder()->objectName() : QStringLiteral("(outside)"); };
+    // Each stop is one of the editor's fields the moment the keyboard arrives, so no blur check started on
+    // the way finds the editor without one.
+    const auto field = [&] {
+        return view->property("editor").value<QObject*>()->property("field").toString();
+    };
+    const auto walk = [&](Qt::Key press, Qt::KeyboardModifiers modifiers) {
+        QStringList stops;
+        for (int step = 0; step < 40; ++step) {
+            key(press, modifiers);
+            if (!holder())
+                break;
+            EXPECT_FALSE(field().isEmpty()) << name().toStdString() << " holds no field of the editor";
+            // The check runs a moment after the keyboard left the last field; the rendered notes hand
+            // the keyboard on to their text meanwhile.
+            settle(TaskEditor::blurMilliseconds + 100);
+            stops << name();
+            EXPECT_EQ(stores->navigation().expandedTaskId(), bank)
+                << "closed on " << stops.back().toStdString();
+            if (stores->navigation().expandedTaskId() != bank)
+                break;
+        }
+        return stops;
+    };
+
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(name(), QStringLiteral("editor-ring"));
+    settle(TaskEditor::blurMilliseconds + 100);
+    ASSERT_EQ(stores->navigation().expandedTaskId(), bank) << "closed on the ring";
+    const QStringList forward = walk(Qt::Key_Tab, Qt::NoModifier);
+    for (const char* reached :
+         {"task-title-field", "task-notes", "tag-chip-remove", "subtask-title-field", "editor-when",
+          "editor-deadline", "editor-tags", "editor-repeat", "editor-options", "editor-attach",
+          "task-reminder-date", "task-reminder-message", "task-reminder-remove", "task-reminder-add"})
+        EXPECT_TRUE(forward.contains(QString::fromLatin1(reached)))
+            << reached << " not reached by Tab: " << forward.join(u' ').toStdString();
+
+    // Tab on from the last control leaves the editor, which closes it.
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+
+    // Back from the last control to the ring, the flag on the way.
+    openEditor();
+    QQuickItem* add = editorItem(QStringLiteral("task-reminder-add"));
+    ASSERT_NE(add, nullptr);
+    add->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(name(), QStringLiteral("task-reminder-add"));
+    const QStringList backward = walk(Qt::Key_Backtab, Qt::ShiftModifier);
+    for (const char* reached :
+         {"editor-when", "tag-chip-remove", "task-notes", "editor-flag", "task-title-field", "editor-ring"})
+        EXPECT_TRUE(backward.contains(QString::fromLatin1(reached)))
+            << reached << " not reached by Shift+Tab: " << backward.join(u' ').toStdString();
+    EXPECT_EQ(backward.value(backward.size() - 1), QStringLiteral("editor-ring"));
 }
 
 TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
@@ -845,6 +915,50 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
                 return reminder.scheduledAt == expected;
         return false;
     }));
+}
+
+// The task is renamed on another computer while its editor is open here, the rename arriving in the
+// workspace as a pull writes it: an untouched title shows the rename and closing the editor leaves it;
+// a title being typed stays as typed and is what closing writes.
+TEST_F(TaskEditorWindowTest, ARenameArrivingWhileTheEditorIsOpenIsNeverUndoneByClosingIt) {
+    const auto renameElsewhere = [&](const QString& title) {
+        published([&] {
+            TaskItem renamed = *store.task(bank);
+            renamed.title = title;
+            renamed.updatedAt = at(2024, 6, 1, 9);
+            put(renamed);
+        });
+        ASSERT_EQ(store.task(bank)->title, title);
+    };
+    openEditor();
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    renameElsewhere(QStringLiteral("Call the bank about the loan"));
+    EXPECT_TRUE(waitUntil([&] {
+        return title->property("text").toString() == QStringLiteral("Call the bank about the loan");
+    }));
+    screen(QStringLiteral("task-editor-renamed-elsewhere"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    // A later change through the same commands: once it is in, whatever closing the editor wrote is in.
+    published([&] {
+        stores->actions().perform(Mutation::RenameTask{second, QStringLiteral("Write it down twice")},
+                                  QStringLiteral("Rename"));
+    });
+    EXPECT_EQ(store.task(bank)->title, QStringLiteral("Call the bank about the loan"));
+
+    openEditor();
+    title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    type(QStringLiteral(" now"));
+    ASSERT_TRUE(waitUntil([&] {
+        return title->property("text").toString() == QStringLiteral("Call the bank about the loan now");
+    }));
+    renameElsewhere(QStringLiteral("Call the bank on Monday"));
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Call the bank about the loan now"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.task(bank)->title == QStringLiteral("Call the bank about the loan now"); }));
 }
 
 // The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where

@@ -436,7 +436,7 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
         {"Delta",
          [&] {
              QCoreApplication::processEvents();
-             WindowDriver::key(window->window(), Qt::Key_Up);
+             WindowDriver::key(window->window(), Qt::Key_Down);
          },
          {},
          bank},
@@ -446,7 +446,7 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
              typed(QStringLiteral("Golf"));
              WindowDriver::key(window->window(), Qt::Key_Return);
          },
-         {QStringLiteral("Echo"), QStringLiteral("Golf")},
+         {QStringLiteral("Golf"), QStringLiteral("Echo")},
          std::nullopt},
         // Alone, the Return leaves the close to play out.
         {"Hotel", nullptr, {}, std::nullopt},
@@ -489,8 +489,8 @@ TEST_F(TaskListWindowTest, KeysRightAfterANewTitlesReturnActOnTheTaskJustNamed) 
     }
 }
 
-// Ctrl+N opens the new task below the selected row, as Space does: tasks typed one after another come
-// out in the order typed, and with a heading selected they land under it.
+// Ctrl+N opens the new task above the selected row; Return on a selected row opens the next one below
+// it, so tasks typed one after another come out in the order typed, and under a selected heading.
 TEST_F(TaskListWindowTest, NewTasksTypedOneAfterAnotherComeOutInTheirOrderUnderTheSelectedHeading) {
     const ID<TaskItem> heading("6b0f4c1e-0000-4000-8000-000000000010");
     show(SidebarItem::project(garden));
@@ -516,10 +516,38 @@ TEST_F(TaskListWindowTest, NewTasksTypedOneAfterAnotherComeOutInTheirOrderUnderT
     const QStringList before = titlesFromHeading();
     click(line(heading));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{heading}; }));
+    const auto rowIds = [&] {
+        QStringList ids;
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.taskId)
+                ids << entry.taskId->rawValue.toString();
+        return ids;
+    };
+    {
+        // Ctrl+N: the new task stands right above the heading, outside it.
+        WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+        const ID<TaskItem> above = *stores->navigation().expandedTaskId();
+        EXPECT_TRUE(waitUntil([&] {
+            const QStringList ids = rowIds();
+            const qsizetype at = ids.indexOf(above.rawValue.toString());
+            return at >= 0 && ids.value(at + 1) == heading.rawValue.toString();
+        })) << rowIds().join(u',').toStdString();
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* row = line(above);
+            field = row ? find(row, QStringLiteral("task-title-field")) : nullptr;
+            return field && field->hasActiveFocus();
+        }));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet{heading}; }));
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
+    }
     const QStringList typed{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
     for (const QString& title : typed) {
         SCOPED_TRACE(title.toStdString());
-        WindowDriver::key(window->window(), Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().motion().closingEditorId(); }));
+        key(Qt::Key_Return);
         QQuickItem* field = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             const std::optional<ID<TaskItem>> opened = stores->navigation().expandedTaskId();

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Shell/MainWindow.h"

@@ -69,7 +69,9 @@ TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) 
 }
 
 // A start removes the temporary files writes cut short by a kill left over a minute ago, in the shared
-// folder's folders and beside the workspace; a fresh one, a write perhaps still going, stays.
+// folder's folders and beside the workspace; a fresh one, a write perhaps still going, stays. So does every
+// file of the user's there, whatever its name: in a folder of the program's, beside the workspace, or in a
+// folder of the user's own in the shared folder.
 TEST_F(AppServicesMakeTest, AStartRemovesTheTemporaryFilesOfWritesCutShort) {
     struct Case {
         const char* path;
@@ -77,12 +79,29 @@ TEST_F(AppServicesMakeTest, AStartRemovesTheTemporaryFilesOfWritesCutShort) {
         bool stays;
     };
     const std::vector<Case> cases{
+        {"data/Vorlenk/group/.app.vorlenk.Vorlenk.widgets-3f9a0c11d2e4b5a6.tmp", 120, false},
+        {"data/Vorlenk/group/.app.vorlenk.Vorlenk.widget-actions-0.tmp", 120, false},
         {"data/Vorlenk/group/widgets/.current.json-1b2c3d4e5f607182.tmp", 3600, false},
         {"data/Vorlenk/group/widget-actions/queue/.00000000-0000-4000-8000-000000000001.json-9a.tmp", 120,
          false},
+        {"data/Vorlenk/group/capture/queue/.0a1b2c3d-0000-4000-8000-00000000abcd.json-ffffffffffffffff.tmp",
+         90, false},
         {"data/Vorlenk/prod/.automation-answers.json-c0ffee.tmp", 600, false},
+        {"data/Vorlenk/prod/.vorlenk.sqlite.closed-7.tmp", 600, false},
         {"data/Vorlenk/prod/.notifications.json-c0ffee.tmp", 10, true},
         {"data/Vorlenk/prod/notes.txt", 3600, true},
+        // The user's.
+        {"data/Vorlenk/prod/.budget-2025.tmp", 3600, true},
+        {"data/Vorlenk/prod/.thesis-20250101.tmp", 3600, true},
+        {"data/Vorlenk/prod/.vorlenk.sqlite-backup-1.tmp", 3600, true},
+        {"data/Vorlenk/group/.budget-2025.tmp", 3600, true},
+        {"data/Vorlenk/group/widgets/.thesis-20250101.tmp", 3600, true},
+        {"data/Vorlenk/group/widgets/.current.json-01.tmp", 3600, true},
+        {"data/Vorlenk/group/capture/queue/.shopping.json-2025.tmp", 3600, true},
+        {"data/Vorlenk/group/widget-actions/done/.00000000-0000-4000-8000-000000000002.json-9a.tmp", 3600,
+         true},
+        {"data/Vorlenk/group/photos/.holiday.jpg-2025.tmp", 3600, true},
+        {"data/Vorlenk/group/photos/2025/.current.json-1b2c.tmp", 3600, true},
     };
     for (const Case& c : cases) {
         const QString path = dir.file(QString::fromUtf8(c.path));
@@ -95,11 +114,24 @@ TEST_F(AppServicesMakeTest, AStartRemovesTheTemporaryFilesOfWritesCutShort) {
         const timespec times[2] = {when, when};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     }
+    // A folder of the user's linked into the shared folder, holding a file of the same form.
+    const QString documents = dir.file(QStringLiteral("documents"));
+    const QString linkedDraft = QDir(documents).filePath(QStringLiteral(".current.json-1b2c.tmp"));
+    QDir().mkpath(documents);
+    QFile draft(linkedDraft);
+    ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.close();
+    const timespec old{QDateTime::currentSecsSinceEpoch() - 3600, 0};
+    const timespec oldTimes[2] = {old, old};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(linkedDraft).constData(), oldTimes, 0), 0);
+    ASSERT_TRUE(QFile::link(documents, dir.file(QStringLiteral("data/Vorlenk/group/documents"))));
+
     const auto services = make({QStringLiteral("vorlenk")}, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(QFile::exists(dir.file(QString::fromUtf8(c.path))), c.stays);
     }
+    EXPECT_TRUE(QFile::exists(linkedDraft));
 }
 
 TEST_F(AppServicesMakeTest, AnEphemeralRunStartsEmptyEveryTimeAndWritesNoWorkspaceFile) {

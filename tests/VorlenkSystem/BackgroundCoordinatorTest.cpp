@@ -1,5 +1,6 @@
 #include "VorlenkSystem/BackgroundCoordinator/BackgroundCoordinator.h"
 
+#include "support/LogCapture.h"
 #include "support/RunTask.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ public:
 };
 
 TEST_F(BackgroundCoordinatorTest, ALocalWorkspaceSyncsNothingButStillTidiesUp) {
+    const LogCapture log;
     BackgroundCoordinator background = coordinator();
     capturesImported = 2;
     EXPECT_EQ(runTask(background.flush()).value.index(),
@@ -103,6 +105,10 @@ TEST_F(BackgroundCoordinatorTest, ALocalWorkspaceSyncsNothingButStillTidiesUp) {
     steps.clear();
     EXPECT_EQ(runTask(background.reconcile()), RefreshOutcome{RefreshOutcome::Skipped{}});
     EXPECT_TRUE(steps.isEmpty());
+    // A skipped routine is told in the debug lines only, not where a terminal shows it.
+    EXPECT_FALSE(log.containing(QStringLiteral("Flush routine: skipped")).isEmpty());
+    EXPECT_TRUE(log.aboveDebug().filter(QStringLiteral("routine:")).isEmpty())
+        << log.aboveDebug().join(u'\n').toStdString();
 }
 
 TEST_F(BackgroundCoordinatorTest, ARefreshThatImportedSomethingPushesOnceMore) {
@@ -186,8 +192,11 @@ TEST_F(BackgroundCoordinatorTest, AnUnreadableStateFailsTheRunAndARefusedRequest
     sync->state = std::nullopt;
     scheduler->refuseRefresh = true;
     BackgroundCoordinator background = coordinator();
+    const LogCapture log;
     const RefreshOutcome outcome = runTask(background.refresh());
     ASSERT_TRUE(std::holds_alternative<RefreshOutcome::Failed>(outcome.value));
+    // A failure stays where a terminal shows it.
+    EXPECT_EQ(log.aboveDebug().filter(QStringLiteral("routine: failed")).size(), 1);
     EXPECT_EQ(BackgroundCoordinator::describe(outcome), QStringLiteral("failed(disk I/O error)"));
     EXPECT_EQ(steps, allSteps);
     EXPECT_TRUE(sync->cycles.empty());

@@ -21,12 +21,13 @@ protected:
         ASSERT_TRUE(app.waitAtRest());
     }
 
-    // Tasks added from the keyboard, each at the top of the Inbox and left selected.
+    // Tasks added from the keyboard in the order given, each left selected: the first by Ctrl+N, each next
+    // by Return on the row before it, which opens it below.
     void add(const QStringList& tasks) {
         const WorkspaceFile workspace(app.workspaceFile());
         QStringList added;
         for (const QString& title : tasks) {
-            Desktop::key(QStringLiteral("ctrl+n"));
+            Desktop::key(added.isEmpty() ? QStringLiteral("ctrl+n") : QStringLiteral("Return"));
             ASSERT_TRUE(app.waitAtRest());
             Desktop::type(title);
             Desktop::key(QStringLiteral("Return"));
@@ -69,9 +70,95 @@ TEST_F(AccessibilityJourney, TheRowTheArrowsMoveToIsTheFocusedNodeAlsoAfterAnEdi
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
-// Every control a screen reader meets says what it is: no interactive node without a name and no node
-// named by an identifier, on the Inbox with a selected row, in an open editor, on Today, in Settings and
-// in the quick-entry panel; and Back and Forward, drawn greyed out with nowhere to go, claim no use.
+// A screen reader hears the list from the first key: right after a start the list holds the keyboard and
+// is the focused node (or its selected row is), so the first Down is read as the row it moves to; and so
+// again after the keys switch pages.
+TEST_F(AccessibilityJourney, TheListIsHeardFromTheFirstKeyAfterAStartAndAfterAPageSwitch) {
+    add({QStringLiteral("Call the bank"), QStringLiteral("Water plants")});
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+    ASSERT_FALSE(app.start().isEmpty());
+    Desktop::focus(app.window());
+    ASSERT_TRUE(app.waitAtRest());
+    const auto inTheList = [](const QString& focused) {
+        return focused == QStringLiteral("list\tInbox") || focused.startsWith(QStringLiteral("list item\t"));
+    };
+    const QString started = reader.focused(QStringLiteral("list"));
+    EXPECT_TRUE(inTheList(started)) << "after the start: " << started.toStdString();
+
+    const QString bank = QStringLiteral("list item\tCall the bank");
+    for (const char* press : {"Down", "Up"}) {
+        Desktop::key(QString::fromLatin1(press));
+        ASSERT_TRUE(app.waitAtRest());
+    }
+    EXPECT_EQ(reader.focused(bank), bank) << "after Down and Up";
+
+    // The Tags view and back to the Lists by their keys: each page's list holds the keyboard again.
+    Desktop::key(QStringLiteral("ctrl+2"));
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_FALSE(reader.focused().isEmpty()) << "on the Tags view";
+    Desktop::key(QStringLiteral("ctrl+1"));
+    ASSERT_TRUE(app.waitAtRest());
+    const QString back = reader.focused(QStringLiteral("list"));
+    EXPECT_TRUE(inTheList(back)) << "back on the Lists view: " << back.toStdString();
+    Desktop::key(QStringLiteral("Down"));
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_TRUE(reader.focused(QStringLiteral("list item\t")).startsWith(QStringLiteral("list item\t")));
+    Desktop::picture(QStringLiteral("accessibility-3-after-start"));
+    EXPECT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
+// Quick find's highlighted result is the focused node, read with its title and where it lives, and the
+// arrows move it; the search field keeps the typing.
+TEST_F(AccessibilityJourney, QuickFindsHighlightedResultIsHeardWithWhereItLives) {
+    add({QStringLiteral("Call the bank"), QStringLiteral("Bank the cheque")});
+    Desktop::key(QStringLiteral("ctrl+f"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(QStringLiteral("bank"));
+    ASSERT_TRUE(app.waitAtRest());
+    const QString item = QStringLiteral("list item\t");
+    const QString first = reader.focused(item);
+    EXPECT_TRUE(first.startsWith(item) && first.contains(QStringLiteral("Inbox"))) << first.toStdString();
+    Desktop::key(QStringLiteral("Down"));
+    ASSERT_TRUE(app.waitAtRest());
+    // The other of the two results, whichever came first.
+    const QString other = first.contains(QStringLiteral("Call the bank"))
+                              ? item + QStringLiteral("Bank the cheque")
+                              : item + QStringLiteral("Call the bank");
+    const QString second = reader.focused(other);
+    EXPECT_TRUE(second.startsWith(other) && second.contains(QStringLiteral("Inbox"))) << second.toStdString();
+    // Typing still goes to the field: more letters narrow the results to the cheque.
+    Desktop::type(QStringLiteral(" the ch"));
+    ASSERT_TRUE(app.waitAtRest());
+    const QString cheque = item + QStringLiteral("Bank the cheque");
+    EXPECT_TRUE(reader.focused(cheque).startsWith(cheque));
+    Desktop::picture(QStringLiteral("accessibility-4-quick-find"));
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
+// A sheet or menu opened from the keyboard has the keyboard in it, and the reader is told: Settings on its
+// chosen tab, the File menu opened by F10 on its first entry.
+TEST_F(AccessibilityJourney, SettingsAndTheMenuOpenWithTheKeyboardOnTheirFirstControl) {
+    Desktop::key(QStringLiteral("F10"));
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_EQ(reader.focused(QStringLiteral("menu item\t")), QStringLiteral("menu item\tNew Task"));
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+
+    Desktop::key(QStringLiteral("ctrl+comma"));
+    const QString settings = Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Settings"), 60000);
+    ASSERT_FALSE(settings.isEmpty());
+    ASSERT_TRUE(Desktop::waitAtRest(Desktop::geometry(settings)));
+    Desktop::focus(settings);
+    EXPECT_EQ(reader.focused(QStringLiteral("page tab\t")), QStringLiteral("page tab\tGeneral"));
+    // As in the walk below, no clean quit after a reader has read the Settings window.
+}
+
+// Every control a screen reader meets says what it is: no interactive node without a name, no focused
+// scope without one and no node named by an identifier, on the Inbox with a selected row, in an open
+// editor and its date popover, in quick find, on Today, in Settings and in the quick-entry panel; and Back
+// and Forward, drawn greyed out with nowhere to go, claim no use.
 TEST_F(AccessibilityJourney, EveryControlIsNamedInTheListsTheEditorSettingsAndQuickEntry) {
     add({QStringLiteral("Call the bank")});
     const auto named = [&](const char* where) {
@@ -89,6 +176,20 @@ TEST_F(AccessibilityJourney, EveryControlIsNamedInTheListsTheEditorSettingsAndQu
     ASSERT_TRUE(app.waitAtRest());
     ASSERT_EQ(reader.focused(QStringLiteral("text\t")), QStringLiteral("text\tTitle"));
     named("an open editor");
+    // The editor's When popover and its calendar.
+    Desktop::key(QStringLiteral("ctrl+s"));
+    ASSERT_TRUE(app.waitAtRest());
+    named("the date popover");
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+
+    Desktop::key(QStringLiteral("ctrl+f"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(QStringLiteral("bank"));
+    ASSERT_TRUE(app.waitAtRest());
+    named("Quick Find");
     Desktop::key(QStringLiteral("Escape"));
     ASSERT_TRUE(app.waitAtRest());
 

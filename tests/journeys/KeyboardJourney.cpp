@@ -43,12 +43,12 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::focus(app.window());
     rest();
 
-    // Each new task opens below the selected one, so they come out in the order typed; Return ends its
-    // edit and leaves it selected.
+    // Ctrl+N opens the first task; Return ends its edit and leaves it selected, and Return on the selected
+    // row opens the next below it, so they come out in the order typed.
     QStringList added;
     for (const QString& title : {QStringLiteral("Book the dentist"), QStringLiteral("Call the bank"),
                                  QStringLiteral("Water plants")}) {
-        Desktop::key(QStringLiteral("ctrl+n"));
+        Desktop::key(added.isEmpty() ? QStringLiteral("ctrl+n") : QStringLiteral("Return"));
         rest();
         Desktop::type(title);
         Desktop::key(QStringLiteral("Return"));
@@ -92,8 +92,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::key(QStringLiteral("Escape"));
     rest();
 
-    // F10 again, Down to the File menu's first entry and Return: New Task, named and kept.
-    Desktop::key({QStringLiteral("F10"), QStringLiteral("Down")});
+    // F10 again, which opens the File menu on its first entry, and Return: New Task, named and kept.
+    Desktop::key(QStringLiteral("F10"));
     rest();
     Desktop::picture(QStringLiteral("keyboard-6-new-task-entry"));
     Desktop::key(QStringLiteral("Return"));

@@ -9,8 +9,10 @@
       given) and prints it as "role<TAB>name": the deepest of the focused nodes, as the scopes that
       lead to it read as focused too. Fails printing the last one seen when that never came.
   accessible_walk.py unnamed APP
-      Prints every shown interactive node of APP that has no name, and every node named by an
-      identifier ("forecast-sidebar") instead of words, one "role<TAB>name<TAB>path" a line.
+      Prints every shown interactive node of APP that has no name, every node the keyboard's way
+      passes through (a focused scope: a dialog, a tab list, a sidebar's list) that has none, and
+      every node named by an identifier ("forecast-sidebar") instead of words, one
+      "role<TAB>name<TAB>path" a line.
   accessible_walk.py node APP ROLE NAME
       Prints the states of the first shown node of APP with that role and name, one a line; nothing
       when the tree holds none.
@@ -155,10 +157,12 @@ def unnamed(app_name):
     app = waited(lambda: application(app_name))
     if app is None:
         sys.exit("no application %s on the bus" % app_name)
-    for node, path, _ in walk(app):
+    for node, path, states in walk(app):
         name = (node.name or "").strip()
+        # A screen reader says the scopes the keyboard enters on its way to a control as well.
+        heard = node.getRole() in INTERACTIVE or states.contains(pyatspi.STATE_FOCUSED)
         # A name that is an identifier ("forecast-sidebar") is no word a person hears either.
-        if (node.getRole() in INTERACTIVE and not name) or IDENTIFIER.fullmatch(name):
+        if (heard and not name) or IDENTIFIER.fullmatch(name):
             print("%s\t%s\t%s" % (node.getRoleName(), name, "/".join(path)))
 
 

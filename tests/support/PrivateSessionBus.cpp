@@ -90,8 +90,11 @@ PrivateSessionBus::~PrivateSessionBus() {
 }
 
 QDBusConnection PrivateSessionBus::connect(const QString& name) const {
-    const_cast<QStringList&>(connections_).append(name);
-    return QDBusConnection::connectToBus(address_, name);
+    // Qt hands out the connection already open under a name, whatever bus it is on: the name is made
+    // this bus's own, so two buses alive at once never share a connection.
+    const QString own = name + u'@' + address_;
+    const_cast<QStringList&>(connections_).append(own);
+    return QDBusConnection::connectToBus(address_, own);
 }
 
 } // namespace vorlenk::test

@@ -24,7 +24,7 @@ public:
 
     bool isAvailable() const { return !address_.isEmpty(); }
     const QString& address() const { return address_; }
-    // A new connection to the bus under a name of its own.
+    // A new connection to the bus under a name of its own, which no other bus's connection shares.
     QDBusConnection connect(const QString& name) const;
 
 private:

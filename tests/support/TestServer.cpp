@@ -560,6 +560,11 @@ QDateTime TestServer::serverTime() const {
     return serverNow_;
 }
 
+void TestServer::setServerTime(const QDateTime& at) {
+    std::lock_guard lock(mutex_);
+    serverNow_ = at;
+}
+
 void TestServer::putRow(const QString& kind, JsonObject row) {
     std::lock_guard lock(mutex_);
     const QDateTime now = tick();

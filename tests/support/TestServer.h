@@ -161,6 +161,9 @@ public:
     // Sent as "x-vorlenk-trash-retention-days" on the status route; none leaves it out.
     void setTrashRetentionDays(std::optional<qint64> days);
     QDateTime serverTime() const;
+    // Moves the server's clock (it still moves one second per write from there), so that its stamps can
+    // be compared with a test clock's.
+    void setServerTime(const QDateTime& at);
 
     // Attachments, by the server's id ("att-1", "att-2", … in upload order). Uploads are multipart
     // bodies with a "file" part and a "taskId" or "projectId" field; the reply describes the stored

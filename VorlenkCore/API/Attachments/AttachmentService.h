@@ -22,9 +22,9 @@ namespace vorlenk {
 
 // The one place that creates attachment rows, writes their bytes, queues them for the server and works
 // the queue off. The queue is the attachment table itself: a row without remoteId that is not a
-// tombstone waits for its upload, a tombstone ("deleted") for its server deletion. A failed transfer is
-// counted on its row (failureCount, lastError) and tried again by every later drain, without limit; only
-// workspaces attached to an account upload anything.
+// tombstone waits for its upload (unless a Replace holds it), a tombstone ("deleted") for its server
+// deletion. A failed transfer is counted on its row (failureCount, lastError) and tried again by every
+// later drain, without limit; only workspaces attached to an account upload anything.
 //
 // Lives on the main thread and is used there only; database work runs synchronously on it, network
 // calls are awaited, so other calls may run between the steps of a drain. At most one drain runs at a
@@ -91,6 +91,10 @@ public:
     // Deletes the folders no attachment row (tombstones included) names. Nothing is deleted when the
     // rows cannot be read. Never throws.
     void sweepOrphanedBytes() const;
+    // Once the account's data is in after a Replace (its first full download), the attachment rows the
+    // Replace held that no attachment of the account took over go, with the files written for them.
+    // Does nothing before then or when none is held. Never throws.
+    void releaseHeldAttachments() const;
 
 private:
     AttachmentService(std::shared_ptr<AppDatabase> database, AttachmentByteStore store,

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 
 namespace vorlenk {
@@ -99,6 +100,36 @@ void AttachmentService::sweepOrphanedBytes() const {
         return;
     }
     store_.sweepOrphans(live);
+}
+
+void AttachmentService::releaseHeldAttachments() const {
+    std::vector<Attachment> released;
+    const auto due = [](Connection& db) {
+        return SyncCursorRecord::fetchOrDefault(db).lastFullFetch ? AttachmentQueries::fetchHeldForAccount(db)
+                                                                  : std::vector<Attachment>();
+    };
+    try {
+        // Asked after every sync: a write only when something is held.
+        if (database_->reader().read(due).empty()) {
+            return;
+        }
+        // Read again and deleted in one write, so a row a download took over meanwhile stays.
+        database_->writer().write([&](Connection& db) {
+            released = due(db);
+            for (const Attachment& attachment : released) {
+                db.execute(QStringLiteral("DELETE FROM attachment WHERE id = ?"), {attachment.id.rawValue});
+            }
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Held attachments kept, could not release them: %s", error.what());
+        return;
+    }
+    for (const Attachment& attachment : released) {
+        store_.removeWritten(attachment);
+    }
+    if (!released.empty()) {
+        qCInfo(lcAttachments, "released %zu attachments the account does not have", released.size());
+    }
 }
 
 bool AttachmentService::isPinnedNow(const ID<Attachment>& id) const {

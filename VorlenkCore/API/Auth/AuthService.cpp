@@ -76,6 +76,11 @@ QCoro::Task<std::shared_ptr<AuthService>> AuthService::make(std::shared_ptr<APIC
         new AuthService(std::move(client), std::move(store), environment, std::move(clock)));
     try {
         service->session_ = co_await service->store_->load(environment);
+    } catch (const KeychainError& error) {
+        qCCritical(lcAuth, "Stored session unreadable: %s", qUtf8Printable(error.errorDescription()));
+        // The keyring that did not answer now would not answer for the pending revokes either: this one
+        // line says what is wrong.
+        service->keyringFailedAtStart_ = error.kind() == KeychainError::Kind::status;
     } catch (...) {
         qCCritical(lcAuth, "Stored session unreadable: %s",
                    qUtf8Printable(describe(std::current_exception())));
@@ -125,9 +130,13 @@ QCoro::Task<AuthSession> AuthService::signIn(QString email, QString password, st
     if (unkept) {
         // The server has opened a session that this computer could not keep (the keyring stayed locked,
         // for one): it is closed again rather than left open on the server with nobody holding it. A
-        // token still held by the current session stays.
+        // token still held by the current session stays. It is sent once and never queued: the queue is
+        // in the keyring that has just failed, and asking it again (a locked one would prompt once more)
+        // would hold the sign-in open; the sign-in ends with this one request.
         if (next.refreshToken && !(current && current->refreshToken == next.refreshToken)) {
-            co_await revoke(next.refreshToken);
+            if (co_await sendRevoke(*next.refreshToken))
+                qCInfo(lcAuth, "The session this computer could not keep stays open on the server until it "
+                               "expires");
         }
         std::rethrow_exception(unkept);
     }
@@ -167,6 +176,7 @@ QCoro::Task<> AuthService::replaceSession(AuthSession session) {
     // Stored first: a session that could not be kept is never handed out.
     const quint64 signOuts = signOuts_;
     co_await store_->save(session, environment_);
+    keyringFailedAtStart_ = false;
     if (signOuts != signOuts_) {
         // Signed out while the keyring was writing: the sign-out stands, and its deletion may have run
         // before this save ended.
@@ -378,6 +388,9 @@ QCoro::Task<bool> AuthService::sendRevoke(QString refreshToken) {
 }
 
 QCoro::Task<> AuthService::retryPendingRevoke() {
+    // Asked again only once a sign-in has reached the keyring.
+    if (keyringFailedAtStart_)
+        co_return;
     QStringList queue;
     try {
         queue = co_await store_->loadPendingRevokes(environment_);

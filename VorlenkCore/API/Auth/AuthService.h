@@ -69,6 +69,8 @@ public:
     // that deletion can fail.
     QCoro::Task<> signOut();
     // Sends the queued revocations, oldest first, stopping at the first that cannot reach the server.
+    // Nothing is asked while the keyring that failed to give the stored session at the start has not
+    // taken a session since.
     QCoro::Task<> retryPendingRevoke();
 
     // Housekeeping steps, public for tests; none of them throws.
@@ -97,6 +99,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     std::optional<AuthSession> session_;
     std::shared_ptr<RefreshJob> refreshInFlight_;
+    // The keyring failed to give the stored session at the start; its pending revokes are left unasked.
+    bool keyringFailedAtStart_ = false;
     // Counts sign-outs and invalidations, so a save that ends after one does not undo it.
     quint64 signOuts_ = 0;
     std::shared_ptr<SessionBroadcast> broadcast_;

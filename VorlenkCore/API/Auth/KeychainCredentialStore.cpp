@@ -32,8 +32,10 @@ QCoro::Task<> keyring(QCoro::Task<> step) {
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix,
-                                                 std::shared_ptr<UserDefaults> hints)
-    : secrets_(std::move(secrets)), servicePrefix_(std::move(servicePrefix)), hints_(std::move(hints)) {}
+                                                 std::shared_ptr<UserDefaults> hints,
+                                                 std::function<bool()> unnotedMayHold)
+    : secrets_(std::move(secrets)), servicePrefix_(std::move(servicePrefix)), hints_(std::move(hints)),
+      unnotedMayHold_(std::move(unnotedMayHold)) {}
 
 namespace {
 
@@ -44,7 +46,11 @@ QString hintKey(const QString& service) {
 } // namespace
 
 bool KeychainCredentialStore::mayHold(const QString& service) const {
-    return !hints_ || hints_->boolValue(hintKey(service)).value_or(true);
+    if (!hints_)
+        return true;
+    if (const std::optional<bool> noted = hints_->boolValue(hintKey(service)))
+        return *noted;
+    return !unnotedMayHold_ || unnotedMayHold_();
 }
 
 void KeychainCredentialStore::note(const QString& service, bool holds) const {

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/API/Auth/CredentialStoring.h"
 
+#include <functional>
 #include <memory>
 
 namespace vorlenk {
@@ -19,10 +20,14 @@ class UserDefaults;
 // before these notes, or by another build) is read, and the note follows from what was found. The note
 // is set before a write and cleared only after a removal, so it can claim an item that is not there but
 // never miss one that is.
+//
+// `unnotedMayHold` tells whether a service never noted is read at all: by default it is. A workspace
+// that has no account answers false, so that nothing asks the keyring until a sign-in has written to it.
 class KeychainCredentialStore final : public CredentialStoring {
 public:
     KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix,
-                            std::shared_ptr<UserDefaults> hints = nullptr);
+                            std::shared_ptr<UserDefaults> hints = nullptr,
+                            std::function<bool()> unnotedMayHold = {});
 
     QCoro::Task<std::optional<AuthSession>> load(APIEnvironment environment) override;
     QCoro::Task<> save(AuthSession session, APIEnvironment environment) override;
@@ -44,6 +49,7 @@ private:
     std::shared_ptr<SecretStore> secrets_;
     QString servicePrefix_;
     std::shared_ptr<UserDefaults> hints_;
+    std::function<bool()> unnotedMayHold_;
 };
 
 } // namespace vorlenk

@@ -1,13 +1,13 @@
 #include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 
 #include "Platform/Text/Graphemes.h"
+#include "Platform/Text/Utf8Text.h"
 #include "Platform/Util/HashOptional.h"
 #include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <cctype>
 
 namespace vorlenk {
@@ -42,9 +42,7 @@ QString decoded(const QByteArray& raw) {
             bytes += raw[i];
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    return utf8.decode(bytes);
+    return utf8Text(bytes);
 }
 
 // `query` as written, without the "?" and the fragment.

@@ -2,6 +2,7 @@
 
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OwnFolder.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
@@ -12,8 +13,10 @@
 #include <QTextBoundaryFinder>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace vorlenk {
 
@@ -329,6 +332,37 @@ void AttachmentByteStore::remove(const ID<Attachment>& id) const {
     std::filesystem::remove_all(fsPath(folder), error);
     if (error) {
         qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << errorText(error);
+    }
+}
+
+void AttachmentByteStore::removeWritten(const Attachment& attachment) const {
+    if (!isFolderName(attachment.id)) {
+        return;
+    }
+    const QString name = attachment.id.rawValue;
+    QSet<QString> written{safeFilename(attachment.filename)};
+    for (const AttachmentThumbnailSize size : allAttachmentThumbnailSizes) {
+        written.insert(QFileInfo(thumbnailPath(attachment.id, size)).fileName());
+    }
+    try {
+        const std::optional<OwnFolder> root = OwnFolder::open(root_);
+        const std::optional<OwnFolder> folder = root ? root->openFolder(name) : std::nullopt;
+        if (!folder) {
+            return;
+        }
+        for (const OwnFolder::Entry& entry : folder->list()) {
+            if (entry.kind == OwnFolder::Kind::file && written.contains(entry.name)) {
+                folder->remove(entry.name);
+            }
+        }
+        const QByteArray encoded = QFile::encodeName(name);
+        if (::unlinkat(root->descriptor(), encoded.constData(), AT_REMOVEDIR) != 0 && errno != ENOTEMPTY &&
+            errno != EEXIST && errno != ENOENT) {
+            qCWarning(lcAttachments).noquote()
+                << "could not remove an attachment folder:" << QString::fromLocal8Bit(std::strerror(errno));
+        }
+    } catch (const SharedFileError& error) {
+        qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
     }
 }
 

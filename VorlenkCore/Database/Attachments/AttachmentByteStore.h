@@ -75,6 +75,10 @@ public:
     std::optional<bool> isExcludedFromBackup(const ID<Attachment>& id) const;
 
     void remove(const ID<Attachment>& id) const;
+    // Deletes only what this store writes for the attachment: its original under its stored name and its
+    // thumbnails, then its folder once that is empty. The folder is opened as our own, so a link in its
+    // place (or in a file's) is never followed; anything else in it stays, and with it the folder.
+    void removeWritten(const Attachment& attachment) const;
     // Drops the local original of an attachment the server has too; thumbnails stay.
     void evictCache(const Attachment& attachment) const;
     // Removes every entry of the root not named by a live id; returns how many went.

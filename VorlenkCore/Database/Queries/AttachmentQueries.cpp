@@ -17,6 +17,14 @@ QString deleted() {
     return toRaw(SyncState::deleted);
 }
 
+// A row a Replace kept, waiting for the account's attachment that takes it over: it has no server
+// identity, yet it is "synced" (or a tombstone), which no other row without one is.
+const QString held = QStringLiteral(R"(("remoteID" IS NULL AND "syncState" IN (?, ?)))");
+
+QString synced() {
+    return toRaw(SyncState::synced);
+}
+
 // The owner column test and its argument.
 std::pair<QString, QString> ownerCondition(const AttachmentOwner& owner) {
     if (const auto* task = std::get_if<AttachmentOwner::Task>(&owner.value))
@@ -48,12 +56,16 @@ std::vector<Synced<Attachment>> fetchAllStates(Connection& db, const AttachmentO
 
 std::vector<Attachment> fetchPendingUploads(Connection& db) {
     return TableRows::fetchAll<Attachment>(
-        db, QStringLiteral(R"("remoteID" IS NULL AND )") + visible + byCreation, {deleted()});
+        db, QStringLiteral(R"("remoteID" IS NULL AND NOT )") + held + byCreation, {synced(), deleted()});
 }
 
 std::vector<Attachment> fetchPendingDeletions(Connection& db) {
     return TableRows::fetchAll<Attachment>(db, QStringLiteral(R"("syncState" = ?)") + byCreation,
                                            {deleted()});
+}
+
+std::vector<Attachment> fetchHeldForAccount(Connection& db) {
+    return TableRows::fetchAll<Attachment>(db, held + byCreation, {synced(), deleted()});
 }
 
 std::vector<Attachment> fetchEvictionCandidates(Connection& db) {

@@ -23,10 +23,14 @@ std::optional<Synced<Attachment>> fetchOne(Connection& db, const ID<Attachment>&
 std::vector<Attachment> fetch(Connection& db, const AttachmentOwner& owner);
 // The attachments of the owner in any sync state.
 std::vector<Synced<Attachment>> fetchAllStates(Connection& db, const AttachmentOwner& owner);
-// Visible, not uploaded yet.
+// Visible, not uploaded yet, and not held by a Replace (below).
 std::vector<Attachment> fetchPendingUploads(Connection& db);
 // Tombstones whose deletion the server has not heard of.
 std::vector<Attachment> fetchPendingDeletions(Connection& db);
+// The rows a Replace kept, without their server identity, until the account's data is in: each waits
+// for the account's attachment of its task or project with its name and size, which takes it over with
+// its file. Tombstones among them are never taken over.
+std::vector<Attachment> fetchHeldForAccount(Connection& db);
 // Uploaded, unpinned, visible attachments whose task and project are neither completed nor logged; never
 // accessed first, then least recently accessed.
 std::vector<Attachment> fetchEvictionCandidates(Connection& db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Database/DatabaseValue.h"
+#include "Platform/Text/Utf8Text.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Values/InstantText.h"
@@ -37,7 +38,7 @@ template <class Read> auto readShortText(QByteArrayView utf8, Read read) {
         if (ascii)
             return read(QStringView(units.data(), utf8.size()));
     }
-    return read(QStringView(QString::fromUtf8(utf8)));
+    return read(QStringView(utf8Text(utf8)));
 }
 
 template <> struct ColumnCodec<QString> {

@@ -25,6 +25,10 @@ public:
     static constexpr auto productFolderName = "Vorlenk";
     static constexpr auto databaseFileName = "vorlenk.sqlite";
     static constexpr auto attachmentsFolderName = "Attachments";
+    // Files written whole beside the workspace: the schedule of notifications handed to the desktop and the
+    // answers kept for keyed adds.
+    static constexpr auto notificationScheduleFileName = "notifications.json";
+    static constexpr auto automationAnswersFileName = "automation-answers.json";
 
     // dataRoot plays the part of the user's application-data folder; it is made when missing.
     explicit WorkspaceFolders(QString dataRoot);

@@ -286,6 +286,48 @@ void v32(Connection& db) {
     db.execute(QStringLiteral(R"(DROP INDEX IF EXISTS "index_task_on_syncState")"));
 }
 
+// The row of each synced record as last seen on the server, which a local edit is merged against before
+// it is sent. A row in step with the server is its own base: the base is kept only once the row leaves that
+// state, by the trigger below, from the row as it stood (a blob is left out: no base value lets the local
+// one stand), and it goes with the row. Rows that had local changes before have none and are sent whole,
+// as before.
+void v33(Connection& db) {
+    db.execute(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "sync_base" (
+    "recordTable" TEXT NOT NULL,
+    "recordId" TEXT NOT NULL,
+    "columns" TEXT NOT NULL,
+    PRIMARY KEY ("recordTable", "recordId")
+) WITHOUT ROWID)"));
+    const QStringList syncColumns{QStringLiteral("syncState"),         QStringLiteral("lastSyncedAt"),
+                                  QStringLiteral("locallyModifiedAt"), QStringLiteral("inflightSince"),
+                                  QStringLiteral("failureCount"),      QStringLiteral("lastError")};
+    for (const QString& table : {QStringLiteral("area"), QStringLiteral("project"), QStringLiteral("tag"),
+                                 QStringLiteral("collection"), QStringLiteral("task"),
+                                 QStringLiteral("reminder"), QStringLiteral("plan")}) {
+        QStringList members;
+        for (const ColumnInfo& column : db.columns(table)) {
+            if (syncColumns.contains(column.name, Qt::CaseInsensitive))
+                continue;
+            members << QStringLiteral(
+                           R"('%1', CASE WHEN typeof(OLD."%1") = 'blob' THEN NULL ELSE OLD."%1" END)")
+                           .arg(column.name);
+        }
+        db.executeScript(QStringLiteral(R"(
+CREATE TRIGGER IF NOT EXISTS "%1_keeps_sync_base" AFTER UPDATE OF "syncState" ON "%1"
+FOR EACH ROW WHEN OLD."syncState" = 'synced' AND NEW."syncState" <> 'synced'
+BEGIN
+    INSERT OR REPLACE INTO "sync_base" ("recordTable", "recordId", "columns")
+    VALUES ('%1', OLD."id", json_object(%2));
+END;
+CREATE TRIGGER IF NOT EXISTS "%1_drops_sync_base" AFTER DELETE ON "%1"
+FOR EACH ROW BEGIN
+    DELETE FROM "sync_base" WHERE "recordTable" = '%1' AND "recordId" = OLD."id";
+END;
+)")
+                             .arg(table, members.join(QStringLiteral(", "))));
+    }
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -321,6 +363,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v30-project-area-rank-index"), v30},
         {QStringLiteral("v31-task-container-rank-index"), v31},
         {QStringLiteral("v32-task-sync-failure-index"), v32},
+        {QStringLiteral("v33-sync-base"), v33},
     };
     return migrations;
 }

@@ -10,6 +10,13 @@ QString WidgetCompletionRequest::fileName() const {
     return id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".json");
 }
 
+bool WidgetCompletionRequest::isFileName(const QString& name) {
+    const QLatin1String suffix(".json");
+    return name.endsWith(suffix) &&
+           QUuid::fromString(name.chopped(suffix.size())).toString(QUuid::WithoutBraces).toLower() + suffix ==
+               name;
+}
+
 QByteArray WidgetCompletionRequest::encoded() const {
     JsonObject object;
     object.insert(QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper());

@@ -19,6 +19,8 @@ struct WidgetCompletionRequest {
 
     // The request's file name: the id in lower case and ".json".
     QString fileName() const;
+    // Whether `name` is a request's file name.
+    static bool isFileName(const QString& name);
     // Compact JSON, keys sorted: "id" in upper case, "requestedAt" to the whole second with "Z", "taskId".
     QByteArray encoded() const;
     // Throws JsonError: all three keys required, the id in either case; other keys are ignored.

@@ -130,7 +130,7 @@ QString DateGrouping::label(const DateBucket& bucket, const DayDate& today, cons
                               if (b.day == today.addingDays(1)) {
                                   return QStringLiteral("Tomorrow");
                               }
-                              return formatted(b.day, QStringLiteral("EEEE, MMM d"), calendar, locale);
+                              return formatted(b.day, QStringLiteral("MMMEEEEd"), calendar, locale);
                           },
                           [](const DateBucket::NextWeek&) { return QStringLiteral("Next Week"); },
                           [](const DateBucket::RestOfMonth&) { return QStringLiteral("Rest of Month"); },
@@ -142,9 +142,9 @@ QString DateGrouping::label(const DateBucket& bucket, const DayDate& today, cons
                       bucket.value);
 }
 
-QString DateGrouping::formatted(const DayDate& day, const QString& pattern, const Calendar& calendar,
+QString DateGrouping::formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
                                 const QLocale& locale) {
-    return DateFormatterCache::formatter(DateFormatterCache::Pattern{pattern}, calendar, locale)
+    return DateFormatterCache::formatter(DateFormatterCache::Template{skeleton}, calendar, locale)
         ->string(day.date(calendar));
 }
 

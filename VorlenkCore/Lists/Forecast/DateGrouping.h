@@ -32,7 +32,9 @@ struct DateGrouping {
     // and the month are formatted in the locale.
     static QString label(const DateBucket& bucket, const DayDate& today, const Calendar& calendar,
                          const QLocale& locale);
-    static QString formatted(const DayDate& day, const QString& pattern, const Calendar& calendar,
+    // The day in the locale's own form for the fields of `skeleton` ("MMMEd"): its order, separators
+    // and clock, never a pattern of ours.
+    static QString formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
                              const QLocale& locale);
 };
 

@@ -28,6 +28,7 @@ template <class Model> EntityTable recordTable() {
         .hardDelete = &W::hardDelete<Model>,
         .dirtyCount = &W::dirtyCount<Model>,
         .rowCount = &W::rowCount<Model>,
+        .mergeWithServer = &W::mergeWithServer<Model>,
     };
 }
 

@@ -41,6 +41,12 @@ struct EntityTable {
     // Rows in "new", "updated" or "deleted"; rows in flight are not counted.
     std::function<qint64(Connection&)> dirtyCount;
     std::function<qint64(Connection&)> rowCount;
+    // The row in flight merged with the server's current copy before it is sent
+    // (SyncWriter::mergeWithServer); none for a kind whose rows are never merged.
+    std::function<std::optional<SyncWriter::Merged>(Connection&, const QString& id, const EntityWire& server,
+                                                    SyncState previousState, const SyncPolicy&,
+                                                    const QDateTime& now)>
+        mergeWithServer;
 
     // One table per kind, built once.
     static const QHash<EntityKind, EntityTable>& registry();

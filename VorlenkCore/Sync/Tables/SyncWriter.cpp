@@ -141,27 +141,39 @@ void SyncWriter::applyPulledAttachments(Connection& db, const std::vector<Attach
     // Rows whose upload went out and was not answered yet (or whose answer was lost): the server's copy
     // is theirs, not a new attachment.
     std::vector<Synced<Attachment>> sent;
+    // Rows a Replace kept (see WorkspaceTransition): the account's attachment of the same name and size
+    // takes this computer's over, file and all, instead of arriving as a new one without its bytes.
+    std::vector<Synced<Attachment>> held;
     for (const auto& row : rows) {
         if (!row.model.remoteId && row.sync.syncState != SyncState::deleted && row.sync.inflightSince)
             sent.push_back(row);
+        else if (!row.model.remoteId && row.sync.syncState == SyncState::synced)
+            held.push_back(row);
     }
+    const auto sameFile = [](const AttachmentWire& wire, const Synced<Attachment>& row) {
+        return wire.filename == row.model.filename && wire.size && *wire.size == row.model.size;
+    };
     for (const AttachmentWire& wire : wires) {
         if (matched.contains(wire.id))
             continue;
         // A server id listed twice makes one row.
         matched.insert(wire.id);
-        const auto upload = std::find_if(sent.begin(), sent.end(), [&](const Synced<Attachment>& row) {
-            return wire.filename == row.model.filename && wire.size && *wire.size == row.model.size;
-        });
-        if (upload != sent.end()) {
-            Synced<Attachment> adopted = *upload;
-            sent.erase(upload);
+        const auto takeOver = [&](std::vector<Synced<Attachment>>& candidates) {
+            const auto found =
+                std::find_if(candidates.begin(), candidates.end(),
+                             [&](const Synced<Attachment>& row) { return sameFile(wire, row); });
+            if (found == candidates.end())
+                return false;
+            Synced<Attachment> adopted = *found;
+            candidates.erase(found);
             adopted.model.remoteId = wire.id;
             applyWire(adopted.model, wire, now);
             adopted.sync = fromServer(now);
             TableRows::save(db, adopted);
+            return true;
+        };
+        if (takeOver(sent) || takeOver(held))
             continue;
-        }
         TableRows::save(db, Synced<Attachment>{attachmentFromWire(wire, owner, now), fromServer(now)});
     }
 }

@@ -3,11 +3,15 @@
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Sync/PendingPush.h"
 #include "VorlenkCore/Sync/SyncPolicy.h"
+#include "VorlenkCore/Sync/Tables/KeptText.h"
+#include "VorlenkCore/Sync/Tables/RowMerge.h"
+#include "VorlenkCore/Sync/Tables/SyncBase.h"
 #include "VorlenkCore/Sync/Tables/SyncedKind.h"
 #include "VorlenkCore/Wire/Records/AttachmentWire.h"
 #include "VorlenkCore/Wire/Sync/FlaggedRow.h"
@@ -137,6 +141,24 @@ struct SyncWriter {
         row->sync.lastError = recorded.lastError;
         SyncedKind<Model>::save(db, *row);
     }
+
+    // What an edit sends once merged with the server's current row.
+    struct Merged {
+        EntityPayload payload;
+        // The task's parent, when the merge left the task's completion other than the server's or this
+        // computer's: a parent that mirrors its subtasks follows.
+        std::optional<QString> parentToFollow{};
+    };
+    // Before an edit of a row the server has is sent: the row in flight takes the server's current copy
+    // field by field against the kept base (RowMerge), its notes keep what the merge drops of the other
+    // side's title or notes, and the server's copy becomes the base. A row without a base is sent as it
+    // stands, a task keeping the server's title when the server changed it since the last pull. None when
+    // the row is no longer in flight or the wire is of another kind: the row goes as listed. The payload
+    // is built as for the state the row had before it was marked in flight.
+    template <class Model>
+    static std::optional<Merged> mergeWithServer(Connection& db, const QString& id, const EntityWire& server,
+                                                 SyncState previousState, const SyncPolicy& policy,
+                                                 const QDateTime& now);
 
     // Stuck and flagged rows.
     template <class Model> static qint64 recoverStuck(Connection& db, const QDateTime& now, double timeout) {
@@ -348,8 +370,11 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
             row->model = std::move(*server);
         row->sync.syncState = SyncState::synced;
     } else {
-        if (server)
+        // Still changed here: what the server now holds is the base of those changes.
+        if (server) {
             SyncedKind<Model>::keepServerOwned(row->model, *server, rank);
+            SyncBase::store(db, id, *server);
+        }
         row->sync.syncState = SyncState::updated;
     }
     if constexpr (std::is_same_v<Model, TaskItem>)
@@ -419,7 +444,7 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
         if constexpr (std::is_same_v<Model, Plan>) {
             if (isDeletedPlan(wire)) {
                 if (existing)
-                    SyncedKind<Model>::remove(db, wire.id);
+                    hardDelete<Model>(db, wire.id);
                 continue;
             }
         }
@@ -459,7 +484,7 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                        gone.push_back(std::move(id));
                });
     for (const QString& id : gone)
-        SyncedKind<Model>::remove(db, id);
+        hardDelete<Model>(db, id);
     // The server never had these rows: the next push creates them.
     for (const QString& id : lost) {
         auto row = fetch<Model>(db, id);
@@ -468,7 +493,50 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
         row->sync.syncState = SyncState::created;
         row->sync.lastSyncedAt.reset();
         SyncedKind<Model>::save(db, *row);
+        SyncBase::forget<Model>(db, id);
     }
+}
+
+template <class Model>
+std::optional<SyncWriter::Merged>
+SyncWriter::mergeWithServer(Connection& db, const QString& id, const EntityWire& server,
+                            SyncState previousState, const SyncPolicy& policy, const QDateTime& now) {
+    auto row = fetch<Model>(db, id);
+    const auto* wire = SyncedKind<Model>::wireIn(server);
+    if (!row || !wire || row->sync.syncState != SyncState::inflight)
+        return std::nullopt;
+    const Model theirs = SyncedKind<Model>::map(*wire, row->model, now);
+    const Model mine = row->model;
+    if (const std::optional<RowValues> base = SyncBase::fetch<Model>(db, id)) {
+        const bool mineIsLater =
+            !row->sync.locallyModifiedAt || *row->sync.locallyModifiedAt >= theirs.updatedAt;
+        const RowValues ours = TableRows::encode(mine);
+        const RowValues server = TableRows::encode(theirs);
+        RowMerge::Outcome outcome = RowMerge::merge(*base, ours, server, mineIsLater);
+        RowMerge::keepDropped(outcome, ours, server, mineIsLater);
+        row->model = RowMerge::decode<Model>(db, outcome.merged);
+    } else if constexpr (std::is_same_v<Model, TaskItem>) {
+        const std::optional<QDateTime> pulledUpTo = SyncCursorRecord::fetchOrDefault(db).lastSyncTime;
+        if (pulledUpTo && theirs.updatedAt > *pulledUpTo && theirs.title != mine.title) {
+            const std::optional<QString> notes =
+                mine.notes ? std::optional<QString>(*mine.notes) : std::optional<QString>();
+            if (auto kept = KeptText::appended(notes, KeptText::titleLine(theirs.title)))
+                row->model.notes = *kept;
+        }
+    }
+    if (!(row->model == mine))
+        SyncedKind<Model>::save(db, *row);
+    SyncBase::store(db, id, theirs);
+    Synced<Model> listed = *row;
+    listed.sync.syncState = previousState;
+    Merged merged{SyncedKind<Model>::payload(listed, policy)};
+    if constexpr (std::is_same_v<Model, TaskItem>) {
+        const bool completionMoved =
+            row->model.isCompleted != mine.isCompleted || row->model.isCompleted != theirs.isCompleted;
+        if (completionMoved && row->model.parentId)
+            merged.parentToFollow = row->model.parentId->rawValue;
+    }
+    return merged;
 }
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
 
 #include "Platform/Text/TextBlanks.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
@@ -59,9 +60,13 @@ void WorkspaceTransition::attach(AppDatabase& database, const AuthSession& sessi
             resetSyncColumns(db, now);
             resetAttachmentRows(db, attachmentIdsWithBytes, now);
             break;
-        case AttachStrategy::replace:
+        case AttachStrategy::replace: {
+            std::vector<Synced<Attachment>> held = attachmentRowsHeldForAccount(db);
             purgeWorkspaceRows(db);
+            for (const Synced<Attachment>& row : held)
+                TableRows::save(db, row);
             break;
+        }
         }
         resetCursor(db);
         bindWorkspace(db, database.environment(), WorkspaceMode::account, session.email, session.userId);
@@ -165,6 +170,24 @@ void WorkspaceTransition::resetAttachmentRows(Connection& db, const QSet<QString
                        "inflightSince = NULL, failureCount = 0, lastError = NULL, remoteId = NULL, "
                        "filePath = NULL, thumbnailPath = NULL, uploadedAt = NULL"),
         {toRaw(SyncState::created), timeValue(modifiedAt)});
+}
+
+std::vector<Synced<Attachment>> WorkspaceTransition::attachmentRowsHeldForAccount(Connection& db) {
+    std::vector<Synced<Attachment>> rows = TableRows::fetchAll<Synced<Attachment>>(db);
+    for (Synced<Attachment>& row : rows) {
+        Attachment& attachment = row.model;
+        // Whatever the server said of it may be another account's: the account's own copy says it again.
+        attachment.remoteId.reset();
+        attachment.uploadedAt.reset();
+        attachment.filePath.reset();
+        attachment.thumbnailPath.reset();
+        attachment.expiresAt.reset();
+        attachment.expiredAt.reset();
+        const SyncState state =
+            row.sync.syncState == SyncState::deleted ? SyncState::deleted : SyncState::synced;
+        row.sync = SyncMeta{state, {}, {}, {}, 0, {}};
+    }
+    return rows;
 }
 
 void WorkspaceTransition::purgeWorkspaceRows(Connection& db) {

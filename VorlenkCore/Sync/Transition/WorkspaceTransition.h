@@ -2,12 +2,15 @@
 
 #include "VorlenkCore/API/Auth/AuthSession.h"
 #include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace vorlenk {
 
@@ -23,7 +26,10 @@ struct WorkspaceTransition {
         // The rows become new rows of the account: live series wait for their rule's create, uploaded
         // attachments whose bytes are not here go, the rest lose their server identity.
         merge,
-        // The rows go, so the account's data arrives alone.
+        // The rows go, so the account's data arrives alone. The attachment rows wait, held without
+        // their server identity and out of sight, for the account's attachment of the same task or
+        // project with the same name and size, which takes one over with this computer's file; the
+        // attachment service lets the rest go, with their files, once the account's data is in.
         replace,
     };
     enum class DetachStrategy { keepLocalCopy, remove };
@@ -49,6 +55,8 @@ struct WorkspaceTransition {
     static void resetAttachmentRows(Connection& db, const QSet<QString>& keepingBytesOf,
                                     const std::optional<QDateTime>& modifiedAt);
     static void purgeWorkspaceRows(Connection& db);
+    // Every attachment row as a Replace holds it (see AttachStrategy::replace), read before the purge.
+    static std::vector<Synced<Attachment>> attachmentRowsHeldForAccount(Connection& db);
 };
 
 } // namespace vorlenk

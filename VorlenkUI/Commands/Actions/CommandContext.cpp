@@ -7,10 +7,12 @@
 #include "VorlenkCore/Mutations/WorkspaceFailure.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/UndoSelection.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorChanges.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QHash>
@@ -59,6 +61,9 @@ PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& 
         reportActionError(error);
         return PerformOutcome::failed;
     }
+    if (const auto* created = std::get_if<Mutation::CreateTask>(&mutation.value);
+        created && created->task.title.isEmpty())
+        createdUntitled_ = std::pair{created->task.id, newestUndoStep()};
     if (const auto* completed = std::get_if<Mutation::SetCompleted>(&mutation.value)) {
         if (completed->completed)
             addCompletionFeedback();
@@ -86,6 +91,24 @@ void CommandContext::inUndoGroup(const QString& name, const std::function<void()
         manager->setActionName(name);
         manager->endUndoGrouping();
     }
+}
+
+void CommandContext::inCreationStep(const ID<TaskItem>& task, const std::function<void()>& body) {
+    UndoManager* manager = handler_.undoManager();
+    if (!manager || !createdUntitled_ || createdUntitled_->first != task ||
+        !manager->beginUndoGroupingInto(createdUntitled_->second)) {
+        body();
+        return;
+    }
+    // The step keeps the name of the command that made the task ("Undo New To-Do").
+    const QString name = manager->undoActionName();
+    body();
+    manager->setActionName(name);
+    manager->endUndoGrouping();
+}
+
+void CommandContext::followUndoSteps(UndoManager& manager) {
+    undoSelection_ = std::make_unique<UndoSelection>(*this, manager);
 }
 
 void CommandContext::reportActionError(const std::exception& error) {
@@ -285,6 +308,10 @@ void CommandContext::showStatus(const QString& text, quint64 stepBefore) {
 void CommandContext::confirmChange(const ChangeToast::Change& change, quint64 stepBefore) {
     if (const std::optional<QString> text = ChangeToast::text(change))
         showUndoToast(*text, stepBefore);
+    // The rows sent away may have held the keyboard: the list takes it back, so the next key (Ctrl+Z)
+    // reaches the window, unless the keyboard is in the sidebar.
+    if (navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+        emit navigation_.editorChanges().keyboardToContentWanted();
 }
 
 void CommandContext::undoFromToast() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorlenk {
@@ -24,6 +25,7 @@ class MutationHandling;
 class PageListModels;
 class TrashEmptying;
 class UndoManager;
+class UndoSelection;
 class WindowNavigation;
 class WorkspaceStore;
 struct ChangeSet;
@@ -71,6 +73,12 @@ public:
     PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
     // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
     void inUndoGroup(const QString& name, const std::function<void()>& body);
+    // Runs the body as part of the undo step that made the task, while that step is still the newest and
+    // the task was made untitled by a command of this window: a task typed and named is taken back by one
+    // undo. Otherwise the body makes steps of its own.
+    void inCreationStep(const ID<TaskItem>& task, const std::function<void()>& body);
+    // The selection follows the steps the manager undoes and redoes (see UndoSelection).
+    void followUndoSteps(UndoManager& manager);
     // Logs the error under "actions" and shows its sentence in the window's alert.
     void reportActionError(const std::exception& error);
     // After a completion change: announces the follow-ups the writer created, moved to the trash, or kept
@@ -176,6 +184,9 @@ private:
     qint64 dropFeedback_ = 0;
 
     std::unique_ptr<PageListModels> pages_;
+    std::unique_ptr<UndoSelection> undoSelection_;
+    // The last task made untitled here and the undo step that made it.
+    std::optional<std::pair<ID<TaskItem>, quint64>> createdUntitled_;
 };
 
 } // namespace vorlenk

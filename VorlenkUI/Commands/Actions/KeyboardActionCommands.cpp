@@ -118,19 +118,16 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
     const QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
     if (!step.extend) {
         if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
-            selectRows({*next});
+            selectionKept_.clear();
             selectionAnchor_ = selectionCursor_ = *next;
+            selectRows({*next});
         }
         return;
     }
-    // The range held since the last extension goes on from its moving end; a
-    // selection made any other way is anchored at its far end from the direction
-    // of the step.
-    const auto range = [&] {
-        const QList<ID<TaskItem>> ids = RowWalker::between(*selectionAnchor_, *selectionCursor_, rows);
-        return QSet<ID<TaskItem>>(ids.cbegin(), ids.cend());
-    };
-    if (!selectionAnchor_ || !selectionCursor_ || range() != selection) {
+    // The range the last click or key made goes on from its moving end, beside the rows chosen one by one
+    // before it; a selection made any other way is anchored at its far end from the direction of the step.
+    if (!selectionAnchor_ || !selectionCursor_ || selection != madeSelection_ ||
+        !rows.contains(*selectionAnchor_) || !rows.contains(*selectionCursor_)) {
         const bool up = step.toEnd ? step.by == 0 : step.by < 0;
         const std::optional<qsizetype> near = RowWalker::edge(up ? -1 : 1, selection, rows);
         const std::optional<qsizetype> far = RowWalker::edge(up ? 1 : -1, selection, rows);
@@ -138,6 +135,7 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
             selectTaskRows({step.by, step.toEnd, false}, rows);
             return;
         }
+        selectionKept_.clear();
         selectionAnchor_ = rows.at(*far);
         selectionCursor_ = rows.at(*near);
     }
@@ -145,7 +143,31 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
     if (!next)
         return;
     selectionCursor_ = *next;
-    selectRows(range());
+    selectRows(selectionKept_ + rangeTo(*next, false, rows));
+}
+
+QSet<ID<TaskItem>> KeyboardActionCommands::rangeTo(const ID<TaskItem>& end, bool endClicked,
+                                                   const QList<ID<TaskItem>>& rows) const {
+    // A parent drawn only for context joins a range only as the row it starts at or a click ends on.
+    const QSet<ID<TaskItem>> context = contextRowIds();
+    QSet<ID<TaskItem>> range;
+    for (const ID<TaskItem>& id : RowWalker::between(*selectionAnchor_, end, rows))
+        if (!context.contains(id) || id == *selectionAnchor_ || (endClicked && id == end))
+            range.insert(id);
+    return range;
+}
+
+QSet<ID<TaskItem>> KeyboardActionCommands::contextRowIds() const {
+    if (context_.navigation().shownView() == AppView::forecast)
+        return {};
+    QSet<ID<TaskItem>> context;
+    QSet<ID<TaskItem>> own;
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                (row.is<ListRow::AbsentParent>() ? context : own).insert(task->id);
+    return context.subtract(own);
 }
 
 std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(KeyboardStores& stores) const {
@@ -234,10 +256,20 @@ void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
     const std::optional<QList<ID<TaskItem>>> rows = contentTaskRows(stores);
     if (!rows || rows->isEmpty())
         return;
+    // The rows the page holds as its own: a parent drawn dimmed above its subtasks belongs elsewhere, and
+    // trashing or moving it would take its other subtasks along.
+    const QSet<ID<TaskItem>> context = contextRowIds();
+    QList<ID<TaskItem>> own;
+    for (const ID<TaskItem>& id : *rows)
+        if (!context.contains(id))
+            own.append(id);
+    if (own.isEmpty())
+        return;
     // The whole list is one range: Shift and the arrows then shrink or grow it from its last row.
-    selectionAnchor_ = rows->first();
-    selectionCursor_ = rows->last();
-    selectRows(QSet<ID<TaskItem>>(rows->cbegin(), rows->cend()));
+    selectionKept_.clear();
+    selectionAnchor_ = own.first();
+    selectionCursor_ = own.last();
+    selectRows(QSet<ID<TaskItem>>(own.cbegin(), own.cend()));
 }
 
 void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool range,
@@ -253,13 +285,10 @@ void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool
             anchor = first ? std::optional<ID<TaskItem>>(rows.at(*first)) : std::nullopt;
         }
         if (anchor && rows.contains(row)) {
-            const QList<ID<TaskItem>> between = RowWalker::between(*anchor, row, rows);
-            if (!toggle)
-                selection.clear();
-            selection.unite(QSet<ID<TaskItem>>(between.cbegin(), between.cend()));
+            selectionKept_ = toggle ? selection : QSet<ID<TaskItem>>{};
             selectionAnchor_ = anchor;
             selectionCursor_ = row;
-            selectRows(selection);
+            selectRows(selectionKept_ + rangeTo(row, true, rows));
             return;
         }
     }
@@ -270,6 +299,10 @@ void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool
             selection.clear();
         selection.insert(row);
     }
+    // Shift and the arrows go on from the row clicked last; the rows chosen one by one stay beside the
+    // range they make.
+    selectionKept_ = selection;
+    selectionKept_.remove(row);
     selectionAnchor_ = selectionCursor_ = row;
     selectRows(selection);
 }

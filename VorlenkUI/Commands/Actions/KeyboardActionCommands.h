@@ -4,6 +4,7 @@
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QList>
+#include <QSet>
 #include <QtGlobal>
 #include <optional>
 
@@ -43,14 +44,16 @@ public:
     // The same through the sidebar of the shown view (for the Logbook, through
     // its periods).
     void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
-    // Select All: every row of the page shown (for the Logbook and the Trash, their
-    // own rows); nothing on a page without rows to select.
+    // Select All: every row the page shown holds as its own (for the Logbook and the
+    // Trash, their own rows), never a parent drawn dimmed above its subtasks for
+    // context; nothing on a page without rows to select.
     bool canSelectAll(KeyboardStores& stores) const;
     void selectAll(KeyboardStores& stores);
     // A click on a task row among the selectable rows of its list, in order. A
     // plain click selects the row alone and `toggle` (Ctrl) adds or removes it,
     // both anchoring the range there; `range` (Shift) selects the rows from the
     // anchor to it, added to the selection with `toggle`, and keeps the anchor.
+    // A range passes over the dimmed context parents between its ends.
     void clickRow(const ID<TaskItem>& row, bool toggle, bool range, const QList<ID<TaskItem>>& rows);
     void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
 
@@ -59,6 +62,11 @@ private:
     // rows are not tasks (the Logbook, the Trash).
     std::optional<QList<ID<TaskItem>>> contentTaskRows(KeyboardStores& stores) const;
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
+    // The rows from the anchor to `end` but the context parents between them.
+    QSet<ID<TaskItem>> rangeTo(const ID<TaskItem>& end, bool endClicked,
+                               const QList<ID<TaskItem>>& rows) const;
+    // The tasks the page on screen shows only as dimmed parents of its own subtasks.
+    QSet<ID<TaskItem>> contextRowIds() const;
     // Selects the rows as the keys or a click chose them, remembered to tell a later change made
     // elsewhere.
     void selectRows(const QSet<ID<TaskItem>>& rows);
@@ -71,9 +79,10 @@ private:
     SidebarItemCommands& sidebarItems_;
     ProjectCommands& projects_;
     // The ends of the range the list keys extend: where it started and the row it
-    // reaches.
+    // reaches, and the rows chosen one by one that stay selected beside it.
     std::optional<ID<TaskItem>> selectionAnchor_;
     std::optional<ID<TaskItem>> selectionCursor_;
+    QSet<ID<TaskItem>> selectionKept_;
     QSet<ID<TaskItem>> madeSelection_;
 };
 

@@ -78,8 +78,13 @@ QString repeatMessage(RecurrenceRefusal refusal) {
 
 QString userMessage(const std::exception& error) {
     if (const auto* keychain = dynamic_cast<const KeychainError*>(&error)) {
-        // A cancelled unlock prompt is the person's own answer, not a fault to report in the keyring's
-        // words.
+        // A cancelled prompt is the person's own answer, and a locked keyring theirs to open: neither is
+        // a fault to report in the keyring's words.
+        if (keychain->kind() == KeychainError::Kind::status &&
+            keychain->code() == SecretStoreError::cancelled)
+            return uiText("error.keychain.cancelled",
+                          "The keyring's prompt was cancelled, so Vorlenk couldn't keep you signed in. Sign "
+                          "in again and answer the keyring when it asks.");
         if (keychain->kind() == KeychainError::Kind::status && keychain->code() == SecretStoreError::locked)
             return uiText("error.keychain.locked",
                           "The keyring was locked, so Vorlenk couldn't keep you signed in. Sign in again "

@@ -16,6 +16,14 @@ void AccessibleParts::hide(QQuickItem* part, QObject* owner) {
     ignored.write(true);
 }
 
+void AccessibleParts::name(QQuickItem* part, const QString& name, QObject* owner) {
+    if (!part)
+        return;
+    QQmlContext* context = qmlContext(owner);
+    QQmlProperty property(part, QStringLiteral("Accessible.name"), context ? context : qmlContext(part));
+    property.write(name);
+}
+
 } // namespace vorlenk
 
 #include "moc_AccessibleParts.cpp"

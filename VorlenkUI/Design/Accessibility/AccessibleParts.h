@@ -20,6 +20,8 @@ public:
     // Leaves `part` (and what it holds) out of the accessible tree; `owner` is the view's control, whose
     // imports name the attached type. Nothing for a null part.
     Q_INVOKABLE static void hide(QQuickItem* part, QObject* owner);
+    // Names `part`: a popup's own item, which no attached property of the view reaches.
+    Q_INVOKABLE static void name(QQuickItem* part, const QString& name, QObject* owner);
 };
 
 } // namespace vorlenk

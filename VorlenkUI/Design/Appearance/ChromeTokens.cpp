@@ -81,6 +81,12 @@ QFont ChromeTokens::detail() const {
 QFont ChromeTokens::footnote() const {
     return pixelFont(ChromeType::footnote());
 }
+QFont ChromeTokens::caption() const {
+    return pixelFont(ChromeType::caption());
+}
+QFont ChromeTokens::caption2() const {
+    return pixelFont(ChromeType::caption2());
+}
 QFont ChromeTokens::groupHeader() const {
     return pixelFont(ChromeType::groupHeader());
 }

@@ -28,6 +28,8 @@ class ChromeTokens : public QObject {
     Q_PROPERTY(QFont control READ control CONSTANT)
     Q_PROPERTY(QFont detail READ detail CONSTANT)
     Q_PROPERTY(QFont footnote READ footnote CONSTANT)
+    Q_PROPERTY(QFont caption READ caption CONSTANT)
+    Q_PROPERTY(QFont caption2 READ caption2 CONSTANT)
     Q_PROPERTY(QFont groupHeader READ groupHeader CONSTANT)
     Q_PROPERTY(QFont controlGlyph READ controlGlyph CONSTANT)
     Q_PROPERTY(QFont pickerGlyph READ pickerGlyph CONSTANT)
@@ -60,6 +62,8 @@ public:
     QFont control() const;
     QFont detail() const;
     QFont footnote() const;
+    QFont caption() const;
+    QFont caption2() const;
     QFont groupHeader() const;
     QFont controlGlyph() const;
     QFont pickerGlyph() const;

@@ -40,9 +40,9 @@ Item {
         rightPadding: 8
         topPadding: 5
         bottomPadding: 5
-        color: "#ffffff"
+        color: PickerSurfaceInk.ink
         placeholderText: view.list ? view.list.filterPlaceholder : ""
-        placeholderTextColor: Qt.rgba(1, 1, 1, 0.45)
+        placeholderTextColor: PickerSurfaceInk.placeholderInk
         background: Rectangle {
             radius: 6
             color: PickerSurfaceInk.fieldFill
@@ -64,6 +64,7 @@ Item {
         width: view.implicitWidth - 2 * view.inset
         height: Math.min(contentHeight, 420)
         clip: true
+        ScrollBar.vertical: ListScrollBar {}
         spacing: 1
         focus: !filter.visible
         model: view.list
@@ -147,7 +148,7 @@ Item {
                         width: Math.min(implicitWidth, row.width - row.leadingInset - 50)
                         font.pixelSize: row.isHeading ? 11 : 13
                         font.bold: row.isHeading
-                        color: "#ffffff"
+                        color: row.fill === 2 ? "#ffffff" : PickerSurfaceInk.ink
                         opacity: row.isHeading || row.secondary ? 0.6 : 1
                     }
                 }

@@ -21,6 +21,7 @@ Flickable {
     interactive: cut
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollIndicator {}
+    readonly property DesktopWheel wheel: DesktopWheel { target: scroll }
 
     function holds(item: Item): bool {
         for (let it = item; it; it = it.parent)

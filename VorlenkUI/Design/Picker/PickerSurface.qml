@@ -1,5 +1,5 @@
-// The one floating surface every picker opens in: a dark rounded frame placed beside the control that
-// opened it (`anchorItem`), always in the dark scheme, faded in (not out). The host decides where it
+// The one floating surface every picker opens in: an opaque rounded frame placed beside the control that
+// opened it (`anchorItem`), in the window's appearance (its palette is the window's), faded in (not out). The host decides where it
 // sits and when it ends; Escape closes it here. It is never larger than the window: content that may be
 // taller scrolls in a PickerScroll. Layout and bindings only.
 import QtQuick
@@ -23,17 +23,6 @@ Popup {
     focus: true
     // Presses outside are the host's: it swallows the one on the opening control.
     closePolicy: Popup.CloseOnEscape
-
-    palette {
-        window: "#1e1e1e"
-        windowText: "#ffffff"
-        text: "#ffffff"
-        base: "#2a2a2a"
-        button: "#2a2a2a"
-        buttonText: "#ffffff"
-        placeholderText: Qt.rgba(1, 1, 1, 0.45)
-        mid: Qt.rgba(1, 1, 1, 0.3)
-    }
 
     PickerSurfaceHost {
         id: host

@@ -36,7 +36,7 @@ AbstractButton {
                ? 0 : (parent.width - width) / 2
             text: control.text
             textFormat: Text.PlainText
-            color: "#ffffff"
+            color: PickerSurfaceInk.ink
             font: control.kind === PickerSurfaceInk.FlatRow ? PickerSurfaceInk.flatFont : PickerSurfaceInk.controlFont
         }
         Column {
@@ -51,7 +51,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: control.symbol
                     size: PickerSurfaceInk.tileIconFont.pixelSize
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: PickerSurfaceInk.secondaryInk
                 }
             }
             Text {
@@ -61,7 +61,7 @@ AbstractButton {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                color: "#ffffff"
+                color: PickerSurfaceInk.ink
                 font: PickerSurfaceInk.tileTitleFont
             }
         }

@@ -4,12 +4,12 @@
 
 namespace vorlenk {
 
-QColor PickerSurfaceControls::fill(Kind kind, bool isPressed, bool isHovered) {
+QColor PickerSurfaceControls::fill(Kind kind, bool isPressed, bool isHovered, const QPalette& palette) {
     if (isPressed)
-        return PickerSurfaceStyle::pressedFill();
+        return PickerSurfaceStyle::pressedFill(palette);
     if (isHovered)
-        return PickerSurfaceStyle::hoverFill();
-    return kind == Kind::chip ? PickerSurfaceStyle::fieldFill() : QColor(Qt::transparent);
+        return PickerSurfaceStyle::hoverFill(palette);
+    return kind == Kind::chip ? PickerSurfaceStyle::fieldFill(palette) : QColor(Qt::transparent);
 }
 
 double PickerSurfaceControls::opacity(Kind kind, bool isEnabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 namespace vorlenk {
 
@@ -10,7 +11,7 @@ namespace vorlenk {
 struct PickerSurfaceControls {
     enum class Kind { chip, flatRow, tile };
 
-    static QColor fill(Kind kind, bool isPressed, bool isHovered);
+    static QColor fill(Kind kind, bool isPressed, bool isHovered, const QPalette& palette);
     static double opacity(Kind kind, bool isEnabled);
 
     // Paddings (horizontal, vertical) and corner radius of each kind; the tile's icon area is 26 high.

@@ -109,15 +109,15 @@ bool PickerSurfaceHost::opaque() const {
 }
 
 QColor PickerSurfaceHost::material() const {
-    return opaque() ? QColor(Qt::transparent) : PickerSurfaceStyle::material();
+    return PickerSurfaceStyle::ground(QGuiApplication::palette());
 }
 
 QColor PickerSurfaceHost::background() const {
-    return PickerSurfaceStyle::background(opaque());
+    return Qt::transparent;
 }
 
 QColor PickerSurfaceHost::border() const {
-    return PickerSurfaceStyle::border(opaque());
+    return PickerSurfaceStyle::border(QGuiApplication::palette(), opaque());
 }
 
 double PickerSurfaceHost::cornerRadius() const {

@@ -65,7 +65,7 @@ public:
     QPointF origin() const { return controller_.origin(); }
     QSizeF maximumSize() const { return windowRect().size(); }
     bool opaque() const;
-    // The ground under the translucent tint; clear when the surface is opaque.
+    // The surface's opaque ground in the window's appearance, read as it opens; the tint over it is clear.
     QColor material() const;
     QColor background() const;
     QColor border() const;

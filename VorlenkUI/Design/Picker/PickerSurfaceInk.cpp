@@ -30,16 +30,43 @@ QFont pixelFont(const FontSpec& spec) {
 
 } // namespace
 
+PickerSurfaceInk::PickerSurfaceInk(QObject* parent) : QObject(parent) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool PickerSurfaceInk::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        emit inksChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+QColor PickerSurfaceInk::ink() const {
+    return PickerSurfaceStyle::ink(QGuiApplication::palette());
+}
+
+QColor PickerSurfaceInk::secondaryInk() const {
+    QColor color = ink();
+    color.setAlphaF(0.6f);
+    return color;
+}
+
+QColor PickerSurfaceInk::placeholderInk() const {
+    QColor color = ink();
+    color.setAlphaF(0.45f);
+    return color;
+}
+
 QColor PickerSurfaceInk::stroke() const {
-    return PickerSurfaceStyle::stroke();
+    return PickerSurfaceStyle::stroke(QGuiApplication::palette());
 }
 
 QColor PickerSurfaceInk::fieldFill() const {
-    return PickerSurfaceStyle::fieldFill();
+    return PickerSurfaceStyle::fieldFill(QGuiApplication::palette());
 }
 
 QColor PickerSurfaceInk::hoverFill() const {
-    return PickerSurfaceStyle::hoverFill();
+    return PickerSurfaceStyle::hoverFill(QGuiApplication::palette());
 }
 
 QColor PickerSurfaceInk::highlightFill() const {
@@ -79,7 +106,7 @@ double PickerSurfaceInk::hairlineHeight() const {
 }
 
 QColor PickerSurfaceInk::fill(int kind, bool pressed, bool hovered) const {
-    return PickerSurfaceControls::fill(controlKind(kind), pressed, hovered);
+    return PickerSurfaceControls::fill(controlKind(kind), pressed, hovered, QGuiApplication::palette());
 }
 
 double PickerSurfaceInk::opacity(int kind, bool enabled) const {

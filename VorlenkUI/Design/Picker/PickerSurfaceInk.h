@@ -8,15 +8,20 @@
 namespace vorlenk {
 
 // The picker surface's colours, fonts and control rules for the views drawn inside it, so every
-// picker's chips, flat rows, tiles, hairlines and list rows read the same values. Main thread only.
+// picker's chips, flat rows, tiles, hairlines and list rows read the same values, in the window's
+// appearance (they follow the application palette). Main thread only.
 class PickerSurfaceInk : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QColor stroke READ stroke CONSTANT)
-    Q_PROPERTY(QColor fieldFill READ fieldFill CONSTANT)
-    Q_PROPERTY(QColor hoverFill READ hoverFill CONSTANT)
-    Q_PROPERTY(QColor highlightFill READ highlightFill CONSTANT)
+    // The text of the surface: its palette's, full and graded.
+    Q_PROPERTY(QColor ink READ ink NOTIFY inksChanged)
+    Q_PROPERTY(QColor secondaryInk READ secondaryInk NOTIFY inksChanged)
+    Q_PROPERTY(QColor placeholderInk READ placeholderInk NOTIFY inksChanged)
+    Q_PROPERTY(QColor stroke READ stroke NOTIFY inksChanged)
+    Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY inksChanged)
+    Q_PROPERTY(QColor hoverFill READ hoverFill NOTIFY inksChanged)
+    Q_PROPERTY(QColor highlightFill READ highlightFill NOTIFY inksChanged)
     Q_PROPERTY(QFont controlFont READ controlFont CONSTANT)
     Q_PROPERTY(QFont flatFont READ flatFont CONSTANT)
     Q_PROPERTY(QFont tileIconFont READ tileIconFont CONSTANT)
@@ -30,7 +35,11 @@ public:
     enum Kind { Chip, FlatRow, Tile };
     Q_ENUM(Kind)
 
-    explicit PickerSurfaceInk(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PickerSurfaceInk(QObject* parent = nullptr);
+
+    QColor ink() const;
+    QColor secondaryInk() const;
+    QColor placeholderInk() const;
 
     QColor stroke() const;
     QColor fieldFill() const;
@@ -50,7 +59,14 @@ public:
     Q_INVOKABLE double paddingH(int kind) const;
     Q_INVOKABLE double paddingV(int kind) const;
     // A picker list row's wash: highlight over hover over clear.
+    // Fills depend on the palette: a view re-reads them on inksChanged.
     Q_INVOKABLE QColor rowFill(bool highlighted, bool hovered) const;
+
+signals:
+    void inksChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace vorlenk

@@ -8,30 +8,42 @@
 namespace vorlenk {
 
 // The colours and fonts of the floating picker surface and of the controls and lists inside it. The
-// surface is always dark, so most are white or black at an opacity. Equal values with different roles
+// surface follows the window's appearance: its ground is the palette's raised ground, always opaque so
+// the list behind never shows through its text, and its strokes and washes are the palette's text ink at
+// an opacity, so they read on a light ground and a dark one alike. Equal values with different roles
 // (the border and the hover fill) stay separate names.
 struct PickerSurfaceStyle {
-    static QColor tint() { return QColor::fromRgbF(0, 0, 0, 0.35f); }
-    static QColor opaqueFill() { return QColor::fromRgbF(0.04f, 0.04f, 0.04f, 1); }
-    static QColor stroke() { return QColor::fromRgbF(1, 1, 1, 0.12f); }
-    static QColor strongStroke() { return QColor::fromRgbF(1, 1, 1, 0.4f); }
-    static QColor hoverFill() { return QColor::fromRgbF(1, 1, 1, 0.12f); }
+    static QColor ground(const QPalette& palette) {
+        QColor color = palette.color(QPalette::Active, QPalette::Base);
+        color.setAlphaF(1);
+        return color;
+    }
+    static QColor ink(const QPalette& palette) {
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    }
+    static QColor stroke(const QPalette& palette) { return wash(palette, 0.12); }
+    static QColor strongStroke(const QPalette& palette) { return wash(palette, 0.4); }
+    static QColor hoverFill(const QPalette& palette) { return wash(palette, 0.12); }
     static QColor highlightFill(const QPalette& palette);
-    static QColor fieldFill() { return QColor::fromRgbF(1, 1, 1, 0.08f); }
-    static QColor pressedFill() { return QColor::fromRgbF(1, 1, 1, 0.2f); }
+    static QColor fieldFill(const QPalette& palette) { return wash(palette, 0.08); }
+    static QColor pressedFill(const QPalette& palette) { return wash(palette, 0.2); }
     static FontSpec tileIconFont() { return FontSpec::style(TextStyle::title2); }
     static FontSpec tileTitleFont() { return FontSpec::style(TextStyle::caption); }
 
-    // The plain dark ground the translucent tint lies on, where the desktop offers no blurred material.
-    static QColor material() { return QColor::fromRgbF(0.17f, 0.17f, 0.18f, 0.97f); }
-
     static constexpr double cornerRadius = 12;
 
-    // The surface's ground and border: opaque when the desktop asks for less transparency or more
-    // contrast, translucent otherwise.
+    // A stronger border when the desktop asks for less transparency or more contrast.
     static bool opaque();
-    static QColor background(bool opaque) { return opaque ? opaqueFill() : tint(); }
-    static QColor border(bool opaque) { return opaque ? strongStroke() : stroke(); }
+    static QColor border(const QPalette& palette, bool strong) {
+        return strong ? strongStroke(palette) : stroke(palette);
+    }
+
+private:
+    static QColor wash(const QPalette& palette, double opacity) {
+        QColor color = ink(palette);
+        color.setAlphaF(float(opacity));
+        return color;
+    }
 };
 
 } // namespace vorlenk

@@ -52,6 +52,14 @@ FontSpec ChromeType::footnote() {
     return FontSpec::style(TextStyle::footnote);
 }
 
+FontSpec ChromeType::caption() {
+    return FontSpec::style(TextStyle::caption);
+}
+
+FontSpec ChromeType::caption2() {
+    return FontSpec::style(TextStyle::caption2);
+}
+
 FontSpec ChromeType::groupHeader() {
     return FontSpec::style(TextStyle::caption, FontWeight::semibold);
 }

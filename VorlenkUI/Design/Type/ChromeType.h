@@ -24,6 +24,10 @@ struct ChromeType {
     static FontSpec control();
     static FontSpec detail();
     static FontSpec footnote();
+    // The smallest reading text: fine print beside a line, a band's note, an avatar's letter.
+    static FontSpec caption();
+    // A step below: the notes under a form's sections, which must not lengthen a fixed-size pane.
+    static FontSpec caption2();
     static FontSpec groupHeader();
     static FontSpec controlGlyph();
     static FontSpec pickerGlyph();

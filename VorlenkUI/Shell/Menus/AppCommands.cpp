@@ -250,9 +250,7 @@ AppMenu AppCommands::fileMenu() const {
     std::vector<AppMenuItem> items{
         command(CommandID::newTask, actions.creation().canCreateTask(),
                 [&actions] {
-                    // Below the selected row, as Space places it: tasks typed one after another come out
-                    // in their order, and a selected heading takes them in.
-                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BelowSelection{}});
+                    actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
                 }),
         command(CommandID::newProject, true, [&actions] { actions.sidebarItems().newProject(std::nullopt); }),
         command(CommandID::newArea, true, [&actions] { actions.projects().newArea(); }),

@@ -17,18 +17,45 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     onClosed: sheet.model.dismiss()
 
+    // The sheet takes the keyboard as it opens, in its list, so the keys scroll it at once.
+    focus: true
+    onOpened: list.forceActiveFocus()
+
+    // The keys and the scroll bar move the list by lines and pages, as the model reckons them.
+    // The id inside makes this content built at once rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: ListView {
+        id: list
         objectName: "shortcuts-list"
         clip: true
+        focus: true
         activeFocusOnTab: true
-        keyNavigationEnabled: true
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
         model: sheet.model.sections
         spacing: 12
         Accessible.role: Accessible.List
         Accessible.name: sheet.title
+        ScrollBar.vertical: ScrollBar {
+            objectName: "shortcuts-scroll-bar"
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            Accessible.name: sheet.title
+        }
+        Keys.onPressed: (event) => {
+            if (!sheet.model.scrollsOn(event.key))
+                return
+            list.contentY = sheet.model.keyScrolledY(event.key, list.contentY, list.originY, list.height,
+                                                     list.contentHeight, lineMetrics.height)
+            event.accepted = true
+        }
+        FontMetrics {
+            id: lineMetrics
+            font: sheet.font
+        }
 
         delegate: ShortcutSection {}
     }
+    // qmllint enable deferred-property-id
 
     footer: DialogButtonBox {
         Button {

@@ -17,6 +17,19 @@ Repeater {
 
     model: pages.shell.deck.pageModel
 
+    // A page that comes on screen takes the keyboard when the page that left had it, and when the switch
+    // left it nowhere a key reaches (the sidebar of the view that left), once the switch has settled.
+    function follow(page) {
+        if (pages.focusHandOver.focusInPage) {
+            page.takeFocus()
+            return
+        }
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
+        Qt.callLater(() => { if (page.visible && pages.focusHandOver.keyboardLost()) page.takeFocus() })
+        // qmllint enable
+    }
+
     // qmllint disable unqualified
     delegate: PageView {
         required property KeptPage modelData
@@ -24,7 +37,8 @@ Repeater {
         page: modelData
         editorHost: pages.shell.taskEditor
         sidebarTarget: pages.sidebarTarget
-        onVisibleChanged: if (visible && pages.focusHandOver.focusInPage) takeFocus()
+        onVisibleChanged: if (visible) pages.follow(this)
+        Component.onCompleted: if (visible) pages.follow(this)
         washStart: pages.washStart
     }
     // qmllint enable unqualified

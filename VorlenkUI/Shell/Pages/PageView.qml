@@ -17,6 +17,10 @@ Item {
     // The window's Lists sidebar, where the page's rows can be dragged.
     property ListsSidebar sidebarTarget: null
     readonly property TaskListViewModel list: page.list
+    // A page that took the keyboard before its list was built hands it on once the list is there.
+    // qmllint disable
+    onListChanged: if (list !== null && Window.activeFocusItem === pageView) Qt.callLater(pageView.takeFocus)
+    // qmllint enable
     // Where the wash starts in the page's own coordinates: the bars above the page begin it.
     property real washStart: 0
 
@@ -253,6 +257,7 @@ Item {
             anchors.margins: 8
             visible: pageView.list === null
             clip: true
+            ScrollBar.vertical: ListScrollBar {}
             model: pageView.list === null ? pageView.page.rows : []
             keyNavigationEnabled: true
             activeFocusOnTab: true

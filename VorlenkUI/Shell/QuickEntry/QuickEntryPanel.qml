@@ -33,6 +33,7 @@ Window {
         height: Math.max(implicitHeight, panel.height)
         padding: 12
         focus: true
+        Accessible.name: panel.title
         Keys.onEscapePressed: panel.controller.hide()
         // A frameless panel over other windows: a hairline frame sets it off from whatever lies under it.
         // Its edge is stronger than a surface's within the window.
@@ -67,6 +68,7 @@ Window {
             ScrollView {
                 id: fieldScroll
                 objectName: "quick-entry-field-scroll"
+                Accessible.name: panel.model.title
                 Layout.fillWidth: true
                 Layout.preferredHeight: panel.controller.fieldHeight(field.contentHeight, lineMetrics.contentHeight)
                 contentWidth: availableWidth

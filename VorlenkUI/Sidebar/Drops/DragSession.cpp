@@ -1,6 +1,7 @@
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 
 #include "Platform/Log/LogCategories.h"
+#include "Platform/Text/Utf8Text.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
@@ -20,7 +21,7 @@ template <class Id> std::optional<std::vector<Id>> load(const QMimeData* data, c
     }
     std::vector<Id> ids;
     for (const QByteArray& line : data->data(type).split('\n')) {
-        const QString id = QString::fromUtf8(line).trimmed();
+        const QString id = utf8Text(line).trimmed();
         if (!id.isEmpty())
             ids.push_back(Id(id));
     }

@@ -46,6 +46,9 @@ Column {
                 doneShown: row.completed ? 1 : 0
                 onClicked: root.checklist.toggleComplete(row.subtaskId)
                 Accessible.role: Accessible.CheckBox
+                // The subtask it completes, as its title field reads it.
+                Accessible.name: row.draft !== "" ? row.draft : root.checklist.placeholder
+                Accessible.checked: row.completed
                 Accessible.onPressAction: root.checklist.toggleComplete(row.subtaskId)
             }
 

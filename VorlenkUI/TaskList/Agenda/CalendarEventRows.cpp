@@ -28,7 +28,7 @@ QString CalendarEventRows::timeText(const AgendaRow& row, bool showsDay, const C
     const QString timing = timingText(row.timing, calendar, locale);
     if (!showsDay)
         return timing;
-    return DateGrouping::formatted(row.day, QStringLiteral("EEE d"), calendar, locale) +
+    return DateGrouping::formatted(row.day, QStringLiteral("Ed"), calendar, locale) +
            QStringLiteral(" \u00B7 ") + timing;
 }
 

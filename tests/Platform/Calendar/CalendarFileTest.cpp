@@ -196,8 +196,9 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
          "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=15"},
         {"DTSTART:20001231T120000Z", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1"},
         // Shorter than a day, in a zone's time, floating or in UTC, by periods that do not divide a day,
-        // across the changes of clocks, from a start in a repeated hour, to an end, less excluded times;
-        // with limits of their own or a count, walked.
+        // across the changes of clocks, from a start in a repeated hour, to an end, less excluded times,
+        // on some weekdays only (the days of the steps' wall times, from a start on another day); with
+        // other limits of their own or a count, walked.
         {"DTSTART;TZID=Europe/Berlin:20191026T213000", "FREQ=HOURLY;INTERVAL=5"},
         {"DTSTART;TZID=Europe/Berlin:20100101T000000", "FREQ=HOURLY;INTERVAL=25"},
         {"DTSTART;TZID=America/New_York:20230301T013000\nDTEND;TZID=America/New_York:20230301T030000",
@@ -213,7 +214,14 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         {"DTSTART:20190101T003000Z", "FREQ=HOURLY;INTERVAL=5"},
         {"DTSTART:20241201T000300Z", "FREQ=MINUTELY;INTERVAL=11"},
         {"DTSTART:20230101T003000\nEXDATE:20250330T023000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART;TZID=Europe/Berlin:20240604T001200", "FREQ=MINUTELY;INTERVAL=6;BYDAY=MO,WE"},
+        {"DTSTART;TZID=America/New_York:20230301T013000", "FREQ=HOURLY;INTERVAL=5;BYDAY=SA,SU"},
+        {"DTSTART;TZID=Europe/Berlin:20191026T213000\nEXDATE;TZID=Europe/Berlin:20250628T103000",
+         "FREQ=HOURLY;INTERVAL=7;BYDAY=SA;UNTIL=20251101T000000Z"},
+        {"DTSTART:20240601T000000", "FREQ=SECONDLY;INTERVAL=3917;BYDAY=TU,FR"},
+        {"DTSTART:20241201T000300Z", "FREQ=MINUTELY;INTERVAL=11;BYDAY=SU"},
         {"DTSTART;TZID=Europe/Berlin:20240101T090000", "FREQ=HOURLY;INTERVAL=2;BYHOUR=9,11,13"},
+        {"DTSTART:20240101T000000Z", "FREQ=MINUTELY;INTERVAL=7;BYHOUR=9;BYDAY=MO"},
         {"DTSTART;TZID=America/New_York:20240101T090000", "FREQ=HOURLY;COUNT=20000"},
     };
     // A month without a change of clocks, and the months of the spring and autumn changes.
@@ -313,6 +321,43 @@ TEST(CalendarFileTest, FrequentRepeatsYearsPastTheirStartShowTheWholeMonthAtThei
         if (c.every > 0) {
             EXPECT_EQ(qint64(events.size()), c.from.daysTo(c.to));
         }
+    }
+}
+
+// A floating time is its wall-clock time in the zone asked for, each occurrence read as a single event's
+// would be: across the change to summer time (a skipped hour) and back (a repeated one), for days too.
+TEST(CalendarFileTest, FloatingRepeatsReadEachWallTimeInTheZoneAcrossChangesOfClocks) {
+    const struct {
+        const char* event;
+        QDateTime firstWall;
+        qint64 step;
+        QDateTime from;
+        QDateTime to;
+    } cases[] = {
+        {"DTSTART:20250329T000000\nRRULE:FREQ=MINUTELY;INTERVAL=7", utc(2025, 3, 29), 420, utc(2025, 3, 29),
+         utc(2025, 4, 2)},
+        {"DTSTART:20251025T000300\nRRULE:FREQ=MINUTELY;INTERVAL=13", utc(2025, 10, 25, 0, 3), 780,
+         utc(2025, 10, 25), utc(2025, 10, 29)},
+        {"DTSTART;VALUE=DATE:20250320\nRRULE:FREQ=DAILY", utc(2025, 3, 20), 86'400, utc(2025, 3, 25),
+         utc(2025, 4, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const QByteArray body = QByteArray("BEGIN:VEVENT\nUID:f\n") + c.event + "\nEND:VEVENT\n";
+        const auto events = read(body.constData(), c.from, c.to, berlin);
+        ASSERT_FALSE(events.empty());
+        std::vector<QDateTime> expected;
+        for (QDateTime wall = c.firstWall;; wall = wall.addSecs(c.step)) {
+            const QDateTime start = QDateTime(wall.date(), wall.time(), berlin).toUTC();
+            if (start >= c.to)
+                break;
+            if (start >= c.from.addDays(-1))
+                expected.push_back(start);
+        }
+        std::vector<QDateTime> shown = starts(events);
+        while (!expected.empty() && expected.front() < shown.front())
+            expected.erase(expected.begin());
+        EXPECT_EQ(shown, expected);
     }
 }
 

@@ -50,5 +50,24 @@ TEST(StatementTest, ColumnsAreFoundByNameWhateverTheOrderOfAskingAndTheBufferOfT
     });
 }
 
+// Text reads back from a column as it was written, every character of it, a leading U+FEFF too.
+TEST(StatementTest, TextReadsBackAsWritten) {
+    test::TempDir dir;
+    auto pool = DatabasePool::open(dir.file("test.sqlite"));
+    const QStringList texts{QStringLiteral("\uFEFFMilk"), QStringLiteral("\uFEFF"),
+                            QStringLiteral("\uFEFF\uFEFFk1"), QStringLiteral("Milk\uFEFF")};
+    pool->write([&](Connection& db) {
+        db.execute("CREATE TABLE item (n INTEGER, title TEXT NOT NULL)");
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            db.execute("INSERT INTO item VALUES (?, ?)", {int(i), texts[i]});
+    });
+    QStringList read;
+    pool->read([&](Connection& db) {
+        db.forEach("SELECT title FROM item ORDER BY n", {},
+                   [&](const Row& row) { read << row.get<QString>(0); });
+    });
+    EXPECT_EQ(read, texts);
+}
+
 } // namespace
 } // namespace vorlenk

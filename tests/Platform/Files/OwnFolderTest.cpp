@@ -129,14 +129,28 @@ TEST(OwnFolderTest, ListsEntriesAsTheyAreAndNeverDeletesAFolder) {
     EXPECT_EQ(folder.list().size(), 2u);
 }
 
-// A start removes what writes cut short by a kill left: the temporary files of AtomicFile's making,
-// older than a minute, in the shared folder and its folders down to the queues. Nothing else is removed:
-// not a fresh one (a write may still be going), not another name, not a folder or a link of that form,
-// not what lies behind a link in a folder's place.
+// A start removes what writes cut short by a kill left: the temporary files of AtomicFile's making for the
+// files the program writes, older than a minute, in the folders it writes them in. Nothing else is
+// removed: not a fresh one (a write may still be going), not another file's, not one whose number
+// AtomicFile would not write, not one in another folder (the user's own, or one the program only moves
+// files into), not a folder or a link of that form, not what lies behind a link in a folder's place.
 TEST(OwnFolderTest, LeftoversOfWritesCutShortAreRemovedOnceAMinuteOld) {
     const TempDir dir;
     const QString group = dir.file(QStringLiteral("group"));
     const QString elsewhere = dir.file(QStringLiteral("documents"));
+    const auto isRequest = [](const QString& name) {
+        return name == QStringLiteral("00000000-0000-4000-8000-000000000001.json");
+    };
+    const std::vector<AppGroupContainer::WrittenFiles> written{
+        {QString(),
+         [](const QString& name) { return name == QStringLiteral("app.vorlenk.Vorlenk.widgets"); }},
+        {QStringLiteral("widgets"),
+         [](const QString& name) { return name == QStringLiteral("current.json"); }},
+        {QStringLiteral("widget-actions/queue"), isRequest},
+        {QStringLiteral("capture/queue"), isRequest},
+        {QStringLiteral("linked/queue"), isRequest},
+        {QStringLiteral("missing/queue"), isRequest},
+    };
     struct Case {
         const char* path;
         int secondsAgo;
@@ -145,14 +159,25 @@ TEST(OwnFolderTest, LeftoversOfWritesCutShortAreRemovedOnceAMinuteOld) {
     const std::vector<Case> cases{
         {".app.vorlenk.Vorlenk.widgets-3f9a0c11d2e4b5a6.tmp", 120, true},
         {"widgets/.current.json-1b2c3d4e5f60718.tmp", 3600, true},
+        {"widgets/.current.json-0.tmp", 3600, true},
         {"widget-actions/queue/.00000000-0000-4000-8000-000000000001.json-a1.tmp", 61 * 60, true},
-        {"capture/queue/.0a1b2c3d-0000-4000-8000-00000000abcd.json-ffffffffffffffff.tmp", 90, true},
+        {"capture/queue/.00000000-0000-4000-8000-000000000001.json-ffffffffffffffff.tmp", 90, true},
         {"widgets/.current.json-2b2c3d4e5f60718.tmp", 5, false},
         {"widgets/current.json", 3600, false},
         {"widgets/.notes.txt", 3600, false},
         {"widgets/.current.json-NOTHEX.tmp", 3600, false},
+        {"widgets/.current.json-1B2C.tmp", 3600, false},
+        {"widgets/.current.json-01b2c.tmp", 3600, false},
+        {"widgets/.current.json-.tmp", 3600, false},
         {"widgets/current.json-1b2c3d.tmp", 3600, false},
         {"widgets/.current.json-1b2c3d4e5f6071800.tmp", 3600, false},
+        {"widgets/.budget-2025.tmp", 3600, false},
+        {".budget-2025.tmp", 3600, false},
+        {".current.json-1b2c.tmp", 3600, false},
+        {"capture/queue/.current.json-1b2c.tmp", 3600, false},
+        {"widget-actions/done/.00000000-0000-4000-8000-000000000001.json-a1.tmp", 3600, false},
+        {"photos/.holiday.jpg-2025.tmp", 3600, false},
+        {"photos/2025/.current.json-1b2c.tmp", 3600, false},
         {"a/b/c/.deep.json-1b2c.tmp", 3600, false},
     };
     for (const Case& c : cases) {
@@ -162,20 +187,22 @@ TEST(OwnFolderTest, LeftoversOfWritesCutShortAreRemovedOnceAMinuteOld) {
     }
     // A folder and a link under such a name, and a link in a queue's place to a folder of the user's that
     // holds a file of that form.
-    const QString folderNamed = QDir(group).filePath(QStringLiteral("widgets/.x.json-1b2c.tmp"));
+    const QString folderNamed = QDir(group).filePath(QStringLiteral("widgets/.current.json-1b2d.tmp"));
     ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(QDir(folderNamed).filePath(QStringLiteral("inside")), "kept"));
     ASSERT_NO_FATAL_FAILURE(backdate(folderNamed, 3600));
-    const QString linkNamed = QDir(group).filePath(QStringLiteral("widgets/.y.json-1b2c.tmp"));
+    const QString linkNamed = QDir(group).filePath(QStringLiteral("widgets/.current.json-1b2e.tmp"));
     ASSERT_NO_FATAL_FAILURE(
         PlantedEntries::plant(PlantedEntries::Kind::symlinkToUserFile, linkNamed, elsewhere));
     ASSERT_NO_FATAL_FAILURE(backdate(linkNamed, 3600));
     const QString users = PlantedEntries::plantFolderLink(
-        QDir(group).filePath(QStringLiteral("widget-actions/done")), elsewhere,
-        {{QStringLiteral(".draft.txt-1b2c.tmp"), QByteArrayLiteral("the user's")}});
-    ASSERT_NO_FATAL_FAILURE(backdate(QDir(users).filePath(QStringLiteral(".draft.txt-1b2c.tmp")), 3600));
+        QDir(group).filePath(QStringLiteral("linked/queue")), elsewhere,
+        {{QStringLiteral(".00000000-0000-4000-8000-000000000001.json-1b2c.tmp"),
+          QByteArrayLiteral("the user's")}});
+    ASSERT_NO_FATAL_FAILURE(backdate(
+        QDir(users).filePath(QStringLiteral(".00000000-0000-4000-8000-000000000001.json-1b2c.tmp")), 3600));
     const auto usersBefore = PlantedEntries::everythingIn(users);
 
-    EXPECT_EQ(AppGroupContainer::removeLeftovers(group, aMinuteAgo()), 4);
+    EXPECT_EQ(AppGroupContainer::removeLeftovers(group, aMinuteAgo(), written), 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(PlantedEntries::isRegularFile(QDir(group).filePath(QString::fromUtf8(c.path))), !c.removed);
@@ -189,8 +216,15 @@ TEST(OwnFolderTest, LeftoversOfWritesCutShortAreRemovedOnceAMinuteOld) {
     const OwnFolder workspace = OwnFolder::make(dir.file(QStringLiteral("prod")));
     const QString answers =
         workspace.filePath(QStringLiteral(".automation-answers.json-9e8d7c6b5a4f3e2d.tmp"));
-    ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(answers, "partial"));
-    ASSERT_NO_FATAL_FAILURE(backdate(answers, 600));
-    EXPECT_EQ(AtomicFile::removeLeftovers(workspace, aMinuteAgo()), 1);
+    const QString backup = workspace.filePath(QStringLiteral(".vorlenk.sqlite-backup-1.tmp"));
+    for (const QString& path : {answers, backup}) {
+        ASSERT_NO_FATAL_FAILURE(writeOwnFolderFile(path, "partial"));
+        ASSERT_NO_FATAL_FAILURE(backdate(path, 600));
+    }
+    EXPECT_EQ(AtomicFile::removeLeftovers(
+                  workspace, aMinuteAgo(),
+                  [](const QString& name) { return name == QStringLiteral("automation-answers.json"); }),
+              1);
     EXPECT_FALSE(QFileInfo::exists(answers));
+    EXPECT_TRUE(QFileInfo::exists(backup));
 }

@@ -24,6 +24,7 @@ TEST(SingleInstanceMessageTest, HandOffMessagesReadBackExactly) {
         {QStringLiteral("vorlenk")},
         {QStringLiteral("vorlenk"), QString(), QStringLiteral("vorlenk://add?title=Gr%C3%BC%C3%9Fe"),
          QStringLiteral("Grüße, 世界 🙂")},
+        {QStringLiteral("vorlenk"), QStringLiteral("\uFEFFk1"), QStringLiteral("\uFEFF")},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -96,6 +97,18 @@ TEST_F(SingleInstanceTest, AHandOffNotCarriedOutIsReportedAsFailed) {
         EXPECT_TRUE(waitUntil([&] { return refused.role.has_value(); }));
         EXPECT_EQ(refused.role, SingleInstance::Role::handOffFailed);
         EXPECT_FALSE(refused.failure.isEmpty());
+    }
+    // A refusal with a reason is passed back as it stands, for the later start to say.
+    first.setHandler([](const QStringList&) {
+        return SingleInstance::Outcome::refused(
+            QStringLiteral("The workspace cannot be opened: it is gone."));
+    });
+    {
+        LaterStart refused;
+        startLater(refused, {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Milk")});
+        EXPECT_TRUE(waitUntil([&] { return refused.role.has_value(); }));
+        EXPECT_EQ(refused.role, SingleInstance::Role::refused);
+        EXPECT_EQ(refused.failure, QStringLiteral("The workspace cannot be opened: it is gone."));
     }
 
     // Messages that arrive before the running instance can act wait for it; closing then confirms nothing.

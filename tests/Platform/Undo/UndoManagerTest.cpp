@@ -1,7 +1,9 @@
 #include "Platform/Undo/UndoManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace vorlenk {
 namespace {
@@ -68,6 +70,60 @@ TEST(UndoManagerTest, GroupIsOneStepUndoneNewestFirst) {
     undo.endUndoGrouping();
     EXPECT_FALSE(undo.canUndo()) << "an empty group is not a step";
     EXPECT_THROW(undo.endUndoGrouping(), std::logic_error);
+}
+
+// A change can join the newest step while it is still the newest: one undo then takes back both, and
+// the redo brings both again.
+TEST(UndoManagerTest, AChangeJoinsTheNewestStepOnlyWhileItIsTheNewest) {
+    UndoManager undo;
+    Counter counter{undo};
+    counter.add(1, "Make");
+    const quint64 made = undo.undoStepSerial();
+    ASSERT_TRUE(undo.beginUndoGroupingInto(made));
+    counter.add(10, "Name");
+    undo.setActionName("Make");
+    undo.endUndoGrouping();
+    EXPECT_EQ(undo.undoStepSerial(), made);
+    EXPECT_EQ(undo.undoActionName(), "Make");
+    undo.undo();
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_FALSE(undo.canUndo());
+    undo.redo();
+    EXPECT_EQ(counter.value, 11);
+
+    // Another step on top, or an open group, and nothing joins.
+    const quint64 redone = undo.undoStepSerial();
+    counter.add(100);
+    EXPECT_FALSE(undo.beginUndoGroupingInto(redone));
+    undo.beginUndoGrouping();
+    EXPECT_FALSE(undo.beginUndoGroupingInto(undo.undoStepSerial()));
+    undo.endUndoGrouping();
+    EXPECT_FALSE(undo.beginUndoGroupingInto(0));
+    EXPECT_EQ(undo.groupingLevel(), 0);
+}
+
+// What the actions of an undone or redone step say they changed is told once the step has run, and
+// nothing of it outside an undo or redo.
+TEST(UndoManagerTest, AStepRunTellsWhatItsActionsChanged) {
+    UndoManager undo;
+    std::vector<QStringList> told;
+    QObject::connect(&undo, &UndoManager::stepRun,
+                     [&](const QStringList& changed) { told.push_back(changed); });
+    undo.noteChanged({"ignored"});
+    std::function<void()> change = [&] {
+        undo.noteChanged({"a"});
+        undo.registerUndo(change);
+    };
+    undo.beginUndoGrouping();
+    undo.registerUndo(change);
+    undo.registerUndo([&] { undo.noteChanged({"b", "c"}); });
+    undo.endUndoGrouping();
+    undo.undo();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (QStringList{"b", "c", "a"}));
+    undo.redo();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], (QStringList{"a"}));
 }
 
 TEST(UndoManagerTest, FailedUndoReachesTheCallerAndStaysWhenNothingWasRecorded) {

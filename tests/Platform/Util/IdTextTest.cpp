@@ -33,6 +33,10 @@ const std::vector<QString> identifierTexts = {
     QString::fromUtf8("caf\u00e9-\u4e2d\u6587"),
     QString::fromUtf8("\ufffd"),
     QString::fromUtf8("\U0001F600 smile"),
+    // A leading U+FEFF is a character of the text, however many.
+    QString::fromUtf8("\ufeffk1"),
+    QString::fromUtf8("\ufeff"),
+    QString::fromUtf8("\ufeff\ufeff9f1c2d4e-0b7a-4c3e-9a51-6d2f8e7b1a04"),
     QStringLiteral(""),
     QString(),
 };

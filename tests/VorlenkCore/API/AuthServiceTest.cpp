@@ -214,6 +214,47 @@ TEST_F(AuthServiceTest, ASessionTheKeyringCannotKeepIsClosedOnTheServer) {
     EXPECT_EQ(service->session(), alice);
 }
 
+// A keyring that refuses the first thing asked of it, as a locked one whose unlock prompt was
+// cancelled, and after that answers nothing, as a prompt nobody sees: whatever asks it again waits.
+class RefusingOnceSecrets : public SecretStore {
+public:
+    QCoro::Task<std::optional<QByteArray>> read(QString, QString) override {
+        co_await refuseThenWait();
+        co_return std::nullopt;
+    }
+    QCoro::Task<> write(QString, QString, QByteArray) override { co_await refuseThenWait(); }
+    QCoro::Task<> remove(QString, QString) override { co_await refuseThenWait(); }
+    int asked = 0;
+
+private:
+    QCoro::Task<> refuseThenWait() {
+        if (++asked == 1)
+            throw SecretStoreError(SecretStoreError::locked, "Cannot create an item in a locked collection");
+        co_await QCoro::sleepFor(std::chrono::hours(1));
+    }
+};
+
+// The server takes the revocation of the session the keyring would not keep, but its answer is lost on
+// the way: the sign-in still ends at once with the keyring's error, and the keyring is not asked again.
+TEST_F(AuthServiceTest, ASignInTheKeyringCannotKeepEndsWithoutAskingItAgain) {
+    auto refusing = std::make_shared<RefusingOnceSecrets>();
+    auto keyring = std::make_shared<KeychainCredentialStore>(refusing, "org.vorlenk.test");
+    const auto auth = runTask(AuthService::make(client, keyring, APIEnvironment::dev, clock));
+    refusing->asked = 0;
+    TestServer::Fault lost;
+    lost.kind = TestServer::Fault::Kind::storedThenDropped;
+    server.addFault("POST", "auth/logout", lost);
+    try {
+        runTask(auth->signIn("alice@example.test", "correct horse"), 10000);
+        ADD_FAILURE() << "signed in";
+    } catch (const KeychainError& error) {
+        EXPECT_EQ(error.code(), SecretStoreError::locked);
+    }
+    EXPECT_EQ(refusing->asked, 1);
+    EXPECT_EQ(auth->session(), std::nullopt);
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1);
+}
+
 TEST_F(AuthServiceTest, ASignOutDuringASlowKeyringSaveStands) {
     signIn();
     secrets->writeDelay = std::chrono::milliseconds(300);

@@ -55,12 +55,13 @@ protected:
         return database->writer().write([&](Connection& db) { return dumpDatabase(db); });
     }
 
-    // Every table without the sync bookkeeping columns.
+    // Every table without the sync bookkeeping: its columns, and the rows kept as last seen on the server.
     DatabaseDump dumpWithoutSync() {
         return database->writer().write([&](Connection& db) {
             DatabaseDump result;
             for (const auto& [table, rows] : dumpDatabase(db))
-                result[table] = dumpTable(db, table, syncColumns);
+                if (table != QStringLiteral("sync_base"))
+                    result[table] = dumpTable(db, table, syncColumns);
             return result;
         });
     }

@@ -3,6 +3,9 @@
 #include "VorlenkUI/Account/AccountDialogs.h"
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
 #include "support/LogCapture.h"
+#include "support/PrivateSessionBus.h"
+
+#include <qt6keychain/keychain.h>
 
 namespace vorlenk::test {
 namespace {
@@ -147,44 +150,93 @@ TEST_F(AccountSignInTest, AFailureAfterTheServerAcceptedIsReportedAndReturnedAsA
     EXPECT_TRUE(auth->session().has_value()) << "the new session stays signed in";
 }
 
-// The server accepted the password, but the keyring's unlock prompt was cancelled, as the Secret Service
-// answers it: the sheet says so in words, nothing else is raised over it, the session the server opened
-// is closed again, and the window stays signed out with its local workspace as it was.
-TEST_F(AccountSignInTest, ACancelledKeyringPromptSaysSoAndLeavesNothingSignedIn) {
+// The server accepted the password, but the keyring did not keep the session, as the Secret Service
+// answers each way: the sheet says so in words (a cancelled prompt as a cancel, a locked keyring as
+// locked), nothing else is raised over it, the session the server opened is closed again, and the window
+// stays signed out with its local workspace as it was.
+TEST_F(AccountSignInTest, AKeyringThatKeepsNothingSaysWhyAndLeavesNothingSignedIn) {
+    const struct {
+        const char* what;
+        int code;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"new-keyring prompt cancelled", QKeychain::EntryNotFound,
+         "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d",
+         "The keyring's prompt was cancelled, so Vorlenk couldn't keep you signed in."},
+        {"unlock prompt dismissed", QKeychain::OtherError, "Prompt dismissed",
+         "The keyring's prompt was cancelled, so Vorlenk couldn't keep you signed in."},
+        {"keyring locked", QKeychain::AccessDenied, "Cannot create an item in a locked collection",
+         "The keyring was locked, so Vorlenk couldn't keep you signed in."},
+        {"no keyring", QKeychain::NoBackendAvailable, "No keychain service available",
+         "No keyring is running on this computer, so the session cannot be kept."},
+    };
     addTask(QStringLiteral("Local"));
-    keyring->setFailure(SystemKeychain::failure(
-        7, QStringLiteral(
-               "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d")));
     AccountStore& account = makeStore();
     AccountDialogs dialogs(account);
-    account.setSignInPresented(true);
-    const std::optional<AuthError> outcome = runTask(account.signIn(email, password));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.clearRequests();
+        const qsizetype revokedBefore = server.revokedRefreshTokens().size();
+        keyring->setFailure(SystemKeychain::failure(c.code, QString::fromUtf8(c.message)));
+        account.setSignInPresented(true);
+        const std::optional<AuthError> outcome = runTask(account.signIn(email, password), 15000);
 
-    ASSERT_TRUE(outcome.has_value());
-    ASSERT_TRUE(outcome->is<AuthError::Server>()) << outcome->errorDescription().toStdString();
-    const QString shown = ErrorText::signIn(*outcome);
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("The keyring was locked, so Vorlenk couldn't keep you signed in.")))
-        << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("Keychain error"))) << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("/org/freedesktop"))) << shown.toStdString();
-    EXPECT_EQ(account.lastError(), std::nullopt);
-    EXPECT_FALSE(dialogs.presented()) << dialogs.title().toStdString();
-    EXPECT_TRUE(account.isSignInPresented()) << "the sheet stays open to try again";
+        ASSERT_TRUE(outcome.has_value());
+        ASSERT_TRUE(outcome->is<AuthError::Server>()) << outcome->errorDescription().toStdString();
+        const QString shown = ErrorText::signIn(*outcome);
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.shown))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("Keychain error"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("/org/freedesktop"))) << shown.toStdString();
+        EXPECT_EQ(account.lastError(), std::nullopt);
+        EXPECT_FALSE(dialogs.presented()) << dialogs.title().toStdString();
+        EXPECT_TRUE(account.isSignInPresented()) << "the sheet stays open to try again";
 
-    EXPECT_FALSE(auth->session().has_value());
-    EXPECT_EQ(server.revokedRefreshTokens().size(), 1) << "the server's session is closed again";
-    EXPECT_FALSE(account.isSignedIn());
-    EXPECT_FALSE(account.prompt().has_value());
-    EXPECT_FALSE(account.isBusy());
-    EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
-    EXPECT_EQ(taskCount(), 1);
-    EXPECT_FALSE(engine->isStarted());
+        EXPECT_FALSE(auth->session().has_value());
+        EXPECT_EQ(server.revokedRefreshTokens().size(), revokedBefore + 1)
+            << "the server's session is closed";
+        EXPECT_FALSE(account.isSignedIn());
+        EXPECT_FALSE(account.prompt().has_value());
+        EXPECT_FALSE(account.isBusy());
+        EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
+        EXPECT_EQ(taskCount(), 1);
+        EXPECT_FALSE(engine->isStarted());
+    }
 
     // With the keyring open the next try signs in.
     keyring->setFailure(std::nullopt);
     EXPECT_EQ(runTask(account.signIn(email, password)), std::nullopt);
     EXPECT_TRUE(auth->session().has_value());
+}
+
+// Where no keyring runs at all (a session bus of the test's own, with nobody on it), the user's keyring
+// as the program reaches it: the sign-in ends at once with the words that say so, the session the server
+// opened is closed again, and nothing is signed in.
+TEST_F(AccountSignInTest, ASignInWithoutAKeyringRunningEndsWithItsMessage) {
+    PrivateSessionBus bus;
+    if (!bus.isAvailable())
+        GTEST_SKIP() << "no dbus-daemon";
+    const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    const auto keyringStore = std::make_shared<KeychainCredentialStore>(std::make_shared<SystemKeychain>(),
+                                                                        QStringLiteral("app.vorlenk.test"));
+    auth = runTask(AuthService::make(client, keyringStore, APIEnvironment::dev, clock), 30000);
+    client->setTokenProvider(auth.get());
+    AccountStore& account = makeStore();
+    account.setSignInPresented(true);
+    const std::optional<AuthError> outcome = runTask(account.signIn(email, password), 30000);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(ErrorText::signIn(*outcome).startsWith(
+        QStringLiteral("No keyring is running on this computer, so the session cannot be kept.")))
+        << ErrorText::signIn(*outcome).toStdString();
+    EXPECT_FALSE(auth->session().has_value());
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1);
+    EXPECT_FALSE(account.isSignedIn());
+    EXPECT_FALSE(account.isBusy());
+    if (before.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }
 
 TEST_F(AccountSignInTest, TheAttachQuestionIsAnsweredByMergingReplacingOrDeclining) {

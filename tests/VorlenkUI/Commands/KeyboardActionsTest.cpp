@@ -208,6 +208,13 @@ TEST_F(Keyboard, ClicksSelectOneRowToggleItOrSelectTheRangeFromTheAnchor) {
     // Anchored at c, where the keys began.
     actions.keyboard().clickRow(ID<TaskItem>("a"), false, true, inbox);
     EXPECT_EQ(navigation.selected, taskIdSet({"a", "b", "c"}));
+    // After a Ctrl+click the keys go on from the row clicked last and keep the gap before it open.
+    actions.keyboard().clickRow(ID<TaskItem>("a"), false, false, inbox);
+    actions.keyboard().clickRow(ID<TaskItem>("c"), true, false, inbox);
+    actions.keyboard().moveSelection({1, false, true}, pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "c"}));
+    actions.keyboard().moveSelection({-1, false, true}, pages);
+    EXPECT_EQ(navigation.selected, taskIdSet({"a", "b", "c"}));
 }
 
 TEST_F(Keyboard, SelectAllTakesEveryRowOfThePageShown) {

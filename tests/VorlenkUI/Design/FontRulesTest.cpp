@@ -117,6 +117,8 @@ TEST(ChromeType, NamedFonts) {
     EXPECT_EQ(ChromeType::controlGlyph(), FontSpec::style(TextStyle::caption2, FontWeight::semibold));
     EXPECT_EQ(ChromeType::heading().weight, FontWeight::semibold);
     EXPECT_EQ(ChromeType::footnote().pointSize, 13);
+    EXPECT_EQ(ChromeType::caption(), FontSpec::style(TextStyle::caption));
+    EXPECT_EQ(ChromeType::caption2(), FontSpec::style(TextStyle::caption2));
     EXPECT_EQ(ChromeType::control().pointSize, 16);
 }
 

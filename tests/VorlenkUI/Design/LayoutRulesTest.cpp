@@ -1,3 +1,4 @@
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Design/FlowLayout.h"
@@ -201,7 +202,7 @@ TEST(PickerPlacement, ASurfaceLargerThanTheWindowIsCutToItAndScrollsToWhatTakesT
     EXPECT_DOUBLE_EQ(PickerPlacement::revealed(50, 100, 80, 0, 10), 0) << "content shorter than the view";
 }
 
-TEST(PickerSurfaceStyle, OpaqueWhenTheDesktopAsksForLessTransparencyOrMoreContrast) {
+TEST(PickerSurfaceStyle, StrongBorderWhenTheDesktopAsksForLessTransparencyOrMoreContrast) {
     const std::pair<DisplayAccessibility, bool> cases[] = {
         {{}, false},
         {{.reduceMotion = true}, false},
@@ -213,31 +214,54 @@ TEST(PickerSurfaceStyle, OpaqueWhenTheDesktopAsksForLessTransparencyOrMoreContra
         EXPECT_EQ(PickerSurfaceStyle::opaque(), opaque);
     }
     DisplayAccessibility::setCurrent({});
-    EXPECT_EQ(PickerSurfaceStyle::background(true), QColor::fromRgbF(0.04f, 0.04f, 0.04f));
-    EXPECT_NEAR(PickerSurfaceStyle::border(true).alphaF(), 0.4, 0.01);
-    EXPECT_NEAR(PickerSurfaceStyle::border(false).alphaF(), 0.12, 0.01);
-    EXPECT_NEAR(PickerSurfaceStyle::background(false).alphaF(), 0.35, 0.01);
+    const QPalette palette = AppearancePalette::light();
+    EXPECT_NEAR(PickerSurfaceStyle::border(palette, true).alphaF(), 0.4, 0.01);
+    EXPECT_NEAR(PickerSurfaceStyle::border(palette, false).alphaF(), 0.12, 0.01);
+}
+
+// The surface is drawn in the window's appearance, opaque: its ground is the palette's raised ground and
+// its strokes and washes are the palette's text ink, dark on light and light on dark.
+TEST(PickerSurfaceStyle, FollowsTheWindowsAppearanceAndIsOpaque) {
+    const struct {
+        const char* name;
+        QPalette palette;
+        bool darkGround;
+    } cases[] = {{"light", AppearancePalette::light(), false}, {"dark", AppearancePalette::dark(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor ground = PickerSurfaceStyle::ground(c.palette);
+        EXPECT_EQ(ground.alphaF(), 1);
+        EXPECT_EQ(ground, c.palette.color(QPalette::Base));
+        EXPECT_EQ(ground.lightnessF() < 0.5, c.darkGround);
+        for (const QColor& wash :
+             {PickerSurfaceStyle::stroke(c.palette), PickerSurfaceStyle::hoverFill(c.palette),
+              PickerSurfaceStyle::fieldFill(c.palette)}) {
+            EXPECT_EQ(wash.rgb(), c.palette.color(QPalette::WindowText).rgb());
+            EXPECT_LT(wash.alphaF(), 0.5);
+        }
+    }
 }
 
 TEST(PickerSurfaceControls, PressedWinsAndOnlyTheChipDims) {
     using Kind = PickerSurfaceControls::Kind;
+    const QPalette palette = AppearancePalette::dark();
     struct Case {
         Kind kind;
         bool pressed, hovered;
         QColor fill;
     };
     const Case cases[] = {
-        {Kind::chip, true, true, PickerSurfaceStyle::pressedFill()},
-        {Kind::chip, false, true, PickerSurfaceStyle::hoverFill()},
-        {Kind::chip, false, false, PickerSurfaceStyle::fieldFill()},
-        {Kind::flatRow, true, false, PickerSurfaceStyle::pressedFill()},
-        {Kind::flatRow, false, true, PickerSurfaceStyle::hoverFill()},
+        {Kind::chip, true, true, PickerSurfaceStyle::pressedFill(palette)},
+        {Kind::chip, false, true, PickerSurfaceStyle::hoverFill(palette)},
+        {Kind::chip, false, false, PickerSurfaceStyle::fieldFill(palette)},
+        {Kind::flatRow, true, false, PickerSurfaceStyle::pressedFill(palette)},
+        {Kind::flatRow, false, true, PickerSurfaceStyle::hoverFill(palette)},
         {Kind::flatRow, false, false, Qt::transparent},
-        {Kind::tile, true, true, PickerSurfaceStyle::pressedFill()},
+        {Kind::tile, true, true, PickerSurfaceStyle::pressedFill(palette)},
         {Kind::tile, false, false, Qt::transparent},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PickerSurfaceControls::fill(c.kind, c.pressed, c.hovered), c.fill);
+        EXPECT_EQ(PickerSurfaceControls::fill(c.kind, c.pressed, c.hovered, palette), c.fill);
     EXPECT_EQ(PickerSurfaceControls::opacity(Kind::chip, false), 0.4);
     EXPECT_EQ(PickerSurfaceControls::opacity(Kind::chip, true), 1);
     EXPECT_EQ(PickerSurfaceControls::opacity(Kind::flatRow, false), 1);

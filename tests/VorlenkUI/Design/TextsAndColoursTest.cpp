@@ -1,3 +1,4 @@
+#include "Platform/Text/ProgramLocale.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/TagColors.h"
@@ -167,6 +168,24 @@ TEST_F(PresentationTextsTest, CompletionTimeOrDate) {
               QStringLiteral("Dec 16, 2026"));
     EXPECT_EQ(PresentationTexts::completedLine(yesterday, berlin, now, english),
               QStringLiteral("completed Dec 16, 2026"));
+    // The region's clock and day order, in English words.
+    struct Case {
+        const char* region;
+        QString time;
+        QString day;
+    };
+    const Case cases[] = {
+        {"en_US", QStringLiteral("3:46\u202FPM"), QStringLiteral("Dec 16, 2026")},
+        {"en_GB", QStringLiteral("15:46"), QStringLiteral("16 Dec 2026")},
+        {"de_DE", QStringLiteral("15:46"), QStringLiteral("16 Dec 2026")},
+    };
+    const QDateTime afternoon(QDate(2026, 12, 17), QTime(15, 46), berlin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        const QLocale locale = ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.region)));
+        EXPECT_EQ(PresentationTexts::completedAtText(afternoon, berlin, now, locale), c.time);
+        EXPECT_EQ(PresentationTexts::completedAtText(yesterday, berlin, now, locale), c.day);
+    }
 }
 
 TEST_F(PresentationTextsTest, TrashTexts) {

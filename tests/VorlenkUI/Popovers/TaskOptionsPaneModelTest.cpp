@@ -53,6 +53,19 @@ TEST_F(TaskOptionsForm, ATaskWithoutOptionsOpensWithMirrorOnAndTheDefaultFollowU
     EXPECT_FALSE(open("s1")->showsMirror());
 }
 
+TEST_F(TaskOptionsForm, TheLineUnderTheMirrorToggleDescribesTheStateShown) {
+    const auto pane = open("a");
+    int changes = 0;
+    QObject::connect(pane.get(), &TaskOptionsPaneModel::changed, [&] { ++changes; });
+    ASSERT_TRUE(pane->mirror());
+    EXPECT_EQ(pane->mirrorDescription(),
+              QStringLiteral("On: this task completes when all its subtasks are done"));
+    pane->setMirror(false);
+    EXPECT_EQ(pane->mirrorDescription(),
+              QStringLiteral("Off: this task stays open until you complete it yourself"));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(TaskOptionsForm, OkWritesTheFormAsOneStepAndCancelWritesNothing) {
     {
         const auto pane = open("a");

@@ -1,5 +1,8 @@
 #include "VorlenkUI/RepeatEditor/RepeatPaneModel.h"
 
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
+
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -165,11 +168,12 @@ TEST(RepeatPaneModel, AStoredSeriesLoadsAtItsNextUnwrittenSlot) {
     EXPECT_EQ(model.next(), (DayDate{2024, 6, 3}));
     EXPECT_EQ(model.weekdays(), (std::set{RecurrenceWeekday::mo, RecurrenceWeekday::we}));
     EXPECT_EQ(model.ends(), Model::Ends::count);
-    // Eight slots (6 May to 29 May) lie before 3 June: two remain, so the series still ends on 5 June.
+    // Eight slots (6 May to 29 May) lie before 3 June: two remain, so the series still ends on 5 June,
+    // and the form still counts the whole series.
     const Model::NextDates dates = model.nextDates(today);
     ASSERT_TRUE(dates.next);
     EXPECT_EQ(*dates.next, (DayDate{2024, 6, 3}));
-    EXPECT_EQ(model.count(), 10 - 8);
+    EXPECT_EQ(model.count(), 10);
     EXPECT_EQ(dates.then, (std::vector<DayDate>{{2024, 6, 5}}));
     EXPECT_FALSE(dates.hasMore);
 
@@ -196,15 +200,64 @@ TEST(RepeatPaneModel, SkippedDaysAheadAreOfferedAndRestoringOneMovesNextBack) {
     EXPECT_EQ(model.next(), (DayDate{2024, 6, 6}));
     EXPECT_EQ(model.skipped(), (std::vector<DayDate>{{2024, 6, 5}, {2024, 6, 7}}));
     EXPECT_EQ(model.exdates(), (std::vector<DayDate>{{2024, 6, 7}}));
-    const qint64 countBefore = model.count();
     model.restore(DayDate{2024, 6, 5});
     EXPECT_EQ(model.next(), (DayDate{2024, 6, 5}));
-    EXPECT_EQ(model.count(), countBefore + 1);
+    EXPECT_EQ(model.count(), 10);
+    EXPECT_EQ(model.nextDates(today).next, (DayDate{2024, 6, 5}));
     EXPECT_EQ(model.skipped(), (std::vector<DayDate>{{2024, 6, 7}}));
     // A day after next is only taken out of the lists.
     model.restore(DayDate{2024, 6, 7});
     EXPECT_EQ(model.next(), (DayDate{2024, 6, 5}));
     EXPECT_TRUE(model.exdates().empty());
+}
+
+// A series reopened after its first task was written shows the count the person chose, and saving it
+// unchanged writes the same series; a new count counts the whole series too.
+TEST(RepeatPaneModel, AReopenedSeriesShowsAndKeepsTheCountChosen) {
+    // Tuesdays and Saturdays every other week from Tuesday 4 June, ten times; 4 June is written.
+    const RecurrenceRule stored =
+        ruleOf("FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,SA", {2024, 6, 4}, [](RecurrenceRule& r) { r.count = 10; });
+    const auto datesOf = [](const RecurrenceRule& rule) {
+        std::vector<DayDate> days;
+        const RecurrenceRuleSpec spec = RecurrenceRuleSpec::parse(*rule.rruleString);
+        RecurrenceRuleSpec counted = spec;
+        counted.count = rule.count;
+        for (const PlainDate& day :
+             RecurrenceExpand::occurrences(counted, *PlainDate::fromDayDate(*rule.dtstart), {}))
+            days.push_back(day.dayDate());
+        return days;
+    };
+    const std::vector<DayDate> series = datesOf(stored);
+    ASSERT_EQ(series.size(), 10u);
+
+    Model model(stored, DayDate{2024, 6, 4}, today);
+    EXPECT_EQ(model.next(), (DayDate{2024, 6, 8}));
+    EXPECT_EQ(model.ends(), Model::Ends::count);
+    EXPECT_EQ(model.count(), 10);
+    EXPECT_EQ(model.summaryInputs().count, 10);
+    const RecurrenceRule saved = model.makeRule();
+    EXPECT_EQ(saved.dtstart, stored.dtstart);
+    EXPECT_EQ(saved.count, 10);
+    EXPECT_EQ(datesOf(saved), series);
+    // Reopened from what was saved, it reads the same.
+    EXPECT_EQ(Model(saved, DayDate{2024, 6, 4}, today).count(), 10);
+
+    model.setCount(12);
+    const RecurrenceRule longer = model.makeRule();
+    EXPECT_EQ(longer.count, 12);
+    EXPECT_EQ(datesOf(longer).size(), 12u);
+    EXPECT_EQ(datesOf(longer).front(), series.front());
+
+    // Another pattern goes on from the next slot for as many slots as were left.
+    Model changed(stored, DayDate{2024, 6, 4}, today);
+    changed.setWeekdays({RecurrenceWeekday::sa});
+    std::vector<DayDate> ahead;
+    for (const DayDate& day : datesOf(changed.makeRule()))
+        if (!(day < DayDate{2024, 6, 8}))
+            ahead.push_back(day);
+    ASSERT_EQ(ahead.size(), 9u);
+    EXPECT_EQ(ahead.front(), (DayDate{2024, 6, 8}));
+    EXPECT_EQ(ahead.back(), (DayDate{2024, 9, 28}));
 }
 
 TEST(RepeatPaneModel, NextDatesShowSixAndTellWhetherMoreFollow) {

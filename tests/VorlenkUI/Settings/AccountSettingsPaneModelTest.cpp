@@ -183,5 +183,30 @@ TEST_F(AccountSettingsPaneModelTest, LastSyncedAgesWithTheClockAndSignOutAndDele
     EXPECT_FALSE(pane.showsDelete());
 }
 
+// Once the account's session has expired the pane offers Sign In… beside Sign Out…, which brings the
+// main window up and its sign-in sheet; signed in again, it goes.
+TEST_F(AccountSettingsPaneModelTest, AnExpiredSessionOffersSignInBesideSignOut) {
+    AccountStore& account = signedIn();
+    std::vector<std::string> calls;
+    QObject::connect(&account, &AccountStore::isSignInPresentedChanged,
+                     [&] { calls.push_back("sign-in flag"); });
+    AccountSettingsPaneModel pane(account, [&] { calls.push_back("main window"); });
+    EXPECT_FALSE(pane.showsSignInAgain());
+    pane.pressSignInAgain();
+    EXPECT_TRUE(calls.empty()) << "nothing to sign in to while the session holds";
+
+    server.expireIdTokens();
+    for (const QString& token : server.validRefreshTokens())
+        server.revokeRefreshToken(token);
+    account.startSyncNow();
+    ASSERT_TRUE(waitUntil([&] { return pane.showsSignInAgain(); }));
+    EXPECT_EQ(pane.signInAgainTitle(), QStringLiteral("Sign In\u2026"));
+    EXPECT_EQ(pane.accountButtonTitle(), QStringLiteral("Sign Out\u2026"));
+    pane.pressSignInAgain();
+    EXPECT_EQ(calls, (std::vector<std::string>{"main window", "sign-in flag"}));
+    EXPECT_EQ(runTask(account.signIn(email, password)), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return !pane.showsSignInAgain(); }));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -86,6 +86,23 @@ TEST_F(AddControlModelTest, EntriesRunOnlyWhatTheMenuOffersAndInboxTaskOpensQuic
     EXPECT_TRUE(stores->navigation().expandedTaskId().has_value());
 }
 
+// The button's New Task puts the task at the end of the page, whatever row is selected.
+TEST_F(AddControlModelTest, NewTaskGoesToTheEndOfThePage) {
+    const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
+    const ID<TaskItem> plants("6b0f4c1e-0000-4000-8000-000000000007");
+    NavigationStore& navigation = stores->navigation();
+    navigation.select(SidebarItem::list(GtdList::inbox));
+    navigation.setSelectedTaskIds({bank});
+    ASSERT_TRUE(storePublished(store, *database, [&] { control->tap(); }));
+    const std::optional<ID<TaskItem>> opened = navigation.expandedTaskId();
+    ASSERT_TRUE(opened.has_value());
+    QStringList shown;
+    for (const TaskItem& t : stores->actions().pages().listModel().tasks())
+        shown << t.id.rawValue.toString();
+    EXPECT_EQ(shown, (QStringList{bank.rawValue.toString(), plants.rawValue.toString(),
+                                  opened->rawValue.toString()}));
+}
+
 // What the button reads of the page after every change is the place of the page's rows, read off its item:
 // on every kind of page it is what the page's list model says.
 TEST_F(AddControlModelTest, ThePlaceOfThePagesRowsIsTheListModels) {

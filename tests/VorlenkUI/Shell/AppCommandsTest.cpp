@@ -279,6 +279,50 @@ TEST_F(AppCommandsTest, EditNeedsASelectionNoOpenEditorAndNoQuickEntry) {
     EXPECT_FALSE(commands.trigger(QStringLiteral("edit")));
 }
 
+// File › New Task opens the new task above the one selected row, with the page's project and area and
+// none of that row's.
+TEST_F(AppCommandsTest, NewTaskGoesAboveTheSelectedRowWithThePagesContainer) {
+    const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
+    const ID<TaskItem> plants("6b0f4c1e-0000-4000-8000-000000000007");
+    const struct {
+        const char* name;
+        SidebarItem page;
+        ID<TaskItem> selected;
+        QStringList before; // the page's ids with "new" where the new task goes
+    } cases[] = {
+        {"the Inbox",
+         SidebarItem::list(GtdList::inbox),
+         plants,
+         {bank.rawValue.toString(), QStringLiteral("new"), plants.rawValue.toString()}},
+        {"Anytime, above a task of a project",
+         SidebarItem::list(GtdList::anytime),
+         dig,
+         {QStringLiteral("new"), dig.rawValue.toString()}},
+    };
+    const AppCommands commands(*stores, {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().setExpandedTaskId(std::nullopt);
+        stores->navigation().select(c.page);
+        stores->navigation().setSelectedTaskIds({c.selected});
+        QSet<ID<TaskItem>> known;
+        for (const TaskItem& t : store.snapshot().tasks)
+            known.insert(t.id);
+        published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("newTask"))); });
+        const std::optional<ID<TaskItem>> opened = stores->navigation().expandedTaskId();
+        ASSERT_TRUE(opened.has_value());
+        ASSERT_FALSE(known.contains(*opened));
+        QStringList shown;
+        for (const TaskItem& t : stores->actions().pages().listModel().tasks())
+            shown << (t.id == *opened ? QStringLiteral("new") : t.id.rawValue.toString());
+        EXPECT_EQ(shown, c.before);
+        const std::optional<TaskItem> made = store.task(*opened);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_FALSE(made->projectId.has_value());
+        EXPECT_FALSE(made->areaId.has_value());
+    }
+}
+
 TEST_F(AppCommandsTest, CompleteFlagAndMoveToTrashActOnTheSelectedTasks) {
     const AppCommands commands(*stores, {});
     stores->navigation().select(SidebarItem::project(garden));

@@ -1,8 +1,12 @@
 #include "VorlenkUI/Shell/Menus/KeyboardShortcutsSheet.h"
 
 #include "VorlenkUI/Model/KeyCommands.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyMap.h"
 #include "support/SignalCount.h"
+#include "support/TempDir.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -58,6 +62,45 @@ TEST(KeyboardShortcutsSheet, FollowsThePresentationStoreAndDoneCloses) {
     const QVariantMap first = sections.first().toMap().value(QStringLiteral("rows")).toList().first().toMap();
     EXPECT_EQ(first.value(QStringLiteral("id")).toString(), QStringLiteral("shortcut-newTask"));
     EXPECT_EQ(first.value(QStringLiteral("shortcut")).toString(), QStringLiteral("Ctrl+N"));
+}
+
+// While the Vim keys are on, the sheet ends with them: every single key and sequence is listed with what it
+// does; with the standard keys the section goes again.
+TEST(KeyboardShortcutsSheet, ListsTheVimKeysWhileThatSchemeIsOn) {
+    const test::TempDir folder;
+    KeyboardSchemeStore scheme(UserDefaults::atPath(folder.file(QStringLiteral("defaults.ini"))));
+    PresentationStore presentation;
+    KeyboardShortcutsSheet sheet(presentation, &scheme);
+    test::SignalCount changes(&sheet, &KeyboardShortcutsSheet::sectionsChanged);
+    const auto last = [&] { return sheet.sectionList().last().toMap(); };
+    const qsizetype standard = sheet.sectionList().size();
+    EXPECT_NE(last().value(QStringLiteral("title")).toString(), KeyboardShortcutsSheet::vimSectionTitle());
+
+    scheme.setScheme(KeyboardScheme::vim);
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(sheet.sectionList().size(), standard + 1);
+    EXPECT_EQ(last().value(QStringLiteral("title")).toString(), QStringLiteral("Vim Keys"));
+    QStringList keys;
+    for (const QVariant& row : last().value(QStringLiteral("rows")).toList()) {
+        const QVariantMap map = row.toMap();
+        EXPECT_FALSE(map.value(QStringLiteral("title")).toString().isEmpty());
+        keys << map.value(QStringLiteral("shortcut"))
+                    .toString()
+                    .split(QRegularExpression(QStringLiteral("[ ,]+| or ")));
+    }
+    for (const QChar key : VimKeyMap::singleKeys().keys())
+        EXPECT_TRUE(keys.contains(QString(key))) << QString(key).toStdString();
+    for (const QString& sequence : VimKeyMap::sequences().keys()) {
+        // The areas' keys are one row, from the first to the last.
+        const bool area = sequence.size() == 2 && sequence[0] == u'g' && sequence[1].isDigit();
+        if (!area || sequence == QStringLiteral("g1") || sequence == QStringLiteral("g0")) {
+            EXPECT_TRUE(keys.contains(sequence)) << sequence.toStdString();
+        }
+    }
+
+    scheme.setScheme(KeyboardScheme::mac);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(sheet.sectionList().size(), standard);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ public:
         EditorFixture::seed();
         put(with("sd", [](TaskItem& t) { t.isInSomedayMaybe = true; }));
         put(with("sdd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.startDate = DayDate{2024, 6, 3}; }));
+        put(with("now", [](TaskItem& t) { t.isInToday = true, t.startDate = DayDate{2024, 6, 1}; }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 28}; }));
         put(with("opt", [](TaskItem& t) {
             t.isInInbox = true,
@@ -45,6 +46,8 @@ TEST_F(EditorBarTest, DateTitlesFollowTheTask) {
         {"a", "When", "Deadline"},
         {"sd", "Someday", "Deadline"},
         {"sdd", "Jun 3", "Deadline"},
+        // A start of today reads as the rows read it.
+        {"now", "Today", "Deadline"},
         {"due", "When", "May 28"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 #include "support/Contrast.h"
@@ -56,9 +57,9 @@ TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
     EXPECT_EQ(picker.searchTitle(), QStringLiteral("Search or create tag\u2026"));
 }
 
-// The picker surface as it shows: its translucent tint over its dark material.
+// The picker surface as it shows in a dark window.
 QColor surfaceGround() {
-    return over(PickerSurfaceStyle::tint(), PickerSurfaceStyle::material());
+    return PickerSurfaceStyle::ground(AppearancePalette::dark());
 }
 
 TEST_F(TagPickerTest, ChipsReadOnTheGroundTheyAreDrawnOn) {
@@ -101,16 +102,26 @@ TEST_F(TagPickerTest, ArrowsWrapOverCandidatesAndTheCreateRow) {
     EXPECT_EQ(picker.highlighted(), 0);
 }
 
-TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndKeepsTheQuery) {
+// The typed text is used up by the tag it picked: the field empties, so a second Return cannot create a
+// tag named after the few letters typed.
+TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndEmptiesTheField) {
     TagPicker picker(actions, actions.tags(), {ID<TaskItem>("ed")});
     picker.setQuery(QStringLiteral("work"));
     picker.move(1);
     published([&] { picker.submit(); });
     EXPECT_EQ(stored("ed").tagIds, (std::vector<ID<Tag>>{ID<Tag>("errands"), ID<Tag>("work")}));
-    EXPECT_EQ(picker.query(), "work");
+    EXPECT_EQ(picker.query(), QString());
     EXPECT_EQ(picker.highlighted(), 0);
     EXPECT_EQ(names(picker.sharedTags()), (QStringList{"Errands", "Work"}));
-    EXPECT_EQ(names(picker.candidates()), QStringList{"Homework"});
+    EXPECT_EQ(names(picker.candidates()), (QStringList{"Home", "Homework"}));
+
+    // Letters that named the one candidate: once it is picked no create row is left to highlight.
+    picker.setQuery(QStringLiteral("homew"));
+    ASSERT_EQ(names(picker.candidates()), QStringList{"Homework"});
+    published([&] { picker.submit(); });
+    EXPECT_EQ(picker.query(), QString());
+    EXPECT_FALSE(picker.canCreate());
+    EXPECT_FALSE(store.tagNamed(u"homew").has_value());
 }
 
 TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {

@@ -43,6 +43,49 @@ TEST_F(TaskEditorModelTest, AssigningTheSameValueNotifiesNobody) {
     EXPECT_EQ(notes, 1);
 }
 
+// The stored task changed elsewhere while the edit is open: each text follows only while the person
+// left it as it was stored, and what the edit began from follows with it.
+TEST_F(TaskEditorModelTest, AStoredChangeReplacesOnlyTheTextsLeftAlone) {
+    const struct {
+        const char* name;
+        std::optional<QString> typedTitle;
+        std::optional<QString> typedNotes;
+        QString title;
+        QString notes;
+        QString baselineTitle;
+    } cases[] = {
+        {"both untouched follow", std::nullopt, std::nullopt, "Renamed", "new notes", "Renamed"},
+        {"a typed title stays, the notes follow", QStringLiteral("Mine"), std::nullopt, "Mine", "new notes",
+         "Draft"},
+        {"typed notes stay, the title follows", std::nullopt, QStringLiteral("my notes"), "Renamed",
+         "my notes", "Renamed"},
+        {"a title typed back to the stored one follows", QStringLiteral("Draft"), std::nullopt, "Renamed",
+         "new notes", "Renamed"},
+    };
+    TaskItem after = stored("ed");
+    after.title = QStringLiteral("Renamed");
+    after.notes = QStringLiteral("new notes");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskEditorModel model(stored("ed"));
+        if (c.typedTitle) {
+            model.setTitle(QStringLiteral("something"));
+            model.setTitle(*c.typedTitle);
+        }
+        if (c.typedNotes)
+            model.setNotes(*c.typedNotes);
+        model.storedTaskChanged(stored("ed"), after);
+        EXPECT_EQ(model.title(), c.title);
+        EXPECT_EQ(model.notes(), c.notes);
+        EXPECT_EQ(model.baseline().title, c.baselineTitle);
+    }
+    // A finished edit holds nothing to follow.
+    TaskEditorModel finished(stored("ed"));
+    finished.finish();
+    finished.storedTaskChanged(stored("ed"), after);
+    EXPECT_EQ(finished.title(), "Draft");
+}
+
 struct CommitCase {
     const char* name;
     const char* task;

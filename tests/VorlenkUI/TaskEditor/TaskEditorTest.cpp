@@ -218,6 +218,46 @@ TEST_F(TaskEditorTest, StoredNotesReplaceOnlyUntouchedNotes) {
     EXPECT_EQ(editor->model().notes(), "mine");
 }
 
+// A rename made elsewhere (arriving through sync) while the editor is open: an untouched title follows
+// it, so closing the editor writes nothing back; a title the person changed is kept and written as
+// their own rename.
+TEST_F(TaskEditorTest, AStoredRenameReplacesOnlyAnUntouchedTitle) {
+    const struct {
+        const char* name;
+        // The title field's text after each keystroke.
+        QStringList typed;
+        QString shown;
+        QString storedAfterClose;
+        QStringList steps;
+    } cases[] = {
+        {"untouched follows the rename", {}, "From elsewhere", "From elsewhere", {}},
+        {"typed back to the old title is untouched",
+         {"Drafty", "Draft"},
+         "From elsewhere",
+         "From elsewhere",
+         {}},
+        {"typed stays and is sent", {"Mine"}, "Mine", "Mine", {"Rename"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        published([&] { put(with("ed", [](TaskItem& t) { t.isInInbox = true, t.title = "Draft"; })); });
+        const auto editor = editorOf("ed");
+        for (const QString& text : c.typed)
+            editor->typeTitle(text);
+        publishedTo(*editor, [&] {
+            actions.perform(Mutation::RenameTask{ID<TaskItem>("ed"), QStringLiteral("From elsewhere")},
+                            QStringLiteral("x"));
+        });
+        EXPECT_EQ(editor->model().title(), c.shown);
+        EXPECT_EQ(stepsOf([&] {
+                      editor->cancel();
+                      waitUntil([&] { return stored("ed").title == c.storedAfterClose; });
+                      EXPECT_EQ(stored("ed").title, c.storedAfterClose);
+                  }),
+                  c.steps);
+    }
+}
+
 TEST_F(TaskEditorTest, TickingACheckboxWritesAtOnceWithTheTypedNotes) {
     const auto editor = editorOf("ed");
     editor->setNotes(QStringLiteral("- [ ] milk\n- [ ] bread"));
@@ -284,9 +324,13 @@ TEST_F(TaskEditorTest, EveryFieldTokenReadsBackAsItsField) {
         {"seriesStrip", EditorField::of(EditorKind::seriesStrip)},
         {"attachments", EditorField::of(EditorKind::attachments)},
         {"attach", EditorField::of(EditorKind::attach)},
+        {"ring", EditorField::of(EditorKind::ring)},
+        {"tagChips", EditorField::of(EditorKind::tagChips)},
         {"subtask:e1", EditorField::of(EditorKind::subtask, QStringLiteral("e1"))},
         {"reminderDate:r1", EditorField::of(EditorKind::reminderDate, QStringLiteral("r1"))},
         {"reminderMessage:r1", EditorField::of(EditorKind::reminderMessage, QStringLiteral("r1"))},
+        {"removeReminder:r1", EditorField::of(EditorKind::removeReminder, QStringLiteral("r1"))},
+        {"removeReminder", std::nullopt},
         {"subtask", std::nullopt},
         {"subtask:", std::nullopt},
         {"title:x", std::nullopt},

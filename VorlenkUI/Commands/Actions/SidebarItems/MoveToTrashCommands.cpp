@@ -24,6 +24,28 @@ QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>&
     return project ? project->name : QString();
 }
 
+// The tasks a move to the Trash takes: the chosen ones with every subtask below them, each once.
+qint64 trashedCount(const WorkspaceStore& store, const std::vector<ID<TaskItem>>& ids) {
+    QSet<ID<TaskItem>> taken;
+    std::vector<ID<TaskItem>> frontier;
+    for (const ID<TaskItem>& id : ids)
+        if (const std::optional<TaskItem> task = store.task(id);
+            task && !task->isTrashed && !taken.contains(id)) {
+            taken.insert(id);
+            frontier.push_back(id);
+        }
+    while (!frontier.empty()) {
+        const ID<TaskItem> parent = frontier.back();
+        frontier.pop_back();
+        for (const TaskItem& child : store.subtasks(parent))
+            if (!child.isTrashed && !taken.contains(child.id)) {
+                taken.insert(child.id);
+                frontier.push_back(child.id);
+            }
+    }
+    return taken.size();
+}
+
 } // namespace
 
 void MoveToTrashCommands::deleteSelection() {
@@ -52,10 +74,12 @@ void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, Trash
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
     const quint64 before = context_.newestUndoStep();
+    // Counted before the write: the toast tells every task that went, the subtasks of a chosen parent too.
+    const qint64 count = trashedCount(context_.store(), ids);
     if (context_.perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
                          uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
         return;
-    context_.confirmChange(ChangeToast::Trashed{qint64(ids.size()), 0, {}}, before);
+    context_.confirmChange(ChangeToast::Trashed{count, 0, {}}, before);
     if (const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
         context_.navigation().setFocusedSubtaskId(std::nullopt);

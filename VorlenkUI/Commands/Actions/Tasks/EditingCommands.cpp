@@ -70,13 +70,20 @@ void EditingCommands::commitEdit(const QString& title, const QString& notes, con
         discardEmptyTaskWhenSettled(taskId);
         return;
     }
-    if (!trimmed.isEmpty() && trimmed != task->title)
-        context_.perform(Mutation::RenameTask{taskId, trimmed}, uiText("action.rename", "Rename"));
-    // Notes are kept exactly as typed: trailing spaces are part of them.
-    if (!notes.isEmpty() && task->notes != notes)
-        context_.perform(Mutation::SetNotes{taskId, notes}, changeNotesName());
-    else if (notes.isEmpty() && task->notes)
-        context_.perform(Mutation::SetNotes{taskId, std::nullopt}, changeNotesName());
+    // A task named as it is first typed is taken back with its making, in one undo.
+    const auto write = [&] {
+        if (!trimmed.isEmpty() && trimmed != task->title)
+            context_.perform(Mutation::RenameTask{taskId, trimmed}, uiText("action.rename", "Rename"));
+        // Notes are kept exactly as typed: trailing spaces are part of them.
+        if (!notes.isEmpty() && task->notes != notes)
+            context_.perform(Mutation::SetNotes{taskId, notes}, changeNotesName());
+        else if (notes.isEmpty() && task->notes)
+            context_.perform(Mutation::SetNotes{taskId, std::nullopt}, changeNotesName());
+    };
+    if (task->title.isEmpty())
+        context_.inCreationStep(taskId, write);
+    else
+        write();
 }
 
 void EditingCommands::closeEditorDiscardingEmpty(const ID<TaskItem>& taskId) {

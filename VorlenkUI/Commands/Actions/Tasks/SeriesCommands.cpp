@@ -97,7 +97,7 @@ void SeriesCommands::moveOccurrence(const SeriesGhost& ghost, const DayDate& day
 
 void SeriesCommands::skipSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day =
-        DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), context_.calendar(), QLocale());
+        DateGrouping::formatted(slot, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
     const QString name = ActionName::named("series.skipped", "Skipped %@", day);
     const quint64 before = context_.newestUndoStep();
     if (context_.perform(Mutation::SkipSlot{templateId, slot}, name) == PerformOutcome::applied)
@@ -106,7 +106,7 @@ void SeriesCommands::skipSlot(const ID<TaskItem>& templateId, const DayDate& slo
 
 void SeriesCommands::restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day =
-        DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), context_.calendar(), QLocale());
+        DateGrouping::formatted(slot, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
     const QString name = ActionName::named("series.restored", "Restored %@", day);
     const quint64 before = context_.newestUndoStep();
     if (context_.perform(Mutation::RestoreSlot{templateId, slot}, name) == PerformOutcome::applied)

@@ -40,7 +40,8 @@ const QStringList allNames{"v1",
                            "v29-task-rank-index",
                            "v30-project-area-rank-index",
                            "v31-task-container-rank-index",
-                           "v32-task-sync-failure-index"};
+                           "v32-task-sync-failure-index",
+                           "v33-sync-base"};
 
 const QString syncColumns =
     "syncState TEXT notNull default=new, lastSyncedAt DATETIME, locallyModifiedAt DATETIME, "
@@ -110,6 +111,7 @@ const std::map<QString, QString> expectedColumns{
     {"tag_mirror", "id TEXT pk, tagId TEXT notNull, parentId TEXT notNull, createdAt DATETIME notNull, "
                    "updatedAt DATETIME notNull"},
     {"one_shot", "name TEXT pk, doneAt DATETIME notNull"},
+    {"sync_base", "recordTable TEXT notNull pk, recordId TEXT notNull pk, columns TEXT notNull"},
 };
 
 const std::map<QString, QStringList> expectedIndexes{
@@ -132,6 +134,7 @@ const std::map<QString, QStringList> expectedIndexes{
      {"index_attachment_on_projectID", "index_attachment_on_syncState", "index_attachment_on_taskID"}},
     {"tag_mirror", {"index_tag_mirror_on_parentId", "index_tag_mirror_on_tagId"}},
     {"one_shot", {}},
+    {"sync_base", {}},
 };
 
 QString describeColumns(Connection& db, const QString& table) {

@@ -10,6 +10,8 @@ namespace vorlenk {
 
 namespace {
 
+using test::runTask;
+
 // One person, one account, two computers: `a` and `b` of the fixture.
 class TwoComputersTest : public test::AccountSyncFixture {
 protected:

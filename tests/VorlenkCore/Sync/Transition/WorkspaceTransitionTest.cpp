@@ -1,6 +1,7 @@
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
 
 #include "../Tables/SyncWriterFixture.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Sync/Account/AccountState.h"
@@ -139,8 +140,20 @@ TEST_F(WorkspaceTransitionTest, AttachingByReplaceEmptiesTheWorkspace) {
     WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::replace, now, {});
     EXPECT_EQ(WorkspaceTransition::entityRowCount(*database), 0);
     EXPECT_FALSE(WorkspaceTransition::hasEntityRows(*database));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attachment")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM task_tags")), 0);
+    // The attachment rows stay, held without a server identity for the account's copies: none is sent
+    // or deleted on the server.
+    EXPECT_EQ(attachments().size(), 3u);
+    for (const auto& row : attachments()) {
+        EXPECT_FALSE(row.model.remoteId) << row.model.id.rawValue.toStdString();
+        EXPECT_EQ(row.sync.syncState, SyncState::synced);
+        EXPECT_FALSE(row.sync.lastSyncedAt);
+    }
+    database->reader().read([](Connection& db) {
+        EXPECT_TRUE(AttachmentQueries::fetchPendingUploads(db).empty());
+        EXPECT_TRUE(AttachmentQueries::fetchPendingDeletions(db).empty());
+        EXPECT_EQ(AttachmentQueries::fetchHeldForAccount(db).size(), 3u);
+    });
 }
 
 TEST_F(WorkspaceTransitionTest, DetachingKeepsALocalCopyWithoutServerBookkeeping) {

@@ -1,0 +1,79 @@
+#include "VorlenkUI/Commands/Actions/UndoSelection.h"
+
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Navigation/EditorChanges.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
+#include "VorlenkUI/Navigation/WindowNavigation.h"
+
+namespace vorlenk {
+
+namespace {
+
+// The task rows of the page on screen a click can select, in order: rows of folded sections are hidden.
+QList<ID<TaskItem>> pageRows(CommandContext& context) {
+    QList<ID<TaskItem>> rows;
+    const std::shared_ptr<const ListModel> model = context.pages().sharedListModel();
+    for (const ListModel::Section& section : model->sections) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                rows.append(task->id);
+    }
+    return rows;
+}
+
+bool showsTaskList(AppView view) {
+    return view != AppView::logbook && view != AppView::trash;
+}
+
+} // namespace
+
+UndoSelection::UndoSelection(CommandContext& context, UndoManager& manager, QObject* parent)
+    : QObject(parent), context_(context) {
+    connect(&manager, &UndoManager::stepRun, this, &UndoSelection::stepRun);
+    // Once the version moved: the page's model is read for the snapshot that holds the step.
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &UndoSelection::settle);
+}
+
+void UndoSelection::stepRun(const QStringList& changed) {
+    pending_ = false;
+    if (changed.isEmpty() || !showsTaskList(context_.navigation().shownView()))
+        return;
+    changed_.clear();
+    for (const QString& id : changed)
+        changed_.insert(ID<TaskItem>(id));
+    // Read now, while the store still shows the page as it was before the step: a row the step takes off
+    // the page hands the selection to its neighbour there.
+    heir_ = RowWalker::successor(changed_, pageRows(context_));
+    pending_ = true;
+}
+
+void UndoSelection::settle() {
+    if (!pending_)
+        return;
+    pending_ = false;
+    WindowNavigation& navigation = context_.navigation();
+    if (navigation.expandedTaskId() || navigation.isSelecting() || !showsTaskList(navigation.shownView()))
+        return;
+    const QList<ID<TaskItem>> rows = pageRows(context_);
+    QSet<ID<TaskItem>> shown;
+    for (const ID<TaskItem>& id : rows)
+        if (changed_.contains(id))
+            shown.insert(id);
+    if (!shown.isEmpty())
+        navigation.setSelectedTaskIds(shown);
+    else if (heir_ && rows.contains(*heir_))
+        navigation.setSelectedTaskIds({*heir_});
+    else
+        return;
+    if (navigation.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+        emit navigation.editorChanges().keyboardToContentWanted();
+}
+
+} // namespace vorlenk
+
+#include "moc_UndoSelection.cpp"
