@@ -154,6 +154,11 @@ QRect Desktop::geometry(const QString& window) {
     return rect;
 }
 
+QRect Desktop::screen() {
+    const QStringList size = run({QStringLiteral("getdisplaygeometry")}).trimmed().split(u' ');
+    return size.size() == 2 ? QRect(0, 0, size[0].toInt(), size[1].toInt()) : QRect();
+}
+
 QString Desktop::property(const QString& window, const QString& name) {
     QProcess process;
     process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name});

@@ -37,6 +37,8 @@ public:
     // What a hand dragging the window's corner does: the window takes that size in the screen's pixels.
     static void resize(const QString& window, QSize size);
     static QRect geometry(const QString& window);
+    // The whole screen, in its pixels.
+    static QRect screen();
     // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").
     static QString property(const QString& window, const QString& name);
     // Gives the window the keyboard: without a window manager, X gives keys to the window under the

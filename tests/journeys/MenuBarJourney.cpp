@@ -17,23 +17,52 @@ public:
     ScaleFactor& operator=(const ScaleFactor&) = delete;
 };
 
-// The open menu titled `title`, walked by keys: one Down for each enabled entry lands on the last of
-// them, which holds only when every press moves to the next enabled entry, passing over separators and
-// disabled entries at once and scrolling where the menu is cut.
-void walkToTheLastEntry(const ScreenReader& reader, const QString& title) {
-    const QStringList said = reader.menu(title);
-    ASSERT_GE(said.size(), 2) << "the menu " << title.toStdString() << " did not show";
+// The enabled entries of the shown menu titled `title` (its titles, in order), and where it stands on
+// the screen.
+struct ShownMenu {
     QStringList enabled;
+    QRect box;
+    QString said;
+};
+
+ShownMenu shownMenu(const ScreenReader& reader, const QString& title) {
+    const QStringList said = reader.menu(title);
+    ShownMenu menu;
+    menu.said = said.join(u'\n');
+    if (said.isEmpty())
+        return menu;
+    const QStringList box = said.first().split(QLatin1Char(' '));
+    if (box.size() == 4)
+        menu.box = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
     for (const QString& line : said.mid(1)) {
+        // An entry's name carries its shortcut after a tab, as the menu draws it.
         const QStringList entry = line.split(QLatin1Char('\t'));
-        if (entry.size() == 3 && entry[0] != QStringLiteral("separator") &&
-            entry[2] == QStringLiteral("enabled"))
-            enabled << entry[1];
+        const QString name = entry.mid(1, entry.size() - 2).join(u'\t');
+        if (entry.size() >= 3 && entry.first() != QStringLiteral("separator") && !name.isEmpty() &&
+            entry.last() == QStringLiteral("enabled"))
+            menu.enabled << name;
     }
-    ASSERT_FALSE(enabled.isEmpty()) << title.toStdString() << ": " << said.join(u'\n').toStdString();
-    Desktop::key(QStringList(enabled.size(), QStringLiteral("Down")));
-    const QString last = QStringLiteral("menu item\t") + enabled.last();
-    EXPECT_EQ(reader.focused(last), last) << title.toStdString() << ": " << said.join(u'\n').toStdString();
+    return menu;
+}
+
+// The open menu titled `title`, opened from the keyboard, walked by keys: it starts on its first enabled
+// entry and one Down for each further enabled entry lands on the last of them, which holds only when
+// every press moves to the next enabled entry, passing over separators and disabled entries at once and
+// scrolling where the menu is cut. The menu stands inside the screen.
+void walkToTheLastEntry(const ScreenReader& reader, const QString& title, const QRect& screen) {
+    const ShownMenu menu = shownMenu(reader, title);
+    ASSERT_FALSE(menu.enabled.isEmpty())
+        << "the menu " << title.toStdString() << " did not show: " << menu.said.toStdString();
+    EXPECT_TRUE(screen.contains(menu.box))
+        << title.toStdString() << " stands at " << menu.box.x() << "," << menu.box.y() << " "
+        << menu.box.width() << "x" << menu.box.height();
+    const QString item = QStringLiteral("menu item\t");
+    const QString first = item + menu.enabled.first();
+    EXPECT_EQ(reader.focused(first), first) << title.toStdString();
+    if (menu.enabled.size() > 1)
+        Desktop::key(QStringList(menu.enabled.size() - 1, QStringLiteral("Down")));
+    const QString last = item + menu.enabled.last();
+    EXPECT_EQ(reader.focused(last), last) << title.toStdString() << ": " << menu.said.toStdString();
 }
 
 // Every menu of the menu bar, at 1x and 2x, in the smallest window, on the first start and after a
@@ -54,15 +83,21 @@ TEST(MenuBarJourney, EveryMenuReachesItsLastEntryByKeysAfterRestartsAtEachScale)
             Desktop::resize(app.window(), QSize(720, 440) * factor);
             Desktop::focus(app.window());
             ASSERT_TRUE(app.waitAtRest());
+            const QRect screen = Desktop::screen();
+            ASSERT_FALSE(screen.isEmpty());
             if (run != 1) {
                 const QStringList titles = reader.menuBar();
                 ASSERT_GE(titles.size(), 5) << titles.join(u'|').toStdString();
                 for (int index = 0; index < titles.size(); ++index) {
                     SCOPED_TRACE(titles[index].toStdString());
+                    // Along the bar one menu at a time, each shown before the next key.
                     Desktop::key(QStringLiteral("F10"));
-                    if (index > 0)
-                        Desktop::key(QStringList(index, QStringLiteral("Right")));
-                    ASSERT_NO_FATAL_FAILURE(walkToTheLastEntry(reader, titles[index]));
+                    for (int step = 1; step <= index; ++step) {
+                        ASSERT_FALSE(reader.menu(titles[step - 1]).isEmpty())
+                            << titles[step - 1].toStdString();
+                        Desktop::key(QStringLiteral("Right"));
+                    }
+                    ASSERT_NO_FATAL_FAILURE(walkToTheLastEntry(reader, titles[index], screen));
                     if (run == 3 && (index == 2 || index == 3))
                         Desktop::picture(QStringLiteral("menu-bar-") + QString::number(factor) + u'x' + u'-' +
                                          QString::number(index));

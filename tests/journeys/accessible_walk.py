@@ -24,7 +24,8 @@
       tree gives nodes of that role when none comes.
   accessible_walk.py menu APP TITLE
       Waits until a popup menu of APP titled TITLE is shown and prints its entries in order, one
-      "role<TAB>name<TAB>enabled|disabled" a line (separators as "separator<TAB><TAB>disabled"),
+      "role<TAB>name<TAB>enabled|disabled" a line (separators as "separator<TAB><TAB>disabled"; a name
+      carries its shortcut after a tab, as the menu draws it),
       after a line "x y width height" telling where the menu is on the screen.
   accessible_walk.py menubar APP
       Waits until APP shows its menu bar and prints its titles in order, one a line, without the

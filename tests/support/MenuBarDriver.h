@@ -41,7 +41,7 @@ struct MenuBarDriver {
                 index = i;
         if (index < 0)
             return nullptr;
-        QMetaObject::invokeMethod(bar(window), "openAt", Q_ARG(int, index));
+        QMetaObject::invokeMethod(bar(window), "openAt", Q_ARG(int, index), Q_ARG(bool, false));
         if (!waitUntil([&] { return openIndex(window) == index; }))
             return nullptr;
         return menus->menu();

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <QWindow>
+#include <algorithm>
 
 namespace vorlenk {
 namespace {
@@ -55,7 +56,7 @@ void AppMenuPopup::setModel(AppMenuBar* model) {
 
 // Each entry's values as the model has them now; the entries are made anew only when their kinds or ids
 // changed, so a highlighted entry stays highlighted while its states change.
-static void fill(QMenu* menu, const QVariantList& entries, AppMenuBar* model, bool remake) {
+static void fill(QMenu* menu, const QVariantList& entries, AppMenuPopup* popup, bool remake) {
     if (remake)
         menu->clear();
     const QList<QAction*> actions = menu->actions();
@@ -78,16 +79,18 @@ static void fill(QMenu* menu, const QVariantList& entries, AppMenuBar* model, bo
                 action = sub->menuAction();
             }
             sub->setTitle(entryText(entry));
+            // A screen reader names a menu by its window title.
+            sub->setWindowTitle(entry.value(key("title")).toString());
             sub->setEnabled(enabled);
-            fill(sub, entry.value(key("items")).toList(), model, remake);
+            fill(sub, entry.value(key("items")).toList(), popup, remake);
             continue;
         }
         if (!action) {
             action = menu->addAction(QString());
             action->setObjectName(QStringLiteral("menu-item-") + id);
-            QObject::connect(action, &QAction::triggered, model, [model, id] {
-                if (model)
-                    model->trigger(id);
+            QObject::connect(action, &QAction::triggered, popup, [popup, id] {
+                if (popup->model())
+                    popup->model()->trigger(id);
             });
         }
         action->setText(entryText(entry));
@@ -97,7 +100,7 @@ static void fill(QMenu* menu, const QVariantList& entries, AppMenuBar* model, bo
     }
 }
 
-void AppMenuPopup::open(int index, QQuickItem* title) {
+void AppMenuPopup::open(int index, QQuickItem* title, bool byKey) {
     if (!model_ || !title || !title->window())
         return;
     const QVariantList all = model_->menus();
@@ -115,8 +118,10 @@ void AppMenuPopup::open(int index, QQuickItem* title) {
     const QVariantMap shown = model_->menus().at(index).toMap();
     menu_->setObjectName(QStringLiteral("menu-") + shown.value(key("id")).toString());
     menu_->setTitle(shown.value(key("title")).toString());
+    // A screen reader names a menu by its window title.
+    menu_->setWindowTitle(shown.value(key("title")).toString());
     menu_->setProperty("shape", shapeOf(shown.value(key("items")).toList()));
-    fill(menu_.get(), shown.value(key("items")).toList(), model_, true);
+    fill(menu_.get(), shown.value(key("items")).toList(), this, true);
     menu_->installEventFilter(this);
     connect(menu_.get(), &QMenu::aboutToHide, this, &AppMenuPopup::menuHidden);
     title_ = title;
@@ -128,6 +133,14 @@ void AppMenuPopup::open(int index, QQuickItem* title) {
         handle->setTransientParent(title->window());
     const QPointF below = title->mapToGlobal(QPointF(0, title->height()));
     menu_->popup(below.toPoint());
+    if (byKey) {
+        const QList<QAction*> actions = menu_->actions();
+        const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return !action->isSeparator() && action->isEnabled() && action->isVisible();
+        });
+        if (first != actions.end())
+            menu_->setActiveAction(*first);
+    }
 }
 
 void AppMenuPopup::close() {
@@ -142,7 +155,7 @@ void AppMenuPopup::follow() {
     const QString shape = shapeOf(items);
     const bool remake = shape != menu_->property("shape").toString();
     menu_->setProperty("shape", shape);
-    fill(menu_.get(), items, model_, remake);
+    fill(menu_.get(), items, this, remake);
 }
 
 void AppMenuPopup::menuHidden() {

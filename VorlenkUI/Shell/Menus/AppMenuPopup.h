@@ -37,7 +37,9 @@ public:
     QMenu* menu() const { return menu_.get(); }
 
     // Opens the bar's menu at `index` below `title`, its title in the bar, closing any other first.
-    Q_INVOKABLE void open(int index, QQuickItem* title);
+    // Opened from the keyboard (`byKey`), its first enabled entry is highlighted at once, so the arrows
+    // start there and a screen reader tells it.
+    Q_INVOKABLE void open(int index, QQuickItem* title, bool byKey = false);
     Q_INVOKABLE void close();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

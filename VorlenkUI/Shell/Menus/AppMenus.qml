@@ -27,13 +27,14 @@ Rectangle {
     function itemAt(index: int): Item {
         return titles.itemAt(index)
     }
-    function openAt(index: int) {
+    // Opened from the keyboard (`byKey`), the menu starts on its first enabled entry.
+    function openAt(index: int, byKey: bool) {
         const title = titles.itemAt(index)
         if (title)
-            menuPopup.open(index, title)
+            menuPopup.open(index, title, byKey)
     }
     function openFirst() {
-        bar.openAt(0)
+        bar.openAt(0, true)
     }
 
     // Until its titles are made, the bar keeps the height they will give it, from a title of its own
@@ -59,7 +60,14 @@ Rectangle {
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: menuData ? menuData.title : ""
                 highlighted: menuPopup.openIndex === title.index
-                onClicked: bar.openAt(title.index)
+                // A click opens the menu with nothing highlighted; Alt and the marked letter, on the first.
+                property bool byPointer: false
+                onPressed: title.byPointer = true
+                onCanceled: title.byPointer = false
+                onClicked: {
+                    bar.openAt(title.index, !title.byPointer)
+                    title.byPointer = false
+                }
             }
         }
     }
@@ -67,7 +75,7 @@ Rectangle {
     AppMenuPopup {
         id: menuPopup
         model: bar.model
-        onNeighbourWanted: index => bar.openAt(index)
+        onNeighbourWanted: index => bar.openAt(index, true)
         onClosed: bar.rested()
     }
 }
