@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -880,10 +881,10 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
 }
 
-// In a maximised window the Keyboard Shortcuts sheet takes the keyboard as it opens and scrolls by Down,
-// Page Down and End and by a click in its scroll bar's track, back up by Home; with the Vim keys on it
-// lists them at its end.
-TEST_F(MainWindowTest, TheShortcutsSheetScrollsByKeysAndScrollBarAndListsTheVimKeys) {
+// In a maximised window the Keyboard Shortcuts sheet takes the keyboard as it opens and scrolls by the
+// wheel (the desktop's three lines a notch, with nothing coasting on), by Down, Page Down and End and by
+// a click in its scroll bar's track, back up by Home; with the Vim keys on it lists them at its end.
+TEST_F(MainWindowTest, TheShortcutsSheetScrollsByWheelKeysAndScrollBarAndListsTheVimKeys) {
     window->window()->showMaximized();
     ASSERT_TRUE(waitUntil([&] { return window->window()->windowStates().testFlag(Qt::WindowMaximized); }));
     press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
@@ -896,6 +897,15 @@ TEST_F(MainWindowTest, TheShortcutsSheetScrollsByKeysAndScrollBarAndListsTheVimK
     };
     ASSERT_GT(list->property("contentHeight").toDouble(), list->height() * 1.5);
     ASSERT_EQ(top(), 0);
+
+    const double line = QFontMetricsF(QGuiApplication::font()).lineSpacing();
+    const QPointF over = WindowDriver::centre(list);
+    WindowDriver::wheel(window->window(), over, QPoint(0, -120), 1000);
+    EXPECT_NEAR(top(), 3 * line, 1) << "a notch down";
+    EXPECT_FALSE(list->property("flicking").toBool());
+    WindowDriver::wheel(window->window(), over, QPoint(0, 120), 1015);
+    EXPECT_NEAR(top(), 0, 1) << "a notch up";
+    list->setProperty("contentY", list->property("originY"));
 
     double before = top();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
@@ -1647,7 +1657,7 @@ TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
 TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) {
     const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
     stores->navigation().setSelectedTaskIds({bank});
-    ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "task", "convertToProject"));
+    ASSERT_NO_FATAL_FAILURE(MenuBarDriver::chooseFromMenu(window->window(), "task", "convertToProject"));
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<SidebarItem> shown = stores->navigation().currentItem();
         return shown && shown->get<ID<Project>>() && shownPageTitle() == QStringLiteral("Call the bank");

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -114,7 +115,7 @@ TEST_F(MoveToPickerWindowTest, ThePlacesAreFoundByTypingAndTheTaskMovedByKeys) {
 
     // The Task menu offers it too, for the selection.
     stores->navigation().setSelectedTaskIds({plants});
-    WindowDriver::chooseFromMenu(window->window(), "task", "moveTo");
+    MenuBarDriver::chooseFromMenu(window->window(), "task", "moveTo");
     ASSERT_NO_FATAL_FAILURE(expectOpen());
     EXPECT_EQ(picker().query(), QString());
     type(QStringLiteral("kit"));

@@ -421,7 +421,7 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
 TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
     for (const QString& name : {QStringLiteral("Work"), QStringLiteral("Car")}) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "file", "newTag"));
+        ASSERT_NO_FATAL_FAILURE(MenuBarDriver::chooseFromMenu(window->window(), "file", "newTag"));
         EXPECT_TRUE(waitUntil([&] {
             const std::optional<SidebarItem> renaming = stores->navigation().renamingItem();
             return renaming && renaming->get<ID<Tag>>();

@@ -21,6 +21,7 @@
 #include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
 
@@ -1650,7 +1651,7 @@ TEST_F(TaskListWindowTest, ShiftAndCtrlClicksSelectRangesAndSelectAllTakesEveryR
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
     clickWith(3, Qt::NoModifier);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == errands({3}); }));
-    WindowDriver::chooseFromMenu(window->window(), "edit", "selectAll");
+    MenuBarDriver::chooseFromMenu(window->window(), "edit", "selectAll");
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
 }
 

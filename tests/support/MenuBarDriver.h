@@ -65,6 +65,14 @@ struct MenuBarDriver {
         settle(50);
         return true;
     }
+    // Opens the bar's menu with that id and clicks its entry once the entry is enabled, as a hand does.
+    static void chooseFromMenu(QQuickWindow* window, const char* menu, const char* id) {
+        ASSERT_NE(open(window, QLatin1String(menu)), nullptr) << menu;
+        QAction* action = entry(window, QLatin1String(id));
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(waitUntil([&] { return action->isEnabled(); })) << id;
+        ASSERT_TRUE(choose(window, QLatin1String(id))) << id;
+    }
     // A key to the popup that holds the keyboard.
     static bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* popup = QApplication::activePopupWidget();
