@@ -22,7 +22,7 @@ namespace vorlenk {
 class AppMenuPopup : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppMenuBar* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(vorlenk::AppMenuBar* model READ model WRITE setModel NOTIFY modelChanged)
     // The index of the open menu in the bar; -1 while none is open.
     Q_PROPERTY(int openIndex READ openIndex NOTIFY openIndexChanged)
 
