@@ -20,6 +20,7 @@
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkUI/Shell/MainWindowView.h"
+#include "VorlenkUI/Shell/Menus/AccessibleApplication.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
 
 #include <QApplication>
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         WindowRenderer::Choice::software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
+    // Before the accessibility bridge first asks for the application's object.
+    AccessibleApplication::install();
     WindowRenderer::letGoOfDisplay();
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));

@@ -15,6 +15,13 @@ double number(const QQuickItem* item, const char* name) {
     return item->property(name).toDouble();
 }
 
+bool inPopup(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        if (at->inherits("QQuickOverlay"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 DesktopWheel::DesktopWheel(QObject* parent) : QObject(parent) {}
@@ -42,11 +49,29 @@ void DesktopWheel::follow() {
             flickable = content;
     if (flickable_ == flickable)
         return;
-    if (flickable_)
+    if (flickable_) {
         flickable_->removeEventFilter(this);
+        disconnect(flickable_, &QQuickItem::windowChanged, this, &DesktopWheel::watchWindow);
+        disconnect(flickable_, &QQuickItem::parentChanged, this, &DesktopWheel::watchWindow);
+    }
     flickable_ = flickable;
-    if (flickable_)
+    if (flickable_) {
         flickable_->installEventFilter(this);
+        connect(flickable_, &QQuickItem::windowChanged, this, &DesktopWheel::watchWindow);
+        connect(flickable_, &QQuickItem::parentChanged, this, &DesktopWheel::watchWindow);
+    }
+    watchWindow();
+}
+
+void DesktopWheel::watchWindow() {
+    QQuickWindow* window = flickable_ && inPopup(flickable_) ? flickable_->window() : nullptr;
+    if (window_ == window)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window;
+    if (window_)
+        window_->installEventFilter(this);
 }
 
 double DesktopWheel::lineHeight() const {
@@ -91,6 +116,16 @@ bool DesktopWheel::scroll(QQuickItem* flickable, QPoint angleDelta, QPoint pixel
 }
 
 bool DesktopWheel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched == window_ && window_ && flickable_ &&
+        flickable_->isVisible() && flickable_->property("interactive").toBool()) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Over the popup's list only; a wheel it cannot take goes on as it came.
+        if (!flickable_->contains(flickable_->mapFromScene(wheel->position())) ||
+            !scroll(flickable_, wheel->angleDelta(), wheel->pixelDelta(), lineHeight()))
+            return false;
+        wheel->accept();
+        return true;
+    }
     if (event->type() != QEvent::Wheel || watched != flickable_ ||
         !flickable_->property("interactive").toBool())
         return QObject::eventFilter(watched, event);

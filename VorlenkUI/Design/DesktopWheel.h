@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
@@ -43,10 +44,14 @@ protected:
 
 private slots:
     void follow();
+    void watchWindow();
 
 private:
     QPointer<QQuickItem> target_;
     QPointer<QQuickItem> flickable_;
+    // The window of a Flickable inside a popup: the wheel is taken there, before the popup layer, which
+    // would give a modal popup's own content none of it.
+    QPointer<QQuickWindow> window_;
     double lineHeight_ = 0;
 };
 

@@ -91,6 +91,9 @@ ApplicationWindow {
                 Layout.minimumWidth: 200
                 padding: 0
                 topPadding: 8
+                // Only a frame: a screen reader meets the switcher and the named sidebar inside it, not an
+                // unnamed panel that reads as focused whenever they are.
+                Accessible.ignored: true
 
                 ColumnLayout {
                     anchors.fill: parent

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QEventLoop>
@@ -50,7 +51,7 @@ public:
         WindowDriver::click(window->window(), target);
     }
     void chooseFromMenu(const char* menu, const char* entry) {
-        WindowDriver::chooseFromMenu(window->window(), menu, entry);
+        MenuBarDriver::chooseFromMenu(window->window(), menu, entry);
     }
     // The window's picture in light and in dark.
     void screens(const QString& name) { WindowDriver::screens(window->window(), name); }

@@ -12,10 +12,12 @@
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -129,24 +131,8 @@ public:
         settle(50);
     }
     // The menu of the menu bar with that id, opened.
-    QObject* openMenu(const QString& id) {
-        QObject* found = nullptr;
-        waitUntil([&] {
-            found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id);
-            return found != nullptr;
-        });
-        if (!found)
-            return nullptr;
-        QMetaObject::invokeMethod(found, "open");
-        // A hand reaches for an entry once the menu stands still: a menu opened for the first time lays
-        // its entries out on its first frame.
-        QQuickItem* last = nullptr;
-        QMetaObject::invokeMethod(found, "itemAt", Q_RETURN_ARG(QQuickItem*, last),
-                                  Q_ARG(int, found->property("count").toInt() - 1));
-        WindowDriver::waitAtRest(last);
-        return found;
-    }
-    // The menu bar's title at that place, and the menu it opens.
+    QMenu* openMenu(const QString& id) { return MenuBarDriver::open(window->window(), id); }
+    // The menu bar's title at that place.
     QQuickItem* menuTitle(int index) {
         QQuickItem* bar = item(QStringLiteral("menuBar"));
         QQuickItem* found = nullptr;
@@ -154,10 +140,13 @@ public:
             QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
         return found;
     }
-    QObject* menuAt(int index) {
-        QQuickItem* title = menuTitle(index);
-        return title ? title->property("menu").value<QObject*>() : nullptr;
+    // The place on the bar of the menu that is open; -1 while none is.
+    int openMenuIndex() { return MenuBarDriver::openIndex(window->window()); }
+    QAction* menuEntry(const char* id) { return MenuBarDriver::entry(window->window(), QLatin1String(id)); }
+    void choose(const char* id) {
+        ASSERT_TRUE(MenuBarDriver::choose(window->window(), QLatin1String(id))) << id;
     }
+    void menuKey(Qt::Key key) { ASSERT_TRUE(MenuBarDriver::key(key)) << key; }
     // The title the window's title bar shows while the page of the deck is visible.
     QString shownPageTitle() {
         const ViewPage page = stores->navigation().pages().untrackedPage;
@@ -599,10 +588,9 @@ TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
     // Alt with a menu's marked letter opens that menu.
     // Mnemonics are shortcuts: the key goes through the toolkit's shortcut map, as a typed key does.
     QTest::keyClick(window->window(), Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(waitUntil([&] { return menuAt(3) && menuAt(3)->property("opened").toBool(); }));
-    screen(QStringLiteral("33-alt-t-opens-the-task-menu"));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !menuAt(3)->property("opened").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == 3; }));
+    menuKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
 }
 
 TEST_F(MainWindowTest, TheTaskMenuCompletesAndFlagsTheSelection) {
@@ -617,13 +605,12 @@ TEST_F(MainWindowTest, TheTaskMenuCompletesAndFlagsTheSelection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        QObject* menu = openMenu(QStringLiteral("task"));
+        QMenu* menu = openMenu(QStringLiteral("task"));
         ASSERT_NE(menu, nullptr);
-        QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(c.entry));
+        QAction* entry = menuEntry(c.entry);
         ASSERT_NE(entry, nullptr);
-        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled(); }));
-        screen(QStringLiteral("12-task-menu-") + QLatin1String(c.entry));
-        click(QStringLiteral("menu-item-") + QLatin1String(c.entry));
+        EXPECT_TRUE(entry->isEnabled());
+        choose(c.entry);
         EXPECT_TRUE(waitUntil([&] { return store.task(dig) && c.holds(*store.task(dig)); }));
     }
 }
@@ -785,23 +772,22 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     EXPECT_EQ(rebuilt, 0);
     // A menu that opens shows the states as they are: New Task is off on the Logbook, the other New
     // entries on.
-    QObject* file = openMenu(QStringLiteral("file"));
+    QMenu* file = openMenu(QStringLiteral("file"));
     ASSERT_NE(file, nullptr);
     const std::vector<std::pair<const char*, bool>> states{
         {"newTask", false}, {"newProject", true}, {"newHeader", false}, {"newCollection", true}};
     for (const auto& [id, enabled] : states) {
-        QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(id));
+        QAction* entry = menuEntry(id);
         ASSERT_NE(entry, nullptr) << id;
         EXPECT_EQ(entry->isEnabled(), enabled) << id;
         EXPECT_EQ(entry->isEnabled(),
                   window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
             << id;
     }
-    screen(QStringLiteral("09-file-menu"));
-    QMetaObject::invokeMethod(file, "close");
+    menuKey(Qt::Key_Escape);
 
     openMenu(QStringLiteral("view"));
-    click(QStringLiteral("menu-item-goToday"));
+    choose("goToday");
     EXPECT_TRUE(
         waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
@@ -856,23 +842,19 @@ TEST_F(MainWindowTest, TheMenusComeWhenAnEmptyWorkspaceIsReadAfterTheFirstFrame)
 // The View menu's Trash switch shows the Trash and stays on there (turning it off leaves the Trash shown);
 // its Search entry opens quick find.
 TEST_F(MainWindowTest, TheViewMenuSwitchesToTheTrashAndOpensSearch) {
-    const auto item = [&](const char* id) {
-        return window->window()->findChild<QObject*>(QStringLiteral("menu-item-") + QString::fromLatin1(id));
-    };
     openMenu(QStringLiteral("view"));
-    ASSERT_NE(item("viewMenuTrash"), nullptr);
-    EXPECT_FALSE(item("viewMenuTrash")->property("checked").toBool());
-    click(QStringLiteral("menu-item-viewMenuTrash"));
+    ASSERT_NE(menuEntry("viewMenuTrash"), nullptr);
+    EXPECT_FALSE(menuEntry("viewMenuTrash")->isChecked());
+    choose("viewMenuTrash");
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
     openMenu(QStringLiteral("view"));
-    EXPECT_TRUE(waitUntil([&] { return item("viewMenuTrash")->property("checked").toBool(); }));
-    screen(QStringLiteral("14-view-menu-on-trash"));
-    click(QStringLiteral("menu-item-viewMenuTrash"));
+    EXPECT_TRUE(waitUntil([&] { return menuEntry("viewMenuTrash")->isChecked(); }));
+    choose("viewMenuTrash");
     ASSERT_TRUE(postedEventsRun());
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
 
     openMenu(QStringLiteral("view"));
-    click(QStringLiteral("menu-item-viewMenuSearch"));
+    choose("viewMenuSearch");
     EXPECT_TRUE(waitUntil([&] { return stores->quickFind().isPresented(); }));
 }
 
@@ -898,10 +880,10 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
 }
 
-// In a maximised window the Keyboard Shortcuts sheet takes the keyboard as it opens and scrolls by Down,
-// Page Down and End and by a click in its scroll bar's track, back up by Home; with the Vim keys on it
-// lists them at its end.
-TEST_F(MainWindowTest, TheShortcutsSheetScrollsByKeysAndScrollBarAndListsTheVimKeys) {
+// In a maximised window the Keyboard Shortcuts sheet takes the keyboard as it opens and scrolls by the
+// wheel (the desktop's three lines a notch, with nothing coasting on), by Down, Page Down and End and by
+// a click in its scroll bar's track, back up by Home; with the Vim keys on it lists them at its end.
+TEST_F(MainWindowTest, TheShortcutsSheetScrollsByWheelKeysAndScrollBarAndListsTheVimKeys) {
     window->window()->showMaximized();
     ASSERT_TRUE(waitUntil([&] { return window->window()->windowStates().testFlag(Qt::WindowMaximized); }));
     press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
@@ -914,6 +896,15 @@ TEST_F(MainWindowTest, TheShortcutsSheetScrollsByKeysAndScrollBarAndListsTheVimK
     };
     ASSERT_GT(list->property("contentHeight").toDouble(), list->height() * 1.5);
     ASSERT_EQ(top(), 0);
+
+    const double line = QFontMetricsF(QGuiApplication::font()).lineSpacing();
+    const QPointF over = WindowDriver::centre(list);
+    WindowDriver::wheel(window->window(), over, QPoint(0, -120), 1000);
+    EXPECT_NEAR(top(), 3 * line, 1) << "a notch down";
+    EXPECT_FALSE(list->property("flicking").toBool());
+    WindowDriver::wheel(window->window(), over, QPoint(0, 120), 1015);
+    EXPECT_NEAR(top(), 0, 1) << "a notch up";
+    list->setProperty("contentY", list->property("originY"));
 
     double before = top();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
@@ -1360,12 +1351,6 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
     QQuickItem* bar = item(QStringLiteral("menuBar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
-    const auto anyOpen = [&] {
-        for (int index = 0; index < 10; ++index)
-            if (menuAt(index)->property("opened").toBool())
-                return true;
-        return false;
-    };
     // The pointer comes over the title and stays there, as a hand's does.
     const auto clickTitle = [&](int index) {
         const QPoint point = WindowDriver::centre(menuTitle(index)).toPoint();
@@ -1376,41 +1361,37 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         clickTitle(1);
-        ASSERT_TRUE(waitUntil([&] { return menuAt(1)->property("opened").toBool(); }));
-        key(Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
+        ASSERT_TRUE(waitUntil([&] { return openMenuIndex() == 1; }));
+        EXPECT_TRUE(menuTitle(1)->property("highlighted").toBool());
+        menuKey(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
         settle(100);
         for (int index = 0; index < 10; ++index)
             EXPECT_FALSE(menuTitle(index)->property("highlighted").toBool()) << index;
         EXPECT_FALSE(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem()));
         // One click on another title opens its menu.
         clickTitle(2);
-        EXPECT_TRUE(waitUntil([&] { return menuAt(2)->property("opened").toBool(); }));
-        key(Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
+        EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == 2; }));
+        menuKey(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
         // A key after that opens nothing.
         key(Qt::Key_Space);
         ASSERT_TRUE(postedEventsRun());
-        ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
-        EXPECT_FALSE(anyOpen());
+        EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
     }
     screen(QStringLiteral("18-menu-bar-at-rest"));
 }
 
-// The menus' entries are not made with the window (they would hold back its first frame) but when their
-// menu first opens; the menu shows them from its first frame on.
-TEST_F(MainWindowTest, AMenusEntriesAreMadeWhenItFirstOpens) {
-    const auto entry = [&](const char* id) {
-        return window->window()->findChild<QQuickItem*>(QStringLiteral("menu-item-") + QLatin1String(id));
-    };
+// A menu's entries are made as it opens, from the model as it is then, and only that menu's.
+TEST_F(MainWindowTest, AMenusEntriesAreMadeAsItOpens) {
     ASSERT_NE(item(QStringLiteral("menuBar")), nullptr);
-    settle(500);
-    for (const char* id : {"newProject", "undo", "goToday"})
-        EXPECT_EQ(entry(id), nullptr) << id;
+    AppMenuPopup* popup = MenuBarDriver::popup(window->window());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->menu(), nullptr);
     ASSERT_NE(openMenu(QStringLiteral("view")), nullptr);
-    EXPECT_NE(entry("goToday"), nullptr);
-    EXPECT_EQ(entry("undo"), nullptr);
-    click(QStringLiteral("menu-item-goToday"));
+    EXPECT_NE(menuEntry("goToday"), nullptr);
+    EXPECT_EQ(menuEntry("undo"), nullptr);
+    choose("goToday");
     EXPECT_TRUE(
         waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
 }
@@ -1421,12 +1402,11 @@ TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
     QQuickItem* bar = item(QStringLiteral("menuBar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
-    // The menus open at that moment, by their place on the bar.
+    // The menu open at that moment, by its place on the bar; one popup at most is ever open.
     const auto opened = [&] {
         std::vector<int> open;
-        for (int index = 0; index < 10; ++index)
-            if (menuAt(index)->property("opened").toBool())
-                open.push_back(index);
+        if (openMenuIndex() >= 0)
+            open.push_back(openMenuIndex());
         return open;
     };
     const auto onlyOpen = [&](int index) {
@@ -1440,17 +1420,17 @@ TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
     } steps[] = {
         {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 9}};
     for (const auto& step : steps) {
-        key(step.key);
+        menuKey(step.key);
         EXPECT_TRUE(onlyOpen(step.open)) << step.open << " open: " << ::testing::PrintToString(opened());
     }
-    key(Qt::Key_Escape);
+    menuKey(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return opened().empty(); }));
     EXPECT_TRUE(waitUntil(
         [&] { return !(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem())); }));
     // From rest, F10 starts again at the first menu.
     key(Qt::Key_F10);
     EXPECT_TRUE(onlyOpen(0));
-    key(Qt::Key_Escape);
+    menuKey(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return opened().empty(); }));
 }
 
@@ -1463,14 +1443,12 @@ TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::logbook; }));
 
     ASSERT_NE(openMenu(QStringLiteral("edit")), nullptr);
-    QQuickItem* undo = item(QStringLiteral("menu-item-undo"));
+    QAction* undo = menuEntry("undo");
     ASSERT_NE(undo, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return undo->isEnabled(); }));
-    EXPECT_TRUE(undo->property("text").toString().startsWith(QStringLiteral("Undo ")))
-        << undo->property("text").toString().toStdString();
-    EXPECT_FALSE(item(QStringLiteral("menu-item-redo"))->isEnabled());
-    screen(QStringLiteral("19-edit-menu-undo"));
-    click(QStringLiteral("menu-item-undo"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(undo->text().startsWith(QStringLiteral("Undo "))) << undo->text().toStdString();
+    EXPECT_FALSE(menuEntry("redo")->isEnabled());
+    choose("undo");
     EXPECT_TRUE(waitUntil([&] { return !store.task(dig)->isCompleted; }));
 
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Z"));
@@ -1478,10 +1456,11 @@ TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
     press(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
     EXPECT_TRUE(waitUntil([&] { return !store.task(dig)->isCompleted; }));
     ASSERT_NE(openMenu(QStringLiteral("edit")), nullptr);
-    QQuickItem* redo = item(QStringLiteral("menu-item-redo"));
-    EXPECT_TRUE(waitUntil([&] { return redo->isEnabled(); }));
-    EXPECT_TRUE(redo->property("text").toString().startsWith(QStringLiteral("Redo ")));
-    QMetaObject::invokeMethod(openMenu(QStringLiteral("edit")), "close");
+    QAction* redo = menuEntry("redo");
+    ASSERT_NE(redo, nullptr);
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_TRUE(redo->text().startsWith(QStringLiteral("Redo ")));
+    menuKey(Qt::Key_Escape);
 
     press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
     EXPECT_NE(item(QStringLiteral("shortcut-undo")), nullptr);
@@ -1679,7 +1658,7 @@ TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
 TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) {
     const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
     stores->navigation().setSelectedTaskIds({bank});
-    ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "task", "convertToProject"));
+    ASSERT_NO_FATAL_FAILURE(MenuBarDriver::chooseFromMenu(window->window(), "task", "convertToProject"));
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<SidebarItem> shown = stores->navigation().currentItem();
         return shown && shown->get<ID<Project>>() && shownPageTitle() == QStringLiteral("Call the bank");

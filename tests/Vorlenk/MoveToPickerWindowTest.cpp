@@ -2,6 +2,7 @@
 #include "support/EventLoop.h"
 #include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
 
@@ -116,7 +117,7 @@ TEST_F(MoveToPickerWindowTest, ThePlacesAreFoundByTypingAndTheTaskMovedByKeys) {
 
     // The Task menu offers it too, for the selection.
     stores->navigation().setSelectedTaskIds({plants});
-    WindowDriver::chooseFromMenu(window->window(), "task", "moveTo");
+    MenuBarDriver::chooseFromMenu(window->window(), "task", "moveTo");
     ASSERT_NO_FATAL_FAILURE(expectOpen());
     EXPECT_EQ(picker().query(), QString());
     type(QStringLiteral("kit"));

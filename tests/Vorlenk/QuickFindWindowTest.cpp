@@ -2,6 +2,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -202,16 +203,8 @@ TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
 }
 
 TEST_F(QuickFindWindowTest, TheMenuOpensItAndAClickOutsideClosesIt) {
-    QObject* menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        return (menu = window->window()->findChild<QObject*>(QStringLiteral("menu-edit"))) != nullptr;
-    }));
-    QMetaObject::invokeMethod(menu, "open");
-    QQuickItem* entry = item(QStringLiteral("menu-item-find"));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return entry->isVisible(); }));
-    WindowDriver::waitAtRest(entry);
-    WindowDriver::click(window->window(), entry);
+    ASSERT_NE(MenuBarDriver::open(window->window(), QStringLiteral("edit")), nullptr);
+    ASSERT_TRUE(MenuBarDriver::choose(window->window(), QStringLiteral("find")));
     expectOpen();
     type(QStringLiteral("zzz"));
     EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));

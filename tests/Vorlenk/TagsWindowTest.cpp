@@ -5,6 +5,7 @@
 #include "support/EventLoop.h"
 #include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/SignalCount.h"
 #include "support/StoreCaughtUp.h"
 #include "support/WindowDriver.h"
@@ -59,26 +60,18 @@ public:
         ASSERT_NE(target, nullptr) << name.toStdString();
         WindowDriver::click(window->window(), target);
     }
-    QObject* openMenu(const QString& id) {
-        QObject* found = nullptr;
-        waitUntil(
-            [&] { return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id)); });
-        if (found)
-            QMetaObject::invokeMethod(found, "open");
-        return found;
-    }
-    // The open submenu of the menu bar with that title.
-    QObject* openSubmenu(const QString& title) {
-        QObject* found = nullptr;
-        waitUntil([&] {
-            for (QObject* menu : window->window()->findChildren<QObject*>())
-                if (menu->inherits("QQuickMenu") && menu->property("title").toString() == title)
-                    found = menu;
-            return found != nullptr;
-        });
-        if (found)
-            QMetaObject::invokeMethod(found, "open");
-        return found;
+    QMenu* openMenu(const QString& id) { return MenuBarDriver::open(window->window(), id); }
+    QAction* menuEntry(const QString& id) { return MenuBarDriver::entry(window->window(), id); }
+    // The submenu of the open menu with that id, opened from the keyboard as a hand would: Down to its
+    // entry, then Right.
+    QMenu* openSubmenu(const QString& id) {
+        QMenu* menu = MenuBarDriver::popup(window->window())->menu();
+        auto* sub = menu ? menu->findChild<QMenu*>(QStringLiteral("menu-") + id) : nullptr;
+        if (!sub)
+            return nullptr;
+        menu->setActiveAction(sub->menuAction());
+        MenuBarDriver::key(Qt::Key_Right);
+        return waitUntil([&] { return sub->isVisible(); }) ? sub : nullptr;
     }
     // Presses on one point, moves in small steps to another and lets go there; `over` runs while the
     // button is still down at the end.
@@ -139,16 +132,13 @@ TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
         SCOPED_TRACE(dark ? "dark" : "light");
         if (dark)
             QGuiApplication::setPalette(darkPalette());
-        QObject* tagMenu = openMenu(QStringLiteral("tag"));
+        QMenu* tagMenu = openMenu(QStringLiteral("tag"));
         ASSERT_NE(tagMenu, nullptr);
-        QQuickItem* entry = item(QStringLiteral("menu-item-setTagColour"));
+        QAction* entry = menuEntry(QStringLiteral("setTagColour"));
         ASSERT_NE(entry, nullptr);
-        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled(); }));
+        EXPECT_TRUE(entry->isEnabled());
         SignalCount pickerChanges(&stores->tags(), &TagsStore::colourPickerTagIdChanged);
-        // The menu is still opening for a moment; its picture waits for it to settle.
-        WindowDriver::waitAtRest(entry);
-        screen(dark ? QStringLiteral("tags-tag-menu-dark") : QStringLiteral("tags-tag-menu-light"));
-        click(QStringLiteral("menu-item-setTagColour"));
+        ASSERT_TRUE(MenuBarDriver::choose(window->window(), QStringLiteral("setTagColour")));
         EXPECT_EQ(pickerChanges.count(), 1);
         EXPECT_EQ(stores->tags().colourPickerTagId(), errands);
         QQuickItem* swatch = item(QStringLiteral("tag-colour-22C55E"));
@@ -183,22 +173,21 @@ TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
 TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     stores->navigation().selectTag(garden);
     ASSERT_NE(openMenu(QStringLiteral("tag")), nullptr);
-    ASSERT_NE(openSubmenu(QStringLiteral("Move to Parent")), nullptr);
-    const QString target = QStringLiteral("menu-item-tag-parent-") + home.rawValue.toString();
-    QQuickItem* entry = item(target);
+    const QString target = QStringLiteral("tag-parent-") + home.rawValue.toString();
+    QAction* entry = menuEntry(target);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->property("text").toString(), QStringLiteral("Home"));
+    auto* parentMenu = qobject_cast<QMenu*>(entry->parent());
+    ASSERT_NE(parentMenu, nullptr);
+    ASSERT_EQ(openSubmenu(parentMenu->objectName().mid(5)), parentMenu);
+    EXPECT_EQ(parentMenu->title(), QStringLiteral("Move to Parent"));
+    EXPECT_EQ(entry->text(), QStringLiteral("Home"));
     // Garden is at the top level already: "Top Level" is offered but off.
-    QQuickItem* topLevel = item(QStringLiteral("menu-item-tags.topLevel"));
+    QAction* topLevel = menuEntry(QStringLiteral("tags.topLevel"));
     ASSERT_NE(topLevel, nullptr);
     EXPECT_FALSE(topLevel->isEnabled());
     // The tag itself is never offered.
-    EXPECT_EQ(WindowDriver::find(window->window()->contentItem(),
-                                 QStringLiteral("menu-item-tag-parent-") + garden.rawValue.toString()),
-              nullptr);
-    WindowDriver::waitAtRest(entry);
-    screen(QStringLiteral("tags-move-to-parent"));
-    published([&] { click(target); });
+    EXPECT_EQ(menuEntry(QStringLiteral("tag-parent-") + garden.rawValue.toString()), nullptr);
+    published([&] { ASSERT_TRUE(MenuBarDriver::choose(window->window(), target)); });
     EXPECT_EQ(store.tag(garden)->parentId, home);
     // Its new parent is unfolded so it stays in sight, one level in.
     EXPECT_TRUE(stores->navigation().expandedTags().contains(home));
@@ -435,7 +424,7 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
 TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
     for (const QString& name : {QStringLiteral("Work"), QStringLiteral("Car")}) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "file", "newTag"));
+        ASSERT_NO_FATAL_FAILURE(MenuBarDriver::chooseFromMenu(window->window(), "file", "newTag"));
         EXPECT_TRUE(waitUntil([&] {
             const std::optional<SidebarItem> renaming = stores->navigation().renamingItem();
             return renaming && renaming->get<ID<Tag>>();

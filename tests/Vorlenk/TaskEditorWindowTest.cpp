@@ -9,6 +9,7 @@
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QPointer>
@@ -643,38 +644,28 @@ TEST_F(TaskEditorWindowTest, AMenuOpenedOverTheEditorKeepsTheKeyboardUntilItClos
     QQuickItem* title = nullptr;
     QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 3));
     ASSERT_NE(title, nullptr);
-    auto* menu = title->property("menu").value<QObject*>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->objectName(), QStringLiteral("menu-task"));
     const QPoint point = WindowDriver::centre(title).toPoint();
     QTest::mouseMove(window->window(), point);
     settle(20);
     QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, point);
-    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return MenuBarDriver::openIndex(window->window()) == 3; }));
+    QMenu* menu = MenuBarDriver::popup(window->window())->menu();
+    ASSERT_EQ(menu->objectName(), QStringLiteral("menu-task"));
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
-    // The entries' states follow the editor closing; the list's bid for the keyboard comes with it.
-    QQuickItem* first = nullptr;
-    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
-    ASSERT_NE(first, nullptr);
-    WindowDriver::waitAtRest(first);
-    const auto menuHasKeyboard = [&] {
-        QQuickItem* holder = window->window()->activeFocusItem();
-        // The menu's own item, which holds its entries.
-        QQuickItem* content = menu->property("contentItem").value<QQuickItem*>();
-        QQuickItem* surface = content ? content->parentItem() : nullptr;
-        return holder && surface && (holder == surface || surface->isAncestorOf(holder));
-    };
+    // The entries' states follow the editor closing, and the menu keeps the keyboard all the while.
     // Each Down moves on to the next entry that is enabled.
     for (int step = 0, before = -1; step < 3; ++step) {
         SCOPED_TRACE(step);
-        key(Qt::Key_Down);
-        EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() > before; }));
-        before = menu->property("currentIndex").toInt();
+        ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Down));
+        const auto at = [&] { return int(menu->actions().indexOf(menu->activeAction())); };
+        EXPECT_TRUE(waitUntil([&] { return at() > before; }));
+        before = at();
+        EXPECT_TRUE(menu->activeAction()->isEnabled());
         settle(200);
-        EXPECT_TRUE(menuHasKeyboard());
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
     }
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !menu->property("opened").toBool(); }));
+    ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Escape));
+    EXPECT_TRUE(waitUntil([&] { return MenuBarDriver::openIndex(window->window()) == -1; }));
 }
 
 // At the window's default height the open editor leaves the date popover room neither under nor over

@@ -22,6 +22,7 @@
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/StoreCaughtUp.h"
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
@@ -1656,7 +1657,7 @@ TEST_F(TaskListWindowTest, ShiftAndCtrlClicksSelectRangesAndSelectAllTakesEveryR
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
     clickWith(3, Qt::NoModifier);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == errands({3}); }));
-    WindowDriver::chooseFromMenu(window->window(), "edit", "selectAll");
+    MenuBarDriver::chooseFromMenu(window->window(), "edit", "selectAll");
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == every; }));
 }
 

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -50,7 +51,7 @@ public:
         WindowDriver::click(window->window(), target, button);
     }
     void chooseFromMenu(const char* menu, const char* entry) {
-        WindowDriver::chooseFromMenu(window->window(), menu, entry);
+        MenuBarDriver::chooseFromMenu(window->window(), menu, entry);
     }
     bool shown(const QString& name) {
         QQuickItem* found = item(name);

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
 #include <QQuickItem>
@@ -215,39 +216,73 @@ TEST_F(WindowEdgeWindow, ClearFiltersStaysInsideTheSmallestWindow) {
     }
 }
 
-// The View menu opens below its title in the menu bar and never over the bar, at the standard size and
-// the smallest; taller than the room below, it scrolls, and the keyboard reaches its last entry.
-TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowTheBarAndScrollsToItsLastEntry) {
+// The View menu opens below its title, as a popup window of its own: at the smallest size it reaches past
+// the window's lower edge rather than scrolling inside it, and shows every entry where the screen has room.
+TEST_F(WindowEdgeWindow, TheViewMenuOpensBelowItsTitleAndUsesTheScreenBeyondTheWindow) {
+    for (const QSize size : {standard, smallest}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
+        QMenu* menu = MenuBarDriver::open(shown(), QStringLiteral("view"));
+        ASSERT_NE(menu, nullptr);
+        QQuickItem* title = nullptr;
+        QMetaObject::invokeMethod(MenuBarDriver::bar(shown()), "itemAt", Q_RETURN_ARG(QQuickItem*, title),
+                                  Q_ARG(int, MenuBarDriver::openIndex(shown())));
+        ASSERT_NE(title, nullptr);
+        const QPointF below = title->mapToGlobal(QPointF(0, title->height()));
+        EXPECT_GE(menu->geometry().top(), below.y() - 1);
+        const QRect screen = menu->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(menu->geometry()));
+        if (menu->sizeHint().height() <= screen.height()) {
+            EXPECT_GE(menu->height(), menu->sizeHint().height()) << "cut though the screen has room";
+        }
+        if (size == smallest && menu->sizeHint().height() <= screen.height()) {
+            EXPECT_GT(menu->geometry().bottom(), shown()->geometry().bottom())
+                << "kept inside the window though the screen has room below it";
+        }
+        ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Escape));
+        window.reset();
+    }
+}
+
+// Every menu of the bar, opened by a click on its title at the standard size and the smallest: each Down
+// moves to the next enabled entry in one press, passing over separators and disabled entries, reaches the
+// last and goes round to the first; Up from the first goes round to the last.
+TEST_F(WindowEdgeWindow, EveryMenuOfTheBarReachesEveryEnabledEntryByKeys) {
     for (const QSize size : {standard, smallest}) {
         SCOPED_TRACE(size.width());
         ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
         QQuickItem* bar = visible(QStringLiteral("menuBar"));
         ASSERT_NE(bar, nullptr);
-        QObject* menu = nullptr;
-        ASSERT_TRUE(
-            waitUntil([&] { return (menu = shown()->findChild<QObject*>(QStringLiteral("menu-view"))); }));
-        QMetaObject::invokeMethod(menu, "open");
-        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-        auto* frame = menu->property("background").value<QQuickItem*>();
-        ASSERT_NE(frame, nullptr);
-        WindowDriver::waitAtRest(frame);
-        const QRectF menuRect = sceneRect(frame);
-        EXPECT_GE(menuRect.top(), sceneRect(bar).bottom() - 0.5);
-        EXPECT_TRUE(inside(windowRect(), menuRect));
-        screen(QStringLiteral("edge-view-menu-") + QString::number(size.width()));
-        // Down walks to the last entry, which comes into view.
-        const int count = menu->property("count").toInt();
-        QQuickItem* last = nullptr;
-        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
-        ASSERT_NE(last, nullptr);
-        for (int i = 0; i < count && menu->property("currentIndex").toInt() != count - 1; ++i) {
-            WindowDriver::key(shown(), Qt::Key_Down);
-            WindowDriver::nextFrame(shown());
+        ASSERT_TRUE(waitUntil(
+            [&] { return window->model().menuBar().isMade() && bar->property("count").toInt() > 0; }));
+        const int menus = bar->property("count").toInt();
+        for (int index = 0; index < menus; ++index) {
+            QQuickItem* title = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, index));
+            ASSERT_NE(title, nullptr);
+            click(title);
+            ASSERT_TRUE(waitUntil([&] { return MenuBarDriver::openIndex(shown()) == index; }));
+            QMenu* menu = MenuBarDriver::popup(shown())->menu();
+            const std::string name = menu->objectName().toStdString();
+            SCOPED_TRACE(name);
+            std::vector<QAction*> enabled;
+            for (QAction* action : menu->actions())
+                if (action->isEnabled() && !action->isSeparator() && action->isVisible())
+                    enabled.push_back(action);
+            ASSERT_FALSE(enabled.empty());
+            for (size_t step = 0; step <= enabled.size(); ++step) {
+                ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Down));
+                EXPECT_EQ(menu->activeAction(), enabled[step % enabled.size()])
+                    << "step " << step << " reached "
+                    << (menu->activeAction() ? menu->activeAction()->text().toStdString() : "nothing");
+            }
+            // The entry reached is in view inside the menu.
+            ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Up));
+            EXPECT_EQ(menu->activeAction(), enabled.back());
+            EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(enabled.back())));
+            ASSERT_TRUE(MenuBarDriver::key(Qt::Key_Escape));
+            ASSERT_TRUE(waitUntil([&] { return MenuBarDriver::openIndex(shown()) == -1; }));
         }
-        EXPECT_EQ(menu->property("currentIndex").toInt(), count - 1);
-        EXPECT_TRUE(waitUntil([&] { return inside(sceneRect(frame), sceneRect(last)); }));
-        screen(QStringLiteral("edge-view-menu-last-") + QString::number(size.width()));
-        WindowDriver::key(shown(), Qt::Key_Escape);
         window.reset();
     }
 }
@@ -392,104 +427,6 @@ TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
         screen(QStringLiteral("edge-subtasks-question-") + QString::number(size.width()));
         WindowDriver::key(shown(), Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !dialog()->property("visible").toBool(); }));
-        window.reset();
-    }
-}
-
-// Every menu of the bar, opened by a click on its title at the standard size and the smallest: Up from
-// its first entry goes round to its last, which comes into view inside the menu and the window, and a
-// menu taller than its room shows an arrow at its lower edge whose clicks bring the last entry in too.
-TEST_F(WindowEdgeWindow, EveryMenuOfTheBarReachesItsLastEntryByKeysAndByItsArrow) {
-    for (const QSize size : {standard, smallest}) {
-        SCOPED_TRACE(size.width());
-        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, true}, size));
-        QQuickItem* bar = visible(QStringLiteral("menuBar"));
-        ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(waitUntil(
-            [&] { return window->model().menuBar().isMade() && bar->property("count").toInt() > 0; }));
-        const int menus = bar->property("count").toInt();
-        int scrolled = 0;
-        for (int index = 0; index < menus; ++index) {
-            QQuickItem* title = nullptr;
-            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, index));
-            ASSERT_NE(title, nullptr);
-            auto* menu = title->property("menu").value<QObject*>();
-            ASSERT_NE(menu, nullptr);
-            const std::string name = menu->objectName().toStdString();
-            SCOPED_TRACE(name);
-            click(title);
-            ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-            auto* frame = menu->property("background").value<QQuickItem*>();
-            auto* content = menu->property("contentItem").value<QQuickItem*>();
-            ASSERT_NE(frame, nullptr);
-            ASSERT_NE(content, nullptr);
-            QQuickItem* entries = WindowDriver::findVisible(content, QStringLiteral("menu-entries"));
-            ASSERT_NE(entries, nullptr);
-            WindowDriver::waitAtRest(frame);
-            EXPECT_TRUE(inside(windowRect(), sceneRect(frame)));
-            const int count = menu->property("count").toInt();
-            int lastSelectable = -1;
-            int firstSelectable = -1;
-            for (int i = 0; i < count; ++i) {
-                QQuickItem* entry = nullptr;
-                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
-                if (entry && entry->isEnabled() && entry->activeFocusOnTab()) {
-                    lastSelectable = i;
-                    if (firstSelectable < 0)
-                        firstSelectable = i;
-                }
-            }
-            ASSERT_GE(firstSelectable, 0);
-            QQuickItem* last = nullptr;
-            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, last),
-                                      Q_ARG(int, lastSelectable));
-            ASSERT_NE(last, nullptr);
-            // What a hand sees: the last entry whole, inside the menu's list and the window.
-            const auto lastShown = [&] {
-                return inside(sceneRect(entries), sceneRect(last)) && inside(windowRect(), sceneRect(last));
-            };
-            // The mouse: the arrow at the menu's lower edge, where the menu is taller than its room.
-            QQuickItem* down =
-                WindowDriver::findVisible(frame->parentItem(), QStringLiteral("menu-scroll-down"));
-            if (!lastShown()) {
-                ++scrolled;
-                ASSERT_NE(down, nullptr) << "a menu cut at its room shows an arrow";
-                EXPECT_TRUE(inside(sceneRect(frame), sceneRect(down)));
-                for (int i = 0; i < count && !lastShown() && down->isEnabled(); ++i) {
-                    click(down);
-                    WindowDriver::nextFrame(shown());
-                }
-                EXPECT_TRUE(lastShown()) << "the arrow scrolls to the last entry";
-                screen(QStringLiteral("edge-menu-arrow-") + menu->objectName() + QLatin1Char('-') +
-                       QString::number(size.width()));
-                // The hand leaves the menu; a submenu its last entry opened under it closes.
-                WindowDriver::mouse(shown(), QEvent::MouseMove, windowRect().bottomRight() - QPointF(2, 2),
-                                    Qt::NoButton, Qt::NoButton);
-                if (auto* sub = last->property("subMenu").value<QObject*>();
-                    sub && sub->property("visible").toBool()) {
-                    WindowDriver::key(shown(), Qt::Key_Escape);
-                    ASSERT_TRUE(waitUntil([&] { return !sub->property("visible").toBool(); }));
-                }
-            }
-            // The keys: Down to the first entry, then Up goes round to the last.
-            for (int i = 0; i < count && menu->property("currentIndex").toInt() != firstSelectable; ++i) {
-                WindowDriver::key(shown(), Qt::Key_Down);
-                WindowDriver::nextFrame(shown());
-            }
-            ASSERT_EQ(menu->property("currentIndex").toInt(), firstSelectable);
-            WindowDriver::key(shown(), Qt::Key_Up);
-            EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() == lastSelectable; }));
-            EXPECT_TRUE(menu->property("opened").toBool()) << "Up at the first entry keeps the menu open";
-            EXPECT_TRUE(waitUntil(lastShown)) << "the last entry comes into view";
-            screen(QStringLiteral("edge-menu-last-") + menu->objectName() + QLatin1Char('-') +
-                   QString::number(size.width()));
-            // Down from the last goes round to the first.
-            WindowDriver::key(shown(), Qt::Key_Down);
-            EXPECT_TRUE(waitUntil([&] { return menu->property("currentIndex").toInt() == firstSelectable; }));
-            WindowDriver::key(shown(), Qt::Key_Escape);
-            ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
-        }
-        EXPECT_GT(scrolled, 0) << "some menu is taller than the smallest window's room";
         window.reset();
     }
 }

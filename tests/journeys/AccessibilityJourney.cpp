@@ -142,7 +142,10 @@ TEST_F(AccessibilityJourney, QuickFindsHighlightedResultIsHeardWithWhereItLives)
 TEST_F(AccessibilityJourney, SettingsAndTheMenuOpenWithTheKeyboardOnTheirFirstControl) {
     Desktop::key(QStringLiteral("F10"));
     ASSERT_TRUE(app.waitAtRest());
-    EXPECT_EQ(reader.focused(QStringLiteral("menu item\t")), QStringLiteral("menu item\tNew Task"));
+    // The entry's name carries its shortcut after a tab, as the menu draws it.
+    const QString entry = QStringLiteral("menu item\tNew Task");
+    const QString focused = reader.focused(QStringLiteral("menu item\t"));
+    EXPECT_TRUE(focused == entry || focused.startsWith(entry + u'\t')) << focused.toStdString();
     Desktop::key(QStringLiteral("Escape"));
     ASSERT_TRUE(app.waitAtRest());
 
@@ -157,7 +160,8 @@ TEST_F(AccessibilityJourney, SettingsAndTheMenuOpenWithTheKeyboardOnTheirFirstCo
 
 // Every control a screen reader meets says what it is: no interactive node without a name, no focused
 // scope without one and no node named by an identifier, on the Inbox with a selected row, in an open
-// editor and its date popover, in quick find, on Today, in Settings and in the quick-entry panel; and Back
+// editor and its date popover, in quick find, on the Tags view and in the alert before a tag is deleted, on
+// Today, in Settings and in the quick-entry panel; and Back
 // and Forward, drawn greyed out with nowhere to go, claim no use.
 TEST_F(AccessibilityJourney, EveryControlIsNamedInTheListsTheEditorSettingsAndQuickEntry) {
     add({QStringLiteral("Call the bank")});
@@ -191,6 +195,34 @@ TEST_F(AccessibilityJourney, EveryControlIsNamedInTheListsTheEditorSettingsAndQu
     ASSERT_TRUE(app.waitAtRest());
     named("Quick Find");
     Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+
+    // The Tags view with a new tag, and the alert that asks before the tag is deleted.
+    Desktop::key(QStringLiteral("ctrl+2"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("ctrl+super+n"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(QStringLiteral("Errands"));
+    Desktop::key(QStringLiteral("Return"));
+    ASSERT_TRUE(app.waitAtRest());
+    named("the Tags view");
+    ASSERT_TRUE(reader.click(QStringLiteral("list item"), QStringLiteral("Errands*")));
+    ASSERT_TRUE(app.waitAtRest());
+    // Delete Tag, the Tag menu's last entry: F10, Right along the bar to the Tag menu, Up round its top.
+    Desktop::key(QStringLiteral("F10"));
+    for (const char* title : {"File", "Edit", "View", "Task"}) {
+        ASSERT_FALSE(reader.menu(QString::fromLatin1(title)).isEmpty()) << title;
+        Desktop::key(QStringLiteral("Right"));
+    }
+    ASSERT_FALSE(reader.menu(QStringLiteral("Tag")).isEmpty());
+    Desktop::key(QStringList{QStringLiteral("Up"), QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_FALSE(reader.extents(QStringLiteral("label"), QStringLiteral("Delete*")).isEmpty());
+    Desktop::picture(QStringLiteral("accessibility-5-delete-tag"));
+    named("the alert before a tag is deleted");
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("ctrl+1"));
     ASSERT_TRUE(app.waitAtRest());
 
     QString output;

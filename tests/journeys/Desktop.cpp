@@ -133,6 +133,11 @@ void Desktop::minimize(const QString& window) {
     run({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
 }
 
+void Desktop::resize(const QString& window, QSize size) {
+    run({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QString::number(size.width()),
+         QString::number(size.height())});
+}
+
 void Desktop::activate(const QString& window) {
     run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 }
@@ -153,6 +158,11 @@ QRect Desktop::geometry(const QString& window) {
             rect.setHeight(value.toInt());
     }
     return rect;
+}
+
+QRect Desktop::screen() {
+    const QStringList size = run({QStringLiteral("getdisplaygeometry")}).trimmed().split(u' ');
+    return size.size() == 2 ? QRect(0, 0, size[0].toInt(), size[1].toInt()) : QRect();
 }
 
 QString Desktop::property(const QString& window, const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,11 @@ public:
     // What a window manager does for the window's own buttons: minimise it, or give it the keyboard.
     static void minimize(const QString& window);
     static void activate(const QString& window);
+    // What a hand dragging the window's corner does: the window takes that size in the screen's pixels.
+    static void resize(const QString& window, QSize size);
     static QRect geometry(const QString& window);
+    // The whole screen, in its pixels.
+    static QRect screen();
     // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").
     static QString property(const QString& window, const QString& name);
     // Whether X shows the window (xwininfo's map state is IsViewable): false once it is unmapped.

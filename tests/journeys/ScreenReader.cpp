@@ -124,6 +124,18 @@ QStringList ScreenReader::states(const QString& role, const QString& name) const
     return ok ? said.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
 }
 
+QStringList ScreenReader::menuBar() const {
+    bool ok = false;
+    const QString said = walk({QStringLiteral("menubar"), application}, ok);
+    return ok ? said.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+}
+
+QStringList ScreenReader::menu(const QString& title) const {
+    bool ok = false;
+    const QString said = walk({QStringLiteral("menu"), application, title}, ok);
+    return ok ? said.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+}
+
 QRect ScreenReader::extents(const QString& role, const QString& name, QString* missing) const {
     bool ok = false;
     const QString said = walk({QStringLiteral("extents"), application, role, name}, ok);

@@ -36,6 +36,12 @@ public:
     // screen, once it is there; an empty rectangle when it never came, with why in `missing`. A name
     // ending in "*" is the start of the name (a row's name that carries a time after its title).
     QRect extents(const QString& role, const QString& name, QString* missing = nullptr) const;
+    // The titles of the menu bar, in order; empty when no bar came.
+    QStringList menuBar() const;
+    // The entries of the shown popup menu with that title, "role<TAB>name<TAB>enabled|disabled" each in
+    // order, after a first line "x y width height" with where the menu is on the screen; empty when no
+    // such menu came.
+    QStringList menu(const QString& title) const;
     // A click in the middle of the node with the role and name, found as `extents` finds it, as a person
     // clicks what they read on the screen: a control that moved is clicked where it now is, and one that
     // is not there fails as not found instead of the click landing on something else.

@@ -22,6 +22,14 @@
       ending in "*" matches every name that starts with what comes before it (a row whose name
       carries a time, "Water the plants, Trashed now"). Fails printing "not found" and the names the
       tree gives nodes of that role when none comes.
+  accessible_walk.py menu APP TITLE
+      Waits until a popup menu of APP titled TITLE is shown and prints its entries in order, one
+      "role<TAB>name<TAB>enabled|disabled" a line (separators as "separator<TAB><TAB>disabled"; a name
+      carries its shortcut after a tab, as the menu draws it),
+      after a line "x y width height" telling where the menu is on the screen.
+  accessible_walk.py menubar APP
+      Waits until APP shows its menu bar and prints its titles in order, one a line, without the
+      marks of their access keys.
   accessible_walk.py tree APP
       Prints every shown node of APP, "path<TAB>role<TAB>name<TAB>x y width height" a line: the roles
       and names a journey can find (run it beside a program started by hand).
@@ -205,6 +213,55 @@ def extents(app_name, role_name, name):
     print("%d %d %d %d" % found)
 
 
+def menu_entries(app_name, title):
+    menu_roles = (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU)
+
+    def find():
+        app = application(app_name)
+        if app is None:
+            return None
+        for node, _, states in walk(app):
+            if node.getRole() in menu_roles and node.name == title and states.contains(pyatspi.STATE_VISIBLE):
+                return node
+        return None
+
+    menu = waited(find)
+    if menu is None:
+        sys.exit("no menu %s shown" % title)
+    box = screen_extents(menu) or (0, 0, 0, 0)
+    print("%d %d %d %d" % box)
+    for index in range(menu.childCount):
+        entry = menu.getChildAtIndex(index)
+        if entry is None:
+            continue
+        enabled = entry.getState().contains(pyatspi.STATE_ENABLED)
+        print("%s\t%s\t%s" % (entry.getRoleName(), entry.name or "", "enabled" if enabled else "disabled"))
+
+
+def menu_bar(app_name):
+    title_roles = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU_BAR)
+
+    def titles_of(node):
+        return [child for child, path, _ in walk(node) if len(path) == 1 and child.getRole() in title_roles]
+
+    def find():
+        app = application(app_name)
+        if app is None:
+            return None
+        # The bar is the node whose own children are its titles.
+        for node, _, _ in walk(app):
+            titles = titles_of(node)
+            if len(titles) > 1:
+                return titles
+        return None
+
+    titles = waited(find)
+    if titles is None:
+        sys.exit("no menu bar shown")
+    for node in titles:
+        print((node.name or "").replace("&&", "\0").replace("&", "").replace("\0", "&"))
+
+
 def tree(app_name):
     app = waited(lambda: application(app_name))
     if app is None:
@@ -225,6 +282,10 @@ def main(arguments):
         node_states(arguments[1], arguments[2], arguments[3])
     elif arguments[:1] == ["extents"] and len(arguments) == 4:
         extents(arguments[1], arguments[2], arguments[3])
+    elif arguments[:1] == ["menu"] and len(arguments) == 3:
+        menu_entries(arguments[1], arguments[2])
+    elif arguments[:1] == ["menubar"] and len(arguments) == 2:
+        menu_bar(arguments[1])
     elif arguments[:1] == ["tree"] and len(arguments) == 2:
         tree(arguments[1])
     else:

@@ -131,22 +131,6 @@ struct WindowDriver {
             20000);
         return target;
     }
-    // Opens the menu bar's menu with that id and clicks its entry once the entry is enabled and the menu
-    // stands still, as a hand does: a menu opened for the first time lays its entries out on its first
-    // frame.
-    static void chooseFromMenu(QQuickWindow* window, const char* menu, const char* entry) {
-        QObject* found = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            return (found = window->findChild<QObject*>(QStringLiteral("menu-") + QLatin1String(menu))) !=
-                   nullptr;
-        }));
-        QMetaObject::invokeMethod(found, "open");
-        QQuickItem* target = waitFor(window, QStringLiteral("menu-item-") + QLatin1String(entry));
-        ASSERT_NE(target, nullptr) << entry;
-        ASSERT_TRUE(waitUntil([&] { return target->isEnabled(); })) << entry;
-        waitAtRest(target);
-        click(window, target);
-    }
     static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMouseEvent event(type, point, window->mapToGlobal(point), button, buttons, modifiers);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace vorlenk {
 
@@ -159,14 +160,24 @@ void PickerSurfaceHost::watch(QQuickWindow* window) {
     window_ = window;
     watchedWindow_ = window;
     window->installEventFilter(this);
+    // The program or the window losing the keyboard ends the surface, unless it comes straight back: a
+    // popup menu that closes hands the keyboard back to the window through no window at all, and a
+    // choice in that menu may just have opened this surface.
+    const auto leftUnlessBack = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive ||
+                (window_ && !window_->isActive()))
+                controller_.requestDismiss();
+        });
+    };
     connections_ << connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                            [this](Qt::ApplicationState state) {
+                            [leftUnlessBack](Qt::ApplicationState state) {
                                 if (state != Qt::ApplicationActive)
-                                    controller_.requestDismiss();
+                                    leftUnlessBack();
                             });
-    connections_ << connect(window, &QWindow::activeChanged, this, [this] {
+    connections_ << connect(window, &QWindow::activeChanged, this, [this, leftUnlessBack] {
         if (window_ && !window_->isActive())
-            controller_.requestDismiss();
+            leftUnlessBack();
     });
     // The control can move without the window scrolling (the editor growing by a row above it); its
     // surface goes along, and a press on the control where it now is still closes the surface.

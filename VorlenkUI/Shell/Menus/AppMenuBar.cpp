@@ -4,9 +4,6 @@
 #include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
-#include <QCoreApplication>
-#include <QHoverEvent>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QSet>
 #include <QVariantMap>
@@ -151,32 +148,6 @@ QVariantList AppMenuBar::itemsAt(int index, int /*revision*/) const {
     return shown_.at(index).toMap().value(QStringLiteral("items")).toList();
 }
 
-QRectF AppMenuBar::menuArea(double barBottom, QSizeF window) {
-    const double top = std::max(barBottom, 0.0);
-    const double bottom = std::max(window.height() - menuBottomMargin, top + shortestMenu);
-    return QRectF(0, top, std::max(window.width(), 0.0), bottom - top);
-}
-
-int AppMenuBar::steppedEntry(const QVariantList& selectable, int current, int step) {
-    const int count = int(selectable.size());
-    if (count == 0 || step == 0)
-        return -1;
-    const int direction = step > 0 ? 1 : -1;
-    int at = current >= 0 && current < count ? current : (direction > 0 ? -1 : count);
-    for (int tried = 0; tried < count; ++tried) {
-        at = ((at + direction) % count + count) % count;
-        if (selectable.at(at).toBool())
-            return at;
-    }
-    return -1;
-}
-
-double AppMenuBar::scrolledTo(double contentY, double viewHeight, double contentHeight, double rowHeight,
-                              int rows) {
-    const double end = std::max(0.0, contentHeight - viewHeight);
-    return std::clamp(contentY + rows * rowHeight, 0.0, end);
-}
-
 QString AppMenuBar::accessibleName() const {
     return uiText("menu.bar", "Menu Bar");
 }
@@ -188,15 +159,9 @@ bool AppMenuBar::trigger(const QString& id) {
     return ran;
 }
 
-void AppMenuBar::rest(QQuickItem* bar) {
+void AppMenuBar::rest() {
     menuOpen_ = false;
     refreshTimer_.stop();
-    if (!bar)
-        return;
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &up);
-    QHoverEvent leave(QEvent::HoverLeave, QPointF(), QPointF(), QPointF());
-    QCoreApplication::sendEvent(bar, &leave);
 }
 
 std::optional<int> AppMenuBar::unshiftedSymbol(int key) {

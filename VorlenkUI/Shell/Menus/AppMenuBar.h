@@ -4,9 +4,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQuickItem>
-#include <QRectF>
-#include <QSizeF>
 #include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -26,7 +23,6 @@ class AppMenuBar : public QObject {
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
     Q_PROPERTY(QList<int> revisions READ revisions NOTIFY menusChanged)
-    Q_PROPERTY(int menuWidth READ menuWidth CONSTANT)
     Q_PROPERTY(QString openKey READ openKey CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(bool made READ isMade NOTIFY madeChanged)
@@ -51,23 +47,6 @@ public:
     Q_INVOKABLE QVariantMap menuAt(int index, int revision) const;
     Q_INVOKABLE QVariantList itemsAt(int index, int revision) const;
 
-    // Wide enough for the longest title beside its shortcut.
-    int menuWidth() const { return 320; }
-    // Where the bar's menus may open in a window of that size: below the bar (whose lower edge is
-    // `barBottom`), never over it, down to 4 points above the window's lower edge. A menu taller than
-    // that is cut to it and scrolls; a window too short for even one entry still gets its entry's room.
-    static constexpr double menuBottomMargin = 4;
-    static constexpr double shortestMenu = 32;
-    Q_INVOKABLE static QRectF menuArea(double barBottom, QSizeF window);
-    // The entry Up (`step` -1) or Down (+1) moves to from `current` among the menu's entries, of which
-    // `selectable` says which can be chosen (separators and disabled entries cannot): the next one that
-    // can, going round past either end as a desktop menu does; from no entry (-1), Down takes the first
-    // and Up the last. -1 when none can be chosen.
-    Q_INVOKABLE static int steppedEntry(const QVariantList& selectable, int current, int step);
-    // Where a menu taller than its room scrolls to when one of its arrows is used: `rows` entries of
-    // `rowHeight` towards its end (positive) or its start (negative), never past either end.
-    Q_INVOKABLE static double scrolledTo(double contentY, double viewHeight, double contentHeight,
-                                         double rowHeight, int rows);
     // The key that opens the first menu, from where the arrow keys walk the menus.
     QString openKey() const { return QStringLiteral("F10"); }
     QString accessibleName() const;
@@ -75,11 +54,8 @@ public:
     Q_INVOKABLE bool trigger(const QString& id);
     // A key press of the window with the toolkit's key code and modifiers; true when an entry used it.
     Q_INVOKABLE bool handleShortcut(int key, int modifiers);
-    // Puts the menu bar's view at rest once every one of its menus has closed: no title highlighted and
-    // no title left open for the pointer, so the next click on a title opens its menu. The bar of Qt
-    // Quick Controls stays in its open mode when a menu is closed with Escape while the pointer is over
-    // its title; the steps it takes for Up and for the pointer leaving end that mode.
-    Q_INVOKABLE void rest(QQuickItem* bar);
+    // Every menu of the bar has closed: changes wait again for the next menu to open.
+    Q_INVOKABLE void rest();
     // Rebuilds now.
     Q_INVOKABLE void refresh();
     // Whether the view is to make the bar's menus, which make() turns on once the window has shown its

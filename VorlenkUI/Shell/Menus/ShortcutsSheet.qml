@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Shell
 
 Dialog {
@@ -21,7 +22,7 @@ Dialog {
     focus: true
     onOpened: list.forceActiveFocus()
 
-    // The keys and the scroll bar move the list by lines and pages, as the model reckons them.
+    // The keys move the list by lines and pages, as the model reckons them.
     // The id inside makes this content built at once rather than deferred.
     // qmllint disable deferred-property-id
     contentItem: ListView {
@@ -36,9 +37,9 @@ Dialog {
         spacing: 12
         Accessible.role: Accessible.List
         Accessible.name: sheet.title
-        ScrollBar.vertical: ScrollBar {
+        // The wheel moves the list by the desktop's step, as every list's does.
+        ScrollBar.vertical: ListScrollBar {
             objectName: "shortcuts-scroll-bar"
-            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             Accessible.name: sheet.title
         }
         Keys.onPressed: (event) => {

@@ -890,7 +890,7 @@ TEST_F(AppCommandsTest, TheMenuBarRebuildsOnlyWhenAMenuIsAboutToOpen) {
     navigation.select(SidebarItem::area(home));
     EXPECT_TRUE(waitUntil([&] { return detailsTitle() == QStringLiteral("Area Details"); }));
     EXPECT_FALSE(bar.isRefreshPending());
-    bar.rest(nullptr);
+    bar.rest();
     EXPECT_FALSE(bar.isMenuOpen());
     navigation.select(SidebarItem::project(garden));
     EXPECT_TRUE(bar.isRefreshPending());
@@ -917,43 +917,6 @@ TEST_F(AppCommandsTest, ShortcutsMatchAsKeySequencesAndShiftedSymbolsAsTheirKeys
     EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_Question), std::optional<int>(Qt::Key_Slash));
     EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_BracketRight), std::nullopt);
     EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_N), std::nullopt);
-}
-
-// The bar's menus open below it and reach no further than 4 points above the window's lower edge.
-TEST(AppMenuBarArea, MenusOpenBelowTheBarAndNoFurtherThanTheWindowLets) {
-    EXPECT_EQ(AppMenuBar::menuArea(26, {960, 640}), QRectF(0, 26, 960, 610));
-    EXPECT_EQ(AppMenuBar::menuArea(26, {720, 440}), QRectF(0, 26, 720, 410));
-    EXPECT_EQ(AppMenuBar::menuArea(26, {720, 40}), QRectF(0, 26, 720, 32))
-        << "a window too short keeps one entry";
-    EXPECT_EQ(AppMenuBar::menuArea(-5, {720, 440}), QRectF(0, 0, 720, 436));
-}
-
-// Up and Down go round a menu's ends and pass over what cannot be chosen; from no entry, Down takes the
-// first and Up the last.
-TEST(AppMenuBarKeys, UpAndDownGoRoundTheMenuPastWhatCannotBeChosen) {
-    const QVariantList menu{false, true, true, false, true, false}; // a disabled entry, separators
-    struct Case {
-        int current;
-        int step;
-        int expected;
-    };
-    for (const Case c : {Case{1, -1, 4}, Case{4, 1, 1}, Case{1, 1, 2}, Case{2, 1, 4}, Case{4, -1, 2},
-                         Case{-1, 1, 1}, Case{-1, -1, 4}, Case{9, -1, 4}, Case{0, -1, 4}, Case{5, 1, 1}}) {
-        EXPECT_EQ(AppMenuBar::steppedEntry(menu, c.current, c.step), c.expected)
-            << c.current << " by " << c.step;
-    }
-    EXPECT_EQ(AppMenuBar::steppedEntry({true}, 0, -1), 0) << "a lone entry stays";
-    EXPECT_EQ(AppMenuBar::steppedEntry({false, false}, 0, 1), -1);
-    EXPECT_EQ(AppMenuBar::steppedEntry({}, -1, 1), -1);
-}
-
-// A menu's arrows scroll it by whole entries and stop at its ends.
-TEST(AppMenuBarKeys, TheArrowsScrollByEntriesAndStopAtTheEnds) {
-    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(0, 400, 700, 26, 1), 26);
-    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(290, 400, 700, 26, 1), 300);
-    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(10, 400, 700, 26, -1), 0);
-    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(100, 400, 700, 26, -2), 48);
-    EXPECT_DOUBLE_EQ(AppMenuBar::scrolledTo(0, 400, 300, 26, 1), 0) << "a menu that fits does not scroll";
 }
 
 } // namespace
