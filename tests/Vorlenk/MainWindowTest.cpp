@@ -784,6 +784,11 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
                   window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
             << id;
     }
+    // The entry is named by its title alone, its shortcut held apart for the menu's column and readers.
+    QAction* newTask = menuEntry("newTask");
+    ASSERT_NE(newTask, nullptr);
+    EXPECT_EQ(newTask->text(), QStringLiteral("New Task"));
+    EXPECT_EQ(newTask->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     menuKey(Qt::Key_Escape);
 
     openMenu(QStringLiteral("view"));

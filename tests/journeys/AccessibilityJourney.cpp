@@ -142,10 +142,10 @@ TEST_F(AccessibilityJourney, QuickFindsHighlightedResultIsHeardWithWhereItLives)
 TEST_F(AccessibilityJourney, SettingsAndTheMenuOpenWithTheKeyboardOnTheirFirstControl) {
     Desktop::key(QStringLiteral("F10"));
     ASSERT_TRUE(app.waitAtRest());
-    // The entry's name carries its shortcut after a tab, as the menu draws it.
     const QString entry = QStringLiteral("menu item\tNew Task");
     const QString focused = reader.focused(QStringLiteral("menu item\t"));
-    EXPECT_TRUE(focused == entry || focused.startsWith(entry + u'\t')) << focused.toStdString();
+    // The entry's name is its title alone; its shortcut is told apart.
+    EXPECT_EQ(focused, entry);
     Desktop::key(QStringLiteral("Escape"));
     ASSERT_TRUE(app.waitAtRest());
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QQuickWindow>
 #include <QVariantMap>
@@ -16,10 +17,23 @@ QString key(const char* name) {
 }
 
 // The toolkit reads an ampersand as a mnemonic mark: titles keep theirs as written.
-QString entryText(const QVariantMap& entry) {
-    QString text = entry.value(key("title")).toString().replace(u'&', QStringLiteral("&&"));
+QString titleText(const QVariantMap& entry) {
+    return entry.value(key("title")).toString().replace(u'&', QStringLiteral("&&"));
+}
+
+// The entry's shortcut as the toolkit's own when it reads back as the catalogue writes it: the menu then
+// draws it in its column and a screen reader hears it apart from the entry's name.
+QKeySequence entryShortcut(const QVariantMap& entry) {
     const QString shortcut = entry.value(key("shortcut")).toString();
-    if (!shortcut.isEmpty())
+    const QKeySequence sequence = QKeySequence::fromString(shortcut, QKeySequence::NativeText);
+    return sequence.toString(QKeySequence::NativeText) == shortcut ? sequence : QKeySequence();
+}
+
+// The entry's text, with the shortcut after a tab where the toolkit cannot hold it as a key sequence.
+QString entryText(const QVariantMap& entry) {
+    QString text = titleText(entry);
+    const QString shortcut = entry.value(key("shortcut")).toString();
+    if (!shortcut.isEmpty() && entryShortcut(entry).isEmpty())
         text += u'\t' + shortcut;
     return text;
 }
@@ -94,6 +108,9 @@ static void fill(QMenu* menu, const QVariantList& entries, AppMenuPopup* popup, 
             });
         }
         action->setText(entryText(entry));
+        // Only while the menu holds the keyboard: the window's own keys stay the window's.
+        action->setShortcut(entryShortcut(entry));
+        action->setShortcutContext(Qt::WidgetShortcut);
         action->setEnabled(enabled);
         action->setCheckable(kind == u"toggle");
         action->setChecked(entry.value(key("checked")).toBool());
