@@ -14,13 +14,13 @@
 namespace vorlenk::test {
 namespace {
 
-// Inbox rows whose titles hold emoji the sans-serif face draws too, in black and white and small: a star
-// before capitals, and a long title that must be cut.
+// Inbox rows whose titles hold emoji the sans-serif face draws too, in black and white and small: a
+// lightning bolt before capitals, and a long title that must be cut.
 class EmojiTitlesWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> star{"6b0f4c1e-0000-4000-8000-0000000000e1"};
     static inline const ID<TaskItem> longOne{"6b0f4c1e-0000-4000-8000-0000000000e2"};
-    static inline const QString starTitle = QString::fromUtf8("\xE2\xAD\x90   HHH");
+    static inline const QString starTitle = QString::fromUtf8("\xE2\x9A\xA1   HHH");
     static inline const QString longTitle =
         QString::fromUtf8("\xE2\x98\x95 ") +
         QStringLiteral("Plan the whole summer trip to the lake ").repeated(8);
@@ -107,8 +107,8 @@ std::vector<Ink> inks(const QImage& picture, const QRect& box) {
     return found;
 }
 
-// A star in a title is drawn in colour and at least as tall as the capitals beside it, not as the sans
-// face's small black-and-white star.
+// A lightning bolt in a title is drawn in colour and at least as tall as the capitals beside it, not as
+// the sans face's small black-and-white bolt.
 TEST_F(EmojiTitlesWindowTest, AnEmojiInATitleIsDrawnInColourAtTheTextsSize) {
     QQuickItem* text = title(star);
     ASSERT_NE(text, nullptr);
@@ -126,7 +126,7 @@ TEST_F(EmojiTitlesWindowTest, AnEmojiInATitleIsDrawnInColourAtTheTextsSize) {
     EXPECT_GE(starInk.height(), capitals.height())
         << "star " << starInk.height() << " capitals " << capitals.height();
     EXPECT_LE(starInk.height(), 2 * capitals.height());
-    EXPECT_GT(starInk.saturated, 10) << "the star has no colour";
+    EXPECT_GT(starInk.saturated, 10) << "the bolt has no colour";
     EXPECT_EQ(capitals.saturated, 0);
 }
 
