@@ -23,7 +23,8 @@ packages=(
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
   # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders),
   # and the sans-serif faces of the other common desktops, which the fixed-size windows are laid out in too.
-  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
+  # The colour emoji face is the one titles draw their emoji in.
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell fonts-noto-color-emoji
   # The accessibility journey reads the window as a screen reader does, over the AT-SPI bus.
   at-spi2-core python3-pyatspi
   # The manual pages are made from the programs' --help; the package test validates the launchers.

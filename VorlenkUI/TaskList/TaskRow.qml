@@ -37,7 +37,7 @@ TaskRowItem {
         // Cut at its end on one line; the row wraps it at large text sizes.
         elide: Text.ElideRight
         maximumLineCount: 1
-        Accessible.name: text
+        Accessible.name: row.entry.title
     }
 
     // The schedule button in the gutter and the start-date popover it opens under itself (the row frame's

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/Appearance/ChromeInk.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Type/EmojiText.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskList/ViewPartMaker.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
@@ -213,7 +214,25 @@ void TaskRowItem::showEntry() {
         // The face before the text: the title lays its text out again for each, and lays out no text
         // cheaply while it has none yet. Its ink needs no layout.
         write(title_, "font", font);
-        write(title_, "text", entry_.title());
+        const QString title = entry_.title();
+        const QString family = EmojiText::colourFamily();
+        titleMarkup_ = EmojiText::markup(title, family);
+        titleFace_ = font;
+        if (titleMarkup_.isEmpty()) {
+            write(title_, "textFormat", 2); // Text.AutoText, as the view's own
+            write(title_, "text", title);
+        } else {
+            titleNatural_ = EmojiText::width(title, font, family);
+            write(title_, "textFormat", 1); // Text.RichText
+            write(title_, "text", titleMarkup_);
+        }
+        // Rich text is aligned by the row to the title's direction; plain text aligns itself.
+        const QMetaObject* meta = title_->metaObject();
+        const QMetaProperty align = meta->property(meta->indexOfProperty("horizontalAlignment"));
+        if (titleMarkup_.isEmpty())
+            align.reset(title_);
+        else
+            align.write(title_, int(title.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     }
     showInks();
     if (ring_) {
@@ -417,12 +436,27 @@ void TaskRowItem::sizeTitle(bool large) {
     title->setProperty("maximumLineCount", large ? 1000 : 1);
 }
 
+double TaskRowItem::titleNaturalWidth() const {
+    return titleMarkup_.isEmpty() ? laidOut(title_->implicitWidth()) : laidOut(titleNatural_);
+}
+
+void TaskRowItem::writeTitle(double room) {
+    if (titleMarkup_.isEmpty())
+        return;
+    const QString text = room >= titleNatural_ || titleWraps_
+                             ? titleMarkup_
+                             : EmojiText::cut(entry_.title(), titleFace_, EmojiText::colourFamily(), room);
+    if (title_->property("text").toString() != text)
+        write(title_, "text", text);
+}
+
 double TaskRowItem::cutTitle(double width) {
     QQuickItem* title = title_;
     // A title given no width of its own knows its natural width from its one layout; one given a width
     // lays its text out again, once for the width and once unbounded, whenever it is asked for it. So the
     // title keeps its own width unless it is cut.
-    const double natural = laidOut(title->implicitWidth());
+    const double natural = titleNaturalWidth();
+    writeTitle(width);
     if (width >= natural) {
         if (titleSized_) {
             titleSized_ = false;
@@ -438,7 +472,7 @@ double TaskRowItem::cutTitle(double width) {
 double TaskRowItem::titleWidth(double room, bool large, bool whole) {
     QQuickItem* title = title_;
     sizeTitle(large);
-    const double natural = laidOut(title->implicitWidth());
+    const double natural = titleNaturalWidth();
     const double wanted = whole ? room : large ? natural + 1 : natural;
     const double width = std::max(titleMinimumWidth, std::min(wanted, room));
     if (!large)
@@ -523,7 +557,7 @@ void TaskRowItem::place() {
         const int gaps = std::max(0, int(line.size()) - 1 - (chips ? 1 : 0)) + (spacer ? 1 : 0);
         share.room = available - gaps * lineSpacing - (taken - chipsTaken - badgesTaken) -
                      (spacer ? spacerMinimumWidth : 0);
-        share.title = laidOut(title->implicitWidth());
+        share.title = titleNaturalWidth();
         share.titleLeast = titleMinimumWidth;
         share.chips = std::move(chipWidths);
         share.chipSpacing = tagChipSpacing;

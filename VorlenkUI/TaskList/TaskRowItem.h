@@ -6,6 +6,7 @@
 #include "VorlenkUI/TaskRow/TaskRowMetrics.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -163,6 +164,13 @@ private:
     // wrapped; and whether the row gave it a width.
     bool titleWraps_ = false;
     bool titleSized_ = false;
+    // A title holding emoji is rich text with its emoji in the colour face: the row cuts it itself, as
+    // the view cuts no rich text, and knows its whole width from its face (the view's is that of the cut).
+    QString titleMarkup_;
+    QFont titleFace_;
+    double titleNatural_ = 0;
+    double titleNaturalWidth() const;
+    void writeTitle(double room);
     // A layout asked for while one runs (a part or the title resized by it) runs once more after it.
     bool laying_ = false;
     bool layoutAgain_ = false;
