@@ -219,7 +219,8 @@ void TaskRowItem::showEntry() {
         titleMarkup_ = EmojiText::markup(title, family);
         titleFace_ = font;
         if (titleMarkup_.isEmpty()) {
-            write(title_, "textFormat", 2); // Text.AutoText, as the view's own
+            // Text.PlainText: a title is never read as markup, wherever it came from.
+            write(title_, "textFormat", 0);
             write(title_, "text", title);
         } else {
             titleNatural_ = EmojiText::width(title, font, family);

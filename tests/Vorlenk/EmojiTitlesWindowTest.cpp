@@ -3,6 +3,8 @@
 #include "support/WindowDriver.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,6 +22,8 @@ class EmojiTitlesWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> star{"6b0f4c1e-0000-4000-8000-0000000000e1"};
     static inline const ID<TaskItem> longOne{"6b0f4c1e-0000-4000-8000-0000000000e2"};
+    static inline const ID<TaskItem> marked{"6b0f4c1e-0000-4000-8000-0000000000e3"};
+    static inline const QString markedTitle = QStringLiteral("<i>HHH</i> &amp;");
     static inline const QString starTitle = QString::fromUtf8("\xE2\x9A\xA1   HHH");
     static inline const QString longTitle =
         QString::fromUtf8("\xE2\x98\x95 ") +
@@ -38,6 +42,11 @@ public:
             l.isInInbox = true;
             l.order = LexoRank::fromRaw(QStringLiteral("0|zz"));
             put(l);
+            TaskItem m = task(marked.rawValue.toUtf8().constData());
+            m.title = markedTitle;
+            m.isInInbox = true;
+            m.order = LexoRank::fromRaw(QStringLiteral("0|zzz"));
+            put(m);
         });
         ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
@@ -142,6 +151,14 @@ TEST_F(EmojiTitlesWindowTest, ALongTitleWithEmojiIsCutWithinItsRow) {
     EXPECT_LE(text->mapRectToScene(QRectF(0, 0, text->width(), 1)).right(),
               line->mapRectToScene(QRectF(0, 0, line->width(), 1)).right() + 0.5);
     EXPECT_EQ(text->property("lineCount").toInt(), 1);
+}
+
+// A title is the person's text, wherever it came from: what looks like markup is drawn as typed.
+TEST_F(EmojiTitlesWindowTest, ATitleThatLooksLikeMarkupIsDrawnAsTyped) {
+    QQuickItem* text = title(marked);
+    ASSERT_NE(text, nullptr);
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    EXPECT_NEAR(text->property("contentWidth").toDouble(), metrics.horizontalAdvance(markedTitle), 2.0);
 }
 
 } // namespace
