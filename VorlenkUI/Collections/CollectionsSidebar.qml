@@ -121,6 +121,7 @@ FocusScope {
                 Label {
                     Layout.fillWidth: true
                     text: row.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Chrome.sidebarRow.pixelSize
                 }

@@ -84,6 +84,7 @@ Item {
                 Layout.rightMargin: 14
                 Layout.topMargin: 12
                 text: root.picker.title
+                textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 Accessible.ignored: true
@@ -177,6 +178,7 @@ Item {
                             id: label
                             Layout.fillWidth: true
                             text: line.title
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }
                         Label {

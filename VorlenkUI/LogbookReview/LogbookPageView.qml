@@ -112,6 +112,7 @@ FocusScope {
                         spacing: 6
                         Label {
                             text: entry.line.title
+                            textFormat: Text.PlainText
                             font.weight: Font.DemiBold
                             font.pixelSize: Chrome.detail.pixelSize
                         }
@@ -153,6 +154,7 @@ FocusScope {
                                 objectName: "logbook-row-title"
                                 Layout.fillWidth: true
                                 text: entry.line.title
+                                textFormat: Text.PlainText
                                 color: pageView.secondaryInk
                                 elide: Text.ElideRight
                             }
@@ -196,6 +198,7 @@ FocusScope {
                                 }
                                 Label {
                                     text: manifestLine.modelData.title
+                                    textFormat: Text.PlainText
                                     color: pageView.secondaryInk
                                     elide: Text.ElideRight
                                     font.pixelSize: Chrome.footnote.pixelSize

@@ -47,6 +47,7 @@ Item {
         y: 10
         width: parent.width - 28
         text: line.title
+        textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: Font.DemiBold
         color: line.secondaryInk
@@ -85,6 +86,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: line.title
+                    textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     font.strikeout: line.struck

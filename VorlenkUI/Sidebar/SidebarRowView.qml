@@ -314,6 +314,7 @@ Item {
             Layout.fillWidth: !row.isHeading
             Layout.minimumWidth: 0
             text: row.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Chrome.sidebarRow.family
             font.pixelSize: Chrome.sidebarRow.pixelSize

@@ -243,6 +243,7 @@ FocusScope {
                             visible: !row.renaming
                             Layout.fillWidth: true
                             text: row.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: 13
                         }

@@ -22,6 +22,7 @@ Item {
         y: header.entry.topPadding
         width: parent.width
         text: header.entry.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         font.family: header.entry.fontFamily

@@ -231,6 +231,7 @@ FocusScope {
                                         objectName: "trash-row-title"
                                         Layout.fillWidth: true
                                         text: part.modelData.title
+                                        textFormat: Text.PlainText
                                         font.strikeout: part.modelData.struck
                                         elide: Text.ElideRight
                                     }

@@ -24,6 +24,7 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         text: eventLine.event.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: eventLine.host.metrics.caption

@@ -46,6 +46,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (taskLine.line.flagged ? taskLine.host.metrics.caption + 3 : 0)
                 text: taskLine.line.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: taskLine.line.compact ? taskLine.host.metrics.callout : taskLine.host.metrics.body

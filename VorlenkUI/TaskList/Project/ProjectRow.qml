@@ -33,6 +33,7 @@ Item {
             objectName: "project-title"
             Layout.fillWidth: true
             text: project.entry.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: project.entry.titleFamily
