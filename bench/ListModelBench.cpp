@@ -1,6 +1,7 @@
 // The list model on a 50,000-task workspace with 500 projects in 10 areas, 200 tags, a collection, a
 // plan and 50 repeating series: building each page kind and the Logbook from a loaded snapshot, and building
 // a page again from the snapshot published after one task changed.
+#include "BenchRows.h"
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -30,11 +31,9 @@ constexpr int projectCount = 500;
 constexpr int areaCount = 10;
 constexpr int tagCount = 200;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
-const SyncMeta synced{SyncState::synced, now, now, {}, 0, {}};
-
-ID<TaskItem> taskId(int i) {
-    return ID<TaskItem>(QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0')));
-}
+const bench::BenchRows seedRows{now};
+const SyncMeta synced = seedRows.synced();
+constexpr auto taskId = &bench::BenchRows::taskId;
 
 TaskItem sampleTask(int i) {
     TaskItem task;
@@ -100,29 +99,9 @@ struct Workspace {
     Workspace() {
         database = AppDatabase::atPath(dir.filePath(QStringLiteral("bench.sqlite")), APIEnvironment::prod);
         database->writer().write([&](Connection& db) {
-            for (int a = 0; a < areaCount; ++a) {
-                Area area;
-                area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
-                area.name = QStringLiteral("Area %1").arg(a);
-                area.createdAt = area.updatedAt = now;
-                TableRows::insert(db, Synced<Area>{area, synced});
-            }
-            for (int p = 0; p < projectCount; ++p) {
-                Project project;
-                project.id = ID<Project>(QStringLiteral("project-%1").arg(p));
-                project.name = QStringLiteral("Project %1").arg(p);
-                if (p % 3 != 0)
-                    project.areaId = ID<Area>(QStringLiteral("area-%1").arg(p % areaCount));
-                project.createdAt = project.updatedAt = now;
-                TableRows::insert(db, Synced<Project>{project, synced});
-            }
-            for (int t = 0; t < tagCount; ++t) {
-                Tag tag;
-                tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(t));
-                tag.name = QStringLiteral("Tag %1").arg(t);
-                tag.createdAt = tag.updatedAt = now;
-                TableRows::insert(db, Synced<Tag>{tag, synced});
-            }
+            seedRows.writeAreas(db, areaCount);
+            seedRows.writeProjects(db, projectCount, areaCount);
+            seedRows.writeTags(db, tagCount);
             for (int i = 0; i < taskCount; ++i)
                 TableRows::insert(db, Synced<TaskItem>{sampleTask(i), synced});
             TaskCollection collection;

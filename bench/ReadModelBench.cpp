@@ -4,6 +4,7 @@
 // full read of the snapshot and a raw sqlite3 read of the same rows in the same run; the memory a loaded
 // snapshot takes per task; the contents and counts of Today and Anytime taken from a loaded snapshot; and
 // the grouped Anytime and Upcoming pages.
+#include "BenchRows.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
@@ -44,7 +45,7 @@ const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 
 TaskItem sampleTask(int i) {
     TaskItem task;
-    task.id = ID<TaskItem>(QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0')));
+    task.id = bench::BenchRows::taskId(i);
     task.title = QStringLiteral("Call the supplier about order %1").arg(i);
     if (i % 3 == 0)
         task.notes = QStringLiteral("Ask for the invoice.");
@@ -65,8 +66,7 @@ TaskItem sampleTask(int i) {
     if (i % 4 == 0)
         task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
     if (i % 8 == 0 && i > 0)
-        task.parentId = ID<TaskItem>(
-            QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i - 1, 6, 10, QLatin1Char('0')));
+        task.parentId = bench::BenchRows::taskId(i - 1);
     if (i % 23 == 0)
         task.isLogged = task.isCompleted = true;
     if (i % 97 == 0) {
@@ -86,25 +86,14 @@ struct Workspace {
 
     Workspace() {
         database = AppDatabase::atPath(dir.filePath(QStringLiteral("bench.sqlite")), APIEnvironment::prod);
-        const SyncMeta synced{SyncState::synced, now, now, {}, 0, {}};
+        const bench::BenchRows seedRows{now};
+        const SyncMeta synced = seedRows.synced();
         database->writer().write([&](Connection& db) {
-            for (int p = 0; p < projectCount; ++p) {
-                Project project;
-                project.id = ID<Project>(QStringLiteral("project-%1").arg(p));
-                project.name = QStringLiteral("Project %1").arg(p);
-                project.isTrashed = p == 7;
-                project.createdAt = now;
-                project.updatedAt = now;
-                TableRows::insert(db, Synced<Project>{project, synced});
-            }
-            for (int t = 0; t < tagCount; ++t) {
-                Tag tag;
-                tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(t));
-                tag.name = QStringLiteral("Tag %1").arg(t);
-                tag.createdAt = now;
-                tag.updatedAt = now;
-                TableRows::insert(db, Synced<Tag>{tag, synced});
-            }
+            // No project in an area; one in the trash.
+            seedRows.writeProjects(db, projectCount, 0, [](Project& project) {
+                project.isTrashed = project.id == bench::BenchRows::projectId(7);
+            });
+            seedRows.writeTags(db, tagCount);
             for (int i = 0; i < taskCount; ++i)
                 TableRows::insert(db, Synced<TaskItem>{sampleTask(i), synced});
         });

@@ -11,6 +11,7 @@
 // CPU per commit on the same workspace and page: the CPU time of the whole process, every thread, from
 // one such change to the moment all the work it caused has settled; and the resident memory the process
 // gains over a thousand of them.
+#include "BenchRows.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Undo/UndoManager.h"
 #include "RunLoop.h"
@@ -67,17 +68,13 @@ constexpr int clickTaskCount = 50000;
 constexpr int largeTaskCount = 200000;
 constexpr int projectCount = 100;
 // The fixture's `n`th project.
-ID<Project> projectNumber(int n) {
-    return ID<Project>(QStringLiteral("project-%1").arg(n));
-}
+constexpr auto projectNumber = &bench::BenchRows::projectId;
 constexpr int areaCount = 10;
 constexpr int tagCount = 50;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
-const SyncMeta synced{SyncState::synced, now, now, {}, 0, {}};
-
-ID<TaskItem> taskId(int i) {
-    return ID<TaskItem>(QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0')));
-}
+const bench::BenchRows seedRows{now};
+const SyncMeta synced = seedRows.synced();
+constexpr auto taskId = &bench::BenchRows::taskId;
 
 // The same spread of lists, projects, areas, tags, dates and subtasks as the list-model benchmark's. An
 // everyday spread instead puts a Today and an Inbox of a few dozen tasks each (and a few due today) in a
@@ -139,29 +136,9 @@ struct Fixture {
         const auto database =
             AppDatabase::atPath(folders.databasePath(APIEnvironment::prod), APIEnvironment::prod);
         database->writer().write([&](Connection& db) {
-            for (int a = 0; a < areaCount; ++a) {
-                Area area;
-                area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
-                area.name = QStringLiteral("Area %1").arg(a);
-                area.createdAt = area.updatedAt = now;
-                TableRows::insert(db, Synced<Area>{area, synced});
-            }
-            for (int p = 0; p < projectCount; ++p) {
-                Project project;
-                project.id = projectNumber(p);
-                project.name = QStringLiteral("Project %1").arg(p);
-                if (p % 3 != 0)
-                    project.areaId = ID<Area>(QStringLiteral("area-%1").arg(p % areaCount));
-                project.createdAt = project.updatedAt = now;
-                TableRows::insert(db, Synced<Project>{project, synced});
-            }
-            for (int t = 0; t < tagCount; ++t) {
-                Tag tag;
-                tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(t));
-                tag.name = QStringLiteral("Tag %1").arg(t);
-                tag.createdAt = tag.updatedAt = now;
-                TableRows::insert(db, Synced<Tag>{tag, synced});
-            }
+            seedRows.writeAreas(db, areaCount);
+            seedRows.writeProjects(db, projectCount, areaCount);
+            seedRows.writeTags(db, tagCount);
             for (int i = 0; i < taskCount; ++i)
                 TableRows::insert(db, Synced<TaskItem>{sampleTask(i, everyday), synced});
         });

@@ -17,11 +17,11 @@ FocusScope {
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
     // The page sets the model after making the view: focus can move before it is there.
-    onActiveFocusChanged: if (column.sidebar) column.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: if (column.sidebar) column.sidebar.columnFocus.isFocused = activeFocus
     Connections {
-        target: column.sidebar
-        function onKeyboardFocusedChanged() {
-            if (column.sidebar.keyboardFocused && !column.activeFocus && column.visible)
+        target: column.sidebar ? column.sidebar.columnFocus : null
+        function onIsFocusedChanged() {
+            if (column.sidebar.columnFocus.isFocused && !column.activeFocus && column.visible)
                 list.forceActiveFocus()
         }
     }

@@ -11,8 +11,7 @@ namespace vorlenk {
 CollectionsSidebarModel::CollectionsSidebarModel(CommandContext& context, CollectionCommands& collections,
                                                  NavigationStore& navigation, QObject* parent)
     : KeyedListModel(parent), context_(context), collections_(collections), navigation_(navigation) {
-    focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this,
-                                    &CollectionsSidebarModel::keyboardFocusedChanged);
+    focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this);
     connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
             &CollectionsSidebarModel::refresh);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebarModel::refresh);

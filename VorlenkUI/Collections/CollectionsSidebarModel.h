@@ -32,16 +32,11 @@ class CollectionsSidebarModel : public vorlenk::KeyedListModel {
     Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
 
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (Vim's "h", a click into it).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (Vim's "h", a click into it).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 public:
-    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
-    void setKeyboardFocused(bool focused) {
-        if (focus_)
-            focus_->setFocused(focused);
-    }
+    ColumnFocus* columnFocus() const { return focus_; }
 
     struct Row {
         QString id;
@@ -96,7 +91,6 @@ public:
     void refresh();
 
 signals:
-    void keyboardFocusedChanged();
     void countChanged();
 
 private:

@@ -101,11 +101,11 @@ ScrollView {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: sidebar.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: sidebar.sidebar.columnFocus.isFocused = activeFocus
     Connections {
-        target: sidebar.sidebar
-        function onKeyboardFocusedChanged() {
-            if (sidebar.sidebar.keyboardFocused && !sidebar.activeFocus && sidebar.visible)
+        target: sidebar.sidebar.columnFocus
+        function onIsFocusedChanged() {
+            if (sidebar.sidebar.columnFocus.isFocused && !sidebar.activeFocus && sidebar.visible)
                 plotToggle.forceActiveFocus()
         }
     }

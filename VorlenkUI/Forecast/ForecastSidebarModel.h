@@ -39,16 +39,11 @@ class ForecastSidebarModel : public QObject {
     // 3 points above and below a row in compact density, 4 in normal.
     Q_PROPERTY(double rowPadding READ rowPadding NOTIFY changed)
 
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (Vim's "h", a click into it).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (Vim's "h", a click into it).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 public:
-    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
-    void setKeyboardFocused(bool focused) {
-        if (focus_)
-            focus_->setFocused(focused);
-    }
+    ColumnFocus* columnFocus() const { return focus_; }
 
     ForecastSidebarModel(ForecastStore& forecast, CalendarStore& calendarStore, CommandContext& actions,
                          QObject* parent = nullptr);
@@ -76,7 +71,6 @@ public:
     Q_INVOKABLE void extend();
 
 signals:
-    void keyboardFocusedChanged();
     void changed();
 
 private:

@@ -26,11 +26,11 @@ ListView {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: filters.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: filters.sidebar.columnFocus.isFocused = activeFocus
     Connections {
-        target: filters.sidebar
-        function onKeyboardFocusedChanged() {
-            if (filters.sidebar.keyboardFocused && !filters.activeFocus && filters.visible)
+        target: filters.sidebar.columnFocus
+        function onIsFocusedChanged() {
+            if (filters.sidebar.columnFocus.isFocused && !filters.activeFocus && filters.visible)
                 filters.forceActiveFocus()
         }
     }

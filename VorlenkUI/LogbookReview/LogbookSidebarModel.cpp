@@ -11,8 +11,7 @@ namespace vorlenk {
 LogbookSidebarModel::LogbookSidebarModel(LogbookStore& logbook, QObject* parent)
     : QObject(parent), logbook_(logbook),
       follower_(logbook_.navigation(), AppView::logbook, [this] { refresh(); }) {
-    focus_ = ColumnFocus::sidebarOf(logbook_.navigation(), AppView::logbook, this,
-                                    &LogbookSidebarModel::keyboardFocusedChanged);
+    focus_ = ColumnFocus::sidebarOf(logbook_.navigation(), AppView::logbook, this);
     connect(&logbook_, &LogbookStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this,
             &LogbookSidebarModel::refresh);

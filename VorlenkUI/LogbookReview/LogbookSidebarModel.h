@@ -21,16 +21,11 @@ class LogbookSidebarModel : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)
 
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (Vim's "h", a click into it).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (Vim's "h", a click into it).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 public:
-    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
-    void setKeyboardFocused(bool focused) {
-        if (focus_)
-            focus_->setFocused(focused);
-    }
+    ColumnFocus* columnFocus() const { return focus_; }
 
     explicit LogbookSidebarModel(LogbookStore& logbook, QObject* parent = nullptr);
 
@@ -48,7 +43,6 @@ public:
     void refresh();
 
 signals:
-    void keyboardFocusedChanged();
     void changed();
 
 private:

@@ -21,11 +21,11 @@ FocusScope {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: column.sidebar.columnFocus.isFocused = activeFocus
     Connections {
-        target: column.sidebar
-        function onKeyboardFocusedChanged() {
-            if (column.sidebar.keyboardFocused && !column.activeFocus && column.visible)
+        target: column.sidebar.columnFocus
+        function onIsFocusedChanged() {
+            if (column.sidebar.columnFocus.isFocused && !column.activeFocus && column.visible)
                 queue.forceActiveFocus()
         }
     }

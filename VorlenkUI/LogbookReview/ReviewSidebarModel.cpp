@@ -12,8 +12,7 @@ namespace vorlenk {
 
 ReviewSidebarModel::ReviewSidebarModel(ReviewStore& review, QObject* parent)
     : QObject(parent), review_(review) {
-    focus_ = ColumnFocus::sidebarOf(review_.navigation(), AppView::review, this,
-                                    &ReviewSidebarModel::keyboardFocusedChanged);
+    focus_ = ColumnFocus::sidebarOf(review_.navigation(), AppView::review, this);
     // Off screen the queue is read again only once the Review is shown: the store changes after every
     // commit, and the queue walks every project.
     connect(&review_, &ReviewStore::changed, this, [this] {

@@ -30,16 +30,11 @@ class ReviewSidebarModel : public QObject {
     Q_PROPERTY(QString showUpcomingLabel READ showUpcomingLabel CONSTANT)
     Q_PROPERTY(QString markReviewedLabel READ markReviewedLabel CONSTANT)
 
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (Vim's "h", a click into it).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (Vim's "h", a click into it).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 public:
-    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
-    void setKeyboardFocused(bool focused) {
-        if (focus_)
-            focus_->setFocused(focused);
-    }
+    ColumnFocus* columnFocus() const { return focus_; }
 
     explicit ReviewSidebarModel(ReviewStore& review, QObject* parent = nullptr);
 
@@ -66,7 +61,6 @@ public:
     void refresh();
 
 signals:
-    void keyboardFocusedChanged();
     void changed();
 
 private:

@@ -29,15 +29,9 @@ public:
     ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> page, KeyboardColumn column,
                 QObject* parent = nullptr);
 
-    // The sidebar column of a view's page, owned by `owner`, whose focus changes it tells through
-    // `changed`.
-    template <class Owner>
-    static ColumnFocus* sidebarOf(WindowNavigation& navigation, AppView view, Owner* owner,
-                                  void (Owner::*changed)()) {
-        auto* focus =
-            new ColumnFocus(navigation, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
-        connect(focus, &ColumnFocus::isFocusedChanged, owner, changed);
-        return focus;
+    // The sidebar column of a view's page, owned by `owner`.
+    static ColumnFocus* sidebarOf(WindowNavigation& navigation, AppView view, QObject* owner) {
+        return new ColumnFocus(navigation, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
     }
 
     bool isFocused() const { return isFocused_; }

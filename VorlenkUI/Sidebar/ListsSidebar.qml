@@ -39,17 +39,20 @@ FocusScope {
 
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
-    onActiveFocusChanged: root.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: root.sidebar.columnFocus.isFocused = activeFocus
     Connections {
         target: root.sidebar ? root.sidebar.filterField : null
         function onRowsWanted() { list.forceActiveFocus() }
     }
     Connections {
-        target: root.sidebar
-        function onKeyboardFocusedChanged() {
-            if (root.sidebar.keyboardFocused && !root.activeFocus && root.visible)
+        target: root.sidebar.columnFocus
+        function onIsFocusedChanged() {
+            if (root.sidebar.columnFocus.isFocused && !root.activeFocus && root.visible)
                 list.forceActiveFocus()
         }
+    }
+    Connections {
+        target: root.sidebar
         function onCuePickerRequested(key) {
             const row = root.rowOf(key)
             if (row === null || cuePicker.active)

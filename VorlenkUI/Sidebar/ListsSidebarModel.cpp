@@ -44,7 +44,6 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
                                      WorkspaceActions& actions, QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
       cues_(actions.sidebarItems(), [this](const QString& key) { return liveArea(key); }) {
-    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &ListsSidebarModel::keyboardFocusedChanged);
     const auto rebuild = [this] { refresh(); };
     connect(&filter_, &SidebarFilterFieldModel::changed, this, rebuild);
     // The filter's first match, opened from the field: the rows take the keyboard from there. The lists

@@ -41,10 +41,9 @@ class ListsSidebarModel : public QObject {
     Q_PROPERTY(double dropOverhang READ dropOverhang CONSTANT)
     Q_PROPERTY(QString pageDragKey READ pageDragKey NOTIFY pageDragChanged)
     Q_PROPERTY(QString pageDragMark READ pageDragMark NOTIFY pageDragChanged)
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (the window moved the column here).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (the window moved the column here).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 
 public:
     ListsSidebarModel(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
@@ -72,8 +71,7 @@ public:
     double dropOverhang() const { return SidebarDropBands::overhang(currentRowDensity()); }
     // Rebuilds the rows from the stores; the model keeps rows that stay.
     void refresh();
-    bool keyboardFocused() const { return focus_.isFocused(); }
-    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
+    ColumnFocus* columnFocus() { return &focus_; }
 
     // A click: selects the row's page (a second click on the selected row changes nothing). The band and
     // gaps, and project rows while projects are being picked, are not selectable.
@@ -160,7 +158,6 @@ public:
 
 signals:
     void bandChanged();
-    void keyboardFocusedChanged();
     // The row's cue picker should open.
     void cuePickerRequested(const QString& key);
     void pageDragChanged();

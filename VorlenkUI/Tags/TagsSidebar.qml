@@ -25,15 +25,15 @@ FocusScope {
     // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
     // takes it into its list when the window moves the keyboard here.
     // The page sets the model after making the view: focus can move before it is there.
-    onActiveFocusChanged: if (outline.sidebar) outline.sidebar.keyboardFocused = activeFocus
+    onActiveFocusChanged: if (outline.sidebar) outline.sidebar.columnFocus.isFocused = activeFocus
     Connections {
         target: outline.sidebar ? outline.sidebar.filterField : null
         function onRowsWanted() { list.forceActiveFocus() }
     }
     Connections {
-        target: outline.sidebar
-        function onKeyboardFocusedChanged() {
-            if (outline.sidebar.keyboardFocused && !outline.activeFocus && outline.visible)
+        target: outline.sidebar ? outline.sidebar.columnFocus : null
+        function onIsFocusedChanged() {
+            if (outline.sidebar.columnFocus.isFocused && !outline.activeFocus && outline.visible)
                 list.forceActiveFocus()
         }
     }

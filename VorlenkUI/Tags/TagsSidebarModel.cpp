@@ -16,8 +16,7 @@ TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagSh
                                    QObject* parent)
     : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts),
       follower_(tags_.navigation(), AppView::tags, [this] { refresh(); }) {
-    focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this,
-                                    &TagsSidebarModel::keyboardFocusedChanged);
+    focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this);
     NavigationStore& navigation = tags_.navigation();
     for (const auto signal :
          {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged})

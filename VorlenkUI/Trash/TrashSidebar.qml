@@ -74,11 +74,11 @@ ColumnLayout {
 
         // The band list is the window's sidebar column (the header above takes no keyboard): it tells
         // the window when it holds the keyboard, and takes it when the window moves the keyboard here.
-        onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+        onActiveFocusChanged: column.sidebar.columnFocus.isFocused = activeFocus
         Connections {
-            target: column.sidebar
-            function onKeyboardFocusedChanged() {
-                if (column.sidebar.keyboardFocused && !bands.activeFocus && column.visible)
+            target: column.sidebar.columnFocus
+            function onIsFocusedChanged() {
+                if (column.sidebar.columnFocus.isFocused && !bands.activeFocus && column.visible)
                     bands.forceActiveFocus()
             }
         }

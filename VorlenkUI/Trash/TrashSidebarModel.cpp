@@ -15,7 +15,6 @@ namespace vorlenk {
 TrashSidebarModel::TrashSidebarModel(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation),
       focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::sidebar) {
-    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashSidebarModel::keyboardFocusedChanged);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &TrashSidebarModel::refresh);
     connect(&store_, &WorkspaceStore::todayChanged, this, &TrashSidebarModel::refresh);
     connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashSidebarModel::refresh);

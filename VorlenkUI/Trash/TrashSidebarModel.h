@@ -25,10 +25,9 @@ class TrashSidebarModel : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString retentionText READ retentionText NOTIFY changed)
     Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)
-    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
-    // takes the keyboard when this turns true (Vim's "h", a click into it).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus there and
+    // takes the keyboard when it turns true (Vim's "h", a click into it).
+    Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 
 public:
     TrashSidebarModel(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
@@ -51,12 +50,10 @@ public:
 
     void refresh();
 
-    bool keyboardFocused() const { return focus_.isFocused(); }
-    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
+    ColumnFocus* columnFocus() { return &focus_; }
 
 signals:
     void changed();
-    void keyboardFocusedChanged();
 
 private:
     WorkspaceStore& store_;

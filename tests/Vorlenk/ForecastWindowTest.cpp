@@ -436,7 +436,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         // From the top by keys. The rows are made anew for each choice, so they are looked up by name.
         scroller->setProperty("contentY", 0.0);
         // The window hands the keyboard to the sidebar column as "h" or a click does.
-        window->model().forecastSidebar().setKeyboardFocused(true);
+        window->model().forecastSidebar().columnFocus()->setFocused(true);
         ASSERT_TRUE(waitUntil([&] {
             QQuickItem* focused = window->window()->activeFocusItem();
             return focused && sidebar->isAncestorOf(focused);
@@ -454,7 +454,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
         WindowDriver::key(window->window(), Qt::Key_Return);
         EXPECT_TRUE(waitUntil(
             [&] { return stores->forecast().highlightedInterval() == allForecastIntervals.back(); }));
-        EXPECT_TRUE(window->model().forecastSidebar().keyboardFocused());
+        EXPECT_TRUE(window->model().forecastSidebar().columnFocus()->isFocused());
         // The keyboard stays on the period just chosen.
         EXPECT_TRUE(waitUntil([&] { return focusedName() == lastName; }));
         // Down at the foot stays on Future, the sidebar's last control, in sight.
@@ -463,7 +463,7 @@ TEST_F(ForecastWindowTest, AShortSidebarReachesItsLastPeriodByTheWheelAndByKeys)
             ASSERT_TRUE(postedEventsRun());
         }
         EXPECT_EQ(focusedName(), QStringLiteral("forecast-future"));
-        EXPECT_TRUE(window->model().forecastSidebar().keyboardFocused());
+        EXPECT_TRUE(window->model().forecastSidebar().columnFocus()->isFocused());
         EXPECT_TRUE(waitUntil([&] { return inSight(future); }));
         screens(QStringLiteral("forecast-sidebar-short-%1-keys").arg(size.height()));
     }

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "support/DatabaseDump.h"
@@ -372,6 +373,8 @@ TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
         }));
         auto* model = window->model().property(c.model).value<QObject*>();
         ASSERT_NE(model, nullptr);
+        auto* focus = model->property("columnFocus").value<ColumnFocus*>();
+        ASSERT_NE(focus, nullptr);
         const auto holdsKeyboard = [&] {
             QQuickItem* focused = window->window()->activeFocusItem();
             return focused && (focused == sidebar || sidebar->isAncestorOf(focused));
@@ -380,12 +383,12 @@ TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
         press(Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
         EXPECT_TRUE(
             waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
-        EXPECT_TRUE(waitUntil([&] { return !model->property("keyboardFocused").toBool(); }));
+        EXPECT_TRUE(waitUntil([&] { return !focus->isFocused(); }));
         press(Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
         EXPECT_TRUE(
             waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
         EXPECT_TRUE(waitUntil(holdsKeyboard));
-        EXPECT_TRUE(model->property("keyboardFocused").toBool());
+        EXPECT_TRUE(focus->isFocused());
         if (c.view == AppView::tags)
             screen(QStringLiteral("column-focus-tags-sidebar"));
 
@@ -394,7 +397,7 @@ TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
         stores->navigation().setFocusedColumn(KeyboardColumn::content);
         QQuickItem elsewhere(window->window()->contentItem());
         elsewhere.forceActiveFocus();
-        EXPECT_TRUE(waitUntil([&] { return !model->property("keyboardFocused").toBool(); }));
+        EXPECT_TRUE(waitUntil([&] { return !focus->isFocused(); }));
         sidebar->forceActiveFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(
             waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
@@ -1130,7 +1133,7 @@ TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
         EXPECT_TRUE(
             waitUntil([&] { return stores->navigation().shownItem() == SidebarItem::project(kitchen); }));
         EXPECT_TRUE(waitUntil([&] { return !field->hasActiveFocus(); }));
-        EXPECT_TRUE(window->model().listsSidebar().keyboardFocused());
+        EXPECT_TRUE(window->model().listsSidebar().columnFocus()->isFocused());
         // The filter stays typed over the rows; the clear button takes it away.
         EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("kitch"));
         window->model().listsSidebar().setFilter(std::nullopt);

@@ -44,6 +44,14 @@ public:
         updateProject,
         deleteTasks,
         sweep,
+        // Two tasks given one tag.
+        tagTwo,
+        createTag,
+        setTagParent,
+        trashProject,
+        moveProjects,
+        completeProject,
+        createProject,
     };
 
     // A yes or no drawn from `sides` faces: yes on 0, or yes on anything but 0.
@@ -67,6 +75,12 @@ public:
         // A new task, its identifier fresh: drawn as the test's workspace wants it.
         std::function<TaskItem()> newTask{};
         std::vector<ID<Tag>> tags{};
+        std::function<ID<Tag>()> anyTag{};
+        // A new tag or project, drawn as the test's workspace wants it.
+        std::function<Tag()> newTag{};
+        std::function<Project()> newProject{};
+        // The area projects move into; none when absent, else none on one draw of two.
+        std::function<ID<Area>()> moveToArea{};
         Odds completes{3, false};
         Odds flags{3, false};
         // Whether a reorder moves to the start of the list (yes) or after another task.
@@ -186,6 +200,32 @@ public:
             break;
         case Kind::sweep:
             handler_.apply(Mutation::SweepToLogbook{{{anyTask(), anyTask()}, {}}});
+            break;
+        case Kind::tagTwo:
+            handler_.apply(Mutation::SetTags{{anyTask(), anyTask()}, {w.anyTag()}});
+            break;
+        case Kind::createTag:
+            handler_.apply(Mutation::CreateTag{w.newTag()});
+            break;
+        case Kind::setTagParent:
+            handler_.apply(
+                Mutation::SetTagParent{w.anyTag(), pick(2) ? std::optional(w.anyTag()) : std::nullopt});
+            break;
+        case Kind::trashProject:
+            handler_.apply(Mutation::TrashProject{
+                w.anyProject(), pick(2) ? TrashContents::trash : TrashContents::keep, std::nullopt});
+            break;
+        case Kind::moveProjects: {
+            const ID<Project> project = w.anyProject();
+            handler_.apply(Mutation::MoveProjects{
+                {project}, w.moveToArea && pick(2) ? std::optional(w.moveToArea()) : std::nullopt});
+            break;
+        }
+        case Kind::completeProject:
+            handler_.apply(Mutation::CompleteProject{w.anyProject(), RemainingTasks::complete});
+            break;
+        case Kind::createProject:
+            handler_.apply(Mutation::CreateProject{w.newProject()});
             break;
         }
         return true;

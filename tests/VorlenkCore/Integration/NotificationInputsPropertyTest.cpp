@@ -2,40 +2,24 @@
 // every commit the inputs patched from those of the snapshot before (their due days among them) equal the
 // ones read afresh from the snapshot the read model published, and so do the plan and the late reminders
 // made of them.
-#include "../ReadModel/WorkspaceFixture.h"
-#include "Platform/Undo/UndoManager.h"
+#include "../ReadModel/FollowedCommitsFixture.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
-#include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/Mutations/SyncSignal.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "support/EventLoop.h"
-#include "support/RandomMutations.h"
-
-#include <QTimeZone>
-#include <gtest/gtest.h>
-#include <random>
 
 namespace vorlenk::test {
 namespace {
 
-const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-
 QDateTime local(int day, int hour) {
     return QDateTime(QDate(2024, 6, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
-}
-
-DayDate june(int day) {
-    return DayDate{2024, 6, day};
 }
 
 NotificationSettings enabled() {
     return NotificationSettings::make(true, 540);
 }
 
-class NotificationInputsPropertyTest : public ::testing::Test, protected WorkspaceFixture {
+class NotificationInputsPropertyTest : public FollowedCommitsFixture {
 protected:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    NotificationInputsPropertyTest() : FollowedCommitsFixture(at(2024, 6, 1, 10)) {}
 
     // Two projects (one logged), and tasks due before, on and after today, some with reminders.
     void seed() {
@@ -44,9 +28,7 @@ protected:
         logged.isLogged = true;
         put(logged);
         for (int i = 0; i < 40; ++i) {
-            TaskItem t = task(qPrintable(QStringLiteral("task-%1").arg(i)));
-            t.title = QStringLiteral("Task %1").arg(i);
-            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg((i * 17) % 53, 4, 10, QLatin1Char('0')));
+            TaskItem t = seededTask(i);
             if (i % 3 != 0)
                 t.dueDate = june(1 + i % 7).addingDays(-2);
             if (i % 5 == 1)
@@ -67,35 +49,26 @@ protected:
 
 TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEveryCommit) {
     seed();
-    UndoManager undo;
-    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    WorkspaceStore store(database, berlin, clock);
-    store.start();
-    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    ASSERT_NO_FATAL_FAILURE(start());
     const QString environment = QStringLiteral("prod");
 
     int patched = 0;
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const unsigned seed : seeds) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
         // The day the inputs are read for, with the moment of each plan on it.
         const QDateTime now = local(1 + pick(3), 7 + pick(4)).toUTC();
         const DayDate today = DayDate::fromInstant(now, berlin);
-        std::shared_ptr<const WorkspaceSnapshot> before = store.sharedSnapshot();
+        std::shared_ptr<const WorkspaceSnapshot> before = store->sharedSnapshot();
         NotificationPlan::Inputs inputs = NotificationPlan::inputsFrom(*before, today);
         int created = 0;
         for (int step = 0; step < 40; ++step) {
             SCOPED_TRACE(step);
-            const WorkspaceSnapshot& current = *before;
-            const auto anyTask = [&]() -> ID<TaskItem> {
-                return current.tasks.empty() ? ID<TaskItem>("task-0")
-                                             : current.tasks[size_t(pick(int(current.tasks.size())))].id;
-            };
-            const qint64 version = store.snapshotVersion();
+            const auto anyTask = [&] { return anyTaskOf(*before, pick); };
             using Kind = RandomMutations::Kind;
             RandomMutations edits(
-                random, handler, &undo,
+                random, *handler, &undo,
                 {Kind::create, Kind::complete, Kind::rename, Kind::assignToProject, Kind::setDue,
                  Kind::reorder, Kind::trash, Kind::undo, Kind::setStatus},
                 {.anyTask = anyTask,
@@ -104,20 +77,13 @@ TEST_F(NotificationInputsPropertyTest, PatchedInputsEqualInputsReadAfreshAfterEv
                  .anyDay = [&] { return pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(6)); },
                  .newTask =
                      [&] {
-                         TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
-                         t.title = QStringLiteral("New %1").arg(created);
+                         TaskItem t = newTask(seed, ++created);
                          if (pick(2) == 0)
                              t.dueDate = june(1 + pick(6));
                          t.isAnytime = true;
                          return t;
                      }});
-            try {
-                edits.apply(edits.next(), step);
-            } catch (const std::exception&) {
-                // A change the workspace refuses leaves the snapshot as it was.
-            }
-            waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
-            const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
+            const std::shared_ptr<const WorkspaceSnapshot> after = commit(edits, step);
             inputs = NotificationPlan::inputsFollowing(std::move(inputs), before, after, today);
             const NotificationPlan::Inputs fresh = NotificationPlan::inputsFrom(*after, today);
             ASSERT_EQ(inputs.tasks, fresh.tasks);

@@ -3,33 +3,17 @@
 // the read model published, and the widget snapshot built with them, the store's indexes and its list
 // members equals one built afresh from that snapshot alone; its forecast strip and overdue count equal the
 // forecast's own count over every task.
-#include "../ReadModel/WorkspaceFixture.h"
-#include "Platform/Undo/UndoManager.h"
+#include "../ReadModel/FollowedCommitsFixture.h"
 #include "VorlenkCore/Integration/Widgets/WidgetRows.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
-#include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/Mutations/SyncSignal.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "support/EventLoop.h"
-#include "support/RandomMutations.h"
-
-#include <QTimeZone>
-#include <gtest/gtest.h>
-#include <random>
 
 namespace vorlenk::test {
 namespace {
 
-const Calendar rowsBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-
-DayDate rowsJune(int day) {
-    return DayDate{2024, 6, day};
-}
-
-class WidgetRowsPropertyTest : public ::testing::Test, protected WorkspaceFixture {
+class WidgetRowsPropertyTest : public FollowedCommitsFixture {
 protected:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 3, 10));
+    WidgetRowsPropertyTest() : FollowedCommitsFixture(at(2024, 6, 3, 10)) {}
 
     // A project and an area, parents with subtasks, and tasks in Today, the Inbox, Anytime and Upcoming,
     // due before, on and after today, some completed today and some on other days.
@@ -41,14 +25,12 @@ protected:
         area.createdAt = area.updatedAt = at(2024, 1, 1);
         put(area);
         for (int i = 0; i < 48; ++i) {
-            TaskItem t = task(qPrintable(QStringLiteral("task-%1").arg(i)));
-            t.title = QStringLiteral("Task %1").arg(i);
-            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg((i * 17) % 53, 4, 10, QLatin1Char('0')));
+            TaskItem t = seededTask(i);
             t.setStatusFlags(GtdStatusFlags::only(allGtdStatuses[size_t(i % 6)]));
             if (i % 3 != 0)
-                t.dueDate = rowsJune(1 + i % 7);
+                t.dueDate = june(1 + i % 7);
             if (i % 4 == 1)
-                t.startDate = rowsJune(2 + i % 9);
+                t.startDate = june(2 + i % 9);
             if (i % 5 == 1)
                 t.projectId = ID<Project>("project");
             if (i % 7 == 2)
@@ -67,60 +49,44 @@ protected:
 
 TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterEveryCommit) {
     seed();
-    UndoManager undo;
-    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    WorkspaceStore store(database, rowsBerlin, clock);
-    store.start();
-    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    ASSERT_NO_FATAL_FAILURE(start());
 
     int patched = 0;
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const unsigned seed : seeds) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
         const SnapshotContext context =
-            SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(), clock->now(), rowsBerlin);
-        std::shared_ptr<const WorkspaceSnapshot> before = store.sharedSnapshot();
+            SnapshotContext::at(QStringLiteral("prod"), store->dueSoonDays(), clock->now(), berlin);
+        std::shared_ptr<const WorkspaceSnapshot> before = store->sharedSnapshot();
         // One run starts from the rows of the day before, which the first commit reads again.
-        const SnapshotContext yesterday = SnapshotContext::at(QStringLiteral("prod"), store.dueSoonDays(),
-                                                              clock->now().addDays(-1), rowsBerlin);
+        const SnapshotContext yesterday = SnapshotContext::at(QStringLiteral("prod"), store->dueSoonDays(),
+                                                              clock->now().addDays(-1), berlin);
         WidgetRows rows = WidgetRows::of(*before, seed == 2 ? yesterday : context);
         int created = 0;
         for (int step = 0; step < 40; ++step) {
             SCOPED_TRACE(step);
-            const WorkspaceSnapshot& current = *before;
-            const auto anyTask = [&]() -> ID<TaskItem> {
-                return current.tasks.empty() ? ID<TaskItem>("task-0")
-                                             : current.tasks[size_t(pick(int(current.tasks.size())))].id;
-            };
-            const qint64 version = store.snapshotVersion();
+            const auto anyTask = [&] { return anyTaskOf(*before, pick); };
             using Kind = RandomMutations::Kind;
             RandomMutations edits(
-                random, handler, &undo,
+                random, *handler, &undo,
                 {Kind::create, Kind::complete, Kind::complete, Kind::rename, Kind::assignToProject,
                  Kind::setStartOrDue, Kind::reorder, Kind::trash, Kind::undo,
                  // Next up weighs every flagged row due soon and only the first others by rank.
                  Kind::flag, Kind::setStatus},
                 {.anyTask = anyTask,
                  .anyProject = [] { return ID<Project>("project"); },
-                 .anyDay = [&] { return pick(3) == 0 ? std::optional<DayDate>{} : rowsJune(1 + pick(8)); },
+                 .anyDay = [&] { return pick(3) == 0 ? std::optional<DayDate>{} : june(1 + pick(8)); },
                  .newTask =
                      [&] {
-                         TaskItem t = task(qPrintable(QStringLiteral("new-%1-%2").arg(seed).arg(++created)));
-                         t.title = QStringLiteral("New %1").arg(created);
+                         TaskItem t = newTask(seed, ++created);
                          if (pick(2) == 0)
-                             t.dueDate = rowsJune(1 + pick(6));
+                             t.dueDate = june(1 + pick(6));
                          t.isInToday = pick(2) == 0;
                          t.isAnytime = !t.isInToday;
                          return t;
                      }});
-            try {
-                edits.apply(edits.next(), step);
-            } catch (const std::exception&) {
-                // A change the workspace refuses leaves the snapshot as it was.
-            }
-            waitUntil([&] { return store.snapshotVersion() != version; }, 2000);
-            const std::shared_ptr<const WorkspaceSnapshot> after = store.sharedSnapshot();
+            const std::shared_ptr<const WorkspaceSnapshot> after = commit(edits, step);
             rows = WidgetRows::following(std::move(rows), before, after, context);
             const WidgetRows fresh = WidgetRows::of(*after, context);
             ASSERT_EQ(rows, fresh);
@@ -129,9 +95,9 @@ TEST_F(WidgetRowsPropertyTest, PatchedRowsAndSnapshotEqualThoseBuiltAfreshAfterE
                 ASSERT_EQ(rows.dated.row(i).get(), fresh.dated.row(i).get());
             for (std::size_t i = 0; i < rows.completedToday.size(); ++i)
                 ASSERT_EQ(rows.completedToday.row(i).get(), fresh.completedToday.row(i).get());
-            ASSERT_EQ(store.sharedIndexes()->snapshot, after);
+            ASSERT_EQ(store->sharedIndexes()->snapshot, after);
             const WidgetSnapshot built =
-                WidgetSnapshotBuilder::make(store.indexes(), context, store.listMembers().get(), &rows);
+                WidgetSnapshotBuilder::make(store->indexes(), context, store->listMembers().get(), &rows);
             ASSERT_EQ(built, WidgetSnapshotBuilder::make(after, context));
             // The strip and the overdue count, read off the counts of the rows, equal the forecast's own
             // count over every task of the snapshot.

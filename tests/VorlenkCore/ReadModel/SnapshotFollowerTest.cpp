@@ -13,6 +13,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
+#include "support/RandomMutations.h"
 
 #include <QTimeZone>
 #include <algorithm>
@@ -216,6 +217,17 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     store.start();
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
 
+    // Twenty-two kinds of step, the test's own three among them: the day passing at its place, and
+    // commits from another thread interleaved.
+    using Kind = test::RandomMutations::Kind;
+    const std::vector<Kind> menu{
+        Kind::create,          Kind::complete, Kind::complete,    Kind::rename,       Kind::assignToProject,
+        Kind::assignToArea,    Kind::tagTwo,   Kind::createTag,   Kind::setTagParent, Kind::trash,
+        Kind::trashProject,    Kind::undo,     Kind::undo,        Kind::redo,         Kind::moveProjects,
+        Kind::completeProject, Kind::own,      Kind::deleteTasks, Kind::own,          Kind::updateProject,
+        Kind::createProject,   Kind::own,
+    };
+    constexpr int dayPasses = 16;
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
@@ -230,96 +242,47 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             };
             const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
             const auto anyTag = [&] { return ID<Tag>(QStringLiteral("tag-%1").arg(pick(4))); };
-            const int kind = pick(22);
-            std::string what = std::to_string(kind);
+            test::RandomMutations edits(
+                random, handler, &undo, menu,
+                {.anyTask = anyTask,
+                 .anyProject = anyProject,
+                 .anyArea = [] { return ID<Area>("area-0"); },
+                 .newTask =
+                     [&] {
+                         TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(40));
+                         if (pick(2))
+                             t.projectId = anyProject();
+                         return t;
+                     },
+                 .anyTag = anyTag,
+                 .newTag =
+                     [&] {
+                         Tag tag;
+                         tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(3));
+                         tag.name = QStringLiteral("made %1").arg(step);
+                         tag.createdAt = tag.updatedAt = clock->now();
+                         return tag;
+                     },
+                 .newProject =
+                     [&] {
+                         // Ranked before the others, so every project after it moves along.
+                         Project made = WorkspaceFixture::project("p");
+                         made.id = ID<Project>(QStringLiteral("made-%1-%2").arg(seed).arg(step));
+                         made.order = LexoRank::fromRaw(QStringLiteral("0|0000"));
+                         return made;
+                     },
+                 .moveToArea = [] { return ID<Area>("area-1"); }});
+            const int place = edits.next();
+            const bool dayPassed = place == dayPasses;
+            std::string what = std::to_string(place);
             try {
-                switch (kind) {
-                case 0: {
-                    TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(40));
-                    if (pick(2))
-                        t.projectId = anyProject();
-                    handler.apply(Mutation::CreateTask{t, std::nullopt});
-                    break;
-                }
-                case 1:
-                case 2:
-                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
-                    break;
-                case 3:
-                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
-                    break;
-                case 4:
-                    handler.apply(Mutation::AssignToProject{{anyTask()}, anyProject()});
-                    break;
-                case 5:
-                    handler.apply(Mutation::AssignToArea{{anyTask()}, ID<Area>("area-0")});
-                    break;
-                case 6:
-                    handler.apply(Mutation::SetTags{{anyTask(), anyTask()}, {anyTag()}});
-                    break;
-                case 7: {
-                    Tag tag;
-                    tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(3));
-                    tag.name = QStringLiteral("made %1").arg(step);
-                    tag.createdAt = tag.updatedAt = clock->now();
-                    handler.apply(Mutation::CreateTag{tag});
-                    break;
-                }
-                case 8:
-                    handler.apply(
-                        Mutation::SetTagParent{anyTag(), pick(2) ? std::optional(anyTag()) : std::nullopt});
-                    break;
-                case 9:
-                    handler.apply(
-                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
-                    break;
-                case 10:
-                    handler.apply(Mutation::TrashProject{
-                        anyProject(), pick(2) ? TrashContents::trash : TrashContents::keep, std::nullopt});
-                    break;
-                case 11:
-                case 12:
-                    if (undo.canUndo())
-                        undo.undo();
-                    break;
-                case 13:
-                    if (undo.canRedo())
-                        undo.redo();
-                    break;
-                case 14:
-                    handler.apply(Mutation::MoveProjects{
-                        {anyProject()}, pick(2) ? std::optional(ID<Area>("area-1")) : std::nullopt});
-                    break;
-                case 15:
-                    handler.apply(Mutation::CompleteProject{anyProject(), RemainingTasks::complete});
-                    break;
-                case 16: {
-                    // A day passes and the series writes its due occurrences.
+                if (dayPassed) {
+                    // The series writes its due occurrences.
                     clock->advance(86400 * 1000);
                     store.refreshToday();
                     reference.refreshToday();
                     SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
-                    break;
-                }
-                case 17:
-                    handler.apply(Mutation::DeleteTasks{{anyTask()}});
-                    break;
-                case 19: {
-                    // A project goes to Someday or comes back, its tasks staying where they are.
-                    ProjectPatch patch;
-                    patch.isSomedayMaybe = pick(2) == 0;
-                    handler.apply(Mutation::UpdateProject{anyProject(), patch});
-                    break;
-                }
-                case 20: {
-                    // A project ranked before the others, so every project after it moves along.
-                    Project made = WorkspaceFixture::project("p");
-                    made.id = ID<Project>(QStringLiteral("made-%1-%2").arg(seed).arg(step));
-                    made.order = LexoRank::fromRaw(QStringLiteral("0|0000"));
-                    handler.apply(Mutation::CreateProject{made});
-                    break;
-                }
-                default: {
+                } else if (!edits.apply(place, step)) {
                     // Commits from another thread interleaved with one from this one.
                     const ID<TaskItem> other = anyTask();
                     std::thread writer([&] {
@@ -332,8 +295,6 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                     });
                     handler.apply(Mutation::SetCompleted{{anyTask()}, true});
                     writer.join();
-                    break;
-                }
                 }
             } catch (const std::exception& refused) {
                 what += std::string(" refused: ") + refused.what();
@@ -360,7 +321,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                           it == expected.end() ? OutstandingCount::zero() : it->second)
                     << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
             }
-            if (kind != 16) {
+            if (!dayPassed) {
                 EXPECT_EQ(countedHere(), counted)
                     << "seed " << seed << " step " << step << " counted on the main thread";
             }
@@ -380,7 +341,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             for (const ID<Project>& project : projects)
                 EXPECT_EQ(store.projectTally(project), tallies.value(project))
                     << "seed " << seed << " step " << step << " project " << project.rawValue.toStdString();
-            if (kind != 16) {
+            if (!dayPassed) {
                 EXPECT_EQ(talliedHere(), tallied)
                     << "seed " << seed << " step " << step << " tallied on the main thread";
             }
@@ -401,7 +362,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 for (const TaskItem* row : members.items())
                     EXPECT_TRUE(ownRows.contains(row)) << row->id.rawValue.toStdString();
             }
-            if (kind != 16) {
+            if (!dayPassed) {
                 EXPECT_EQ(gatheredHere(), gathered)
                     << "seed " << seed << " step " << step << " members gathered on the main thread";
             }

@@ -2,10 +2,10 @@
 
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
-#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/AreaWriter.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ContainerRanks.h"
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
@@ -31,24 +31,9 @@ ChangeSet write(const Mutation::CreateArea& mutation, const WriteContext& contex
     Area created = mutation.area;
     created.updatedAt = context.now;
 
-    // Only the last ranked normal area and the rows around the rank are read.
-    constexpr auto areas = RankNeighbourhood::RankTable::area;
-    const QString id = created.id.rawValue;
-    const QStringList self{id};
-    LexoRank candidate;
-    if (created.order) {
-        candidate = *created.order;
-    } else {
-        const auto slot = RankSlot<QString>::root(
-            RankNeighbourhood::lastRankedId(context.db, areas, QStringLiteral(R"("areaType" = ?)"),
-                                            {toRaw(AreaType::normal)}),
-            std::nullopt);
-        candidate = RankResolver::ranksFor(
-                        slot, 1, RankNeighbourhood::rowsForSlot(context.db, areas, slot, self), self)
-                        .front();
-    }
-    created.order = RankResolver::guardRank(
-        id, candidate, RankNeighbourhood::rowsForGuard(context.db, areas, id, candidate));
+    created.order =
+        rankForNewRow(context.db, RankNeighbourhood::RankTable::area, created.id.rawValue, created.order,
+                      QStringLiteral(R"("areaType" = ?)"), {toRaw(AreaType::normal)});
 
     const Synced<Area> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);
@@ -109,21 +94,10 @@ ChangeSet write(const Mutation::ReorderAreas& mutation, const WriteContext& cont
             moved.push_back(id);
         }
     }
-    const auto rows = SyncedRows::fetchByIds(context.db, moved);
-    for (const ID<Area>& id : moved) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found == rows.constEnd() || !found->sync.isVisible())
-            throwMissing(id);
-    }
+    requireVisibleRows(context.db, moved);
     const auto slot = RankResolver::rootSlot(mutation.at, normalAreasInOrder(context.db), excluded);
-    QStringList movedTexts;
-    for (const ID<Area>& id : moved)
-        movedTexts.append(id.rawValue);
     const RankResolver::MovePlan plan =
-        RankResolver::planMove(movedTexts, slot.raw(),
-                               RankNeighbourhood::rowsForMove(context.db, RankNeighbourhood::RankTable::area,
-                                                              movedTexts, slot.raw()),
-                               {});
+        planTopLevelMove(context.db, RankNeighbourhood::RankTable::area, moved, slot.raw());
     return modifyAreas(moved, context, [&](Area& area) {
         if (const auto rank = plan.ranks.constFind(area.id.rawValue); rank != plan.ranks.constEnd())
             area.order = *rank;

@@ -1,10 +1,10 @@
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectWriter.h"
 
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
-#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ContainerRanks.h"
 #include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
@@ -51,25 +51,10 @@ ChangeSet createProject(const Project& project, const WriteContext& context) {
     if (!created.reviewInterval)
         created.reviewInterval = Project::defaultReviewInterval;
 
-    // Only the last ranked project of the area and the rows around the rank are read.
-    constexpr auto projects = RankNeighbourhood::RankTable::project;
-    const QString id = created.id.rawValue;
-    const QStringList self{id};
-    LexoRank candidate;
-    if (created.order) {
-        candidate = *created.order;
-    } else {
-        const auto slot = RankSlot<QString>::root(
-            RankNeighbourhood::lastRankedId(
-                context.db, projects, QStringLiteral(R"("areaId" IS ?)"),
-                {created.areaId ? DatabaseValue(created.areaId->rawValue) : DatabaseValue()}),
-            std::nullopt);
-        candidate = RankResolver::ranksFor(
-                        slot, 1, RankNeighbourhood::rowsForSlot(context.db, projects, slot, self), self)
-                        .front();
-    }
-    created.order = RankResolver::guardRank(
-        id, candidate, RankNeighbourhood::rowsForGuard(context.db, projects, id, candidate));
+    created.order =
+        rankForNewRow(context.db, RankNeighbourhood::RankTable::project, created.id.rawValue, created.order,
+                      QStringLiteral(R"("areaId" IS ?)"),
+                      {created.areaId ? DatabaseValue(created.areaId->rawValue) : DatabaseValue()});
 
     const Synced<Project> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);
@@ -134,12 +119,7 @@ ChangeSet deleteProject(const ID<Project>& id, DeleteContents contents, const Wr
 
 ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId,
                           const RankPosition<ID<Project>>& at, const WriteContext& context) {
-    const auto rows = SyncedRows::fetchByIds(context.db, ids);
-    for (const ID<Project>& id : ids) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found == rows.constEnd() || !found->sync.isVisible())
-            throwMissing(id);
-    }
+    requireVisibleRows(context.db, ids);
     // Every id has its row, so a list longer than its set of ids names a project twice: the whole move is
     // refused, as an unknown id would be, rather than guessed at.
     const QSet<ID<Project>> excluded(ids.begin(), ids.end());
@@ -149,17 +129,11 @@ ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::option
     requireArea(context.db, areaId);
 
     const auto slot = RankResolver::rootSlot(at, ProjectQueries::fetchOrdered(context.db, areaId), excluded);
-    QStringList movedTexts;
     QSet<QString> projectIds;
-    for (const ID<Project>& id : moved) {
-        movedTexts.append(id.rawValue);
+    for (const ID<Project>& id : moved)
         projectIds.insert(id.rawValue);
-    }
     const RankResolver::MovePlan plan =
-        RankResolver::planMove(movedTexts, slot.raw(),
-                               RankNeighbourhood::rowsForMove(
-                                   context.db, RankNeighbourhood::RankTable::project, movedTexts, slot.raw()),
-                               {});
+        planTopLevelMove(context.db, RankNeighbourhood::RankTable::project, moved, slot.raw());
     ChangeSet result = writeProjectRanks(moved, areaId, plan.ranks, context);
     result += moveProjectTasksToArea(projectIds, areaId, context);
     return result;
