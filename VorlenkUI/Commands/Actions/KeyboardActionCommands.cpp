@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/SidebarItemCommands.h"
@@ -186,18 +187,7 @@ std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(Keybo
     default:
         break;
     }
-    // Rows that carry a task a command can act on; project, context, logged and
-    // projected rows are passed.
-    QList<ID<TaskItem>> rows;
-    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
-    for (const ListModel::Section& section : model->sections) {
-        if (section.isCollapsed)
-            continue;
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem())
-                rows.append(task->id);
-    }
-    return rows;
+    return shownTaskRows(*context_.pages().sharedListModel());
 }
 
 void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {

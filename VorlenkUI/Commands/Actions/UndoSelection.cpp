@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Navigation/EditorChanges.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -12,18 +13,9 @@ namespace vorlenk {
 
 namespace {
 
-// The task rows of the page on screen a click can select, in order: rows of folded sections are hidden.
+// The task rows of the page on screen a click can select, in order.
 QList<ID<TaskItem>> pageRows(CommandContext& context) {
-    QList<ID<TaskItem>> rows;
-    const std::shared_ptr<const ListModel> model = context.pages().sharedListModel();
-    for (const ListModel::Section& section : model->sections) {
-        if (section.isCollapsed)
-            continue;
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem())
-                rows.append(task->id);
-    }
-    return rows;
+    return shownTaskRows(*context.pages().sharedListModel());
 }
 
 bool showsTaskList(AppView view) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "VorlenkCore/Records/ID.h"
+
+#include <QList>
+
+namespace vorlenk {
+
+struct ListModel;
+struct TaskItem;
+
+// The tasks of a page's rows as they stand on screen, in order: rows of folded sections are hidden, and
+// project, context, logged and projected rows carry no task a command or a click can take.
+QList<ID<TaskItem>> shownTaskRows(const ListModel& model);
+
+} // namespace vorlenk
