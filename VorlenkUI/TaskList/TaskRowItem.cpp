@@ -33,25 +33,31 @@ constexpr const char* partFiles[TaskRowItem::partCount] = {
     "TaskRowContext.qml",       "TaskRowSecondLine.qml", "TaskRowFlow.qml",        "TaskRowSchedule.qml",
 };
 
-// The title line's parts, in their order on the line (the title stands after the start badge).
-constexpr Part titleLineParts[] = {Part::leadingBadges, Part::titleField, Part::subtasks, Part::fold,
-                                   Part::away,          Part::tagChips,   Part::notes};
+using Places = TaskRowPlacement::Places;
+using Row = TaskRowPlacement::Row;
 
-constexpr double lineSpacing = 6;
-constexpr double titleMinimumWidth = 24;
-constexpr double spacerMinimumWidth = 8;
-// The spacing of the tag chips' row, and the least width of the badges' repeat chip, as their views
-// lay them out.
-constexpr double tagChipSpacing = 6;
-constexpr double repeatChipLeast = 16;
-// The chips' view shows this many while the title line does not share its width with them.
-constexpr int tagChipsAll = 1000;
-
-// An item's size as the row lays it out: rounded up to whole pixels, as Qt's layouts take an item's
-// size, so no text is cut by a fraction of a pixel and the row's items stand where a layout put them.
-double laidOut(double size) {
-    return std::ceil(size);
-}
+// The parts a placement measures by their own size alone, and where it puts each part it places.
+constexpr std::pair<Part, std::optional<TaskRowPlacement::Size> Row::*> sizedParts[] = {
+    {Part::leadingBadges, &Row::leadingBadges},
+    {Part::subtasks, &Row::subtasks},
+    {Part::fold, &Row::fold},
+    {Part::away, &Row::away},
+    {Part::notes, &Row::notes},
+};
+constexpr std::pair<Part, std::optional<QRectF> Places::*> placedOnLine[] = {
+    {Part::leadingBadges, &Places::leadingBadges},
+    {Part::titleField, &Places::titleField},
+    {Part::subtasks, &Places::subtasks},
+    {Part::fold, &Places::fold},
+    {Part::away, &Places::away},
+    {Part::tagChips, &Places::tagChips},
+    {Part::notes, &Places::notes},
+    {Part::badges, &Places::badges},
+};
+constexpr std::pair<Part, std::optional<double> Row::*> linesUnder[] = {
+    {Part::context, &Row::context}, {Part::secondLine, &Row::secondLine}, {Part::flow, &Row::flow}};
+constexpr std::pair<Part, std::optional<QRectF> Places::*> placedUnder[] = {
+    {Part::context, &Places::context}, {Part::secondLine, &Places::secondLine}, {Part::flow, &Places::flow}};
 
 // Through the object's meta-object: the title's type is Qt's own, and the ring's motions see only such
 // writes. Looked up at each write, as a view's object can be given a new meta-object after it is made.
@@ -438,7 +444,7 @@ void TaskRowItem::sizeTitle(bool large) {
 }
 
 double TaskRowItem::titleNaturalWidth() const {
-    return titleMarkup_.isEmpty() ? laidOut(title_->implicitWidth()) : laidOut(titleNatural_);
+    return titleMarkup_.isEmpty() ? title_->implicitWidth() : titleNatural_;
 }
 
 void TaskRowItem::writeTitle(double room) {
@@ -451,46 +457,12 @@ void TaskRowItem::writeTitle(double room) {
         write(title_, "text", text);
 }
 
-double TaskRowItem::cutTitle(double width) {
-    QQuickItem* title = title_;
-    // A title given no width of its own knows its natural width from its one layout; one given a width
-    // lays its text out again, once for the width and once unbounded, whenever it is asked for it. So the
-    // title keeps its own width unless it is cut.
-    const double natural = titleNaturalWidth();
-    writeTitle(width);
-    if (width >= natural) {
-        if (titleSized_) {
-            titleSized_ = false;
-            title->resetWidth();
-        }
-        return natural;
-    }
-    titleSized_ = true;
-    title->setWidth(width);
-    return width;
-}
-
-double TaskRowItem::titleWidth(double room, bool large, bool whole) {
-    QQuickItem* title = title_;
-    sizeTitle(large);
-    const double natural = titleNaturalWidth();
-    const double wanted = whole ? room : large ? natural + 1 : natural;
-    const double width = std::max(titleMinimumWidth, std::min(wanted, room));
-    if (!large)
-        return cutTitle(width);
-    titleSized_ = true;
-    title->setWidth(width);
-    return width;
-}
-
 std::vector<double> TaskRowItem::tagChipWidths(QQuickItem* chips) {
     std::vector<std::pair<int, double>> found;
-    if (chips) {
-        for (QQuickItem* child : chips->childItems()) {
-            const QVariant index = child->property("index");
-            if (child->property("chip").isValid() && index.isValid())
-                found.emplace_back(index.toInt(), laidOut(child->implicitWidth()));
-        }
+    for (QQuickItem* child : chips->childItems()) {
+        const QVariant index = child->property("index");
+        if (child->property("chip").isValid() && index.isValid())
+            found.emplace_back(index.toInt(), child->implicitWidth());
     }
     std::sort(found.begin(), found.end());
     std::vector<double> widths;
@@ -500,181 +472,119 @@ std::vector<double> TaskRowItem::tagChipWidths(QQuickItem* chips) {
     return widths;
 }
 
-double TaskRowItem::badgesLeastWidth(QQuickItem* badges, double natural) {
-    // The repeat chip, the one badge that shortens, gives up all but its least width.
+std::optional<double> TaskRowItem::repeatChipWidth(QQuickItem* badges) {
     for (QQuickItem* child : badges->childItems()) {
         if (child->property("modelData").toMap().value(QStringLiteral("isChip")).toBool())
-            return std::max(0.0, natural - std::max(0.0, laidOut(child->implicitWidth()) - repeatChipLeast));
+            return child->implicitWidth();
     }
-    return natural;
+    return std::nullopt;
+}
+
+TaskRowPlacement::Row TaskRowItem::measure(QQuickItem* title) const {
+    TaskRowPlacement::Row row;
+    row.width = width();
+    row.metrics = metrics();
+    row.layout = entry_.entry().row.layout;
+    row.blockPadding = entry_.blockPadding();
+    if (title)
+        row.title = TaskRowPlacement::Title{{titleNaturalWidth(), 0}, entry_.title().isRightToLeft()};
+    else if (part(Part::titleField))
+        row.titleField = 0;
+    for (const auto& [each, size] : sizedParts) {
+        if (QQuickItem* item = part(each))
+            row.*size = TaskRowPlacement::Size{item->implicitWidth(), 0};
+    }
+    if (QQuickItem* chips = part(Part::tagChips))
+        row.tagChips = TaskRowPlacement::TagChips{{chips->implicitWidth(), 0}, tagChipWidths(chips)};
+    if (QQuickItem* badges = part(Part::badges))
+        row.badges = TaskRowPlacement::Badges{{badges->implicitWidth(), 0}, repeatChipWidth(badges)};
+    for (const auto& [under, height] : linesUnder) {
+        if (part(under))
+            row.*height = 0;
+    }
+    return row;
+}
+
+void TaskRowItem::measureHeights(TaskRowPlacement::Row& row, QQuickItem* title) const {
+    // Wrapped, the title is as tall as its lines at the width it was given.
+    if (row.title)
+        row.title->size.height =
+            largeText() ? title->property("contentHeight").toDouble() : title->implicitHeight();
+    if (row.titleField)
+        row.titleField = part(Part::titleField)->implicitHeight();
+    for (const auto& [each, size] : sizedParts) {
+        if (row.*size)
+            (row.*size)->height = part(each)->implicitHeight();
+    }
+    if (row.tagChips)
+        row.tagChips->size.height = part(Part::tagChips)->implicitHeight();
+    if (row.badges)
+        row.badges->size.height = part(Part::badges)->implicitHeight();
+    for (const auto& [under, height] : linesUnder) {
+        if (row.*height)
+            row.*height = part(under)->implicitHeight();
+    }
 }
 
 void TaskRowItem::place() {
-    const TaskRowMetrics metrics = this->metrics();
-    const double ring = metrics.ringDiameter;
-    const double left = ring + metrics.spacing;
-    const double available = std::max(0.0, width() - left);
-    const bool large = largeText();
-    // One-line and two-line rows keep a spacer of their own before the badges at the line's far edge.
-    const bool spacer = !large;
-
-    // The title line's items in order, with the width each takes.
-    struct Slot {
-        QQuickItem* item;
-        double width;
-    };
-    std::vector<Slot> line;
-    line.reserve(9);
     QQuickItem* title = editing_ ? nullptr : title_.data();
-    QQuickItem* field = part(Part::titleField);
-    QQuickItem* badges = part(Part::badges);
-    double taken = 0;
-    for (Part each : titleLineParts) {
-        if (each == Part::titleField) {
-            if (title)
-                line.push_back({title, 0});
-            else if (field)
-                line.push_back({field, 0});
-            continue;
-        }
-        if (QQuickItem* item = part(each)) {
-            line.push_back({item, laidOut(item->implicitWidth())});
-            taken += line.back().width;
+    if (title)
+        sizeTitle(largeText());
+    // The widths first: the wrapped title and the lines under the title line are then as tall as they are
+    // at the widths they were given.
+    TaskRowPlacement::Row row = measure(title);
+    const TaskRowPlacement::Places widths = TaskRowPlacement::place(row);
+    if (QQuickItem* chips = part(Part::tagChips)) {
+        if (chips->property("shown").toInt() != widths.tagChipsShown)
+            chips->setProperty("shown", widths.tagChipsShown);
+        if (!widths.tagChips)
+            chips->setSize(QSizeF(0, 0));
+    }
+    if (title) {
+        if (widths.titleShare)
+            writeTitle(*widths.titleShare);
+        // A title given no width of its own knows its natural width from its one layout; one given a
+        // width lays its text out again, once for the width and once unbounded, whenever it is asked for
+        // it. So the title keeps its own width unless it is cut, wrapped or widened.
+        if (widths.titleSized) {
+            titleSized_ = true;
+            title->setWidth(widths.title->width());
+        } else if (titleSized_) {
+            titleSized_ = false;
+            title->resetWidth();
         }
     }
-    if (badges) {
-        line.push_back({badges, laidOut(badges->implicitWidth())});
-        taken += line.back().width;
-    }
-    QQuickItem* chips = part(Part::tagChips);
-    const bool rightToLeft = title && entry_.title().isRightToLeft();
-    if (title && !large) {
-        // One line: the title takes its whole width before the chips and the badges (see TitleLineShare).
-        sizeTitle(false);
-        std::vector<double> chipWidths = tagChipWidths(chips);
-        TitleLineShare::Line share;
-        const double chipsTaken = chips ? laidOut(chips->implicitWidth()) : 0;
-        const double badgesTaken = badges ? line.back().width : 0;
-        const int gaps = std::max(0, int(line.size()) - 1 - (chips ? 1 : 0)) + (spacer ? 1 : 0);
-        share.room = available - gaps * lineSpacing - (taken - chipsTaken - badgesTaken) -
-                     (spacer ? spacerMinimumWidth : 0);
-        share.title = titleNaturalWidth();
-        share.titleLeast = titleMinimumWidth;
-        share.chips = std::move(chipWidths);
-        share.chipSpacing = tagChipSpacing;
-        share.chipsGap = lineSpacing;
-        share.badges = badgesTaken;
-        share.badgesLeast = badges ? badgesLeastWidth(badges, badgesTaken) : 0;
-        const TitleLineShare::Shares shares = TitleLineShare::share(share);
-        if (chips && chips->property("shown").toInt() != shares.chips)
-            chips->setProperty("shown", shares.chips);
-        std::vector<Slot> kept;
-        kept.reserve(line.size());
-        for (Slot slot : line) {
-            if (slot.item == title)
-                slot.width = cutTitle(shares.title);
-            else if (slot.item == chips) {
-                slot.width = shares.chipsWidth;
-                if (shares.chips == 0) {
-                    // No chip left: the chips take no place on the line, nor the gap beside them.
-                    chips->setSize(QSizeF(0, 0));
-                    continue;
-                }
-            } else if (slot.item == badges)
-                slot.width = shares.badges;
-            kept.push_back(slot);
-        }
-        line = std::move(kept);
-        if (rightToLeft) {
-            // A title written right to left stands at the right end of the room the line leaves it, as
-            // it does in every other place a title is shown: it takes that room, and its text aligns
-            // to its own direction.
-            double used = 0;
-            for (const Slot& slot : line)
-                used += slot.width;
-            const bool spaced = spacer && badges && !line.empty() && line.back().item == badges;
-            const double spare = available - used - double(line.size() - 1) * lineSpacing -
-                                 (spaced ? spacerMinimumWidth + lineSpacing : 0);
-            for (Slot& slot : line) {
-                if (slot.item == title && spare > 0) {
-                    slot.width += spare;
-                    titleSized_ = true;
-                    title->setWidth(slot.width);
-                }
-            }
-        }
-    } else {
-        if (chips && chips->property("shown").toInt() != tagChipsAll)
-            chips->setProperty("shown", tagChipsAll);
-        const int gaps = std::max(0, int(line.size()) - 1) + (spacer ? 1 : 0);
-        const double room = available - gaps * lineSpacing - taken - (spacer ? spacerMinimumWidth : 0);
-        double overflow = -room;
-        for (Slot& slot : line) {
-            if (slot.item == field) {
-                // The open title's field takes the line's room beside its parts.
-                slot.width = std::max(0.0, room);
-                overflow += slot.width;
-            } else if (slot.item == title) {
-                // At large text sizes the title takes the line up to its unwrapped width and wraps beyond;
-                // one written right to left takes the whole room, to stand at its right end.
-                slot.width = titleWidth(room, large, rightToLeft);
-                overflow += slot.width;
-            }
-        }
-        // A line crowded past the title's least width takes it from the badges (their repeat chip shrinks).
-        if (badges && overflow > 0)
-            line.back().width = std::max(0.0, line.back().width - overflow);
+    for (const auto& [under, place] : placedUnder) {
+        if (QQuickItem* item = part(under))
+            item->setWidth((widths.*place)->width());
     }
 
-    auto heightOf = [&](const Slot& slot) {
-        // Wrapped, the title is as tall as its lines at the width it was given.
-        if (slot.item == title && large)
-            return laidOut(slot.item->property("contentHeight").toDouble());
-        return laidOut(slot.item->implicitHeight());
-    };
-    double lineHeight = 0;
-    for (const Slot& slot : line)
-        lineHeight = std::max(lineHeight, heightOf(slot));
-
-    const double top = metrics.verticalPadding + 4 + entry_.blockPadding();
-    double x = left;
-    for (const Slot& slot : line) {
-        if (slot.item == badges && spacer)
-            x = std::max(x + spacerMinimumWidth + lineSpacing, left + available - slot.width);
-        const double height = heightOf(slot);
-        // On whole pixels within the text block, as a layout places its items.
-        const double at = std::round(x);
-        slot.item->setPosition(QPointF(at, top + std::round((lineHeight - height) / 2)));
+    measureHeights(row, title);
+    const TaskRowPlacement::Places places = TaskRowPlacement::place(row);
+    for (const auto& [each, place] : placedOnLine) {
+        QQuickItem* item = part(each);
+        if (item && places.*place) {
+            item->setPosition((places.*place)->topLeft());
+            item->setSize((places.*place)->size());
+        }
+    }
+    if (title) {
+        title->setPosition(places.title->topLeft());
         // A title on one line keeps its own height: a height given it would lay its text out again.
-        if (slot.item == title) {
-            if (large)
-                slot.item->setHeight(height);
-        } else
-            slot.item->setSize(QSizeF(std::round(x + slot.width) - at, height));
-        x += slot.width + lineSpacing;
+        if (largeText())
+            title->setHeight(places.title->height());
     }
-
-    // The lines under the title line, each as wide as the text block.
-    const double between = large ? 4 : twoLine() ? 2 : 1;
-    double block = lineHeight;
-    for (Part under : {Part::context, Part::secondLine, Part::flow}) {
-        QQuickItem* item = part(under);
-        if (!item)
-            continue;
-        block += between;
-        item->setPosition(QPointF(left, top + block));
-        item->setWidth(available);
-        const double height = laidOut(item->implicitHeight());
-        item->setHeight(height);
-        block += height;
+    for (const auto& [under, place] : placedUnder) {
+        if (QQuickItem* item = part(under)) {
+            item->setPosition((places.*place)->topLeft());
+            item->setHeight((places.*place)->height());
+        }
     }
-
     if (ring_) {
-        // Level with the title line; centred on the whole text block at large text sizes.
-        ring_->setPosition(QPointF(0, large ? top + (block - ring) / 2 : top + (lineHeight - ring) / 2));
-        ring_->setSize(QSizeF(ring, ring));
+        ring_->setPosition(places.ring.topLeft());
+        ring_->setSize(places.ring.size());
     }
-    setImplicitHeight(std::max(ring, block + 2 * entry_.blockPadding()) + 2 * metrics.verticalPadding + 8);
+    setImplicitHeight(places.height);
 }
 
 } // namespace vorlenk

@@ -4,6 +4,7 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
 #include "VorlenkUI/TaskRow/TaskRowMetrics.h"
+#include "VorlenkUI/TaskRow/TaskRowPlacement.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QVariantAnimation;
@@ -127,17 +129,17 @@ private:
     void release(Part part);
     void watch(QQuickItem* item);
     void layout();
+    // Lays the row out as its placement says, from its parts' measures.
     void place();
-    // The title's width within `room`: its own, or all of `room` when `whole`.
-    double titleWidth(double room, bool large, bool whole = false);
+    // The row's measures, the heights of its parts left for `measureHeights` once they have their widths.
+    TaskRowPlacement::Row measure(QQuickItem* title) const;
+    void measureHeights(TaskRowPlacement::Row& row, QQuickItem* title) const;
     // The title's text settings for one line or for wrapping at large text sizes.
     void sizeTitle(bool large);
-    // Gives the one-line title that width, or its own where that is as wide.
-    double cutTitle(double width);
     // The widths of the tag chips in the chips' part, in their order.
     static std::vector<double> tagChipWidths(QQuickItem* chips);
-    // The least width the badges shorten to.
-    static double badgesLeastWidth(QQuickItem* badges, double natural);
+    // The width of the repeat chip among the badges, where they hold one.
+    static std::optional<double> repeatChipWidth(QQuickItem* badges);
     void showEntry();
     void followSchedule();
     void wantSchedule();
