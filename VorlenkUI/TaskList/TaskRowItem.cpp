@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 

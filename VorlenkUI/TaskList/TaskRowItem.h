@@ -28,12 +28,9 @@ class CompletionRingItem;
 // where a declared layout with a slot for every part costs each row about as much as a dozen items.
 //
 // Its two own children are found by name once the row is complete: "completion-ring" and "task-title".
-// The title line holds, in order, the start badge, the title (or its field), the subtask pill, the fold,
-// the away chip, the tag chips and the notes badge, then, at the far edge, the badges; each is centred
-// on the line, the title takes its own width and is cut (or, at large text sizes, wrapped) only when the
-// line runs out; a title written right to left takes the room the line leaves it, to stand at its right
-// end. Under it stands the context (one-line rows), the second line (two-line rows) or the
-// chips and badges flowing (large text). The row's implicit height follows at once, since the list
+// Where each part stands, and which give way on a crowded line, is its placement's (TaskRowPlacement):
+// the row measures its parts, gives them the widths a placement says, measures the heights that follow
+// from those widths and places everything. The row's implicit height follows at once, since the list
 // counts the rows it can show by it.
 //
 // The ring's appearance and the title's text, face and ink follow the entry from here, not from bindings:
