@@ -2,17 +2,12 @@
 
 #include <QDebug>
 #include <gtest/gtest.h>
+#include <ostream>
 
-namespace vorlenk::test {
-namespace {
+namespace vorlenk {
 
-using Placement = TaskRowPlacement;
-using Places = Placement::Places;
-using Row = Placement::Row;
-using Size = Placement::Size;
-using Layout = TaskRowContent::Layout;
-
-QString describe(const Places& places) {
+// The failures show each part's rectangle and what gave way.
+static QString describe(const TaskRowPlacement::Places& places) {
     QString text;
     QDebug out(&text);
     out.nospace() << "ring " << places.ring;
@@ -38,11 +33,23 @@ QString describe(const Places& places) {
     return text;
 }
 
+static void PrintTo(const TaskRowPlacement::Places& places, std::ostream* out) {
+    *out << "\n" << qPrintable(describe(places));
+}
+
+} // namespace vorlenk
+
+namespace vorlenk::test {
+namespace {
+
+using Placement = TaskRowPlacement;
+using Places = Placement::Places;
+using Row = Placement::Row;
+using Size = Placement::Size;
+using Layout = TaskRowContent::Layout;
+
 void expectPlaces(const Row& row, const Places& expected, const char* what) {
-    const Places places = Placement::place(row);
-    EXPECT_EQ(places, expected) << what << "\nplaced:\n"
-                                << qPrintable(describe(places)) << "\nexpected:\n"
-                                << qPrintable(describe(expected));
+    EXPECT_EQ(Placement::place(row), expected) << what;
 }
 
 Placement::Title title(double width, double height = 17, bool rightToLeft = false) {
