@@ -408,9 +408,9 @@ void BM_TrashSelectedRows(benchmark::State& state) {
             std::vector<QString> ids;
             for (int n = 0; n < selected; ++n)
                 ids.push_back(lines[from + size_t(n) * 3]->id);
-            app.list()->selectRow(ids.front(), false);
+            app.list()->gestures()->selectRow(ids.front(), false);
             for (size_t n = 1; n < ids.size(); ++n)
-                app.list()->selectRow(ids[n], true);
+                app.list()->gestures()->selectRow(ids[n], true);
             return true;
         },
         [&] { app.actions().trashing().deleteSelection(); });

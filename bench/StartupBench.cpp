@@ -514,10 +514,10 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target) {
     WorkspaceActions& actions = app.environment->stores().actions();
     switch (kind) {
     case ClickCase::complete:
-        list->toggleComplete(target.rowId);
+        list->gestures()->toggleComplete(target.rowId);
         break;
     case ClickCase::titleEdit:
-        list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(n));
+        list->gestures()->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(n));
         break;
     case ClickCase::moveToProject: {
         const TaskItem* task = app.store().indexes().task(target.taskId);
@@ -528,10 +528,10 @@ void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target) {
         break;
     }
     case ClickCase::newTask:
-        list->newTask();
+        list->gestures()->newTask();
         break;
     case ClickCase::dragReorder:
-        list->dropRow(target.firstRowId, target.lastRowId, QStringLiteral("after"));
+        list->drag()->dropRow(target.firstRowId, target.lastRowId, QStringLiteral("after"));
         break;
     }
 }

@@ -254,7 +254,7 @@ void ForecastTimelineStripModel::leaveTasks() {
 
 bool ForecastTimelineStripModel::dropRow(QObject* list, const QString& rowId, double x) {
     const auto* tasks = qobject_cast<TaskListViewModel*>(list);
-    return dropTasks(tasks ? tasks->draggedTasks(rowId) : std::vector<ID<TaskItem>>{}, x);
+    return dropTasks(tasks ? tasks->drag()->draggedTasks(rowId) : std::vector<ID<TaskItem>>{}, x);
 }
 
 bool ForecastTimelineStripModel::dropTasks(const std::vector<ID<TaskItem>>& ids, double x) {

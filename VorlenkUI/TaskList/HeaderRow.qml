@@ -56,11 +56,11 @@ Item {
         // away, and start a new task there.
         function submit(event: KeyEvent) {
             event.accepted = true
-            header.list.renameHeader(header.entry.id, text)
+            header.list.gestures.renameHeader(header.entry.id, text)
         }
         Keys.onReturnPressed: (event) => field.submit(event)
         Keys.onEnterPressed: (event) => field.submit(event)
-        Keys.onEscapePressed: header.list.cancelHeaderRename()
+        Keys.onEscapePressed: header.list.gestures.cancelHeaderRename()
         Component.onCompleted: if (header.editing) forceActiveFocus()
         // Put away, the field lets go of the keyboard, which would otherwise go on typing into it unseen.
         onVisibleChanged: {

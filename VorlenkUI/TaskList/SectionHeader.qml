@@ -76,7 +76,7 @@ Item {
                     font.capitalization: Font.MixedCase
                 }
                 background: null
-                onClicked: section.list.openSection(section.entry.id)
+                onClicked: section.list.gestures.openSection(section.entry.id)
             }
             Rectangle {
                 objectName: "group-open-count"
@@ -112,7 +112,7 @@ Item {
                     color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.3)
                 }
                 background: null
-                onClicked: section.list.toggleGroup(section.entry.id)
+                onClicked: section.list.gestures.toggleGroup(section.entry.id)
             }
             Item { Layout.fillWidth: true }
         }
@@ -138,7 +138,7 @@ Item {
                 font.capitalization: Font.MixedCase
             }
             background: null
-            onClicked: section.list.openSection(section.entry.id)
+            onClicked: section.list.gestures.openSection(section.entry.id)
         }
     }
 
@@ -187,7 +187,7 @@ Item {
                 text: section.entry.loggedToggle
                 font.pixelSize: section.entry.loggedToggleFontSize
                 opacity: 0.6
-                onClicked: section.list.toggleLogged(section.entry.id)
+                onClicked: section.list.gestures.toggleLogged(section.entry.id)
                 Accessible.name: text
             }
         }

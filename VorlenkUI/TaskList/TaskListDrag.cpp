@@ -32,11 +32,10 @@ Q_LOGGING_CATEGORY(lcDragDrop, "vorlenk.dragdrop")
 
 TaskListDrag::TaskListDrag(ViewPage page, Topics topics, const TaskListRows& rows,
                            const std::shared_ptr<const ListModel>& model, HeaderDrop headerDrop,
-                           bool rowsAcceptDrops, QObject* owner, std::function<void()> dropped)
-    : page_(std::move(page)), context_(topics.context), moves_(topics.moves), conversion_(topics.conversion),
-      statusGroups_(topics.statusGroups), creation_(topics.creation), rows_(rows), model_(model),
-      headerDrop_(std::move(headerDrop)), rowsAcceptDrops_(rowsAcceptDrops), owner_(owner),
-      dropped_(std::move(dropped)) {}
+                           bool rowsAcceptDrops, QObject* parent)
+    : QObject(parent), page_(std::move(page)), context_(topics.context), moves_(topics.moves),
+      conversion_(topics.conversion), statusGroups_(topics.statusGroups), creation_(topics.creation),
+      rows_(rows), model_(model), headerDrop_(std::move(headerDrop)), rowsAcceptDrops_(rowsAcceptDrops) {}
 
 const TaskListEntry* TaskListDrag::entry(const QString& rowId) const {
     return rows_.find(rowId);
@@ -89,7 +88,7 @@ bool TaskListDrag::dragOut(const QString& rowId) {
     if (payload.taskIds.empty())
         return false;
     lastDragOut_ = payload;
-    auto* drag = new QDrag(owner_);
+    auto* drag = new QDrag(this);
     drag->setMimeData(payload.mimeData());
     // Other programs take a copy: the tasks themselves stay where they are.
     drag->exec(Qt::CopyAction, Qt::CopyAction);
@@ -141,6 +140,28 @@ TaskListDragTarget TaskListDrag::target(const TaskListDragPoint& point, Step ste
         return {Place::line, point.line->rowId, {}};
     }
     return {};
+}
+
+QVariant TaskListDrag::dragTarget(QObject* session, const QVariantMap& point) {
+    TaskListDragPoint at = TaskListDragPoint::fromVariant(point);
+    at.session = session != nullptr;
+    return target(at, Step::moving).toVariant();
+}
+
+QVariant TaskListDrag::tasksDragTarget(const QVariantMap& point) {
+    return target(TaskListDragPoint::fromVariant(point), Step::tasksLetGo).toVariant();
+}
+
+QString TaskListDrag::followDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
+    return followDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point));
+}
+
+QVariant TaskListDrag::letGoDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
+    return letGoDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point)).toVariant();
+}
+
+bool TaskListDrag::letGoTasks(const QStringList& taskIds, const QVariantMap& point) {
+    return letGoTasks(taskIds, TaskListDragPoint::fromVariant(point));
 }
 
 QString TaskListDrag::followDrag(QObject* session, const QString& draggedRowId, TaskListDragPoint point) {
@@ -315,7 +336,7 @@ bool TaskListDrag::dropOnSubtask(const QString& draggedRowId, const QString& sub
     lastDropDescription_ = ListDropHandling::description(drop, context_.store());
     qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
     moves_.dropTasks(ids, drop);
-    dropped_();
+    emit dropped();
     return undoSerial() != before;
 }
 
@@ -346,7 +367,7 @@ bool TaskListDrag::dropTasksOnLine(const QStringList& taskIds, const QString& ta
     lastDropDescription_ = ListDropHandling::description(*drop, context_.store());
     qCDebug(lcDragDrop) << "drop" << lastDropDescription_;
     moves_.dropTasks(ids, *drop);
-    dropped_();
+    emit dropped();
     return undoSerial() != before;
 }
 
@@ -362,7 +383,7 @@ bool TaskListDrag::performDrop(const QString& draggedRowId, const DropTarget& ta
     if (const TaskListEntry* dragged = entry(draggedRowId);
         dragged && !dragged->taskId && dragged->projectId) {
         conversion_.dropProjects({*dragged->projectId}, *drop);
-        dropped_();
+        emit dropped();
         return undoSerial() != before;
     }
     const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
@@ -377,16 +398,20 @@ bool TaskListDrag::performDrop(const QString& draggedRowId, const DropTarget& ta
     lastDropDescription_ = description;
     // Described only: the drop changes nothing, so it is not reported as taken.
     if (context_.showsDropDiagnostics()) {
-        dropped_();
+        emit dropped();
         return false;
     }
     moves_.dropTasks(ids, *drop);
-    dropped_();
+    emit dropped();
     return undoSerial() != before;
 }
 
 bool TaskListDrag::showsDropDiagnostics() const {
     return context_.showsDropDiagnostics();
+}
+
+QString TaskListDrag::dropResult() const {
+    return lastDropDescription_.isEmpty() ? QStringLiteral("none") : lastDropDescription_;
 }
 
 void TaskListDrag::beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
@@ -539,7 +564,7 @@ bool TaskListDrag::dropOnList(const QString& draggedRowId) {
         return false;
     const quint64 before = undoSerial();
     conversion_.dropProjects({*dragged->projectId}, std::nullopt);
-    dropped_();
+    emit dropped();
     return undoSerial() != before;
 }
 
@@ -583,7 +608,7 @@ bool TaskListDrag::dropDraggedProjects(QObject* session, const QString& targetRo
         return false;
     const quint64 before = undoSerial();
     conversion_.dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
-    dropped_();
+    emit dropped();
     return undoSerial() != before;
 }
 
@@ -602,3 +627,5 @@ bool TaskListDrag::dropFromOutside(const QString& text, const QList<QUrl>& urls,
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListDrag.cpp"

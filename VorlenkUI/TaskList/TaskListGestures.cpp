@@ -21,8 +21,8 @@
 namespace vorlenk {
 
 TaskListGestures::TaskListGestures(Topics topics, const TaskListRows& rows,
-                                   const std::shared_ptr<const ListModel>& model)
-    : context_(topics.context), completion_(topics.completion), subtasks_(topics.subtasks),
+                                   const std::shared_ptr<const ListModel>& model, QObject* parent)
+    : QObject(parent), context_(topics.context), completion_(topics.completion), subtasks_(topics.subtasks),
       editing_(topics.editing), keyboard_(topics.keyboard), creation_(topics.creation),
       sidebarItems_(topics.sidebarItems), headings_(topics.headings), rows_(rows), model_(model) {}
 
@@ -180,3 +180,5 @@ std::optional<TaskItem> TaskListGestures::rowTask(const QString& rowId) const {
 }
 
 } // namespace vorlenk
+
+#include "moc_TaskListGestures.cpp"

@@ -3,7 +3,9 @@
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -22,8 +24,13 @@ struct ListModel;
 // The gestures on one list page's rows, each handed to the command topic it belongs to: the ring, the
 // subtask fold, the notes badge and paperclip, clicks that select, the rows and headers that open a page,
 // a new task and its title, a header's rename, the page title's rename and a paste on the empty page. It
-// reads the page's lines as they stand and writes nothing itself. Main thread only.
-class TaskListGestures {
+// reads the page's lines as they stand and writes nothing itself. Its list hands it to the views as
+// `gestures`. Main thread only.
+class TaskListGestures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its list")
+
 public:
     struct Topics {
         CommandContext& context;
@@ -37,45 +44,46 @@ public:
     };
 
     // The lines and the model pointer are the page's own and outlive this.
-    TaskListGestures(Topics topics, const TaskListRows& rows, const std::shared_ptr<const ListModel>& model);
+    TaskListGestures(Topics topics, const TaskListRows& rows, const std::shared_ptr<const ListModel>& model,
+                     QObject* parent = nullptr);
 
     // Completes an open task or reopens a completed one (the command may ask about open subtasks).
-    void toggleComplete(const QString& rowId);
-    void toggleCollapse(const QString& rowId);
-    void revealNotes(const QString& rowId);
+    Q_INVOKABLE void toggleComplete(const QString& rowId);
+    Q_INVOKABLE void toggleCollapse(const QString& rowId);
+    Q_INVOKABLE void revealNotes(const QString& rowId);
     // The paperclip: the attachments show in the task's editor, which it opens.
-    void toggleAttachments(const QString& rowId);
+    Q_INVOKABLE void toggleAttachments(const QString& rowId);
     // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
-    void selectRow(const QString& rowId, bool extend);
+    Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
     // A Shift-click selects the rows from the selection's anchor to this one; with Ctrl as well they join
     // the selection.
-    void selectRange(const QString& rowId, bool add);
+    Q_INVOKABLE void selectRange(const QString& rowId, bool add);
     // A line a click can select: a task's or a header's, not a passive or projected one.
     static bool selectable(const TaskListEntry& line);
     // A project row opens its project's page.
-    void openProject(const QString& rowId);
+    Q_INVOKABLE void openProject(const QString& rowId);
     // A section header of a project group opens the project too; an area group's opens the area.
-    void openSection(const QString& rowId);
+    Q_INVOKABLE void openSection(const QString& rowId);
     // A project group header's chevron folds or unfolds the group.
-    void toggleGroup(const QString& rowId);
+    Q_INVOKABLE void toggleGroup(const QString& rowId);
     // A double-click on a row: opens the one selected task in the inline editor (ExpandOnDoubleClick).
-    bool expandSelection();
+    Q_INVOKABLE bool expandSelection();
     // An empty task at the end of the page, opened for its title.
-    void newTask();
+    Q_INVOKABLE void newTask();
     // A double-click on the list's empty space: with a row above the click that is not the last line,
     // that row is selected alone and the new task goes below it; otherwise at the end (-1: no row above).
-    void newTaskInSpace(int lineAbove);
+    Q_INVOKABLE void newTaskInSpace(int lineAbove);
     // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
-    void commitTitle(const QString& rowId, const QString& title);
-    void cancelEdit(const QString& rowId);
-    void renameHeader(const QString& rowId, const QString& title);
-    void cancelHeaderRename();
+    Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title);
+    Q_INVOKABLE void cancelEdit(const QString& rowId);
+    Q_INVOKABLE void renameHeader(const QString& rowId, const QString& title);
+    Q_INVOKABLE void cancelHeaderRename();
     // The project page's own name, from its title: trimmed, a blank name keeps the old one.
-    void renameProject(const QString& name);
+    Q_INVOKABLE void renameProject(const QString& name);
     // The logged section's header shows or hides the project's logged tasks.
-    void toggleLogged(const QString& rowId);
+    Q_INVOKABLE void toggleLogged(const QString& rowId);
     // The clipboard's text pasted as tasks of the page (the empty hint's paste); true when tasks came.
-    bool pasteClipboard();
+    Q_INVOKABLE bool pasteClipboard();
 
 private:
     const TaskListEntry* entry(const QString& rowId) const;

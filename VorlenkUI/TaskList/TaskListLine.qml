@@ -22,7 +22,7 @@ TaskListLineItem {
     // as high as the row itself, holding a faint box (or an accent line while the row is unmeasured).
     readonly property DragSession session: host.session
     readonly property string gapEdge: session !== null && line.isRow
-                                      ? (session.gapVersion, list.gapEdge(session, rowId)) : ""
+                                      ? (session.gapVersion, list.drag.gapEdge(session, rowId)) : ""
     readonly property real gapHeight: gapEdge !== "" ? contentHeight : 0
     // The room above the content, which pointer positions over the row leave out.
     readonly property real topGap: gapEdge === "top" ? gapHeight : 0
@@ -36,7 +36,7 @@ TaskListLineItem {
     Accessible.name: line.entryName
     // That the row is a subtask, or where a drop over it would go while a drag targets it.
     Accessible.description: line.isRow
-                            ? (session !== null ? session.gapVersion : 0, list.accessibleValue(session, rowId))
+                            ? (session !== null ? session.gapVersion : 0, list.drag.accessibleValue(session, rowId))
                             : ""
     Accessible.selected: line.entrySelected
     // The row the keyboard acts on holds the list's keyboard, so that it is the focused object a screen

@@ -137,7 +137,7 @@ void TaskListLineItem::shiftBy(double dy) {
     auto* session = qobject_cast<DragSession*>(hostObject(sessionProperty_));
     if (!session || (rowsTable_ && rowsTable_->moving()))
         return;
-    if (!TaskListViewModel::easesRowShift(dy, height(), session->hasRowsInMotion()))
+    if (!TaskListDrag::easesRowShift(dy, height(), session->hasRowsInMotion()))
         return;
     if (!shiftEase_) {
         shiftEase_ = new QVariantAnimation(this);
@@ -307,7 +307,7 @@ void TaskListLineItem::mouseDoubleClickEvent(QMouseEvent* event) {
     doubleClicked_ = true;
     // The first click selected the row: with it the only one, the double-click opens it.
     if (event->button() == Qt::LeftButton && line.kind != QLatin1String("project") && line.list)
-        line.list->expandSelection();
+        line.list->gestures()->expandSelection();
     event->accept();
 }
 
@@ -338,11 +338,11 @@ void TaskListLineItem::click(const Line& line, const QMouseEvent* event) {
         }
     }
     if (line.kind == QLatin1String("project"))
-        list->openProject(line.rowId);
+        list->gestures()->openProject(line.rowId);
     else if (event->modifiers().testFlag(Qt::ShiftModifier))
-        list->selectRange(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
+        list->gestures()->selectRange(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
     else
-        list->selectRow(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
+        list->gestures()->selectRow(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
 }
 
 } // namespace vorlenk

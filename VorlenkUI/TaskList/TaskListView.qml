@@ -77,16 +77,16 @@ TaskListHost {
     function dropTasksAt(taskIds, scene) {
         const local = mapFromItem(null, scene.x, scene.y)
         const point = dragPointAt(local.x, local.y)
-        if (list.tasksDragTarget(point).place === "sidebar") {
+        if (list.drag.tasksDragTarget(point).place === "sidebar") {
             sidebarTarget.begin(taskIds)
             return sidebarTarget.drop(scene)
         }
-        return list.letGoTasks(taskIds, point)
+        return list.drag.letGoTasks(taskIds, point)
     }
     function finishDrag(x, y) {
         const point = dragPointAt(x, y)
         hoverSubtask = null
-        const landed = list.letGoDrag(session, draggedRowId, point).place
+        const landed = list.drag.letGoDrag(session, draggedRowId, point).place
         if (landed === "sidebar")
             sidebarTarget.drop(point.scene)
         else if (landed === "dropPlace")
@@ -99,7 +99,7 @@ TaskListHost {
     property TaskListLine hoverLine: null
     property string hoverHint: ""
     onHoverLineChanged: washSection = hoverLine !== null && draggedRowId !== ""
-                                      ? list.washedSection(draggedRowId, hoverLine.rowId) : ""
+                                      ? list.drag.washedSection(draggedRowId, hoverLine.rowId) : ""
     // Escape while a row is dragged: the drag ends where it started and nothing changes.
     function cancelDrag() {
         draggedRowId = ""
@@ -121,12 +121,12 @@ TaskListHost {
                 sidebarTarget.cancel()
             return
         }
-        const ids = list.dragTaskIds(draggedRowId)
+        const ids = list.drag.dragTaskIds(draggedRowId)
         if (session !== null)
-            list.beginDrag(session, draggedRowId, dragPointer)
+            list.drag.beginDrag(session, draggedRowId, dragPointer)
         else
             dragOrigins = ids
-        dragCard = list.dragCard(draggedRowId, dragTitle)
+        dragCard = list.drag.dragCard(draggedRowId, dragTitle)
         if (sidebarTarget !== null)
             sidebarTarget.begin(ids)
     }
@@ -135,12 +135,12 @@ TaskListHost {
     // rows that pass under the pointer open their gaps as if the pointer had moved over them.
     Timer {
         id: dragScroll
-        interval: taskList.list !== null ? taskList.list.dragScrollFrameMs() : 16
+        interval: taskList.list !== null ? taskList.list.drag.dragScrollFrameMs() : 16
         repeat: true
         running: taskList.draggedRowId !== "" && taskList.list !== null
         onTriggered: {
             const pointer = taskList.mapToItem(rows, taskList.dragPoint.x, taskList.dragPoint.y)
-            const step = taskList.list.dragScrollStep(pointer.y, rows.height, rows.contentY, rows.originY,
+            const step = taskList.list.drag.dragScrollStep(pointer.y, rows.height, rows.contentY, rows.originY,
                                                       rows.contentHeight)
             if (step === 0)
                 return
@@ -163,12 +163,12 @@ TaskListHost {
         if (draggedRowId === "")
             return
         const point = dragPointAt(dragPoint.x, dragPoint.y)
-        const target = list.dragTarget(session, point)
+        const target = list.drag.dragTarget(session, point)
         // Out of the window the drag becomes the desktop's, for other programs to take as text.
         if (target.place === "desktop") {
             const rowId = draggedRowId
             cancelDrag()
-            list.dragOut(rowId)
+            list.drag.dragOut(rowId)
             return
         }
         // The places the pointer left hear it first, the one it is over after the list's session did.
@@ -176,7 +176,7 @@ TaskListHost {
             sidebarTarget.leave()
         if (outsideTarget !== null && target.place !== "sidebar" && target.place !== "dropPlace")
             outsideTarget.leave()
-        const hint = list.followDrag(session, draggedRowId, point)
+        const hint = list.drag.followDrag(session, draggedRowId, point)
         if (target.place === "sidebar")
             sidebarTarget.hover(point.scene)
         else if (target.place === "dropPlace")
@@ -393,7 +393,7 @@ TaskListHost {
             // Below the last line: the row above the click is the last one, so the task goes at the end.
             // qmllint disable unqualified
             TapHandler {
-                onDoubleTapped: taskList.list.newTaskInSpace(rows.count - 1)
+                onDoubleTapped: taskList.list.gestures.newTaskInSpace(rows.count - 1)
             }
             // qmllint enable unqualified
         }
@@ -437,7 +437,7 @@ TaskListHost {
         Accessible.name: taskList.list ? taskList.list.title + ". " + taskList.list.emptyHint : ""
         Keys.onPressed: (event) => {
             if (event.matches(StandardKey.Paste)) {
-                taskList.list.pasteClipboard()
+                taskList.list.gestures.pasteClipboard()
                 event.accepted = true
             }
         }
@@ -479,7 +479,7 @@ TaskListHost {
         }
         TapHandler {
             onTapped: emptyHint.forceActiveFocus()
-            onDoubleTapped: taskList.list.newTaskInSpace(-1)
+            onDoubleTapped: taskList.list.gestures.newTaskInSpace(-1)
         }
     }
 
@@ -620,12 +620,12 @@ TaskListHost {
     Loader {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        active: taskList.list !== null && taskList.list.showsDropDiagnostics
+        active: taskList.list !== null && taskList.list.drag.showsDropDiagnostics
         // qmllint disable unqualified
         sourceComponent: Label {
             objectName: "drop-result"
             padding: 4
-            text: taskList.list !== null ? taskList.list.dropResult : ""
+            text: taskList.list !== null ? taskList.list.drag.dropResult : ""
             font.family: "monospace"
             font.pixelSize: Chrome.detail.pixelSize
             Accessible.role: Accessible.StaticText
@@ -645,7 +645,7 @@ TaskListHost {
         function follow(drag) {
             const line = taskList.lineAt(drag.x, drag.y)
             taskList.hoverLine = line
-            taskList.hoverHint = line === null ? "" : taskList.list.trackProjectDrag(
+            taskList.hoverHint = line === null ? "" : taskList.list.drag.trackProjectDrag(
                 taskList.session, line.rowId, mapToItem(line, drag.x, drag.y).y - line.topGap, line.contentHeight)
         }
         onEntered: (drag) => {
@@ -662,7 +662,7 @@ TaskListHost {
         }
         onDropped: (drop) => {
             const line = taskList.lineAt(drop.x, drop.y)
-            const done = taskList.list.dropDraggedProjects(
+            const done = taskList.list.drag.dropDraggedProjects(
                 taskList.session, line === null ? "" : line.rowId,
                 line === null ? 0 : mapToItem(line, drop.x, drop.y).y - line.topGap,
                 line === null ? 0 : line.contentHeight)
@@ -685,7 +685,7 @@ TaskListHost {
         }
         onDropped: (drop) => {
             const copy = (drop.supportedActions & Qt.CopyAction) !== 0
-            if (taskList.list.dropFromOutside(drop.hasText ? drop.text : "", drop.hasUrls ? drop.urls : [], copy))
+            if (taskList.list.drag.dropFromOutside(drop.hasText ? drop.text : "", drop.hasUrls ? drop.urls : [], copy))
                 drop.accept(Qt.CopyAction)
             else
                 drop.accepted = false

@@ -45,14 +45,17 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
 TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, PageSource source,
                                      QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)),
-      drag_(page_,
-            {actions_, actions_.moves(), actions_.conversion(), actions_.statusGroups(), actions_.creation()},
-            rows_, model_, source_.headerDrop, source_.rowsAcceptDrops, this, [this] { emit dropped(); }),
-      gestures_({actions_, actions_.completion(), actions_.subtasks(), actions_.editing(),
-                 actions_.keyboard(), actions_.creation(), actions_.sidebarItems(), actions_.headings()},
-                rows_, model_),
       reader_(page_, actions_, rows_, model_, source_.model, source_.items) {
     rows_.setParent(this);
+    // Each part takes only the command topics it hands its gestures to.
+    drag_ = new TaskListDrag(
+        page_,
+        {actions_, actions_.moves(), actions_.conversion(), actions_.statusGroups(), actions_.creation()},
+        rows_, model_, source_.headerDrop, source_.rowsAcceptDrops, this);
+    gestures_ = new TaskListGestures({actions_, actions_.completion(), actions_.subtasks(),
+                                      actions_.editing(), actions_.keyboard(), actions_.creation(),
+                                      actions_.sidebarItems(), actions_.headings()},
+                                     rows_, model_, this);
     schedules_ = new RowSchedules(actions_, actions_.editing(), actions_.statusGroups(), page_, this);
     WindowNavigation& navigation = actions_.navigation();
     const auto follow = [this] {
@@ -487,7 +490,7 @@ void TaskListViewModel::openContextMenu(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (found && found->taskId && found->enabled && found->kind == TaskListEntry::Kind::task &&
         !actions_.navigation().selectedTaskIds().contains(*found->taskId))
-        gestures_.selectRow(rowId, false);
+        gestures_->selectRow(rowId, false);
     emit contextMenuRequested(rowId);
 }
 

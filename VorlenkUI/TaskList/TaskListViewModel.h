@@ -32,10 +32,11 @@ namespace vorlenk {
 class WorkspaceActions;
 
 // The task list of one list page, as its view sees it: the page's lines (updated in place, never reset,
-// and read by its reader), its empty hint, its header buttons and menus; the gestures on its rows are
-// its gestures' (the ring, the subtask fold, the notes badge, selection, a new task and its title, a
-// header's rename, a project's rename from the title), its row drags and drops (from other applications
-// too) its drag's. Nothing here writes data itself. Main thread only.
+// and read by its reader), its empty hint, its header buttons and menus. The gestures on its rows (the
+// ring, the subtask fold, the notes badge, selection, a new task and its title, a header's rename, a
+// project's rename from the title) are its `gestures`, its row drags and drops (from other applications
+// too) its `drag`: the views call those parts themselves. Nothing here writes data itself. Main thread
+// only.
 class TaskListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,11 +59,8 @@ class TaskListViewModel : public QObject {
     // shrinks, at once, without easing of their own.
     Q_PROPERTY(bool editorOpen READ editorOpen NOTIFY changed FINAL)
     Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed FINAL)
-    Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped FINAL)
-    // With drop diagnostics on ("--drop-spike" at launch) the list's foot tells what the last drop let go
-    // on it would do, "none" before the first; its drops are only described.
-    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT FINAL)
-    Q_PROPERTY(QString dropResult READ dropResult NOTIFY dropped FINAL)
+    Q_PROPERTY(vorlenk::TaskListGestures* gestures READ gestures CONSTANT FINAL)
+    Q_PROPERTY(vorlenk::TaskListDrag* drag READ drag CONSTANT FINAL)
     // The project page's complete or reopen button: its title, help and whether it reopens.
     Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed FINAL)
@@ -128,8 +126,6 @@ public:
     static QString areaDetailsLabel();
     // Shows or hides the area's details band.
     Q_INVOKABLE void toggleAreaDetails();
-    // The clipboard's text pasted as tasks of the page (the empty hint's paste); true when tasks came.
-    Q_INVOKABLE bool pasteClipboard() { return gestures_.pasteClipboard(); }
     bool projectPage() const { return model_->projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
     bool editorOpen() const { return editorOpen_; }
@@ -145,11 +141,9 @@ public:
     Q_INVOKABLE static double contentWidth(double available);
     int quickMilliseconds() const;
     const ListModel& listModel() const { return *model_; }
-    QString lastDropDescription() const { return drag_.lastDropDescription(); }
-    bool showsDropDiagnostics() const { return drag_.showsDropDiagnostics(); }
-    QString dropResult() const {
-        return drag_.lastDropDescription().isEmpty() ? QStringLiteral("none") : drag_.lastDropDescription();
-    }
+    // The list's parts, which the views call themselves: the gestures on its rows and its drags.
+    TaskListGestures* gestures() const { return gestures_; }
+    TaskListDrag* drag() const { return drag_; }
     QString completeTitle() const { return complete_ ? complete_->title : QString(); }
     QString completeHelp() const { return complete_ ? complete_->help : QString(); }
     QString completeIdentifier() const { return complete_ ? complete_->identifier : QString(); }
@@ -181,102 +175,11 @@ public:
     // A page off screen ignores the window's selection, folds and editor until it is shown again.
     void setActive(bool active);
 
-    // Completes an open task or reopens a completed one (the command may ask about open subtasks).
-    Q_INVOKABLE void toggleComplete(const QString& rowId) { gestures_.toggleComplete(rowId); }
-    Q_INVOKABLE void toggleCollapse(const QString& rowId) { gestures_.toggleCollapse(rowId); }
-    Q_INVOKABLE void revealNotes(const QString& rowId) { gestures_.revealNotes(rowId); }
-    // The paperclip: the attachments show in the task's editor, which it opens.
-    Q_INVOKABLE void toggleAttachments(const QString& rowId) { gestures_.toggleAttachments(rowId); }
-    // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
-    Q_INVOKABLE void selectRow(const QString& rowId, bool extend) { gestures_.selectRow(rowId, extend); }
-    // A Shift-click selects the rows from the selection's anchor to this one; with Ctrl as well they join
-    // the selection.
-    Q_INVOKABLE void selectRange(const QString& rowId, bool add) { gestures_.selectRange(rowId, add); }
     // The line holds the task the window reveals (from quick find, a link): it comes into sight even
     // before the list has the keyboard.
     Q_INVOKABLE bool revealsLine(int row) const;
     // The line of that task; -1 when the window reveals none or the list does not show it.
     Q_INVOKABLE int revealedLine() const;
-    // A project row opens its project's page.
-    Q_INVOKABLE void openProject(const QString& rowId) { gestures_.openProject(rowId); }
-    // A section header of a project group opens the project too; an area group's opens the area.
-    Q_INVOKABLE void openSection(const QString& rowId) { gestures_.openSection(rowId); }
-    // A double-click on a row: opens the one selected task in the inline editor (ExpandOnDoubleClick).
-    Q_INVOKABLE bool expandSelection() { return gestures_.expandSelection(); }
-    // An empty task at the end of the page, opened for its title.
-    Q_INVOKABLE void newTask() { gestures_.newTask(); }
-    // A double-click on the list's empty space: with a row above the click that is not the last line,
-    // that row is selected alone and the new task goes below it; otherwise at the end (-1: no row above).
-    Q_INVOKABLE void newTaskInSpace(int lineAbove) { gestures_.newTaskInSpace(lineAbove); }
-    // A project group header's chevron folds or unfolds the group.
-    Q_INVOKABLE void toggleGroup(const QString& rowId) { gestures_.toggleGroup(rowId); }
-    // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
-    Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title) {
-        gestures_.commitTitle(rowId, title);
-    }
-    Q_INVOKABLE void cancelEdit(const QString& rowId) { gestures_.cancelEdit(rowId); }
-    Q_INVOKABLE void renameHeader(const QString& rowId, const QString& title) {
-        gestures_.renameHeader(rowId, title);
-    }
-    Q_INVOKABLE void cancelHeaderRename() { gestures_.cancelHeaderRename(); }
-    // The project page's own name, from its title: trimmed, a blank name keeps the old one.
-    Q_INVOKABLE void renameProject(const QString& name) { gestures_.renameProject(name); }
-    // The row drags and drops, answered by the list's drag (TaskListDrag, which says what each does).
-    // Where a drag lands is read from the view's point (TaskListDragPoint::fromVariant); the targets
-    // come back as TaskListDragTarget::toVariant gives them.
-    Q_INVOKABLE QVariant dragTarget(QObject* session, const QVariantMap& point) const {
-        TaskListDragPoint at = TaskListDragPoint::fromVariant(point);
-        at.session = session != nullptr;
-        return TaskListDrag::target(at, TaskListDrag::Step::moving).toVariant();
-    }
-    Q_INVOKABLE QString followDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
-        return drag_.followDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point));
-    }
-    Q_INVOKABLE QVariant letGoDrag(QObject* session, const QString& draggedRowId, const QVariantMap& point) {
-        return drag_.letGoDrag(session, draggedRowId, TaskListDragPoint::fromVariant(point)).toVariant();
-    }
-    Q_INVOKABLE QVariant tasksDragTarget(const QVariantMap& point) const {
-        return TaskListDrag::target(TaskListDragPoint::fromVariant(point), TaskListDrag::Step::tasksLetGo)
-            .toVariant();
-    }
-    Q_INVOKABLE bool letGoTasks(const QStringList& taskIds, const QVariantMap& point) {
-        return drag_.letGoTasks(taskIds, TaskListDragPoint::fromVariant(point));
-    }
-    QString dropZone(const QString& rowId, double y, double height) const {
-        return drag_.dropZone(rowId, y, height);
-    }
-    Q_INVOKABLE QStringList dragTaskIds(const QString& rowId) const { return drag_.dragTaskIds(rowId); }
-    TaskDragPayload dragPayload(const QString& rowId) const { return drag_.dragPayload(rowId); }
-    Q_INVOKABLE QVariantMap dragCard(const QString& rowId, const QString& rowTitle) const {
-        return drag_.dragCard(rowId, rowTitle);
-    }
-    Q_INVOKABLE bool dragOut(const QString& rowId) { return drag_.dragOut(rowId); }
-    const std::optional<TaskDragPayload>& lastDragOut() const { return drag_.lastDragOut(); }
-    bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
-        return drag_.dropRow(draggedRowId, targetRowId, zone);
-    }
-    QString dropHint(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
-        return drag_.dropHint(draggedRowId, targetRowId, zone);
-    }
-    Q_INVOKABLE QString washedSection(const QString& draggedRowId, const QString& targetRowId) {
-        return drag_.washedSection(draggedRowId, targetRowId);
-    }
-    bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId, const QString& zone) {
-        return drag_.dropTasksOnLine(taskIds, targetRowId, zone);
-    }
-    Q_INVOKABLE void beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
-        drag_.beginDrag(session, rowId, pointer);
-    }
-    QString trackDrag(QObject* session, const QString& draggedRowId, const QString& targetRowId, double y,
-                      double height, const QPointF& point) {
-        return drag_.trackDrag(session, draggedRowId, targetRowId, y, height, point);
-    }
-    Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const {
-        return drag_.gapEdge(session, rowId);
-    }
-    Q_INVOKABLE QString accessibleValue(QObject* session, const QString& rowId) const {
-        return drag_.accessibleValue(session, rowId);
-    }
     // A subtask row's presence while its parent folds or unfolds: from 1 to 0 while folding, 0 to 1
     // while unfolding, 1 when no fold moves it. A view passes `foldFrame` as `frame`, which binds it to
     // every frame of the fold.
@@ -284,49 +187,13 @@ public:
     Q_INVOKABLE static double foldOpacity(double progress);
     Q_INVOKABLE static double foldOffset(double progress);
     int foldFrame() const;
-    bool dropDragged(QObject* session, const QString& draggedRowId) {
-        return drag_.dropDragged(session, draggedRowId);
-    }
-    Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
-        return TaskListDrag::easesRowShift(dy, rowHeight, rowsInMotion);
-    }
-    Q_INVOKABLE static double dragScrollStep(double pointerY, double height, double contentY, double originY,
-                                             double contentHeight) {
-        return TaskListDrag::dragScrollStep(pointerY, height, contentY, originY, contentHeight);
-    }
-    Q_INVOKABLE static int dragScrollFrameMs() { return TaskListDrag::dragScrollFrameMs(); }
     // The room a drop gap of a subtask drop leaves at its leading edge: one indent step.
     Q_INVOKABLE double gapIndentWidth() const;
-    bool dropOnList(const QString& draggedRowId) { return drag_.dropOnList(draggedRowId); }
-    Q_INVOKABLE QString trackProjectDrag(QObject* session, const QString& targetRowId, double y,
-                                         double height) {
-        return drag_.trackProjectDrag(session, targetRowId, y, height);
-    }
-    Q_INVOKABLE bool dropDraggedProjects(QObject* session, const QString& targetRowId, double y,
-                                         double height) {
-        return drag_.dropDraggedProjects(session, targetRowId, y, height);
-    }
-    std::optional<DropTarget> projectDropTarget(const QString& targetRowId, double y, double height) const {
-        return drag_.projectDropTarget(targetRowId, y, height);
-    }
-    bool takesProjects() const { return drag_.takesProjects(); }
-    std::optional<DropTarget> dropTarget(const QString& draggedRowId, const QString& targetRowId,
-                                         const QString& zone) const {
-        return drag_.dropTarget(draggedRowId, targetRowId, zone);
-    }
-    std::vector<ID<TaskItem>> draggedTasks(const QString& draggedRowId) const {
-        return drag_.draggedTasks(draggedRowId);
-    }
-    Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered) {
-        return drag_.dropFromOutside(text, urls, copyOffered);
-    }
     // Whether a two-line row's context and badges fit side by side in the width.
     Q_INVOKABLE bool contextFitsBesideBadges(double available, double contextWidth, double badgesWidth) const;
     // The tint behind a row.
     Q_INVOKABLE QColor selectionFill(bool selected, bool windowActive, const QColor& accent,
                                      const QColor& label) const;
-    // The logged section's header shows or hides the project's logged tasks.
-    Q_INVOKABLE void toggleLogged(const QString& rowId) { gestures_.toggleLogged(rowId); }
     // Completes the project (asking first while it has open tasks) or reopens a completed one.
     Q_INVOKABLE void completeOrReopenProject();
     // Shows or hides the project page's details header.
@@ -358,7 +225,6 @@ public:
 
 signals:
     void changed();
-    void dropped();
     void keyboardFocusedChanged();
     void focusRingChanged();
     void keyRowChanged();
@@ -393,8 +259,8 @@ private:
     PageSource source_;
     std::shared_ptr<const ListModel> model_ = std::make_shared<const ListModel>();
     TaskListRows rows_;
-    TaskListDrag drag_;
-    TaskListGestures gestures_;
+    TaskListDrag* drag_ = nullptr;
+    TaskListGestures* gestures_ = nullptr;
     TaskListReader reader_;
     RowDensity density_ = RowDensity::normal;
     std::optional<QColor> areaCue_{};

@@ -23,11 +23,11 @@ TaskRowItem {
         Behavior on doneShown {
             NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad }
         }
-        onClicked: row.list.toggleComplete(row.entry.id)
+        onClicked: row.list.gestures.toggleComplete(row.entry.id)
         Accessible.role: Accessible.Button
         Accessible.name: row.entry.ringLabel
         Accessible.description: row.entry.ringValue
-        Accessible.onPressAction: row.list.toggleComplete(row.entry.id)
+        Accessible.onPressAction: row.list.gestures.toggleComplete(row.entry.id)
     }
 
     // Its text, face and ink follow the entry from the row's frame.

@@ -186,9 +186,9 @@ void TaskRowItem::badgeToggled(const QString& kind) {
     if (!list_)
         return;
     if (kind == QLatin1String("notes"))
-        list_->revealNotes(entry_.id());
+        list_->gestures()->revealNotes(entry_.id());
     else if (kind == QLatin1String("attachments"))
-        list_->toggleAttachments(entry_.id());
+        list_->gestures()->toggleAttachments(entry_.id());
 }
 
 void TaskRowItem::componentComplete() {

@@ -781,8 +781,8 @@ TEST_F(DragWindowTest, TextComesInAsATaskAndTasksGoOutAsText) {
     ASSERT_NE(from, nullptr);
     ASSERT_NO_FATAL_FAILURE(dragRow(bank, QPointF(from->mapToScene(QPointF(0, 0)).x(), -30)));
     ASSERT_NE(list(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return list()->lastDragOut().has_value(); }));
-    const std::unique_ptr<QMimeData> offered(list()->lastDragOut()->mimeData());
+    ASSERT_TRUE(waitUntil([&] { return list()->drag()->lastDragOut().has_value(); }));
+    const std::unique_ptr<QMimeData> offered(list()->drag()->lastDragOut()->mimeData());
     EXPECT_EQ(offered->text(), QStringLiteral("Call the bank"));
     EXPECT_EQ(TaskDragPayload::load(offered.get())->taskIds, std::vector<ID<TaskItem>>{bank});
     // The tasks stay where they were, and the window's drag is over.

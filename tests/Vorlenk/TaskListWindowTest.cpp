@@ -283,17 +283,17 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
 
     // A click that selects the row, and one on the row already selected.
     IntervalRecorder::shared().clear();
-    list()->selectRow(bank.rawValue, false);
+    list()->gestures()->selectRow(bank.rawValue, false);
     ASSERT_NE(shown(), nullptr);
     EXPECT_TRUE(shown()->selected);
     EXPECT_EQ(builds(), 1u);
-    list()->selectRow(bank.rawValue, false);
+    list()->gestures()->selectRow(bank.rawValue, false);
     EXPECT_TRUE(shown()->selected);
     EXPECT_EQ(builds(), 1u);
 
     // A title committed in the row: built once, from the snapshot that holds it.
     IntervalRecorder::shared().clear();
-    published([&] { list()->commitTitle(bank.rawValue, QStringLiteral("Pay the bank today")); });
+    published([&] { list()->gestures()->commitTitle(bank.rawValue, QStringLiteral("Pay the bank today")); });
     EXPECT_TRUE(
         waitUntil([&] { return shown() && shown()->row.title == QStringLiteral("Pay the bank today"); }));
     // Any further build would follow a snapshot or an event on its way by now.
@@ -698,7 +698,7 @@ TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
         const std::optional<TaskItem> other = store.task(plants);
         return moved && other && moved->order && other->order && *other->order < *moved->order;
     }));
-    EXPECT_EQ(list()->lastDropDescription(), QStringLiteral("after:Water plants"));
+    EXPECT_EQ(list()->drag()->lastDropDescription(), QStringLiteral("after:Water plants"));
     EXPECT_TRUE(waitUntil([&] { return line(plants)->y() < line(bank)->y(); }));
 }
 
@@ -870,7 +870,7 @@ TEST_F(TaskListWindowTest, ThePaperclipOpensTheTasksEditorAndClosesItAgain) {
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == compost; }));
     screen(QStringLiteral("tasklist-attachments-open"));
     // Revealed while the editor is open; a second click closes it.
-    list()->toggleAttachments(compost.rawValue);
+    list()->gestures()->toggleAttachments(compost.rawValue);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 }
 
@@ -1256,7 +1256,7 @@ TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel)
     mouse(QEvent::MouseMove, centre(header), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, centre(header), Qt::NoButton);
     EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isInSomedayMaybe; }));
-    EXPECT_EQ(shown->lastDropDescription(), QStringLiteral("group:someday"));
+    EXPECT_EQ(shown->drag()->lastDropDescription(), QStringLiteral("group:someday"));
     stores->navigation().setGtdStatusGrouped(false);
 
     // The Kitchen project, starting on 5 June, is a row of Upcoming: let go below the rows, it becomes a

@@ -183,7 +183,7 @@ WindowTitle KeptPage::makeWindowTitle() const {
             const QPointer<TaskListViewModel> list = list_;
             title.rename = [list](const QString& name) {
                 if (list)
-                    list->renameProject(name);
+                    list->gestures()->renameProject(name);
             };
         }
     }

@@ -16,6 +16,6 @@ ToolButton {
         size: fold.row.chipSize
     }
     background: null
-    onClicked: row.list.toggleCollapse(row.entry.id)
+    onClicked: row.list.gestures.toggleCollapse(row.entry.id)
     Accessible.name: row.entry.chevronLabel
 }

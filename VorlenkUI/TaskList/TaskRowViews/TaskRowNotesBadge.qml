@@ -21,6 +21,6 @@ ToolButton {
         color: notes.row.entry.notesAccent ? notes.palette.highlight : notes.row.secondary
     }
     background: null
-    onClicked: row.list.revealNotes(row.entry.id)
+    onClicked: row.list.gestures.revealNotes(row.entry.id)
     Accessible.name: row.entry.notesLabel
 }

@@ -15,7 +15,7 @@ TextField {
     bottomPadding: 0
     background: null
     Accessible.name: row.entry.title
-    onAccepted: row.list.commitTitle(row.entry.id, text)
-    Keys.onEscapePressed: row.list.cancelEdit(row.entry.id)
+    onAccepted: row.list.gestures.commitTitle(row.entry.id, text)
+    Keys.onEscapePressed: row.list.gestures.cancelEdit(row.entry.id)
     Component.onCompleted: forceActiveFocus()
 }

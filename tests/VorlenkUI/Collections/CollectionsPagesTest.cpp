@@ -254,12 +254,12 @@ TEST_F(CollectionsPagesTest, ACollectionsListTakesTasksOnlyOnItsProjectAndAreaHe
     ASSERT_FALSE(digRow.isEmpty());
     ASSERT_FALSE(gardenHeader.isEmpty());
     for (const char* zone : {"before", "nest", "after"})
-        EXPECT_EQ(list.dropTarget(rentRow, digRow, QString::fromUtf8(zone)), std::nullopt) << zone;
-    const std::optional<DropTarget> header = list.dropTarget(rentRow, gardenHeader, QString());
+        EXPECT_EQ(list.drag()->dropTarget(rentRow, digRow, QString::fromUtf8(zone)), std::nullopt) << zone;
+    const std::optional<DropTarget> header = list.drag()->dropTarget(rentRow, gardenHeader, QString());
     ASSERT_TRUE(header);
     EXPECT_TRUE(std::holds_alternative<DropTarget::Section>(header->value));
     if (!otherHeader.isEmpty()) {
-        EXPECT_EQ(list.dropTarget(digRow, otherHeader, QString()), std::nullopt);
+        EXPECT_EQ(list.drag()->dropTarget(digRow, otherHeader, QString()), std::nullopt);
     }
 }
 

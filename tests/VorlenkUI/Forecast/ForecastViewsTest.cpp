@@ -164,15 +164,15 @@ TEST_F(ForecastViewsTest, OnlySingleDayHeadersTakeDroppedTasks) {
               std::nullopt);
     // Through the list: a task row dropped on Saturday's header takes it as its due date, in one step.
     TaskListViewModel& list = page.list();
-    EXPECT_EQ(list.dropTarget(QStringLiteral("fri"), QStringLiteral("section:day:2024-06-08"),
-                              QStringLiteral("after")),
+    EXPECT_EQ(list.drag()->dropTarget(QStringLiteral("fri"), QStringLiteral("section:day:2024-06-08"),
+                                      QStringLiteral("after")),
               (DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 8}, ForecastPlacement::due}}));
     // Rows take nothing.
-    EXPECT_EQ(list.dropTarget(QStringLiteral("fri"), QStringLiteral("sat"), QStringLiteral("after")),
+    EXPECT_EQ(list.drag()->dropTarget(QStringLiteral("fri"), QStringLiteral("sat"), QStringLiteral("after")),
               std::nullopt);
     published([&] {
-        EXPECT_TRUE(list.dropRow(QStringLiteral("fri"), QStringLiteral("section:day:2024-06-08"),
-                                 QStringLiteral("after")));
+        EXPECT_TRUE(list.drag()->dropRow(QStringLiteral("fri"), QStringLiteral("section:day:2024-06-08"),
+                                         QStringLiteral("after")));
     });
     EXPECT_EQ(store.task(ID<TaskItem>("fri"))->dueDate, (DayDate{2024, 6, 8}));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Set Deadline"));
@@ -180,16 +180,16 @@ TEST_F(ForecastViewsTest, OnlySingleDayHeadersTakeDroppedTasks) {
     forecast.setPlacement(ForecastPlacement::startOrDue);
     page.refresh();
     published([&] {
-        EXPECT_TRUE(list.dropRow(QStringLiteral("fri2"), QStringLiteral("section:day:2024-06-08"),
-                                 QStringLiteral("after")));
+        EXPECT_TRUE(list.drag()->dropRow(QStringLiteral("fri2"), QStringLiteral("section:day:2024-06-08"),
+                                         QStringLiteral("after")));
     });
     EXPECT_EQ(store.task(ID<TaskItem>("fri2"))->startDate, (DayDate{2024, 6, 8}));
     EXPECT_EQ(store.task(ID<TaskItem>("fri2"))->dueDate, (DayDate{2024, 6, 7}));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Set Defer Date"));
     // Without drops on days (the reduced tier) headers take nothing.
     page.setAcceptsDayDrops(false);
-    EXPECT_EQ(list.dropTarget(QStringLiteral("sat"), QStringLiteral("section:day:2024-06-08"),
-                              QStringLiteral("after")),
+    EXPECT_EQ(list.drag()->dropTarget(QStringLiteral("sat"), QStringLiteral("section:day:2024-06-08"),
+                                      QStringLiteral("after")),
               std::nullopt);
 }
 
@@ -205,8 +205,9 @@ TEST_F(ForecastViewsTest, CalendarEventsJoinTheirDaysOnlyInWindowMode) {
     EXPECT_EQ(ids(page.items()),
               (QStringList{"day:2024-06-07+events", "day:2024-06-08", "events-day:2024-06-10+events"}));
     // The events-only day takes drops on its header like any day.
-    EXPECT_EQ(page.list().dropTarget(QStringLiteral("sat"), QStringLiteral("section:events-day:2024-06-10"),
-                                     QStringLiteral("after")),
+    EXPECT_EQ(page.list().drag()->dropTarget(QStringLiteral("sat"),
+                                             QStringLiteral("section:events-day:2024-06-10"),
+                                             QStringLiteral("after")),
               (DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 10}, ForecastPlacement::due}}));
     // The event rows stand between the header and the tasks.
     QStringList lines;

@@ -71,23 +71,24 @@ TEST_F(TaskListDrops, TasksDroppedOnAStatusGroupMoveOnlyWhenTheyCrossIntoIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(list->dropTarget(c.dragged, c.target, c.zone), c.drop);
-        EXPECT_EQ(list->dropHint(c.dragged, c.target, c.zone), c.hint);
+        EXPECT_EQ(list->drag()->dropTarget(c.dragged, c.target, c.zone), c.drop);
+        EXPECT_EQ(list->drag()->dropHint(c.dragged, c.target, c.zone), c.hint);
     }
 
     // Already there: the drop does nothing and is not accepted.
     const quint64 serial = undo.undoStepSerial();
-    EXPECT_FALSE(list->dropRow(QStringLiteral("sd"), someday, QStringLiteral("after")));
+    EXPECT_FALSE(list->drag()->dropRow(QStringLiteral("sd"), someday, QStringLiteral("after")));
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
     EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("sd"))));
 
     // Crossing into the group moves the task there, one step.
     bool accepted = false;
-    published([&] { accepted = list->dropRow(QStringLiteral("p1"), someday, QStringLiteral("after")); });
+    published(
+        [&] { accepted = list->drag()->dropRow(QStringLiteral("p1"), someday, QStringLiteral("after")); });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("p1"))));
-    EXPECT_EQ(list->lastDropDescription(), QStringLiteral("group:someday"));
+    EXPECT_EQ(list->drag()->lastDropDescription(), QStringLiteral("group:someday"));
     EXPECT_EQ(undoStepsSince(serial), 1);
 }
 
@@ -108,19 +109,19 @@ TEST_F(TaskListDrops, ARowLetGoAtAPointDropsWhereThePointLands) {
     };
     const QString p1 = QStringLiteral("p1");
     const quint64 serial = undo.undoStepSerial();
-    EXPECT_EQ(list->dragTarget(nullptr, point).toMap().value(QStringLiteral("place")),
+    EXPECT_EQ(list->drag()->dragTarget(nullptr, point).toMap().value(QStringLiteral("place")),
               QStringLiteral("sidebar"));
-    EXPECT_EQ(list->followDrag(nullptr, p1, point), QString());
-    EXPECT_EQ(list->letGoDrag(nullptr, p1, point).toMap().value(QStringLiteral("place")),
+    EXPECT_EQ(list->drag()->followDrag(nullptr, p1, point), QString());
+    EXPECT_EQ(list->drag()->letGoDrag(nullptr, p1, point).toMap().value(QStringLiteral("place")),
               QStringLiteral("sidebar"));
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
     EXPECT_FALSE(inSomeday(store.task(ID<TaskItem>("p1"))));
 
     point.insert(QStringLiteral("scene"), QPointF(400, 300));
-    EXPECT_EQ(list->followDrag(nullptr, p1, point), QStringLiteral("section"));
+    EXPECT_EQ(list->drag()->followDrag(nullptr, p1, point), QStringLiteral("section"));
     QVariantMap landed;
-    published([&] { landed = list->letGoDrag(nullptr, p1, point).toMap(); });
+    published([&] { landed = list->drag()->letGoDrag(nullptr, p1, point).toMap(); });
     EXPECT_EQ(landed.value(QStringLiteral("place")), QStringLiteral("line"));
     EXPECT_EQ(landed.value(QStringLiteral("id")), someday);
     EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("p1"))));
@@ -132,15 +133,17 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
     const QString projectRow = QStringLiteral("project-hp");
     ASSERT_GE(list->rows().indexOf(projectRow), 0);
     // A project never nests: over a row's middle it lands after it.
-    EXPECT_EQ(list->dropTarget(projectRow, QStringLiteral("ht"), QStringLiteral("nest")),
+    EXPECT_EQ(list->drag()->dropTarget(projectRow, QStringLiteral("ht"), QStringLiteral("nest")),
               (DropTarget{DropTarget::Row{ID<TaskItem>("ht"), DropZone::after}}));
-    EXPECT_EQ(list->dropHint(projectRow, QStringLiteral("ht"), QStringLiteral("before")),
+    EXPECT_EQ(list->drag()->dropHint(projectRow, QStringLiteral("ht"), QStringLiteral("before")),
               QStringLiteral("before"));
     // Tasks let go over the list's empty space are refused.
-    EXPECT_FALSE(list->dropOnList(QStringLiteral("ht")));
+    EXPECT_FALSE(list->drag()->dropOnList(QStringLiteral("ht")));
 
     bool accepted = false;
-    published([&] { accepted = list->dropRow(projectRow, QStringLiteral("ht"), QStringLiteral("before")); });
+    published([&] {
+        accepted = list->drag()->dropRow(projectRow, QStringLiteral("ht"), QStringLiteral("before"));
+    });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
     list->refresh();
@@ -155,7 +158,7 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
     ASSERT_TRUE(
         waitUntil([&] { return store.snapshotVersion() > version && store.project(ID<Project>("hp")); }));
     list->refresh();
-    published([&] { accepted = list->dropOnList(projectRow); });
+    published([&] { accepted = list->drag()->dropOnList(projectRow); });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
 }
@@ -165,7 +168,7 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
 TEST_F(TaskListDrops, AProjectDraggedFromTheSidebarBecomesATaskWhereItIsLetGo) {
     auto list = open(upcoming);
     DragSession session;
-    EXPECT_EQ(list->trackProjectDrag(&session, QStringLiteral("ht"), 5, 40), QString())
+    EXPECT_EQ(list->drag()->trackProjectDrag(&session, QStringLiteral("ht"), 5, 40), QString())
         << "no project dragged";
     session.setProjectPayload(std::vector<ID<Project>>{ID<Project>("hp")});
     struct Case {
@@ -185,11 +188,11 @@ TEST_F(TaskListDrops, AProjectDraggedFromTheSidebarBecomesATaskWhereItIsLetGo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(list->trackProjectDrag(&session, c.line, c.y, 40), c.hint);
-        EXPECT_EQ(list->projectDropTarget(c.line, c.y, 40), c.target);
+        EXPECT_EQ(list->drag()->trackProjectDrag(&session, c.line, c.y, 40), c.hint);
+        EXPECT_EQ(list->drag()->projectDropTarget(c.line, c.y, 40), c.target);
     }
     bool accepted = false;
-    published([&] { accepted = list->dropDraggedProjects(&session, QStringLiteral("ht"), 5, 40); });
+    published([&] { accepted = list->drag()->dropDraggedProjects(&session, QStringLiteral("ht"), 5, 40); });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
 }
@@ -211,8 +214,8 @@ TEST_F(TaskListDrops, WithDropDiagnosticsTaskDropsAreOnlyDescribed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const quint64 serial = undo.undoStepSerial();
-        EXPECT_FALSE(list->dropRow(c.dragged, c.target, c.zone));
-        EXPECT_EQ(list->lastDropDescription(), c.description);
+        EXPECT_FALSE(list->drag()->dropRow(c.dragged, c.target, c.zone));
+        EXPECT_EQ(list->drag()->lastDropDescription(), c.description);
         pump();
         EXPECT_EQ(undo.undoStepSerial(), serial);
         EXPECT_FALSE(stored(c.dragged.toUtf8().constData()).parentId);
@@ -222,8 +225,8 @@ TEST_F(TaskListDrops, WithDropDiagnosticsTaskDropsAreOnlyDescribed) {
     auto upcomingList = open(upcoming);
     bool accepted = false;
     published([&] {
-        accepted = upcomingList->dropRow(QStringLiteral("project-hp"), QStringLiteral("ht"),
-                                         QStringLiteral("before"));
+        accepted = upcomingList->drag()->dropRow(QStringLiteral("project-hp"), QStringLiteral("ht"),
+                                                 QStringLiteral("before"));
     });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
@@ -269,17 +272,18 @@ TEST_F(TagPageDrops, RowsAndHeadersOfTheTagsPageTakeNoDrops) {
              {QStringLiteral("before"), QStringLiteral("nest"), QStringLiteral("after")}) {
             SCOPED_TRACE((target + u' ' + zone).toStdString());
             const QString dragged = target == u"ea" ? QStringLiteral("ep") : QStringLiteral("ea");
-            EXPECT_EQ(list.dropTarget(dragged, target, zone), std::nullopt);
-            EXPECT_EQ(list.dropHint(dragged, target, zone), QString());
+            EXPECT_EQ(list.drag()->dropTarget(dragged, target, zone), std::nullopt);
+            EXPECT_EQ(list.drag()->dropHint(dragged, target, zone), QString());
         }
 
     // Let go on a row, dragged in the list or out of the open editor's checklist: nothing moves.
     const quint64 serial = undo.undoStepSerial();
-    EXPECT_FALSE(list.dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("nest")));
-    EXPECT_FALSE(list.dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("after")));
-    EXPECT_FALSE(list.dropTasksOnLine({QStringLiteral("ea")}, QStringLiteral("ep"), QStringLiteral("nest")));
+    EXPECT_FALSE(list.drag()->dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("nest")));
+    EXPECT_FALSE(list.drag()->dropRow(QStringLiteral("ea"), QStringLiteral("ep"), QStringLiteral("after")));
+    EXPECT_FALSE(
+        list.drag()->dropTasksOnLine({QStringLiteral("ea")}, QStringLiteral("ep"), QStringLiteral("nest")));
     DragSession session;
-    EXPECT_EQ(list.trackProjectDrag(&session, QStringLiteral("ep"), 5, 40), QString());
+    EXPECT_EQ(list.drag()->trackProjectDrag(&session, QStringLiteral("ep"), 5, 40), QString());
     pump();
     EXPECT_EQ(undo.undoStepSerial(), serial);
     const std::optional<TaskItem> ea = store.task(ID<TaskItem>("ea"));
@@ -294,9 +298,9 @@ TEST_F(TagPageDrops, RowsAndHeadersOfTheTagsPageTakeNoDrops) {
     KeptPage projectPage(plans, actions);
     projectPage.setShown(true);
     EXPECT_EQ(projectPage.listIdentifier(), QString());
-    EXPECT_EQ(
-        projectPage.list()->dropTarget(QStringLiteral("p1"), QStringLiteral("ep"), QStringLiteral("nest")),
-        (DropTarget{DropTarget::Row{ID<TaskItem>("ep"), DropZone::nest}}));
+    EXPECT_EQ(projectPage.list()->drag()->dropTarget(QStringLiteral("p1"), QStringLiteral("ep"),
+                                                     QStringLiteral("nest")),
+              (DropTarget{DropTarget::Row{ID<TaskItem>("ep"), DropZone::nest}}));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
     QObject::connect(&list->rows(), &QAbstractItemModel::modelReset, [&] { ++resets; });
     QObject::connect(&list->rows(), &QAbstractItemModel::dataChanged, [&] { ++changed; });
     const quint64 before = undo.undoStepSerial();
-    refreshed(*list, [&] { list->toggleComplete(QStringLiteral("a")); });
+    refreshed(*list, [&] { list->gestures()->toggleComplete(QStringLiteral("a")); });
     EXPECT_TRUE(stored("a").isCompleted);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Complete"));
     // The completed task stays on the page for now, drawn done.
@@ -149,7 +149,7 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
     EXPECT_EQ(resets, 0);
     // Passive and unknown rows do nothing.
-    list->toggleComplete(QStringLiteral("nope"));
+    list->gestures()->toggleComplete(QStringLiteral("nope"));
     EXPECT_EQ(undo.undoStepSerial(), before);
 }
 
@@ -227,14 +227,14 @@ TEST_F(TaskListViewModelTest, ALineArrivingOrLeavingAtTheTopChangesOnlyTheLineTh
 
 TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
     auto list = open(inbox);
-    list->newTask();
+    list->gestures()->newTask();
     ASSERT_TRUE(navigation.expanded.has_value());
     const QString id = navigation.expanded->rawValue;
     ASSERT_TRUE(waitUntil([&] { return store.task(*navigation.expanded).has_value(); }));
     list->refresh();
     EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::editor);
     EXPECT_EQ(ids(*list).last(), id);
-    refreshed(*list, [&] { list->commitTitle(id, QStringLiteral("Buy milk")); });
+    refreshed(*list, [&] { list->gestures()->commitTitle(id, QStringLiteral("Buy milk")); });
     EXPECT_EQ(store.task(ID<TaskItem>(id))->title, QStringLiteral("Buy milk"));
     EXPECT_FALSE(navigation.expanded.has_value());
     // The editor stays in its row while it closes; the plain row comes back once the close has played.
@@ -244,11 +244,11 @@ TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
     EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::task);
 
     // A new task left without a title goes away.
-    list->newTask();
+    list->gestures()->newTask();
     const ID<TaskItem> unnamed = *navigation.expanded;
     ASSERT_TRUE(waitUntil([&] { return store.task(unnamed).has_value(); }));
     list->refresh();
-    list->cancelEdit(unnamed.rawValue);
+    list->gestures()->cancelEdit(unnamed.rawValue);
     EXPECT_TRUE(waitUntil([&] { return !store.task(unnamed).has_value(); }));
 }
 
@@ -265,11 +265,11 @@ TEST_F(TaskListViewModelTest, TheZoneOverARowHoldsNearItsEdgeWhileThePointerStay
                  {"a", 7.5, "nest"}, {"a", 6.5, "before"},  {"b", 10.5, "nest"},
                  {"b", 20, "nest"},  {"b", 22.5, "nest"},   {"b", 23.5, "after"}};
     for (const auto& s : steps)
-        EXPECT_EQ(list->dropZone(QString::fromUtf8(s.row), s.y, 30), QString::fromUtf8(s.zone))
+        EXPECT_EQ(list->drag()->dropZone(QString::fromUtf8(s.row), s.y, 30), QString::fromUtf8(s.zone))
             << s.row << " " << s.y;
-    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 18, 30), QStringLiteral("nest"));
-    list->dropRow(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("after"));
-    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 22.5, 30), QStringLiteral("after"));
+    EXPECT_EQ(list->drag()->dropZone(QStringLiteral("b"), 18, 30), QStringLiteral("nest"));
+    list->drag()->dropRow(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("after"));
+    EXPECT_EQ(list->drag()->dropZone(QStringLiteral("b"), 22.5, 30), QStringLiteral("after"));
 }
 
 // A drag carries the selection in page order when the grabbed row is part of it, else the row alone;
@@ -277,35 +277,37 @@ TEST_F(TaskListViewModelTest, TheZoneOverARowHoldsNearItsEdgeWhileThePointerStay
 TEST_F(TaskListViewModelTest, ADragCarriesTheSelectionInPageOrder) {
     auto list = open(inbox);
     navigation.setSelectedTaskIds({ID<TaskItem>("c"), ID<TaskItem>("a")});
-    EXPECT_EQ(list->dragTaskIds(QStringLiteral("c")), (QStringList{"a", "c"}));
-    EXPECT_EQ(list->dragTaskIds(QStringLiteral("b")), (QStringList{"b"}));
-    const TaskDragPayload payload = list->dragPayload(QStringLiteral("c"));
+    EXPECT_EQ(list->drag()->dragTaskIds(QStringLiteral("c")), (QStringList{"a", "c"}));
+    EXPECT_EQ(list->drag()->dragTaskIds(QStringLiteral("b")), (QStringList{"b"}));
+    const TaskDragPayload payload = list->drag()->dragPayload(QStringLiteral("c"));
     EXPECT_EQ(payload.titles.size(), 2);
     EXPECT_EQ(payload.titles.front(), store.task(ID<TaskItem>("a"))->title);
-    const QVariantMap card = list->dragCard(QStringLiteral("c"), QString());
+    const QVariantMap card = list->drag()->dragCard(QStringLiteral("c"), QString());
     EXPECT_EQ(card.value(QStringLiteral("title")).toString(), payload.titles.front());
     EXPECT_EQ(card.value(QStringLiteral("badge")).toString(), QStringLiteral("+1"));
 }
 
 TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNotAccepted) {
     auto list = open(inbox);
-    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 1, 30), QStringLiteral("before"));
-    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 15, 30), QStringLiteral("nest"));
-    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 29, 30), QStringLiteral("after"));
+    EXPECT_EQ(list->drag()->dropZone(QStringLiteral("a"), 1, 30), QStringLiteral("before"));
+    EXPECT_EQ(list->drag()->dropZone(QStringLiteral("a"), 15, 30), QStringLiteral("nest"));
+    EXPECT_EQ(list->drag()->dropZone(QStringLiteral("a"), 29, 30), QStringLiteral("after"));
     bool accepted = false;
     refreshed(*list, [&] {
-        accepted = list->dropRow(QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("after"));
+        accepted = list->drag()->dropRow(QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("after"));
     });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(ids(*list), QStringList({"b", "c", "a"}));
-    EXPECT_EQ(list->lastDropDescription(), QStringLiteral("after:c"));
+    EXPECT_EQ(list->drag()->lastDropDescription(), QStringLiteral("after:c"));
     // Onto itself, or onto something that is no row: refused.
-    EXPECT_FALSE(list->dropRow(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("before")));
-    EXPECT_FALSE(list->dropRow(QStringLiteral("a"), QStringLiteral("nope"), QStringLiteral("before")));
+    EXPECT_FALSE(list->drag()->dropRow(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("before")));
+    EXPECT_FALSE(
+        list->drag()->dropRow(QStringLiteral("a"), QStringLiteral("nope"), QStringLiteral("before")));
     // The selection moves together, in page order.
     navigation.selected = taskIdSet({"b", "c"});
-    refreshed(*list,
-              [&] { list->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after")); });
+    refreshed(*list, [&] {
+        list->drag()->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after"));
+    });
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
 }
 
@@ -343,15 +345,15 @@ TEST_F(TaskListViewModelTest, ARowDroppedBesideAFamilyOfSubtasksLandsWhereItsGap
         SCOPED_TRACE(c.name);
         DragSession session;
         session.beginTaskDrag({p1}, {});
-        list->trackDrag(&session, QStringLiteral("p1"), c.over, c.y, 40, QPointF(0, 0));
+        list->drag()->trackDrag(&session, QStringLiteral("p1"), c.over, c.y, 40, QPointF(0, 0));
         EXPECT_EQ(session.target(), c.target);
         EXPECT_EQ(session.slot(), c.slot);
         EXPECT_EQ(session.landsAsSubtask(), c.landsAsSubtask);
         const auto* row = c.target.get<DropTarget::Row>();
-        EXPECT_EQ(list->accessibleValue(&session, row->taskId.rawValue),
+        EXPECT_EQ(list->drag()->accessibleValue(&session, row->taskId.rawValue),
                   QStringLiteral("drop-") + toRaw(row->zone));
         if (row->taskId != ID<TaskItem>("p2")) {
-            EXPECT_EQ(list->accessibleValue(&session, QStringLiteral("p2")), QString());
+            EXPECT_EQ(list->drag()->accessibleValue(&session, QStringLiteral("p2")), QString());
         }
         session.endDrag();
     }
@@ -359,8 +361,8 @@ TEST_F(TaskListViewModelTest, ARowDroppedBesideAFamilyOfSubtasksLandsWhereItsGap
     // Let go after the parent: the row becomes its first subtask, above the one that was first.
     DragSession session;
     session.beginTaskDrag({p1}, {});
-    list->trackDrag(&session, QStringLiteral("p1"), QStringLiteral("par"), 35, 40, QPointF(0, 0));
-    refreshed(*list, [&] { EXPECT_TRUE(list->dropDragged(&session, QStringLiteral("p1"))); });
+    list->drag()->trackDrag(&session, QStringLiteral("p1"), QStringLiteral("par"), 35, 40, QPointF(0, 0));
+    refreshed(*list, [&] { EXPECT_TRUE(list->drag()->dropDragged(&session, QStringLiteral("p1"))); });
     const std::optional<TaskItem> dropped = store.task(p1);
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->parentId, par);
@@ -393,7 +395,7 @@ TEST_F(TaskListViewModelTest, TextFromAnotherApplicationIsPastedAsACopyAndFilesA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const quint64 before = undo.undoStepSerial();
-        const bool accepted = list->dropFromOutside(c.text, c.urls, c.copy);
+        const bool accepted = list->drag()->dropFromOutside(c.text, c.urls, c.copy);
         EXPECT_EQ(accepted, c.accepted);
         if (accepted) {
             EXPECT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) > tasks; }));
@@ -427,7 +429,7 @@ TEST_F(TaskListViewModelTest, RenamesTrimAndABlankNameKeepsTheOldOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list->renameProject(c.typed);
+        list->gestures()->renameProject(c.typed);
         pump();
         EXPECT_EQ(store.project(ID<Project>("p"))->name, QString::fromUtf8(c.project));
     }
@@ -435,12 +437,13 @@ TEST_F(TaskListViewModelTest, RenamesTrimAndABlankNameKeepsTheOldOne) {
     navigation.expanded = ID<TaskItem>("hdr");
     list->refresh();
     EXPECT_EQ(line(*list, QStringLiteral("hdr")).kind, TaskListEntry::Kind::headerEditor);
-    list->renameHeader(QStringLiteral("hdr"), QStringLiteral("  "));
+    list->gestures()->renameHeader(QStringLiteral("hdr"), QStringLiteral("  "));
     pump();
     EXPECT_EQ(stored("hdr").title, QString());
     EXPECT_FALSE(navigation.expanded.has_value());
     navigation.expanded = ID<TaskItem>("hdr");
-    refreshed(*list, [&] { list->renameHeader(QStringLiteral("hdr"), QStringLiteral(" Errands ")); });
+    refreshed(*list,
+              [&] { list->gestures()->renameHeader(QStringLiteral("hdr"), QStringLiteral(" Errands ")); });
     EXPECT_EQ(stored("hdr").title, QStringLiteral("Errands"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Rename"));
     EXPECT_EQ(line(*list, QStringLiteral("hdr")).kind, TaskListEntry::Kind::header);
@@ -448,17 +451,17 @@ TEST_F(TaskListViewModelTest, RenamesTrimAndABlankNameKeepsTheOldOne) {
 
 TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow) {
     auto list = open(plans);
-    list->selectRow(QStringLiteral("p1"), false);
+    list->gestures()->selectRow(QStringLiteral("p1"), false);
     EXPECT_EQ(navigation.selected, taskIdSet({"p1"}));
     EXPECT_TRUE(line(*list, QStringLiteral("p1")).selected);
-    list->selectRow(QStringLiteral("p2"), true);
+    list->gestures()->selectRow(QStringLiteral("p2"), true);
     EXPECT_EQ(navigation.selected, taskIdSet({"p1", "p2"}));
-    list->selectRow(QStringLiteral("p1"), true);
+    list->gestures()->selectRow(QStringLiteral("p1"), true);
     EXPECT_EQ(navigation.selected, taskIdSet({"p2"}));
-    list->selectRow(QStringLiteral("section:logged"), false);
+    list->gestures()->selectRow(QStringLiteral("section:logged"), false);
     EXPECT_EQ(navigation.selected, taskIdSet({"p2"}));
 
-    list->toggleCollapse(QStringLiteral("par"));
+    list->gestures()->toggleCollapse(QStringLiteral("par"));
     EXPECT_TRUE(navigation.foldedTasks.contains(ID<TaskItem>("par")));
     EXPECT_EQ(line(*list, QStringLiteral("par")).row.chevronLabel, QStringLiteral("Expand subtasks"));
     EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), -1);
@@ -617,11 +620,11 @@ TEST_F(TaskListViewModelTest, AStartAfterTodayShowsBeforeTheTitleAndThePaperclip
     const auto paperclip = [&] { return line(*list, QStringLiteral("t1")).badges.front().toMap(); };
     EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Show 2 attachments"));
     EXPECT_TRUE(paperclip().value(QStringLiteral("isButton")).toBool());
-    list->toggleAttachments(QStringLiteral("t1"));
+    list->gestures()->toggleAttachments(QStringLiteral("t1"));
     EXPECT_EQ(navigation.expandedTaskId(), ID<TaskItem>("t1"));
     EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Hide 2 attachments"));
     EXPECT_EQ(paperclip().value(QStringLiteral("tint")).toString(), QStringLiteral("accent"));
-    list->toggleAttachments(QStringLiteral("t1"));
+    list->gestures()->toggleAttachments(QStringLiteral("t1"));
     EXPECT_FALSE(navigation.expandedTaskId().has_value());
     EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Show 2 attachments"));
 }
@@ -752,7 +755,7 @@ TEST_F(TaskListViewModelTest, ADoubleClickOpensTheOneSelectedTaskAndOtherSelecti
         navigation.setExpandedTaskId(std::nullopt);
         navigation.setSelectedTaskIds(c.selection);
         EXPECT_EQ(ExpandOnDoubleClick::target(c.selection).has_value(), c.selection.size() == 1);
-        EXPECT_EQ(list->expandSelection(), c.opened.has_value());
+        EXPECT_EQ(list->gestures()->expandSelection(), c.opened.has_value());
         EXPECT_EQ(navigation.expandedTaskId(), c.opened);
     }
 }
@@ -933,7 +936,7 @@ TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCom
     setCurrentRowDensity(RowDensity::compact);
     EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggleFontSize, 10);
     setCurrentRowDensity(RowDensity::normal);
-    list->toggleLogged(QStringLiteral("section:logged"));
+    list->gestures()->toggleLogged(QStringLiteral("section:logged"));
     EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), ID<Project>("p"));
     EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggle,
               QStringLiteral("Hide 1 logged task"));
@@ -941,11 +944,11 @@ TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCom
     EXPECT_EQ(line(*list, QStringLiteral("logged-old")).kind, TaskListEntry::Kind::logged);
     EXPECT_FALSE(line(*list, QStringLiteral("logged-old")).enabled);
     EXPECT_EQ(line(*list, QStringLiteral("logged-old")).opacity, 0.6);
-    list->toggleLogged(QStringLiteral("section:logged"));
+    list->gestures()->toggleLogged(QStringLiteral("section:logged"));
     EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
     EXPECT_EQ(list->rows().indexOf(QStringLiteral("logged-old")), -1);
     // Rows that are no logged section do nothing.
-    list->toggleLogged(QStringLiteral("p1"));
+    list->gestures()->toggleLogged(QStringLiteral("p1"));
     EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
 
     // With open tasks the project asks first and changes nothing yet.
