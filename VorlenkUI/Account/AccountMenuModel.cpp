@@ -6,7 +6,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppView.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -193,7 +193,7 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
                                             : uiText("account.menu.trash.title", "Trash (%lld)")
                                                   .replace(QStringLiteral("%lld"), QString::number(trashed));
     out.push_back(button("account-menu-trash", trashTitle, "trash", true,
-                         [context] { context->navigation().showView(AppView::trash); }));
+                         [context] { context->navigationSelection().showView(AppView::trash); }));
 
     if (account_.isSignedIn()) {
         out.push_back(section({}));

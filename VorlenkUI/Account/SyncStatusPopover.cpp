@@ -4,7 +4,7 @@
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppView.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QVariantMap>
 
@@ -190,7 +190,7 @@ void SyncStatusPopover::signOut() {
 }
 
 void SyncStatusPopover::openTrash() {
-    actions_.navigation().showView(AppView::trash);
+    actions_.navigationSelection().showView(AppView::trash);
 }
 
 } // namespace vorlenk

@@ -6,22 +6,22 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
 CollectionEditorSheetModel::CollectionEditorSheetModel(CommandContext& context,
                                                        CollectionCommands& collections, QObject* parent)
     : QObject(parent), context_(context), collections_(collections) {
-    connect(&context_.navigation().presentation(), &PresentationStore::collectionEditorChanged, this,
+    connect(&context_.editorNavigation().presentation(), &PresentationStore::collectionEditorChanged, this,
             &CollectionEditorSheetModel::followTarget);
     followTarget();
 }
 
 void CollectionEditorSheetModel::followTarget() {
     const std::optional<CollectionEditorTarget>& target =
-        context_.navigation().presentation().collectionEditor();
+        context_.editorNavigation().presentation().collectionEditor();
     if (target == shownTarget_)
         return;
     shownTarget_ = target;
@@ -107,7 +107,7 @@ bool CollectionEditorSheetModel::commit() {
 }
 
 void CollectionEditorSheetModel::cancel() {
-    context_.navigation().presentation().setCollectionEditor(std::nullopt);
+    context_.editorNavigation().presentation().setCollectionEditor(std::nullopt);
 }
 
 void CollectionEditorSheetModel::addRule() {

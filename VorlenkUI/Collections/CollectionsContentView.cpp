@@ -12,11 +12,12 @@
 namespace vorlenk {
 
 CollectionsContentView::CollectionsContentView(CommandContext& context, CollectionCommands& collections,
-                                               NavigationStore& navigation, QObject* parent)
-    : QObject(parent), context_(context), collections_(collections), navigation_(navigation) {
+                                               NavigationSelection& selection, NavigationFolds& folds,
+                                               QObject* parent)
+    : QObject(parent), context_(context), collections_(collections), selection_(selection), folds_(folds) {
     for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
-        connect(&navigation_.selectionChanges(), signal, this, &CollectionsContentView::changed);
-    connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, &CollectionsContentView::changed);
+        connect(&selection_.selectionChanges(), signal, this, &CollectionsContentView::changed);
+    connect(&folds_.foldChanges(), &FoldChanges::filtersChanged, this, &CollectionsContentView::changed);
     // Hidden, the column shows none of it, and the change of view that shows it again reads it afresh:
     // every completion elsewhere would otherwise evaluate the window's bindings on it.
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, [this] {
@@ -26,8 +27,8 @@ CollectionsContentView::CollectionsContentView(CommandContext& context, Collecti
 }
 
 std::optional<TaskCollection> CollectionsContentView::collection() const {
-    const auto selected = navigation_.selections().constFind(AppView::collections);
-    if (selected == navigation_.selections().constEnd())
+    const std::optional<SidebarItem> selected = selection_.selection(AppView::collections);
+    if (!selected)
         return std::nullopt;
     const ID<TaskCollection>* id = selected->get<ID<TaskCollection>>();
     return id ? context_.store().collection(*id) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -37,9 +38,9 @@ public:
     enum class Empty { none, noSelection, unsupported, noRules, noTasks };
 
     CollectionsContentView(CommandContext& context, CollectionCommands& collections,
-                           NavigationStore& navigation, QObject* parent = nullptr);
+                           NavigationSelection& selection, NavigationFolds& folds, QObject* parent = nullptr);
 
-    bool shown() const { return navigation_.shownView() == AppView::collections; }
+    bool shown() const { return selection_.shownView() == AppView::collections; }
     // The selected collection, when the workspace still has it.
     std::optional<TaskCollection> collection() const;
     bool hasList() const { return collection().has_value(); }
@@ -61,7 +62,8 @@ signals:
 private:
     CommandContext& context_;
     CollectionCommands& collections_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    NavigationFolds& folds_;
 };
 
 } // namespace vorlenk

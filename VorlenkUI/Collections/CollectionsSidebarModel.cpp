@@ -9,10 +9,11 @@
 namespace vorlenk {
 
 CollectionsSidebarModel::CollectionsSidebarModel(CommandContext& context, CollectionCommands& collections,
-                                                 NavigationStore& navigation, QObject* parent)
-    : KeyedListModel(parent), context_(context), collections_(collections), navigation_(navigation) {
-    focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this);
-    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+                                                 NavigationSelection& selection, EditorNavigation& editor,
+                                                 QObject* parent)
+    : KeyedListModel(parent), context_(context), collections_(collections), selection_(selection) {
+    focus_ = ColumnFocus::sidebarOf(selection, editor, AppView::collections, this);
+    connect(&selection_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
             &CollectionsSidebarModel::refresh);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebarModel::refresh);
     refresh();
@@ -80,8 +81,8 @@ int CollectionsSidebarModel::dropDestination(int from, int onto) {
 
 std::optional<ID<TaskCollection>> CollectionsSidebarModel::selectedId() const {
     // The selections are written before anything that follows them, and this runs as soon as they change.
-    const auto selected = navigation_.selections().constFind(AppView::collections);
-    if (selected == navigation_.selections().constEnd())
+    const std::optional<SidebarItem> selected = selection_.selection(AppView::collections);
+    if (!selected)
         return std::nullopt;
     const ID<TaskCollection>* id = selected->get<ID<TaskCollection>>();
     return id ? std::optional<ID<TaskCollection>>(*id) : std::nullopt;
@@ -105,9 +106,9 @@ void CollectionsSidebarModel::refresh() {
 }
 
 void CollectionsSidebarModel::select(const QString& collectionId) {
-    if (navigation_.shownView() != AppView::collections)
+    if (selection_.shownView() != AppView::collections)
         return;
-    navigation_.push(SidebarItem::collection(ID<TaskCollection>(collectionId)));
+    selection_.push(SidebarItem::collection(ID<TaskCollection>(collectionId)));
 }
 
 void CollectionsSidebarModel::newCollection() {

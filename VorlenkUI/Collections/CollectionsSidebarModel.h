@@ -2,7 +2,8 @@
 
 #include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <vector>
@@ -55,7 +56,8 @@ public:
     };
 
     CollectionsSidebarModel(CommandContext& context, CollectionCommands& collections,
-                            NavigationStore& navigation, QObject* parent = nullptr);
+                            NavigationSelection& selection, EditorNavigation& editor,
+                            QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -100,7 +102,7 @@ private:
 
     CommandContext& context_;
     CollectionCommands& collections_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     std::vector<Row> rows_;
 };
 

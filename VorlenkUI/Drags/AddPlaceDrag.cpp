@@ -129,7 +129,7 @@ bool AddPlaceDrag::end(bool commit, QObject* list) {
     // button's click puts it.
     if (hasLines)
         return false;
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return true;
     creation_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});

@@ -43,7 +43,8 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
     filterBar_ = new FiltersToolbarModel(ViewPage{AppView::forecast, std::nullopt}, actions_,
                                          actions_.navigation(), this);
-    connect(&actions_.navigation().foldChanges(), &FoldChanges::filtersChanged, this, &ForecastPage::follow);
+    connect(&actions_.navigationFolds().foldChanges(), &FoldChanges::filtersChanged, this,
+            &ForecastPage::follow);
     refresh();
 }
 
@@ -84,7 +85,7 @@ ListModel ForecastPage::pageModel() {
     model.title = title_;
     model.glyph = glyph();
     model.sections =
-        ForecastSections::sections(forecast_, actions_.store(), pageFilters(actions_.navigation()));
+        ForecastSections::sections(forecast_, actions_.store(), pageFilters(actions_.navigationFolds()));
     return model;
 }
 

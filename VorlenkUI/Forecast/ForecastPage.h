@@ -8,6 +8,7 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 #include "VorlenkUI/ListChrome/FiltersToolbarModel.h"
 #include "VorlenkUI/Model/Glyph.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
 #include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -80,7 +81,7 @@ public:
     void refresh();
 
     // What narrows the page: the window's list filters, which its filter bar shows and clears.
-    static ListFilters pageFilters(const WindowNavigation& navigation) { return navigation.filters(); }
+    static ListFilters pageFilters(const NavigationFolds& folds) { return folds.filters(); }
 
 signals:
     void changed();

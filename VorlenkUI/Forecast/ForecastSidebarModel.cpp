@@ -16,7 +16,7 @@ ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStor
     : QObject(parent), forecast_(forecast), actions_(actions),
       calendar_(forecast, calendarStore, actions.store(), actions.calendar()),
       follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
-    focus_ = ColumnFocus::sidebarOf(actions.navigation(), AppView::forecast, this);
+    focus_ = ColumnFocus::sidebarOf(actions.navigation(), actions.navigation(), AppView::forecast, this);
     calendar_.setParent(this);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebarModel::changed);
     // Its counts walk the whole workspace: hidden, it would pay for them after every commit.
@@ -25,7 +25,7 @@ ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStor
     connect(&actions_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &ForecastSidebarModel::changed);
-    connect(&actions_.navigation().foldChanges(), &FoldChanges::filtersChanged, this,
+    connect(&actions_.navigationFolds().foldChanges(), &FoldChanges::filtersChanged, this,
             &ForecastSidebarModel::changed);
 }
 
@@ -38,12 +38,12 @@ QString ForecastSidebarModel::showStartDatesTitle() const {
 }
 
 qint64 ForecastSidebarModel::pastCount() const {
-    return actions_.store().forecastPastCount(forecast_.placement(), actions_.navigation().filters());
+    return actions_.store().forecastPastCount(forecast_.placement(), actions_.navigationFolds().filters());
 }
 
 qint64 ForecastSidebarModel::futureCount() const {
     return ForecastModel::futureCount(
-        actions_.store().forecastInput(forecast_.placement(), actions_.navigation().filters()));
+        actions_.store().forecastInput(forecast_.placement(), actions_.navigationFolds().filters()));
 }
 
 QVariantMap ForecastSidebarModel::modeRow(ForecastMode mode, qint64 count) const {

@@ -29,7 +29,7 @@ ForecastTimelineStripModel::ForecastTimelineStripModel(ForecastStore& forecast, 
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
             &ShownViewFollower::changed);
     connect(&context_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
-    connect(&context_.navigation().foldChanges(), &FoldChanges::filtersChanged, this,
+    connect(&context_.navigationFolds().foldChanges(), &FoldChanges::filtersChanged, this,
             &ForecastTimelineStripModel::changed);
 }
 

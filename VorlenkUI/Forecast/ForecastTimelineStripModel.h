@@ -5,8 +5,8 @@
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/Forecast/ForecastStripViewport.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -145,7 +145,7 @@ signals:
 
 private:
     void activateDay(const DayDate& day, bool shift);
-    ListFilters filters() const { return context_.navigation().filters(); }
+    ListFilters filters() const { return context_.navigationFolds().filters(); }
 
     ForecastStore& forecast_;
     CalendarStore& calendarStore_;

@@ -6,27 +6,29 @@
 
 namespace vorlenk {
 
-RenameAlert::RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store, NavigationStore& navigation,
-                         QObject* parent)
-    : QObject(parent), items_(items), store_(store), navigation_(navigation) {
+RenameAlert::RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store,
+                         NavigationSelection& selection, QObject* parent)
+    : QObject(parent), items_(items), store_(store), selection_(selection) {
     // The states present when the alert is first shown do not count as changes.
-    connect(&navigation_, &NavigationStore::renamingItemChanged, this, &RenameAlert::renamingChanged);
-    connect(&navigation_, &NavigationStore::pendingNewItemChanged, this, &RenameAlert::pendingChanged);
+    connect(&selection_.selectionChanges(), &SelectionChanges::renamingItemChanged, this,
+            &RenameAlert::renamingChanged);
+    connect(&selection_.selectionChanges(), &SelectionChanges::pendingNewItemChanged, this,
+            &RenameAlert::pendingChanged);
 }
 
 std::optional<SidebarItem> RenameAlert::servedRename() const {
-    const std::optional<SidebarItem> item = navigation_.renamingItem();
+    const std::optional<SidebarItem> item = selection_.renamingItem();
     if (item && (item->get<ID<Project>>() || item->get<ID<Area>>() || item->get<ID<Tag>>()))
         return item;
     return std::nullopt;
 }
 
 bool RenameAlert::presented() const {
-    return navigation_.pendingNewItem().has_value() || servedRename().has_value();
+    return selection_.pendingNewItem().has_value() || servedRename().has_value();
 }
 
 QString RenameAlert::title() const {
-    if (const std::optional<PendingNewItem> pending = navigation_.pendingNewItem()) {
+    if (const std::optional<PendingNewItem> pending = selection_.pendingNewItem()) {
         if (std::holds_alternative<PendingNewItem::NewProject>(pending->value))
             return uiText("command.newProject", "New Project");
         if (std::holds_alternative<PendingNewItem::NewTag>(pending->value))
@@ -47,7 +49,7 @@ QString RenameAlert::placeholder() const {
     const QString project = uiText("sidebar.newProject", "New Project");
     const QString tag = uiText("tags.newTagName", "Tag name");
     const QString area = uiText("sidebar.newArea", "New Area");
-    if (const std::optional<PendingNewItem> pending = navigation_.pendingNewItem()) {
+    if (const std::optional<PendingNewItem> pending = selection_.pendingNewItem()) {
         if (std::holds_alternative<PendingNewItem::NewTag>(pending->value))
             return tag;
         if (std::holds_alternative<PendingNewItem::NewArea>(pending->value))
@@ -79,26 +81,26 @@ QString RenameAlert::cancelTitle() const {
 }
 
 void RenameAlert::save() {
-    if (navigation_.pendingNewItem()) {
+    if (selection_.pendingNewItem()) {
         items_.commitPendingNewItem(draft_);
         return;
     }
-    if (const std::optional<SidebarItem> item = navigation_.renamingItem())
+    if (const std::optional<SidebarItem> item = selection_.renamingItem())
         items_.renameSidebarItem(*item, draft_);
 }
 
 void RenameAlert::cancel() {
-    if (navigation_.pendingNewItem()) {
-        navigation_.setPendingNewItem(std::nullopt);
+    if (selection_.pendingNewItem()) {
+        selection_.setPendingNewItem(std::nullopt);
         return;
     }
     // An empty name keeps the current one (a project or area that never had one gets the untitled name).
-    if (const std::optional<SidebarItem> item = navigation_.renamingItem())
+    if (const std::optional<SidebarItem> item = selection_.renamingItem())
         items_.renameSidebarItem(*item, QString());
 }
 
 void RenameAlert::renamingChanged() {
-    if (const std::optional<SidebarItem> item = navigation_.renamingItem()) {
+    if (const std::optional<SidebarItem> item = selection_.renamingItem()) {
         QString name;
         if (const ID<Project>* project = item->get<ID<Project>>()) {
             if (const std::optional<Project> found = store_.project(*project))
@@ -116,7 +118,7 @@ void RenameAlert::renamingChanged() {
 }
 
 void RenameAlert::pendingChanged() {
-    if (navigation_.pendingNewItem())
+    if (selection_.pendingNewItem())
         setDraft(QString());
     emit changed();
 }

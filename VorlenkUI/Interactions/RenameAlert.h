@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 
@@ -26,7 +26,7 @@ class RenameAlert : public QObject {
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
 
 public:
-    RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store, NavigationStore& navigation,
+    RenameAlert(SidebarItemCommands& items, const WorkspaceStore& store, NavigationSelection& selection,
                 QObject* parent = nullptr);
 
     bool presented() const;
@@ -53,7 +53,7 @@ private:
 
     SidebarItemCommands& items_;
     const WorkspaceStore& store_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     QString draft_;
 };
 

@@ -13,15 +13,15 @@ namespace vorlenk {
 namespace {
 
 // The project the page on screen shows: on Lists and Review pages only.
-std::optional<ID<Project>> pageProject(const NavigationStore& navigation, CommandContext& context) {
-    const AppView view = navigation.shownView();
+std::optional<ID<Project>> pageProject(const NavigationSelection& selection, CommandContext& context) {
+    const AppView view = selection.shownView();
     if (view != AppView::lists && view != AppView::review)
         return std::nullopt;
     return context.pages().listContext().projectId;
 }
 
-bool sweeps(const NavigationStore& navigation, LogbookCommands& logbook) {
-    return ViewActionsMenu::offersSweep(navigation) && logbook.canSweep(LogbookSweepScope::all);
+bool sweeps(const NavigationSelection& selection, LogbookCommands& logbook) {
+    return ViewActionsMenu::offersSweep(selection) && logbook.canSweep(LogbookSweepScope::all);
 }
 
 MenuEntry withId(MenuEntry entry, const char* id) {
@@ -32,15 +32,15 @@ MenuEntry withId(MenuEntry entry, const char* id) {
 } // namespace
 
 ViewActionsMenu::ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashViewCommands& trash,
-                                 ProjectCommands& projects, NavigationStore& navigation, QObject* parent)
+                                 ProjectCommands& projects, NavigationSelection& selection, QObject* parent)
     : QObject(parent), context_(context), logbook_(logbook), trash_(trash), projects_(projects),
-      navigation_(navigation) {
+      selection_(selection) {
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ViewActionsMenu::follow);
-    connect(&navigation_.selectionChanges(), &SelectionChanges::shownViewChanged, this,
+    connect(&selection_.selectionChanges(), &SelectionChanges::shownViewChanged, this,
             &ViewActionsMenu::follow);
-    connect(&navigation_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+    connect(&selection_.selectionChanges(), &SelectionChanges::selectionsChanged, this,
             &ViewActionsMenu::follow);
-    connect(&navigation_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
+    connect(&selection_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
             &ViewActionsMenu::follow);
     hadActions_ = hasActions();
 }
@@ -49,28 +49,28 @@ QString ViewActionsMenu::title() const {
     return uiText("viewActions.menu", "View Options");
 }
 
-bool ViewActionsMenu::offersSweep(const NavigationStore& navigation) {
-    const AppView view = navigation.shownView();
-    return !navigation.collapsesColumns() && view != AppView::logbook && view != AppView::trash;
+bool ViewActionsMenu::offersSweep(const NavigationSelection& selection) {
+    const AppView view = selection.shownView();
+    return !selection.collapsesColumns() && view != AppView::logbook && view != AppView::trash;
 }
 
-bool ViewActionsMenu::hasActions(const NavigationStore& navigation, CommandContext& context,
+bool ViewActionsMenu::hasActions(const NavigationSelection& selection, CommandContext& context,
                                  LogbookCommands& logbook) {
-    if (navigation.shownView() == AppView::trash)
+    if (selection.shownView() == AppView::trash)
         return true;
-    if (pageProject(navigation, context))
+    if (pageProject(selection, context))
         return true;
-    return sweeps(navigation, logbook);
+    return sweeps(selection, logbook);
 }
 
-std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigation, CommandContext& context,
+std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationSelection& selection, CommandContext& context,
                                                 LogbookCommands& logbook, TrashViewCommands& trash,
                                                 ProjectCommands& projects) {
     std::vector<MenuEntry> out;
     LogbookCommands* sweeping = &logbook;
     TrashViewCommands* trashing = &trash;
     ProjectCommands* projectCommands = &projects;
-    if (sweeps(navigation, logbook)) {
+    if (sweeps(selection, logbook)) {
         out.push_back(
             withId(MenuEntry::button(uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
                                      [sweeping] { sweeping->sweepCompleted(LogbookSweepScope::all); }),
@@ -94,7 +94,7 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
                     "calendar.badge.clock", "sweep-older-than-week")},
             true, QStringLiteral("view-sweep-options")));
     }
-    if (navigation.shownView() == AppView::trash) {
+    if (selection.shownView() == AppView::trash) {
         // The count is read again when chosen: the dialog asks about what the Trash holds then.
         MenuEntry empty = withId(MenuEntry::button(uiText("command.emptyTrash", "Empty Trash\u2026"),
                                                    [trashing] { trashing->confirmEmptyTrash(); }),
@@ -103,7 +103,7 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
         empty.enabled = context.store().trashCount() >= 1;
         out.push_back(std::move(empty));
     }
-    if (const std::optional<ID<Project>> project = pageProject(navigation, context)) {
+    if (const std::optional<ID<Project>> project = pageProject(selection, context)) {
         if (!out.empty())
             out.push_back(MenuEntry::divider());
         const ID<Project> id = *project;
@@ -121,7 +121,7 @@ std::vector<MenuEntry> ViewActionsMenu::entries(const NavigationStore& navigatio
 }
 
 void ViewActionsMenu::prepare() {
-    menu_.setEntries(entries(navigation_, context_, logbook_, trash_, projects_));
+    menu_.setEntries(entries(selection_, context_, logbook_, trash_, projects_));
 }
 
 void ViewActionsMenu::follow() {

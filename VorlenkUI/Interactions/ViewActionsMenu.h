@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/ListMenus/MenuModel.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -31,18 +31,18 @@ class ViewActionsMenu : public QObject {
 
 public:
     ViewActionsMenu(CommandContext& context, LogbookCommands& logbook, TrashViewCommands& trash,
-                    ProjectCommands& projects, NavigationStore& navigation, QObject* parent = nullptr);
+                    ProjectCommands& projects, NavigationSelection& selection, QObject* parent = nullptr);
 
     QString title() const;
     QString glyph() const { return QStringLiteral("symbol:ellipsis.circle"); }
     // Whether the menu would show any entry on the page on screen, so a host can leave the button out.
-    bool hasActions() const { return hasActions(navigation_, context_, logbook_); }
-    static bool hasActions(const NavigationStore& navigation, CommandContext& context,
+    bool hasActions() const { return hasActions(selection_, context_, logbook_); }
+    static bool hasActions(const NavigationSelection& selection, CommandContext& context,
                            LogbookCommands& logbook);
     // The sweep entries' place: not in the one-column layout, nor on the Logbook and Trash pages.
-    static bool offersSweep(const NavigationStore& navigation);
+    static bool offersSweep(const NavigationSelection& selection);
     // The entries for the page on screen, in their fixed order.
-    static std::vector<MenuEntry> entries(const NavigationStore& navigation, CommandContext& context,
+    static std::vector<MenuEntry> entries(const NavigationSelection& selection, CommandContext& context,
                                           LogbookCommands& logbook, TrashViewCommands& trash,
                                           ProjectCommands& projects);
 
@@ -59,7 +59,7 @@ private:
     LogbookCommands& logbook_;
     TrashViewCommands& trash_;
     ProjectCommands& projects_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     MenuModel menu_;
     bool hadActions_ = false;
     void follow();

@@ -42,7 +42,7 @@ MenuEntry ruled(CommandContext& context, const ID<TaskItem>& taskId, QString tit
 // What an entry would act on once the selection rule has run: the selection when it holds the row, else
 // the row alone.
 std::vector<TaskItem> rowTargets(CommandContext& context, const ID<TaskItem>& taskId) {
-    if (context.navigation().selectedTaskIds().contains(taskId))
+    if (context.navigationSelection().selectedTaskIds().contains(taskId))
         return context.targetTasks();
     std::optional<TaskItem> task = context.store().task(taskId);
     return task ? std::vector<TaskItem>{std::move(*task)} : std::vector<TaskItem>{};
@@ -51,7 +51,7 @@ std::vector<TaskItem> rowTargets(CommandContext& context, const ID<TaskItem>& ta
 // Whether the flag the Flag entry would toggle is on: the selection's when it holds the row (every task
 // of it flagged), else the row's own.
 bool flagOn(CommandContext& context, const ID<TaskItem>& taskId) {
-    const QSet<ID<TaskItem>> selected = context.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context.navigationSelection().selectedTaskIds();
     const QSet<ID<TaskItem>> ids = selected.contains(taskId) ? selected : QSet<ID<TaskItem>>{taskId};
     for (const ID<TaskItem>& id : ids) {
         const std::optional<TaskItem> task = context.store().task(id);
@@ -65,7 +65,7 @@ bool flagOn(CommandContext& context, const ID<TaskItem>& taskId) {
 
 std::optional<ID<Plan>> ListMenus::containingPlanId(CommandContext& context, const ID<TaskItem>& taskId,
                                                     const std::optional<SidebarItem>& page) {
-    const std::optional<SidebarItem> item = page ? page : context.navigation().currentItem();
+    const std::optional<SidebarItem> item = page ? page : context.navigationSelection().currentItem();
     const ID<Plan>* planId = item ? item->get<ID<Plan>>() : nullptr;
     if (!planId)
         return std::nullopt;
@@ -114,7 +114,7 @@ std::vector<MenuEntry> ListMenus::taskRow(CommandContext& context, SelectionComm
     entries.push_back(ruled(
         context, taskId, uiText("command.convertToProject", "Convert to Project"),
         [&context, &conversion] {
-            const QSet<ID<TaskItem>> selected = context.navigation().selectedTaskIds();
+            const QSet<ID<TaskItem>> selected = context.navigationSelection().selectedTaskIds();
             conversion.convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
         },
         QStringLiteral("menu-convert-to-project")));
@@ -142,7 +142,7 @@ std::vector<MenuEntry> ListMenus::headerRow(CommandContext& context, EditingComm
         uiText("command.moveToTrash", "Move to Trash"),
         [&context, &trashing, headerId] {
             // The header alone, whatever was selected before.
-            context.navigation().setSelectedTaskIds({headerId});
+            context.navigationSelection().setSelectedTaskIds({headerId});
             trashing.deleteSelection();
         },
         QStringLiteral("menu-move-to-trash"));
@@ -155,23 +155,24 @@ std::vector<MenuEntry> ListMenus::headerRow(CommandContext& context, EditingComm
 
 std::vector<MenuEntry> ListMenus::groupHeader(CommandContext& context, ProjectCommands& projects,
                                               const ID<Project>& projectId, bool isCollapsed) {
-    return {MenuEntry::button(
-                isCollapsed ? uiText("group.expand", "Expand") : uiText("group.collapse", "Collapse"),
-                [&context, projectId] {
-                    WindowNavigation& navigation = context.navigation();
-                    navigation.setProjectsCollapsed({projectId},
-                                                    !navigation.collapsedProjects().contains(projectId));
-                },
-                QStringLiteral("menu-toggle-group")),
-            MenuEntry::button(
-                uiText("menu.showProject", "Show Project"),
-                [&context, projectId] { context.navigation().select(SidebarItem::project(projectId)); },
-                QStringLiteral("menu-show-project")),
-            MenuEntry::divider(),
-            MenuEntry::button(
-                uiText("menu.completeProject", "Complete Project…"),
-                [&projects, projectId] { projects.requestCompleteProject(projectId); },
-                QStringLiteral("menu-complete-project"))};
+    return {
+        MenuEntry::button(
+            isCollapsed ? uiText("group.expand", "Expand") : uiText("group.collapse", "Collapse"),
+            [&context, projectId] {
+                WindowNavigation& navigation = context.navigation();
+                navigation.setProjectsCollapsed({projectId},
+                                                !navigation.collapsedProjects().contains(projectId));
+            },
+            QStringLiteral("menu-toggle-group")),
+        MenuEntry::button(
+            uiText("menu.showProject", "Show Project"),
+            [&context, projectId] { context.navigationSelection().select(SidebarItem::project(projectId)); },
+            QStringLiteral("menu-show-project")),
+        MenuEntry::divider(),
+        MenuEntry::button(
+            uiText("menu.completeProject", "Complete Project…"),
+            [&projects, projectId] { projects.requestCompleteProject(projectId); },
+            QStringLiteral("menu-complete-project"))};
 }
 
 void ListMenus::move(MoveCommands& moves, const std::vector<ID<TaskItem>>& ids,
@@ -274,7 +275,7 @@ MenuEntry ListMenus::addToPlan(CommandContext& context, PlanCommands& plans,
             std::vector<ID<TaskItem>> ids;
             for (const TaskItem& task : chosen())
                 ids.push_back(task.id);
-            PlanHoldings::of(context.navigation().presentation()).hold(std::move(ids), {});
+            PlanHoldings::of(context.editorNavigation().presentation()).hold(std::move(ids), {});
             plans.newPlan();
         });
     const size_t count = targets ? targets->size() : context.editorTargetTasks().size();
@@ -287,7 +288,7 @@ MenuEntry ListMenus::addProjectToPlan(CommandContext& context, PlanCommands& pla
     std::vector<MenuEntry> children = planEntries(
         context, [&plans, projectId](const ID<Plan>& planId) { plans.addProjectToPlan(projectId, planId); },
         [&context, &plans, projectId] {
-            PlanHoldings::of(context.navigation().presentation()).hold({}, {projectId});
+            PlanHoldings::of(context.editorNavigation().presentation()).hold({}, {projectId});
             plans.newPlan();
         });
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), true,

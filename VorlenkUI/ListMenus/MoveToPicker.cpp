@@ -3,8 +3,8 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <algorithm>
 
@@ -80,12 +80,12 @@ std::vector<MoveToPicker::Line> MoveToPicker::lines(const MoveDestinations& dest
 }
 
 void MoveToPicker::open(CommandContext& context, std::vector<ID<TaskItem>> taskIds) {
-    context.navigation().presentation().setMovePickerTargets(MoveSheetTargets{std::move(taskIds)});
+    context.editorNavigation().presentation().setMovePickerTargets(MoveSheetTargets{std::move(taskIds)});
 }
 
 MoveToPicker::MoveToPicker(CommandContext& context, MoveCommands& moves, QObject* parent)
     : KeyedListModel(parent), context_(context), moves_(moves) {
-    connect(&context_.navigation().presentation(), &PresentationStore::movePickerTargetsChanged, this,
+    connect(&context_.editorNavigation().presentation(), &PresentationStore::movePickerTargetsChanged, this,
             &MoveToPicker::opened);
 }
 
@@ -129,11 +129,11 @@ QHash<int, QByteArray> MoveToPicker::roleNames() const {
 }
 
 bool MoveToPicker::presented() const {
-    return context_.navigation().presentation().movePickerTargets().has_value();
+    return context_.editorNavigation().presentation().movePickerTargets().has_value();
 }
 
 QString MoveToPicker::title() const {
-    const auto& targets = context_.navigation().presentation().movePickerTargets();
+    const auto& targets = context_.editorNavigation().presentation().movePickerTargets();
     return MoveDestinations::title(targets ? qsizetype(targets->taskIds.size()) : 0);
 }
 
@@ -154,7 +154,7 @@ void MoveToPicker::setQuery(const QString& query) {
 }
 
 void MoveToPicker::activateRow(int row) {
-    const auto& targets = context_.navigation().presentation().movePickerTargets();
+    const auto& targets = context_.editorNavigation().presentation().movePickerTargets();
     if (!targets || row < 0 || row >= int(lines_.size()))
         return;
     const std::vector<ID<TaskItem>> ids = targets->taskIds;
@@ -165,7 +165,7 @@ void MoveToPicker::activateRow(int row) {
 }
 
 void MoveToPicker::close() {
-    context_.navigation().presentation().setMovePickerTargets(std::nullopt);
+    context_.editorNavigation().presentation().setMovePickerTargets(std::nullopt);
 }
 
 void MoveToPicker::opened() {

@@ -4,14 +4,14 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
 PlanDialogs::PlanDialogs(CommandContext& context, PlanCommands& plans, QObject* parent)
     : QObject(parent), context_(context), plans_(plans) {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     connect(&presentation, &PresentationStore::planEditorChanged, this, &PlanDialogs::followEditorTarget);
     connect(&presentation, &PresentationStore::planPendingDeletionChanged, this,
             &PlanDialogs::deletionChanged);
@@ -19,7 +19,7 @@ PlanDialogs::PlanDialogs(CommandContext& context, PlanCommands& plans, QObject* 
 }
 
 void PlanDialogs::followEditorTarget() {
-    const std::optional<PlanEditorTarget>& target = context_.navigation().presentation().planEditor();
+    const std::optional<PlanEditorTarget>& target = context_.editorNavigation().presentation().planEditor();
     if (target == shownTarget_)
         return;
     shownTarget_ = target;
@@ -35,11 +35,11 @@ void PlanDialogs::followEditorTarget() {
 }
 
 bool PlanDialogs::isDeletePending() const {
-    return context_.navigation().presentation().planPendingDeletion().has_value();
+    return context_.editorNavigation().presentation().planPendingDeletion().has_value();
 }
 
 QString PlanDialogs::deleteTitle() const {
-    const std::optional<ID<Plan>>& pending = context_.navigation().presentation().planPendingDeletion();
+    const std::optional<ID<Plan>>& pending = context_.editorNavigation().presentation().planPendingDeletion();
     const std::optional<Plan> plan = pending ? context_.store().plan(*pending) : std::nullopt;
     return uiText("plan.delete.title", "Delete “%@”?")
         .replace(QStringLiteral("%@"), plan ? plan->name : QString());
@@ -78,13 +78,13 @@ void PlanDialogs::cancelEditor() {
 }
 
 void PlanDialogs::confirmDelete() {
-    const std::optional<ID<Plan>> pending = context_.navigation().presentation().planPendingDeletion();
+    const std::optional<ID<Plan>> pending = context_.editorNavigation().presentation().planPendingDeletion();
     if (pending)
         plans_.deletePlan(*pending);
 }
 
 void PlanDialogs::cancelDelete() {
-    context_.navigation().presentation().setPlanPendingDeletion(std::nullopt);
+    context_.editorNavigation().presentation().setPlanPendingDeletion(std::nullopt);
 }
 
 } // namespace vorlenk

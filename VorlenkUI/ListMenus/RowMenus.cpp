@@ -3,8 +3,8 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/SidebarItem.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -19,7 +19,7 @@ RowMenus::RowMenus(CommandContext& context, SelectionCommands& selection, FlagCo
 void RowMenus::openTaskMenu(const ID<TaskItem>& taskId, const std::optional<ViewPage>& page) {
     std::optional<SidebarItem> item;
     if (page)
-        item = context_.navigation().item(page);
+        item = context_.navigationSelection().item(page);
     menu_.setEntries(ListMenus::taskRow(context_, selection_, flags_, trashing_, moves_, plans_, conversion_,
                                         subtasks_, taskId, item));
 }

@@ -4,8 +4,9 @@
 
 namespace vorlenk {
 
-LogbookStore::LogbookStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation) {
+LogbookStore::LogbookStore(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+                           NavigationFolds& folds, QObject* parent)
+    : QObject(parent), store_(&store), selection_(selection), editor_(editor), folds_(folds) {
     follow(store);
 }
 
@@ -26,12 +27,12 @@ void LogbookStore::setStore(WorkspaceStore& store) {
 }
 
 void LogbookStore::setFilter(LogbookDateFilter filter) {
-    navigation_.setLogbookDateFilter(filter);
+    folds_.setLogbookDateFilter(filter);
     pruneSelection();
 }
 
 LogbookStore::MemoKey LogbookStore::currentKey() const {
-    return {store_->snapshotVersion(), navigation_.logbookDateFilter(), store_->today()};
+    return {store_->snapshotVersion(), folds_.logbookDateFilter(), store_->today()};
 }
 
 template <class Value, class Compute>

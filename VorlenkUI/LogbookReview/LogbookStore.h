@@ -6,7 +6,9 @@
 #include "VorlenkCore/Lists/Logbook/LogbookManifestEntry.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/LogbookReview/LogbookRowItem.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QHash>
 #include <QObject>
@@ -38,17 +40,21 @@ public:
         bool operator==(const MemoKey&) const = default;
     };
 
-    LogbookStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
+    LogbookStore(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+                 NavigationFolds& folds, QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return *store_; }
     // Points the page at another read model (a kept page reads its own copy of the workspace); the same
     // object changes nothing. The remembered lists stay and are reused only when their key matches the
     // new store's version and day.
     void setStore(WorkspaceStore& store);
-    NavigationStore& navigation() const { return navigation_; }
+    // The window's selection, editor and folds, which the page's own models follow.
+    NavigationSelection& navigationSelection() const { return selection_; }
+    EditorNavigation& editor() const { return editor_; }
+    NavigationFolds& folds() const { return folds_; }
 
     // The period, kept by the navigation. Setting it drops from the selection the rows it no longer shows.
-    LogbookDateFilter filter() const { return navigation_.logbookDateFilter(); }
+    LogbookDateFilter filter() const { return folds_.logbookDateFilter(); }
     void setFilter(LogbookDateFilter filter);
 
     // The date sections of the period in bucket order, newest first within each.
@@ -124,7 +130,9 @@ private:
     const Value& remembered(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const;
 
     WorkspaceStore* store_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
+    NavigationFolds& folds_;
     QSet<QString> selectedRowIds_;
     QSet<ID<TaskItem>> expandedParentIds_;
     QSet<ID<Project>> expandedProjectIds_;

@@ -7,7 +7,7 @@ namespace vorlenk {
 
 ReviewBarModel::ReviewBarModel(ReviewStore& review, QObject* parent)
     : QObject(parent), review_(review),
-      follower_(review_.navigation(), AppView::review, [this] { refresh(); }) {
+      follower_(review_.navigationSelection(), AppView::review, [this] { refresh(); }) {
     // Only the Review page draws the bar: elsewhere the queue, which walks every project, is read again
     // once the page is shown, not after every commit.
     connect(&review_, &ReviewStore::changed, &follower_, &ShownViewFollower::changed);

@@ -12,7 +12,7 @@ namespace vorlenk {
 
 ReviewSidebarModel::ReviewSidebarModel(ReviewStore& review, QObject* parent)
     : QObject(parent), review_(review) {
-    focus_ = ColumnFocus::sidebarOf(review_.navigation(), AppView::review, this);
+    focus_ = ColumnFocus::sidebarOf(review_.navigationSelection(), review_.editor(), AppView::review, this);
     // Off screen the queue is read again only once the Review is shown: the store changes after every
     // commit, and the queue walks every project.
     connect(&review_, &ReviewStore::changed, this, [this] {
@@ -21,13 +21,14 @@ ReviewSidebarModel::ReviewSidebarModel(ReviewStore& review, QObject* parent)
         else
             stale_ = true;
     });
-    connect(&review_.navigation().selectionChanges(), &SelectionChanges::shownViewChanged, this, [this] {
-        // Each time the page comes on screen it has a project selected, if the queue has one.
-        if (isShowing())
-            review_.ensureSelection();
-        if (isShowing() && stale_)
-            refresh();
-    });
+    connect(&review_.navigationSelection().selectionChanges(), &SelectionChanges::shownViewChanged, this,
+            [this] {
+                // Each time the page comes on screen it has a project selected, if the queue has one.
+                if (isShowing())
+                    review_.ensureSelection();
+                if (isShowing() && stale_)
+                    refresh();
+            });
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &ReviewSidebarModel::refresh);
     if (isShowing())
@@ -56,7 +57,7 @@ QString ReviewSidebarModel::markReviewedLabel() const {
 }
 
 bool ReviewSidebarModel::isShowing() const {
-    return review_.navigation().shownView() == AppView::review;
+    return review_.navigationSelection().shownView() == AppView::review;
 }
 
 void ReviewSidebarModel::choose(const QString& lineId) {

@@ -5,14 +5,13 @@
 
 namespace vorlenk {
 
-ReviewStore::ReviewStore(WorkspaceStore& store, NavigationStore& navigation, SelectionCommands& selection,
-                         QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation), selection_(selection) {
+ReviewStore::ReviewStore(WorkspaceStore& store, NavigationSelection& shown, EditorNavigation& editor,
+                         NavigationFolds& folds, SelectionCommands& selection, QObject* parent)
+    : QObject(parent), store_(&store), shown_(shown), editor_(editor), folds_(folds), selection_(selection) {
     follow(store);
-    connect(&navigation_, &NavigationStore::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
-    connect(&navigation_, &NavigationStore::focusAreaIdChanged, this, &ReviewStore::changed);
-    connect(&navigation_.pageSelection(AppView::review), &PageSelection::itemChanged, this,
-            &ReviewStore::changed);
+    connect(&folds_.foldChanges(), &FoldChanges::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
+    connect(&folds_.foldChanges(), &FoldChanges::focusAreaIdChanged, this, &ReviewStore::changed);
+    connect(&shown_.pageSelection(AppView::review), &PageSelection::itemChanged, this, &ReviewStore::changed);
 }
 
 void ReviewStore::follow(WorkspaceStore& store) {
@@ -32,7 +31,7 @@ void ReviewStore::setStore(WorkspaceStore& store) {
 }
 
 std::vector<ReviewSection> ReviewStore::sections() const {
-    return store_->reviewQueue(navigation_.showsUpcomingReviews(), navigation_.focusAreaId());
+    return store_->reviewQueue(folds_.showsUpcomingReviews(), folds_.focusAreaId());
 }
 
 std::vector<ReviewRowItem> ReviewStore::rows() const {
@@ -89,7 +88,7 @@ std::optional<Project> ReviewStore::neighbour(qsizetype offset) const {
 
 void ReviewStore::step(qsizetype offset) {
     if (const std::optional<Project> next = neighbour(offset))
-        navigation_.selectReviewProject(next->id);
+        shown_.selectReviewProject(next->id);
 }
 
 void ReviewStore::markReviewed() {
@@ -100,11 +99,11 @@ void ReviewStore::markReviewed() {
     const std::optional<Project> next = neighbour(1);
     selection_.markReviewed(*selected);
     if (next)
-        navigation_.selectReviewProject(next->id);
+        shown_.selectReviewProject(next->id);
 }
 
 void ReviewStore::markReviewed(const ID<Project>& id) {
-    navigation_.selectReviewProject(id);
+    shown_.selectReviewProject(id);
     markReviewed();
 }
 
@@ -115,11 +114,11 @@ void ReviewStore::ensureSelection() {
 
 void ReviewStore::selectFirst() {
     const std::vector<Project> queue = projects();
-    navigation_.selectReviewProject(queue.empty() ? std::nullopt : std::optional(queue.front().id));
+    shown_.selectReviewProject(queue.empty() ? std::nullopt : std::optional(queue.front().id));
 }
 
 void ReviewStore::setShowsUpcoming(bool shows) {
-    navigation_.setShowsUpcomingReviews(shows);
+    folds_.setShowsUpcomingReviews(shows);
     if (selectedProjectId() && !selectedProject())
         selectFirst();
 }

@@ -4,7 +4,9 @@
 #include "VorlenkCore/Lists/ReviewSection.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/LogbookReview/ReviewRowItem.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <optional>
@@ -25,13 +27,15 @@ class ReviewStore : public QObject {
     Q_OBJECT
 
 public:
-    ReviewStore(WorkspaceStore& store, NavigationStore& navigation, SelectionCommands& selection,
-                QObject* parent = nullptr);
+    ReviewStore(WorkspaceStore& store, NavigationSelection& shown, EditorNavigation& editor,
+                NavigationFolds& folds, SelectionCommands& selection, QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return *store_; }
     // The workspace the Review page is built against; the same object again changes nothing.
     void setStore(WorkspaceStore& store);
-    NavigationStore& navigation() const { return navigation_; }
+    // The window's selection and editor, which the page's own models follow.
+    NavigationSelection& navigationSelection() const { return shown_; }
+    EditorNavigation& editor() const { return editor_; }
 
     // The queue under the upcoming switch and the focused area.
     std::vector<ReviewSection> sections() const;
@@ -40,10 +44,10 @@ public:
     // The queue's projects in page order.
     std::vector<Project> projects() const;
     // The Review page's selection when it is a project.
-    std::optional<ID<Project>> selectedProjectId() const { return navigation_.selectedReviewProjectId(); }
+    std::optional<ID<Project>> selectedProjectId() const { return shown_.selectedReviewProjectId(); }
     // The selected project while it is in the queue.
     std::optional<Project> selectedProject() const;
-    void select(const std::optional<ID<Project>>& id) { navigation_.selectReviewProject(id); }
+    void select(const std::optional<ID<Project>>& id) { shown_.selectReviewProject(id); }
     std::optional<ReviewGroup> groupOf(const ID<Project>& id) const;
 
     // The project `offset` places from the selected one, none past either end; with nothing selected in
@@ -64,7 +68,7 @@ public:
     void ensureSelection();
     void selectFirst();
 
-    bool showsUpcoming() const { return navigation_.showsUpcomingReviews(); }
+    bool showsUpcoming() const { return folds_.showsUpcomingReviews(); }
     // Stores the switch; a selected project that left the queue gives way to the first one.
     void setShowsUpcoming(bool shows);
 
@@ -84,7 +88,9 @@ private:
     void follow(WorkspaceStore& store);
 
     WorkspaceStore* store_;
-    NavigationStore& navigation_;
+    NavigationSelection& shown_;
+    EditorNavigation& editor_;
+    NavigationFolds& folds_;
     SelectionCommands& selection_;
 };
 

@@ -2,21 +2,21 @@
 
 namespace vorlenk {
 
-ColumnFocus::ColumnFocus(WindowNavigation& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
-                         KeyboardColumn column, QObject* parent)
-    : ColumnFocus(navigation, std::move(page), column, parent) {
+ColumnFocus::ColumnFocus(NavigationSelection& selection, EditorNavigation& editor, KeyboardCommands& window,
+                         std::optional<ViewPage> page, KeyboardColumn column, QObject* parent)
+    : ColumnFocus(selection, editor, std::move(page), column, parent) {
     window_ = &window;
 }
 
-ColumnFocus::ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> page, KeyboardColumn column,
-                         QObject* parent)
-    : QObject(parent), navigation_(navigation), window_(nullptr), page_(std::move(page)), column_(column),
-      lastExpanded_(navigation.expandedTaskId()) {
+ColumnFocus::ColumnFocus(NavigationSelection& selection, EditorNavigation& editor,
+                         std::optional<ViewPage> page, KeyboardColumn column, QObject* parent)
+    : QObject(parent), selection_(selection), editor_(editor), window_(nullptr), page_(std::move(page)),
+      column_(column), lastExpanded_(editor.expandedTaskId()) {
     refocus_.setSingleShot(true);
     connect(&refocus_, &QTimer::timeout, this, [this] {
         // An editor opened meanwhile holds the keyboard: taking it back would move a quick typist's
         // next letters from the new title to the list.
-        if (editing_ || navigation_.expandedTaskId()) {
+        if (editing_ || editor_.expandedTaskId()) {
             refocusReturning_ = false;
             return;
         }
@@ -29,32 +29,32 @@ ColumnFocus::ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> p
         refocusReturning_ = false;
         takeFocus();
     });
-    connect(&navigation_.editorChanges(), &EditorChanges::focusedColumnChanged, this, [this] {
-        if (navigation_.focusedColumn() == column_ && !isFocused_ && pageShowing())
+    connect(&editor_.editorChanges(), &EditorChanges::focusedColumnChanged, this, [this] {
+        if (editor_.focusedColumn() == column_ && !isFocused_ && pageShowing())
             takeFocus();
     });
-    connect(&navigation_.editorChanges(), &EditorChanges::keyboardToContentWanted, this, [this] {
-        if (column_ == KeyboardColumn::content && !isFocused_ && !editing_ && !navigation_.expandedTaskId() &&
+    connect(&editor_.editorChanges(), &EditorChanges::keyboardToContentWanted, this, [this] {
+        if (column_ == KeyboardColumn::content && !isFocused_ && !editing_ && !editor_.expandedTaskId() &&
             mayTakeFocusBack() && pageShowing())
             takeFocus();
     });
-    connect(&navigation_.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, [this] {
-        const bool closed = lastExpanded_ && !navigation_.expandedTaskId();
-        lastExpanded_ = navigation_.expandedTaskId();
+    connect(&editor_.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, [this] {
+        const bool closed = lastExpanded_ && !editor_.expandedTaskId();
+        lastExpanded_ = editor_.expandedTaskId();
         if (closed && mayTakeFocusBack() && pageShowing())
             takeFocus();
     });
-    connect(&navigation_.selectionChanges(), &SelectionChanges::revealedTaskIdChanged, this,
+    connect(&selection_.selectionChanges(), &SelectionChanges::revealedTaskIdChanged, this,
             &ColumnFocus::revealedTaskChanged);
 }
 
 bool ColumnFocus::pageShowing() {
-    return navigation_.isShowing(page_);
+    return selection_.isShowing(page_);
 }
 
 bool ColumnFocus::mayTakeFocusBack() const {
     return (!window_ || window_->hardwareKeyboardAttached()) && column_ == KeyboardColumn::content &&
-           !navigation_.collapsesColumns();
+           !selection_.collapsesColumns();
 }
 
 void ColumnFocus::takeFocus() {
@@ -63,7 +63,7 @@ void ColumnFocus::takeFocus() {
     isFocused_ = true;
     emit isFocusedChanged();
     if (pageShowing())
-        navigation_.setFocusedColumn(column_);
+        editor_.setFocusedColumn(column_);
 }
 
 void ColumnFocus::setFocused(bool focused) {
@@ -72,7 +72,7 @@ void ColumnFocus::setFocused(bool focused) {
     isFocused_ = focused;
     emit isFocusedChanged();
     if (focused && pageShowing())
-        navigation_.setFocusedColumn(column_);
+        editor_.setFocusedColumn(column_);
 }
 
 void ColumnFocus::setEditing(bool editing) {
@@ -92,7 +92,7 @@ void ColumnFocus::viewShown() {
 }
 
 void ColumnFocus::revealedTaskChanged() {
-    if (!navigation_.revealedTaskId() || !mayTakeFocusBack() || !pageShowing())
+    if (!selection_.revealedTaskId() || !mayTakeFocusBack() || !pageShowing())
         return;
     // After the current layout pass, so the revealed row exists to take focus.
     const QPointer<ColumnFocus> weak(this);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,15 +24,17 @@ public:
     static constexpr int refocusLeaveMilliseconds = 450;
     static constexpr int refocusReturnMilliseconds = 50;
 
-    ColumnFocus(WindowNavigation& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
-                KeyboardColumn column, QObject* parent = nullptr);
+    ColumnFocus(NavigationSelection& selection, EditorNavigation& editor, KeyboardCommands& window,
+                std::optional<ViewPage> page, KeyboardColumn column, QObject* parent = nullptr);
     // For a desktop window, whose keyboard is always there.
-    ColumnFocus(WindowNavigation& navigation, std::optional<ViewPage> page, KeyboardColumn column,
-                QObject* parent = nullptr);
+    ColumnFocus(NavigationSelection& selection, EditorNavigation& editor, std::optional<ViewPage> page,
+                KeyboardColumn column, QObject* parent = nullptr);
 
     // The sidebar column of a view's page, owned by `owner`.
-    static ColumnFocus* sidebarOf(WindowNavigation& navigation, AppView view, QObject* owner) {
-        return new ColumnFocus(navigation, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
+    static ColumnFocus* sidebarOf(NavigationSelection& selection, EditorNavigation& editor, AppView view,
+                                  QObject* owner) {
+        return new ColumnFocus(selection, editor, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar,
+                               owner);
     }
 
     bool isFocused() const { return isFocused_; }
@@ -54,7 +57,8 @@ private:
     void takeFocus();
     void revealedTaskChanged();
 
-    WindowNavigation& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
     // None: a hardware keyboard is attached.
     const KeyboardCommands* window_;
     std::optional<ViewPage> page_;

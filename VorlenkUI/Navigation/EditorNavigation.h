@@ -40,6 +40,7 @@ public:
     virtual void setTaskViewInsertion(std::optional<RankPosition<ID<TaskItem>>> position) = 0;
 
     virtual PresentationStore& presentation() = 0;
+    virtual const PresentationStore& presentation() const = 0;
     virtual RowMotionStore& motion() = 0;
     // The page's copy of the window's transient state, made on first use and kept for the window's life.
     virtual PageTransient& transient(const ViewPage& page) = 0;

@@ -4,7 +4,8 @@
 
 namespace vorlenk {
 
-// The changes of a window's folds and filters, told after the new value is stored. Main thread only.
+// The changes of a window's folds, filters and area focus, told after the new value is stored. Main thread
+// only.
 class FoldChanges : public QObject {
     Q_OBJECT
 
@@ -18,6 +19,11 @@ signals:
     void collapsedProjectsChanged();
     void expandedAreaDetailsChanged();
     void expandedProjectDetailsChanged();
+    void collapsedAreasChanged();
+    void expandedTagsChanged();
+    void logbookDateFilterChanged();
+    void showsUpcomingReviewsChanged();
+    void focusAreaIdChanged();
 };
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Navigation/FoldChanges.h"
 
+#include <QList>
 #include <QSet>
 #include <optional>
 #include <vector>
@@ -47,7 +48,15 @@ public:
     virtual void toggleAreaCollapsed(const ID<Area>& id) = 0;
     // Unfolds the area's projects in the sidebar.
     virtual void expandArea(const ID<Area>& id) = 0;
+    // Each changes the folded areas only when one of them would change, and then tells it once.
+    virtual void collapseAreas(const QList<ID<Area>>& ids) = 0;
+    virtual void expandAreas(const QList<ID<Area>>& ids) = 0;
+    // Unfolds them all when all are folded, else folds them all.
+    virtual void toggleAreas(const QList<ID<Area>>& ids) = 0;
+    // All listed areas take the opposite of the given area's state.
+    virtual void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like) = 0;
     virtual QSet<ID<Tag>> expandedTagIds() const = 0;
+    virtual void setExpandedTags(QSet<ID<Tag>> ids) = 0;
     virtual void toggleTagExpanded(const ID<Tag>& id) = 0;
     // The Tags page shows the tag's children.
     virtual void expandTag(const ID<Tag>& id) = 0;
@@ -64,6 +73,16 @@ public:
     virtual std::optional<ID<Area>> focusAreaId() const = 0;
     // The focused area while area focus applies to the page on screen.
     virtual std::optional<ID<Area>> activeFocusAreaId() const = 0;
+    // Focuses the sidebar on the area and shows its page, or ends the focus when it is the focused one.
+    virtual void toggleAreaFocus(const ID<Area>& id) = 0;
+    // Ends the focus, and the area filter it set.
+    virtual void exitAreaFocus() = 0;
+    // Ends the focus when the workspace, once read (`applies`), no longer holds the focused area.
+    virtual void checkAreaFocus(const QSet<ID<Area>>& areaIds, bool applies) = 0;
+
+    // The Review page lists the projects due later too.
+    virtual bool showsUpcomingReviews() const = 0;
+    virtual void setShowsUpcomingReviews(bool shows) = 0;
 };
 
 } // namespace vorlenk

@@ -39,6 +39,9 @@ public:
     // Lists pages are pinned to the given item, else to the view's selection, else to the Inbox; every
     // other view has one unpinned page.
     virtual ViewPage page(AppView view, const std::optional<SidebarItem>& item) const = 0;
+    // The view's own selection as written (none on Lists when nothing is chosen), before the page marks
+    // that follow it.
+    virtual std::optional<SidebarItem> selection(AppView view) const = 0;
     // The selection of one view, which tells its own changes.
     virtual PageSelection& pageSelection(AppView view) = 0;
     // Whether the page is the one on screen (no page: the shown view's).
@@ -49,11 +52,15 @@ public:
     virtual void showList(GtdList list) = 0;
     // Selects the item in the view it belongs to.
     virtual void select(const SidebarItem& item) = 0;
+    // Chooses the item as a click in the sidebar does: on the one-column layout choosing the shown item
+    // shows its content, and choosing none keeps the page.
+    virtual void push(const std::optional<SidebarItem>& item) = 0;
     // Brings the view forward with its own selection.
     virtual void showView(AppView view) = 0;
     // Selects the tag on the Tags view (none: no tag).
     virtual void selectTag(const std::optional<ID<Tag>>& id) = 0;
     // The project chosen on the Review page (none: no project).
+    virtual std::optional<ID<Project>> selectedReviewProjectId() const = 0;
     virtual void selectReviewProject(const std::optional<ID<Project>>& id) = 0;
     // Brings a task into view on the Lists view: shows that view, unfolds the area, selects the item,
     // makes the task the only selected one and records it as the revealed task.
@@ -80,12 +87,17 @@ public:
     // The Trash page: the band it shows, its selected rows ("task:<id>", "project:<id>"), and the
     // window's selection mode.
     virtual TrashBand trashBand() const = 0;
+    // A new band clears the selected rows.
+    virtual void setTrashBand(TrashBand band) = 0;
     virtual QSet<QString> selectedTrashRowIds() const = 0;
     virtual void setSelectedTrashRowIds(QSet<QString> ids) = 0;
     virtual bool isSelecting() const = 0;
     virtual void setSelecting(bool selecting) = 0;
     // The Lists sidebar is in its project-picking mode.
     virtual bool isSelectingProjects() const = 0;
+
+    // The item whose page is on screen; none while the one-column layout shows its sidebar.
+    virtual std::optional<SidebarItem> shownItem() const = 0;
 
     // The window shows one column at a time (touch-style layout).
     virtual bool collapsesColumns() const = 0;

@@ -120,6 +120,12 @@ std::optional<SidebarItem> NavigationStore::currentItem() const {
     return std::nullopt;
 }
 
+std::optional<SidebarItem> NavigationStore::selection(AppView view) const {
+    if (const auto found = selections_.constFind(view); found != selections_.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
 std::optional<ID<TaskItem>> NavigationStore::selectedTaskId() const {
     if (selectedTaskIds_.size() != 1)
         return std::nullopt;
@@ -257,7 +263,7 @@ void NavigationStore::reveal(const ID<TaskItem>& task, const SidebarItem& item,
         show(AppView::lists);
     if (area) {
         collapsedAreas_.remove(*area);
-        emit collapsedAreasChanged();
+        emit foldChanges_.collapsedAreasChanged();
         schedulePersist();
     }
     select(item);
@@ -324,7 +330,7 @@ void NavigationStore::forgetProject(const ID<Project>& id) {
 
 void NavigationStore::forgetTag(const ID<Tag>& id) {
     expandedTags_.remove(id);
-    emit expandedTagsChanged();
+    emit foldChanges_.expandedTagsChanged();
     schedulePersist();
     forgetItemPlaces(AppView::tags, SidebarItem::tag(id));
 }
@@ -354,11 +360,12 @@ void NavigationStore::setRevealedTaskId(std::optional<ID<TaskItem>> id) {
 }
 
 void NavigationStore::setSelectedTrashRowIds(QSet<QString> ids) {
-    assign(selectedTrashRowIds_, std::move(ids), &NavigationStore::selectedTrashRowIdsChanged);
+    assign(selectedTrashRowIds_, std::move(ids), selectionChanges_,
+           &SelectionChanges::selectedTrashRowIdsChanged);
 }
 
 void NavigationStore::setTrashBand(TrashBand band) {
-    if (assign(trashBand_, band, &NavigationStore::trashBandChanged))
+    if (assign(trashBand_, band, selectionChanges_, &SelectionChanges::trashBandChanged))
         setSelectedTrashRowIds({});
 }
 
@@ -399,7 +406,7 @@ void NavigationStore::setFocusedColumn(std::optional<KeyboardColumn> column) {
 }
 
 void NavigationStore::setCollapsedAreas(QSet<ID<Area>> ids) {
-    assign(collapsedAreas_, std::move(ids), &NavigationStore::collapsedAreasChanged);
+    assign(collapsedAreas_, std::move(ids), foldChanges_, &FoldChanges::collapsedAreasChanged);
     schedulePersist();
 }
 
@@ -430,30 +437,26 @@ void NavigationStore::setExpandedAreaDetails(QSet<ID<Area>> ids) {
 }
 
 void NavigationStore::setRenamingItem(std::optional<SidebarItem> item) {
-    assign(renamingItem_, std::move(item), &NavigationStore::renamingItemChanged);
+    assign(renamingItem_, std::move(item), selectionChanges_, &SelectionChanges::renamingItemChanged);
     syncPageTransients();
 }
 
 void NavigationStore::setPendingNewItem(std::optional<PendingNewItem> item) {
-    assign(pendingNewItem_, std::move(item), &NavigationStore::pendingNewItemChanged);
+    assign(pendingNewItem_, std::move(item), selectionChanges_, &SelectionChanges::pendingNewItemChanged);
 }
 
 void NavigationStore::setExpandedTags(QSet<ID<Tag>> ids) {
-    assign(expandedTags_, std::move(ids), &NavigationStore::expandedTagsChanged);
+    assign(expandedTags_, std::move(ids), foldChanges_, &FoldChanges::expandedTagsChanged);
     schedulePersist();
 }
 
-void NavigationStore::setExpandedTagRowKeys(QSet<QString> keys) {
-    assign(expandedTagRowKeys_, std::move(keys), &NavigationStore::expandedTagRowKeysChanged);
-}
-
 void NavigationStore::setShowsUpcomingReviews(bool shows) {
-    assign(showsUpcomingReviews_, shows, &NavigationStore::showsUpcomingReviewsChanged);
+    assign(showsUpcomingReviews_, shows, foldChanges_, &FoldChanges::showsUpcomingReviewsChanged);
     schedulePersist();
 }
 
 void NavigationStore::setLogbookDateFilter(LogbookDateFilter filter) {
-    assign(logbookDateFilter_, filter, &NavigationStore::logbookDateFilterChanged);
+    assign(logbookDateFilter_, filter, foldChanges_, &FoldChanges::logbookDateFilterChanged);
     schedulePersist();
 }
 
@@ -464,7 +467,7 @@ void NavigationStore::setFilters(ListFilters filters) {
 }
 
 void NavigationStore::setFocusAreaId(std::optional<ID<Area>> id) {
-    if (assign(focusAreaId_, std::move(id), &NavigationStore::focusAreaIdChanged))
+    if (assign(focusAreaId_, std::move(id), foldChanges_, &FoldChanges::focusAreaIdChanged))
         schedulePersist();
 }
 
@@ -485,7 +488,7 @@ void NavigationStore::setCollapsesColumns(bool collapses) {
 
 void NavigationStore::setSelecting(bool selecting) {
     const bool was = isSelecting_;
-    assign(isSelecting_, selecting, &NavigationStore::isSelectingChanged);
+    assign(isSelecting_, selecting, selectionChanges_, &SelectionChanges::isSelectingChanged);
     if (selecting && taskViewId_)
         closeTaskView();
     if (was && !selecting) {
@@ -494,31 +497,9 @@ void NavigationStore::setSelecting(bool selecting) {
     }
 }
 
-bool NavigationStore::supportsSelectMode() const {
-    switch (shownView_) {
-    case AppView::lists:
-    case AppView::forecast:
-    case AppView::trash:
-        return true;
-    case AppView::tags:
-    case AppView::collections:
-        return currentItem().has_value();
-    case AppView::review:
-    case AppView::logbook:
-        return false;
-    }
-    return false;
-}
-
-bool NavigationStore::showsSelectModeButton() const {
-    if (!isSelecting_ && collapsesColumns_)
-        return false;
-    return supportsSelectMode();
-}
-
 void NavigationStore::setSelectingProjects(bool selecting) {
     const bool was = isSelectingProjects_;
-    assign(isSelectingProjects_, selecting, &NavigationStore::isSelectingProjectsChanged);
+    assign(isSelectingProjects_, selecting, selectionChanges_, &SelectionChanges::isSelectingProjectsChanged);
     if (was && !selecting)
         setSelectedProjectIds({});
 }

@@ -2,15 +2,14 @@
 
 #include "Platform/Concurrency/Debounce.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 #include "VorlenkCore/Ranks/RankPosition.h"
 #include "VorlenkCore/ReadModel/Trash/TrashBand.h"
-#include "VorlenkCore/Records/Tags/TagDisplayRow.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardColumn.h"
 #include "VorlenkUI/Navigation/Marks/PageSelection.h"
 #include "VorlenkUI/Navigation/NavigationPlace.h"
+#include "VorlenkUI/Navigation/PageAreaCue.h"
 #include "VorlenkUI/Navigation/PersistedNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PendingNewItem.h"
 #include "VorlenkUI/Navigation/TaskViewOrigin.h"
@@ -57,6 +56,7 @@ public:
     EditorChanges& editorChanges() override { return editorChanges_; }
     FoldChanges& foldChanges() override { return foldChanges_; }
     const QHash<AppView, SidebarItem>& selections() const { return selections_; }
+    std::optional<SidebarItem> selection(AppView view) const override;
     PageSelection& pageSelection(AppView view) override { return *pageSelections_.value(view); }
 
     // The view-switch observers run just before the window changes what it shows; one per owner.
@@ -69,7 +69,7 @@ public:
     void setCurrentItem(const std::optional<SidebarItem>& item) { select(item); }
     std::optional<ID<TaskItem>> selectedTaskId() const;
     std::optional<ID<Tag>> selectedTagId() const override;
-    std::optional<ID<Project>> selectedReviewProjectId() const;
+    std::optional<ID<Project>> selectedReviewProjectId() const override;
 
     void select(const std::optional<SidebarItem>& item);
     void select(const SidebarItem& item) override { select(std::optional<SidebarItem>(item)); }
@@ -107,7 +107,7 @@ public:
     QSet<QString> selectedTrashRowIds() const override { return selectedTrashRowIds_; }
     void setSelectedTrashRowIds(QSet<QString> ids) override;
     TrashBand trashBand() const override { return trashBand_; }
-    void setTrashBand(TrashBand band);
+    void setTrashBand(TrashBand band) override;
     std::optional<ID<TaskItem>> expandedTaskId() const override { return expandedTaskId_; }
     void setExpandedTaskId(std::optional<ID<TaskItem>> id) override;
     const std::optional<ID<TaskItem>>& taskViewId() const { return taskViewId_; }
@@ -142,11 +142,9 @@ public:
     void setPendingNewItem(std::optional<PendingNewItem> item) override;
     const QSet<ID<Tag>>& expandedTags() const { return expandedTags_; }
     QSet<ID<Tag>> expandedTagIds() const override { return expandedTags_; }
-    void setExpandedTags(QSet<ID<Tag>> ids);
-    const QSet<QString>& expandedTagRowKeys() const { return expandedTagRowKeys_; }
-    void setExpandedTagRowKeys(QSet<QString> keys);
-    bool showsUpcomingReviews() const { return showsUpcomingReviews_; }
-    void setShowsUpcomingReviews(bool shows);
+    void setExpandedTags(QSet<ID<Tag>> ids) override;
+    bool showsUpcomingReviews() const override { return showsUpcomingReviews_; }
+    void setShowsUpcomingReviews(bool shows) override;
     LogbookDateFilter logbookDateFilter() const override { return logbookDateFilter_; }
     void setLogbookDateFilter(LogbookDateFilter filter) override;
     ListFilters filters() const override { return filters_; }
@@ -159,12 +157,6 @@ public:
     void setCollapsesColumns(bool collapses);
     bool isSelecting() const override { return isSelecting_; }
     void setSelecting(bool selecting) override;
-    // Whether the shown view has rows to select several of: the lists, Forecast and the Trash; the Tags
-    // and Collections views once one is chosen; never Review or the Logbook.
-    bool supportsSelectMode() const;
-    // Whether a layout with a select mode button shows it: as the view allows, except that the narrow
-    // layout hides it until selecting, and keeps it while selecting so the mode can be left again.
-    bool showsSelectModeButton() const;
     bool isSelectingProjects() const override { return isSelectingProjects_; }
     void setSelectingProjects(bool selecting);
     const QSet<ID<Project>>& selectedProjectIds() const { return selectedProjectIds_; }
@@ -177,7 +169,7 @@ public:
     UserDefaults& defaults() { return *defaults_; }
     RowMotionStore& motion() override { return *motion_; }
     PresentationStore& presentation() override { return *presentation_; }
-    const PresentationStore& presentation() const { return *presentation_; }
+    const PresentationStore& presentation() const override { return *presentation_; }
     const RowMotionStore& motion() const { return *motion_; }
     PageMarks& pages() override { return pages_; }
 
@@ -216,9 +208,6 @@ public:
     RowExpansionIds expansionIds(const std::optional<ViewPage>& page);
     // The area or project whose colour cue the page shows: only Lists and Review pages have one.
     AreaCue::Target areaCueTarget(const std::optional<ViewPage>& page) const;
-    // The cue target of a page of `view` showing `item`: its area, or its project, on the Lists and
-    // Review views; none elsewhere.
-    static AreaCue::Target areaCueTarget(AppView view, const std::optional<SidebarItem>& item);
     PageTransient& transient(const ViewPage& page) override;
     void syncPages();
     void syncSelectionMarks();
@@ -240,13 +229,13 @@ public:
     void toggleProjectCollapsed(const ID<Project>& id);
     void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) override;
     void toggleAreaCollapsed(const ID<Area>& id) override;
-    void toggleAreas(const QList<ID<Area>>& ids);
-    void collapseAreas(const QList<ID<Area>>& ids);
-    void expandAreas(const QList<ID<Area>>& ids);
+    void toggleAreas(const QList<ID<Area>>& ids) override;
+    void collapseAreas(const QList<ID<Area>>& ids) override;
+    void expandAreas(const QList<ID<Area>>& ids) override;
     void expandArea(const ID<Area>& id) override { expandAreas({id}); }
     void forgetAreaDetails(const ID<Area>& id) override;
     // All listed areas take the opposite of the given area's state.
-    void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like);
+    void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like) override;
     void toggleProjectDetails(const ID<Project>& id) override;
     bool isProjectDetailsExpanded(const ID<Project>& id) const override {
         return expandedProjectDetails_.contains(id);
@@ -255,8 +244,6 @@ public:
     bool isAreaDetailsExpanded(const ID<Area>& id) const { return expandedAreaDetails_.contains(id); }
     void expandTag(const ID<Tag>& id) override;
     void toggleTagExpanded(const ID<Tag>& id) override;
-    void toggleTagRow(const TagDisplayRow& row);
-    bool isTagRowExpanded(const TagDisplayRow& row) const;
 
     // --- Columns of the narrow layout
 
@@ -267,43 +254,31 @@ public:
     static bool isContentOnly(AppView view);
     bool revealContentIfSelected();
     // The item whose page is on screen; none while the narrow window shows its sidebar.
-    std::optional<SidebarItem> shownItem() const;
+    std::optional<SidebarItem> shownItem() const override;
     void setShownItem(const std::optional<SidebarItem>& item) { push(item); }
-    void push(const std::optional<SidebarItem>& item);
+    void push(const std::optional<SidebarItem>& item) override;
     bool keepsColumn(CompactColumn column) const;
 
     // --- Area focus
 
     void focusArea(const ID<Area>& id);
-    void exitAreaFocus();
-    void toggleAreaFocus(const ID<Area>& id);
+    void exitAreaFocus() override;
+    void toggleAreaFocus(const ID<Area>& id) override;
     bool areaFocusApplies() const;
     std::optional<ID<Area>> focusedAreaId() const;
     std::optional<ID<Area>> activeFocusAreaId() const override { return focusedAreaId(); }
     void syncAreaFocus();
-    void checkAreaFocus(const QSet<ID<Area>>& areaIds, bool applies);
+    void checkAreaFocus(const QSet<ID<Area>>& areaIds, bool applies) override;
 
 signals:
     void defersContentChanged();
     void switchedFromColumnChanged();
     void stackGenerationChanged();
-    void selectedTrashRowIdsChanged();
-    void trashBandChanged();
     void taskViewIdChanged();
     void taskViewOriginChanged();
     void taskViewInsertionChanged();
     void peekedTaskIdChanged();
-    void collapsedAreasChanged();
-    void renamingItemChanged();
-    void pendingNewItemChanged();
-    void expandedTagsChanged();
-    void expandedTagRowKeysChanged();
-    void showsUpcomingReviewsChanged();
-    void logbookDateFilterChanged();
-    void focusAreaIdChanged();
     void compactColumnsChanged();
-    void isSelectingChanged();
-    void isSelectingProjectsChanged();
     void selectedProjectIdsChanged();
     // The window's history should record the current place: once per burst of navigation changes.
     void visitDue();
@@ -372,7 +347,6 @@ private:
     std::optional<SidebarItem> renamingItem_;
     std::optional<PendingNewItem> pendingNewItem_;
     QSet<ID<Tag>> expandedTags_;
-    QSet<QString> expandedTagRowKeys_;
     bool showsUpcomingReviews_ = false;
     LogbookDateFilter logbookDateFilter_ = LogbookDateFilter::all;
     ListFilters filters_;

@@ -60,7 +60,7 @@ void NavigationStore::setProjectsCollapsed(const std::vector<ID<Project>>& list,
 
 void NavigationStore::toggleAreaCollapsed(const ID<Area>& id) {
     const bool collapsed = flip(collapsedAreas_, id);
-    emit collapsedAreasChanged();
+    emit foldChanges_.collapsedAreasChanged();
     schedulePersist();
     motion_->foldArea(id, collapsed);
 }
@@ -80,7 +80,7 @@ void NavigationStore::collapseAreas(const QList<ID<Area>>& ids) {
         return;
     for (const ID<Area>& id : ids)
         collapsedAreas_.insert(id);
-    emit collapsedAreasChanged();
+    emit foldChanges_.collapsedAreasChanged();
     schedulePersist();
 }
 
@@ -90,7 +90,7 @@ void NavigationStore::expandAreas(const QList<ID<Area>>& ids) {
         return;
     for (const ID<Area>& id : ids)
         collapsedAreas_.remove(id);
-    emit collapsedAreasChanged();
+    emit foldChanges_.collapsedAreasChanged();
     schedulePersist();
 }
 
@@ -102,7 +102,7 @@ void NavigationStore::setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& l
         else
             collapsedAreas_.insert(id);
     }
-    emit collapsedAreasChanged();
+    emit foldChanges_.collapsedAreasChanged();
     schedulePersist();
 }
 
@@ -127,30 +127,14 @@ void NavigationStore::toggleAreaDetails(const ID<Area>& id) {
 
 void NavigationStore::expandTag(const ID<Tag>& id) {
     expandedTags_.insert(id);
-    emit expandedTagsChanged();
+    emit foldChanges_.expandedTagsChanged();
     schedulePersist();
 }
 
 void NavigationStore::toggleTagExpanded(const ID<Tag>& id) {
     flip(expandedTags_, id);
-    emit expandedTagsChanged();
+    emit foldChanges_.expandedTagsChanged();
     schedulePersist();
-}
-
-void NavigationStore::toggleTagRow(const TagDisplayRow& row) {
-    if (std::holds_alternative<TagDisplayRow::Mirror>(row.kind)) {
-        // A mirror row opens on its own and is forgotten at the next launch.
-        flip(expandedTagRowKeys_, row.key);
-        emit expandedTagRowKeysChanged();
-        return;
-    }
-    toggleTagExpanded(row.tag.id);
-}
-
-bool NavigationStore::isTagRowExpanded(const TagDisplayRow& row) const {
-    if (std::holds_alternative<TagDisplayRow::Mirror>(row.kind))
-        return expandedTagRowKeys_.contains(row.key);
-    return expandedTags_.contains(row.tag.id);
 }
 
 } // namespace vorlenk

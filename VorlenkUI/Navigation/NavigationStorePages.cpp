@@ -102,17 +102,7 @@ AreaCue::Target NavigationStore::areaCueTarget(const std::optional<ViewPage>& pa
     // A page reads its own selection, never the window's: no fallback to the Inbox is needed here.
     const std::optional<SidebarItem> item =
         !page ? currentItem() : (page->pin ? page->pin : pageSelections_.value(view)->item());
-    return areaCueTarget(view, item);
-}
-
-AreaCue::Target NavigationStore::areaCueTarget(AppView view, const std::optional<SidebarItem>& item) {
-    if ((view != AppView::lists && view != AppView::review) || !item)
-        return AreaCue::Target::none();
-    if (const ID<Area>* area = item->get<ID<Area>>())
-        return AreaCue::Target::area(*area);
-    if (const ID<Project>* project = item->get<ID<Project>>())
-        return AreaCue::Target::project(*project);
-    return AreaCue::Target::none();
+    return PageAreaCue::target(view, item);
 }
 
 PageTransient& NavigationStore::transient(const ViewPage& page) {

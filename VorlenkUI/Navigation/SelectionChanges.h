@@ -17,6 +17,12 @@ signals:
     void selectedTaskIdsChanged();
     void revealedTaskIdChanged();
     void collapsesColumnsChanged();
+    void renamingItemChanged();
+    void pendingNewItemChanged();
+    void isSelectingChanged();
+    void isSelectingProjectsChanged();
+    void trashBandChanged();
+    void selectedTrashRowIdsChanged();
 };
 
 } // namespace vorlenk

@@ -4,7 +4,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 namespace vorlenk {
 
@@ -41,7 +41,7 @@ void DateFieldPopover::commit(EditingCommands& editing, StatusGroupCommands& sta
 }
 
 void DateFieldPopover::close(CommandContext& context) {
-    context.navigation().presentation().setActivePopover(std::nullopt);
+    context.editorNavigation().presentation().setActivePopover(std::nullopt);
 }
 
 } // namespace vorlenk

@@ -62,10 +62,9 @@ bool QuickFindStore::HitsKey::operator==(const HitsKey& other) const {
     return version == other.version && sameText(query, other.query);
 }
 
-QuickFindStore::QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, RevealCommands& reveal,
+QuickFindStore::QuickFindStore(WorkspaceStore& store, RevealCommands& reveal,
                                SelectLogbookRows selectLogbookRows, QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation), reveal_(reveal),
-      selectLogbookRows_(std::move(selectLogbookRows)) {
+    : QObject(parent), store_(store), reveal_(reveal), selectLogbookRows_(std::move(selectLogbookRows)) {
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &QuickFindStore::resultsChanged);
 }
 

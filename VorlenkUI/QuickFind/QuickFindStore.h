@@ -2,7 +2,6 @@
 
 #include "VorlenkCore/Lists/Find/QuickFind.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/QuickFind/QuickFindItem.h"
 
 #include <QObject>
@@ -40,11 +39,10 @@ public:
         bool operator==(const HitsKey& other) const;
     };
 
-    QuickFindStore(WorkspaceStore& store, NavigationStore& navigation, RevealCommands& reveal,
-                   SelectLogbookRows selectLogbookRows, QObject* parent = nullptr);
+    QuickFindStore(WorkspaceStore& store, RevealCommands& reveal, SelectLogbookRows selectLogbookRows,
+                   QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return store_; }
-    NavigationStore& navigation() const { return navigation_; }
 
     bool isPresented() const { return isPresented_; }
     void setPresented(bool presented);
@@ -90,7 +88,6 @@ private:
     void setSelectedIndex(int index);
 
     WorkspaceStore& store_;
-    NavigationStore& navigation_;
     RevealCommands& reveal_;
     SelectLogbookRows selectLogbookRows_;
     bool isPresented_ = false;

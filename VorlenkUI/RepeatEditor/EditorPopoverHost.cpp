@@ -15,9 +15,9 @@ EditorPopoverHost::EditorPopoverHost(CommandContext& context, EditingCommands& e
                                      FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
     : QObject(parent), context_(context), editing_(editing), statusGroups_(statusGroups), series_(series),
       completion_(completion), templates_(std::move(templates)) {
-    connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+    connect(&context_.editorNavigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
-    connect(&context_.navigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+    connect(&context_.editorNavigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
             &EditorPopoverHost::followEditor);
     follow();
 }
@@ -43,7 +43,7 @@ QString EditorPopoverHost::kind() const {
 }
 
 void EditorPopoverHost::follow() {
-    const std::optional<EditorPopover>& active = context_.navigation().presentation().activePopover();
+    const std::optional<EditorPopover>& active = context_.editorNavigation().presentation().activePopover();
     if (active == shown_)
         return;
     if (content_)
@@ -77,7 +77,7 @@ void EditorPopoverHost::follow() {
 }
 
 void EditorPopoverHost::followEditor() {
-    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.editorNavigation().expandedTaskId();
     const bool inEditor = shown_ && expanded == shown_->anchorTaskId;
     if (inEditor == inEditor_)
         return;
@@ -90,7 +90,7 @@ QRectF EditorPopoverHost::layerFrame(QSizeF size, QSizeF area) const {
 }
 
 void EditorPopoverHost::dismissed() {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     if (shown_ && presentation.activePopover() == shown_)
         presentation.setActivePopover(std::nullopt);
 }

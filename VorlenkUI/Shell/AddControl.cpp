@@ -15,11 +15,10 @@ AddControl::AddControl(WorkspaceStore& store, NavigationStore& navigation, AddCo
                        CreationCommands& creation, QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), addControl_(addControl), creation_(creation) {
     for (auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged,
-                        &SelectionChanges::collapsesColumnsChanged})
+                        &SelectionChanges::collapsesColumnsChanged, &SelectionChanges::isSelectingChanged,
+                        &SelectionChanges::isSelectingProjectsChanged})
         connect(&navigation.selectionChanges(), signal, this, &AddControl::refresh);
-    for (auto signal :
-         {&NavigationStore::taskViewIdChanged, &NavigationStore::isSelectingChanged,
-          &NavigationStore::isSelectingProjectsChanged, &NavigationStore::compactColumnsChanged})
+    for (auto signal : {&NavigationStore::taskViewIdChanged, &NavigationStore::compactColumnsChanged})
         connect(&navigation, signal, this, &AddControl::refresh);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
     PresentationStore& presentation = navigation.presentation();

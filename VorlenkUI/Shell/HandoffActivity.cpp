@@ -3,7 +3,8 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -34,14 +35,15 @@ std::optional<OpenRequest> HandoffActivity::request(const UserActivity& activity
     return std::nullopt;
 }
 
-std::optional<HandoffRoute> HandoffPublishing::route(const NavigationStore& navigation,
+std::optional<HandoffRoute> HandoffPublishing::route(const NavigationSelection& selection,
+                                                     const EditorNavigation& editor,
                                                      const WorkspaceStore& store) {
-    if (const std::optional<ID<TaskItem>> expanded = navigation.expandedTaskId())
+    if (const std::optional<ID<TaskItem>> expanded = editor.expandedTaskId())
         if (const std::optional<TaskItem> task = store.task(*expanded))
             return HandoffRoute{OpenRequest::task(task->id), task->title};
-    switch (navigation.shownView()) {
+    switch (selection.shownView()) {
     case AppView::lists: {
-        const std::optional<SidebarItem> item = navigation.currentItem();
+        const std::optional<SidebarItem> item = selection.currentItem();
         if (!item)
             return std::nullopt;
         if (const GtdList* list = item->get<GtdList>())

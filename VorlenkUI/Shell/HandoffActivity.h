@@ -7,7 +7,8 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class EditorNavigation;
+class NavigationSelection;
 class WorkspaceStore;
 
 // The activity a window publishes for the place it shows, and how a received one is read: the type is
@@ -35,7 +36,8 @@ struct HandoffPublishing {
     // The task open in the inline editor; else, on the Lists view, the current list, project or area;
     // on the Logbook view the Logbook. Nothing for a project or area that is gone, tags, collections,
     // plans and the other views.
-    static std::optional<HandoffRoute> route(const NavigationStore& navigation, const WorkspaceStore& store);
+    static std::optional<HandoffRoute> route(const NavigationSelection& selection,
+                                             const EditorNavigation& editor, const WorkspaceStore& store);
     // Writes the title, the route and the eligibility (continued elsewhere, never indexed) of the place.
     static void fill(UserActivity& activity, const HandoffRoute& route);
     // The activity published for the route, or none.

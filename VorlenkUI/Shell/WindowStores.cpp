@@ -26,12 +26,14 @@ QString WindowStores::navigationSuiteName() {
 
 WindowStores::WindowStores(AppStores& shared, QObject* parent)
     : QObject(parent), shared_(shared), navigationDefaults_(freshNavigationDefaults(shared)),
-      navigation_(navigationDefaults_), forecast_(shared.defaults()), tags_(shared.store(), navigation_),
+      navigation_(navigationDefaults_), forecast_(shared.defaults()),
+      tags_(shared.store(), navigation_, navigation_, navigation_),
       actions_(shared.store(), navigation_, shared.handler(), shared.handler(), shared.actions().calendar(),
                shared.clock()),
-      review_(shared.store(), navigation_, actions_.selection()), logbook_(shared.store(), navigation_),
+      review_(shared.store(), navigation_, navigation_, navigation_, actions_.selection()),
+      logbook_(shared.store(), navigation_, navigation_, navigation_),
       // A found logged task opens this window's Logbook with its row selected.
-      quickFind_(shared.store(), navigation_, actions_.reveal(),
+      quickFind_(shared.store(), actions_.reveal(),
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }) {}
 
 } // namespace vorlenk

@@ -11,8 +11,8 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -41,12 +41,12 @@ QString projectName(const WorkspaceStore& store, const ID<Project>& id) {
 
 WorkspaceDialogs::WorkspaceDialogs(WorkspaceActions& actions, QObject* parent)
     : QObject(parent), actions_(actions) {
-    connect(&actions_.navigation().presentation(), &PresentationStore::pendingDialogChanged, this,
+    connect(&actions_.editorNavigation().presentation(), &PresentationStore::pendingDialogChanged, this,
             &WorkspaceDialogs::changed);
 }
 
 const std::optional<PendingDialog>& WorkspaceDialogs::pending() const {
-    return actions_.navigation().presentation().pendingDialog();
+    return actions_.editorNavigation().presentation().pendingDialog();
 }
 
 qint64 WorkspaceDialogs::tasksWithOpenSubtasks(const std::vector<ID<TaskItem>>& ids,
@@ -373,7 +373,7 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
         return;
     if (choice != Choice::cancel)
         qCWarning(actionsLog, "The answer %d does not belong to this confirmation", int(choice));
-    actions_.navigation().presentation().setPendingDialog(std::nullopt);
+    actions_.editorNavigation().presentation().setPendingDialog(std::nullopt);
 }
 
 bool WorkspaceDialogs::stacksButtons(const QVariantList& widths, double spacing, double available) {

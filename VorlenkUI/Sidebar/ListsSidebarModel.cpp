@@ -15,7 +15,6 @@
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Sidebar/SidebarRows.h"
 
@@ -40,10 +39,11 @@ QString edgeName(const std::optional<SidebarDropBands::Edge>& edge) {
 
 } // namespace
 
-ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& navigation,
+ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationSelection& selection,
+                                     EditorNavigation& editor, NavigationFolds& folds,
                                      WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
-      cues_(actions.sidebarItems(), [this](const QString& key) { return liveArea(key); }) {
+    : QObject(parent), store_(store), selection_(selection), editor_(editor), folds_(folds),
+      actions_(actions), cues_(actions.sidebarItems(), [this](const QString& key) { return liveArea(key); }) {
     const auto rebuild = [this] { refresh(); };
     connect(&filter_, &SidebarFilterFieldModel::changed, this, rebuild);
     // The filter's first match, opened from the field: the rows take the keyboard from there. The lists
@@ -54,7 +54,7 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
             const bool container =
                 row.kind == SidebarRow::Kind::project || row.kind == SidebarRow::Kind::area;
             if (!query || !container || !row.item || !SidebarFilter::matches(row.title, *query) ||
-                (row.kind == SidebarRow::Kind::project && navigation_.isSelectingProjects()))
+                (row.kind == SidebarRow::Kind::project && selection_.isSelectingProjects()))
                 continue;
             select(row.key);
             return true;
@@ -67,18 +67,20 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
         QSet<ID<Area>> ids;
         for (const ID<Area>& id : allAreaIds(store_))
             ids.insert(id);
-        navigation_.checkAreaFocus(ids, store_.snapshotVersion() > 0);
+        folds_.checkAreaFocus(ids, store_.snapshotVersion() > 0);
         refresh();
     });
     for (auto signal : {&SelectionChanges::selectionsChanged, &SelectionChanges::shownViewChanged,
                         &SelectionChanges::collapsesColumnsChanged})
-        connect(&navigation_.selectionChanges(), signal, this, rebuild);
-    for (auto signal : {&NavigationStore::collapsedAreasChanged, &NavigationStore::focusAreaIdChanged,
-                        &NavigationStore::renamingItemChanged, &NavigationStore::isSelectingProjectsChanged})
-        connect(&navigation_, signal, this, rebuild);
-    connect(&navigation_, &NavigationStore::renamingItemChanged, this,
-            [this] { typeAhead_.targetChanged(navigation_.renamingItem()); });
-    connect(&navigation_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
+        connect(&selection_.selectionChanges(), signal, this, rebuild);
+    for (auto signal : {&FoldChanges::collapsedAreasChanged, &FoldChanges::focusAreaIdChanged})
+        connect(&folds_.foldChanges(), signal, this, rebuild);
+    for (auto signal :
+         {&SelectionChanges::renamingItemChanged, &SelectionChanges::isSelectingProjectsChanged})
+        connect(&selection_.selectionChanges(), signal, this, rebuild);
+    connect(&selection_.selectionChanges(), &SelectionChanges::renamingItemChanged, this,
+            [this] { typeAhead_.targetChanged(selection_.renamingItem()); });
+    connect(&editor_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
     // A new row density gives every row its new height at once.
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, rebuild);
     connect(&drag_, &DragSession::changed, this, &ListsSidebarModel::bandChanged);
@@ -87,7 +89,7 @@ ListsSidebarModel::ListsSidebarModel(WorkspaceStore& store, NavigationStore& nav
 }
 
 void ListsSidebarModel::refresh() {
-    rows_.update(SidebarRows::build({store_, navigation_, filter(), currentRowDensity()}));
+    rows_.update(SidebarRows::build({store_, selection_, editor_, folds_, filter(), currentRowDensity()}));
 }
 
 QString ListsSidebarModel::noAreaTarget() const {
@@ -120,15 +122,15 @@ void ListsSidebarModel::select(const QString& key) {
     const SidebarRow* row = rows_.row(key);
     if (!row || !row->item)
         return;
-    if (row->kind == SidebarRow::Kind::project && navigation_.isSelectingProjects())
+    if (row->kind == SidebarRow::Kind::project && selection_.isSelectingProjects())
         return;
-    if (navigation_.shownItem() == row->item) {
+    if (selection_.shownItem() == row->item) {
         // The one-column layout moves on to the page.
-        if (navigation_.collapsesColumns())
-            navigation_.setCompactColumn(CompactColumn::content);
+        if (selection_.collapsesColumns())
+            selection_.setCompactColumn(CompactColumn::content);
         return;
     }
-    navigation_.select(*row->item);
+    selection_.select(*row->item);
 }
 
 void ListsSidebarModel::activate(const QString& key) {
@@ -142,35 +144,35 @@ void ListsSidebarModel::activate(const QString& key) {
     }
     if (item.get<GtdList>())
         return;
-    navigation_.setRenamingItem(item);
+    selection_.setRenamingItem(item);
 }
 
 void ListsSidebarModel::commitRename(const QString& key, const QString& text) {
     const SidebarRow* row = rows_.row(key);
     // After Return or Escape the item is no longer under edit: the focus loss that follows commits
     // nothing a second time.
-    if (!row || !row->item || navigation_.renamingItem() != row->item)
+    if (!row || !row->item || selection_.renamingItem() != row->item)
         return;
     actions_.sidebarItems().renameSidebarItem(*row->item, text);
 }
 
 void ListsSidebarModel::submitRename(const QString& key, const QString& text) {
     const SidebarRow* row = rows_.row(key);
-    if (!row || !row->item || navigation_.renamingItem() != row->item)
+    if (!row || !row->item || selection_.renamingItem() != row->item)
         return;
     const SidebarItem item = *row->item;
     actions_.sidebarItems().renameSidebarItem(item, text);
-    if (navigation_.shownView() == AppView::lists && navigation_.shownItem() == item)
-        navigation_.setFocusedColumn(KeyboardColumn::content);
+    if (selection_.shownView() == AppView::lists && selection_.shownItem() == item)
+        editor_.setFocusedColumn(KeyboardColumn::content);
 }
 
 void ListsSidebarModel::cancelRename() {
-    if (const std::optional<SidebarItem> item = navigation_.renamingItem())
+    if (const std::optional<SidebarItem> item = selection_.renamingItem())
         actions_.sidebarItems().renameSidebarItem(*item, QString());
 }
 
 bool ListsSidebarModel::typeAhead(int key, const QString& text) {
-    return typeAhead_.take(navigation_.renamingItem(), key, text);
+    return typeAhead_.take(selection_.renamingItem(), key, text);
 }
 
 QString ListsSidebarModel::renameFieldFocused(const QString& key) {
@@ -192,23 +194,23 @@ void ListsSidebarModel::toggleArea(const QString& key, bool allAreas) {
     if (!area)
         return;
     if (allAreas)
-        navigation_.toggleAreas(allAreaIds(store_));
+        folds_.toggleAreas(allAreaIds(store_));
     else
-        navigation_.toggleAreaCollapsed(*area);
+        folds_.toggleAreaCollapsed(*area);
 }
 
 void ListsSidebarModel::setAllAreasLike(const QString& key) {
     if (const std::optional<ID<Area>> area = areaOf(key))
-        navigation_.setAreasLike(allAreaIds(store_), *area);
+        folds_.setAreasLike(allAreaIds(store_), *area);
 }
 
 void ListsSidebarModel::toggleFocus(const QString& key) {
     if (const std::optional<ID<Area>> area = areaOf(key))
-        navigation_.toggleAreaFocus(*area);
+        folds_.toggleAreaFocus(*area);
 }
 
 void ListsSidebarModel::exitFocus() {
-    navigation_.exitAreaFocus();
+    folds_.exitAreaFocus();
 }
 
 QVariantList ListsSidebarModel::menu(const QString& key) const {
@@ -217,7 +219,7 @@ QVariantList ListsSidebarModel::menu(const QString& key) const {
     if (row && row->project)
         entries = SidebarMenus::project(store_, *row->project);
     else if (row && row->area)
-        entries = SidebarMenus::area(store_, navigation_, *row->area);
+        entries = SidebarMenus::area(store_, folds_, *row->area);
     else if (row && row->kind == SidebarRow::Kind::list && key == QStringLiteral("list:today"))
         entries = SidebarMenus::todaySlot(store_);
     QVariantList list;
@@ -231,10 +233,10 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
     if (!row)
         return;
     if (row->project) {
-        SidebarMenus::runProject(command, row->project->id, actions_, navigation_);
+        SidebarMenus::runProject(command, row->project->id, actions_, selection_, editor_);
     } else if (row->area) {
         const QString rowKey = row->key;
-        SidebarMenus::runArea(command, row->area->id, actions_, navigation_,
+        SidebarMenus::runArea(command, row->area->id, actions_, selection_, folds_,
                               [this, rowKey] { emit cuePickerRequested(rowKey); });
     } else if (key == QStringLiteral("list:today")) {
         SidebarMenus::runTodaySlot(command, actions_);
@@ -242,7 +244,7 @@ void ListsSidebarModel::runMenu(const QString& key, const QString& command) {
 }
 
 void ListsSidebarModel::deleteSelected() {
-    if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
+    if (const std::optional<SidebarItem> item = selection_.item(std::nullopt))
         actions_.trashing().deleteSidebarItem(*item);
 }
 

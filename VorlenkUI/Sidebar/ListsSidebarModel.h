@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/Keys/TypeAhead.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
@@ -18,7 +18,6 @@
 
 namespace vorlenk {
 
-class NavigationStore;
 class WorkspaceActions;
 class WorkspaceStore;
 
@@ -26,7 +25,7 @@ class WorkspaceStore;
 // selection, folding, focus and the filter), and every action of a row — selection, double-click, inline
 // rename, disclosure, area focus, menus, drops, the filter field, the cue picker and Delete. Rows are
 // named by their key. Data changes only through the command layer, window state only through the
-// navigation store. Main thread only.
+// window's navigation topics. Main thread only.
 class ListsSidebarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,8 +45,8 @@ class ListsSidebarModel : public QObject {
     Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 
 public:
-    ListsSidebarModel(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
-                      QObject* parent = nullptr);
+    ListsSidebarModel(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+                      NavigationFolds& folds, WorkspaceActions& actions, QObject* parent = nullptr);
 
     SidebarListModel& rows() { return rows_; }
     SidebarListModel* rowsModel() { return &rows_; }
@@ -169,13 +168,15 @@ private:
     void setPageDrag(const QString& key, const QString& mark);
 
     WorkspaceStore& store_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
+    NavigationFolds& folds_;
     WorkspaceActions& actions_;
     SidebarListModel rows_;
     DragSession drag_;
     SidebarFilterFieldModel filter_;
     AreaCueChoices cues_;
-    ColumnFocus focus_{navigation_, ViewPage{AppView::lists, std::nullopt}, KeyboardColumn::sidebar};
+    ColumnFocus focus_{selection_, editor_, ViewPage{AppView::lists, std::nullopt}, KeyboardColumn::sidebar};
     QString pageDragKey_;
     QString pageDragMark_;
     TypeAhead<SidebarItem> typeAhead_;

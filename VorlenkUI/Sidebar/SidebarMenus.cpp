@@ -11,7 +11,9 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
 
 namespace vorlenk {
@@ -78,15 +80,15 @@ std::vector<SidebarMenuEntry> SidebarMenus::project(const WorkspaceStore& store,
     return menu;
 }
 
-std::vector<SidebarMenuEntry> SidebarMenus::area(const WorkspaceStore& store,
-                                                 const NavigationStore& navigation, const Area& area) {
+std::vector<SidebarMenuEntry> SidebarMenus::area(const WorkspaceStore& store, const NavigationFolds& folds,
+                                                 const Area& area) {
     const QList<ID<Area>> ids = areaIds(store);
-    const QSet<ID<Area>>& collapsed = navigation.collapsedAreas();
+    const QSet<ID<Area>> collapsed = folds.collapsedAreaIds();
     const bool anyCollapsed =
         std::any_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
     const bool allCollapsed =
         std::all_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
-    const bool focused = navigation.focusAreaId() == area.id;
+    const bool focused = folds.focusAreaId() == area.id;
 
     std::vector<SidebarMenuEntry> menu;
     menu.push_back(button(QStringLiteral("rename"), uiText("menu.rename", "Rename")));
@@ -140,17 +142,17 @@ std::vector<SidebarMenuEntry> SidebarMenus::todaySlot(const WorkspaceStore& stor
 }
 
 void SidebarMenus::runProject(const QString& command, const ID<Project>& project, WorkspaceActions& actions,
-                              NavigationStore& navigation) {
+                              NavigationSelection& selection, EditorNavigation& editor) {
     const SidebarItem item = SidebarItem::project(project);
     if (command == QStringLiteral("rename")) {
-        navigation.setRenamingItem(item);
+        selection.setRenamingItem(item);
     } else if (command == QStringLiteral("newTaskHere")) {
-        navigation.select(item);
+        selection.select(item);
         actions.creation().newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
     } else if (command.startsWith(addToPlanPrefix)) {
         actions.plans().addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {
-        PlanHoldings::of(navigation.presentation()).hold({}, {project});
+        PlanHoldings::of(editor.presentation()).hold({}, {project});
         actions.plans().newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());
@@ -167,21 +169,22 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
 }
 
 void SidebarMenus::runArea(const QString& command, const ID<Area>& area, WorkspaceActions& actions,
-                           NavigationStore& navigation, const std::function<void()>& showCuePicker) {
+                           NavigationSelection& selection, NavigationFolds& folds,
+                           const std::function<void()>& showCuePicker) {
     if (command == QStringLiteral("rename")) {
-        navigation.setRenamingItem(SidebarItem::area(area));
+        selection.setRenamingItem(SidebarItem::area(area));
     } else if (command == QStringLiteral("newProjectInArea")) {
         if (const std::optional<ID<Project>> created = actions.sidebarItems().createProject(QString(), area))
-            navigation.setRenamingItem(SidebarItem::project(*created));
+            selection.setRenamingItem(SidebarItem::project(*created));
     } else if (command == QStringLiteral("cueColour")) {
         if (showCuePicker)
             showCuePicker();
     } else if (command == QStringLiteral("focus")) {
-        navigation.toggleAreaFocus(area);
+        folds.toggleAreaFocus(area);
     } else if (command == QStringLiteral("expandAll")) {
-        navigation.expandAreas(areaIds(actions.store()));
+        folds.expandAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("collapseAll")) {
-        navigation.collapseAreas(areaIds(actions.store()));
+        folds.collapseAreas(areaIds(actions.store()));
     } else if (command == QStringLiteral("delete")) {
         actions.trashing().deleteSidebarItem(SidebarItem::area(area));
     }

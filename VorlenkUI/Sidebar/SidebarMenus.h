@@ -9,7 +9,9 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class EditorNavigation;
+class NavigationFolds;
+class NavigationSelection;
 class WorkspaceActions;
 class WorkspaceStore;
 
@@ -21,7 +23,7 @@ struct SidebarMenus {
     static std::vector<SidebarMenuEntry> project(const WorkspaceStore& store, const Project& project);
     // Rename, New Project in Area, Cue Colour…, Focus on Area / Exit Area Focus, Expand All Areas,
     // Collapse All Areas, Delete…
-    static std::vector<SidebarMenuEntry> area(const WorkspaceStore& store, const NavigationStore& navigation,
+    static std::vector<SidebarMenuEntry> area(const WorkspaceStore& store, const NavigationFolds& folds,
                                               const Area& area);
     // Today, the plans with the one in the slot checked, New Plan…, and for a plan in the slot Edit Plan…,
     // Clear Plan and Delete Plan…
@@ -29,10 +31,11 @@ struct SidebarMenus {
 
     // Runs a command of a project's menu; unknown commands do nothing.
     static void runProject(const QString& command, const ID<Project>& project, WorkspaceActions& actions,
-                           NavigationStore& navigation);
+                           NavigationSelection& selection, EditorNavigation& editor);
     // `showCuePicker` opens the row's cue picker.
     static void runArea(const QString& command, const ID<Area>& area, WorkspaceActions& actions,
-                        NavigationStore& navigation, const std::function<void()>& showCuePicker);
+                        NavigationSelection& selection, NavigationFolds& folds,
+                        const std::function<void()>& showCuePicker);
     static void runTodaySlot(const QString& command, WorkspaceActions& actions);
 };
 

@@ -6,7 +6,9 @@
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -15,8 +17,8 @@ namespace {
 class Builder {
 public:
     explicit Builder(const SidebarRows::Inputs& inputs)
-        : in_(inputs), query_(SidebarFilter::query(inputs.filter)), shown_(inputs.navigation.shownItem()),
-          renaming_(inputs.navigation.renamingItem()) {}
+        : in_(inputs), query_(SidebarFilter::query(inputs.filter)), shown_(inputs.selection.shownItem()),
+          renaming_(inputs.selection.renamingItem()) {}
 
     std::vector<SidebarRow> build() {
         for (GtdList list : allGtdLists) {
@@ -41,7 +43,7 @@ public:
             band.title = uiText("sidebar.noArea", "No Area");
             rows_.push_back(band);
         }
-        if (const std::optional<Area> focused = SidebarRows::focusedArea(in_.store, in_.navigation)) {
+        if (const std::optional<Area> focused = SidebarRows::focusedArea(in_.store, in_.folds)) {
             focusSection(*focused);
             return std::move(rows_);
         }
@@ -75,7 +77,7 @@ private:
             row.title = GtdListAppearance::title(list);
             row.glyph = GtdListAppearance::glyph(list);
             // Under area focus the lists count only the focused area's tasks.
-            const OutstandingCount count = in_.store.outstanding(list, in_.navigation.focusAreaId());
+            const OutstandingCount count = in_.store.outstanding(list, in_.folds.focusAreaId());
             row.pill = SidebarCountPill::make(count.total, count.overdue);
         }
         row.selected = isSelected(*row.item);
@@ -109,7 +111,7 @@ private:
         row.item = SidebarItem::area(area.id);
         row.untitled = area.name.isEmpty();
         row.title = row.untitled ? uiText("area.untitled", "New Area") : area.name;
-        row.collapsed = in_.navigation.collapsedAreas().contains(area.id);
+        row.collapsed = in_.folds.collapsedAreaIds().contains(area.id);
         row.height = SidebarRows::areaRowHeight(in_.density);
         row.selected = isSelected(*row.item);
         row.renaming = renaming_ == row.item;
@@ -143,8 +145,8 @@ private:
         rows_.push_back(areaRow(area, SidebarRow::Kind::area));
         const std::vector<Project> projects =
             SidebarFilter::projects(in_.store.projects(area.id), area, query_);
-        const bool collapsed = in_.navigation.collapsedAreas().contains(area.id);
-        const std::optional<RowMotionStore::AreaFold>& fold = in_.navigation.motion().areaFold();
+        const bool collapsed = in_.folds.collapsedAreaIds().contains(area.id);
+        const std::optional<RowMotionStore::AreaFold>& fold = in_.editor.motion().areaFold();
         const bool folding =
             fold && fold->subject == area.id && fold->phase == RowMotionStore::AreaFold::Phase::folding;
         const bool open = query_ || !collapsed;
@@ -155,7 +157,7 @@ private:
             }
         if (open && projects.empty()) {
             rows_.push_back(promoteGap(area.id));
-        } else if (!isLast && !in_.navigation.collapsesColumns()) {
+        } else if (!isLast && !in_.selection.collapsesColumns()) {
             SidebarRow gap;
             gap.kind = SidebarRow::Kind::gap;
             gap.key = QStringLiteral("gap:") + area.id.rawValue;
@@ -188,8 +190,8 @@ std::vector<SidebarRow> SidebarRows::build(const Inputs& inputs) {
     return Builder(inputs).build();
 }
 
-std::optional<Area> SidebarRows::focusedArea(const WorkspaceStore& store, const NavigationStore& navigation) {
-    const std::optional<ID<Area>> id = navigation.focusAreaId();
+std::optional<Area> SidebarRows::focusedArea(const WorkspaceStore& store, const NavigationFolds& folds) {
+    const std::optional<ID<Area>> id = folds.focusAreaId();
     return id ? store.area(*id) : std::nullopt;
 }
 

@@ -8,7 +8,9 @@
 
 namespace vorlenk {
 
-class NavigationStore;
+class EditorNavigation;
+class NavigationFolds;
+class NavigationSelection;
 class WorkspaceStore;
 
 // The rows of the Lists sidebar, top to bottom: the seven GTD lists (Today standing for the plan in the
@@ -19,7 +21,9 @@ class WorkspaceStore;
 struct SidebarRows {
     struct Inputs {
         const WorkspaceStore& store;
-        const NavigationStore& navigation;
+        const NavigationSelection& selection;
+        EditorNavigation& editor;
+        const NavigationFolds& folds;
         // The filter field's text: none while the field is closed.
         std::optional<QString> filter;
         RowDensity density = RowDensity::normal;
@@ -28,7 +32,7 @@ struct SidebarRows {
     static std::vector<SidebarRow> build(const Inputs& inputs);
 
     // The focused area when the navigation names one the workspace holds.
-    static std::optional<Area> focusedArea(const WorkspaceStore& store, const NavigationStore& navigation);
+    static std::optional<Area> focusedArea(const WorkspaceStore& store, const NavigationFolds& folds);
     // The areas shown: all of them, or under a filter those whose name or one of whose projects' names
     // matches.
     static std::vector<Area> visibleAreas(const WorkspaceStore& store, const std::optional<QString>& query);

@@ -7,16 +7,16 @@
 namespace vorlenk {
 
 TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
-    : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
+    : QObject(parent), actions_(actions), tags_(tags), selection_(tags.selection()), folds_(tags.folds()) {
     for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
-        connect(&navigation_.selectionChanges(), signal, this, &TagsContentView::changed);
-    connect(&navigation_.foldChanges(), &FoldChanges::filtersChanged, this, &TagsContentView::changed);
+        connect(&selection_.selectionChanges(), signal, this, &TagsContentView::changed);
+    connect(&folds_.foldChanges(), &FoldChanges::filtersChanged, this, &TagsContentView::changed);
     connect(&tags_, &TagsStore::workspaceChanged, this, &TagsContentView::changed);
 }
 
 std::optional<Tag> TagsContentView::tag() const {
-    const auto selected = navigation_.selections().constFind(AppView::tags);
-    if (selected == navigation_.selections().constEnd())
+    const std::optional<SidebarItem> selected = selection_.selection(AppView::tags);
+    if (!selected)
         return std::nullopt;
     const ID<Tag>* id = selected->get<ID<Tag>>();
     return id ? tags_.store().tag(*id) : std::nullopt;

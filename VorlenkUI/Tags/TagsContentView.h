@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
@@ -33,7 +32,7 @@ public:
     // The tag is read from the workspace the Tags store reads: the Tags page's own copy when pages are kept.
     TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent = nullptr);
 
-    bool shown() const { return navigation_.shownView() == AppView::tags; }
+    bool shown() const { return selection_.shownView() == AppView::tags; }
     std::optional<Tag> tag() const;
     bool hasList() const { return tag().has_value(); }
     Empty empty() const;
@@ -48,7 +47,8 @@ signals:
 private:
     CommandContext& actions_;
     TagsStore& tags_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    NavigationFolds& folds_;
 };
 
 } // namespace vorlenk

@@ -15,15 +15,16 @@ namespace vorlenk {
 TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagShortcutStore* shortcuts,
                                    QObject* parent)
     : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts),
-      follower_(tags_.navigation(), AppView::tags, [this] { refresh(); }) {
-    focus_ = ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this);
-    NavigationStore& navigation = tags_.navigation();
-    for (const auto signal :
-         {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged})
-        connect(&navigation, signal, this, &TagsSidebarModel::refresh);
-    connect(&navigation.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+      follower_(tags_.selection(), AppView::tags, [this] { refresh(); }) {
+    focus_ = ColumnFocus::sidebarOf(tags_.selection(), tags_.editor(), AppView::tags, this);
+    NavigationSelection& selection = tags_.selection();
+    connect(&tags_.folds().foldChanges(), &FoldChanges::expandedTagsChanged, this,
             &TagsSidebarModel::refresh);
-    connect(&navigation, &NavigationStore::renamingItemChanged, this, &TagsSidebarModel::refresh);
+    connect(&tags_, &TagsStore::expandedMirrorKeysChanged, this, &TagsSidebarModel::refresh);
+    connect(&selection.selectionChanges(), &SelectionChanges::selectionsChanged, this,
+            &TagsSidebarModel::refresh);
+    connect(&selection.selectionChanges(), &SelectionChanges::renamingItemChanged, this,
+            &TagsSidebarModel::refresh);
     connect(&tags_, &TagsStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&filter_, &SidebarFilterFieldModel::changed, this, &TagsSidebarModel::refresh);
     // The filter's first matching tag, opened from the field: the outline takes the keyboard from there.
@@ -170,23 +171,23 @@ QString TagsSidebarModel::accessibleName() const {
 
 std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
     const WorkspaceStore& store = tags_.store();
-    const NavigationStore& navigation = tags_.navigation();
+    const NavigationSelection& selection = tags_.selection();
+    const QSet<ID<Tag>> expandedTags = tags_.folds().expandedTagIds();
     const TagTree& tree = store.tagTree();
     std::vector<TagDisplayRow> display;
     if (const std::optional<QString> query = SidebarFilter::query(filter())) {
         for (const TagRow& row : TagTreeSearch::filteredRows(tree, query))
             display.push_back(TagDisplayRow::fromRow(row));
     } else {
-        display = tree.displayRows(navigation.expandedTags(), navigation.expandedTagRowKeys());
+        display = tree.displayRows(expandedTags, tags_.expandedMirrorKeys());
     }
     TagTreeRow::Context context;
     // Read from the selections themselves: they are written before the page marks that selectedTagId()
     // follows, and this runs as soon as they change.
-    if (const auto shown = navigation.selections().constFind(AppView::tags);
-        shown != navigation.selections().constEnd())
+    if (const std::optional<SidebarItem> shown = selection.selection(AppView::tags))
         if (const ID<Tag>* id = shown->get<ID<Tag>>())
             context.shownTag = *id;
-    if (const std::optional<SidebarItem> renaming = navigation.renamingItem())
+    if (const std::optional<SidebarItem> renaming = selection.renamingItem())
         if (const ID<Tag>* id = renaming->get<ID<Tag>>())
             context.renamingTag = *id;
     context.showsShortcuts = shortcuts_ != nullptr;
@@ -194,8 +195,8 @@ std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
     rows.reserve(display.size());
     for (const TagDisplayRow& row : display) {
         context.expanded = std::holds_alternative<TagDisplayRow::Real>(row.kind)
-                               ? navigation.expandedTags().contains(row.tag.id)
-                               : navigation.expandedTagRowKeys().contains(row.key);
+                               ? expandedTags.contains(row.tag.id)
+                               : tags_.expandedMirrorKeys().contains(row.key);
         context.inactiveReason =
             shortcuts_ && row.tag.shortcutKey ? shortcuts_->inactiveReason(row.tag.id) : std::nullopt;
         rows.push_back(TagTreeRow::make(row, store.countsForTag(row.tag.id), context));
@@ -234,22 +235,18 @@ void TagsSidebarModel::select(const QString& key) {
     const TagTreeRow* line = row(key);
     if (!line || line->kind == TagTreeRow::Kind::echo)
         return;
-    tags_.navigation().selectTag(line->tagId);
+    tags_.selection().selectTag(line->tagId);
 }
 
 void TagsSidebarModel::toggle(const QString& key) {
     const TagTreeRow* line = row(key);
     if (!line || !line->hasChildren)
         return;
-    NavigationStore& navigation = tags_.navigation();
     if (line->kind == TagTreeRow::Kind::real) {
-        navigation.toggleTagExpanded(line->tagId);
+        tags_.folds().toggleTagExpanded(line->tagId);
         return;
     }
-    QSet<QString> keys = navigation.expandedTagRowKeys();
-    if (!keys.remove(line->key))
-        keys.insert(line->key);
-    navigation.setExpandedTagRowKeys(std::move(keys));
+    tags_.toggleMirrorRow(line->key);
 }
 
 void TagsSidebarModel::openColourPicker(const QString& key) {
@@ -261,11 +258,11 @@ void TagsSidebarModel::openColourPicker(const QString& key) {
 
 void TagsSidebarModel::newTag() {
     if (const std::optional<ID<Tag>> created = commands_.newTag(QString(), std::nullopt))
-        tags_.navigation().setRenamingItem(SidebarItem::tag(*created));
+        tags_.selection().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagsSidebarModel::requestDelete() {
-    if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
+    if (const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId())
         commands_.confirmDeleteTag(*selected);
 }
 
@@ -280,7 +277,7 @@ QVariantList TagsSidebarModel::menu(const QString& key) const {
 }
 
 QString TagsSidebarModel::selectedKey() const {
-    const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId();
+    const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId();
     if (!selected)
         return QString();
     for (const TagTreeRow& line : rows_)
@@ -299,13 +296,13 @@ void TagsSidebarModel::runMenu(const QString& key, const QString& command) {
 void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
     const TagTreeRow* line = row(key);
     // Once the rename has ended (Return, then the field losing focus), nothing more is written.
-    if (!line || tags_.navigation().renamingItem() != SidebarItem::tag(line->tagId))
+    if (!line || tags_.selection().renamingItem() != SidebarItem::tag(line->tagId))
         return;
     commands_.renameTag(line->tagId, text);
 }
 
 void TagsSidebarModel::cancelRename() {
-    tags_.navigation().setRenamingItem(std::nullopt);
+    tags_.selection().setRenamingItem(std::nullopt);
 }
 
 bool TagsSidebarModel::handleKey(int key) {
@@ -324,14 +321,14 @@ bool TagsSidebarModel::handleKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId()) {
-            tags_.navigation().setRenamingItem(SidebarItem::tag(*selected));
+        if (const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId()) {
+            tags_.selection().setRenamingItem(SidebarItem::tag(*selected));
             return true;
         }
         return false;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        if (!tags_.navigation().selectedTagId())
+        if (!tags_.selection().selectedTagId())
             return false;
         requestDelete();
         return true;

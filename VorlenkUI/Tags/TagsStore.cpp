@@ -2,8 +2,9 @@
 
 namespace vorlenk {
 
-TagsStore::TagsStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation) {
+TagsStore::TagsStore(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+                     NavigationFolds& folds, QObject* parent)
+    : QObject(parent), store_(&store), selection_(selection), editor_(editor), folds_(folds) {
     follow(store);
 }
 
@@ -24,6 +25,12 @@ void TagsStore::setColourPickerTag(const QString& id) {
     setColourPickerTagId(id.isEmpty() ? std::nullopt : std::optional(ID<Tag>(id)));
 }
 
+void TagsStore::toggleMirrorRow(const QString& key) {
+    if (!expandedMirrorKeys_.remove(key))
+        expandedMirrorKeys_.insert(key);
+    emit expandedMirrorKeysChanged();
+}
+
 void TagsStore::setStore(WorkspaceStore& store) {
     if (&store == store_)
         return;
@@ -36,44 +43,43 @@ void TagsStore::setStore(WorkspaceStore& store) {
 }
 
 void TagsStore::moveSelection(int offset) {
-    const std::vector<TagRow> rows = store_->tagRows(navigation_.expandedTags());
+    const std::vector<TagRow> rows = store_->tagRows(folds_.expandedTagIds());
     if (rows.empty())
         return;
     const qsizetype last = qsizetype(rows.size()) - 1;
     qsizetype target = offset < 1 ? last : 0;
-    if (const std::optional<ID<Tag>> selected = navigation_.selectedTagId()) {
+    if (const std::optional<ID<Tag>> selected = selection_.selectedTagId()) {
         const auto found = std::find_if(rows.begin(), rows.end(),
                                         [&](const TagRow& row) { return row.tag.id == *selected; });
         if (found != rows.end())
             target = std::clamp<qsizetype>(qsizetype(found - rows.begin()) + offset, 0, last);
     }
-    navigation_.selectTag(rows[size_t(target)].tag.id);
+    selection_.selectTag(rows[size_t(target)].tag.id);
 }
 
 bool TagsStore::collapseSelection() {
-    const std::optional<ID<Tag>> selected = navigation_.selectedTagId();
+    const std::optional<ID<Tag>> selected = selection_.selectedTagId();
     if (!selected)
         return false;
     const TagTree& tree = store_->tagTree();
-    if (tree.hasChildren(*selected) && navigation_.expandedTags().contains(*selected)) {
-        QSet<ID<Tag>> expanded = navigation_.expandedTags();
+    if (tree.hasChildren(*selected) && folds_.expandedTagIds().contains(*selected)) {
+        QSet<ID<Tag>> expanded = folds_.expandedTagIds();
         expanded.remove(*selected);
-        navigation_.setExpandedTags(std::move(expanded));
+        folds_.setExpandedTags(std::move(expanded));
         return true;
     }
     const std::optional<Tag> tag = tree.tag(*selected);
     if (!tag || !tag->parentId || !tree.contains(*tag->parentId))
         return false;
-    navigation_.selectTag(*tag->parentId);
+    selection_.selectTag(*tag->parentId);
     return true;
 }
 
 bool TagsStore::expandSelection() {
-    const std::optional<ID<Tag>> selected = navigation_.selectedTagId();
-    if (!selected || !store_->tagTree().hasChildren(*selected) ||
-        navigation_.expandedTags().contains(*selected))
+    const std::optional<ID<Tag>> selected = selection_.selectedTagId();
+    if (!selected || !store_->tagTree().hasChildren(*selected) || folds_.expandedTagIds().contains(*selected))
         return false;
-    navigation_.expandTag(*selected);
+    folds_.expandTag(*selected);
     return true;
 }
 

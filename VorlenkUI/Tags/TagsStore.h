@@ -1,16 +1,20 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
+#include <QSet>
 #include <optional>
 
 namespace vorlenk {
 
-// The Tags page's own state in one window: whose colour picker is open, and the outline's arrow keys
-// (Up and Down move the selection, Left folds or steps to the parent, Right unfolds). Selection and
-// unfolding live in the window's navigation, which keeps them; nothing here is kept. Setters notify only
+// The Tags page's own state in one window: whose colour picker is open, which mirror rows are open, and
+// the outline's arrow keys (Up and Down move the selection, Left folds or steps to the parent, Right
+// unfolds). Selection and the unfolding of real tags live in the window's navigation, which keeps them;
+// nothing here is kept. Setters notify only
 // on a real change. Main thread only.
 class TagsStore : public QObject {
     Q_OBJECT
@@ -19,7 +23,8 @@ class TagsStore : public QObject {
         QString colourPickerTag READ colourPickerTag WRITE setColourPickerTag NOTIFY colourPickerTagIdChanged)
 
 public:
-    TagsStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
+    TagsStore(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+              NavigationFolds& folds, QObject* parent = nullptr);
 
     const std::optional<ID<Tag>>& colourPickerTagId() const { return colourPickerTagId_; }
     void setColourPickerTagId(const std::optional<ID<Tag>>& id);
@@ -32,7 +37,14 @@ public:
     // The workspace the Tags page is built against (a kept page reads its own copy of it, while edits
     // still go to the live one); the same object again changes nothing.
     void setStore(WorkspaceStore& store);
-    NavigationStore& navigation() const { return navigation_; }
+    // The window's selection, editor and folds, which the page's own models follow.
+    NavigationSelection& selection() const { return selection_; }
+    EditorNavigation& editor() const { return editor_; }
+    NavigationFolds& folds() const { return folds_; }
+
+    // The mirror and echo rows open on their own, by row key; forgotten at the next launch.
+    const QSet<QString>& expandedMirrorKeys() const { return expandedMirrorKeys_; }
+    void toggleMirrorRow(const QString& key);
 
     // Over the real tags as unfolded, mirrors left out. Without a selection among them, Down takes the
     // first and Up the last; otherwise the offset moves it, held at either end.
@@ -44,6 +56,7 @@ public:
 
 signals:
     void colourPickerTagIdChanged();
+    void expandedMirrorKeysChanged();
     void storeChanged();
     // What the page's tags are read from changed: a new snapshot, tag tree or counts of the store read
     // now, or another store.
@@ -54,7 +67,10 @@ private:
 
     std::optional<ID<Tag>> colourPickerTagId_;
     WorkspaceStore* store_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
+    NavigationFolds& folds_;
+    QSet<QString> expandedMirrorKeys_;
 };
 
 } // namespace vorlenk

@@ -152,13 +152,13 @@ void EditorBar::open(Kind kind) {
     popover.targetIds = {task_.id};
     popover.anchor = EditorPopover::Anchor::row;
     popover.purpose = EditorPopover::Purpose::edit;
-    context_.navigation().presentation().setActivePopover(std::move(popover));
+    context_.editorNavigation().presentation().setActivePopover(std::move(popover));
     emit popoverRequested(kindName(kind));
     presentationChanged();
 }
 
 void EditorBar::dismiss() {
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     presentationChanged();
 }
 
@@ -168,7 +168,7 @@ void EditorBar::presentationChanged() {
         if (presented(kind))
             shown = QString::fromLatin1(name);
     const std::optional<EditorPopover> popover =
-        shown.isEmpty() ? std::nullopt : context_.navigation().presentation().activePopover();
+        shown.isEmpty() ? std::nullopt : context_.editorNavigation().presentation().activePopover();
     // A picker belongs to one showing of one popover: a new one starts with an empty search.
     if (shown == shownKind_ && popover == shownPopover_)
         return;

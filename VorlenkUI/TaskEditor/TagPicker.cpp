@@ -6,7 +6,7 @@
 #include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 
 #include <QGuiApplication>
@@ -177,7 +177,7 @@ void TagPicker::removeShared(const QString& tagId) {
 }
 
 void TagPicker::cancel() {
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
 }
 
 void TagPicker::setHighlighted(int index) {

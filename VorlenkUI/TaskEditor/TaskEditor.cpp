@@ -12,7 +12,8 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
@@ -165,7 +166,7 @@ double TaskEditor::now() const {
 }
 
 bool TaskEditor::isExpanded() const {
-    return context_.navigation().expandedTaskId() == task_.id;
+    return context_.editorNavigation().expandedTaskId() == task_.id;
 }
 
 void TaskEditor::setField(const std::optional<EditorField>& field) {
@@ -329,7 +330,7 @@ void TaskEditor::expandedTaskChanged() {
 }
 
 void TaskEditor::selectionChanged() {
-    if (!context_.navigation().selectedTaskIds().contains(task_.id))
+    if (!context_.navigationSelection().selectedTaskIds().contains(task_.id))
         commit(QStringLiteral("selection"));
 }
 
@@ -360,7 +361,7 @@ void TaskEditor::storeChanged() {
 void TaskEditor::startBlurCheck() {
     QPointer<TaskEditor> self(this);
     run(blurMilliseconds, [self] {
-        if (!self || self->field_ || self->context_.navigation().presentation().activePopover() ||
+        if (!self || self->field_ || self->context_.editorNavigation().presentation().activePopover() ||
             !self->isExpanded())
             return;
         // A dialog of our own took the keyboard (the attachment picker asked for from the bar): the
@@ -379,8 +380,8 @@ void TaskEditor::startBlurCheck() {
 void TaskEditor::startRefocusCheck() {
     QPointer<TaskEditor> self(this);
     run(refocusMilliseconds, [self] {
-        if (!self || self->context_.navigation().presentation().activePopover() || !self->isExpanded() ||
-            self->field_)
+        if (!self || self->context_.editorNavigation().presentation().activePopover() ||
+            !self->isExpanded() || self->field_)
             return;
         self->setField(EditorField::of(Kind::title));
     });

@@ -18,7 +18,7 @@ TaskEditorHost::TaskEditorHost(CommandContext& context, EditingCommands& editing
     : QObject(parent), context_(context), editing_(editing), completion_(completion), flags_(flags),
       tags_(tags), series_(series), subtasks_(subtasks), creation_(creation), moves_(moves),
       reminders_(reminders), notifications_(notifications),
-      popover_(context.navigation().presentation().activePopover()) {
+      popover_(context.editorNavigation().presentation().activePopover()) {
     WindowNavigation& navigation = context_.navigation();
     connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
             &TaskEditorHost::expandedTaskChanged);
@@ -39,7 +39,7 @@ TaskEditor* TaskEditorHost::open(const QString& taskId) {
                                   creation_, moves_, reminders_, notifications_, *task, this);
     QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
     // The shift of the rows below comes from the window's row motions and outlives the editor.
-    auto* motion = new EditorOpenMotion(&context_.navigation().motion(), task->id, editor);
+    auto* motion = new EditorOpenMotion(&context_.editorNavigation().motion(), task->id, editor);
     QQmlEngine::setObjectOwnership(motion, QQmlEngine::CppOwnership);
     editor->setOpenMotion(motion);
     // Two views may show the task's editor at once (a page built ahead, a line made again); focus
@@ -97,7 +97,7 @@ void TaskEditorHost::titleFocused(TaskEditor* editor) {
 }
 
 bool TaskEditorHost::nextFieldTypeAhead(int key, const QString& text) {
-    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.editorNavigation().expandedTaskId();
     if (!expanded)
         return false;
     for (TaskEditor* editor : editors())
@@ -107,7 +107,7 @@ bool TaskEditorHost::nextFieldTypeAhead(int key, const QString& text) {
 }
 
 bool TaskEditorHost::typeAhead(int key, const QString& text) {
-    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.editorNavigation().expandedTaskId();
     // A task that already has a title takes its keys in the title itself.
     if (expanded && !typedAhead_.holds(*expanded)) {
         const std::optional<TaskItem> task = context_.store().task(*expanded);
@@ -118,7 +118,7 @@ bool TaskEditorHost::typeAhead(int key, const QString& text) {
 }
 
 void TaskEditorHost::expandedTaskChanged() {
-    const std::optional<ID<TaskItem>> expanded = context_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> expanded = context_.editorNavigation().expandedTaskId();
     typedAhead_.targetChanged(expanded);
     if (nextSubtask_ != expanded)
         nextSubtask_.reset();
@@ -133,7 +133,7 @@ void TaskEditorHost::selectionChanged() {
 
 void TaskEditorHost::popoverChanged() {
     const std::optional<EditorPopover> old = popover_;
-    popover_ = context_.navigation().presentation().activePopover();
+    popover_ = context_.editorNavigation().presentation().activePopover();
     if (old == popover_)
         return;
     for (TaskEditor* editor : editors())

@@ -2,15 +2,15 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 namespace vorlenk {
 
 WindowTagPicker::WindowTagPicker(CommandContext& context, TagCommands& tags, QObject* parent)
     : QObject(parent), context_(context), tags_(tags) {
-    connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+    connect(&context_.editorNavigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &WindowTagPicker::follow);
-    connect(&context_.navigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
+    connect(&context_.editorNavigation().editorChanges(), &EditorChanges::expandedTaskIdChanged, this,
             &WindowTagPicker::follow);
     connect(&context_.store(), &WorkspaceStore::snapshotChanged, this, [this] {
         if (picker_)
@@ -20,10 +20,10 @@ WindowTagPicker::WindowTagPicker(CommandContext& context, TagCommands& tags, QOb
 }
 
 void WindowTagPicker::follow() {
-    std::optional<EditorPopover> wanted = context_.navigation().presentation().activePopover();
+    std::optional<EditorPopover> wanted = context_.editorNavigation().presentation().activePopover();
     // The editor's bar shows the tag popover of the task it edits.
     if (wanted && (wanted->kind != EditorPopover::Kind::tags ||
-                   context_.navigation().expandedTaskId() == wanted->anchorTaskId))
+                   context_.editorNavigation().expandedTaskId() == wanted->anchorTaskId))
         wanted.reset();
     if (wanted == shown_)
         return;
@@ -36,7 +36,7 @@ void WindowTagPicker::follow() {
 }
 
 void WindowTagPicker::dismissed() {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     if (shown_ && presentation.activePopover() == shown_)
         presentation.setActivePopover(std::nullopt);
 }

@@ -3,7 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -14,7 +14,7 @@ std::optional<ID<TaskItem>> ExpandOnDoubleClick::target(const QSet<ID<TaskItem>>
 }
 
 bool ExpandOnDoubleClick::perform(CommandContext& context, EditingCommands& editing) {
-    const std::optional<ID<TaskItem>> id = target(context.navigation().selectedTaskIds());
+    const std::optional<ID<TaskItem>> id = target(context.navigationSelection().selectedTaskIds());
     // A selection the store no longer holds (a row just removed) opens nothing.
     if (!id || !context.store().task(*id))
         return false;

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/RowSchedules.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
 #include <QTimer>
@@ -11,8 +11,8 @@ namespace vorlenk {
 RowSchedules::RowSchedules(CommandContext& context, EditingCommands& editing,
                            StatusGroupCommands& statusGroups, const ViewPage& page, QObject* parent)
     : QObject(parent), context_(context), editing_(editing), statusGroups_(statusGroups) {
-    page_ = &context_.navigation().transient(page);
-    connect(&context_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+    page_ = &context_.editorNavigation().transient(page);
+    connect(&context_.editorNavigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &RowSchedules::follow);
 }
 
@@ -25,7 +25,7 @@ TaskRowPopoversModel* RowSchedules::forTask(const QString& taskId) {
         return nullptr;
     QPointer<TaskRowPopoversModel>& row = rows_[taskId];
     if (!row) {
-        row = new TaskRowPopoversModel(ID<TaskItem>(taskId), context_.navigation().presentation(),
+        row = new TaskRowPopoversModel(ID<TaskItem>(taskId), context_.editorNavigation().presentation(),
                                        page_.data(), HoverTimer::eventLoop(), this);
         row->setDragging(dragging_);
     }
@@ -67,7 +67,7 @@ void RowSchedules::setActive(bool active) {
 }
 
 void RowSchedules::follow() {
-    const std::optional<EditorPopover>& active = context_.navigation().presentation().activePopover();
+    const std::optional<EditorPopover>& active = context_.editorNavigation().presentation().activePopover();
     std::optional<EditorPopover> wanted;
     if (active_ && active && active->anchor == EditorPopover::Anchor::gutterButton) {
         const auto row = rows_.find(active->anchorTaskId.rawValue);

@@ -10,7 +10,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/StatusGroupCommands.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/Sidebar/Drops/TaskDragCard.h"
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
@@ -277,7 +277,7 @@ std::vector<ID<TaskItem>> TaskListDrag::draggedTasks(const QString& draggedRowId
     std::vector<ID<TaskItem>> ids;
     if (!dragged || !dragged->taskId)
         return ids;
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (selected.contains(*dragged->taskId)) {
         // The selection in the order the page shows it.
         for (const TaskListEntry& line : rows_.entries())

@@ -12,7 +12,9 @@
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 
 #include <QClipboard>
@@ -35,7 +37,7 @@ void TaskListGestures::toggleAttachments(const QString& rowId) {
     if (!task)
         return;
     // Shown while the task's editor is open: a second click closes it.
-    if (context_.navigation().expandedTaskId() == task->id)
+    if (context_.editorNavigation().expandedTaskId() == task->id)
         editing_.closeEditor();
     else
         editing_.openEditor(task->id);
@@ -86,7 +88,7 @@ bool TaskListGestures::selectable(const TaskListEntry& line) {
 void TaskListGestures::openProject(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (found && found->kind == TaskListEntry::Kind::project && found->projectId)
-        context_.navigation().select(SidebarItem::project(*found->projectId));
+        context_.navigationSelection().select(SidebarItem::project(*found->projectId));
 }
 
 void TaskListGestures::openSection(const QString& rowId) {
@@ -94,16 +96,16 @@ void TaskListGestures::openSection(const QString& rowId) {
     if (!found || found->kind != TaskListEntry::Kind::section)
         return;
     if (found->group->kind == GroupHeader::Kind::project && found->projectId)
-        context_.navigation().select(SidebarItem::project(*found->projectId));
+        context_.navigationSelection().select(SidebarItem::project(*found->projectId));
     else if (found->group->kind == GroupHeader::Kind::area && found->group->areaId)
-        context_.navigation().select(SidebarItem::area(*found->group->areaId));
+        context_.navigationSelection().select(SidebarItem::area(*found->group->areaId));
 }
 
 void TaskListGestures::toggleGroup(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (!found || found->group->kind != GroupHeader::Kind::project || !found->projectId)
         return;
-    context_.navigation().setProjectsCollapsed({*found->projectId}, !found->group->collapsed);
+    context_.navigationFolds().setProjectsCollapsed({*found->projectId}, !found->group->collapsed);
 }
 
 bool TaskListGestures::expandSelection() {
@@ -118,7 +120,7 @@ void TaskListGestures::newTaskInSpace(int lineAbove) {
         const TaskListEntry& line = rows_.entries()[size_t(*row)];
         // A line that cannot be selected (a header of a section, a passive row) leaves the selection.
         if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
-            context_.navigation().setSelectedTaskIds({*line.taskId});
+            context_.navigationSelection().setSelectedTaskIds({*line.taskId});
     }
     creation_.newTask(EmptySpaceDoubleClick::placement(above, count));
 }
@@ -158,7 +160,7 @@ void TaskListGestures::toggleLogged(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (!found || found->loggedToggle.isEmpty() || !found->projectId)
         return;
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     presentation.setLoggedTasksShownFor(
         found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
 }

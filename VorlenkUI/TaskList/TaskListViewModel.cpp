@@ -25,7 +25,7 @@
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/PageAreaCue.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
 #include "VorlenkUI/TaskList/Rules/SoftSelection.h"
@@ -89,7 +89,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         if (active_ && actions_.navigation().motion().taskFold())
             emit foldFrameChanged();
     });
-    focus_ = new ColumnFocus(navigation, page_, KeyboardColumn::content, this);
+    focus_ = new ColumnFocus(navigation, navigation, page_, KeyboardColumn::content, this);
     connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
     connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
     const auto editing = [this] {
@@ -259,7 +259,7 @@ void TaskListViewModel::refresh() {
     // A cue text that is no colour gives no cue: the page keeps its own background.
     std::optional<QColor> cue;
     if (const std::optional<QString> text =
-            actions_.store().areaCue(NavigationStore::areaCueTarget(page_.view, context.page)))
+            actions_.store().areaCue(PageAreaCue::target(page_.view, context.page)))
         cue = HexColor::parse(*text);
     const bool headChanged = cue != areaCue_ || model.title != model_->title ||
                              model.isEmpty() != model_->isEmpty() || hasEvents != hasEvents_ ||

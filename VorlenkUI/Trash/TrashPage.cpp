@@ -28,16 +28,17 @@ QString spoken(const QVariantMap& part) {
 
 } // namespace
 
-TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationStore& navigation,
-                     QObject* parent)
-    : QObject(parent), context_(context), trash_(trash), navigation_(navigation),
-      focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
+TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationSelection& selection,
+                     EditorNavigation& editor, QObject* parent)
+    : QObject(parent), context_(context), trash_(trash), selection_(selection),
+      focus_(selection, editor, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashPage::keyboardFocusedChanged);
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
     connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
-    connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashPage::refresh);
-    connect(&navigation_, &NavigationStore::selectedTrashRowIdsChanged, this, &TrashPage::refresh);
-    connect(&navigation_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
+    connect(&selection_.selectionChanges(), &SelectionChanges::trashBandChanged, this, &TrashPage::refresh);
+    connect(&selection_.selectionChanges(), &SelectionChanges::selectedTrashRowIdsChanged, this,
+            &TrashPage::refresh);
+    connect(&selection_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
             &TrashPage::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &TrashPage::refresh);
     refresh();
@@ -61,7 +62,7 @@ QString TrashPage::emptyDescription() const {
 
 QString TrashPage::emptyGlyph() const {
     return QStringLiteral("symbol:") + (emptyState_ == QLatin1String("band")
-                                            ? TrashBandLabels::symbol(navigation_.trashBand())
+                                            ? TrashBandLabels::symbol(selection_.trashBand())
                                             : QStringLiteral("trash"));
 }
 
@@ -71,11 +72,11 @@ QString TrashPage::emptyIdentifier() const {
 }
 
 bool TrashPage::barShown() const {
-    return !navigation_.selectedTrashRowIds().isEmpty() && !navigation_.collapsesColumns();
+    return !selection_.selectedTrashRowIds().isEmpty() && !selection_.collapsesColumns();
 }
 
 QString TrashPage::selectedCountText() const {
-    return selectedCountText(navigation_.selectedTrashRowIds().size());
+    return selectedCountText(selection_.selectedTrashRowIds().size());
 }
 
 QString TrashPage::selectedCountText(qsizetype count) {
@@ -176,7 +177,7 @@ void TrashPage::refresh() {
     // One reading of the time and of the retention for every row.
     const QDateTime now = context_.now();
     const qint64 retention = store.trashRetentionDays();
-    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    const QSet<QString> selected = selection_.selectedTrashRowIds();
     std::vector<KeyedRows::Line> lines;
     for (const TrashRow& row : trash_.trashRows()) {
         QVariantList parts;
@@ -202,7 +203,7 @@ void TrashPage::refresh() {
     rows_.apply(std::move(lines));
     if (rows_.count() > 0)
         emptyState_.clear();
-    else if (navigation_.trashBand() != TrashBand::all && store.trashCount() > 0)
+    else if (selection_.trashBand() != TrashBand::all && store.trashCount() > 0)
         emptyState_ = QStringLiteral("band");
     else
         emptyState_ = QStringLiteral("trash");
@@ -214,14 +215,14 @@ void TrashPage::click(const QString& lineId, int modifiers) {
     if (at < 0)
         return;
     QSet<QString> selected =
-        ClickSelection::after(navigation_.selectedTrashRowIds(), anchor_, rows_.ids(), at, modifiers);
-    navigation_.setSelectedTrashRowIds(std::move(selected));
+        ClickSelection::after(selection_.selectedTrashRowIds(), anchor_, rows_.ids(), at, modifiers);
+    selection_.setSelectedTrashRowIds(std::move(selected));
 }
 
 void TrashPage::step(int direction) {
     if (rows_.count() == 0)
         return;
-    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    const QSet<QString> selected = selection_.selectedTrashRowIds();
     int first = -1;
     int last = -1;
     for (int i = 0; i < rows_.count(); ++i)
@@ -234,12 +235,12 @@ void TrashPage::step(int direction) {
     if (first >= 0)
         next = direction < 0 ? std::max(first - 1, 0) : std::min(last + 1, rows_.count() - 1);
     anchor_ = rows_.lines()[size_t(next)].id;
-    navigation_.setSelectedTrashRowIds({anchor_});
+    selection_.setSelectedTrashRowIds({anchor_});
 }
 
 void TrashPage::target(const QString& lineId) {
-    if (!navigation_.selectedTrashRowIds().contains(lineId)) {
-        navigation_.setSelectedTrashRowIds({lineId});
+    if (!selection_.selectedTrashRowIds().contains(lineId)) {
+        selection_.setSelectedTrashRowIds({lineId});
         anchor_ = lineId;
     }
 }

@@ -3,7 +3,6 @@
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -55,8 +54,8 @@ public:
     // The opacity of a breadcrumb naming a project that is itself in the Trash.
     static constexpr double trashedProjectOpacity = 0.45;
 
-    TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationStore& navigation,
-              QObject* parent = nullptr);
+    TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationSelection& selection,
+              EditorNavigation& editor, QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
     QObject* rowsObject() { return &rows_; }
@@ -70,7 +69,7 @@ public:
     QString selectedCountText() const;
     // "<n> selected", one format for every count.
     static QString selectedCountText(qsizetype count);
-    bool bulkEnabled() const { return !navigation_.selectedTrashRowIds().isEmpty(); }
+    bool bulkEnabled() const { return !selection_.selectedTrashRowIds().isEmpty(); }
     QString restoreTitle() const;
     QString deleteTitle() const;
     QString restoreSymbol() const;
@@ -118,7 +117,7 @@ private:
 
     CommandContext& context_;
     TrashViewCommands& trash_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     KeyedRows rows_;
     QString anchor_;
     ColumnFocus focus_;

@@ -12,12 +12,14 @@
 
 namespace vorlenk {
 
-TrashSidebarModel::TrashSidebarModel(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation),
-      focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::sidebar) {
+TrashSidebarModel::TrashSidebarModel(WorkspaceStore& store, NavigationSelection& selection,
+                                     EditorNavigation& editor, QObject* parent)
+    : QObject(parent), store_(store), selection_(selection),
+      focus_(selection, editor, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::sidebar) {
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &TrashSidebarModel::refresh);
     connect(&store_, &WorkspaceStore::todayChanged, this, &TrashSidebarModel::refresh);
-    connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashSidebarModel::refresh);
+    connect(&selection_.selectionChanges(), &SelectionChanges::trashBandChanged, this,
+            &TrashSidebarModel::refresh);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &TrashSidebarModel::changed);
     refresh();
@@ -43,14 +45,14 @@ double TrashSidebarModel::rowHeight() const {
 
 void TrashSidebarModel::choose(const QString& lineId) {
     if (const std::optional<TrashBand> band = trashBandFromRaw(lineId))
-        navigation_.setTrashBand(*band);
+        selection_.setTrashBand(*band);
 }
 
 void TrashSidebarModel::move(int direction) {
-    const auto at = std::find(allTrashBands.begin(), allTrashBands.end(), navigation_.trashBand());
+    const auto at = std::find(allTrashBands.begin(), allTrashBands.end(), selection_.trashBand());
     const qsizetype index = at - allTrashBands.begin() + (direction < 0 ? -1 : direction > 0 ? 1 : 0);
     if (index >= 0 && index < qsizetype(allTrashBands.size()))
-        navigation_.setTrashBand(allTrashBands[size_t(index)]);
+        selection_.setTrashBand(allTrashBands[size_t(index)]);
 }
 
 void TrashSidebarModel::refresh() {
@@ -69,7 +71,7 @@ void TrashSidebarModel::refresh() {
               {QStringLiteral("accessibleName"),
                count < 1 ? title : title + QStringLiteral(", ") + QString::number(count)},
               {QStringLiteral("identifier"), TrashBandLabels::identifier(band)},
-              {QStringLiteral("selected"), band == navigation_.trashBand()}}});
+              {QStringLiteral("selected"), band == selection_.trashBand()}}});
     }
     rows_.apply(std::move(lines));
     emit changed();

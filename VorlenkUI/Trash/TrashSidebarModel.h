@@ -3,7 +3,6 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -30,7 +29,8 @@ class TrashSidebarModel : public QObject {
     Q_PROPERTY(vorlenk::ColumnFocus* columnFocus READ columnFocus CONSTANT)
 
 public:
-    TrashSidebarModel(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
+    TrashSidebarModel(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
+                      QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
     QObject* rowsObject() { return &rows_; }
@@ -57,7 +57,7 @@ signals:
 
 private:
     WorkspaceStore& store_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     KeyedRows rows_;
     ColumnFocus focus_;
 };

@@ -10,27 +10,28 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/DraftCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/HeadingCommands.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
 AddScreen AddControlCommands::addScreen() {
-    if (const std::optional<ID<TaskItem>> open = context_.navigation().openTaskViewId()) {
+    if (const std::optional<ID<TaskItem>> open = context_.editorNavigation().openTaskViewId()) {
         const std::optional<TaskItem> task = context_.store().task(*open);
         const bool isSubtask = task && task->parentId.has_value();
         const bool isOpen = task && !task->isCompleted && !task->isLogged;
         return {AddScreen::TaskView{*open, isSubtask, isOpen}};
     }
-    const AppView view = context_.navigation().shownView();
-    if (view == AppView::logbook || view == AppView::trash || context_.navigation().isSelecting())
+    const AppView view = context_.navigationSelection().shownView();
+    if (view == AppView::logbook || view == AppView::trash || context_.navigationSelection().isSelecting())
         return {AddScreen::Hidden{}};
-    const bool showsPage = context_.navigation().collapsesColumns()
-                               ? context_.navigation().compactColumn(view) == CompactColumn::content
-                               : context_.navigation().hasSelection(view);
+    const bool showsPage = context_.navigationSelection().collapsesColumns()
+                               ? context_.navigationSelection().compactColumn(view) == CompactColumn::content
+                               : context_.navigationSelection().hasSelection(view);
     if (!showsPage) {
         switch (view) {
         case AppView::lists:
-            if (context_.navigation().isSelectingProjects())
+            if (context_.navigationSelection().isSelectingProjects())
                 return {AddScreen::Hidden{}};
             return {AddScreen::ListsHome{}};
         case AppView::tags:
@@ -46,20 +47,20 @@ AddScreen AddControlCommands::addScreen() {
         }
     }
     const ListModel::Context model = context_.pages().listContext();
-    const std::optional<SidebarItem> current = context_.navigation().currentItem();
+    const std::optional<SidebarItem> current = context_.navigationSelection().currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{
         AddListContext{view, model.createContext.activeList, model.projectId, model.areaId, isPlan}}};
 }
 
 std::optional<AddControlPlan> AddControlCommands::addControlPlan() {
-    return addScreen().plan(!context_.navigation().collapsesColumns());
+    return addScreen().plan(!context_.navigationSelection().collapsesColumns());
 }
 
 bool AddControlCommands::runAddCommand(AddCommand command) {
     switch (command) {
     case AddCommand::newTask: {
-        const AppView view = context_.navigation().shownView();
+        const AppView view = context_.navigationSelection().shownView();
         if (view != AppView::logbook && view != AppView::trash)
             drafts_.setNewTaskFormSeed(drafts_.defaultTaskDraft());
         return true;
@@ -92,7 +93,7 @@ bool AddControlCommands::runAddCommand(AddCommand command) {
         plans_.newPlan();
         return true;
     case AddCommand::newSubtask:
-        context_.navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
+        context_.editorNavigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
         return true;
     }
     return true;

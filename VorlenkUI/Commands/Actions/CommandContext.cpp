@@ -38,6 +38,22 @@ GtdList announcedList(const TaskItem& task) {
 
 } // namespace
 
+NavigationSelection& CommandContext::navigationSelection() const {
+    return navigation_;
+}
+
+EditorNavigation& CommandContext::editorNavigation() const {
+    return navigation_;
+}
+
+NavigationFolds& CommandContext::navigationFolds() const {
+    return navigation_;
+}
+
+SavedNavigation& CommandContext::savedNavigation() const {
+    return navigation_;
+}
+
 CommandContext::CommandContext(WorkspaceStore& store, WindowNavigation& navigation, MutationHandling& handler,
                                TrashEmptying& trash, Calendar calendar, std::shared_ptr<const Clock> clock,
                                QObject* parent)

@@ -22,7 +22,11 @@
 namespace vorlenk {
 
 class MutationHandling;
+class EditorNavigation;
+class NavigationFolds;
+class NavigationSelection;
 class PageListModels;
+class SavedNavigation;
 class TrashEmptying;
 class UndoManager;
 class UndoSelection;
@@ -57,6 +61,11 @@ public:
 
     WorkspaceStore& store() const { return store_; }
     WindowNavigation& navigation() const { return navigation_; }
+    // The navigation by topic, for a command that uses one or two of them.
+    NavigationSelection& navigationSelection() const;
+    EditorNavigation& editorNavigation() const;
+    NavigationFolds& navigationFolds() const;
+    SavedNavigation& savedNavigation() const;
     MutationHandling& handler() const { return handler_; }
     TrashEmptying& trashEmptying() const { return trash_; }
     const Calendar& calendar() const { return calendar_; }

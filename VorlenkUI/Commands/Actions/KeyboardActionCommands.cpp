@@ -12,11 +12,13 @@
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/KeyboardStores.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Keys/VimAction.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Navigation/SidebarOrder.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
 
 namespace vorlenk {
 
@@ -32,9 +34,9 @@ std::optional<Id> pick(qsizetype step, bool toEnd, const QSet<Id>& selection, co
 
 void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardStores& stores) {
     using Kind = VimAction::Kind;
-    const bool contentFocused =
-        context_.navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
-    const AppView view = context_.navigation().shownView();
+    const bool contentFocused = context_.editorNavigation().focusedColumn().value_or(
+                                    KeyboardColumn::content) == KeyboardColumn::content;
+    const AppView view = context_.navigationSelection().shownView();
     const bool taskView = view != AppView::logbook && view != AppView::trash;
     const auto step = [&](qsizetype by, bool toEnd) { moveSelection({by, toEnd, false}, stores); };
     switch (action.kind) {
@@ -43,14 +45,14 @@ void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardS
             moves_.moveTargetsToList(action.list);
         return;
     case Kind::go:
-        context_.navigation().showList(action.list);
+        context_.navigationSelection().showList(action.list);
         return;
     case Kind::goToArea: {
         const std::vector<Area> areas = context_.store().areas();
         if (action.ordinal < 1 || action.ordinal > qint64(areas.size()))
             return;
-        context_.navigation().showView(AppView::lists);
-        context_.navigation().select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
+        context_.navigationSelection().showView(AppView::lists);
+        context_.navigationSelection().select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
         return;
     }
     case Kind::selectNext:
@@ -66,24 +68,24 @@ void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardS
         step(1, true);
         return;
     case Kind::focusSidebar:
-        if (context_.navigation().focusedColumn() != KeyboardColumn::sidebar)
-            context_.navigation().setFocusedColumn(KeyboardColumn::sidebar);
+        if (context_.editorNavigation().focusedColumn() != KeyboardColumn::sidebar)
+            context_.editorNavigation().setFocusedColumn(KeyboardColumn::sidebar);
         return;
     case Kind::focusContent:
-        if (context_.navigation().focusedColumn() != KeyboardColumn::content)
-            context_.navigation().setFocusedColumn(KeyboardColumn::content);
+        if (context_.editorNavigation().focusedColumn() != KeyboardColumn::content)
+            context_.editorNavigation().setFocusedColumn(KeyboardColumn::content);
         return;
     case Kind::disclose:
         if (contentFocused) {
             if (taskView)
                 editing_.editSelectedTask();
         } else if (view == AppView::tags) {
-            if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
-                context_.navigation().toggleTagExpanded(*tag);
+            if (const std::optional<ID<Tag>> tag = context_.navigationSelection().selectedTagId())
+                context_.navigationFolds().toggleTagExpanded(*tag);
         } else if (view == AppView::lists) {
-            const std::optional<SidebarItem> item = context_.navigation().currentItem();
+            const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
             if (const ID<Area>* area = item ? item->get<ID<Area>>() : nullptr)
-                context_.navigation().toggleAreaCollapsed(*area);
+                context_.navigationFolds().toggleAreaCollapsed(*area);
         }
         return;
     case Kind::complete:
@@ -94,7 +96,7 @@ void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardS
         deleteForKeyboard(contentFocused, stores);
         return;
     case Kind::showLogbook:
-        context_.navigation().showView(AppView::logbook);
+        context_.navigationSelection().showView(AppView::logbook);
         return;
     case Kind::newProject:
         sidebarItems_.newProject(std::nullopt);
@@ -109,14 +111,15 @@ void KeyboardActionCommands::performVimAction(const VimAction& action, KeyboardS
 }
 
 void KeyboardActionCommands::moveSelection(const SelectionStep& step, KeyboardStores& stores) {
-    if (context_.navigation().focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+    if (context_.editorNavigation().focusedColumn().value_or(KeyboardColumn::content) ==
+        KeyboardColumn::content)
         stepContentSelection(step, stores);
     else
         stepSidebarSelection(step.by, step.toEnd, stores);
 }
 
 void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows) {
-    const QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selection = context_.navigationSelection().selectedTaskIds();
     if (!step.extend) {
         if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
             selectionKept_.clear();
@@ -159,7 +162,7 @@ QSet<ID<TaskItem>> KeyboardActionCommands::rangeTo(const ID<TaskItem>& end, bool
 }
 
 QSet<ID<TaskItem>> KeyboardActionCommands::contextRowIds() const {
-    if (context_.navigation().shownView() == AppView::forecast)
+    if (context_.navigationSelection().shownView() == AppView::forecast)
         return {};
     QSet<ID<TaskItem>> context;
     QSet<ID<TaskItem>> own;
@@ -172,14 +175,14 @@ QSet<ID<TaskItem>> KeyboardActionCommands::contextRowIds() const {
 }
 
 std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(KeyboardStores& stores) const {
-    switch (context_.navigation().shownView()) {
+    switch (context_.navigationSelection().shownView()) {
     case AppView::forecast:
-        return stores.forecastTaskIds(context_.navigation().filters());
+        return stores.forecastTaskIds(context_.navigationFolds().filters());
     case AppView::logbook:
     case AppView::trash:
         return std::nullopt;
     case AppView::collections: {
-        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
         if (!item || !item->get<ID<TaskCollection>>())
             return QList<ID<TaskItem>>{};
         break;
@@ -191,7 +194,7 @@ std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(Keybo
 }
 
 void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
-    switch (context_.navigation().shownView()) {
+    switch (context_.navigationSelection().shownView()) {
     case AppView::logbook: {
         if (const auto next =
                 pick(step.by, step.toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
@@ -200,10 +203,11 @@ void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, Key
     }
     case AppView::trash: {
         QList<QString> rows;
-        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
+        for (const TrashRow& row : context_.store().trashRows(context_.navigationSelection().trashBand()))
             rows.append(row.id());
-        if (const auto next = pick(step.by, step.toEnd, context_.navigation().selectedTrashRowIds(), rows))
-            context_.navigation().setSelectedTrashRowIds({*next});
+        if (const auto next =
+                pick(step.by, step.toEnd, context_.navigationSelection().selectedTrashRowIds(), rows))
+            context_.navigationSelection().setSelectedTrashRowIds({*next});
         return;
     }
     default:
@@ -214,11 +218,11 @@ void KeyboardActionCommands::stepContentSelection(const SelectionStep& step, Key
 }
 
 bool KeyboardActionCommands::canSelectAll(KeyboardStores& stores) const {
-    switch (context_.navigation().shownView()) {
+    switch (context_.navigationSelection().shownView()) {
     case AppView::logbook:
         return !stores.logbookRowIds().isEmpty();
     case AppView::trash:
-        return !context_.store().trashRows(context_.navigation().trashBand()).empty();
+        return !context_.store().trashRows(context_.navigationSelection().trashBand()).empty();
     default: {
         const std::optional<QList<ID<TaskItem>>> rows = contentTaskRows(stores);
         return rows && !rows->isEmpty();
@@ -227,7 +231,7 @@ bool KeyboardActionCommands::canSelectAll(KeyboardStores& stores) const {
 }
 
 void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
-    switch (context_.navigation().shownView()) {
+    switch (context_.navigationSelection().shownView()) {
     case AppView::logbook: {
         const QList<QString> rows = stores.logbookRowIds();
         stores.setLogbookSelectedRowIds(QSet<QString>(rows.cbegin(), rows.cend()));
@@ -235,9 +239,9 @@ void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
     }
     case AppView::trash: {
         QSet<QString> rows;
-        for (const TrashRow& row : context_.store().trashRows(context_.navigation().trashBand()))
+        for (const TrashRow& row : context_.store().trashRows(context_.navigationSelection().trashBand()))
             rows.insert(row.id());
-        context_.navigation().setSelectedTrashRowIds(rows);
+        context_.navigationSelection().setSelectedTrashRowIds(rows);
         return;
     }
     default:
@@ -264,7 +268,7 @@ void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
 
 void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool range,
                                       const QList<ID<TaskItem>>& rows) {
-    QSet<ID<TaskItem>> selection = context_.navigation().selectedTaskIds();
+    QSet<ID<TaskItem>> selection = context_.navigationSelection().selectedTaskIds();
     if (range) {
         // The range reaches from the row the last click or key anchored, selected or not, while the
         // selection is still the one they made; a selection made any other way is anchored at its first
@@ -299,48 +303,48 @@ void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool
 
 void KeyboardActionCommands::selectRows(const QSet<ID<TaskItem>>& rows) {
     madeSelection_ = rows;
-    context_.navigation().setSelectedTaskIds(rows);
+    context_.navigationSelection().setSelectedTaskIds(rows);
 }
 
 void KeyboardActionCommands::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
-    switch (context_.navigation().shownView()) {
+    switch (context_.navigationSelection().shownView()) {
     case AppView::lists: {
         QList<SidebarItem> items;
         for (const SidebarItem& item :
-             SidebarOrder::items(context_.store(), context_.navigation().collapsedAreaIds()))
+             SidebarOrder::items(context_.store(), context_.navigationFolds().collapsedAreaIds()))
             items.append(item);
-        const std::optional<SidebarItem> current = context_.navigation().currentItem();
+        const std::optional<SidebarItem> current = context_.navigationSelection().currentItem();
         if (const auto next =
                 pick(step, toEnd, current ? QSet<SidebarItem>{*current} : QSet<SidebarItem>{}, items))
-            context_.navigation().select(*next);
+            context_.navigationSelection().select(*next);
         return;
     }
     case AppView::tags: {
         QList<ID<Tag>> tags;
-        for (const TagRow& row : context_.store().tagRows(context_.navigation().expandedTagIds()))
+        for (const TagRow& row : context_.store().tagRows(context_.navigationFolds().expandedTagIds()))
             tags.append(row.id());
-        const std::optional<ID<Tag>> current = context_.navigation().selectedTagId();
+        const std::optional<ID<Tag>> current = context_.navigationSelection().selectedTagId();
         if (const auto next = pick(step, toEnd, current ? QSet<ID<Tag>>{*current} : QSet<ID<Tag>>{}, tags))
-            context_.navigation().selectTag(*next);
+            context_.navigationSelection().selectTag(*next);
         return;
     }
     case AppView::review: {
         const std::optional<ID<Project>> current = stores.reviewSelectedProjectId();
         if (const auto next = pick(step, toEnd, current ? QSet<ID<Project>>{*current} : QSet<ID<Project>>{},
                                    stores.reviewProjectIds()))
-            context_.navigation().selectReviewProject(*next);
+            context_.navigationSelection().selectReviewProject(*next);
         return;
     }
     case AppView::collections: {
         QList<ID<TaskCollection>> collections;
         for (const TaskCollection& collection : context_.store().collections())
             collections.append(collection.id);
-        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
         const ID<TaskCollection>* current = item ? item->get<ID<TaskCollection>>() : nullptr;
         if (const auto next =
                 pick(step, toEnd, current ? QSet<ID<TaskCollection>>{*current} : QSet<ID<TaskCollection>>{},
                      collections))
-            context_.navigation().select(SidebarItem::collection(*next));
+            context_.navigationSelection().select(SidebarItem::collection(*next));
         return;
     }
     case AppView::logbook: {
@@ -349,11 +353,11 @@ void KeyboardActionCommands::stepSidebarSelection(qsizetype step, bool toEnd, Ke
         qsizetype current = 0;
         for (qsizetype i = 0; i < qsizetype(allLogbookDateFilters.size()); ++i) {
             periods.append(i);
-            if (allLogbookDateFilters[size_t(i)] == context_.navigation().logbookDateFilter())
+            if (allLogbookDateFilters[size_t(i)] == context_.navigationFolds().logbookDateFilter())
                 current = i;
         }
         if (const auto next = pick(step, toEnd, QSet<qsizetype>{current}, periods)) {
-            context_.navigation().setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
+            context_.navigationFolds().setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
             stores.logbookFilterChanged();
         }
         return;
@@ -365,7 +369,7 @@ void KeyboardActionCommands::stepSidebarSelection(qsizetype step, bool toEnd, Ke
 }
 
 void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStores& stores) {
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     if (contentFocused) {
         if (view == AppView::logbook) {
             if (!stores.logbookSelectedRowIds().isEmpty())
@@ -377,14 +381,14 @@ void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStor
         trashing_.deleteSelection();
         return;
     }
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     switch (view) {
     case AppView::lists:
-        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
+        if (const std::optional<SidebarItem> item = context_.navigationSelection().currentItem())
             trashing_.deleteSidebarItem(*item);
         return;
     case AppView::tags:
-        if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
+        if (const std::optional<ID<Tag>> tag = context_.navigationSelection().selectedTagId())
             presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
         return;
     case AppView::review:
@@ -396,7 +400,7 @@ void KeyboardActionCommands::deleteForKeyboard(bool contentFocused, KeyboardStor
         }
         return;
     case AppView::collections: {
-        const std::optional<SidebarItem> item = context_.navigation().currentItem();
+        const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
         if (const ID<TaskCollection>* collection = item ? item->get<ID<TaskCollection>>() : nullptr)
             presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
         return;

@@ -30,14 +30,14 @@ std::optional<QString> RevealCommands::openQuickFindHit(const QuickFindHit& hit)
                           [&](const QuickFindHit::View& view) -> std::optional<QString> {
                               for (const AppView candidate : allAppViews) {
                                   if (QString::number(int(candidate)) == view.entry.id) {
-                                      context_.navigation().showView(candidate);
+                                      context_.navigationSelection().showView(candidate);
                                       break;
                                   }
                               }
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::List& list) -> std::optional<QString> {
-                              context_.navigation().showList(list.entry.list);
+                              context_.navigationSelection().showList(list.entry.list);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::Task& found) -> std::optional<QString> {
@@ -48,33 +48,34 @@ std::optional<QString> RevealCommands::openQuickFindHit(const QuickFindHit& hit)
                           [&](const QuickFindHit::ProjectHit& found) -> std::optional<QString> {
                               if (!found.project)
                                   return std::nullopt;
-                              context_.navigation().showView(AppView::lists);
+                              context_.navigationSelection().showView(AppView::lists);
                               if (found.project->areaId)
-                                  context_.navigation().expandArea(*found.project->areaId);
-                              context_.navigation().select(SidebarItem::project(found.project->id));
+                                  context_.navigationFolds().expandArea(*found.project->areaId);
+                              context_.navigationSelection().select(SidebarItem::project(found.project->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::AreaHit& found) -> std::optional<QString> {
                               if (!found.area)
                                   return std::nullopt;
-                              context_.navigation().showView(AppView::lists);
-                              context_.navigation().select(SidebarItem::area(found.area->id));
+                              context_.navigationSelection().showView(AppView::lists);
+                              context_.navigationSelection().select(SidebarItem::area(found.area->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::TagHit& found) -> std::optional<QString> {
                               if (!found.tag)
                                   return std::nullopt;
-                              context_.navigation().showView(AppView::tags);
+                              context_.navigationSelection().showView(AppView::tags);
                               for (const ID<Tag>& ancestor : found.ancestorIds)
-                                  context_.navigation().expandTag(ancestor);
-                              context_.navigation().selectTag(found.tag->id);
+                                  context_.navigationFolds().expandTag(ancestor);
+                              context_.navigationSelection().selectTag(found.tag->id);
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::CollectionHit& found) -> std::optional<QString> {
                               if (!found.collection)
                                   return std::nullopt;
-                              context_.navigation().showView(AppView::collections);
-                              context_.navigation().select(SidebarItem::collection(found.collection->id));
+                              context_.navigationSelection().showView(AppView::collections);
+                              context_.navigationSelection().select(
+                                  SidebarItem::collection(found.collection->id));
                               return std::nullopt;
                           },
                           [&](const QuickFindHit::LoggedTask& found) -> std::optional<QString> {
@@ -107,18 +108,19 @@ void RevealCommands::revealTask(const TaskItem& task) {
     clearFiltersHiding(task);
     std::visit(Overloaded{
                    [&](const RevealDestination::InProject& project) {
-                       context_.navigation().reveal(task.id, SidebarItem::project(project.projectId),
-                                                    project.areaId);
+                       context_.navigationSelection().reveal(task.id, SidebarItem::project(project.projectId),
+                                                             project.areaId);
                    },
                    [&](const RevealDestination::InArea& area) {
-                       context_.navigation().reveal(task.id, SidebarItem::area(area.areaId), std::nullopt);
+                       context_.navigationSelection().reveal(task.id, SidebarItem::area(area.areaId),
+                                                             std::nullopt);
                    },
                    [&](const RevealDestination::InList&) {
                        const WorkspaceIndexes& indexes = context_.store().indexes();
                        const TaskItem* parent = task.parentId ? indexes.task(*task.parentId) : nullptr;
                        const GtdList list = QuickFindReveal::shownList(task, parent, context_.store().today(),
                                                                        context_.store().dueSoonDays());
-                       context_.navigation().reveal(task.id, SidebarItem::list(list), std::nullopt);
+                       context_.navigationSelection().reveal(task.id, SidebarItem::list(list), std::nullopt);
                    },
                    [](const RevealDestination::Logbook&) {},
                },
@@ -126,23 +128,23 @@ void RevealCommands::revealTask(const TaskItem& task) {
 }
 
 QString RevealCommands::revealInLogbook(const TaskItem& task) {
-    context_.navigation().showView(AppView::logbook);
+    context_.navigationSelection().showView(AppView::logbook);
     if (task.completedAt) {
         const LogbookDateContext context(context_.now(), context_.calendar());
-        if (!LogbookQuery::matches(*task.completedAt, context_.navigation().logbookDateFilter(), context,
+        if (!LogbookQuery::matches(*task.completedAt, context_.navigationFolds().logbookDateFilter(), context,
                                    context_.calendar()))
-            context_.navigation().setLogbookDateFilter(LogbookDateFilter::all);
+            context_.navigationFolds().setLogbookDateFilter(LogbookDateFilter::all);
     }
     return LogbookRow::task(task).id();
 }
 
 void RevealCommands::clearFiltersHiding(const TaskItem& task) {
-    const ListFilters filters = context_.navigation().filters();
+    const ListFilters filters = context_.navigationFolds().filters();
     if (!filters.isActive())
         return;
     if (filters.matches(task, context_.store().today(), ProjectAreas(context_.store().snapshot().projects)))
         return;
-    context_.navigation().setFilters(ListFilters::none());
+    context_.navigationFolds().setFilters(ListFilters::none());
 }
 
 std::optional<QString> RevealCommands::open(const OpenRequest& request) {
@@ -185,15 +187,15 @@ std::optional<QString> RevealCommands::open(const OpenRequest& request) {
                 return std::nullopt;
             },
             [&](const OpenRequest::List& list) -> std::optional<QString> {
-                context_.navigation().showList(list.list);
+                context_.navigationSelection().showList(list.list);
                 return std::nullopt;
             },
             [&](const OpenRequest::Logbook&) -> std::optional<QString> {
-                context_.navigation().showView(AppView::logbook);
+                context_.navigationSelection().showView(AppView::logbook);
                 return std::nullopt;
             },
             [&](const OpenRequest::Forecast&) -> std::optional<QString> {
-                context_.navigation().showView(AppView::forecast);
+                context_.navigationSelection().showView(AppView::forecast);
                 return std::nullopt;
             },
         },

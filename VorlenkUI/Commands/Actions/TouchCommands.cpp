@@ -12,7 +12,8 @@
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -37,10 +38,10 @@ bool isTopLevelRow(const ListRow& row) {
 } // namespace
 
 void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     // What waits for the swipe to settle; the window's commands may be gone by then.
     const auto settled = [this](std::function<void()> effect) {
-        if (context_.navigation().collapsesColumns()) {
+        if (context_.navigationSelection().collapsesColumns()) {
             effect();
             return;
         }
@@ -58,11 +59,12 @@ void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
         presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
         return;
     case SwipeAction::open:
-        settled([this, id] { context_.navigation().openTaskView(id); });
+        settled([this, id] { context_.editorNavigation().openTaskView(id); });
         return;
     case SwipeAction::dates:
-        settled(
-            [this, id] { context_.navigation().presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
+        settled([this, id] {
+            context_.editorNavigation().presentation().setDatesSheetTarget(DatesSheetTarget{id});
+        });
         return;
     case SwipeAction::tags:
         settled([this, id] {
@@ -71,9 +73,9 @@ void TouchCommands::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
             popover.anchorTaskId = id;
             popover.targetIds = {id};
             popover.purpose = EditorPopover::Purpose::edit;
-            popover.anchor = context_.navigation().collapsesColumns() ? EditorPopover::Anchor::sheet
-                                                                      : EditorPopover::Anchor::row;
-            context_.navigation().presentation().setActivePopover(std::move(popover));
+            popover.anchor = context_.navigationSelection().collapsesColumns() ? EditorPopover::Anchor::sheet
+                                                                               : EditorPopover::Anchor::row;
+            context_.editorNavigation().presentation().setActivePopover(std::move(popover));
         });
         return;
     case SwipeAction::trash:
@@ -87,7 +89,7 @@ void TouchCommands::performBulk(BulkAction action) {
     if (targets.empty())
         return;
     const std::vector<ID<TaskItem>> ids = selection_.idsOf(targets);
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     switch (action) {
     case BulkAction::complete: {
         const bool anyOpen =
@@ -127,7 +129,7 @@ void TouchCommands::performBulk(BulkAction action) {
 }
 
 void TouchCommands::move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination) {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     if (presentation.moveSheetTargets())
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
@@ -143,8 +145,8 @@ void TouchCommands::move(const std::vector<ID<TaskItem>>& ids, const MoveDestina
                    [&](const ID<Project>& project) { moves_.assignTasksToProject(ids, project); },
                },
                destination);
-    if (context_.navigation().isSelecting() && !upcoming)
-        context_.navigation().setSelecting(false);
+    if (context_.navigationSelection().isSelecting() && !upcoming)
+        context_.navigationSelection().setSelecting(false);
 }
 
 void TouchCommands::moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets,
@@ -201,8 +203,8 @@ void TouchCommands::moveRows(const std::vector<ListRow>& rows, const QList<qsize
 }
 
 std::vector<ID<TaskItem>> TouchCommands::rowActionTargets(const ID<TaskItem>& id) {
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
-    if (!context_.navigation().isSelecting() || !selected.contains(id))
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
+    if (!context_.navigationSelection().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
     for (const TaskItem& task : context_.pages().listModel().tasks())
@@ -219,15 +221,15 @@ void TouchCommands::withTargets(const std::vector<ID<TaskItem>>& ids, const std:
 }
 
 bool TouchCommands::canAddInPlace() const {
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     if (view != AppView::lists && view != AppView::tags && view != AppView::collections)
         return false;
-    return context_.navigation().currentItem().has_value();
+    return context_.navigationSelection().currentItem().has_value();
 }
 
 void TouchCommands::addFromTouchShell() {
     if (!canAddInPlace())
-        context_.navigation().showList(GtdList::inbox);
+        context_.navigationSelection().showList(GtdList::inbox);
     creation_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
 }
 

@@ -33,7 +33,7 @@ UndoSelection::UndoSelection(CommandContext& context, UndoManager& manager, QObj
 
 void UndoSelection::stepRun(const QStringList& changed) {
     pending_ = false;
-    if (changed.isEmpty() || !showsTaskList(context_.navigation().shownView()))
+    if (changed.isEmpty() || !showsTaskList(context_.navigationSelection().shownView()))
         return;
     changed_.clear();
     for (const QString& id : changed)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "VorlenkUI/Interactions/Touch/SelectModeLabel.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QString>
@@ -18,10 +19,16 @@ class SelectModeButton : public QObject {
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
 
 public:
-    explicit SelectModeButton(NavigationStore& navigation, QObject* parent = nullptr);
+    SelectModeButton(NavigationSelection& selection, EditorNavigation& editor, QObject* parent = nullptr);
 
-    SelectModeLabel label() const { return SelectModeLabel::make(navigation_.isSelecting()); }
+    SelectModeLabel label() const { return SelectModeLabel::make(selection_.isSelecting()); }
     static QString identifier() { return QStringLiteral("select-mode"); }
+    // Whether the shown view has rows to select several of: the lists, Forecast and the Trash; the Tags
+    // and Collections views once one is chosen; never Review or the Logbook.
+    static bool isOffered(const NavigationSelection& selection);
+    // Whether a layout with the button shows it: as the view allows, except that the narrow layout hides
+    // it until selecting, and keeps it while selecting so the mode can be left again.
+    static bool isShown(const NavigationSelection& selection);
 
     Q_INVOKABLE void press();
 
@@ -30,7 +37,8 @@ signals:
     void labelChanged();
 
 private:
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
 };
 
 } // namespace vorlenk

@@ -2,14 +2,14 @@
 
 namespace vorlenk {
 
-TouchShellSurfaces::TouchShellSurfaces(CommandContext& actions, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation) {
-    connect(&navigation_.presentation(), &PresentationStore::activePopoverChanged, this,
+TouchShellSurfaces::TouchShellSurfaces(CommandContext& actions, EditorNavigation& editor, QObject* parent)
+    : QObject(parent), actions_(actions), editor_(editor) {
+    connect(&editor_.presentation(), &PresentationStore::activePopoverChanged, this,
             &TouchShellSurfaces::sheetPopoverChanged);
 }
 
 std::optional<EditorPopover> TouchShellSurfaces::sheetPopover() const {
-    const std::optional<EditorPopover>& active = navigation_.presentation().activePopover();
+    const std::optional<EditorPopover>& active = editor_.presentation().activePopover();
     if (active && active->anchor == EditorPopover::Anchor::sheet)
         return active;
     return std::nullopt;
@@ -18,7 +18,7 @@ std::optional<EditorPopover> TouchShellSurfaces::sheetPopover() const {
 void TouchShellSurfaces::setSheetPopover(const std::optional<EditorPopover>& popover) {
     if (popover || !sheetPopover())
         return;
-    navigation_.presentation().setActivePopover(std::nullopt);
+    editor_.presentation().setActivePopover(std::nullopt);
 }
 
 void TouchShellSurfaces::appear() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 #include <QObject>
 #include <optional>
@@ -19,7 +19,7 @@ class TouchShellSurfaces : public QObject {
     Q_OBJECT
 
 public:
-    TouchShellSurfaces(CommandContext& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    TouchShellSurfaces(CommandContext& actions, EditorNavigation& editor, QObject* parent = nullptr);
 
     // The active popover when it is anchored as a sheet; none otherwise.
     std::optional<EditorPopover> sheetPopover() const;
@@ -35,7 +35,7 @@ signals:
 
 private:
     CommandContext& actions_;
-    NavigationStore& navigation_;
+    EditorNavigation& editor_;
 };
 
 } // namespace vorlenk

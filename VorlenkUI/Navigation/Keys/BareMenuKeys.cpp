@@ -5,25 +5,25 @@
 namespace vorlenk {
 
 bool BareMenuKeys::handleKeyDown(const KeyPress& press) {
-    const bool gateOpen = !keyHandlingBlocked(navigation_, window_);
+    const bool gateOpen = !keyHandlingBlocked(selection_, editor_, window_);
     if (press.text == QStringLiteral("?") && window_.hardwareKeyboardAttached() &&
         !(press.modifiers & nonShiftChordModifiers) && gateOpen) {
-        navigation_.presentation().setKeyboardShortcutsPresented(true);
+        editor_.presentation().setKeyboardShortcutsPresented(true);
         return true;
     }
     if (!window_.hardwareKeyboardAttached() || (press.modifiers & chordModifiers) || !gateOpen)
         return false;
     if (press.key == KeyPress::Key::deleteBackward) {
-        if (navigation_.selectedTaskIds().isEmpty())
+        if (selection_.selectedTaskIds().isEmpty())
             return false;
         window_.deleteSelection();
         return true;
     }
     if (press.key == KeyPress::Key::returnKey) {
-        const std::optional<ID<Tag>> tag = navigation_.selectedTagId();
-        if (navigation_.shownView() != AppView::tags || !tag)
+        const std::optional<ID<Tag>> tag = selection_.selectedTagId();
+        if (selection_.shownView() != AppView::tags || !tag)
             return false;
-        navigation_.setRenamingItem(SidebarItem::tag(*tag));
+        selection_.setRenamingItem(SidebarItem::tag(*tag));
         return true;
     }
     if (press.text == QStringLiteral("[")) {

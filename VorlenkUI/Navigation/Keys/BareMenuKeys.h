@@ -1,8 +1,9 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/KeyPress.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -12,13 +13,14 @@ namespace vorlenk {
 // was used up; a press it ignores goes on to the menus.
 class BareMenuKeys {
 public:
-    BareMenuKeys(NavigationStore& navigation, KeyboardCommands& window)
-        : navigation_(navigation), window_(window) {}
+    BareMenuKeys(NavigationSelection& selection, EditorNavigation& editor, KeyboardCommands& window)
+        : selection_(selection), editor_(editor), window_(window) {}
 
     bool handleKeyDown(const KeyPress& press);
 
 private:
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
     KeyboardCommands& window_;
 };
 

@@ -14,17 +14,17 @@ bool ContentKeys::handleCompletionStep(const KeyPress& press) {
     if (!window_.hardwareKeyboardAttached() || (press.modifiers & chordModifiers))
         return false;
     const bool down = press.key == KeyPress::Key::leftArrow;
-    const KeyboardColumn column = navigation_.focusedColumn().value_or(KeyboardColumn::content);
-    const bool blocked = keyHandlingBlocked(navigation_, window_);
+    const KeyboardColumn column = editor_.focusedColumn().value_or(KeyboardColumn::content);
+    const bool blocked = keyHandlingBlocked(selection_, editor_, window_);
     const qsizetype count = window_.targetTaskCount();
     // The Logbook lists finished tasks; stepping them would reopen them by accident.
-    if (column == KeyboardColumn::content && navigation_.shownView() != AppView::logbook && !blocked &&
+    if (column == KeyboardColumn::content && selection_.shownView() != AppView::logbook && !blocked &&
         count > 0) {
         window_.stepCompletion(down);
         return true;
     }
     qCDebug(lcKeyboard).noquote() << "completion step refused: column=" + toRaw(column)
-                                  << "view=" + toRaw(navigation_.shownView()) << "textEditing=" << blocked
+                                  << "view=" + toRaw(selection_.shownView()) << "textEditing=" << blocked
                                   << "selected=" << count;
     return false;
 }
@@ -34,8 +34,8 @@ bool ContentKeys::handleTaskCreation(const KeyPress& press) {
         return false;
     if (!window_.hardwareKeyboardAttached() || (press.modifiers & chordModifiers))
         return false;
-    if (navigation_.focusedColumn() == KeyboardColumn::sidebar || navigation_.shownView() != AppView::lists ||
-        keyHandlingBlocked(navigation_, window_))
+    if (editor_.focusedColumn() == KeyboardColumn::sidebar || selection_.shownView() != AppView::lists ||
+        keyHandlingBlocked(selection_, editor_, window_))
         return false;
     window_.newTask(press.key == KeyPress::Key::returnKey
                         ? KeyboardCommands::NewTaskPlace::belowSelection

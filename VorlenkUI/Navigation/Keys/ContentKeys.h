@@ -1,8 +1,9 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/KeyPress.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -12,14 +13,15 @@ namespace vorlenk {
 // hardware keyboard, no chord and the key gate open. Each answers whether it used the press up.
 class ContentKeys {
 public:
-    ContentKeys(NavigationStore& navigation, KeyboardCommands& window)
-        : navigation_(navigation), window_(window) {}
+    ContentKeys(NavigationSelection& selection, EditorNavigation& editor, KeyboardCommands& window)
+        : selection_(selection), editor_(editor), window_(window) {}
 
     bool handleCompletionStep(const KeyPress& press);
     bool handleTaskCreation(const KeyPress& press);
 
 private:
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
     KeyboardCommands& window_;
 };
 

@@ -2,10 +2,11 @@
 
 namespace vorlenk {
 
-bool keyHandlingBlocked(const NavigationStore& navigation, const KeyboardCommands& window) {
-    return navigation.expandedTaskId() || navigation.renamingItem() ||
-           navigation.presentation().activePopover() || navigation.presentation().pickerSurfaceOpen() ||
-           window.quickFindPresented() || window.textInputFocused();
+bool keyHandlingBlocked(const NavigationSelection& selection, const EditorNavigation& editor,
+                        const KeyboardCommands& window) {
+    return editor.expandedTaskId() || selection.renamingItem() || editor.presentation().activePopover() ||
+           editor.presentation().pickerSurfaceOpen() || window.quickFindPresented() ||
+           window.textInputFocused();
 }
 
 } // namespace vorlenk

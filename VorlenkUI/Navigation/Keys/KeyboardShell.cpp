@@ -2,12 +2,13 @@
 
 namespace vorlenk {
 
-KeyboardShell::KeyboardShell(KeyboardSchemeStore& scheme, NavigationStore& navigation,
-                             KeyboardCommands& window, std::shared_ptr<const Clock> clock, KeySet keys)
-    : vimKeys_(scheme, navigation, window, std::move(clock)), selectionKeys_(navigation, window),
-      contentKeys_(navigation, window) {
+KeyboardShell::KeyboardShell(KeyboardSchemeStore& scheme, NavigationSelection& selection,
+                             EditorNavigation& editor, NavigationFolds& folds, KeyboardCommands& window,
+                             std::shared_ptr<const Clock> clock, KeySet keys)
+    : vimKeys_(scheme, selection, editor, folds, window, std::move(clock)),
+      selectionKeys_(selection, editor, window), contentKeys_(selection, editor, window) {
     if (keys == KeySet::full)
-        menuKeys_.emplace(navigation, window);
+        menuKeys_.emplace(selection, editor, window);
 }
 
 bool KeyboardShell::handleKeyDown(const KeyPress& press) {

@@ -18,8 +18,9 @@ class KeyboardShell {
 public:
     enum class KeySet { window, full };
 
-    KeyboardShell(KeyboardSchemeStore& scheme, NavigationStore& navigation, KeyboardCommands& window,
-                  std::shared_ptr<const Clock> clock, KeySet keys = KeySet::window);
+    KeyboardShell(KeyboardSchemeStore& scheme, NavigationSelection& selection, EditorNavigation& editor,
+                  NavigationFolds& folds, KeyboardCommands& window, std::shared_ptr<const Clock> clock,
+                  KeySet keys = KeySet::window);
 
     // Key-down only, without the repeats of a held key.
     bool handleKeyDown(const KeyPress& press);

@@ -9,7 +9,7 @@ namespace vorlenk {
 bool SelectionKeys::handleKeyDown(const KeyPress& press) {
     using Key = KeyPress::Key;
     if (!window_.hardwareKeyboardAttached() || (press.modifiers & nonShiftChordModifiers) ||
-        keyHandlingBlocked(navigation_, window_))
+        keyHandlingBlocked(selection_, editor_, window_))
         return false;
     const bool extend = press.modifiers.testFlag(KeyPress::Modifier::shift);
     const qsizetype page = std::max<qsizetype>(1, window_.pageRowCount());

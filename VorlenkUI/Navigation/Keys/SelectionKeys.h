@@ -1,8 +1,9 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/KeyPress.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -12,13 +13,14 @@ namespace vorlenk {
 // keyboard, no chord but Shift and the key gate open, and answer whether they used the press up.
 class SelectionKeys {
 public:
-    SelectionKeys(NavigationStore& navigation, KeyboardCommands& window)
-        : navigation_(navigation), window_(window) {}
+    SelectionKeys(NavigationSelection& selection, EditorNavigation& editor, KeyboardCommands& window)
+        : selection_(selection), editor_(editor), window_(window) {}
 
     bool handleKeyDown(const KeyPress& press);
 
 private:
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
     KeyboardCommands& window_;
 };
 

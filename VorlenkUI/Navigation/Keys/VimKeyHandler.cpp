@@ -19,16 +19,18 @@ std::optional<QChar> characterOf(const KeyPress& press) {
 
 } // namespace
 
-VimKeyHandler::VimKeyHandler(KeyboardSchemeStore& scheme, NavigationStore& navigation,
-                             KeyboardCommands& window, std::shared_ptr<const Clock> clock, QObject* parent)
-    : QObject(parent), scheme_(scheme), navigation_(navigation), window_(window), clock_(std::move(clock)) {
+VimKeyHandler::VimKeyHandler(KeyboardSchemeStore& scheme, NavigationSelection& selection,
+                             EditorNavigation& editor, NavigationFolds& folds, KeyboardCommands& window,
+                             std::shared_ptr<const Clock> clock, QObject* parent)
+    : QObject(parent), scheme_(scheme), selection_(selection), editor_(editor), folds_(folds),
+      window_(window), clock_(std::move(clock)) {
     expiry_.setSingleShot(true);
     expiry_.setInterval(static_cast<int>(VimSequencer::windowMilliseconds));
     connect(&expiry_, &QTimer::timeout, this, &VimKeyHandler::expirePending);
 }
 
 bool VimKeyHandler::handleKeyDown(const KeyPress& press) {
-    if (!window_.hardwareKeyboardAttached() || keyHandlingBlocked(navigation_, window_))
+    if (!window_.hardwareKeyboardAttached() || keyHandlingBlocked(selection_, editor_, window_))
         return false;
     const std::optional<QChar> character = characterOf(press);
     if (!character)
@@ -55,14 +57,14 @@ bool VimKeyHandler::handleTagShortcut(QChar key, KeyPress::Modifiers modifiers) 
 bool VimKeyHandler::handleViewFilterKey(QChar key, KeyPress::Modifiers modifiers) {
     if (sequencer_.isPending())
         return false;
-    if (navigation_.shownView() == AppView::logbook || navigation_.shownView() == AppView::trash)
+    if (selection_.shownView() == AppView::logbook || selection_.shownView() == AppView::trash)
         return false;
     const std::optional<ViewFilterKey> filterKey = ViewFilterKey::from(key, modifiers);
     if (!filterKey)
         return false;
-    const ListFilters next = filterKey->applied(navigation_.filters());
-    if (next != navigation_.filters())
-        navigation_.setFilters(next);
+    const ListFilters next = filterKey->applied(folds_.filters());
+    if (next != folds_.filters())
+        folds_.setFilters(next);
     return true;
 }
 

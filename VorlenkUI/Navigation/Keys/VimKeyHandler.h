@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/Navigation/Keys/KeyPress.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Navigation/Keys/VimSequencer.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <QTimer>
@@ -22,8 +24,9 @@ class VimKeyHandler : public QObject {
     Q_OBJECT
 
 public:
-    VimKeyHandler(KeyboardSchemeStore& scheme, NavigationStore& navigation, KeyboardCommands& window,
-                  std::shared_ptr<const Clock> clock, QObject* parent = nullptr);
+    VimKeyHandler(KeyboardSchemeStore& scheme, NavigationSelection& selection, EditorNavigation& editor,
+                  NavigationFolds& folds, KeyboardCommands& window, std::shared_ptr<const Clock> clock,
+                  QObject* parent = nullptr);
 
     // Whether the press was used up; key-down only, without repeats.
     bool handleKeyDown(const KeyPress& press);
@@ -40,7 +43,9 @@ private:
     bool apply(const VimSequencer::Outcome& outcome);
 
     KeyboardSchemeStore& scheme_;
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
+    EditorNavigation& editor_;
+    NavigationFolds& folds_;
     KeyboardCommands& window_;
     std::shared_ptr<const Clock> clock_;
     VimSequencer sequencer_;

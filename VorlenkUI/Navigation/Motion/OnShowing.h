@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QObject>
 #include <functional>
@@ -15,7 +15,7 @@ class OnShowing : public QObject {
     Q_OBJECT
 
 public:
-    OnShowing(NavigationStore& navigation, std::optional<ViewPage> page, std::function<void()> action,
+    OnShowing(NavigationSelection& selection, std::optional<ViewPage> page, std::function<void()> action,
               QObject* parent = nullptr);
 
     // The view has appeared.
@@ -24,7 +24,7 @@ public:
 private:
     void showingMayHaveChanged();
 
-    NavigationStore& navigation_;
+    NavigationSelection& selection_;
     std::optional<ViewPage> page_;
     std::function<void()> action_;
     bool wasShowing_ = false;

@@ -55,9 +55,10 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
          {&FoldChanges::expandedProjectDetailsChanged, &FoldChanges::expandedAreaDetailsChanged,
           &FoldChanges::collapsedTaskIdsChanged})
         connect(&navigation.foldChanges(), signal, this, &AppMenuBar::scheduleRefresh);
-    for (const auto signal : {&NavigationStore::selectedTrashRowIdsChanged,
-                              &NavigationStore::focusAreaIdChanged, &NavigationStore::stackGenerationChanged})
-        connect(&navigation, signal, this, &AppMenuBar::scheduleRefresh);
+    connect(&navigation.selectionChanges(), &SelectionChanges::selectedTrashRowIdsChanged, this,
+            &AppMenuBar::scheduleRefresh);
+    connect(&navigation.foldChanges(), &FoldChanges::focusAreaIdChanged, this, &AppMenuBar::scheduleRefresh);
+    connect(&navigation, &NavigationStore::stackGenerationChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::backChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);

@@ -48,8 +48,8 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
     // project is another list and another title. Queued, since the page's selection is read from marks
     // the store brings up to date after telling.
     if (page_.view == AppView::collections || page_.view == AppView::tags || page_.view == AppView::review)
-        connect(&actions_.navigation().selectionChanges(), &SelectionChanges::selectionsChanged, this,
-                &KeptPage::workspaceChanged, Qt::QueuedConnection);
+        connect(&actions_.navigationSelection().selectionChanges(), &SelectionChanges::selectionsChanged,
+                this, &KeptPage::workspaceChanged, Qt::QueuedConnection);
     // The list built itself as it was made.
     describe();
 }
@@ -63,7 +63,7 @@ void KeptPage::followFilterBar() {
     // nothing to filter.
     const bool choosing =
         page_.view == AppView::review || page_.view == AppView::collections || page_.view == AppView::tags;
-    const bool shows = filterBar_ && (!choosing || actions_.navigation().item(page_).has_value());
+    const bool shows = filterBar_ && (!choosing || actions_.navigationSelection().item(page_).has_value());
     if (shows == showsFilterBar_)
         return;
     showsFilterBar_ = shows;
@@ -139,7 +139,7 @@ void KeptPage::describe() {
 }
 
 bool KeptPage::showsReviewProject() const {
-    const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+    const std::optional<SidebarItem> item = actions_.navigationSelection().item(page_);
     const ID<Project>* id = item ? item->get<ID<Project>>() : nullptr;
     return id && actions_.store().project(*id).has_value();
 }
@@ -151,7 +151,7 @@ WindowTitle KeptPage::makeWindowTitle() const {
     WindowTitle title;
     if (page_.view == AppView::collections) {
         // The shown collection's name and icon, renamed in place; nothing selected (or gone) has no title.
-        const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+        const std::optional<SidebarItem> item = actions_.navigationSelection().item(page_);
         const ID<TaskCollection>* id = item ? item->get<ID<TaskCollection>>() : nullptr;
         if (!id || !actions_.store().collection(*id))
             return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
@@ -165,7 +165,7 @@ WindowTitle KeptPage::makeWindowTitle() const {
     }
     // With no tag chosen (or the chosen one gone) the Tags page keeps the view's own title.
     if (page_.view == AppView::tags) {
-        const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+        const std::optional<SidebarItem> item = actions_.navigationSelection().item(page_);
         const ID<Tag>* id = item ? item->get<ID<Tag>>() : nullptr;
         if (!id || !actions_.store().tag(*id))
             return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
@@ -173,7 +173,7 @@ WindowTitle KeptPage::makeWindowTitle() const {
     title.title = model.title;
     title.glyph = model.glyph;
     // Today and every plan offer the Today slot menu from their title.
-    if (const std::optional<SidebarItem> item = actions_.navigation().item(page_))
+    if (const std::optional<SidebarItem> item = actions_.navigationSelection().item(page_))
         title.slotMenu = *item == SidebarItem::list(GtdList::today) || item->get<ID<Plan>>() != nullptr;
     const WorkspaceStore& store = actions_.store();
     if (model.projectId) {

@@ -10,7 +10,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SubtaskCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 namespace vorlenk {
 
@@ -71,7 +71,7 @@ void SubtaskChecklist::refresh() {
 }
 
 void SubtaskChecklist::focusFromNavigation(bool unlessFocused) {
-    const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
+    const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
     if (!focused || indexOf(*focused) < 0)
         return;
     if (unlessFocused && isFocused(*focused))
@@ -122,7 +122,7 @@ void SubtaskChecklist::submit(const QString& id) {
     // and what is typed meanwhile is meant for the new one.
     asked_ = created;
     typedAhead_.targetChanged(asked_);
-    context_.navigation().setFocusedSubtaskId(created);
+    context_.editorNavigation().setFocusedSubtaskId(created);
 }
 
 bool SubtaskChecklist::typeAhead(int key, const QString& text) {
@@ -187,8 +187,8 @@ void SubtaskChecklist::fieldChanged(const std::optional<EditorField>& old,
     }
     const std::optional<ID<TaskItem>> focused =
         now && now->kind == Kind::subtask ? std::optional<ID<TaskItem>>(ID<TaskItem>(now->id)) : std::nullopt;
-    if (context_.navigation().focusedSubtaskId() != focused)
-        context_.navigation().setFocusedSubtaskId(focused);
+    if (context_.editorNavigation().focusedSubtaskId() != focused)
+        context_.editorNavigation().setFocusedSubtaskId(focused);
 }
 
 int SubtaskChecklist::rowCount(const QModelIndex& parent) const {

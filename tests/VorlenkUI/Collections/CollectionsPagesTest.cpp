@@ -31,9 +31,9 @@ public:
         });
         ASSERT_TRUE(waitUntil([&] { return store.collections().size() == 4; }));
         content = std::make_unique<CollectionsContentView>(stores->actions(), stores->actions().collections(),
-                                                           stores->navigation());
+                                                           stores->navigation(), stores->navigation());
         sidebar = std::make_unique<CollectionsSidebarModel>(
-            stores->actions(), stores->actions().collections(), stores->navigation());
+            stores->actions(), stores->actions().collections(), stores->navigation(), stores->navigation());
         contract = checkContract(sidebar.get());
         stores->navigation().show(AppView::collections);
     }

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QHash>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -50,9 +51,13 @@ public:
     QSet<ID<Tag>> expandedTags{};
     std::optional<SidebarItem> renaming{};
 
-    void expandTag(const ID<Tag>& id) override { expandedTags.insert(id); }
+    void expandTag(const ID<Tag>& id) override {
+        expandedTags.insert(id);
+        emit foldSignals.expandedTagsChanged();
+    }
     void forgetTag(const ID<Tag>& id) override {
         expandedTags.remove(id);
+        emit foldSignals.expandedTagsChanged();
         if (selectedTagId() == id)
             selections.remove(AppView::tags);
         if (renaming == SidebarItem::tag(id))
@@ -64,6 +69,21 @@ public:
     QSet<ID<Area>> areasWithDetails{};
 
     void showView(AppView next) override { show(next); }
+    void push(const std::optional<SidebarItem>& item) override {
+        if (!item && oneColumn)
+            return;
+        if (item == currentItem()) {
+            if (oneColumn)
+                setCompactColumn(CompactColumn::content);
+            return;
+        }
+        if (item) {
+            select(*item);
+            return;
+        }
+        selections.remove(view);
+        chose(view);
+    }
     void forgetCollection(const ID<TaskCollection>& id) override {
         if (selections.value(AppView::collections) == SidebarItem::collection(id))
             selections.remove(AppView::collections);
@@ -71,9 +91,11 @@ public:
             renaming.reset();
     }
     std::optional<PendingNewItem> pendingNewItem() const override { return pending; }
-    void setPendingNewItem(std::optional<PendingNewItem> item) override { pending = std::move(item); }
+    void setPendingNewItem(std::optional<PendingNewItem> item) override {
+        assign(pending, std::move(item), selectionSignals, &SelectionChanges::pendingNewItemChanged);
+    }
     std::optional<ID<Area>> focusAreaId() const override { return sidebarFocus; }
-    void expandArea(const ID<Area>& id) override { foldedAreas.remove(id); }
+    void expandArea(const ID<Area>& id) override { expandAreas({id}); }
     void toggleAreaDetails(const ID<Area>& id) override {
         if (!areasWithDetails.remove(id))
             areasWithDetails.insert(id);
@@ -94,18 +116,44 @@ public:
         if (areasWithDetails.remove(id))
             emit foldSignals.expandedAreaDetailsChanged();
     }
-    void forgetProject(const ID<Project>& id) override { forgottenProjects.insert(id); }
+    void forgetProject(const ID<Project>& id) override {
+        forgottenProjects.insert(id);
+        foldedProjects.remove(id);
+        emit foldSignals.collapsedProjectsChanged();
+        projectsWithDetails.remove(id);
+        emit foldSignals.expandedProjectDetailsChanged();
+    }
     TrashBand band = TrashBand::all;
     QSet<QString> trashSelected{};
     bool selecting = false;
 
     TrashBand trashBand() const override { return band; }
+    void setTrashBand(TrashBand next) override {
+        if (next == band)
+            return;
+        band = next;
+        emit selectionSignals.trashBandChanged();
+        setSelectedTrashRowIds({});
+    }
     QSet<QString> selectedTrashRowIds() const override { return trashSelected; }
-    void setSelectedTrashRowIds(QSet<QString> ids) override { trashSelected = std::move(ids); }
+    void setSelectedTrashRowIds(QSet<QString> ids) override {
+        assign(trashSelected, std::move(ids), selectionSignals,
+               &SelectionChanges::selectedTrashRowIdsChanged);
+    }
     bool isSelecting() const override { return selecting; }
-    void setSelecting(bool on) override { selecting = on; }
+    // Leaving the mode ends the selections it made.
+    void setSelecting(bool on) override {
+        const bool was = selecting;
+        selecting = on;
+        if (was && !on) {
+            setSelectedTaskIds({});
+            setSelectedTrashRowIds({});
+        }
+    }
     std::optional<SidebarItem> renamingItem() const override { return renaming; }
-    void setRenamingItem(std::optional<SidebarItem> item) override { renaming = std::move(item); }
+    void setRenamingItem(std::optional<SidebarItem> item) override {
+        assign(renaming, std::move(item), selectionSignals, &SelectionChanges::renamingItemChanged);
+    }
     std::optional<ID<Plan>> lastSlotPlanId() const override { return slotPlan; }
     void setLastSlotPlanId(std::optional<ID<Plan>> id) override { slotPlan = std::move(id); }
 
@@ -125,6 +173,8 @@ public:
             return page->pin;
         if (selections.contains(page->view))
             return selections.value(page->view);
+        if (page->view == AppView::lists)
+            return SidebarItem::list(GtdList::inbox);
         return std::nullopt;
     }
     ViewPage page(AppView pageView, const std::optional<SidebarItem>& pin) const override {
@@ -135,6 +185,9 @@ public:
         return {pageView, selections.contains(pageView) ? selections.value(pageView)
                                                         : SidebarItem::list(GtdList::inbox)};
     }
+    std::optional<SidebarItem> selection(AppView shown) const override {
+        return selections.contains(shown) ? std::optional(selections.value(shown)) : std::nullopt;
+    }
     std::optional<ID<Tag>> selectedTagId() const override {
         const auto found = selections.constFind(AppView::tags);
         if (found == selections.constEnd() || !found->get<ID<Tag>>())
@@ -142,7 +195,8 @@ public:
         return *found->get<ID<Tag>>();
     }
     void showList(GtdList list) override {
-        view = AppView::lists;
+        if (view != AppView::lists)
+            show(AppView::lists);
         select(SidebarItem::list(list));
     }
     QSet<ID<TaskItem>> selectedTaskIds() const override { return selected; }
@@ -181,6 +235,7 @@ public:
     std::optional<ID<Area>> activeFocusAreaId() const override { return focusArea; }
     bool gtdStatusGrouped() const override { return statusGrouped; }
     PresentationStore& presentation() override { return presentationStore; }
+    const PresentationStore& presentation() const override { return presentationStore; }
     RowMotionStore& motion() override { return motionStore; }
     PageMarks& pages() override { return pageMarks; }
     // Each view's selection object, in step with the selections above as the setters write them.
@@ -212,7 +267,9 @@ public:
         assign(statusGrouped, grouped, foldSignals, &FoldChanges::gtdStatusGroupedChanged);
     }
     LogbookDateFilter logbookDateFilter() const override { return logbookFilter; }
-    void setLogbookDateFilter(LogbookDateFilter filter) override { logbookFilter = filter; }
+    void setLogbookDateFilter(LogbookDateFilter filter) override {
+        assign(logbookFilter, filter, foldSignals, &FoldChanges::logbookDateFilterChanged);
+    }
     void selectTag(const std::optional<ID<Tag>>& id) override {
         if (id)
             selections.insert(AppView::tags, SidebarItem::tag(*id));
@@ -225,11 +282,13 @@ public:
                 const std::optional<ID<Area>>& area) override {
         if (view != AppView::lists)
             show(AppView::lists);
-        if (area)
+        if (area) {
             foldedAreas.remove(*area);
+            emit foldSignals.collapsedAreasChanged();
+        }
         select(item);
-        setSelectedTaskIds({task});
         assign(revealed, std::optional(task), selectionSignals, &SelectionChanges::revealedTaskIdChanged);
+        setSelectedTaskIds({task});
     }
     const std::optional<ID<TaskItem>>& revealedTaskId() const override { return revealed; }
     std::optional<KeyboardColumn> column{};
@@ -245,13 +304,75 @@ public:
     }
     QSet<ID<Area>> collapsedAreaIds() const override { return foldedAreas; }
     void toggleAreaCollapsed(const ID<Area>& id) override {
-        if (!foldedAreas.remove(id))
+        const bool collapsed = !foldedAreas.remove(id);
+        if (collapsed)
             foldedAreas.insert(id);
+        emit foldSignals.collapsedAreasChanged();
+        motionStore.foldArea(id, collapsed);
+    }
+    void collapseAreas(const QList<ID<Area>>& ids) override {
+        if (std::all_of(ids.cbegin(), ids.cend(),
+                        [this](const ID<Area>& id) { return foldedAreas.contains(id); }))
+            return;
+        for (const ID<Area>& id : ids)
+            foldedAreas.insert(id);
+        emit foldSignals.collapsedAreasChanged();
+    }
+    void expandAreas(const QList<ID<Area>>& ids) override {
+        if (std::none_of(ids.cbegin(), ids.cend(),
+                         [this](const ID<Area>& id) { return foldedAreas.contains(id); }))
+            return;
+        for (const ID<Area>& id : ids)
+            foldedAreas.remove(id);
+        emit foldSignals.collapsedAreasChanged();
+    }
+    void toggleAreas(const QList<ID<Area>>& ids) override {
+        if (std::all_of(ids.cbegin(), ids.cend(),
+                        [this](const ID<Area>& id) { return foldedAreas.contains(id); }))
+            expandAreas(ids);
+        else
+            collapseAreas(ids);
+    }
+    void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like) override {
+        const bool expanding = foldedAreas.contains(like);
+        for (const ID<Area>& id : ids)
+            expanding ? void(foldedAreas.remove(id)) : void(foldedAreas.insert(id));
+        emit foldSignals.collapsedAreasChanged();
+    }
+    // Area focus without its filter: the focused area only.
+    void toggleAreaFocus(const ID<Area>& id) override {
+        sidebarFocus = sidebarFocus == id ? std::nullopt : std::optional(id);
+        emit foldSignals.focusAreaIdChanged();
+    }
+    void exitAreaFocus() override {
+        if (!sidebarFocus)
+            return;
+        sidebarFocus.reset();
+        emit foldSignals.focusAreaIdChanged();
+    }
+    void checkAreaFocus(const QSet<ID<Area>>& areaIds, bool applies) override {
+        if (applies && sidebarFocus && !areaIds.contains(*sidebarFocus))
+            exitAreaFocus();
+    }
+    bool upcomingReviews = false;
+    bool showsUpcomingReviews() const override { return upcomingReviews; }
+    void setShowsUpcomingReviews(bool shows) override {
+        assign(upcomingReviews, shows, foldSignals, &FoldChanges::showsUpcomingReviewsChanged);
     }
     QSet<ID<Tag>> expandedTagIds() const override { return expandedTags; }
+    void setExpandedTags(QSet<ID<Tag>> ids) override {
+        assign(expandedTags, std::move(ids), foldSignals, &FoldChanges::expandedTagsChanged);
+    }
     void toggleTagExpanded(const ID<Tag>& id) override {
         if (!expandedTags.remove(id))
             expandedTags.insert(id);
+        emit foldSignals.expandedTagsChanged();
+    }
+    std::optional<ID<Project>> selectedReviewProjectId() const override {
+        const auto found = selections.constFind(AppView::review);
+        if (found == selections.constEnd() || !found->get<ID<Project>>())
+            return std::nullopt;
+        return *found->get<ID<Project>>();
     }
     void selectReviewProject(const std::optional<ID<Project>>& id) override {
         reviewProject = id;
@@ -266,6 +387,11 @@ public:
     std::optional<ID<TaskItem>> taskView{};
 
     bool collapsesColumns() const override { return oneColumn; }
+    std::optional<SidebarItem> shownItem() const override {
+        if (oneColumn && compactColumn(view) == CompactColumn::sidebar)
+            return std::nullopt;
+        return currentItem();
+    }
     // The one-column layout shows a view's content once it has a page; set per view to show its sidebar.
     QSet<AppView> compactSidebars{};
     bool selectingProjects = false;

@@ -30,8 +30,8 @@ public:
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
     NavigationStore navigation{defaults};
     WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
-    LogbookStore logbook{store, navigation};
-    ReviewStore review{store, navigation, actions.selection()};
+    LogbookStore logbook{store, navigation, navigation, navigation};
+    ReviewStore review{store, navigation, navigation, navigation, actions.selection()};
 
     virtual void seed() = 0;
 

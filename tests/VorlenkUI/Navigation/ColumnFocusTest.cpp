@@ -14,8 +14,8 @@ protected:
 };
 
 TEST_F(ColumnFocusTest, FocusAndTheFocusedColumnFollowEachOther) {
-    ColumnFocus sidebar(nav(), window, inbox, KeyboardColumn::sidebar);
-    ColumnFocus content(nav(), window, inbox, KeyboardColumn::content);
+    ColumnFocus sidebar(nav(), nav(), window, inbox, KeyboardColumn::sidebar);
+    ColumnFocus content(nav(), nav(), window, inbox, KeyboardColumn::content);
     sidebar.setFocused(true);
     EXPECT_EQ(nav().focusedColumn(), KeyboardColumn::sidebar);
     // The Vim "l" key names the content column: the content list takes focus.
@@ -27,7 +27,7 @@ TEST_F(ColumnFocusTest, FocusAndTheFocusedColumnFollowEachOther) {
 }
 
 TEST_F(ColumnFocusTest, AHiddenPageNeitherClaimsNorTakesFocus) {
-    ColumnFocus hidden(nav(), window, today, KeyboardColumn::content);
+    ColumnFocus hidden(nav(), nav(), window, today, KeyboardColumn::content);
     hidden.setFocused(true);
     EXPECT_FALSE(nav().focusedColumn());
     hidden.setFocused(false);
@@ -47,14 +47,14 @@ TEST_F(ColumnFocusTest, ClosingTheEditorReturnsFocusToTheContentList) {
         nav().setCollapsesColumns(c.collapses);
         window.attached = c.attached;
         nav().setExpandedTaskId(ID<TaskItem>("t"));
-        ColumnFocus content(nav(), window, std::nullopt, KeyboardColumn::content);
+        ColumnFocus content(nav(), nav(), window, std::nullopt, KeyboardColumn::content);
         nav().setExpandedTaskId(std::nullopt);
         EXPECT_EQ(content.isFocused(), c.returns) << c.name;
     }
 }
 
 TEST_F(ColumnFocusTest, AfterEditingFocusLeavesAndComesBack) {
-    ColumnFocus content(nav(), window, today, KeyboardColumn::content);
+    ColumnFocus content(nav(), nav(), window, today, KeyboardColumn::content);
     content.setFocused(true);
     content.setEditing(true);
     content.setEditing(false);
@@ -72,7 +72,7 @@ TEST_F(ColumnFocusTest, AnEditorOpenedBeforeTheRefocusKeepsTheKeyboard) {
     for (const bool editingAgain : {true, false}) {
         SCOPED_TRACE(editingAgain ? "editing again" : "an editor expanded");
         nav().setExpandedTaskId(std::nullopt);
-        ColumnFocus content(nav(), window, today, KeyboardColumn::content);
+        ColumnFocus content(nav(), nav(), window, today, KeyboardColumn::content);
         content.setFocused(true);
         content.setEditing(true);
         content.setEditing(false);
@@ -90,8 +90,8 @@ TEST_F(ColumnFocusTest, AnEditorOpenedBeforeTheRefocusKeepsTheKeyboard) {
 }
 
 TEST_F(ColumnFocusTest, ARevealFocusesTheContentListOnTheNextTurn) {
-    ColumnFocus content(nav(), window, std::nullopt, KeyboardColumn::content);
-    ColumnFocus sidebar(nav(), window, std::nullopt, KeyboardColumn::sidebar);
+    ColumnFocus content(nav(), nav(), window, std::nullopt, KeyboardColumn::content);
+    ColumnFocus sidebar(nav(), nav(), window, std::nullopt, KeyboardColumn::sidebar);
     nav().reveal(ID<TaskItem>("t"), SidebarItem::list(GtdList::anytime), std::nullopt);
     EXPECT_FALSE(content.isFocused());
     ASSERT_TRUE(test::waitUntil([&] { return content.isFocused(); }));

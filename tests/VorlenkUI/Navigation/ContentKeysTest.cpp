@@ -13,8 +13,8 @@ using Mod = KeyPress::Modifier;
 class ContentKeysTest : public test::NavigationFixture {
 protected:
     test::KeyboardWindow window;
-    ContentKeys keys{nav(), window};
-    BareMenuKeys menuKeys{nav(), window};
+    ContentKeys keys{nav(), nav(), window};
+    BareMenuKeys menuKeys{nav(), nav(), window};
 };
 
 TEST_F(ContentKeysTest, CompletionStep) {

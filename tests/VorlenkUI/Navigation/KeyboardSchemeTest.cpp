@@ -67,7 +67,7 @@ TEST_F(KeyboardSchemeTest, TheLaunchArgumentChoosesForThisAndLaterLaunches) {
 
 TEST_F(KeyboardSchemeTest, KeyGate) {
     test::KeyboardWindow window;
-    EXPECT_FALSE(keyHandlingBlocked(nav(), window));
+    EXPECT_FALSE(keyHandlingBlocked(nav(), nav(), window));
     const std::vector<std::pair<const char*, std::function<void(bool)>>> conditions{
         {"editor",
          [&](bool on) { nav().setExpandedTaskId(on ? std::optional(ID<TaskItem>("t")) : std::nullopt); }},
@@ -88,9 +88,9 @@ TEST_F(KeyboardSchemeTest, KeyGate) {
     };
     for (const auto& [name, set] : conditions) {
         set(true);
-        EXPECT_TRUE(keyHandlingBlocked(nav(), window)) << name;
+        EXPECT_TRUE(keyHandlingBlocked(nav(), nav(), window)) << name;
         set(false);
-        EXPECT_FALSE(keyHandlingBlocked(nav(), window)) << name;
+        EXPECT_FALSE(keyHandlingBlocked(nav(), nav(), window)) << name;
     }
 }
 

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(KeyboardShellTest, AKeyGoesToTheFirstHandlerThatWantsIt) {
     scheme.setScheme(KeyboardScheme::vim);
-    KeyboardShell shell(scheme, nav(), window, clock);
+    KeyboardShell shell(scheme, nav(), nav(), nav(), window, clock);
     EXPECT_TRUE(shell.handleKeyDown(KeyPress::special(Key::rightArrow)));
     EXPECT_TRUE(shell.handleKeyDown(KeyPress::special(Key::space)));
     EXPECT_EQ(window.calls, (std::vector<QString>{"step up", "new sibling"}));
@@ -35,7 +35,7 @@ TEST_F(KeyboardShellTest, AKeyGoesToTheFirstHandlerThatWantsIt) {
 }
 
 TEST_F(KeyboardShellTest, TheFullKeySetAddsMenuKeysAndStaysSilentWithoutAKeyboard) {
-    KeyboardShell shell(scheme, nav(), window, clock, KeyboardShell::KeySet::full);
+    KeyboardShell shell(scheme, nav(), nav(), nav(), window, clock, KeyboardShell::KeySet::full);
     nav().setSelectedTaskIds({ID<TaskItem>("t")});
     EXPECT_TRUE(shell.handleKeyDown(KeyPress::special(Key::deleteBackward)));
     EXPECT_EQ(window.calls, std::vector<QString>{"delete"});

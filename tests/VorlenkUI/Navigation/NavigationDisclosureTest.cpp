@@ -3,16 +3,7 @@
 namespace vorlenk {
 namespace {
 
-class NavigationDisclosureTest : public test::NavigationFixture {
-protected:
-    static TagDisplayRow row(const char* tagId, TagDisplayRow::Kind kind, const char* key) {
-        TagDisplayRow made;
-        made.tag.id = ID<Tag>(tagId);
-        made.kind = kind;
-        made.key = QString::fromUtf8(key);
-        return made;
-    }
-};
+class NavigationDisclosureTest : public test::NavigationFixture {};
 
 TEST_F(NavigationDisclosureTest, TogglingATaskTwiceStartsTwoFolds) {
     nav().motion().setReducesMotion([] { return false; });
@@ -107,24 +98,6 @@ TEST_F(NavigationDisclosureTest, FlipsAndSaves) {
     nav().expandTag(ID<Tag>("t"));
     EXPECT_TRUE(nav().expandedTags().contains(ID<Tag>("t")));
     EXPECT_TRUE(nav().persistScheduled());
-}
-
-TEST_F(NavigationDisclosureTest, MirrorRowsOpenOnTheirOwnAndAreForgotten) {
-    const TagDisplayRow real = row("t", TagDisplayRow::Real{}, "t");
-    const TagDisplayRow echo = row("t", TagDisplayRow::Echo{}, "m:1/t");
-    const TagDisplayRow mirror = row("t", TagDisplayRow::Mirror{ID<TagMirror>("1")}, "m:1");
-    finishTurn();
-    nav().toggleTagRow(mirror);
-    EXPECT_TRUE(nav().isTagRowExpanded(mirror));
-    EXPECT_FALSE(nav().isTagRowExpanded(real));
-    EXPECT_FALSE(nav().persistScheduled());
-    nav().toggleTagRow(echo);
-    EXPECT_TRUE(nav().isTagRowExpanded(real));
-    EXPECT_TRUE(nav().isTagRowExpanded(echo));
-    nav().persistIfScheduled();
-    const auto next = reopen();
-    EXPECT_TRUE(next->isTagRowExpanded(real));
-    EXPECT_FALSE(next->isTagRowExpanded(mirror));
 }
 
 } // namespace

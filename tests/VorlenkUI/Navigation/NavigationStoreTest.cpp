@@ -1,6 +1,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include "NavigationFixture.h"
+#include "VorlenkUI/Interactions/Touch/SelectModeButton.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk {
@@ -287,7 +288,7 @@ TEST_F(NavigationStoreTest, AssigningAnEqualValueNotifiesNobody) {
     EXPECT_EQ(filters.count(), 0);
     EXPECT_EQ(tasks.count(), 0);
     // …but an in-place change always does.
-    SignalCount areas(&nav(), &NavigationStore::collapsedAreasChanged);
+    SignalCount areas(&nav().foldChanges(), &FoldChanges::collapsedAreasChanged);
     nav().expandAreas({ID<Area>("a")});
     EXPECT_EQ(areas.count(), 0);
     nav().toggleAreaCollapsed(ID<Area>("a"));
@@ -400,14 +401,14 @@ TEST_F(NavigationStoreTest, SelectModeIsOfferedWhereAViewHasRowsToSelect) {
         store->show(c.view);
         if (c.item)
             store->select(c.item);
-        EXPECT_EQ(store->supportsSelectMode(), c.supports);
+        EXPECT_EQ(SelectModeButton::isOffered(*store), c.supports);
         // The wide layout shows the button wherever the mode is offered.
-        EXPECT_EQ(store->showsSelectModeButton(), c.supports);
+        EXPECT_EQ(SelectModeButton::isShown(*store), c.supports);
         // The narrow layout hides it until selecting, then keeps it so the mode can be left.
         store->setCollapsesColumns(true);
-        EXPECT_FALSE(store->showsSelectModeButton());
+        EXPECT_FALSE(SelectModeButton::isShown(*store));
         store->setSelecting(true);
-        EXPECT_EQ(store->showsSelectModeButton(), c.supports);
+        EXPECT_EQ(SelectModeButton::isShown(*store), c.supports);
     }
 }
 

@@ -12,7 +12,7 @@ using Mod = KeyPress::Modifier;
 class SelectionKeysTest : public test::NavigationFixture {
 protected:
     test::KeyboardWindow window;
-    SelectionKeys keys{nav(), window};
+    SelectionKeys keys{nav(), nav(), window};
 };
 
 // The arrows, the page keys, Home and End move the selection in both schemes and in either column; Shift

@@ -15,7 +15,7 @@ protected:
         std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
     KeyboardSchemeStore scheme{defaults};
     test::KeyboardWindow window;
-    VimKeyHandler handler{scheme, nav(), window, clock};
+    VimKeyHandler handler{scheme, nav(), nav(), nav(), window, clock};
 
     void SetUp() override { scheme.setScheme(KeyboardScheme::vim); }
 

@@ -67,7 +67,7 @@ public:
         put(collection);
         ShellFixture::SetUp();
         quickFind = std::make_unique<QuickFindStore>(
-            store, stores->navigation(), stores->actions().reveal(),
+            store, stores->actions().reveal(),
             [this](const QSet<QString>& rows) { logbookSelections.push_back(rows); });
     }
 

@@ -27,16 +27,16 @@ TEST_F(QuickFindKeysTest, TheFindKeyOpensQuickFindAndTheOtherKeysWait) {
             quickFind.open();
         quickFind.setQuery(QStringLiteral("bank"));
         EXPECT_EQ(keys.quickFindPresented(), c.openBefore);
-        EXPECT_EQ(keyHandlingBlocked(stores->navigation(), keys), c.openBefore);
+        EXPECT_EQ(keyHandlingBlocked(stores->navigation(), stores->navigation(), keys), c.openBefore);
         keys.performVimAction(VimAction::plain(VimAction::Kind::find));
         EXPECT_EQ(quickFind.isPresented(), c.presented);
         EXPECT_EQ(quickFind.query(), QStringLiteral("bank"));
         EXPECT_TRUE(keys.quickFindPresented());
-        EXPECT_TRUE(keyHandlingBlocked(stores->navigation(), keys));
+        EXPECT_TRUE(keyHandlingBlocked(stores->navigation(), stores->navigation(), keys));
     }
     quickFind.close();
     EXPECT_FALSE(keys.quickFindPresented());
-    EXPECT_FALSE(keyHandlingBlocked(stores->navigation(), keys));
+    EXPECT_FALSE(keyHandlingBlocked(stores->navigation(), stores->navigation(), keys));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(HandoffActivityTest, AWindowAdvertisesTheTaskListProjectAreaOrLogbookItSh
         if (c.item)
             navigation.select(*c.item);
         navigation.setExpandedTaskId(c.expanded);
-        const std::optional<HandoffRoute> route = HandoffPublishing::route(navigation, store);
+        const std::optional<HandoffRoute> route = HandoffPublishing::route(navigation, navigation, store);
         EXPECT_EQ(route, c.route);
         const std::optional<UserActivity> activity = HandoffPublishing::activity(route);
         ASSERT_EQ(activity.has_value(), c.route.has_value());

@@ -19,7 +19,8 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        sidebar = std::make_unique<ListsSidebarModel>(store, stores->navigation(), stores->actions());
+        sidebar = std::make_unique<ListsSidebarModel>(store, stores->navigation(), stores->navigation(),
+                                                      stores->navigation(), stores->actions());
         contract = checkContract(&sidebar->rows());
     }
     void TearDown() override {

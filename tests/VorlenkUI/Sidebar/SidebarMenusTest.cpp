@@ -120,36 +120,41 @@ TEST_F(SidebarMenusTest, TheTodaySlotMenuChecksWhatSitsInTheSlot) {
 TEST_F(SidebarMenusTest, ProjectCommandsGoThroughTheCommandLayer) {
     // An empty project completes at once; one with an open task asks first.
     published([&] {
-        SidebarMenus::runProject(QStringLiteral("completeProject"), kitchen, actions(), navigation());
+        SidebarMenus::runProject(QStringLiteral("completeProject"), kitchen, actions(), navigation(),
+                                 navigation());
     });
     EXPECT_TRUE(!store.project(kitchen) || store.project(kitchen)->isCompleted);
-    SidebarMenus::runProject(QStringLiteral("completeProject"), garden, actions(), navigation());
+    SidebarMenus::runProject(QStringLiteral("completeProject"), garden, actions(), navigation(),
+                             navigation());
     EXPECT_EQ(navigation().presentation().pendingDialog(),
               PendingDialog{PendingDialog::CompleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
 
     // Trash: a project with tasks asks, and moving into an area writes the area.
-    SidebarMenus::runProject(QStringLiteral("moveToTrash"), garden, actions(), navigation());
+    SidebarMenus::runProject(QStringLiteral("moveToTrash"), garden, actions(), navigation(), navigation());
     EXPECT_EQ(navigation().presentation().pendingDialog(),
               PendingDialog{PendingDialog::DeleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
     published([&] {
         SidebarMenus::runProject(QStringLiteral("moveToArea:") + home.rawValue.toString(), garden, actions(),
-                                 navigation());
+                                 navigation(), navigation());
     });
     EXPECT_EQ(store.project(garden)->areaId, home);
-    published(
-        [&] { SidebarMenus::runProject(QStringLiteral("moveToArea:"), garden, actions(), navigation()); });
+    published([&] {
+        SidebarMenus::runProject(QStringLiteral("moveToArea:"), garden, actions(), navigation(),
+                                 navigation());
+    });
     EXPECT_EQ(store.project(garden)->areaId, std::nullopt);
 
-    SidebarMenus::runProject(QStringLiteral("rename"), garden, actions(), navigation());
+    SidebarMenus::runProject(QStringLiteral("rename"), garden, actions(), navigation(), navigation());
     EXPECT_EQ(navigation().renamingItem(), SidebarItem::project(garden));
 }
 
 TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) {
     bool cuePicker = false;
     published([&] {
-        SidebarMenus::runArea(QStringLiteral("newProjectInArea"), home, actions(), navigation(), {});
+        SidebarMenus::runArea(QStringLiteral("newProjectInArea"), home, actions(), navigation(), navigation(),
+                              {});
     });
     const std::optional<SidebarItem> renaming = navigation().renamingItem();
     ASSERT_TRUE(renaming && renaming->get<ID<Project>>());
@@ -159,18 +164,18 @@ TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) 
     published([&] { actions().sidebarItems().renameSidebarItem(*renaming, QString()); });
     EXPECT_EQ(store.project(*renaming->get<ID<Project>>())->name, QStringLiteral("New Project"));
 
-    SidebarMenus::runArea(QStringLiteral("cueColour"), home, actions(), navigation(),
+    SidebarMenus::runArea(QStringLiteral("cueColour"), home, actions(), navigation(), navigation(),
                           [&] { cuePicker = true; });
     EXPECT_TRUE(cuePicker);
-    SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), {});
+    SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().focusAreaId(), home);
-    SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), {});
+    SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().focusAreaId(), std::nullopt);
-    SidebarMenus::runArea(QStringLiteral("collapseAll"), home, actions(), navigation(), {});
+    SidebarMenus::runArea(QStringLiteral("collapseAll"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().collapsedAreas(), QSet<ID<Area>>{home});
-    SidebarMenus::runArea(QStringLiteral("expandAll"), home, actions(), navigation(), {});
+    SidebarMenus::runArea(QStringLiteral("expandAll"), home, actions(), navigation(), navigation(), {});
     EXPECT_TRUE(navigation().collapsedAreas().isEmpty());
-    SidebarMenus::runArea(QStringLiteral("delete"), home, actions(), navigation(), {});
+    SidebarMenus::runArea(QStringLiteral("delete"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().presentation().pendingDialog(), PendingDialog{PendingDialog::DeleteArea{home}});
     EXPECT_TRUE(store.area(home).has_value());
 }

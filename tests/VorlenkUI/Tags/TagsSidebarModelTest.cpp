@@ -193,8 +193,8 @@ TEST_F(TagsSidebarModelTest, RowsKeepTheirIdentityAcrossUpdates) {
     SignalCount removes(sidebar.get(), &QAbstractItemModel::rowsRemoved);
     const auto treeKeys = [&] {
         QStringList out;
-        for (const TagDisplayRow& row : store.tagTree().displayRows(
-                 stores->navigation().expandedTags(), stores->navigation().expandedTagRowKeys()))
+        for (const TagDisplayRow& row : store.tagTree().displayRows(stores->navigation().expandedTags(),
+                                                                    stores->tags().expandedMirrorKeys()))
             out << row.key;
         return out;
     };

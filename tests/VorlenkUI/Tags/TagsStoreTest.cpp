@@ -75,6 +75,21 @@ TEST_F(TagsStoreTest, ArrowKeysWalkTheUnfoldedRealTags) {
     }
 }
 
+TEST_F(TagsStoreTest, MirrorRowsOpenOnTheirOwnAndAreNotKept) {
+    const QString mirror = QStringLiteral("m:1");
+    SignalCount told(&tags(), &TagsStore::expandedMirrorKeysChanged);
+    tags().toggleMirrorRow(mirror);
+    EXPECT_EQ(tags().expandedMirrorKeys(), QSet<QString>{mirror});
+    EXPECT_TRUE(navigation().expandedTagIds().isEmpty());
+    tags().toggleMirrorRow(mirror);
+    EXPECT_TRUE(tags().expandedMirrorKeys().isEmpty());
+    EXPECT_EQ(told.count(), 2);
+
+    tags().toggleMirrorRow(mirror);
+    const TagsStore next(store, navigation(), navigation(), navigation());
+    EXPECT_TRUE(next.expandedMirrorKeys().isEmpty());
+}
+
 TEST_F(TagsStoreTest, WithNoTagsUpAndDownChangeNothing) {
     published([&] {
         for (const Tag& tag : std::vector<Tag>(store.tags()))

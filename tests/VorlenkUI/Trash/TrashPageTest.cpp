@@ -7,7 +7,7 @@ namespace {
 
 class TrashPageTest : public TrashFixture {
 public:
-    TrashPage page{actions, actions.trashView(), navigation};
+    TrashPage page{actions, actions.trashView(), navigation, navigation};
 
     static QVariantList parts(const KeyedRows& rows, const QString& id) {
         return line(rows, id).value("parts").toList();
@@ -188,7 +188,7 @@ public:
 };
 
 TEST_F(TrashPageEmptyBandTest, ABandWithoutItsItemsSaysSoButAllNeverDoes) {
-    TrashPage page(actions, actions.trashView(), navigation);
+    TrashPage page(actions, actions.trashView(), navigation, navigation);
     EXPECT_EQ(page.emptyState(), QString());
     navigation.setTrashBand(TrashBand::lastHour);
     EXPECT_EQ(page.emptyState(), QStringLiteral("band"));
@@ -225,7 +225,7 @@ public:
 };
 
 TEST_F(TrashPageRetentionTest, TheEmptyTrashExplainsTheAnnouncedRetention) {
-    TrashPage page(actions, actions.trashView(), navigation);
+    TrashPage page(actions, actions.trashView(), navigation, navigation);
     EXPECT_EQ(page.emptyState(), QStringLiteral("trash"));
     EXPECT_EQ(page.emptyDescription(), QStringLiteral("Deleted tasks and projects stay here for 1 day."));
 }

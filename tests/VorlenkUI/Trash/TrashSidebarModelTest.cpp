@@ -9,7 +9,7 @@ namespace {
 using TrashSidebarModelTest = TrashFixture;
 
 TEST_F(TrashSidebarModelTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
-    TrashSidebarModel sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation, navigation);
     const KeyedRows& rows = sidebar.rows();
     ASSERT_EQ(rows.ids(), QStringList({"last_hour", "today", "this_week", "this_month", "older", "all"}));
     const struct {
@@ -47,7 +47,7 @@ TEST_F(TrashSidebarModelTest, BandsCarryTitleSymbolIdentifierAndTheirCounts) {
 }
 
 TEST_F(TrashSidebarModelTest, ChoosingABandShowsItAndClearsTheRowSelection) {
-    TrashSidebarModel sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation, navigation);
     navigation.setSelectedTrashRowIds({QStringLiteral("task:par")});
     sidebar.choose(QStringLiteral("older"));
     EXPECT_EQ(navigation.trashBand(), TrashBand::older);
@@ -77,7 +77,7 @@ TEST_F(TrashSidebarModelTest, ChoosingABandShowsItAndClearsTheRowSelection) {
 }
 
 TEST_F(TrashSidebarModelTest, TheHeaderFollowsTheTrash) {
-    TrashSidebarModel sidebar(store, navigation);
+    TrashSidebarModel sidebar(store, navigation, navigation);
     published([&] {
         actions.perform(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("old")}, {}}},
                         QStringLiteral("Restore"));

@@ -6,25 +6,26 @@
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
 void CollectionCommands::newCollection() {
-    if (context_.navigation().shownView() != AppView::collections)
-        context_.navigation().showView(AppView::collections);
-    context_.navigation().presentation().setCollectionEditor(CollectionEditorTarget::makeNew());
+    if (context_.navigationSelection().shownView() != AppView::collections)
+        context_.navigationSelection().showView(AppView::collections);
+    context_.editorNavigation().presentation().setCollectionEditor(CollectionEditorTarget::makeNew());
 }
 
 void CollectionCommands::editCollection(const ID<TaskCollection>& id) {
     if (context_.store().collection(id))
-        context_.navigation().presentation().setCollectionEditor(CollectionEditorTarget::edit(id));
+        context_.editorNavigation().presentation().setCollectionEditor(CollectionEditorTarget::edit(id));
 }
 
 std::optional<ID<TaskCollection>> CollectionCommands::selectedCollectionId() const {
-    if (context_.navigation().shownView() != AppView::collections)
+    if (context_.navigationSelection().shownView() != AppView::collections)
         return std::nullopt;
-    const std::optional<SidebarItem> item = context_.navigation().currentItem();
+    const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
     const ID<TaskCollection>* id = item ? item->get<ID<TaskCollection>>() : nullptr;
     return id ? std::optional<ID<TaskCollection>>(*id) : std::nullopt;
 }
@@ -33,7 +34,7 @@ bool CollectionCommands::saveCollectionEditor(CollectionEditorCommitting& editor
     const std::optional<Mutation> mutation = editor.commit(context_.now());
     if (!mutation) {
         // Nothing to save: the sheet just closes.
-        context_.navigation().presentation().setCollectionEditor(std::nullopt);
+        context_.editorNavigation().presentation().setCollectionEditor(std::nullopt);
         return true;
     }
     const QString name = editor.target().isNew() ? uiText("action.newCollection", "New Collection")
@@ -41,14 +42,14 @@ bool CollectionCommands::saveCollectionEditor(CollectionEditorCommitting& editor
     // A save that failed keeps the sheet open with what was typed.
     if (context_.perform(*mutation, name) == PerformOutcome::failed)
         return false;
-    context_.navigation().presentation().setCollectionEditor(std::nullopt);
+    context_.editorNavigation().presentation().setCollectionEditor(std::nullopt);
     if (const auto* created = std::get_if<Mutation::CreateCollection>(&mutation->value))
-        context_.navigation().select(SidebarItem::collection(created->collection.id));
+        context_.navigationSelection().select(SidebarItem::collection(created->collection.id));
     return true;
 }
 
 void CollectionCommands::renameCollection(const ID<TaskCollection>& id, const QString& name) {
-    context_.navigation().setRenamingItem(std::nullopt);
+    context_.navigationSelection().setRenamingItem(std::nullopt);
     const QString trimmed = name.trimmed();
     const std::optional<TaskCollection> collection = context_.store().collection(id);
     if (!collection || trimmed.isEmpty() || trimmed == collection->name)
@@ -84,17 +85,18 @@ void CollectionCommands::moveCollections(const QList<qsizetype>& offsets, qsizet
 }
 
 void CollectionCommands::confirmDeleteCollection(const ID<TaskCollection>& id) {
-    context_.navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{id}});
+    context_.editorNavigation().presentation().setPendingDialog(
+        PendingDialog{PendingDialog::DeleteCollection{id}});
 }
 
 void CollectionCommands::deleteCollection(const ID<TaskCollection>& id) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     const std::optional<TaskCollection> collection = context_.store().collection(id);
     if (context_.perform(Mutation::DeleteCollection{id},
                          ActionName::deleteCollection(collection ? collection->name : QString())) ==
         PerformOutcome::applied)
-        context_.navigation().forgetCollection(id);
+        context_.navigationSelection().forgetCollection(id);
 }
 
 } // namespace vorlenk

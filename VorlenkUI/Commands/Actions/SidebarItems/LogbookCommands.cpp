@@ -6,7 +6,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QSet>
 
@@ -37,7 +37,7 @@ EntitySelection LogbookCommands::currentViewSweepSelection() {
     for (const Project& project : snapshot.projects)
         if (project.isCompleted && !project.isLogged && !project.isTrashed)
             completed.push_back(project);
-    const std::optional<SidebarItem> item = context_.navigation().currentItem();
+    const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
     std::function<bool(const TaskItem&)> takesTask = [](const TaskItem&) { return true; };
     std::function<bool(const Project&)> takesProject = [](const Project&) { return false; };
     if (!item) {

@@ -8,7 +8,8 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
 
@@ -49,20 +50,20 @@ qint64 trashedCount(const WorkspaceStore& store, const std::vector<ID<TaskItem>>
 } // namespace
 
 void MoveToTrashCommands::deleteSelection() {
-    if (context_.navigation().shownView() == AppView::trash) {
+    if (context_.navigationSelection().shownView() == AppView::trash) {
         trashView_.confirmDeletePermanently();
         return;
     }
     const std::vector<TaskItem> targets = context_.targetTasks();
     if (targets.empty()) {
-        if (const std::optional<SidebarItem> item = context_.navigation().currentItem())
+        if (const std::optional<SidebarItem> item = context_.navigationSelection().currentItem())
             deleteSidebarItem(*item);
         return;
     }
     const bool repeating = std::ranges::any_of(
         targets, [](const TaskItem& task) { return task.isTemplate || task.rare->templateId.has_value(); });
     if (repeating) {
-        context_.navigation().presentation().setPendingDialog(
+        context_.editorNavigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::TrashRecurring{SelectionCommands::idsOf(targets)}});
         return;
     }
@@ -70,7 +71,7 @@ void MoveToTrashCommands::deleteSelection() {
 }
 
 void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
     const quint64 before = context_.newestUndoStep();
@@ -80,16 +81,16 @@ void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, Trash
                          uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
         return;
     context_.confirmChange(ChangeToast::Trashed{count, 0, {}}, before);
-    if (const std::optional<ID<TaskItem>> focused = context_.navigation().focusedSubtaskId();
+    if (const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
-        context_.navigation().setFocusedSubtaskId(std::nullopt);
+        context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
     // Tasks acted on through a row's own action leave a plain selection as it was.
-    if (context_.navigation().isSelecting() || !context_.targetOverride())
+    if (context_.navigationSelection().isSelecting() || !context_.targetOverride())
         selection_.deselectRemoved(ids, next);
 }
 
 void MoveToTrashCommands::deleteSidebarItem(const SidebarItem& item) {
-    PresentationStore& presentation = context_.navigation().presentation();
+    PresentationStore& presentation = context_.editorNavigation().presentation();
     if (const ID<Project>* project = item.get<ID<Project>>()) {
         if (context_.store().tasksInProject(*project).empty())
             trashProject(*project, TrashContents::keep);
@@ -107,7 +108,7 @@ void MoveToTrashCommands::deleteSidebarItem(const SidebarItem& item) {
 }
 
 void MoveToTrashCommands::trashProject(const ID<Project>& id, TrashContents contents) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     const std::optional<Project> project = context_.store().project(id);
     const QString name = project ? project->name : QString();
@@ -116,9 +117,9 @@ void MoveToTrashCommands::trashProject(const ID<Project>& id, TrashContents cont
                          ActionName::trashProject(name)) == PerformOutcome::failed)
         return;
     context_.confirmChange(ChangeToast::Trashed{0, 1, name}, before);
-    context_.navigation().forgetProject(id);
-    if (context_.navigation().currentItem() == SidebarItem::project(id))
-        context_.navigation().select(SidebarItem::list(GtdList::inbox));
+    context_.navigationSelection().forgetProject(id);
+    if (context_.navigationSelection().currentItem() == SidebarItem::project(id))
+        context_.navigationSelection().select(SidebarItem::list(GtdList::inbox));
 }
 
 void MoveToTrashCommands::moveToTrash(const EntitySelection& selection) {

@@ -5,8 +5,10 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 #include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/SavedNavigation.h"
 
 #include <QUuid>
 
@@ -28,12 +30,13 @@ SidebarItem PlanCommands::todaySlotItem() const {
 
 void PlanCommands::setTodaySlot(const std::optional<ID<Plan>>& planId) {
     if (planId)
-        context_.navigation().setLastSlotPlanId(planId);
+        context_.savedNavigation().setLastSlotPlanId(planId);
     else if (const std::optional<Plan> active = context_.store().activePlan())
-        context_.navigation().setLastSlotPlanId(active->id);
+        context_.savedNavigation().setLastSlotPlanId(active->id);
     if (context_.perform(Mutation::SetActivePlan{planId}, slotName()) == PerformOutcome::failed)
         return;
-    context_.navigation().select(planId ? SidebarItem::plan(*planId) : SidebarItem::list(GtdList::today));
+    context_.navigationSelection().select(planId ? SidebarItem::plan(*planId)
+                                                 : SidebarItem::list(GtdList::today));
 }
 
 void PlanCommands::toggleTodaySlot() {
@@ -41,32 +44,32 @@ void PlanCommands::toggleTodaySlot() {
         setTodaySlot(std::nullopt);
         return;
     }
-    const std::optional<ID<Plan>> remembered = context_.navigation().lastSlotPlanId();
+    const std::optional<ID<Plan>> remembered = context_.savedNavigation().lastSlotPlanId();
     if (!remembered)
         return;
     if (context_.store().plan(*remembered)) {
         setTodaySlot(remembered);
         return;
     }
-    if (context_.navigation().lastSlotPlanId() == remembered)
-        context_.navigation().setLastSlotPlanId(std::nullopt);
+    if (context_.savedNavigation().lastSlotPlanId() == remembered)
+        context_.savedNavigation().setLastSlotPlanId(std::nullopt);
 }
 
 void PlanCommands::newPlan() {
-    context_.navigation().presentation().setPlanEditor(PlanEditorTarget::create());
+    context_.editorNavigation().presentation().setPlanEditor(PlanEditorTarget::create());
 }
 
 void PlanCommands::editPlan(const ID<Plan>& id) {
-    context_.navigation().presentation().setPlanEditor(PlanEditorTarget::edit(id));
+    context_.editorNavigation().presentation().setPlanEditor(PlanEditorTarget::edit(id));
 }
 
 void PlanCommands::dismissPlanEditor() {
-    context_.navigation().presentation().setPlanEditor(std::nullopt);
+    context_.editorNavigation().presentation().setPlanEditor(std::nullopt);
 }
 
 bool PlanCommands::createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue) {
     // Copies: closing the editor lets the holdings go.
-    const PlanHoldings& held = PlanHoldings::of(context_.navigation().presentation());
+    const PlanHoldings& held = PlanHoldings::of(context_.editorNavigation().presentation());
     const std::vector<ID<TaskItem>> heldTasks = held.taskIds();
     const std::vector<ID<Project>> heldProjects = held.projectIds();
     Plan plan;
@@ -106,8 +109,8 @@ bool PlanCommands::createPlan(const QString& name, const std::optional<QString>&
     dismissPlanEditor();
     if (!takesSlot)
         return true;
-    context_.navigation().setLastSlotPlanId(plan.id);
-    context_.navigation().select(SidebarItem::plan(plan.id));
+    context_.savedNavigation().setLastSlotPlanId(plan.id);
+    context_.navigationSelection().select(SidebarItem::plan(plan.id));
     return true;
 }
 
@@ -122,20 +125,20 @@ bool PlanCommands::updatePlan(const ID<Plan>& id, const std::optional<QString>& 
 }
 
 void PlanCommands::confirmDeletePlan(const ID<Plan>& id) {
-    context_.navigation().presentation().setPlanPendingDeletion(id);
+    context_.editorNavigation().presentation().setPlanPendingDeletion(id);
 }
 
 void PlanCommands::deletePlan(const ID<Plan>& id) {
-    context_.navigation().presentation().setPlanPendingDeletion(std::nullopt);
+    context_.editorNavigation().presentation().setPlanPendingDeletion(std::nullopt);
     context_.addWarningFeedback();
-    const bool shown = context_.navigation().currentItem() == SidebarItem::plan(id);
+    const bool shown = context_.navigationSelection().currentItem() == SidebarItem::plan(id);
     if (context_.perform(Mutation::DeletePlan{id}, uiText("plan.action.delete", "Delete Plan")) ==
         PerformOutcome::failed)
         return;
-    if (context_.navigation().lastSlotPlanId() == id)
-        context_.navigation().setLastSlotPlanId(std::nullopt);
+    if (context_.savedNavigation().lastSlotPlanId() == id)
+        context_.savedNavigation().setLastSlotPlanId(std::nullopt);
     if (shown)
-        context_.navigation().select(SidebarItem::list(GtdList::today));
+        context_.navigationSelection().select(SidebarItem::list(GtdList::today));
 }
 
 void PlanCommands::clearPlan(const ID<Plan>& id) {

@@ -7,7 +7,9 @@
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QUuid>
 
@@ -65,11 +67,12 @@ void ProjectCommands::requestCompleteProject(const ID<Project>& id) {
         completeProject(id, RemainingTasks::complete);
         return;
     }
-    context_.navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::CompleteProject{id}});
+    context_.editorNavigation().presentation().setPendingDialog(
+        PendingDialog{PendingDialog::CompleteProject{id}});
 }
 
 void ProjectCommands::completeProject(const ID<Project>& id, RemainingTasks remaining) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.perform(Mutation::CompleteProject{id, remaining},
                      uiText("action.completeProject", "Complete Project"));
 }
@@ -80,13 +83,13 @@ void ProjectCommands::reopenProject(const ID<Project>& id) {
 
 void ProjectCommands::toggleProjectDetails(const ID<Project>& id) {
     if (context_.usesTouchSurfaces())
-        context_.navigation().presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
+        context_.editorNavigation().presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
     else
-        context_.navigation().toggleProjectDetails(id);
+        context_.navigationFolds().toggleProjectDetails(id);
 }
 
 void ProjectCommands::deleteArea(const ID<Area>& id, DeleteContents contents) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     const std::optional<Area> area = context_.store().area(id);
     std::vector<ID<Project>> projects;
@@ -99,14 +102,14 @@ void ProjectCommands::deleteArea(const ID<Area>& id, DeleteContents contents) {
     // from the choice made.
     if (contents == DeleteContents::remove)
         for (const ID<Project>& project : projects)
-            context_.navigation().forgetProject(project);
-    context_.navigation().forgetAreaDetails(id);
-    const std::optional<SidebarItem> current = context_.navigation().currentItem();
+            context_.navigationSelection().forgetProject(project);
+    context_.navigationFolds().forgetAreaDetails(id);
+    const std::optional<SidebarItem> current = context_.navigationSelection().currentItem();
     const ID<Project>* shownProject = current ? current->get<ID<Project>>() : nullptr;
     const bool projectGone = shownProject && contents == DeleteContents::remove &&
                              std::find(projects.begin(), projects.end(), *shownProject) != projects.end();
     if (current == SidebarItem::area(id) || projectGone)
-        context_.navigation().select(SidebarItem::list(GtdList::inbox));
+        context_.navigationSelection().select(SidebarItem::list(GtdList::inbox));
 }
 
 void ProjectCommands::newArea() {
@@ -117,8 +120,8 @@ void ProjectCommands::newArea() {
     if (context_.perform(Mutation::CreateArea{area}, uiText("command.newArea", "New Area")) ==
         PerformOutcome::failed)
         return;
-    context_.navigation().select(SidebarItem::area(area.id));
-    context_.navigation().setRenamingItem(SidebarItem::area(area.id));
+    context_.navigationSelection().select(SidebarItem::area(area.id));
+    context_.navigationSelection().setRenamingItem(SidebarItem::area(area.id));
 }
 
 } // namespace vorlenk

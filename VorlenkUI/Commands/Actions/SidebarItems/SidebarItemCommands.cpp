@@ -7,7 +7,8 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QUuid>
 #include <algorithm>
@@ -27,7 +28,7 @@ QString newProjectName() {
 } // namespace
 
 std::optional<ID<Area>> SidebarItemCommands::areaOfCurrentItem() const {
-    const std::optional<SidebarItem> item = context_.navigation().currentItem();
+    const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
     if (!item)
         return std::nullopt;
     if (const ID<Project>* project = item->get<ID<Project>>()) {
@@ -42,10 +43,10 @@ std::optional<ID<Area>> SidebarItemCommands::areaOfCurrentItem() const {
 void SidebarItemCommands::newProject(const std::optional<ID<Area>>& areaId) {
     std::optional<ID<Area>> area = areaId;
     if (!area)
-        area =
-            context_.navigation().focusAreaId() ? context_.navigation().focusAreaId() : areaOfCurrentItem();
+        area = context_.navigationFolds().focusAreaId() ? context_.navigationFolds().focusAreaId()
+                                                        : areaOfCurrentItem();
     if (const std::optional<ID<Project>> created = createProject(QString(), area))
-        context_.navigation().setRenamingItem(SidebarItem::project(*created));
+        context_.navigationSelection().setRenamingItem(SidebarItem::project(*created));
 }
 
 std::optional<ID<Project>> SidebarItemCommands::createProject(const QString& name,
@@ -59,16 +60,16 @@ std::optional<ID<Project>> SidebarItemCommands::createProject(const QString& nam
     if (context_.perform(Mutation::CreateProject{project}, newProjectName()) == PerformOutcome::failed)
         return std::nullopt;
     if (areaId)
-        context_.navigation().expandArea(*areaId);
-    context_.navigation().select(SidebarItem::project(project.id));
+        context_.navigationFolds().expandArea(*areaId);
+    context_.navigationSelection().select(SidebarItem::project(project.id));
     return project.id;
 }
 
 void SidebarItemCommands::commitPendingNewItem(const QString& name) {
-    const std::optional<PendingNewItem> pending = context_.navigation().pendingNewItem();
+    const std::optional<PendingNewItem> pending = context_.navigationSelection().pendingNewItem();
     if (!pending)
         return;
-    context_.navigation().setPendingNewItem(std::nullopt);
+    context_.navigationSelection().setPendingNewItem(std::nullopt);
     const QString trimmed = name.trimmed();
     if (const auto* project = std::get_if<PendingNewItem::NewProject>(&pending->value)) {
         const QString projectName = trimmed.isEmpty() ? uiText("project.untitled", "New Project") : trimmed;
@@ -94,11 +95,11 @@ void SidebarItemCommands::commitPendingNewItem(const QString& name) {
 }
 
 void SidebarItemCommands::cancelPendingNewItem() {
-    context_.navigation().setPendingNewItem(std::nullopt);
+    context_.navigationSelection().setPendingNewItem(std::nullopt);
 }
 
 void SidebarItemCommands::renameSidebarItem(const SidebarItem& item, const QString& name) {
-    context_.navigation().setRenamingItem(std::nullopt);
+    context_.navigationSelection().setRenamingItem(std::nullopt);
     const QString trimmed = name.trimmed();
     if (const ID<Project>* id = item.get<ID<Project>>()) {
         const std::optional<Project> project = context_.store().project(*id);
@@ -138,7 +139,7 @@ void SidebarItemCommands::setAreaCue(const ID<Area>& areaId, const std::optional
 }
 
 void SidebarItemCommands::toggleAreaDetails(const ID<Area>& areaId) {
-    context_.navigation().toggleAreaDetails(areaId);
+    context_.navigationFolds().toggleAreaDetails(areaId);
 }
 
 void SidebarItemCommands::reorderProjects(const std::vector<ID<Project>>& ids, const Project& target,
@@ -183,12 +184,12 @@ void SidebarItemCommands::moveAreas(const QList<qsizetype>& offsets, const std::
 }
 
 void SidebarItemCommands::endInlineRename() {
-    if (const std::optional<SidebarItem> renaming = context_.navigation().renamingItem())
+    if (const std::optional<SidebarItem> renaming = context_.navigationSelection().renamingItem())
         renameSidebarItem(*renaming, QString());
 }
 
 void SidebarItemCommands::show(AppView view) {
-    context_.navigation().showView(view);
+    context_.navigationSelection().showView(view);
 }
 
 } // namespace vorlenk

@@ -4,7 +4,9 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QUuid>
 #include <algorithm>
@@ -106,7 +108,7 @@ QString TagCommands::untitledTagName() const {
 std::optional<ID<Tag>> TagCommands::newTag(const QString& name, const std::optional<ID<Tag>>& parentId) {
     if (!name.isEmpty()) {
         if (const std::optional<Tag> existing = context_.store().tagNamed(name)) {
-            context_.navigation().select(SidebarItem::tag(existing->id));
+            context_.navigationSelection().select(SidebarItem::tag(existing->id));
             return existing->id;
         }
     }
@@ -119,27 +121,27 @@ std::optional<ID<Tag>> TagCommands::newTag(const QString& name, const std::optio
         PerformOutcome::failed)
         return std::nullopt;
     if (parentId)
-        context_.navigation().expandTag(*parentId);
-    context_.navigation().select(SidebarItem::tag(tag.id));
+        context_.navigationFolds().expandTag(*parentId);
+    context_.navigationSelection().select(SidebarItem::tag(tag.id));
     return tag.id;
 }
 
 void TagCommands::newTag() {
     std::optional<ID<Tag>> parent;
-    if (const std::optional<ID<Tag>> selected = context_.navigation().selectedTagId())
+    if (const std::optional<ID<Tag>> selected = context_.navigationSelection().selectedTagId())
         if (const std::optional<Tag> tag = context_.store().tag(*selected))
             parent = tag->parentId;
     if (const std::optional<ID<Tag>> created = newTag(QString(), parent))
-        context_.navigation().setRenamingItem(SidebarItem::tag(*created));
+        context_.navigationSelection().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagCommands::newChildTag(const ID<Tag>& parentId) {
     if (const std::optional<ID<Tag>> created = newTag(QString(), parentId))
-        context_.navigation().setRenamingItem(SidebarItem::tag(*created));
+        context_.navigationSelection().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagCommands::renameTag(const ID<Tag>& tagId, const QString& name) {
-    context_.navigation().setRenamingItem(std::nullopt);
+    context_.navigationSelection().setRenamingItem(std::nullopt);
     const QString trimmed = name.trimmed();
     const std::optional<Tag> tag = context_.store().tag(tagId);
     if (!tag || trimmed.isEmpty() || trimmed == tag->name)
@@ -159,19 +161,20 @@ void TagCommands::setTagParent(const ID<Tag>& tagId, const std::optional<ID<Tag>
     if (context_.perform(Mutation::SetTagParent{tagId, parentId},
                          uiText("command.moveTagToParent", "Move to Parent")) == PerformOutcome::applied &&
         parentId)
-        context_.navigation().expandTag(*parentId);
+        context_.navigationFolds().expandTag(*parentId);
 }
 
 void TagCommands::confirmDeleteTag(const ID<Tag>& tagId) {
-    context_.navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::DeleteTag{tagId}});
+    context_.editorNavigation().presentation().setPendingDialog(
+        PendingDialog{PendingDialog::DeleteTag{tagId}});
 }
 
 void TagCommands::deleteTag(const ID<Tag>& tagId) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     if (context_.perform(Mutation::DeleteTag{tagId}, uiText("command.deleteTag", "Delete Tag")) ==
         PerformOutcome::applied)
-        context_.navigation().forgetTag(tagId);
+        context_.navigationSelection().forgetTag(tagId);
 }
 
 TagCommands::TagUsage TagCommands::tagUsage(const ID<Tag>& tagId) const {

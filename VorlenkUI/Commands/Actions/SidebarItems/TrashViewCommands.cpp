@@ -7,7 +7,8 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QPointer>
 #include <qcoro/qcorotask.h>
@@ -53,19 +54,19 @@ std::optional<QString> TrashViewCommands::rowAfterRemovingSelection(const QSet<Q
 }
 
 std::vector<TrashRow> TrashViewCommands::trashRows() const {
-    return context_.store().trashRows(context_.navigation().trashBand());
+    return context_.store().trashRows(context_.navigationSelection().trashBand());
 }
 
 EntitySelection TrashViewCommands::selectedTrashEntities() const {
-    return TrashRow::selection(context_.navigation().selectedTrashRowIds(), trashRows());
+    return TrashRow::selection(context_.navigationSelection().selectedTrashRowIds(), trashRows());
 }
 
 bool TrashViewCommands::hasTrashSelection() const {
-    return !context_.navigation().selectedTrashRowIds().isEmpty();
+    return !context_.navigationSelection().selectedTrashRowIds().isEmpty();
 }
 
 EntitySelection TrashViewCommands::trashSelection() const {
-    const QSet<QString> selected = context_.navigation().selectedTrashRowIds();
+    const QSet<QString> selected = context_.navigationSelection().selectedTrashRowIds();
     QStringList tasks;
     QStringList projects;
     for (const TrashRow& row : trashRows()) {
@@ -81,11 +82,11 @@ std::optional<QString> TrashViewCommands::nextTrashRowId() const {
     std::vector<QString> ids;
     for (const TrashRow& row : trashRows())
         ids.push_back(row.id());
-    return rowAfterRemovingSelection(context_.navigation().selectedTrashRowIds(), ids);
+    return rowAfterRemovingSelection(context_.navigationSelection().selectedTrashRowIds(), ids);
 }
 
 void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
-    context_.navigation().setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
+    context_.navigationSelection().setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
 }
 
 void TrashViewCommands::restoreFromTrash() {
@@ -107,12 +108,12 @@ void TrashViewCommands::restoreFromTrash() {
 void TrashViewCommands::confirmDeletePermanently() {
     const qsizetype count = trashSelection().count();
     if (count > 0)
-        context_.navigation().presentation().setPendingDialog(
+        context_.editorNavigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::DeletePermanently{count}});
 }
 
 void TrashViewCommands::deletePermanently() {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
     const EntitySelection selection = trashSelection();
     const std::optional<QString> next = nextTrashRowId();
@@ -129,14 +130,14 @@ void TrashViewCommands::deletePermanently() {
 void TrashViewCommands::confirmEmptyTrash() {
     const qint64 count = context_.store().trashCount();
     if (count > 0)
-        context_.navigation().presentation().setPendingDialog(
+        context_.editorNavigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::EmptyTrash{count}});
 }
 
 void TrashViewCommands::emptyTrash() {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     context_.addWarningFeedback();
-    context_.navigation().setSelectedTrashRowIds({});
+    context_.navigationSelection().setSelectedTrashRowIds({});
     QPointer<CommandContext> self(&context_);
     [](QPointer<CommandContext> self, TrashEmptying& trash) -> QCoro::Task<void> {
         try {
@@ -162,8 +163,8 @@ bool TrashViewCommands::canEmptyTrash() const {
 }
 
 void TrashViewCommands::endTrashSelection() {
-    context_.navigation().setSelectedTrashRowIds({});
-    context_.navigation().setSelecting(false);
+    context_.navigationSelection().setSelectedTrashRowIds({});
+    context_.navigationSelection().setSelecting(false);
 }
 
 } // namespace vorlenk

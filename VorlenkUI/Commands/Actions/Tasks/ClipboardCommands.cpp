@@ -8,7 +8,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QRandomGenerator>
 
@@ -84,7 +84,7 @@ std::optional<std::vector<ID<TaskItem>>> ClipboardCommands::pasteCopy(const QStr
     const TaskClipboard::Copy copy = *found;
     RankSlot<ID<TaskItem>> slot =
         RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(), destination.siblings, QSet<ID<TaskItem>>{});
-    const std::optional<SidebarItem> item = context_.navigation().currentItem();
+    const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
     const ID<Tag>* pageTag = item ? item->get<ID<Tag>>() : nullptr;
     const QString name = uiText("action.pasteTasks", "Paste Tasks");
     std::vector<ID<TaskItem>> created;
@@ -112,7 +112,7 @@ std::optional<std::vector<ID<TaskItem>>> ClipboardCommands::pasteCopy(const QStr
         std::erase_if(taskClipboards_,
                       [&](const TaskClipboard::Copy& entry) { return entry.nonce == *nonce; });
     if (!created.empty())
-        context_.navigation().setSelectedTaskIds({created.back()});
+        context_.navigationSelection().setSelectedTaskIds({created.back()});
     return created;
 }
 

@@ -8,7 +8,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 namespace vorlenk {
 
@@ -25,7 +25,7 @@ void CompletionCommands::setCompleted(const std::vector<ID<TaskItem>>& ids, bool
         for (const ID<TaskItem>& id : ids) {
             for (const TaskItem& subtask : context_.store().subtasks(id)) {
                 if (!subtask.isCompleted) {
-                    context_.navigation().presentation().setPendingDialog(
+                    context_.editorNavigation().presentation().setPendingDialog(
                         PendingDialog{PendingDialog::CompleteTasks{ids}});
                     return;
                 }
@@ -37,7 +37,7 @@ void CompletionCommands::setCompleted(const std::vector<ID<TaskItem>>& ids, bool
 
 void CompletionCommands::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids,
                                              OpenSubtasksChoice choice) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     const QString name = completeName();
     const auto openSubtasksOf = [&](const ID<TaskItem>& id) {
         std::vector<ID<TaskItem>> open;

@@ -8,7 +8,8 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QUuid>
 
@@ -30,7 +31,7 @@ std::vector<TaskItem> ConversionCommands::conversionRows() const {
 }
 
 void ConversionCommands::convertSelectionToProject() {
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
 }
 
@@ -58,9 +59,9 @@ void ConversionCommands::promoteTask(const ID<TaskItem>& id, const std::optional
                          uiText("command.convertToProject", "Convert to Project")) == PerformOutcome::failed)
         return;
     if (areaId)
-        context_.navigation().expandArea(*areaId);
-    if (context_.navigation().shownView() == AppView::lists)
-        context_.navigation().select(SidebarItem::project(projectId));
+        context_.navigationFolds().expandArea(*areaId);
+    if (context_.navigationSelection().shownView() == AppView::lists)
+        context_.navigationSelection().select(SidebarItem::project(projectId));
 }
 
 void ConversionCommands::convertToTask(const ID<Project>& id) {
@@ -79,10 +80,10 @@ void ConversionCommands::demoteProject(const ID<Project>& id,
     if (context_.perform(Mutation::DemoteProject{id, slot, landing, taskId, std::nullopt},
                          uiText("command.convertToTask", "Convert to Task")) == PerformOutcome::failed)
         return;
-    context_.navigation().forgetProject(id);
-    if (context_.navigation().currentItem() == SidebarItem::project(id))
-        context_.navigation().select(SidebarItem::list(GtdList::inbox));
-    context_.navigation().setSelectedTaskIds({taskId});
+    context_.navigationSelection().forgetProject(id);
+    if (context_.navigationSelection().currentItem() == SidebarItem::project(id))
+        context_.navigationSelection().select(SidebarItem::list(GtdList::inbox));
+    context_.navigationSelection().setSelectedTaskIds({taskId});
 }
 
 void ConversionCommands::dropProjects(const std::vector<ID<Project>>& ids,

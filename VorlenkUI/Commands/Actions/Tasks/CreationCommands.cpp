@@ -20,7 +20,9 @@
 #include "VorlenkUI/Commands/Add/TaskDraft.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QHash>
 #include <QUuid>
@@ -45,7 +47,7 @@ RankSlot<ID<TaskItem>> endOf(const std::vector<TaskItem>& siblings) {
 } // namespace
 
 bool CreationCommands::canCreateTask() const {
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     return view != AppView::logbook && view != AppView::trash;
 }
 
@@ -53,7 +55,7 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
     if (!canCreateTask())
         return;
     if (placement.is<NewTaskPlacement::SiblingOfSelection>()) {
-        const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+        const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
         if (selected.size() == 1)
             if (const std::optional<TaskItem> task = context_.store().task(*selected.begin());
                 task && task->parentId) {
@@ -79,13 +81,13 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
     else if (model.areaId)
         areaId = model.areaId;
     else if (!projectId)
-        areaId = context_.navigation().activeFocusAreaId();
+        areaId = context_.navigationFolds().activeFocusAreaId();
     const TaskItem task =
         TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, context_.now());
     // The empty task whose editor the new one replaces goes as that editor does: the window takes the new
     // task and the empty one's going as one change, its pages built once.
     const std::shared_ptr<void> together = context_.handler().gatherChanges();
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (createTask(task, placement_.rankSlot(placement), newTaskName())) {
         editing_.openEditor(task.id);
         editing_.rememberNewTaskOrigin(task.id, selected.size() == 1 ? std::optional(*selected.begin())
@@ -95,7 +97,7 @@ void CreationCommands::newTask(const NewTaskPlacement& placement) {
 
 bool CreationCommands::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
                                   const QString& actionName) {
-    const std::optional<SidebarItem> item = context_.navigation().currentItem();
+    const std::optional<SidebarItem> item = context_.navigationSelection().currentItem();
     const ID<Plan>* plan = item ? item->get<ID<Plan>>() : nullptr;
     if (!plan)
         return context_.perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::applied;
@@ -333,18 +335,18 @@ std::optional<ID<TaskItem>> CreationCommands::addSubtask(const ID<TaskItem>& par
                       after ? RankPosition<ID<TaskItem>>::after(*after) : RankPosition<ID<TaskItem>>::end());
     if (!id)
         return std::nullopt;
-    context_.navigation().setFocusedSubtaskId(std::nullopt);
-    if (context_.navigation().collapsedTaskIds().contains(parentId))
-        context_.navigation().toggleTaskCollapsed(parentId);
+    context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
+    if (context_.navigationFolds().collapsedTaskIds().contains(parentId))
+        context_.navigationFolds().toggleTaskCollapsed(parentId);
     editing_.openEditor(*id);
     return id;
 }
 
 std::optional<ID<TaskItem>> CreationCommands::addSubtaskTarget() {
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     if (view == AppView::logbook || view == AppView::trash)
         return std::nullopt;
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (selected.size() != 1)
         return std::nullopt;
     const std::optional<TaskItem> task = context_.store().task(*selected.constBegin());

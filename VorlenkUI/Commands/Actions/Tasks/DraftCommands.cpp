@@ -4,7 +4,8 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/DropTarget.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
 
@@ -48,8 +49,8 @@ void DraftCommands::setNewTaskFormSeed(std::optional<TaskDraft> seed) {
 TaskDraft DraftCommands::defaultTaskDraft() {
     const GtdTransitions::ViewContext context = context_.pages().sharedListModel()->createContext;
     TaskDraft draft(CaptureDestination::seed(context, context_.store().captureTargets()));
-    if (context_.navigation().shownView() == AppView::tags)
-        if (const std::optional<ID<Tag>> tag = context_.navigation().selectedTagId())
+    if (context_.navigationSelection().shownView() == AppView::tags)
+        if (const std::optional<ID<Tag>> tag = context_.navigationSelection().selectedTagId())
             draft.tagIds = {*tag};
     if (isDatedPage()) {
         draft.startDate = context_.store().today().addingDays(1);
@@ -60,9 +61,9 @@ TaskDraft DraftCommands::defaultTaskDraft() {
 }
 
 bool DraftCommands::isDatedPage() {
-    if (context_.navigation().shownView() == AppView::forecast)
+    if (context_.navigationSelection().shownView() == AppView::forecast)
         return true;
-    return context_.navigation().shownView() == AppView::lists &&
+    return context_.navigationSelection().shownView() == AppView::lists &&
            context_.pages().sharedListModel()->createContext.activeList == GtdList::upcoming;
 }
 
@@ -94,7 +95,7 @@ std::optional<TaskDraft> DraftCommands::taskDraft(const DropTarget& target) {
             return placed(std::move(draft), rowStatus(*task), captureLocation(task->projectId, task->areaId),
                           task->title);
         }
-        if (context_.navigation().shownView() == AppView::forecast) {
+        if (context_.navigationSelection().shownView() == AppView::forecast) {
             draft.startDate.reset();
             draft.dueDate = task->dueDate ? task->dueDate : task->startDate;
             const ID<TaskItem> neighbour = task->parentId ? *task->parentId : task->id;
@@ -169,11 +170,11 @@ std::optional<TaskDraft> DraftCommands::taskDraftForSidebarItem(const SidebarIte
 }
 
 void DraftCommands::seedNewTaskAtTop() {
-    if (context_.navigation().openTaskViewId()) {
-        context_.navigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
+    if (context_.editorNavigation().openTaskViewId()) {
+        context_.editorNavigation().setTaskViewInsertion(RankPosition<ID<TaskItem>>::start());
         return;
     }
-    const AppView view = context_.navigation().shownView();
+    const AppView view = context_.navigationSelection().shownView();
     if (view != AppView::forecast) {
         const std::vector<TaskItem> tasks = context_.pages().listModel().tasks();
         const auto first = std::ranges::find_if(tasks, [](const TaskItem& task) { return !task.parentId; });

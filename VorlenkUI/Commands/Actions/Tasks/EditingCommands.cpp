@@ -27,23 +27,23 @@ QString changeNotesName() {
 } // namespace
 
 void EditingCommands::editSelectedTask() {
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (selected.size() == 1)
         openEditor(*selected.constBegin());
 }
 
 void EditingCommands::closeEditor() {
-    const std::optional<ID<TaskItem>> closing = context_.navigation().expandedTaskId();
+    const std::optional<ID<TaskItem>> closing = context_.editorNavigation().expandedTaskId();
     // The popover first: one shown under the editor's bar never moves out to the window as the editor goes.
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     if (closing) {
-        const bool reselect =
-            context_.store().task(*closing).has_value() && context_.navigation().selectedTaskIds().isEmpty();
+        const bool reselect = context_.store().task(*closing).has_value() &&
+                              context_.navigationSelection().selectedTaskIds().isEmpty();
         QPointer<CommandContext> self(&context_);
         const ID<TaskItem> id = *closing;
         // The close starts while the task is still the expanded one, so its row keeps the editor until the
         // close has played. Without motion it ends at once, before the task stops being expanded.
-        context_.navigation().motion().beginEditorClose(id, [self, reselect, id] {
+        context_.editorNavigation().motion().beginEditorClose(id, [self, reselect, id] {
             if (!reselect || !self)
                 return;
             WindowNavigation& navigation = self->navigation();
@@ -52,13 +52,13 @@ void EditingCommands::closeEditor() {
                 navigation.setSelectedTaskIds({id});
         });
     }
-    context_.navigation().setExpandedTaskId(std::nullopt);
-    if (context_.navigation().focusedSubtaskId())
-        context_.navigation().setFocusedSubtaskId(std::nullopt);
+    context_.editorNavigation().setExpandedTaskId(std::nullopt);
+    if (context_.editorNavigation().focusedSubtaskId())
+        context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
 }
 
 void EditingCommands::commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId) {
-    if (context_.navigation().expandedTaskId() == taskId)
+    if (context_.editorNavigation().expandedTaskId() == taskId)
         closeEditor();
     const std::optional<TaskItem> task = context_.store().task(taskId);
     if (!task)
@@ -87,7 +87,7 @@ void EditingCommands::commitEdit(const QString& title, const QString& notes, con
 }
 
 void EditingCommands::closeEditorDiscardingEmpty(const ID<TaskItem>& taskId) {
-    if (context_.navigation().expandedTaskId() == taskId)
+    if (context_.editorNavigation().expandedTaskId() == taskId)
         closeEditor();
     const std::optional<TaskItem> task = context_.store().task(taskId);
     if (task && task->title.isEmpty())
@@ -95,7 +95,7 @@ void EditingCommands::closeEditorDiscardingEmpty(const ID<TaskItem>& taskId) {
 }
 
 void EditingCommands::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
-    RowMotionStore& motion = context_.navigation().motion();
+    RowMotionStore& motion = context_.editorNavigation().motion();
     if (!(motion.closingEditorId() == taskId && motion.hasEditorCloseTimer())) {
         deleteEmptyTask(taskId);
         return;
@@ -106,13 +106,13 @@ void EditingCommands::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&motion, &RowMotionStore::closingEditorIdChanged, &context_,
                                    [this, taskId, connection] {
-                                       if (context_.navigation().motion().closingEditorId() == taskId)
+                                       if (context_.editorNavigation().motion().closingEditorId() == taskId)
                                            return;
                                        QObject::disconnect(*connection);
                                        QMetaObject::invokeMethod(
                                            &context_,
                                            [this, taskId] {
-                                               if (context_.navigation().expandedTaskId() != taskId)
+                                               if (context_.editorNavigation().expandedTaskId() != taskId)
                                                    deleteEmptyTask(taskId);
                                            },
                                            Qt::QueuedConnection);
@@ -133,13 +133,13 @@ void EditingCommands::deleteEmptyTask(const ID<TaskItem>& taskId) {
             context_.perform(Mutation::RemoveFromPlan{plan, {taskId}, {}}, name);
         context_.perform(Mutation::DeleteTasks{{taskId}}, name);
     });
-    if (context_.navigation().selectedTaskIds() == QSet<ID<TaskItem>>{taskId}) {
+    if (context_.navigationSelection().selectedTaskIds() == QSet<ID<TaskItem>>{taskId}) {
         QSet<ID<TaskItem>> back;
         if (newTaskOrigin_ && newTaskOrigin_->first == taskId)
             if (const std::optional<TaskItem> origin = context_.store().task(newTaskOrigin_->second);
                 origin && !origin->isTrashed)
                 back.insert(origin->id);
-        context_.navigation().setSelectedTaskIds(back);
+        context_.navigationSelection().setSelectedTaskIds(back);
     }
     if (newTaskOrigin_ && newTaskOrigin_->first == taskId)
         newTaskOrigin_.reset();
@@ -160,7 +160,7 @@ void EditingCommands::setDate(const std::optional<DayDate>& day, bool isWhen,
     const FieldChange<DayDate> due =
         isWhen ? FieldChange<DayDate>::unchanged() : FieldChange<DayDate>::set(day);
     if (std::optional<DateScopeEdit> edit = series_.dateScopeEdit(ids, start, due)) {
-        context_.navigation().presentation().setPendingDialog(
+        context_.editorNavigation().presentation().setPendingDialog(
             PendingDialog{PendingDialog::MoveRepeat{std::move(*edit)}});
         return;
     }
@@ -255,22 +255,22 @@ std::optional<QString> EditingCommands::toggleProjectNoteCheckbox(qint64 index, 
 }
 
 void EditingCommands::openEditor(const ID<TaskItem>& id) {
-    context_.navigation().presentation().setActivePopover(std::nullopt);
-    RowMotionStore& motion = context_.navigation().motion();
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
+    RowMotionStore& motion = context_.editorNavigation().motion();
     if (motion.closingEditorId() && *motion.closingEditorId() != id)
         motion.settlePendingEditorClose();
-    context_.navigation().setSelectedTaskIds({});
+    context_.navigationSelection().setSelectedTaskIds({});
     if (motion.closingEditorId() == id) {
         motion.cancelEditorClose();
-        context_.navigation().setExpandedTaskId(id);
+        context_.editorNavigation().setExpandedTaskId(id);
         return;
     }
-    if (context_.navigation().expandedTaskId() == id) {
-        context_.navigation().setExpandedTaskId(id);
+    if (context_.editorNavigation().expandedTaskId() == id) {
+        context_.editorNavigation().setExpandedTaskId(id);
         return;
     }
     motion.forgetRowsBelowShift(id);
-    context_.navigation().setExpandedTaskId(id);
+    context_.editorNavigation().setExpandedTaskId(id);
 }
 
 } // namespace vorlenk

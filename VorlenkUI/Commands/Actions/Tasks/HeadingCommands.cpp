@@ -8,7 +8,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -23,7 +23,7 @@ void HeadingCommands::newHeader() {
     if (!model.projectId && !model.areaId)
         return;
     const std::vector<TaskItem> tasks = model.tasks();
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     std::optional<qsizetype> lastSelected;
     for (qsizetype index = 0; index < qsizetype(tasks.size()); ++index)
         if (selected.contains(tasks[size_t(index)].id))

@@ -12,7 +12,8 @@
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void MoveCommands::dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTar
             if (context_.perform(Mutation::NestTasks{ids, row->taskId, RankPosition<ID<TaskItem>>::end()},
                                  uiText("action.nest", "Make Subtask")) == PerformOutcome::applied &&
                 ids.size() > 1)
-                context_.navigation().setSelectedTaskIds({});
+                context_.navigationSelection().setSelectedTaskIds({});
             return;
         }
         const std::optional<ContainerKey> key = placement_.containerKey(row->taskId);
@@ -122,14 +123,14 @@ void MoveCommands::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, 
         return;
     }
     if (ids.size() >= 2)
-        context_.navigation().setSelectedTaskIds({});
+        context_.navigationSelection().setSelectedTaskIds({});
 }
 
 bool MoveCommands::moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list) {
     const std::optional<GtdStatus> status = statusOf(list);
     if (!status) {
         if (!ids.empty())
-            context_.navigation().presentation().setActivePopover(
+            context_.editorNavigation().presentation().setActivePopover(
                 EditorPopover{EditorPopover::Kind::when, ids.front(), ids});
         return false;
     }

@@ -5,7 +5,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 namespace vorlenk {
 
@@ -49,7 +49,7 @@ std::optional<TaskItem> PlacementCommands::anchorTask(const ID<TaskItem>& after)
 }
 
 std::optional<TaskItem> PlacementCommands::selectionAnchorTask() {
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (selected.size() != 1)
         return std::nullopt;
     return anchorTask(*selected.begin());

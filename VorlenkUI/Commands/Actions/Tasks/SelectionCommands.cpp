@@ -7,7 +7,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
 
@@ -30,16 +30,17 @@ void SelectionCommands::markReviewed(const ID<Project>& id) {
 
 void SelectionCommands::deselectRemoved(const std::vector<ID<TaskItem>>& ids,
                                         const std::optional<ID<TaskItem>>& next) {
-    if (context_.navigation().isSelecting()) {
-        QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    if (context_.navigationSelection().isSelecting()) {
+        QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
         for (const ID<TaskItem>& id : ids)
             selected.remove(id);
         const bool emptied = selected.isEmpty();
-        context_.navigation().setSelectedTaskIds(std::move(selected));
+        context_.navigationSelection().setSelectedTaskIds(std::move(selected));
         if (emptied)
-            context_.navigation().setSelecting(false);
+            context_.navigationSelection().setSelecting(false);
     } else {
-        context_.navigation().setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
+        context_.navigationSelection().setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next}
+                                                               : QSet<ID<TaskItem>>{});
     }
 }
 

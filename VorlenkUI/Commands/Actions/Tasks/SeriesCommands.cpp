@@ -7,7 +7,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 #include <QLocale>
 #include <chrono>
@@ -48,7 +48,7 @@ bool SeriesCommands::setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rul
     if (context_.perform(repeatMutation(id, rule), uiText("command.repeat", "Repeat\u2026")) ==
         PerformOutcome::failed)
         return false;
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool SeriesCommands::stopRepeating(const ID<TaskItem>& id) {
     if (context_.perform(Mutation::StopSeries{seriesId(id)},
                          uiText("editor.stopRepeating", "Stop Repeating")) == PerformOutcome::failed)
         return false;
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     context_.showUndoToast(uiText("series.stopped", "Stopped repeating"), before);
     return true;
 }
@@ -74,7 +74,7 @@ bool SeriesCommands::deleteSeries(const ID<TaskItem>& id) {
     if (context_.perform(Mutation::DeleteSeries{seriesId(id), std::nullopt},
                          uiText("repeatPane.deleteAction", "Delete series")) == PerformOutcome::failed)
         return false;
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     context_.showUndoToast(uiText("series.deleted", "Series deleted"), before);
     return true;
 }
@@ -131,7 +131,7 @@ std::optional<DateScopeEdit> SeriesCommands::dateScopeEdit(const std::vector<ID<
 }
 
 void SeriesCommands::resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule) {
-    context_.navigation().presentation().setPendingDialog(std::nullopt);
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     if (moveSchedule)
         context_.perform(Mutation::ShiftSchedule{edit.taskId, edit.shiftDay},
                          uiText("series.shifted", "Schedule moved"));

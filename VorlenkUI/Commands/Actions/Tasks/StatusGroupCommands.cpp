@@ -9,7 +9,7 @@
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 
 #include <QSet>
 
@@ -25,7 +25,7 @@ void StatusGroupCommands::moveTasksToStatusGroup(const std::vector<ID<TaskItem>>
     if (ids.empty())
         return;
     if (StatusGroups::descriptor(group).needsDate) {
-        context_.navigation().presentation().setActivePopover(
+        context_.editorNavigation().presentation().setActivePopover(
             EditorPopover{EditorPopover::Kind::when, ids.front(), ids, EditorPopover::Anchor::row,
                           EditorPopover::Purpose::upcomingGroup});
         return;
@@ -34,7 +34,7 @@ void StatusGroupCommands::moveTasksToStatusGroup(const std::vector<ID<TaskItem>>
 }
 
 void StatusGroupCommands::deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day) {
-    context_.navigation().presentation().setActivePopover(std::nullopt);
+    context_.editorNavigation().presentation().setActivePopover(std::nullopt);
     context_.perform(Mutation::DeferToUpcomingGroup{ids, day},
                      ActionName::moveTo(statusGroupTitle(StatusGroupID::upcoming)));
 }

@@ -7,7 +7,8 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/NavigationFolds.h"
+#include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
 
@@ -84,14 +85,14 @@ void SubtaskCommands::outdent() {
 }
 
 std::optional<ID<TaskItem>> SubtaskCommands::subtaskToggleTarget() {
-    const QSet<ID<TaskItem>> selected = context_.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> selected = context_.navigationSelection().selectedTaskIds();
     if (selected.size() != 1 || !context_.store().subtaskProgress(*selected.constBegin()))
         return std::nullopt;
     return *selected.constBegin();
 }
 
 void SubtaskCommands::toggleSubtasks(const ID<TaskItem>& id) {
-    context_.navigation().toggleTaskCollapsed(id);
+    context_.navigationFolds().toggleTaskCollapsed(id);
 }
 
 std::optional<SubtaskCommands::FoldAllScope> SubtaskCommands::foldAllScope() {
@@ -117,9 +118,9 @@ void SubtaskCommands::foldAll(bool collapse) {
     if (!scope)
         return;
     if (const auto* projects = std::get_if<FoldAllScope::Projects>(&scope->value))
-        context_.navigation().setProjectsCollapsed(projects->ids, collapse);
+        context_.navigationFolds().setProjectsCollapsed(projects->ids, collapse);
     else if (const auto* subtasks = std::get_if<FoldAllScope::Subtasks>(&scope->value))
-        context_.navigation().setTasksCollapsed(subtasks->ids, collapse);
+        context_.navigationFolds().setTasksCollapsed(subtasks->ids, collapse);
 }
 
 } // namespace vorlenk

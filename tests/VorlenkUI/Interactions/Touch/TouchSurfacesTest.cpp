@@ -139,7 +139,7 @@ TEST_F(TouchSurfaces, BulkButtonsNameTheirActionAndActOnlyOnASelection) {
 }
 
 TEST_F(TouchSurfaces, TheSelectModeButtonTogglesTheModeAndClosesTheEditorOnTheWayIn) {
-    SelectModeButton button(navigation);
+    SelectModeButton button(navigation, navigation);
     SignalCount labels(&button, &SelectModeButton::labelChanged);
     EXPECT_EQ(SelectModeButton::identifier(), QStringLiteral("select-mode"));
     EXPECT_EQ(button.label(), SelectModeLabel::make(false));
