@@ -588,6 +588,17 @@ public:
             WindowDriver::key(view(), 0, Qt::NoModifier, QString(c));
         settle(20);
     }
+    // Submits the sign-in sheet once its button takes the click. The attach question's first answer,
+    // Merge, once the question is asked; none when it was not.
+    QQuickItem* submittedToTheAttachQuestion(QQuickItem* submit) {
+        if (!waitUntil([&] { return submit->isEnabled(); }))
+            return nullptr;
+        WindowDriver::click(view(), submit);
+        QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+        if (!merge || !waitUntil([&] { return stores->account()->prompt().has_value(); }))
+            return nullptr;
+        return merge;
+    }
 };
 
 TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
@@ -613,12 +624,9 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
 
     passwordField->setProperty("text", QString());
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
-    WindowDriver::click(view(), submit);
     // The fixture's rows raise the attach question in the window's dialog; the sheet is gone.
-    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    QQuickItem* merge = submittedToTheAttachQuestion(submit);
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     EXPECT_FALSE(stores->account()->isSignInPresented());
     ASSERT_NE(questionTakingKeys(view()), nullptr);
     WindowDriver::waitAtRest(merge);
@@ -648,11 +656,8 @@ TEST_F(SignInWindowTest,
     ASSERT_NE(submit, nullptr);
     type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
-    WindowDriver::click(view(), submit);
-    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    QQuickItem* merge = submittedToTheAttachQuestion(submit);
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     // The question's dialog takes the click once it has come to rest.
     WindowDriver::waitAtRest(merge);
     settle(300);
