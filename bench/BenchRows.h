@@ -28,6 +28,35 @@ struct BenchRows {
     static ID<Area> areaId(int n) { return ID<Area>(QStringLiteral("area-%1").arg(n)); }
     static ID<Tag> tagId(int n) { return ID<Tag>(QStringLiteral("tag-%1").arg(n)); }
 
+    // A task of the spread the list and read-model benchmarks share: every other task in one of
+    // `projects` projects and one in ten of the rest in one of `areas` areas; a deadline in March on
+    // every fifth, a start date in April on every 17th, one of `tags` tags on every fourth; every eighth a
+    // subtask of the one before it, every 23rd logged; ranked by its number and made that many seconds
+    // before `now`. A benchmark sets the lists and what else it needs on top.
+    TaskItem spreadTask(int i, int projects, int areas, int tags) const {
+        TaskItem task;
+        task.id = taskId(i);
+        task.title = QStringLiteral("Call the supplier about order %1").arg(i);
+        if (i % 2 == 0)
+            task.projectId = projectId(i % projects);
+        else if (i % 5 == 1)
+            task.areaId = areaId(i % areas);
+        if (i % 5 == 0)
+            task.dueDate = DayDate{2026, 3, 1 + i % 28};
+        if (i % 17 == 0)
+            task.startDate = DayDate{2026, 4, 1 + i % 28};
+        if (i % 4 == 0)
+            task.tagIds = {tagId(i % tags)};
+        if (i % 8 == 0 && i > 0)
+            task.parentId = taskId(i - 1);
+        if (i % 23 == 0)
+            task.isLogged = task.isCompleted = true;
+        task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
+        task.createdAt = now.addSecs(-i);
+        task.updatedAt = task.createdAt;
+        return task;
+    }
+
     void writeAreas(Connection& db, int count) const {
         for (int a = 0; a < count; ++a) {
             Area area;

@@ -36,13 +36,7 @@ const SyncMeta synced = seedRows.synced();
 constexpr auto taskId = &bench::BenchRows::taskId;
 
 TaskItem sampleTask(int i) {
-    TaskItem task;
-    task.id = taskId(i);
-    task.title = QStringLiteral("Call the supplier about order %1").arg(i);
-    if (i % 2 == 0)
-        task.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % projectCount));
-    else if (i % 5 == 1)
-        task.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % areaCount));
+    TaskItem task = seedRows.spreadTask(i, projectCount, areaCount, tagCount);
     if (i % 11 == 0)
         task.isInInbox = true;
     else if (i % 9 == 0)
@@ -57,19 +51,9 @@ TaskItem sampleTask(int i) {
         task.isAnytime = true;
     if (i % 7 == 0)
         task.isFlagged = true;
-    if (i % 5 == 0)
-        task.dueDate = DayDate{2026, 3, 1 + i % 28};
-    if (i % 17 == 0)
-        task.startDate = DayDate{2026, 4, 1 + i % 28};
-    if (i % 4 == 0)
-        task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
-    if (i % 8 == 0 && i > 0)
-        task.parentId = taskId(i - 1);
-    if (i % 23 == 0) {
-        task.isLogged = task.isCompleted = true;
-        // Spread over the past year and more, so the Logbook fills its date sections.
+    // Spread over the past year and more, so the Logbook fills its date sections.
+    if (task.isLogged)
         task.completedAt = now.addSecs(-qint64(i % 500) * 86400);
-    }
     if (i % 1000 == 3) {
         RecurrenceRule rule;
         rule.rruleString = QStringLiteral("FREQ=WEEKLY");
@@ -84,9 +68,6 @@ TaskItem sampleTask(int i) {
     }
     if (i % 100 == 50)
         task.type = TaskType::header;
-    task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
-    task.createdAt = now.addSecs(-i);
-    task.updatedAt = task.createdAt;
     return task;
 }
 

@@ -43,39 +43,22 @@ constexpr int projectCount = 500;
 constexpr int tagCount = 200;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 
+// The shared spread over ten areas, with notes on every third task, the Inbox, Today and Someday
+// besides, and every 97th task in the trash.
 TaskItem sampleTask(int i) {
-    TaskItem task;
-    task.id = bench::BenchRows::taskId(i);
-    task.title = QStringLiteral("Call the supplier about order %1").arg(i);
+    TaskItem task = bench::BenchRows{now}.spreadTask(i, projectCount, 10, tagCount);
     if (i % 3 == 0)
         task.notes = QStringLiteral("Ask for the invoice.");
-    if (i % 2 == 0)
-        task.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % projectCount));
-    else if (i % 5 == 1)
-        task.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % 10));
-    else if (i % 11 == 0)
+    if (!task.projectId && !task.areaId && i % 11 == 0)
         task.isInInbox = true;
     if (i % 9 == 0)
         task.isInToday = true;
     if (i % 13 == 0)
         task.isInSomedayMaybe = true;
-    if (i % 5 == 0)
-        task.dueDate = DayDate{2026, 3, 1 + i % 28};
-    if (i % 17 == 0)
-        task.startDate = DayDate{2026, 4, 1 + i % 28};
-    if (i % 4 == 0)
-        task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
-    if (i % 8 == 0 && i > 0)
-        task.parentId = bench::BenchRows::taskId(i - 1);
-    if (i % 23 == 0)
-        task.isLogged = task.isCompleted = true;
     if (i % 97 == 0) {
         task.isTrashed = true;
         task.rare.set(&TaskRareFields::trashedAt, now.addDays(-2));
     }
-    task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
-    task.createdAt = now.addSecs(-i);
-    task.updatedAt = task.createdAt;
     return task;
 }
 

@@ -37,6 +37,16 @@ bool AutomationService::refusedUnopened() {
     return true;
 }
 
+bool AutomationService::refusedWithoutWorkspace() {
+    if (refusedUnopened())
+        return true;
+    if (IntentHost::performer())
+        return false;
+    refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
+           IntentError::text(IntentError::Case::workspaceUnavailable));
+    return true;
+}
+
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
     const Answering answering(*this);
@@ -152,13 +162,8 @@ void AutomationService::ShowList(const QString& list) {
 
 QStringList AutomationService::Tasks(const QString& search, QStringList& titles) {
     const Answering answering(*this);
-    if (refusedUnopened())
+    if (refusedWithoutWorkspace())
         return {};
-    if (!IntentHost::performer()) {
-        refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
-               IntentError::text(IntentError::Case::workspaceUnavailable));
-        return {};
-    }
     QStringList ids;
     for (const TaskEntity& task : TaskEntityQuery{}.allMatching(search)) {
         ids << task.id;
@@ -169,13 +174,8 @@ QStringList AutomationService::Tasks(const QString& search, QStringList& titles)
 
 QStringList AutomationService::Projects(const QString& search, QStringList& names, QStringList& areaIds) {
     const Answering answering(*this);
-    if (refusedUnopened())
+    if (refusedWithoutWorkspace())
         return {};
-    if (!IntentHost::performer()) {
-        refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
-               IntentError::text(IntentError::Case::workspaceUnavailable));
-        return {};
-    }
     QStringList ids;
     for (const ProjectEntity& project : ProjectEntityQuery{}.allMatching(search)) {
         ids << project.id;

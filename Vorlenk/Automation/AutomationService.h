@@ -82,6 +82,8 @@ private:
     void refuse(const QString& name, const QString& text);
     // Refuses the call when the workspace is not open.
     bool refusedUnopened();
+    // Refuses it too when no workspace is served to the intents.
+    bool refusedWithoutWorkspace();
 
     std::function<int()> importQueue_;
     AnsweredAdds answers_;

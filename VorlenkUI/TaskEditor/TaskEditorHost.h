@@ -13,18 +13,6 @@
 
 namespace vorlenk {
 
-class CommandContext;
-class CompletionCommands;
-class CreationCommands;
-class EditingCommands;
-class FlagCommands;
-class MoveCommands;
-class NotificationSettingsStore;
-class ReminderCommands;
-class SeriesCommands;
-class SubtaskCommands;
-class TagCommands;
-
 // The window's maker of inline editors: the task list asks it for the editor of the expanded task when
 // the editor line comes on screen and hands it back when the line goes. It passes what the window and
 // the store announce (the expanded task, the selection, the open popover, the focused subtask, a new

@@ -89,6 +89,43 @@ public:
         ASSERT_NE(WindowDriver::waitFor(view(), QStringLiteral("account-menu-trash")), nullptr);
         settle(150);
     }
+    // The workspace becomes Alice's account workspace, in the file alone.
+    void bindToAlicesAccount() {
+        database->updateWorkspace([](WorkspaceRecord& record) {
+            record.mode = WorkspaceMode::account;
+            record.accountEmail = QStringLiteral("alice@example.test");
+        });
+    }
+    // The same, and the account store reads it.
+    void useAlicesAccount() {
+        bindToAlicesAccount();
+        stores->account()->reloadWorkspace();
+    }
+    // The account's dialog once it has opened; none when it did not come.
+    QObject* openedDialog() {
+        QObject* dialog = nullptr;
+        waitUntil([&] {
+            dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
+            return dialog && dialog->property("opened").toBool();
+        });
+        return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
+    }
+    // Whether the account store has left the account and finished doing so.
+    bool signedOut() {
+        return waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); });
+    }
+    // Whether the window has let the sign-in sheet go, on a later turn of the event loop.
+    bool signInSheetGone() {
+        return waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+        });
+    }
+    qint64 taskRows() {
+        return database->reader().read([](Connection& db) {
+            return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
+        });
+    }
 };
 
 TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
@@ -116,11 +153,7 @@ TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
 // The button's tooltip shows while the pointer rests on it, but not over the open menu, whose last entry
 // (Sign Out… in an account workspace) stands just above the button.
 TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     open();
     QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
     ASSERT_NE(button, nullptr);
@@ -144,11 +177,7 @@ TEST_F(AccountMenuWindowTest, TheButtonsToolTipStaysOffTheOpenMenu) {
 // The Trash's rows sync too: its page shows the account and its sync status under its sidebar, as the
 // lists do; the other views keep only the account menu.
 TEST_F(AccountMenuWindowTest, TheTrashPageShowsTheSyncStatusUnderItsSidebar) {
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     open();
     stores->navigation().showView(AppView::trash);
     QQuickItem* status = nullptr;
@@ -171,11 +200,7 @@ TEST_F(AccountMenuWindowTest, TheTrashPageShowsTheSyncStatusUnderItsSidebar) {
 }
 
 TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     open();
     screen(QStringLiteral("signed-in-closed"));
     openMenu();
@@ -196,13 +221,10 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     WindowDriver::waitAtRest(keep);
     screen(QStringLiteral("detach-question"));
     WindowDriver::click(view(), keep);
-    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+    ASSERT_TRUE(signedOut());
     EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
     EXPECT_FALSE(stores->account()->prompt().has_value());
-    EXPECT_GT(database->reader().read([](Connection& db) {
-        return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
-    }),
-              0);
+    EXPECT_GT(taskRows(), 0);
     QObject* dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
@@ -211,11 +233,7 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
 // Remove empties the workspace in one write: the window follows it, and neither the project and its
 // area nor their tasks stay on screen.
 TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWindow) {
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     open();
     const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue.toString();
     const QString homeRow = QStringLiteral("sidebar-area-") + home.rawValue.toString();
@@ -234,7 +252,7 @@ TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWi
     ASSERT_EQ(remove->property("text").toString(), QStringLiteral("Remove"));
     WindowDriver::waitAtRest(remove);
     WindowDriver::click(view(), remove);
-    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+    ASSERT_TRUE(signedOut());
 
     EXPECT_TRUE(waitUntil([&] {
         return store.snapshot().projects.empty() && store.snapshot().areas.empty();
@@ -248,11 +266,7 @@ TEST_F(AccountMenuWindowTest, RemovingTheRowsAtSignOutLeavesNothingOfThemInTheWi
 // Reached with the keyboard, the sign-out question holds the keyboard itself, draws the safe answer as
 // the default and takes it on Return: Remove neither holds the focus ring nor looks like the default.
 TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     open();
     openMenu();
     QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
@@ -261,11 +275,7 @@ TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
     ASSERT_TRUE(waitUntil([&] { return signOut->hasActiveFocus(); }));
     WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
-    QObject* dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
-        return dialog && dialog->property("opened").toBool();
-    }));
+    ASSERT_NE(openedDialog(), nullptr);
     QQuickItem* keep = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
     QQuickItem* remove = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-1"));
     ASSERT_TRUE(keep && remove);
@@ -283,12 +293,8 @@ TEST_F(AccountMenuWindowTest, ReturnOnTheSignOutQuestionKeepsALocalCopy) {
     screen(QStringLiteral("detach-question-keyboard"));
 
     WindowDriver::key(view(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
-    EXPECT_GT(database->reader().read([](Connection& db) {
-        return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
-    }),
-              0)
-        << "Return kept the rows";
+    ASSERT_TRUE(signedOut());
+    EXPECT_GT(taskRows(), 0) << "Return kept the rows";
 }
 
 // The account's alert closes from the keyboard alone: Return presses its OK, Escape closes it.
@@ -302,11 +308,8 @@ TEST_F(AccountMenuWindowTest, TheAccountsAlertClosesWithReturnAndWithEscape) {
         SCOPED_TRACE(c.name);
         stores->account()->reportActionError(
             std::make_exception_ptr(std::runtime_error("The server said no.")));
-        QObject* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
-            return dialog && dialog->property("opened").toBool();
-        }));
+        QObject* dialog = openedDialog();
+        ASSERT_NE(dialog, nullptr);
         WindowDriver::key(view(), c.key);
         EXPECT_TRUE(waitUntil([&] { return !stores->account()->lastError().has_value(); }));
         EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
@@ -356,17 +359,9 @@ TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSy
     ASSERT_TRUE(
         waitUntil([&] { return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) != nullptr; }));
     stores->account()->setSignInPresented(false);
-    // The window's loader lets the sheet go on the next turn of the event loop.
-    ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
-    }));
+    ASSERT_TRUE(signInSheetGone());
 
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
-    stores->account()->reloadWorkspace();
+    useAlicesAccount();
     QQuickItem* account = WindowDriver::waitFor(view(), QStringLiteral("sidebar-account"));
     ASSERT_NE(account, nullptr);
     ASSERT_TRUE(waitUntil([&] { return account->isVisible(); }));
@@ -593,6 +588,17 @@ public:
             WindowDriver::key(view(), 0, Qt::NoModifier, QString(c));
         settle(20);
     }
+    // Submits the sign-in sheet once its button takes the click. The attach question's first answer,
+    // Merge, once the question is asked; none when it was not.
+    QQuickItem* submittedToTheAttachQuestion(QQuickItem* submit) {
+        if (!waitUntil([&] { return submit->isEnabled(); }))
+            return nullptr;
+        WindowDriver::click(view(), submit);
+        QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+        if (!merge || !waitUntil([&] { return stores->account()->prompt().has_value(); }))
+            return nullptr;
+        return merge;
+    }
 };
 
 TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
@@ -618,12 +624,9 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
 
     passwordField->setProperty("text", QString());
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
-    WindowDriver::click(view(), submit);
     // The fixture's rows raise the attach question in the window's dialog; the sheet is gone.
-    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    QQuickItem* merge = submittedToTheAttachQuestion(submit);
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     EXPECT_FALSE(stores->account()->isSignInPresented());
     ASSERT_NE(questionTakingKeys(view()), nullptr);
     WindowDriver::waitAtRest(merge);
@@ -653,11 +656,8 @@ TEST_F(SignInWindowTest,
     ASSERT_NE(submit, nullptr);
     type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
     type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
-    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
-    WindowDriver::click(view(), submit);
-    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    QQuickItem* merge = submittedToTheAttachQuestion(submit);
     ASSERT_NE(merge, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
     // The question's dialog takes the click once it has come to rest.
     WindowDriver::waitAtRest(merge);
     settle(300);
@@ -734,10 +734,7 @@ TEST_F(SignInWindowTest,
 // sheet sends the change without a question; the sheet goes without a script error.
 TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsTheWaitingChange) {
     runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
-    database->updateWorkspace([](WorkspaceRecord& record) {
-        record.mode = WorkspaceMode::account;
-        record.accountEmail = QStringLiteral("alice@example.test");
-    });
+    bindToAlicesAccount();
     // The fixture's rows are this computer's own, sent with the first sync.
     database->writer().write([](Connection& db) {
         for (const char* table : {"area", "project", "task"})
@@ -783,10 +780,7 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
     ASSERT_TRUE(window->model().accountMenu()->trigger(QStringLiteral("account-menu-sign-in")));
     EXPECT_TRUE(account.isSignInPresented());
     account.setSignInPresented(false);
-    ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
-    }));
+    ASSERT_TRUE(signInSheetGone());
 
     WindowDriver::click(view(), footerSignIn);
     QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
@@ -813,10 +807,7 @@ TEST_F(SignInWindowTest, AnExpiredSessionOffersSignInEverywhereAndItsSheetSendsT
     EXPECT_FALSE(account.prompt().has_value()) << "nothing is asked about local copies";
     EXPECT_FALSE(account.isSignInPresented());
     EXPECT_FALSE(account.needsSignIn());
-    ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
-    }));
+    ASSERT_TRUE(signInSheetGone());
     EXPECT_EVENTUALLY_EQ(footerSignIn->isVisible(), false);
 }
 

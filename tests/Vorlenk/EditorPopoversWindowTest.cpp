@@ -71,7 +71,37 @@ public:
         return waitUntil([&] { return popoverOpen() && !window->model().editorPopovers().kind().isEmpty(); });
     }
     bool popoverOpen() { return stores->navigation().presentation().activePopover().has_value(); }
+    // Opens a Task menu command's popover and waits until its content has come to rest: the popover's
+    // frame, or none when it did not open.
+    const QQuickItem* openedFrame(const char* command, const char* content) {
+        if (!trigger(command)) {
+            ADD_FAILURE() << command << " opened no popover";
+            return nullptr;
+        }
+        QQuickItem* shown = item(QString::fromLatin1(content));
+        if (!shown) {
+            ADD_FAILURE() << content << " is not shown";
+            return nullptr;
+        }
+        WindowDriver::waitAtRest(shown);
+        return FrameFit::popupOf(shown);
+    }
+    // The rule of the selected task's series, if it repeats.
+    std::optional<QString> seriesRule() {
+        const std::optional<TaskItem> task = store.task(bank);
+        const std::optional<TaskItem> series = task ? store.seriesTemplate(*task) : std::nullopt;
+        if (!series || !series->rare->recurrence)
+            return std::nullopt;
+        return series->rare->recurrence->rruleString;
+    }
 };
+
+// The editor's popovers: the Task menu command that opens each and the item its content is.
+const struct EditorPopoverCase {
+    const char* command;
+    const char* content;
+} editorPopovers[] = {
+    {"when", "when-popover"}, {"deadline", "deadline-popover"}, {"repeatTask", "recurrence-editor"}};
 
 TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCalendarWork) {
     ASSERT_TRUE(trigger("when"));
@@ -138,18 +168,9 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
 // Each of the editor's popovers shows what it holds inside its frame, and the frame inside the window,
 // in the face the run draws with.
 TEST_F(EditorPopoversWindow, EveryPopoverShowsItsContentInsideItsFrame) {
-    const struct {
-        const char* command;
-        const char* content;
-    } popovers[] = {
-        {"when", "when-popover"}, {"deadline", "deadline-popover"}, {"repeatTask", "recurrence-editor"}};
-    for (const auto& popover : popovers) {
+    for (const auto& popover : editorPopovers) {
         SCOPED_TRACE(popover.command);
-        ASSERT_TRUE(trigger(popover.command));
-        QQuickItem* content = item(QString::fromLatin1(popover.content));
-        ASSERT_NE(content, nullptr);
-        WindowDriver::waitAtRest(content);
-        const QQuickItem* frame = FrameFit::popupOf(content);
+        const QQuickItem* frame = openedFrame(popover.command, popover.content);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(FrameFit::pastFrame(frame), "") << FrameFit::drawnFamily().toStdString();
         const QRectF placed = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
@@ -175,13 +196,9 @@ TEST_F(EditorPopoversWindow, ThePopoversButtonsHaveRoomForTheirTexts) {
                     {"repeatTask", "recurrence-editor", "repeat-mode", 8}};
     for (const auto& popover : popovers) {
         SCOPED_TRACE(popover.command);
-        ASSERT_TRUE(trigger(popover.command));
-        QQuickItem* content = item(QString::fromLatin1(popover.content));
-        ASSERT_NE(content, nullptr);
-        ASSERT_NE(item(QString::fromLatin1(popover.shown)), nullptr);
-        WindowDriver::waitAtRest(content);
-        const QQuickItem* frame = FrameFit::popupOf(content);
+        const QQuickItem* frame = openedFrame(popover.command, popover.content);
         ASSERT_NE(frame, nullptr);
+        ASSERT_NE(item(QString::fromLatin1(popover.shown)), nullptr);
         EXPECT_EQ(ButtonFit::cramped(frame, popover.least), "") << FrameFit::drawnFamily().toStdString();
         screen(QStringLiteral("popovers-buttons-") + QString::fromLatin1(popover.command));
         WindowDriver::key(window->window(), Qt::Key_Escape);
@@ -199,11 +216,6 @@ TEST_F(EditorPopoversWindow, EveryPopoverFollowsTheWindowsAppearanceOpaquely) {
         bool dark;
     } appearances[] = {{"light", AppearancePalette::light(), false},
                        {"dark", AppearancePalette::dark(), true}};
-    const struct {
-        const char* command;
-        const char* content;
-    } popovers[] = {
-        {"when", "when-popover"}, {"deadline", "deadline-popover"}, {"repeatTask", "recurrence-editor"}};
     for (const bool inEditor : {false, true}) {
         if (inEditor) {
             stores->navigation().setExpandedTaskId(bank);
@@ -213,14 +225,10 @@ TEST_F(EditorPopoversWindow, EveryPopoverFollowsTheWindowsAppearanceOpaquely) {
         }
         for (const auto& appearance : appearances) {
             QGuiApplication::setPalette(appearance.palette);
-            for (const auto& popover : popovers) {
+            for (const auto& popover : editorPopovers) {
                 const std::string place = inEditor ? "editor" : "layer";
                 SCOPED_TRACE(place + " " + appearance.name + " " + popover.command);
-                ASSERT_TRUE(trigger(popover.command));
-                QQuickItem* content = item(QString::fromLatin1(popover.content));
-                ASSERT_NE(content, nullptr);
-                WindowDriver::waitAtRest(content);
-                const QQuickItem* frame = FrameFit::popupOf(content);
+                const QQuickItem* frame = openedFrame(popover.command, popover.content);
                 ASSERT_NE(frame, nullptr);
                 if (const QQuickItem* surface = WindowDriver::find(const_cast<QQuickItem*>(frame),
                                                                    QStringLiteral("picker-surface"))) {
@@ -288,12 +296,7 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     EXPECT_TRUE(waitUntil([&] { return save->isEnabled(); }));
     published([&] { click(QStringLiteral("repeat-save")); });
     EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));
-    const std::optional<TaskItem> task = store.task(bank);
-    ASSERT_TRUE(task);
-    const std::optional<TaskItem> series = store.seriesTemplate(*task);
-    ASSERT_TRUE(series && series->rare->recurrence);
-    EXPECT_EQ(series->rare->recurrence->rruleString,
-              RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
+    EXPECT_EQ(seriesRule(), RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
 
     // Opened again on the repeating task, the form edits the series and offers Stop repeating.
     ASSERT_TRUE(trigger("repeatTask"));
@@ -341,12 +344,7 @@ TEST_F(EditorPopoversWindow, TheWeekdaysOfARepeatTakeTheKeyboard) {
     EXPECT_TRUE(waitUntil([&] { return tuesday->hasActiveFocus(); }));
     WindowDriver::key(window->window(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     published([&] { click(QStringLiteral("repeat-save")); });
-    const std::optional<TaskItem> task = store.task(bank);
-    ASSERT_TRUE(task);
-    const std::optional<TaskItem> series = store.seriesTemplate(*task);
-    ASSERT_TRUE(series && series->rare->recurrence);
-    EXPECT_EQ(series->rare->recurrence->rruleString,
-              RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO,TU,SA").canonical());
+    EXPECT_EQ(seriesRule(), RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO,TU,SA").canonical());
 }
 
 // The schedule button in a row's gutter: the pointer resting at the row's leading edge brings it up, a

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <QTimer>
+#include <algorithm>
 
 namespace vorlenk::test {
 
@@ -279,6 +280,13 @@ void TestServer::clearFaults() {
 std::vector<TestServer::Request> TestServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+size_t TestServer::requestCount(const QString& method, const QString& pathPrefix) const {
+    std::lock_guard lock(mutex_);
+    return size_t(std::count_if(requests_.begin(), requests_.end(), [&](const Request& request) {
+        return request.method == method && request.path.startsWith(pathPrefix);
+    }));
 }
 
 std::vector<TestServer::Request> TestServer::requests(const QString& method, const QString& path) const {

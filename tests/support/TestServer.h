@@ -111,6 +111,8 @@ public:
 
     std::vector<Request> requests() const;
     std::vector<Request> requests(const QString& method, const QString& path) const;
+    // How many requests of the method came for a path that starts with the prefix.
+    size_t requestCount(const QString& method, const QString& pathPrefix) const;
     void clearRequests();
 
     // Accounts and tokens.

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Design/Appearance/ChromeTokens.h"
 
 #include "VorlenkUI/Design/Appearance/ChromeInk.h"
+#include "VorlenkUI/Design/Appearance/PaletteChanges.h"
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
@@ -12,10 +13,6 @@
 namespace vorlenk {
 
 namespace {
-
-QFont pixelFont(const FontSpec& spec) {
-    return spec.toPixelFont();
-}
 
 QColor ink(SystemInk ink) {
     return SystemInks::resolve(ink, QGuiApplication::palette());
@@ -35,66 +32,59 @@ FlatControl::Role flatRole(int role) {
 } // namespace
 
 ChromeTokens::ChromeTokens(QObject* parent) : QObject(parent) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-}
-
-bool ChromeTokens::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
-        emit inksChanged();
-    return QObject::eventFilter(watched, event);
+    PaletteChanges::follow(this, [this] { emit inksChanged(); });
 }
 
 QFont ChromeTokens::windowTitle() const {
-    return pixelFont(ChromeType::windowTitle());
+    return ChromeType::windowTitle().toPixelFont();
 }
 QFont ChromeTokens::sheetTitle() const {
-    return pixelFont(ChromeType::sheetTitle());
+    return ChromeType::sheetTitle().toPixelFont();
 }
 QFont ChromeTokens::heading() const {
-    return pixelFont(ChromeType::heading());
+    return ChromeType::heading().toPixelFont();
 }
 QFont ChromeTokens::sidebarRow() const {
-    return pixelFont(ChromeType::sidebarRow());
+    return ChromeType::sidebarRow().toPixelFont();
 }
 QFont ChromeTokens::calendarHeading() const {
-    return pixelFont(ChromeType::calendarHeading());
+    return ChromeType::calendarHeading().toPixelFont();
 }
 QFont ChromeTokens::calendarBody() const {
-    return pixelFont(ChromeType::calendarBody());
+    return ChromeType::calendarBody().toPixelFont();
 }
 QFont ChromeTokens::calendarDetail() const {
-    return pixelFont(ChromeType::calendarDetail());
+    return ChromeType::calendarDetail().toPixelFont();
 }
 QFont ChromeTokens::entryTitle() const {
-    return pixelFont(ChromeType::entryTitle());
+    return ChromeType::entryTitle().toPixelFont();
 }
 QFont ChromeTokens::countPill() const {
-    return pixelFont(ChromeType::countPill());
+    return ChromeType::countPill().toPixelFont();
 }
 QFont ChromeTokens::control() const {
-    return pixelFont(ChromeType::control());
+    return ChromeType::control().toPixelFont();
 }
 QFont ChromeTokens::detail() const {
-    return pixelFont(ChromeType::detail());
+    return ChromeType::detail().toPixelFont();
 }
 QFont ChromeTokens::footnote() const {
-    return pixelFont(ChromeType::footnote());
+    return ChromeType::footnote().toPixelFont();
 }
 QFont ChromeTokens::caption() const {
-    return pixelFont(ChromeType::caption());
+    return ChromeType::caption().toPixelFont();
 }
 QFont ChromeTokens::caption2() const {
-    return pixelFont(ChromeType::caption2());
+    return ChromeType::caption2().toPixelFont();
 }
 QFont ChromeTokens::groupHeader() const {
-    return pixelFont(ChromeType::groupHeader());
+    return ChromeType::groupHeader().toPixelFont();
 }
 QFont ChromeTokens::controlGlyph() const {
-    return pixelFont(ChromeType::controlGlyph());
+    return ChromeType::controlGlyph().toPixelFont();
 }
 QFont ChromeTokens::pickerGlyph() const {
-    return pixelFont(ChromeType::pickerGlyph());
+    return ChromeType::pickerGlyph().toPixelFont();
 }
 
 QColor ChromeTokens::titleInk() const {

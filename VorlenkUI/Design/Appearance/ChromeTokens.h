@@ -90,9 +90,6 @@ public:
     Q_INVOKABLE double revealedOffset(double offset, double viewport, double content, double spanTop,
                                       double spanBottom) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void inksChanged();
 };

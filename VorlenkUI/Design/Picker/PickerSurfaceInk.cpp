@@ -1,5 +1,6 @@
 #include "VorlenkUI/Design/Picker/PickerSurfaceInk.h"
 
+#include "VorlenkUI/Design/Appearance/PaletteChanges.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
@@ -25,24 +26,10 @@ PickerSurfaceControls::Kind controlKind(int kind) {
     }
 }
 
-// The views lay out in points drawn one pixel each, so a design font's size is its pixel size.
-QFont pixelFont(const FontSpec& spec) {
-    QFont font = spec.toFont();
-    font.setPixelSize(qRound(spec.pointSize));
-    return font;
-}
-
 } // namespace
 
 PickerSurfaceInk::PickerSurfaceInk(QObject* parent) : QObject(parent) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-}
-
-bool PickerSurfaceInk::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
-        emit inksChanged();
-    return QObject::eventFilter(watched, event);
+    PaletteChanges::follow(this, [this] { emit inksChanged(); });
 }
 
 QColor PickerSurfaceInk::ink() const {
@@ -78,19 +65,19 @@ QColor PickerSurfaceInk::highlightFill() const {
 }
 
 QFont PickerSurfaceInk::controlFont() const {
-    return pixelFont(FontSpec::style(TextStyle::callout));
+    return FontSpec::style(TextStyle::callout).toPixelFont();
 }
 
 QFont PickerSurfaceInk::flatFont() const {
-    return pixelFont(FontSpec::style(TextStyle::callout, FontWeight::medium));
+    return FontSpec::style(TextStyle::callout, FontWeight::medium).toPixelFont();
 }
 
 QFont PickerSurfaceInk::tileIconFont() const {
-    return pixelFont(PickerSurfaceStyle::tileIconFont());
+    return PickerSurfaceStyle::tileIconFont().toPixelFont();
 }
 
 QFont PickerSurfaceInk::tileTitleFont() const {
-    return pixelFont(PickerSurfaceStyle::tileTitleFont());
+    return PickerSurfaceStyle::tileTitleFont().toPixelFont();
 }
 
 double PickerSurfaceInk::cornerRadius() const {

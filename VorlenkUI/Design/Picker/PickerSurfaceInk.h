@@ -68,9 +68,6 @@ public:
 
 signals:
     void inksChanged();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace vorlenk

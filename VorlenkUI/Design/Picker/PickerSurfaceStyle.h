@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Design/Appearance/ChromeInk.h"
 #include "VorlenkUI/Design/Type/FontSpec.h"
 
 #include <QColor>
@@ -18,9 +19,8 @@ struct PickerSurfaceStyle {
         color.setAlphaF(1);
         return color;
     }
-    static QColor ink(const QPalette& palette) {
-        return palette.color(QPalette::Active, QPalette::WindowText);
-    }
+    // The chrome's primary ink: the surface's text reads as the window's.
+    static QColor ink(const QPalette& palette) { return SystemInks::resolve(ChromeInk::primary, palette); }
     static QColor stroke(const QPalette& palette) { return wash(palette, 0.12); }
     static QColor strongStroke(const QPalette& palette) { return wash(palette, 0.4); }
     static QColor hoverFill(const QPalette& palette) { return wash(palette, 0.12); }

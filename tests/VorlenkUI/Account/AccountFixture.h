@@ -14,6 +14,7 @@
 #include "VorlenkUI/Account/AccountStore.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "support/EventLoop.h"
+#include "support/PendingTask.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
@@ -69,18 +70,7 @@ protected:
     }
 
     QString addTask(const QString& title, SyncState state = SyncState::created) {
-        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-        TaskItem task;
-        task.id = ID<TaskItem>(id);
-        task.title = title;
-        task.isInInbox = true;
-        task.createdAt = clock->now();
-        task.updatedAt = clock->now();
-        SyncMeta meta;
-        meta.syncState = state;
-        meta.locallyModifiedAt = clock->now();
-        database->writer().write([&](Connection& db) { SyncedKind<TaskItem>::save(db, {task, meta}); });
-        return id;
+        return writePendingTask(*database, title, clock->now(), state);
     }
     std::optional<Synced<TaskItem>> task(const QString& id) {
         return database->reader().read([&](Connection& db) { return SyncWriter::fetch<TaskItem>(db, id); });
@@ -89,13 +79,6 @@ protected:
         return database->reader().read([](Connection& db) {
             return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
         });
-    }
-    size_t requestCount(const QString& method, const QString& pathPrefix) const {
-        size_t count = 0;
-        for (const auto& request : server.requests())
-            if (request.method == method && request.path.startsWith(pathPrefix))
-                ++count;
-        return count;
     }
     // Lets a started engine finish whatever it was asked to do.
     void idle() {

@@ -181,7 +181,7 @@ TEST_F(AccountSignOutTest, ARejectedDiscardIsReportedAndRetryRunsACycle) {
     server.clearFaults();
     server.clearRequests();
     runTask(account.retryFlagged());
-    EXPECT_GE(requestCount(QStringLiteral("GET"), QStringLiteral("sync/")), 1u);
+    EXPECT_GE(server.requestCount(QStringLiteral("GET"), QStringLiteral("sync/")), 1u);
 }
 
 TEST_F(AccountSignOutTest, DeletingTheAccountMapsTheServersAnswerAndRemovesTheDataOnlyWhenCancelled) {

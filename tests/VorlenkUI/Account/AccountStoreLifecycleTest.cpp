@@ -238,7 +238,7 @@ TEST_F(AccountStoreLifecycleTest, BecomingActiveSyncsOnlyAnAccountWorkspace) {
         account.applicationDidBecomeActive();
         settle(100);
         runTask(engine->awaitIdle(false));
-        EXPECT_EQ(requestCount(QStringLiteral("GET"), QStringLiteral("sync/")) > 0, c.syncs);
+        EXPECT_EQ(server.requestCount(QStringLiteral("GET"), QStringLiteral("sync/")) > 0, c.syncs);
         EXPECT_EQ(account.followUpTemplateService().has_value(), c.account);
         // Not started: the leader waits for the start.
         EXPECT_EQ(refreshes, 0);

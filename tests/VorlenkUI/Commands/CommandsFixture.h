@@ -1,49 +1,26 @@
 #pragma once
 
-#include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
-#include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/TestNavigation.h"
-#include "support/EventLoop.h"
+#include "VorlenkUI/LiveWorkspaceFixture.h"
 #include "support/StoreCaughtUp.h"
-#include "support/StorePublished.h"
 
 #include <QStringList>
-#include <functional>
-#include <gtest/gtest.h>
 
 namespace vorlenk::test {
 
-// A window's command layer over a real workspace file, a live store that follows every commit, the real
-// mutation handler and an undo manager. Saturday 1 June 2024 in Berlin. The workspace, ranked in this
-// order: Inbox a, b (flagged), c; project p with anytime tasks p1, p2 and par, whose subtasks are s1 and
-// s2; t1 in Today.
-class CommandsFixture : public ::testing::Test, public WorkspaceFixture {
+// A window's command layer over the live workspace, with the tests' navigation double; the handler
+// records undo steps. Saturday 1 June 2024. The workspace, ranked in this order: Inbox a, b (flagged), c;
+// project p with anytime tasks p1, p2 and par, whose subtasks are s1 and s2; t1 in Today.
+class CommandsFixture : public LiveWorkspaceFixture<TestNavigation> {
 public:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
-    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    WorkspaceStore store{database, calendar, clock};
-    UndoManager undo;
-    MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock, &undo};
-    TestNavigation navigation;
-    WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
-    int nextRank = 0;
-
-    TaskItem with(const char* id, const std::function<void(TaskItem&)>& edit) {
-        TaskItem t = task(id);
-        t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(100 + nextRank++));
-        edit(t);
-        return t;
-    }
+    CommandsFixture() : LiveWorkspaceFixture({.recordsUndo = true}) {}
 
     // The rows every test starts from; a suite may write more before the store starts.
-    virtual void seed() {
+    void seed() override {
         const ID<Project> p("p");
         Project project = WorkspaceFixture::project("p");
         project.name = QStringLiteral("Plans");
@@ -92,16 +69,6 @@ public:
         return plan;
     }
 
-    void SetUp() override {
-        seed();
-        store.start();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
-    }
-
-    // Runs a change that commits, then waits until the store has published it (see storePublished).
-    void published(const std::function<void()>& command) {
-        ASSERT_TRUE(storePublished(store, *database, command));
-    }
     // How many undo steps were made on top of the one that was on top when its serial was `before`: they
     // are undone, newest first, until that step is on top again (ten at most). Serials identify steps;
     // they do not count them.

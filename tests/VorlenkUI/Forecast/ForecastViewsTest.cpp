@@ -28,7 +28,6 @@ class ForecastViewsTest : public ForecastFixture {
 public:
     std::unique_ptr<CalendarStore> calendarStore =
         std::make_unique<CalendarStore>(calendarSettings, nullptr, std::chrono::milliseconds(0));
-    UndoManager undo;
 
     void seed() override {
         putDue("late", DayDate{2024, 6, 1});

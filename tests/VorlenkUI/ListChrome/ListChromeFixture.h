@@ -1,41 +1,17 @@
 #pragma once
 
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
-#include "support/EventLoop.h"
-#include "support/StorePublished.h"
-
-#include <functional>
-#include <gtest/gtest.h>
+#include "VorlenkUI/LiveWorkspaceFixture.h"
 
 namespace vorlenk::test {
 
-// A window's list chrome over a real workspace file, its live store, the real mutation handler and the
-// window's real navigation. Saturday 1 June 2024 in Berlin. The workspace: tags Work (red) and Home;
+// A window's list chrome over the live workspace, with the window's real navigation. Saturday 1 June
+// 2024. The workspace: tags Work (red) and Home;
 // the area Life with project Garden (in it) and project Loose (no area); the area Job with project
 // Office; Inbox tasks a (flagged, Work), b (Home), c, d (overdue); Garden's g1 (Work) and Office's o1.
-class ListChromeFixture : public ::testing::Test, public WorkspaceFixture {
+class ListChromeFixture : public LiveWorkspaceFixture<> {
 public:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
-    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    WorkspaceStore store{database, calendar, clock};
-    MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock};
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
-    NavigationStore navigation{defaults};
-    WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
-    int nextRank = 0;
-
-    TaskItem with(const char* id, const std::function<void(TaskItem&)>& edit) {
-        TaskItem t = task(id);
-        t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(100 + nextRank++));
-        edit(t);
-        return t;
-    }
     Tag putTag(const char* id, const char* name, std::optional<QString> color = std::nullopt) {
         Tag tag;
         tag.id = ID<Tag>(id);
@@ -64,7 +40,7 @@ public:
         return added;
     }
 
-    virtual void seed() {
+    void seed() override {
         putTag("work", "Work", QStringLiteral("#FF0000"));
         putTag("home", "Home");
         putArea("life", "Life", "0|a");
@@ -85,16 +61,9 @@ public:
 
     void SetUp() override {
         FilterStripMetrics::resetForTesting();
-        seed();
-        store.start();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
+        LiveWorkspaceFixture::SetUp();
     }
     void TearDown() override { FilterStripMetrics::resetForTesting(); }
-
-    // Runs a change that commits, then waits until the store has published it (see storePublished).
-    void published(const std::function<void()>& command) {
-        ASSERT_TRUE(storePublished(store, *database, command));
-    }
 };
 
 } // namespace vorlenk::test

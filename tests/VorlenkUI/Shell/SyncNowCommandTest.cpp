@@ -83,7 +83,7 @@ TEST_F(SyncNowCommandTest, SyncNowIsOfferedInAnAccountWorkspaceThatIsOnlineAndRu
         EXPECT_EQ(commands.triggerShortcut(QStringLiteral("Ctrl+Shift+R")), c.enabled);
         settle(100);
         runTask(engine->awaitIdle(false));
-        EXPECT_EQ(requestCount(QStringLiteral("GET"), QStringLiteral("sync/")) > 0, c.enabled);
+        EXPECT_EQ(server.requestCount(QStringLiteral("GET"), QStringLiteral("sync/")) > 0, c.enabled);
         made.networkPath().setIsSatisfied(true);
     }
 }

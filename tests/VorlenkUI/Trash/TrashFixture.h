@@ -1,54 +1,24 @@
 #pragma once
 
-#include "Platform/Clock/DayChangeNotifier.h"
-#include "Platform/Undo/UndoManager.h"
-#include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
-#include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/LiveWorkspaceFixture.h"
 #include "VorlenkUI/Model/KeyedRows.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
-#include "support/EventLoop.h"
-
-#include <functional>
-#include <gtest/gtest.h>
 
 namespace vorlenk::test {
 
-// The Trash view's models over a real workspace file, its live store, the real mutation handler with an
-// undo manager and the window's real navigation. Saturday 1 June 2024, 10:00 UTC, in Berlin. The
-// standard trash, newest first:
+// The Trash view's models over the live workspace, with the window's real navigation. Saturday 1 June
+// 2024, 10:00 UTC; the store hears of day changes and the handler records undo steps. The standard trash,
+// newest first:
 // - task par "Pack boxes", trashed 9:50 with its subtasks k1 (completed) and k2 in one batch;
 // - project xp "Shed" in area Home, trashed 9:00 with its tasks xt "Paint" and xu "Fix roof" in one batch;
 // - task old "Old note", completed and logged, of the live project Garden, trashed 20 May;
 // - task gone, trashed exactly 30 days ago (past the retention);
 // - task nodate, untitled, in area Home, without a trash time.
 // A suite may seed something else instead.
-class TrashFixture : public ::testing::Test, public WorkspaceFixture {
+class TrashFixture : public LiveWorkspaceFixture<> {
 public:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
-    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    DayChangeNotifier dayChanges{clock};
-    WorkspaceStore store{database, calendar, clock, &dayChanges};
-    UndoManager undo;
-    MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock, &undo};
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
-    NavigationStore navigation{defaults};
-    WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
+    TrashFixture() : LiveWorkspaceFixture({.followsDayChanges = true, .recordsUndo = true}) {}
 
-    virtual void seed() { seedStandardTrash(); }
-
-    void SetUp() override {
-        seed();
-        store.start();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
-    }
-
-    void published(const std::function<void()>& change) {
-        const qint64 before = store.snapshotVersion();
-        change();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
-    }
+    void seed() override { seedStandardTrash(); }
 
     TaskItem trashedTask(const char* id, const char* title, std::optional<QDateTime> when,
                          const std::function<void(TaskItem&)>& edit = {}) {

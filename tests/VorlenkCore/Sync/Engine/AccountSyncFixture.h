@@ -11,6 +11,7 @@
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
 #include "support/EventLoop.h"
+#include "support/PendingTask.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
@@ -69,18 +70,7 @@ protected:
 
     // A task written locally, waiting for its first push.
     QString addTask(const Device& on, const QString& title) {
-        const QString id = newId();
-        TaskItem task;
-        task.id = ID<TaskItem>(id);
-        task.title = title;
-        task.isInInbox = true;
-        task.createdAt = clock->now();
-        task.updatedAt = clock->now();
-        SyncMeta meta;
-        meta.syncState = SyncState::created;
-        meta.locallyModifiedAt = clock->now();
-        on.database->writer().write([&](Connection& db) { SyncedKind<TaskItem>::save(db, {task, meta}); });
-        return id;
+        return writePendingTask(*on.database, title, clock->now());
     }
     // A local edit of the title, as the mutation handler leaves it.
     void renameTask(const Device& on, const QString& id, const QString& title) {
@@ -105,13 +95,6 @@ protected:
     }
     std::optional<PushComplete> syncNow(const Device& on, bool full = false) {
         return runTask(on.engine->syncNow(full));
-    }
-    size_t requestCount(const QString& method, const QString& pathPrefix) const {
-        size_t count = 0;
-        for (const auto& request : server.requests())
-            if (request.method == method && request.path.startsWith(pathPrefix))
-                ++count;
-        return count;
     }
 
     const QString email = QStringLiteral("alice@example.test");

@@ -240,8 +240,8 @@ TEST_F(SyncEngineRoundTripTest, ATaskPushedFromOneWorkspaceArrivesInTheOtherAndA
     EXPECT_EQ(task(a, id)->model.title, QStringLiteral("Buy oat milk"));
     EXPECT_EQ(task(a, id)->sync.syncState, SyncState::synced);
     // The second pull of each workspace was a delta from its cursor, not another snapshot.
-    EXPECT_EQ(requestCount("GET", "sync/full"), 2u);
-    EXPECT_GE(requestCount("GET", "sync/changes"), 2u);
+    EXPECT_EQ(server.requestCount("GET", "sync/full"), 2u);
+    EXPECT_GE(server.requestCount("GET", "sync/changes"), 2u);
 }
 
 TEST_F(SyncEngineRoundTripTest, AReminderIsCreatedUnderItsTaskAndTravelsInsideItsTask) {
@@ -322,7 +322,7 @@ TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasP
 
     EXPECT_EQ(syncNow(a), (PushComplete{0, 1}));
     EXPECT_EQ(a.engine->pushHoldUntil(), clock->now().addSecs(120));
-    EXPECT_EQ(requestCount("PUT", "tasks/"), 1u) << "the push stopped at the first refusal";
+    EXPECT_EQ(server.requestCount("PUT", "tasks/"), 1u) << "the push stopped at the first refusal";
     for (const QString& id : {first, second}) {
         const auto row = task(a, id);
         EXPECT_EQ(row->sync.syncState, SyncState::created) << "nothing is left in flight";
@@ -335,7 +335,7 @@ TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasP
     for (int seconds : {60, 30, 29}) {
         clock->advance(seconds * 1000);
         EXPECT_EQ(syncNow(a), (PushComplete{0, 0}));
-        EXPECT_EQ(requestCount("PUT", "tasks/"), 1u);
+        EXPECT_EQ(server.requestCount("PUT", "tasks/"), 1u);
     }
 
     clock->advance(2'000);
@@ -392,7 +392,7 @@ TEST_F(SyncEngineRoundTripTest, ACycleCancelledWhileARowIsOutLeavesEveryRowPendi
     const QString second = addTask(a, QStringLiteral("Second"));
     server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::delayed(std::chrono::milliseconds(2000)));
     a.engine->start();
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "tasks/") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("PUT", "tasks/") == 1; }));
 
     a.engine->cancelCycle();
     ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isRunning(); }));
@@ -413,7 +413,7 @@ TEST_F(SyncEngineRoundTripTest, AnEditMadeWhileItsRowIsOutIsKeptAndPushedNext) {
     server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::delayed(std::chrono::milliseconds(500)));
     clock->advance(1000);
     auto running = a.engine->syncNow(false);
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "tasks/") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("PUT", "tasks/") == 1; }));
     clock->advance(1000);
     renameTask(a, id, QStringLiteral("Final"));
 

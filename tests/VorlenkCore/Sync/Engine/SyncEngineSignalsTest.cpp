@@ -15,7 +15,9 @@ using test::TestServer;
 class SyncEngineSignalsTest : public test::AccountSyncFixture {
 protected:
     // Cycles run: every cycle that gets past its session step asks the server for its status.
-    size_t cycles() const { return requestCount("HEAD", "sync/status") + requestCount("GET", "sync/status"); }
+    size_t cycles() const {
+        return server.requestCount("HEAD", "sync/status") + server.requestCount("GET", "sync/status");
+    }
 };
 
 std::vector<SyncStatus> drain(UpdateStream<SyncStatus>& stream) {
@@ -157,7 +159,7 @@ TEST_F(SyncEngineSignalsTest, RequestsWhileACycleRunsBecomeOneRerunWhichIsFullWh
     server.addFault("GET", "sync/status", TestServer::Fault::delayed(std::chrono::milliseconds(300)));
     a.engine->start();
     ASSERT_TRUE(test::waitUntil([&] { return a.engine->isRunning(); }));
-    const size_t fullBefore = requestCount("GET", "sync/full");
+    const size_t fullBefore = server.requestCount("GET", "sync/full");
 
     EXPECT_EQ(runTask(a.engine->runCycle(SyncTrigger::normal, SyncBudget::unbounded(), false)), std::nullopt);
     EXPECT_EQ(runTask(a.engine->runCycle(SyncTrigger::full, SyncBudget::unbounded(), false)), std::nullopt);
@@ -166,7 +168,7 @@ TEST_F(SyncEngineSignalsTest, RequestsWhileACycleRunsBecomeOneRerunWhichIsFullWh
     ASSERT_TRUE(test::waitUntil([&] { return cycles() == 2 && !a.engine->isRunning(); }));
     test::settle(100);
     EXPECT_EQ(cycles(), 2u) << "one rerun for three requests";
-    EXPECT_EQ(requestCount("GET", "sync/full"), fullBefore + 2) << "the first pull and the full rerun";
+    EXPECT_EQ(server.requestCount("GET", "sync/full"), fullBefore + 2) << "the first pull and the full rerun";
     a.engine->stop();
 }
 
@@ -198,7 +200,7 @@ TEST_F(SyncEngineSignalsTest, StopDuringACycleShowsIdleButStillDeliversItsPushCo
     auto pushes = a.engine->pushCompletions();
     test::LogCapture log;
     a.engine->start();
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("GET", "sync/full") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("GET", "sync/full") == 1; }));
 
     runTask(a.engine->stopAndWait());
 
@@ -248,7 +250,7 @@ TEST_F(SyncEngineSignalsTest, ABackgroundRefreshPreemptsAForegroundCycleAndMapsI
     server.addFault("GET", "sync/full", TestServer::Fault::delayed(std::chrono::milliseconds(500)));
     test::LogCapture log;
     a.engine->start();
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("GET", "sync/full") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("GET", "sync/full") == 1; }));
 
     const RefreshOutcome outcome =
         runTask(a.engine->refresh(SyncTrigger::normal, SyncBudget::unbounded(), {}));
