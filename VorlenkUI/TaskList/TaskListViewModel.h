@@ -6,7 +6,6 @@
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
-#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
@@ -21,8 +20,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <map>
