@@ -47,6 +47,7 @@ public:
         const AppView chosen = item.get<ID<Tag>>() ? AppView::tags : view;
         selections.insert(chosen, item);
         chose(chosen);
+        endPageState();
     }
     QSet<ID<Tag>> expandedTags{};
     std::optional<SidebarItem> renaming{};
@@ -276,6 +277,7 @@ public:
         else
             selections.remove(AppView::tags);
         chose(AppView::tags);
+        endPageState();
     }
     // As the window does it: the Lists view, the area unfolded, the item selected, the task alone selected.
     void reveal(const ID<TaskItem>& task, const SidebarItem& item,
@@ -381,6 +383,7 @@ public:
         else
             selections.remove(AppView::review);
         chose(AppView::review);
+        endPageState();
     }
     bool oneColumn = false;
     std::optional<TaskViewOrigin> taskViewOrigin{};
@@ -436,11 +439,34 @@ public:
         if (item)
             select(*item);
         pageMarks.untrackedPage = page;
-        if (differs)
+        if (differs) {
             emit selectionSignals.shownViewChanged();
+            endPageState();
+        }
     }
 
 private:
+    // As the window does when another page comes forward: the selections, editor, popover, rename and
+    // task page of the one left end.
+    void endPageState() {
+        if (selecting)
+            setSelecting(false);
+        if (!selected.isEmpty())
+            setSelectedTaskIds({});
+        if (revealed)
+            assign(revealed, std::optional<ID<TaskItem>>(), selectionSignals,
+                   &SelectionChanges::revealedTaskIdChanged);
+        if (expanded)
+            setExpandedTaskId(std::nullopt);
+        if (presentationStore.activePopover())
+            presentationStore.setActivePopover(std::nullopt);
+        if (renaming)
+            setRenamingItem(std::nullopt);
+        if (!trashSelected.isEmpty())
+            setSelectedTrashRowIds({});
+        taskViewOrigin.reset();
+        taskView.reset();
+    }
     void chose(AppView chosen) {
         emit selectionSignals.selectionsChanged();
         pageSelection(chosen).setItem(selections.contains(chosen) ? std::optional(selections.value(chosen))

@@ -212,6 +212,38 @@ TYPED_TEST(WindowNavigationRulesTest, DetailsHeadersOpenAndAreForgotten) {
     EXPECT_FALSE(nav.isProjectDetailsExpanded(garden));
 }
 
+TYPED_TEST(WindowNavigationRulesTest, ChoosingAnotherPageEndsThePageLeft) {
+    WindowNavigation& nav = this->nav();
+    const auto fill = [&] {
+        nav.setSelecting(true);
+        nav.setSelectedTaskIds({taskA});
+        nav.setSelectedTrashRowIds({QStringLiteral("task:a")});
+        nav.setExpandedTaskId(taskB);
+        nav.setRenamingItem(today);
+        nav.openTaskView(taskA);
+    };
+    const auto expectEnded = [&] {
+        EXPECT_FALSE(nav.isSelecting());
+        EXPECT_TRUE(nav.selectedTaskIds().isEmpty());
+        EXPECT_TRUE(nav.selectedTrashRowIds().isEmpty());
+        EXPECT_EQ(nav.expandedTaskId(), std::nullopt);
+        EXPECT_EQ(nav.renamingItem(), std::nullopt);
+        EXPECT_EQ(nav.openTaskViewId(), std::nullopt);
+    };
+    fill();
+    nav.select(today);
+    expectEnded();
+    fill();
+    nav.showView(AppView::forecast);
+    expectEnded();
+    fill();
+    nav.selectTag(errands);
+    expectEnded();
+    fill();
+    nav.selectReviewProject(garden);
+    expectEnded();
+}
+
 TYPED_TEST(WindowNavigationRulesTest, LeavingSelectModeEndsItsSelections) {
     WindowNavigation& nav = this->nav();
     nav.setSelecting(true);
