@@ -47,6 +47,8 @@ public:
         const AppView chosen = item.get<ID<Tag>>() ? AppView::tags : view;
         selections.insert(chosen, item);
         chose(chosen);
+        compactColumns.insert(view, CompactColumn::content);
+        endPageState();
     }
     QSet<ID<Tag>> expandedTags{};
     std::optional<SidebarItem> renaming{};
@@ -276,6 +278,7 @@ public:
         else
             selections.remove(AppView::tags);
         chose(AppView::tags);
+        endPageState();
     }
     // As the window does it: the Lists view, the area unfolded, the item selected, the task alone selected.
     void reveal(const ID<TaskItem>& task, const SidebarItem& item,
@@ -381,6 +384,7 @@ public:
         else
             selections.remove(AppView::review);
         chose(AppView::review);
+        endPageState();
     }
     bool oneColumn = false;
     std::optional<TaskViewOrigin> taskViewOrigin{};
@@ -392,30 +396,32 @@ public:
             return std::nullopt;
         return currentItem();
     }
-    // The one-column layout shows a view's content once it has a page; set per view to show its sidebar.
-    QSet<AppView> compactSidebars{};
+    // The column the one-column layout shows of each view, as the window keeps it.
+    QHash<AppView, CompactColumn> compactColumns{};
     bool selectingProjects = false;
     bool hasSelection(AppView shown) const override {
         switch (shown) {
         case AppView::tags:
+            return selectedTagId().has_value();
         case AppView::review:
+            return selectedReviewProjectId().has_value();
         case AppView::collections:
-            return selections.contains(shown);
+            return selections.contains(shown) && selections.value(shown).get<ID<TaskCollection>>();
         default:
             return true;
         }
     }
+    // A view without a page shows its sidebar, Forecast, the Logbook and the Trash only their content;
+    // the others the column last shown, their sidebar at first.
     CompactColumn compactColumn(AppView shown) const override {
-        return hasSelection(shown) && !compactSidebars.contains(shown) ? CompactColumn::content
-                                                                       : CompactColumn::sidebar;
+        if (!hasSelection(shown))
+            return CompactColumn::sidebar;
+        if (shown == AppView::forecast || shown == AppView::logbook || shown == AppView::trash)
+            return CompactColumn::content;
+        return compactColumns.value(shown, CompactColumn::sidebar);
     }
     bool isSelectingProjects() const override { return selectingProjects; }
-    void setCompactColumn(CompactColumn shows) override {
-        if (shows == CompactColumn::sidebar)
-            compactSidebars.insert(view);
-        else
-            compactSidebars.remove(view);
-    }
+    void setCompactColumn(CompactColumn shows) override { compactColumns.insert(view, shows); }
     void openTaskView(const ID<TaskItem>& id) override {
         taskViewOrigin = TaskViewOrigin{
             view, selections.contains(view) ? std::optional(selections.value(view)) : std::nullopt};
@@ -436,11 +442,34 @@ public:
         if (item)
             select(*item);
         pageMarks.untrackedPage = page;
-        if (differs)
+        if (differs) {
             emit selectionSignals.shownViewChanged();
+            endPageState();
+        }
     }
 
 private:
+    // As the window does when another page comes forward: the selections, editor, popover, rename and
+    // task page of the one left end.
+    void endPageState() {
+        if (selecting)
+            setSelecting(false);
+        if (!selected.isEmpty())
+            setSelectedTaskIds({});
+        if (revealed)
+            assign(revealed, std::optional<ID<TaskItem>>(), selectionSignals,
+                   &SelectionChanges::revealedTaskIdChanged);
+        if (expanded)
+            setExpandedTaskId(std::nullopt);
+        if (presentationStore.activePopover())
+            presentationStore.setActivePopover(std::nullopt);
+        if (renaming)
+            setRenamingItem(std::nullopt);
+        if (!trashSelected.isEmpty())
+            setSelectedTrashRowIds({});
+        taskViewOrigin.reset();
+        taskView.reset();
+    }
     void chose(AppView chosen) {
         emit selectionSignals.selectionsChanged();
         pageSelection(chosen).setItem(selections.contains(chosen) ? std::optional(selections.value(chosen))

@@ -18,12 +18,14 @@ struct RealNavigation {
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
     NavigationStore store{defaults};
     WindowNavigation& navigation() { return store; }
+    void setOneColumn() { store.setCollapsesColumns(true); }
 };
 
 // The tests' double, which the command layer's tests stand in for the window's store.
 struct DoubleNavigation {
     TestNavigation store;
     WindowNavigation& navigation() { return store; }
+    void setOneColumn() { store.oneColumn = true; }
 };
 
 // The page rules both implement, so a rule changed in one and not the other fails here.
@@ -98,6 +100,35 @@ TYPED_TEST(WindowNavigationRulesTest, ViewsWithoutItemsHaveNoCurrentItemUntilOne
     EXPECT_TRUE(nav.hasSelection(AppView::review));
     for (AppView always : {AppView::lists, AppView::forecast, AppView::logbook, AppView::trash})
         EXPECT_TRUE(nav.hasSelection(always)) << toRaw(always).toStdString();
+}
+
+TYPED_TEST(WindowNavigationRulesTest, TheOneColumnLayoutShowsTheSidebarUntilAPageIsChosen) {
+    WindowNavigation& nav = this->nav();
+    this->subject.setOneColumn();
+    EXPECT_TRUE(nav.collapsesColumns());
+    EXPECT_EQ(nav.compactColumn(AppView::lists), CompactColumn::sidebar);
+    EXPECT_EQ(nav.shownItem(), std::nullopt);
+    EXPECT_EQ(nav.compactColumn(AppView::tags), CompactColumn::sidebar);
+    for (AppView contentOnly : {AppView::forecast, AppView::logbook, AppView::trash})
+        EXPECT_EQ(nav.compactColumn(contentOnly), CompactColumn::content) << toRaw(contentOnly).toStdString();
+
+    nav.select(today);
+    EXPECT_EQ(nav.compactColumn(AppView::lists), CompactColumn::content);
+    EXPECT_EQ(nav.shownItem(), today);
+    nav.setCompactColumn(CompactColumn::sidebar);
+    EXPECT_EQ(nav.shownItem(), std::nullopt);
+    // Choosing the shown item again brings its content back.
+    nav.push(today);
+    EXPECT_EQ(nav.compactColumn(AppView::lists), CompactColumn::content);
+    // Choosing none keeps the page.
+    nav.push(std::nullopt);
+    EXPECT_EQ(nav.currentItem(), today);
+
+    nav.showView(AppView::collections);
+    EXPECT_FALSE(nav.hasSelection(AppView::collections));
+    nav.select(SidebarItem::collection(ID<TaskCollection>("c")));
+    EXPECT_TRUE(nav.hasSelection(AppView::collections));
+    EXPECT_EQ(nav.compactColumn(AppView::collections), CompactColumn::content);
 }
 
 TYPED_TEST(WindowNavigationRulesTest, ForgettingATagDropsItsSelectionAndRename) {
@@ -210,6 +241,38 @@ TYPED_TEST(WindowNavigationRulesTest, DetailsHeadersOpenAndAreForgotten) {
     EXPECT_TRUE(nav.isProjectDetailsExpanded(garden));
     nav.toggleProjectDetails(garden);
     EXPECT_FALSE(nav.isProjectDetailsExpanded(garden));
+}
+
+TYPED_TEST(WindowNavigationRulesTest, ChoosingAnotherPageEndsThePageLeft) {
+    WindowNavigation& nav = this->nav();
+    const auto fill = [&] {
+        nav.setSelecting(true);
+        nav.setSelectedTaskIds({taskA});
+        nav.setSelectedTrashRowIds({QStringLiteral("task:a")});
+        nav.setExpandedTaskId(taskB);
+        nav.setRenamingItem(today);
+        nav.openTaskView(taskA);
+    };
+    const auto expectEnded = [&] {
+        EXPECT_FALSE(nav.isSelecting());
+        EXPECT_TRUE(nav.selectedTaskIds().isEmpty());
+        EXPECT_TRUE(nav.selectedTrashRowIds().isEmpty());
+        EXPECT_EQ(nav.expandedTaskId(), std::nullopt);
+        EXPECT_EQ(nav.renamingItem(), std::nullopt);
+        EXPECT_EQ(nav.openTaskViewId(), std::nullopt);
+    };
+    fill();
+    nav.select(today);
+    expectEnded();
+    fill();
+    nav.showView(AppView::forecast);
+    expectEnded();
+    fill();
+    nav.selectTag(errands);
+    expectEnded();
+    fill();
+    nav.selectReviewProject(garden);
+    expectEnded();
 }
 
 TYPED_TEST(WindowNavigationRulesTest, LeavingSelectModeEndsItsSelections) {

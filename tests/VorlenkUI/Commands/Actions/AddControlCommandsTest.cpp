@@ -239,13 +239,17 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         {"one column on the Lists sidebar",
          AppView::lists,
          SidebarItem::list(GtdList::today),
-         [&] { navigation.oneColumn = true, navigation.compactSidebars = {AppView::lists}; },
+         [&] {
+             navigation.oneColumn = true,
+             navigation.compactColumns = {{AppView::lists, CompactColumn::sidebar}};
+         },
          {AddScreen::ListsHome{}}},
         {"one column on the Lists sidebar while picking projects",
          AppView::lists,
          SidebarItem::list(GtdList::today),
          [&] {
-             navigation.oneColumn = true, navigation.compactSidebars = {AppView::lists};
+             navigation.oneColumn = true,
+             navigation.compactColumns = {{AppView::lists, CompactColumn::sidebar}};
              navigation.selectingProjects = true;
          },
          {AddScreen::Hidden{}}},
@@ -256,7 +260,7 @@ TEST_F(AddControl, TheScreenFollowsTheWindow) {
         SCOPED_TRACE(c.name);
         resetWindow();
         navigation.selecting = navigation.oneColumn = navigation.selectingProjects = false;
-        navigation.compactSidebars.clear();
+        navigation.compactColumns.clear();
         showPage(c.view, c.item);
         if (c.arrange)
             c.arrange();
