@@ -132,25 +132,12 @@ protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
     Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 
-    static TaskItem ranked(const QString& id, int rank) {
-        TaskItem t = task("x");
-        t.id = ID<TaskItem>(id);
-        t.title = id;
-        if (rank % 7 != 0)
-            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank, 4, 10, QLatin1Char('0')));
-        return t;
-    }
+    static TaskItem ranked(const QString& id, int rank) { return sometimesRanked(id, rank, 7); }
 
     // Two areas, four projects (one in an area), three tags (one nested), thirty tasks in every state.
     void seed() {
         database->writer().write([&](Connection& db) {
-            for (int a = 0; a < 2; ++a) {
-                Area area;
-                area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
-                area.name = area.id.rawValue;
-                area.createdAt = area.updatedAt = at(2024, 1, 1);
-                TableRows::insert(db, Synced<Area>{area, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
-            }
+            writeAreas(db, 2);
             for (int p = 0; p < 4; ++p) {
                 Project project = WorkspaceFixture::project("p");
                 project.id = ID<Project>(QStringLiteral("project-%1").arg(p));

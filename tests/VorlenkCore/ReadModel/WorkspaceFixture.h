@@ -42,6 +42,28 @@ public:
         return project;
     }
 
+    // A task named by its id at `rank` in its list, but for every `unrankedEvery`th rank, which is left
+    // without one (it sorts by creation), as for a property test's mixed workspace.
+    static TaskItem sometimesRanked(const QString& id, int rank, int unrankedEvery) {
+        TaskItem t = task("x");
+        t.id = ID<TaskItem>(id);
+        t.title = id;
+        if (rank % unrankedEvery != 0)
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank, 4, 10, QLatin1Char('0')));
+        return t;
+    }
+
+    // Synced areas "area-0", "area-1", … named by their ids, made on 1 January 2024.
+    static void writeAreas(Connection& db, int count) {
+        for (int a = 0; a < count; ++a) {
+            Area area;
+            area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
+            area.name = area.id.rawValue;
+            area.createdAt = area.updatedAt = at(2024, 1, 1);
+            TableRows::insert(db, Synced<Area>{area, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+        }
+    }
+
     template <class Model> void put(const Model& model, SyncState state = SyncState::synced) {
         database->writer().write([&](Connection& db) {
             TableRows::save(db, Synced<Model>{model, SyncMeta{state, {}, {}, {}, 0, {}}});
