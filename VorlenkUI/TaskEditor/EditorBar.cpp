@@ -6,7 +6,7 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/WindowNavigation.h"
+#include "VorlenkUI/Navigation/EditorNavigation.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/TaskEditor/EditorBarFit.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
@@ -129,7 +129,7 @@ QVariantList EditorBar::buttons() const {
 }
 
 bool EditorBar::presented(Kind kind) const {
-    WindowNavigation& navigation = context_.navigation();
+    EditorNavigation& navigation = context_.editorNavigation();
     if (navigation.expandedTaskId() != task_.id)
         return false;
     const std::optional<EditorPopover>& popover = navigation.presentation().activePopover();

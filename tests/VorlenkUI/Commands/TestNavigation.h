@@ -42,11 +42,10 @@ public:
 
     std::optional<ID<Plan>> slotPlan{};
 
-    // Tags are chosen on the Tags view, everything else on the view shown.
+    // Chosen on the view shown, as the window's sidebar chooses.
     void select(const SidebarItem& item) override {
-        const AppView chosen = item.get<ID<Tag>>() ? AppView::tags : view;
-        selections.insert(chosen, item);
-        chose(chosen);
+        selections.insert(view, item);
+        chose(view);
         compactColumns.insert(view, CompactColumn::content);
         endPageState();
     }

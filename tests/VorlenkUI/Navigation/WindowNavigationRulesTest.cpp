@@ -131,6 +131,16 @@ TYPED_TEST(WindowNavigationRulesTest, TheOneColumnLayoutShowsTheSidebarUntilAPag
     EXPECT_EQ(nav.compactColumn(AppView::collections), CompactColumn::content);
 }
 
+TYPED_TEST(WindowNavigationRulesTest, AnItemIsChosenOnTheViewShown) {
+    WindowNavigation& nav = this->nav();
+    nav.select(SidebarItem::tag(errands));
+    EXPECT_EQ(nav.selection(AppView::lists), SidebarItem::tag(errands));
+    EXPECT_EQ(nav.selectedTagId(), std::nullopt);
+    nav.showView(AppView::tags);
+    nav.select(SidebarItem::tag(errands));
+    EXPECT_EQ(nav.selectedTagId(), errands);
+}
+
 TYPED_TEST(WindowNavigationRulesTest, ForgettingATagDropsItsSelectionAndRename) {
     WindowNavigation& nav = this->nav();
     nav.showView(AppView::tags);

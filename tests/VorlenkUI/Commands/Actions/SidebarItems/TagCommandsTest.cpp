@@ -204,7 +204,7 @@ TEST_F(Tags, DeletingAsksCountsAndForgets) {
     actions.tags().confirmDeleteTag(ID<Tag>("home"));
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::DeleteTag{ID<Tag>("home")}}));
-    navigation.select(SidebarItem::tag(ID<Tag>("home")));
+    navigation.selectTag(ID<Tag>("home"));
     navigation.expandedTags = {ID<Tag>("home")};
     const qint64 warnings = actions.warningFeedback();
     published([&] { actions.tags().deleteTag(ID<Tag>("home")); });
@@ -218,7 +218,7 @@ TEST_F(Tags, DeletingAsksCountsAndForgets) {
     EXPECT_TRUE(store.tag(ID<Tag>("home")));
 
     // A failed delete still warns, and forgets nothing.
-    navigation.select(SidebarItem::tag(ID<Tag>("work")));
+    navigation.selectTag(ID<Tag>("work"));
     actions.tags().deleteTag(ID<Tag>("gone"));
     EXPECT_EQ(actions.warningFeedback(), warnings + 2);
     EXPECT_EQ(navigation.selectedTagId(), ID<Tag>("work"));
