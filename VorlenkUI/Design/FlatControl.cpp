@@ -28,7 +28,7 @@ double FlatControl::naturalWidth(const QString& title, bool glyph) {
 
 FlatControl::Appearance FlatControl::appearance(Role role, bool isOn, bool isPressed, bool isHovered,
                                                 bool isEnabled) {
-    const Foreground resting = role == Role::ghost    ? Foreground::secondary
+    const Foreground resting = role == Role::plain    ? Foreground::secondary
                                : role == Role::select ? Foreground::primary
                                                       : Foreground::accent;
     if (!isEnabled)

@@ -13,8 +13,8 @@ namespace vorlenk {
 // The one look of the borderless buttons, toggles and pull-down buttons of bars and headers: only an
 // ink at rest, a faint rounded wash on hover and press, an accent wash when on, dimmed when disabled.
 struct FlatControl {
-    // ghost: quiet, secondary at rest; select: shows a choice, always primary; action: always accent.
-    enum class Role { ghost, select, action };
+    // plain: quiet, secondary at rest; select: shows a choice, always primary; action: always accent.
+    enum class Role { plain, select, action };
     enum class Foreground { tertiary, secondary, primary, accent };
 
     // A wash: the primary ink (neutral) or the accent at an opacity.

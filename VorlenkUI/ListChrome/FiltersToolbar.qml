@@ -19,7 +19,7 @@ Column {
         id: pull
         property FiltersToolbarModel model
         property string kind
-        property string role: "ghost"
+        property string role: "plain"
         property bool on: false
         property string label
         property bool copy: false
@@ -67,8 +67,8 @@ Column {
         property bool glyphsOnly: false
         property bool copy: false
         // As the pull-down's inks, they follow the desktop's palette.
-        readonly property color ink: (Chrome.primary, model.controlInk("ghost", checked, enabled))
-        readonly property color wash: (Chrome.primary, model.controlWash("ghost", checked, pressed, hovered, enabled))
+        readonly property color ink: (Chrome.primary, model.controlInk("plain", checked, enabled))
+        readonly property color wash: (Chrome.primary, model.controlWash("plain", checked, pressed, hovered, enabled))
         checkable: true
         hoverEnabled: !copy
         focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus

@@ -330,7 +330,7 @@ void FiltersToolbarModel::recordWidth(int measureKey, bool glyphs, double width)
 QColor FiltersToolbarModel::controlInk(const QString& role, bool on, bool enabled) const {
     const FlatControl::Role flat = role == QLatin1String("select")   ? FlatControl::Role::select
                                    : role == QLatin1String("action") ? FlatControl::Role::action
-                                                                     : FlatControl::Role::ghost;
+                                                                     : FlatControl::Role::plain;
     const FlatControl::Appearance look = FlatControl::appearance(flat, on, false, false, enabled);
     QColor ink = FlatControl::foregroundColor(look.foreground, QGuiApplication::palette());
     ink.setAlphaF(float(ink.alphaF() * look.opacity));
@@ -341,7 +341,7 @@ QColor FiltersToolbarModel::controlWash(const QString& role, bool on, bool press
                                         bool enabled) const {
     const FlatControl::Role flat = role == QLatin1String("select")   ? FlatControl::Role::select
                                    : role == QLatin1String("action") ? FlatControl::Role::action
-                                                                     : FlatControl::Role::ghost;
+                                                                     : FlatControl::Role::plain;
     return FlatControl::surfaceColor(FlatControl::appearance(flat, on, pressed, hovered, enabled).surface,
                                      QGuiApplication::palette());
 }

@@ -156,7 +156,7 @@ public:
     Q_INVOKABLE void reportAvailableWidth(double width);
     // A measuring copy's width, with titles or with glyphs only, under the content it was built for.
     Q_INVOKABLE void recordWidth(int measureKey, bool glyphs, double width);
-    // The inks of a flat control of the bar: its role ("ghost", "select", "action") and state.
+    // The inks of a flat control of the bar: its role ("plain", "select", "action") and state.
     Q_INVOKABLE QColor controlInk(const QString& role, bool on, bool enabled) const;
     Q_INVOKABLE QColor controlWash(const QString& role, bool on, bool pressed, bool hovered,
                                    bool enabled) const;

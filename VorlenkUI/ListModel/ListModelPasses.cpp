@@ -278,7 +278,7 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
         // The subtasks of each unfolded task row are looked up once, in row order, and read once all are
         // found. Most sections have nothing to open or fold; they are not rebuilt.
         std::vector<std::pair<size_t, typename Keys::Children>> found;
-        bool foldsGhost = false;
+        bool foldsAbsentParent = false;
         for (size_t index = 0; index < section.rows.size(); ++index) {
             const ListRow& row = section.rows[index];
             if (const auto* task = row.get<ListRow::Task>()) {
@@ -289,10 +289,10 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
                     found.emplace_back(index, std::move(children));
             } else if (const auto* absent = row.get<ListRow::AbsentParent>();
                        absent && isCollapsed(absent->task())) {
-                foldsGhost = true;
+                foldsAbsentParent = true;
             }
         }
-        if (found.empty() && !foldsGhost)
+        if (found.empty() && !foldsAbsentParent)
             continue;
         std::vector<std::pair<size_t, TaskRows>> opened;
         opened.reserve(found.size());
@@ -305,7 +305,7 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
             if (TaskRows children = keys.rows(std::move(found[at].second)); !children.empty())
                 opened.emplace_back(found[at].first, std::move(children));
         }
-        if (opened.empty() && !foldsGhost)
+        if (opened.empty() && !foldsAbsentParent)
             continue;
         // The rows are rebuilt whole, so they are moved over rather than copied, once: room is made for
         // every subtask up front.

@@ -12,7 +12,7 @@ namespace vorlenk {
 class WorkspaceStore;
 
 // Brings a page's list model from one snapshot to the next by patching the rows that changed, not by
-// building every row again. A row's place and kind after the row passes (ghost parents, subtasks under
+// building every row again. A row's place and kind after the row passes (absent parents, subtasks under
 // their parent, context parents) depend only on the tasks of its family: the topmost live task above
 // it and every live task below that. So the families of the tasks that changed are taken out of the
 // page, their rows made again from the page's fresh sections by the same passes, and put back in rank

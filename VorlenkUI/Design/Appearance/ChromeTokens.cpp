@@ -25,7 +25,7 @@ FlatControl::Role flatRole(int role) {
     case ChromeTokens::Action:
         return FlatControl::Role::action;
     default:
-        return FlatControl::Role::ghost;
+        return FlatControl::Role::plain;
     }
 }
 

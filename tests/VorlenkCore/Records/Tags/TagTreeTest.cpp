@@ -57,7 +57,7 @@ TEST(TagTreeTest, BuildsRootsAndSiblingsByNameThenInputOrder) {
             tag("kid1", "Ant", "a"),
             tag("dup", "first", "b"),
             tag("dup", "second", "A"),
-            tag("orphan", "orphan", "ghost"),
+            tag("orphan", "orphan", "missing"),
             tag("self", "self", "self"),
         },
         {});
@@ -71,8 +71,8 @@ TEST(TagTreeTest, BuildsRootsAndSiblingsByNameThenInputOrder) {
     EXPECT_EQ(tree.tag("dup")->name, u"first");
     EXPECT_EQ(names(tree.children("a")), (std::vector<std::string>{"Ant", "zed"}));
     EXPECT_TRUE(tree.hasChildren("a"));
-    EXPECT_FALSE(tree.hasChildren("ghost"));
-    EXPECT_TRUE(tree.children("ghost").empty());
+    EXPECT_FALSE(tree.hasChildren("missing"));
+    EXPECT_TRUE(tree.children("missing").empty());
     // Without mirrors or loops the outline is the flattened tree.
     std::vector<TagDisplayRow> plain;
     for (const TagRow& row : tree.flattenAll()) {
@@ -101,9 +101,9 @@ TEST(TagTreeTest, ReparentRulesFollowRealAndMirroredDescendants) {
         bool allowed;
     };
     const std::vector<Case> cases = {
-        {"a", std::nullopt, true},      {"ghost", std::nullopt, false}, {"a", ID<Tag>("a"), false},
-        {"a", ID<Tag>("ghost"), false}, {"a", ID<Tag>("b"), false},     {"a", ID<Tag>("c"), false},
-        {"c", ID<Tag>("a"), true},      {"d", ID<Tag>("c"), true},
+        {"a", std::nullopt, true},        {"missing", std::nullopt, false}, {"a", ID<Tag>("a"), false},
+        {"a", ID<Tag>("missing"), false}, {"a", ID<Tag>("b"), false},       {"a", ID<Tag>("c"), false},
+        {"c", ID<Tag>("a"), true},        {"d", ID<Tag>("c"), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tree.canReparent(c.tag, c.parent), c.allowed)
