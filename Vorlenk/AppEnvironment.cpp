@@ -47,11 +47,12 @@ std::unique_ptr<HotKeyGrabber> makeHotKeyGrabber() {
 
 } // namespace
 
-AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
-                               SyncLock* syncLock, Start start, QObject* parent)
-    : QObject(parent), services_(std::move(services)), view_(std::move(view)), syncLock_(syncLock),
-      preferences_(
-          InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
+AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services,
+                               std::unique_ptr<WindowEngine> windowEngine, SyncLock* syncLock, Start start,
+                               QObject* parent)
+    : QObject(parent), services_(std::move(services)), windowEngine_(std::move(windowEngine)),
+      syncLock_(syncLock), preferences_(InterfacePreferences::make(services_->defaults(),
+                                                                   LaunchArguments{services_->arguments()})),
       display_(std::make_unique<DesktopDisplaySettings>()),
       appearance_(std::make_unique<AppliedAppearance>(
           *preferences_.appearance, appearanceLaunchOverride(LaunchArguments{services_->arguments()}))),
@@ -158,7 +159,7 @@ void AppEnvironment::completeStart() {
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
     about_ = std::make_unique<AboutPanelModel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
-    window_ = std::make_unique<MainWindow>(*stores_, std::move(view_));
+    window_ = std::make_unique<MainWindow>(*stores_, std::move(windowEngine_));
     quickEntry_->setMainWindow(window_->window());
     // The attachment strips' add control opens the desktop's file picker.
     window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);

@@ -52,9 +52,9 @@ public:
 
     // The main window runs in the view read ahead while the services opened, when one is given.
     // Its first sync waits for `syncLock` when one is given.
-    explicit AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view = {},
-                            SyncLock* syncLock = nullptr, Start start = Start::whole,
-                            QObject* parent = nullptr);
+    explicit AppEnvironment(std::unique_ptr<AppServices> services,
+                            std::unique_ptr<WindowEngine> windowEngine = {}, SyncLock* syncLock = nullptr,
+                            Start start = Start::whole, QObject* parent = nullptr);
     ~AppEnvironment() override;
 
     // Makes and starts what the start left for later; nothing once done.
@@ -117,7 +117,7 @@ private:
 
     std::unique_ptr<AppServices> services_;
     // Kept for completeStart() while the window is not made.
-    std::unique_ptr<MainWindowView> view_;
+    std::unique_ptr<WindowEngine> windowEngine_;
     SyncLock* syncLock_ = nullptr;
     // Row density, reading font and appearance preferences; the desktop's display settings.
     InterfacePreferences preferences_;

@@ -19,9 +19,9 @@
 #include "Vorlenk/TextAhead.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
-#include "VorlenkUI/Shell/MainWindowView.h"
 #include "VorlenkUI/Shell/Menus/AccessibleApplication.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
+#include "VorlenkUI/Shell/WindowEngine.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -170,10 +170,10 @@ int main(int argc, char** argv) {
     // read only once that call is answered, and then on the main thread, rather than beside the read of
     // the workspace the answer waits for.
     std::optional<TextAhead> text;
-    std::unique_ptr<MainWindowView> view;
+    std::unique_ptr<WindowEngine> windowEngine;
     if (!byBus) {
         text.emplace();
-        view = std::make_unique<MainWindowView>();
+        windowEngine = std::make_unique<WindowEngine>();
     }
 
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
@@ -184,8 +184,9 @@ int main(int argc, char** argv) {
     // The main pages are built ahead while the user is idle, so switching to them is immediate.
     PageKeeping::current().buildAhead = true;
     AppEnvironment environment(
-        AppServices::make(arguments, AppServices::Locations::standard(), std::move(opening)), std::move(view),
-        &syncLock, byBus ? AppEnvironment::Start::answeringFirst : AppEnvironment::Start::whole);
+        AppServices::make(arguments, AppServices::Locations::standard(), std::move(opening)),
+        std::move(windowEngine), &syncLock,
+        byBus ? AppEnvironment::Start::answeringFirst : AppEnvironment::Start::whole);
     instance.setHandler(
         [&environment, &instance, headless](const QStringList& handed) -> SingleInstance::Outcome {
             // Without a display no window can be shown here: a start that has one runs in this one's place.

@@ -22,13 +22,14 @@
 
 namespace vorlenk {
 
-MainWindow::MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view, QObject* parent)
-    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), std::move(view), parent) {}
+MainWindow::MainWindow(AppStores& stores, std::unique_ptr<WindowEngine> windowEngine, QObject* parent)
+    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), std::move(windowEngine), parent) {}
 
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
-                       std::unique_ptr<MainWindowView> view, QObject* parent)
+                       std::unique_ptr<WindowEngine> windowEngine, QObject* parent)
     : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue),
-      view_(view ? std::move(view) : std::make_unique<MainWindowView>()), engine_(view_->engine()) {
+      windowEngine_(windowEngine ? std::move(windowEngine) : std::make_unique<WindowEngine>()),
+      engine_(windowEngine_->engine()) {
     // The editors and project headers reach this window's attachment strips through the engine.
     engine_.setProperty(AttachmentViews::engineProperty,
                         QVariant::fromValue<QObject*>(&model_.attachmentViews()));
@@ -45,7 +46,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
                 std::async(std::launch::async, [texts = *kept] { return FirstFramePictures::draw(texts); });
     // Until the engine's thread has read the window's view this thread would only wait for it; it makes
     // the first frame's font engines meanwhile instead of while it draws that frame.
-    if (view_->isReading())
+    if (windowEngine_->isReading())
         FirstFrameFonts::load();
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.

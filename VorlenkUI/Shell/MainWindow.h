@@ -3,7 +3,7 @@
 #include "VorlenkUI/Design/Icons/PaintedIconPicture.h"
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
-#include "VorlenkUI/Shell/MainWindowView.h"
+#include "VorlenkUI/Shell/WindowEngine.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,11 +31,11 @@ public:
 
     // Throws std::runtime_error with the view's errors when the view cannot be made. Runs in the engine
     // of the view read ahead, or in one of its own when given none.
-    explicit MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view = {},
+    explicit MainWindow(AppStores& stores, std::unique_ptr<WindowEngine> windowEngine = {},
                         QObject* parent = nullptr);
     // With the deck's switches and build queue given.
     MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
-               std::unique_ptr<MainWindowView> view = {}, QObject* parent = nullptr);
+               std::unique_ptr<WindowEngine> windowEngine = {}, QObject* parent = nullptr);
     ~MainWindow() override;
 
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<UserDefaults> defaults_;
     QTimer frameWrite_;
     MainWindowModel model_;
-    std::unique_ptr<MainWindowView> view_;
+    std::unique_ptr<WindowEngine> windowEngine_;
     QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<IdleGarbageCollector> idleCollector_;

@@ -131,7 +131,7 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.views.reviewShown
+                        visible: root.shell.viewColumns.reviewShown
                         wanted: visible
                         view: ViewAddresses.address("reviewSidebar")
                         initial: ({ sidebar: root.shell.reviewSidebar })
@@ -139,7 +139,7 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.views.logbookShown
+                        visible: root.shell.viewColumns.logbookShown
                         wanted: visible
                         view: ViewAddresses.address("logbookSidebar")
                         initial: ({ sidebar: root.shell.logbookSidebar })
@@ -147,7 +147,7 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.views.collectionsShown
+                        visible: root.shell.viewColumns.collectionsShown
                         focus: visible
                         wanted: visible
                         view: ViewAddresses.address("collectionsSidebar")
@@ -160,7 +160,7 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.views.trashShown
+                        visible: root.shell.viewColumns.trashShown
                         wanted: visible
                         view: ViewAddresses.address("trashSidebar")
                         initial: ({ sidebar: root.shell.trashSidebar })
@@ -168,7 +168,7 @@ ApplicationWindow {
                     KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: root.shell.views.forecastShown
+                        visible: root.shell.viewColumns.forecastShown
                         wanted: visible
                         view: ViewAddresses.address("forecastSidebar")
                         initial: ({ sidebar: root.shell.forecastSidebar })
@@ -221,7 +221,7 @@ ApplicationWindow {
                 KeptLoader {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 1008
-                    visible: root.shell.views.reviewShown && root.shell.reviewBar.shown
+                    visible: root.shell.viewColumns.reviewShown && root.shell.reviewBar.shown
                     wanted: visible
                     view: ViewAddresses.address("reviewBar")
                     initial: ({ bar: root.shell.reviewBar })
@@ -252,7 +252,7 @@ ApplicationWindow {
                     KeptLoader {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 48, 360)
-                        visible: root.shell.views.reviewShown && root.shell.reviewBar.contentEmptyShown
+                        visible: root.shell.viewColumns.reviewShown && root.shell.reviewBar.contentEmptyShown
                         wanted: visible
                         view: ViewAddresses.address("reviewEmptyNote")
                         initial: ({ bar: root.shell.reviewBar })
@@ -285,7 +285,7 @@ ApplicationWindow {
                     // The Logbook's logged rows stand over its page of the deck.
                     KeptLoader {
                         anchors.fill: parent
-                        visible: root.shell.views.logbookShown
+                        visible: root.shell.viewColumns.logbookShown
                         wanted: visible
                         view: ViewAddresses.address("logbookPageView")
                         initial: ({ page: root.shell.logbookPage })
@@ -294,7 +294,7 @@ ApplicationWindow {
                     // The Trash's rows stand over its page of the deck.
                     KeptLoader {
                         anchors.fill: parent
-                        visible: root.shell.views.trashShown
+                        visible: root.shell.viewColumns.trashShown
                         wanted: visible
                         view: ViewAddresses.address("trashPageView")
                         initial: ({ page: root.shell.trashPage })
@@ -304,7 +304,7 @@ ApplicationWindow {
                     KeptLoader {
                         id: forecastView
                         anchors.fill: parent
-                        visible: root.shell.views.forecastShown
+                        visible: root.shell.viewColumns.forecastShown
                         wanted: visible
                         view: ViewAddresses.address("forecastPageView")
                         // Made when it first shows; from then on shown while its loader is.

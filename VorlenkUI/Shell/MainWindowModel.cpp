@@ -220,7 +220,7 @@ void MainWindowModel::refresh() {
     const NavigationStore& navigation = stores_.navigation();
     forecastPage_.setShown(navigation.shownView() == AppView::forecast);
     logbookPage_.setShown(navigation.shownView() == AppView::logbook);
-    views_.show(navigation.shownView());
+    viewColumns_.show(navigation.shownView());
     showPage();
     showTitle();
     announceContent();

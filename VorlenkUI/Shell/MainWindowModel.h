@@ -30,7 +30,6 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/MainWindowViews.h"
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/Menus/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
@@ -38,6 +37,7 @@
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/Shell/Pages/PageTitles.h"
 #include "VorlenkUI/Shell/Title/WindowTitleBarModel.h"
+#include "VorlenkUI/Shell/ViewColumns.h"
 #include "VorlenkUI/Shell/ViewSwitcherModel.h"
 #include "VorlenkUI/Shell/WindowNoticesModel.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
@@ -95,7 +95,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     // Which view's own columns show.
-    Q_PROPERTY(vorlenk::MainWindowViews* views READ viewsObject CONSTANT)
+    Q_PROPERTY(vorlenk::ViewColumns* viewColumns READ viewColumnsObject CONSTANT)
     // The shown view draws its own rows over its page of the deck.
     Q_PROPERTY(bool shownViewCoversDeck READ shownViewCoversDeck NOTIFY contentChanged)
     Q_PROPERTY(vorlenk::TagsSidebarModel* tagsSidebar READ tagsSidebarObject CONSTANT)
@@ -209,7 +209,7 @@ public:
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
     bool shownViewCoversDeck() const { return coversDeck(stores_.navigation().shownView()); }
-    MainWindowViews* viewsObject() { return &views_; }
+    ViewColumns* viewColumnsObject() { return &viewColumns_; }
     WorkspaceDialogs* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
     AppMenuBar* menuBarObject() { return &menuBar_; }
@@ -355,7 +355,7 @@ private:
     PageTitles titles_;
     WindowTitleBarModel titleBar_;
     ViewSwitcherModel viewSwitcher_;
-    MainWindowViews views_;
+    ViewColumns viewColumns_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
     // Before the deck: the editors its lists show are handed back before the deck goes.

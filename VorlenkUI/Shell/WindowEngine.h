@@ -10,11 +10,11 @@ namespace vorlenk {
 // The engine the main window's view runs in, made as early as the program can make it: it starts reading
 // the window's view at once, on the engine's own loader thread, so the views are compiled while the
 // workspace opens on the main thread and the window made later finds them read. Main thread only.
-class MainWindowView {
+class WindowEngine {
 public:
-    MainWindowView();
-    MainWindowView(const MainWindowView&) = delete;
-    MainWindowView& operator=(const MainWindowView&) = delete;
+    WindowEngine();
+    WindowEngine(const WindowEngine&) = delete;
+    WindowEngine& operator=(const WindowEngine&) = delete;
 
     QQmlEngine& engine() { return *engine_; }
     // Whether the engine's thread is still reading the window's view.

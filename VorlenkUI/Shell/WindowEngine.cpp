@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindowView.h"
+#include "VorlenkUI/Shell/WindowEngine.h"
 
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/MainWindow.h"
@@ -17,7 +17,7 @@ namespace {
 // reports it.
 void importModules(QQmlEngine& engine) {
     QByteArray text;
-    for (const QString& module : MainWindowView::modules())
+    for (const QString& module : WindowEngine::modules())
         text += "import " + module.toUtf8() + '\n';
     text += "QtObject {}\n";
     QQmlComponent imports(&engine);
@@ -27,14 +27,14 @@ void importModules(QQmlEngine& engine) {
 
 } // namespace
 
-MainWindowView::MainWindowView() : engine_(std::make_unique<QQmlEngine>()) {
+WindowEngine::WindowEngine() : engine_(std::make_unique<QQmlEngine>()) {
     ViewModules::prepare(*engine_);
     importModules(*engine_);
     ahead_ =
         std::make_unique<QQmlComponent>(engine_.get(), MainWindow::source(), QQmlComponent::Asynchronous);
 }
 
-const QStringList& MainWindowView::modules() {
+const QStringList& WindowEngine::modules() {
     // Qt's as the views and Qt's own controls import them; the features' as the window's view and the
     // pages it shows first import them.
     static const QStringList list{

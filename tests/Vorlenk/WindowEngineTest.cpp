@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindowView.h"
+#include "VorlenkUI/Shell/WindowEngine.h"
 
 #include "VorlenkUI/Design/ViewAddresses.h"
 #include "VorlenkUI/Design/ViewModules.h"
@@ -17,10 +17,10 @@ namespace {
 
 // The modules imported ahead of the window's view: each one imports, and the window's view imports none
 // that is not among them, which would stop its reading at that import until the window is made.
-TEST(MainWindowViewTest, ImportsEveryModuleOfTheWindowsViewAhead) {
+TEST(WindowEngineTest, ImportsEveryModuleOfTheWindowsViewAhead) {
     QQmlEngine engine;
     ViewModules::prepare(engine);
-    for (const QString& module : MainWindowView::modules()) {
+    for (const QString& module : WindowEngine::modules()) {
         QQmlComponent imports(&engine);
         imports.setData(("import QtQml\nimport " + module + "\nQtObject {}\n").toUtf8(),
                         QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/ModulesAhead.qml")));
@@ -35,14 +35,14 @@ TEST(MainWindowViewTest, ImportsEveryModuleOfTheWindowsViewAhead) {
     int found = 0;
     for (const QRegularExpressionMatch& match : import.globalMatch(text)) {
         ++found;
-        EXPECT_TRUE(MainWindowView::modules().contains(match.captured(1))) << match.captured(1).toStdString();
+        EXPECT_TRUE(WindowEngine::modules().contains(match.captured(1))) << match.captured(1).toStdString();
     }
     EXPECT_GT(found, 3);
 }
 
 // Every view made by its address reads, under a name that is its file's: a view moved or renamed, or
 // two addresses traded between names, fails here, not in a window that asks for it.
-TEST(MainWindowViewTest, ReadsEveryViewMadeByAddressUnderItsFilesName) {
+TEST(WindowEngineTest, ReadsEveryViewMadeByAddressUnderItsFilesName) {
     QQmlEngine engine;
     ViewModules::prepare(engine);
     const QRegularExpression file(QStringLiteral("^qrc:/qt/qml/Vorlenk/[A-Za-z]+/([A-Za-z]+)\\.qml$"));
@@ -67,7 +67,7 @@ TEST(MainWindowViewTest, ReadsEveryViewMadeByAddressUnderItsFilesName) {
 
 // The views name no address themselves: each reads the table, by a name it holds, and every name in
 // the table is read by some view.
-TEST(MainWindowViewTest, ViewsMakeViewsByTheirNamesInTheTable) {
+TEST(WindowEngineTest, ViewsMakeViewsByTheirNamesInTheTable) {
     const QRegularExpression read(QStringLiteral("ViewAddresses\\.address\\(\"([^\"]*)\"\\)"));
     QSet<QString> readNames;
     int views = 0;

@@ -10,7 +10,7 @@ namespace vorlenk {
 // Which of the views' own columns the shown view takes: the Review, Logbook, Collections, Trash and
 // Forecast views show a sidebar column and content of their own, made by their addresses
 // (ViewAddresses) the first time each shows. Main thread only.
-class MainWindowViews : public QObject {
+class ViewColumns : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window model")
@@ -22,7 +22,7 @@ class MainWindowViews : public QObject {
     Q_PROPERTY(bool forecastShown READ forecastShown NOTIFY shownChanged)
 
 public:
-    explicit MainWindowViews(QObject* parent = nullptr);
+    explicit ViewColumns(QObject* parent = nullptr);
 
     void show(AppView view);
 
