@@ -18,11 +18,11 @@
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/InterfacePreferences.h"
-#include "VorlenkUI/Shell/AboutPanelModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/AboutPanelModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/CheckForUpdatesModel.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -21,7 +21,7 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkUI/Shell/Menus/AccessibleApplication.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
-#include "VorlenkUI/Shell/WindowEngine.h"
+#include "VorlenkUI/Shell/Window/WindowEngine.h"
 
 #include <QApplication>
 #include <QDBusConnection>

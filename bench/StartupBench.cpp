@@ -26,9 +26,9 @@
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
-#include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
+#include "VorlenkUI/Shell/Window/IdleGarbageCollector.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QApplication>

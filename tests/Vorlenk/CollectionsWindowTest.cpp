@@ -1,6 +1,6 @@
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"

@@ -1,5 +1,5 @@
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/TaskList/Drops/ListDropHandling.h"
 #include "VorlenkUI/TaskList/TaskListLineItem.h"
 #include "support/Eventually.h"

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 #include "VorlenkUI/Design/Appearance/AppearancePalette.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/ButtonFit.h"
 #include "support/EventLoop.h"
 #include "support/FrameFit.h"

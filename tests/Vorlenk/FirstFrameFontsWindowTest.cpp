@@ -1,5 +1,5 @@
-#include "VorlenkUI/Shell/FirstFrameFonts.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFrameFonts.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFontInfo>

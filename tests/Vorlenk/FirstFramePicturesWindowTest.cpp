@@ -1,5 +1,5 @@
-#include "VorlenkUI/Shell/FirstFramePictures.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFramePictures.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 
 #include <QQuickItem>

@@ -1,5 +1,5 @@
 #include "PartWindow.h"
-#include "VorlenkUI/Shell/FocusHandOver.h"
+#include "VorlenkUI/Shell/Window/FocusHandOver.h"
 
 #include <QQmlProperty>
 

@@ -1,8 +1,8 @@
 #include "Vorlenk/DesktopGrabber.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "VorlenkUI/Design/Focus/FocusRing.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 

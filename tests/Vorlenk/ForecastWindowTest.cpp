@@ -1,6 +1,6 @@
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/Contrast.h"
 #include "support/EventLoop.h"
 #include "support/Eventually.h"

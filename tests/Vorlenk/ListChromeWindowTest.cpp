@@ -1,6 +1,6 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"

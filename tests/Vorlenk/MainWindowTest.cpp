@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"

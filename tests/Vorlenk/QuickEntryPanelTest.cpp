@@ -1,7 +1,7 @@
 #include "PartWindow.h"
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/Eventually.h"
 #include "support/FrameFit.h"
 #include "support/StoreCaughtUp.h"

@@ -1,5 +1,5 @@
 #include "VorlenkUI/RowParts/RowPartStyle.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"

@@ -1,5 +1,5 @@
 #include "VorlenkUI/QuickFind/QuickFindStore.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 

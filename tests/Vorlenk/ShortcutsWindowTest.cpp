@@ -1,7 +1,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 #include "VorlenkUI/Model/KeyCommands.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"

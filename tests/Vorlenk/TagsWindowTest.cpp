@@ -1,6 +1,6 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/Tags/TagsSidebarModel.h"
 #include "support/EventLoop.h"
 #include "support/Eventually.h"

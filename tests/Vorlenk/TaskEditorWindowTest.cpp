@@ -4,7 +4,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"

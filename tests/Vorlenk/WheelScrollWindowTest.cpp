@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"

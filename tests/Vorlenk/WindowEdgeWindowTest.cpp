@@ -1,7 +1,7 @@
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Design/FlatControl.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/FrameFit.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"

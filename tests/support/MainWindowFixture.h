@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "VorlenkUI/Shell/AboutPanelModel.h"
-#include "VorlenkUI/Shell/CheckForUpdatesModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/AboutPanelModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 namespace vorlenk::test {

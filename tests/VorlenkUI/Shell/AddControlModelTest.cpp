@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/Shell/AddControl.h"
+#include "VorlenkUI/Shell/Window/AddControl.h"
 
 namespace vorlenk::test {
 namespace {

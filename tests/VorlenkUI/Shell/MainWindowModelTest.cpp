@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindowModel.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 
 #include "ShellFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"

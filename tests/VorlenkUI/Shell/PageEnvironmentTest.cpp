@@ -5,8 +5,8 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/Commands/PageStores.h"
-#include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 
 namespace vorlenk::test {
 namespace {

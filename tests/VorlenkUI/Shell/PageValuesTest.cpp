@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/Pages/PageValues.h"
 
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
-#include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowNoticesModel.h"
+#include "VorlenkUI/Shell/Window/WindowNoticesModel.h"
 
 #include "ShellFixture.h"
 #include "support/SignalCount.h"

@@ -3,8 +3,8 @@
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
-#include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 #include "support/SignalCount.h"
 #include "support/StoreCaughtUp.h"
 

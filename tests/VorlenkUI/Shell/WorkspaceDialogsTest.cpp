@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WorkspaceDialogs.h"
+#include "VorlenkUI/Shell/Dialogs/WorkspaceDialogs.h"
 
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"

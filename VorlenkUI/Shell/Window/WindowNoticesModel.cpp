@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowNoticesModel.h"
+#include "VorlenkUI/Shell/Window/WindowNoticesModel.h"
 
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"

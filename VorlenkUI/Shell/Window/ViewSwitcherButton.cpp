@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/ViewSwitcherButton.h"
+#include "VorlenkUI/Shell/Window/ViewSwitcherButton.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WorkspaceDialogs.h"
+#include "VorlenkUI/Shell/Dialogs/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindowModel.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/IdleGarbageCollector.h"
+#include "VorlenkUI/Shell/Window/IdleGarbageCollector.h"
 
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Memory/ResidentMemory.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkUI/Design/Icons/PaintedIconPicture.h"
-#include "VorlenkUI/Shell/IdleGarbageCollector.h"
-#include "VorlenkUI/Shell/MainWindowModel.h"
-#include "VorlenkUI/Shell/WindowEngine.h"
+#include "VorlenkUI/Shell/Window/IdleGarbageCollector.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
+#include "VorlenkUI/Shell/Window/WindowEngine.h"
 
 #include <QObject>
 #include <QPointer>

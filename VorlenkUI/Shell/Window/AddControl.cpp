@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AddControl.h"
+#include "VorlenkUI/Shell/Window/AddControl.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/AddControlCommands.h"

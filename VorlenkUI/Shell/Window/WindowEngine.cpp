@@ -1,7 +1,7 @@
-#include "VorlenkUI/Shell/WindowEngine.h"
+#include "VorlenkUI/Shell/Window/WindowEngine.h"
 
 #include "VorlenkUI/Design/ViewModules.h"
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/FirstFrameFonts.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFrameFonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
 
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
@@ -6,10 +6,10 @@
 #include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
-#include "VorlenkUI/Shell/FirstFrameFonts.h"
-#include "VorlenkUI/Shell/FirstFramePictures.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFrameFonts.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFramePictures.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
-#include "VorlenkUI/Shell/TypeAheadKeys.h"
+#include "VorlenkUI/Shell/Window/TypeAheadKeys.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowStores.h"
+#include "VorlenkUI/Shell/Window/WindowStores.h"
 
 #include "VorlenkUI/Commands/Actions/RevealCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"

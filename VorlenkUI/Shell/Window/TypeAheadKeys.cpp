@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/TypeAheadKeys.h"
+#include "VorlenkUI/Shell/Window/TypeAheadKeys.h"
 
 #include <QKeyEvent>
 #include <QWindow>

@@ -1,10 +1,10 @@
-#include "VorlenkUI/Shell/ViewSwitcherModel.h"
+#include "VorlenkUI/Shell/Window/ViewSwitcherModel.h"
 
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
-#include "VorlenkUI/Shell/ViewSwitcherButton.h"
+#include "VorlenkUI/Shell/Window/ViewSwitcherButton.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/FirstFramePictures.h"
+#include "VorlenkUI/Shell/FirstFrame/FirstFramePictures.h"
 
 #include "VorlenkUI/Design/Icons/IconPictureItem.h"
 #include "VorlenkUI/Design/Icons/SystemSymbols.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/CheckForUpdatesModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/CheckForUpdatesModel.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/FocusHandOver.h"
+#include "VorlenkUI/Shell/Window/FocusHandOver.h"
 
 namespace vorlenk {
 

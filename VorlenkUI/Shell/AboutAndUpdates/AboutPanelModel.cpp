@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AboutPanelModel.h"
+#include "VorlenkUI/Shell/AboutAndUpdates/AboutPanelModel.h"
 
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/ViewModules.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/ViewColumns.h"
+#include "VorlenkUI/Shell/Window/ViewColumns.h"
 
 namespace vorlenk {
 
