@@ -1,7 +1,6 @@
 #include "VorlenkUI/TaskList/TaskListDrag.h"
 
-#include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskList/TaskListPageFixture.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -10,24 +9,13 @@ namespace vorlenk::test {
 namespace {
 
 // The drags on a page's rows over the command fixture's workspace, with the Someday task sd in project p.
-class TaskListDragTest : public CommandsFixture {
+class TaskListDragTest : public TaskListPageFixture {
 public:
     const ViewPage plans{AppView::lists, SidebarItem::project(ID<Project>("p"))};
 
     void seed() override {
         CommandsFixture::seed();
         put(with("sd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.projectId = ID<Project>("p"); }));
-    }
-    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
-        navigation.selections.insert(AppView::lists, *page.pin);
-        return std::make_unique<TaskListViewModel>(page, actions);
-    }
-    static QString groupLine(const TaskListViewModel& list, StatusGroupID group) {
-        for (const ListModel::Section& section : list.listModel().sections)
-            if (section.statusGroup == group)
-                return QStringLiteral("section:") + section.id;
-        ADD_FAILURE() << "no group " << toRaw(group).toStdString();
-        return {};
     }
     // The point of a drag at (400, 300) of a window 800 by 600 whose sidebar takes its left 200 points,
     // over the line given (none: over no line) with the pointer 5 points below its top.

@@ -1,9 +1,8 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
-#include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskList/TaskListPageFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 // Drops on a page's task list that the rows and headers decide in the model: tasks onto status groups,
 // and project rows let go over the list. Adds the Someday task sd to project p, area h with the empty
 // project hp starting on 5 June (a row of Upcoming) and the task ht starting then too.
-class TaskListDrops : public CommandsFixture {
+class TaskListDrops : public TaskListPageFixture {
 public:
     const ViewPage plans{AppView::lists, SidebarItem::project(ID<Project>("p"))};
     const ViewPage upcoming{AppView::lists, SidebarItem::list(GtdList::upcoming)};
@@ -24,18 +23,6 @@ public:
         put(with("ht", [](TaskItem& t) {
             t.isAnytime = true, t.areaId = ID<Area>("h"), t.startDate = DayDate{2024, 6, 5};
         }));
-    }
-    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
-        navigation.selections.insert(AppView::lists, *page.pin);
-        return std::make_unique<TaskListViewModel>(page, actions);
-    }
-    // The header line of the page's status group.
-    static QString groupLine(const TaskListViewModel& list, StatusGroupID group) {
-        for (const ListModel::Section& section : list.listModel().sections)
-            if (section.statusGroup == group)
-                return QStringLiteral("section:") + section.id;
-        ADD_FAILURE() << "no group " << toRaw(group).toStdString();
-        return {};
     }
     // The project is no open project any more: it became a task.
     bool converted(const char* id) {

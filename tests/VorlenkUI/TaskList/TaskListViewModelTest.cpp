@@ -3,7 +3,6 @@
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/ProjectCommands.h"
-#include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
@@ -12,6 +11,7 @@
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
+#include "VorlenkUI/TaskList/TaskListPageFixture.h"
 #include "support/Contrast.h"
 
 #include <QMetaProperty>
@@ -22,7 +22,7 @@ namespace {
 
 // A page's task list over the command fixture's workspace: the Inbox a, b (flagged), c; the project
 // "Plans" with p1, p2 and par (subtasks s1, s2); t1 in Today; and a header and a logged task added here.
-class TaskListViewModelTest : public CommandsFixture {
+class TaskListViewModelTest : public TaskListPageFixture {
 public:
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
     const ViewPage plans{AppView::lists, SidebarItem::project(ID<Project>("p"))};
@@ -58,12 +58,6 @@ public:
             paper.createdAt = paper.updatedAt = at(2024, 5, 1);
             put(paper);
         }
-    }
-
-    // Shows the page, as the window does, so the command layer acts on it.
-    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
-        navigation.selections.insert(AppView::lists, *page.pin);
-        return std::make_unique<TaskListViewModel>(page, actions);
     }
 
     static QStringList ids(const TaskListViewModel& list) {
