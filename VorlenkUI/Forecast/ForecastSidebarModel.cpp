@@ -16,7 +16,8 @@ ForecastSidebarModel::ForecastSidebarModel(ForecastStore& forecast, CalendarStor
     : QObject(parent), forecast_(forecast), actions_(actions),
       calendar_(forecast, calendarStore, actions.store(), actions.calendar()),
       follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
-    focus_ = ColumnFocus::sidebarOf(actions.navigation(), actions.navigation(), AppView::forecast, this);
+    focus_ = ColumnFocus::sidebarOf(actions.navigationSelection(), actions.editorNavigation(),
+                                    AppView::forecast, this);
     calendar_.setParent(this);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebarModel::changed);
     // Its counts walk the whole workspace: hidden, it would pay for them after every commit.

@@ -39,11 +39,11 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToTrashCommands& trashing,
                          bool shown, QObject* parent)
     : QObject(parent), logbook_(logbook), context_(context), trashing_(trashing), shown_(shown),
-      focus_(logbook.navigationSelection(), logbook.editor(), ViewPage{AppView::logbook, std::nullopt},
-             KeyboardColumn::content) {
+      focus_(logbook.navigationSelection(), logbook.editorNavigation(),
+             ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
-    connect(&logbook_.folds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
+    connect(&logbook_.navigationFolds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
             &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::expandedProjectIdsChanged, this, &LogbookPage::refresh);

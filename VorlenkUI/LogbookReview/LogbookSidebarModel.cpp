@@ -11,10 +11,10 @@ namespace vorlenk {
 LogbookSidebarModel::LogbookSidebarModel(LogbookStore& logbook, QObject* parent)
     : QObject(parent), logbook_(logbook),
       follower_(logbook_.navigationSelection(), AppView::logbook, [this] { refresh(); }) {
-    focus_ =
-        ColumnFocus::sidebarOf(logbook_.navigationSelection(), logbook_.editor(), AppView::logbook, this);
+    focus_ = ColumnFocus::sidebarOf(logbook_.navigationSelection(), logbook_.editorNavigation(),
+                                    AppView::logbook, this);
     connect(&logbook_, &LogbookStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
-    connect(&logbook_.folds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
+    connect(&logbook_.navigationFolds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
             &LogbookSidebarModel::refresh);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &LogbookSidebarModel::changed);

@@ -50,8 +50,8 @@ public:
     void setStore(WorkspaceStore& store);
     // The window's selection, editor and folds, which the page's own models follow.
     NavigationSelection& navigationSelection() const { return selection_; }
-    EditorNavigation& editor() const { return editor_; }
-    NavigationFolds& folds() const { return folds_; }
+    EditorNavigation& editorNavigation() const { return editor_; }
+    NavigationFolds& navigationFolds() const { return folds_; }
 
     // The period, kept by the navigation. Setting it drops from the selection the rows it no longer shows.
     LogbookDateFilter filter() const { return folds_.logbookDateFilter(); }

@@ -12,7 +12,8 @@ namespace vorlenk {
 
 ReviewSidebarModel::ReviewSidebarModel(ReviewStore& review, QObject* parent)
     : QObject(parent), review_(review) {
-    focus_ = ColumnFocus::sidebarOf(review_.navigationSelection(), review_.editor(), AppView::review, this);
+    focus_ = ColumnFocus::sidebarOf(review_.navigationSelection(), review_.editorNavigation(),
+                                    AppView::review, this);
     // Off screen the queue is read again only once the Review is shown: the store changes after every
     // commit, and the queue walks every project.
     connect(&review_, &ReviewStore::changed, this, [this] {

@@ -7,11 +7,13 @@ namespace vorlenk {
 
 ReviewStore::ReviewStore(WorkspaceStore& store, NavigationSelection& shown, EditorNavigation& editor,
                          NavigationFolds& folds, SelectionCommands& selection, QObject* parent)
-    : QObject(parent), store_(&store), shown_(shown), editor_(editor), folds_(folds), selection_(selection) {
+    : QObject(parent), store_(&store), navigationSelection_(shown), editor_(editor), folds_(folds),
+      selection_(selection) {
     follow(store);
     connect(&folds_.foldChanges(), &FoldChanges::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
     connect(&folds_.foldChanges(), &FoldChanges::focusAreaIdChanged, this, &ReviewStore::changed);
-    connect(&shown_.pageSelection(AppView::review), &PageSelection::itemChanged, this, &ReviewStore::changed);
+    connect(&navigationSelection_.pageSelection(AppView::review), &PageSelection::itemChanged, this,
+            &ReviewStore::changed);
 }
 
 void ReviewStore::follow(WorkspaceStore& store) {
@@ -88,7 +90,7 @@ std::optional<Project> ReviewStore::neighbour(qsizetype offset) const {
 
 void ReviewStore::step(qsizetype offset) {
     if (const std::optional<Project> next = neighbour(offset))
-        shown_.selectReviewProject(next->id);
+        navigationSelection_.selectReviewProject(next->id);
 }
 
 void ReviewStore::markReviewed() {
@@ -99,11 +101,11 @@ void ReviewStore::markReviewed() {
     const std::optional<Project> next = neighbour(1);
     selection_.markReviewed(*selected);
     if (next)
-        shown_.selectReviewProject(next->id);
+        navigationSelection_.selectReviewProject(next->id);
 }
 
 void ReviewStore::markReviewed(const ID<Project>& id) {
-    shown_.selectReviewProject(id);
+    navigationSelection_.selectReviewProject(id);
     markReviewed();
 }
 
@@ -114,7 +116,7 @@ void ReviewStore::ensureSelection() {
 
 void ReviewStore::selectFirst() {
     const std::vector<Project> queue = projects();
-    shown_.selectReviewProject(queue.empty() ? std::nullopt : std::optional(queue.front().id));
+    navigationSelection_.selectReviewProject(queue.empty() ? std::nullopt : std::optional(queue.front().id));
 }
 
 void ReviewStore::setShowsUpcoming(bool shows) {

@@ -34,8 +34,8 @@ public:
     // The workspace the Review page is built against; the same object again changes nothing.
     void setStore(WorkspaceStore& store);
     // The window's selection and editor, which the page's own models follow.
-    NavigationSelection& navigationSelection() const { return shown_; }
-    EditorNavigation& editor() const { return editor_; }
+    NavigationSelection& navigationSelection() const { return navigationSelection_; }
+    EditorNavigation& editorNavigation() const { return editor_; }
 
     // The queue under the upcoming switch and the focused area.
     std::vector<ReviewSection> sections() const;
@@ -44,10 +44,12 @@ public:
     // The queue's projects in page order.
     std::vector<Project> projects() const;
     // The Review page's selection when it is a project.
-    std::optional<ID<Project>> selectedProjectId() const { return shown_.selectedReviewProjectId(); }
+    std::optional<ID<Project>> selectedProjectId() const {
+        return navigationSelection_.selectedReviewProjectId();
+    }
     // The selected project while it is in the queue.
     std::optional<Project> selectedProject() const;
-    void select(const std::optional<ID<Project>>& id) { shown_.selectReviewProject(id); }
+    void select(const std::optional<ID<Project>>& id) { navigationSelection_.selectReviewProject(id); }
     std::optional<ReviewGroup> groupOf(const ID<Project>& id) const;
 
     // The project `offset` places from the selected one, none past either end; with nothing selected in
@@ -88,7 +90,7 @@ private:
     void follow(WorkspaceStore& store);
 
     WorkspaceStore* store_;
-    NavigationSelection& shown_;
+    NavigationSelection& navigationSelection_;
     EditorNavigation& editor_;
     NavigationFolds& folds_;
     SelectionCommands& selection_;

@@ -113,8 +113,8 @@ void NavigationStore::applyShownView(AppView old) {
 }
 
 std::optional<SidebarItem> NavigationStore::currentItem() const {
-    if (const auto found = selections_.constFind(shownView_); found != selections_.constEnd())
-        return *found;
+    if (std::optional<SidebarItem> chosen = selection(shownView_))
+        return chosen;
     if (shownView_ == AppView::lists)
         return SidebarItem::list(GtdList::inbox);
     return std::nullopt;
@@ -293,9 +293,7 @@ void NavigationStore::resetPageState() {
 }
 
 void NavigationStore::openTaskView(const ID<TaskItem>& id) {
-    const auto entry = selections_.constFind(shownView_);
-    setTaskViewOrigin(TaskViewOrigin{
-        shownView_, entry != selections_.constEnd() ? std::optional<SidebarItem>(*entry) : std::nullopt});
+    setTaskViewOrigin(TaskViewOrigin{shownView_, selection(shownView_)});
     setTaskViewId(id);
 }
 

@@ -123,7 +123,6 @@ public:
     void setFocusedSubtaskId(std::optional<ID<TaskItem>> id) override;
     std::optional<KeyboardColumn> focusedColumn() const override { return focusedColumn_; }
     void setFocusedColumn(std::optional<KeyboardColumn> column) override;
-    const QSet<ID<Area>>& collapsedAreas() const { return collapsedAreas_; }
     QSet<ID<Area>> collapsedAreaIds() const override { return collapsedAreas_; }
     void setCollapsedAreas(QSet<ID<Area>> ids);
     QSet<ID<Project>> collapsedProjects() const override { return collapsedProjects_; }
@@ -140,7 +139,6 @@ public:
     void setRenamingItem(std::optional<SidebarItem> item) override;
     std::optional<PendingNewItem> pendingNewItem() const override { return pendingNewItem_; }
     void setPendingNewItem(std::optional<PendingNewItem> item) override;
-    const QSet<ID<Tag>>& expandedTags() const { return expandedTags_; }
     QSet<ID<Tag>> expandedTagIds() const override { return expandedTags_; }
     void setExpandedTags(QSet<ID<Tag>> ids) override;
     bool showsUpcomingReviews() const override { return showsUpcomingReviews_; }

@@ -58,7 +58,7 @@ void TagMenuItems::run(const QString& command, const ID<Tag>& tagId, TagCommands
     if (command == newTagCommand) {
         commands.newChildTag(tagId);
     } else if (command == renameCommand) {
-        tags.selection().setRenamingItem(SidebarItem::tag(tagId));
+        tags.navigationSelection().setRenamingItem(SidebarItem::tag(tagId));
     } else if (command == colourCommand) {
         tags.setColourPickerTagId(tagId);
     } else if (command == deleteCommand) {

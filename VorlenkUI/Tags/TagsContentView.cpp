@@ -7,7 +7,8 @@
 namespace vorlenk {
 
 TagsContentView::TagsContentView(CommandContext& actions, TagsStore& tags, QObject* parent)
-    : QObject(parent), actions_(actions), tags_(tags), selection_(tags.selection()), folds_(tags.folds()) {
+    : QObject(parent), actions_(actions), tags_(tags), selection_(tags.navigationSelection()),
+      folds_(tags.navigationFolds()) {
     for (const auto signal : {&SelectionChanges::shownViewChanged, &SelectionChanges::selectionsChanged})
         connect(&selection_.selectionChanges(), signal, this, &TagsContentView::changed);
     connect(&folds_.foldChanges(), &FoldChanges::filtersChanged, this, &TagsContentView::changed);

@@ -15,10 +15,11 @@ namespace vorlenk {
 TagsSidebarModel::TagsSidebarModel(TagCommands& commands, TagsStore& tags, TagShortcutStore* shortcuts,
                                    QObject* parent)
     : KeyedListModel(parent), commands_(commands), tags_(tags), shortcuts_(shortcuts),
-      follower_(tags_.selection(), AppView::tags, [this] { refresh(); }) {
-    focus_ = ColumnFocus::sidebarOf(tags_.selection(), tags_.editor(), AppView::tags, this);
-    NavigationSelection& selection = tags_.selection();
-    connect(&tags_.folds().foldChanges(), &FoldChanges::expandedTagsChanged, this,
+      follower_(tags_.navigationSelection(), AppView::tags, [this] { refresh(); }) {
+    focus_ =
+        ColumnFocus::sidebarOf(tags_.navigationSelection(), tags_.editorNavigation(), AppView::tags, this);
+    NavigationSelection& selection = tags_.navigationSelection();
+    connect(&tags_.navigationFolds().foldChanges(), &FoldChanges::expandedTagsChanged, this,
             &TagsSidebarModel::refresh);
     connect(&tags_, &TagsStore::expandedMirrorKeysChanged, this, &TagsSidebarModel::refresh);
     connect(&selection.selectionChanges(), &SelectionChanges::selectionsChanged, this,
@@ -171,8 +172,8 @@ QString TagsSidebarModel::accessibleName() const {
 
 std::vector<TagTreeRow> TagsSidebarModel::buildRows() const {
     const WorkspaceStore& store = tags_.store();
-    const NavigationSelection& selection = tags_.selection();
-    const QSet<ID<Tag>> expandedTags = tags_.folds().expandedTagIds();
+    const NavigationSelection& selection = tags_.navigationSelection();
+    const QSet<ID<Tag>> expandedTags = tags_.navigationFolds().expandedTagIds();
     const TagTree& tree = store.tagTree();
     std::vector<TagDisplayRow> display;
     if (const std::optional<QString> query = SidebarFilter::query(filter())) {
@@ -235,7 +236,7 @@ void TagsSidebarModel::select(const QString& key) {
     const TagTreeRow* line = row(key);
     if (!line || line->kind == TagTreeRow::Kind::echo)
         return;
-    tags_.selection().selectTag(line->tagId);
+    tags_.navigationSelection().selectTag(line->tagId);
 }
 
 void TagsSidebarModel::toggle(const QString& key) {
@@ -243,7 +244,7 @@ void TagsSidebarModel::toggle(const QString& key) {
     if (!line || !line->hasChildren)
         return;
     if (line->kind == TagTreeRow::Kind::real) {
-        tags_.folds().toggleTagExpanded(line->tagId);
+        tags_.navigationFolds().toggleTagExpanded(line->tagId);
         return;
     }
     tags_.toggleMirrorRow(line->key);
@@ -258,11 +259,11 @@ void TagsSidebarModel::openColourPicker(const QString& key) {
 
 void TagsSidebarModel::newTag() {
     if (const std::optional<ID<Tag>> created = commands_.newTag(QString(), std::nullopt))
-        tags_.selection().setRenamingItem(SidebarItem::tag(*created));
+        tags_.navigationSelection().setRenamingItem(SidebarItem::tag(*created));
 }
 
 void TagsSidebarModel::requestDelete() {
-    if (const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId())
+    if (const std::optional<ID<Tag>> selected = tags_.navigationSelection().selectedTagId())
         commands_.confirmDeleteTag(*selected);
 }
 
@@ -277,7 +278,7 @@ QVariantList TagsSidebarModel::menu(const QString& key) const {
 }
 
 QString TagsSidebarModel::selectedKey() const {
-    const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId();
+    const std::optional<ID<Tag>> selected = tags_.navigationSelection().selectedTagId();
     if (!selected)
         return QString();
     for (const TagTreeRow& line : rows_)
@@ -296,13 +297,13 @@ void TagsSidebarModel::runMenu(const QString& key, const QString& command) {
 void TagsSidebarModel::commitRename(const QString& key, const QString& text) {
     const TagTreeRow* line = row(key);
     // Once the rename has ended (Return, then the field losing focus), nothing more is written.
-    if (!line || tags_.selection().renamingItem() != SidebarItem::tag(line->tagId))
+    if (!line || tags_.navigationSelection().renamingItem() != SidebarItem::tag(line->tagId))
         return;
     commands_.renameTag(line->tagId, text);
 }
 
 void TagsSidebarModel::cancelRename() {
-    tags_.selection().setRenamingItem(std::nullopt);
+    tags_.navigationSelection().setRenamingItem(std::nullopt);
 }
 
 bool TagsSidebarModel::handleKey(int key) {
@@ -321,14 +322,14 @@ bool TagsSidebarModel::handleKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (const std::optional<ID<Tag>> selected = tags_.selection().selectedTagId()) {
-            tags_.selection().setRenamingItem(SidebarItem::tag(*selected));
+        if (const std::optional<ID<Tag>> selected = tags_.navigationSelection().selectedTagId()) {
+            tags_.navigationSelection().setRenamingItem(SidebarItem::tag(*selected));
             return true;
         }
         return false;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        if (!tags_.selection().selectedTagId())
+        if (!tags_.navigationSelection().selectedTagId())
             return false;
         requestDelete();
         return true;

@@ -14,8 +14,7 @@ namespace vorlenk {
 // The Tags page's own state in one window: whose colour picker is open, which mirror rows are open, and
 // the outline's arrow keys (Up and Down move the selection, Left folds or steps to the parent, Right
 // unfolds). Selection and the unfolding of real tags live in the window's navigation, which keeps them;
-// nothing here is kept. Setters notify only
-// on a real change. Main thread only.
+// nothing here is kept. Setters notify only on a real change. Main thread only.
 class TagsStore : public QObject {
     Q_OBJECT
     // The tag's id text, empty while no picker is open.
@@ -38,9 +37,9 @@ public:
     // still go to the live one); the same object again changes nothing.
     void setStore(WorkspaceStore& store);
     // The window's selection, editor and folds, which the page's own models follow.
-    NavigationSelection& selection() const { return selection_; }
-    EditorNavigation& editor() const { return editor_; }
-    NavigationFolds& folds() const { return folds_; }
+    NavigationSelection& navigationSelection() const { return selection_; }
+    EditorNavigation& editorNavigation() const { return editor_; }
+    NavigationFolds& navigationFolds() const { return folds_; }
 
     // The mirror and echo rows open on their own, by row key; forgotten at the next launch.
     const QSet<QString>& expandedMirrorKeys() const { return expandedMirrorKeys_; }

@@ -6,7 +6,6 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskList/ViewPartMaker.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
-#include "VorlenkUI/TaskRow/TitleLineShare.h"
 
 #include <QEasingCurve>
 #include <QGuiApplication>

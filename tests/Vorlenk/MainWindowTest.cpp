@@ -442,11 +442,11 @@ TEST_F(MainWindowTest, TheAreaChevronsAccessibilityActionFoldsOrUnfoldsEveryArea
     stores->navigation().toggleAreaCollapsed(work);
     EXPECT_TRUE(waitUntil([&] { return named("Collapse All Areas"); }));
     press();
-    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreas() == both; }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreaIds() == both; }));
     EXPECT_TRUE(waitUntil([&] { return named("Expand All Areas"); }));
     screen(QStringLiteral("area-action-all-folded"));
     press();
-    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreas().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreaIds().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return named("Collapse All Areas"); }));
 }
 

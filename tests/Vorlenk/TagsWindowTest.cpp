@@ -190,7 +190,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     published([&] { ASSERT_TRUE(MenuBarDriver::choose(window->window(), target)); });
     EXPECT_EQ(store.tag(garden)->parentId, home);
     // Its new parent is unfolded so it stays in sight, one level in.
-    EXPECT_TRUE(stores->navigation().expandedTags().contains(home));
+    EXPECT_TRUE(stores->navigation().expandedTagIds().contains(home));
     const TagsSidebarModel& outline = window->model().tagsSidebar();
     EXPECT_TRUE(
         waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
@@ -206,7 +206,7 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     };
     EXPECT_EQ(chevronTurn(), 90);
     click(disclosure);
-    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTags().contains(home); }));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTagIds().contains(home); }));
     EXPECT_TRUE(waitUntil([&] { return chevronTurn() == 0; }));
 }
 

@@ -44,10 +44,7 @@ public:
         return names;
     }
     std::optional<SidebarItem> selected() const {
-        const auto found = stores->navigation().selections().constFind(AppView::collections);
-        if (found == stores->navigation().selections().constEnd())
-            return std::nullopt;
-        return *found;
+        return stores->navigation().selection(AppView::collections);
     }
 
     std::unique_ptr<CollectionsContentView> content;

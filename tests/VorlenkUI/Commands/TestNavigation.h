@@ -190,10 +190,10 @@ public:
         return selections.contains(shown) ? std::optional(selections.value(shown)) : std::nullopt;
     }
     std::optional<ID<Tag>> selectedTagId() const override {
-        const auto found = selections.constFind(AppView::tags);
-        if (found == selections.constEnd() || !found->get<ID<Tag>>())
+        const std::optional<SidebarItem> item = selection(AppView::tags);
+        if (!item || !item->get<ID<Tag>>())
             return std::nullopt;
-        return *found->get<ID<Tag>>();
+        return *item->get<ID<Tag>>();
     }
     void showList(GtdList list) override {
         if (view != AppView::lists)
@@ -371,10 +371,10 @@ public:
         emit foldSignals.expandedTagsChanged();
     }
     std::optional<ID<Project>> selectedReviewProjectId() const override {
-        const auto found = selections.constFind(AppView::review);
-        if (found == selections.constEnd() || !found->get<ID<Project>>())
+        const std::optional<SidebarItem> item = selection(AppView::review);
+        if (!item || !item->get<ID<Project>>())
             return std::nullopt;
-        return *found->get<ID<Project>>();
+        return *item->get<ID<Project>>();
     }
     void selectReviewProject(const std::optional<ID<Project>>& id) override {
         reviewProject = id;
@@ -422,8 +422,7 @@ public:
     bool isSelectingProjects() const override { return selectingProjects; }
     void setCompactColumn(CompactColumn shows) override { compactColumns.insert(view, shows); }
     void openTaskView(const ID<TaskItem>& id) override {
-        taskViewOrigin = TaskViewOrigin{
-            view, selections.contains(view) ? std::optional(selections.value(view)) : std::nullopt};
+        taskViewOrigin = TaskViewOrigin{view, selection(view)};
         taskView = id;
     }
     std::optional<RankPosition<ID<TaskItem>>> taskViewInsertion{};

@@ -75,7 +75,7 @@ TEST_F(NavigationDisclosureTest, BulkAreaOperations) {
         nav().setCollapsedAreas(cases[i].before);
         finishTurn();
         cases[i].act(nav());
-        EXPECT_EQ(nav().collapsedAreas(), cases[i].after) << i;
+        EXPECT_EQ(nav().collapsedAreaIds(), cases[i].after) << i;
         EXPECT_EQ(nav().persistScheduled(), cases[i].saves) << i;
         EXPECT_FALSE(nav().motion().areaFold()) << i;
     }
@@ -96,7 +96,7 @@ TEST_F(NavigationDisclosureTest, FlipsAndSaves) {
     nav().expandTag(ID<Tag>("t"));
     finishTurn();
     nav().expandTag(ID<Tag>("t"));
-    EXPECT_TRUE(nav().expandedTags().contains(ID<Tag>("t")));
+    EXPECT_TRUE(nav().expandedTagIds().contains(ID<Tag>("t")));
     EXPECT_TRUE(nav().persistScheduled());
 }
 

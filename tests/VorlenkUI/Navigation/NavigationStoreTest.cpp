@@ -226,7 +226,7 @@ TEST_F(NavigationStoreTest, RevealShowsTheTaskInItsUnfoldedArea) {
     nav().reveal(ID<TaskItem>("t"), project("p"), ID<Area>("a"));
     EXPECT_EQ(nav().shownView(), AppView::lists);
     EXPECT_EQ(nav().currentItem(), project("p"));
-    EXPECT_EQ(nav().collapsedAreas(), QSet<ID<Area>>{ID<Area>("b")});
+    EXPECT_EQ(nav().collapsedAreaIds(), QSet<ID<Area>>{ID<Area>("b")});
     EXPECT_EQ(nav().selectedTaskIds(), QSet<ID<TaskItem>>{ID<TaskItem>("t")});
     EXPECT_EQ(nav().revealedTaskId(), ID<TaskItem>("t"));
     EXPECT_TRUE(nav().selectionMarks().mark(ID<TaskItem>("t")).isOn());
@@ -328,7 +328,7 @@ TEST_F(NavigationStoreTest, ForgettingRecords) {
     nav().forgetTag(ID<Tag>("t"));
     EXPECT_FALSE(nav().selections().contains(AppView::tags));
     EXPECT_EQ(nav().selections().value(AppView::lists), tag("t"));
-    EXPECT_TRUE(nav().expandedTags().isEmpty());
+    EXPECT_TRUE(nav().expandedTagIds().isEmpty());
 
     nav().show(AppView::collections);
     nav().select(SidebarItem::collection(ID<TaskCollection>("c")));

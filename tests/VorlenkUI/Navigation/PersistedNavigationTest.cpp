@@ -37,12 +37,12 @@ TEST_F(PersistedNavigationTest, ChangesOfATurnAreWrittenOnceAndReadBackAtTheNext
     const auto next = reopen();
     EXPECT_EQ(next->shownView(), AppView::review);
     EXPECT_EQ(next->selections().value(AppView::lists), project("p"));
-    EXPECT_EQ(next->collapsedAreas(), QSet<ID<Area>>{ID<Area>("a")});
+    EXPECT_EQ(next->collapsedAreaIds(), QSet<ID<Area>>{ID<Area>("a")});
     EXPECT_EQ(next->collapsedProjects(), QSet<ID<Project>>{ID<Project>("q")});
     EXPECT_EQ(next->collapsedTaskIds(), QSet<ID<TaskItem>>{ID<TaskItem>("t")});
     EXPECT_TRUE(next->isProjectDetailsExpanded(ID<Project>("q")));
     EXPECT_TRUE(next->isAreaDetailsExpanded(ID<Area>("a")));
-    EXPECT_EQ(next->expandedTags(), QSet<ID<Tag>>{ID<Tag>("g")});
+    EXPECT_EQ(next->expandedTagIds(), QSet<ID<Tag>>{ID<Tag>("g")});
     EXPECT_TRUE(next->showsUpcomingReviews());
     EXPECT_EQ(next->logbookDateFilter(), LogbookDateFilter::lastMonth);
     EXPECT_TRUE(next->gtdStatusGrouped());
@@ -101,7 +101,7 @@ TEST_F(PersistedNavigationTest, OptionalMembersMayBeMissingNullOrUnknownOnesExtr
         const auto next = reopen();
         EXPECT_EQ(next->shownView(), AppView::forecast) << text.toStdString();
         EXPECT_EQ(next->selections().value(AppView::lists), project("p"));
-        EXPECT_EQ(next->collapsedAreas(), QSet<ID<Area>>{ID<Area>("a")});
+        EXPECT_EQ(next->collapsedAreaIds(), QSet<ID<Area>>{ID<Area>("a")});
         EXPECT_TRUE(next->listTopRows().isEmpty());
         EXPECT_TRUE(next->compactColumns().isEmpty());
         EXPECT_FALSE(next->gtdStatusGrouped());

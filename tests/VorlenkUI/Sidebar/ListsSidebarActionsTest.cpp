@@ -204,17 +204,17 @@ TEST_F(ListsSidebarActions, TheChevronFoldsOneAreaOrAllAndTheActionMatchesItsNam
     published([&] { putArea("work", "Work", "0|b"); });
     const ID<Area> work("work");
     sidebar->toggleArea(areaKey(home), false);
-    EXPECT_EQ(navigation().collapsedAreas(), QSet<ID<Area>>{home});
+    EXPECT_EQ(navigation().collapsedAreaIds(), QSet<ID<Area>>{home});
     // Alt-click with one area expanded folds all; with all folded it unfolds all.
     sidebar->toggleArea(areaKey(home), true);
-    EXPECT_EQ(navigation().collapsedAreas(), (QSet<ID<Area>>{home, work}));
+    EXPECT_EQ(navigation().collapsedAreaIds(), (QSet<ID<Area>>{home, work}));
     sidebar->toggleArea(QStringLiteral("area:work"), true);
-    EXPECT_TRUE(navigation().collapsedAreas().isEmpty());
+    EXPECT_TRUE(navigation().collapsedAreaIds().isEmpty());
     navigation().setCollapsedAreas({home});
     sidebar->setAllAreasLike(areaKey(home));
-    EXPECT_TRUE(navigation().collapsedAreas().isEmpty());
+    EXPECT_TRUE(navigation().collapsedAreaIds().isEmpty());
     sidebar->setAllAreasLike(areaKey(home));
-    EXPECT_EQ(navigation().collapsedAreas(), (QSet<ID<Area>>{home, work}));
+    EXPECT_EQ(navigation().collapsedAreaIds(), (QSet<ID<Area>>{home, work}));
 }
 
 TEST_F(ListsSidebarActions, ControlClickFocusesAnAreaAndFocusEndsWhenTheAreaGoes) {

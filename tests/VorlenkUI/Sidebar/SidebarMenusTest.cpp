@@ -172,9 +172,9 @@ TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) 
     SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().focusAreaId(), std::nullopt);
     SidebarMenus::runArea(QStringLiteral("collapseAll"), home, actions(), navigation(), navigation(), {});
-    EXPECT_EQ(navigation().collapsedAreas(), QSet<ID<Area>>{home});
+    EXPECT_EQ(navigation().collapsedAreaIds(), QSet<ID<Area>>{home});
     SidebarMenus::runArea(QStringLiteral("expandAll"), home, actions(), navigation(), navigation(), {});
-    EXPECT_TRUE(navigation().collapsedAreas().isEmpty());
+    EXPECT_TRUE(navigation().collapsedAreaIds().isEmpty());
     SidebarMenus::runArea(QStringLiteral("delete"), home, actions(), navigation(), navigation(), {});
     EXPECT_EQ(navigation().presentation().pendingDialog(), PendingDialog{PendingDialog::DeleteArea{home}});
     EXPECT_TRUE(store.area(home).has_value());

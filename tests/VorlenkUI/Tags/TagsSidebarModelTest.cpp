@@ -193,7 +193,7 @@ TEST_F(TagsSidebarModelTest, RowsKeepTheirIdentityAcrossUpdates) {
     SignalCount removes(sidebar.get(), &QAbstractItemModel::rowsRemoved);
     const auto treeKeys = [&] {
         QStringList out;
-        for (const TagDisplayRow& row : store.tagTree().displayRows(stores->navigation().expandedTags(),
+        for (const TagDisplayRow& row : store.tagTree().displayRows(stores->navigation().expandedTagIds(),
                                                                     stores->tags().expandedMirrorKeys()))
             out << row.key;
         return out;
@@ -224,7 +224,7 @@ TEST_F(TagsSidebarModelTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
     sidebar->select(QStringLiteral("m:m1"));
     EXPECT_EQ(stores->navigation().selectedTagId(), workTag);
     sidebar->toggle(homeTag.rawValue);
-    EXPECT_FALSE(stores->navigation().expandedTags().contains(homeTag));
+    EXPECT_FALSE(stores->navigation().expandedTagIds().contains(homeTag));
     sidebar->openColourPicker(homeTag.rawValue);
     EXPECT_EQ(stores->tags().colourPickerTagId(), homeTag);
 
@@ -371,7 +371,7 @@ TEST_F(TagsSidebarModelTest, TheMenusCommandsGoThroughTheCommandLayer) {
     // Move to Parent: under Work, then to the top level, each one undoable step.
     published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:") + workTag.rawValue.toString()); });
     EXPECT_EQ(store.tag(gardenTag)->parentId, workTag);
-    EXPECT_TRUE(stores->navigation().expandedTags().contains(workTag));
+    EXPECT_TRUE(stores->navigation().expandedTagIds().contains(workTag));
     published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:")); });
     EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
     // A move under its own descendant is refused by the command layer, whatever the menu offered.

@@ -132,7 +132,7 @@ TEST_F(TagsStoreTest, LeftFoldsThenStepsToTheParentAndRightOnlyUnfolds) {
         navigation().selectTag(c.start);
         EXPECT_EQ(c.left ? tags().collapseSelection() : tags().expandSelection(), c.done);
         EXPECT_EQ(selected(), QString::fromUtf8(c.selectedAfter));
-        EXPECT_EQ(navigation().expandedTags(), c.expandedAfter);
+        EXPECT_EQ(navigation().expandedTagIds(), c.expandedAfter);
     }
     navigation().selectTag(std::nullopt);
     EXPECT_FALSE(tags().collapseSelection());
