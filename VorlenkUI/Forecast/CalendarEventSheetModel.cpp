@@ -1,5 +1,7 @@
 #include "VorlenkUI/Forecast/CalendarEventSheetModel.h"
 
+#include "VorlenkUI/Design/Appearance/PaletteChanges.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
@@ -33,15 +35,10 @@ QPalette currentPalette() {
 
 CalendarEventSheetModel::CalendarEventSheetModel(QObject* parent) : QObject(parent) {
     // Rich text takes its link ink when it is read, so a new palette needs the texts read again.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-}
-
-bool CalendarEventSheetModel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange &&
-        (showsLocation() || showsNotes()))
-        emit changed();
-    return QObject::eventFilter(watched, event);
+    PaletteChanges::follow(this, [this] {
+        if (showsLocation() || showsNotes())
+            emit changed();
+    });
 }
 
 QColor CalendarEventSheetModel::linkColor(const QPalette& palette) {

@@ -74,9 +74,6 @@ public:
     // link; whether it opened.
     Q_INVOKABLE bool openLink(const QString& link);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void changed();
 

@@ -19,6 +19,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/PaletteChanges.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/HexColor.h"
@@ -32,7 +33,6 @@
 #include "VorlenkUI/TaskList/Rules/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
@@ -103,20 +103,14 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::readingFontChanged, this, follow);
     // The badges and tag chips take their colours from the palette: a new one (dark mode) repaints them.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-    refresh();
-}
-
-bool TaskListViewModel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+    PaletteChanges::follow(this, [this] {
         emit inksChanged();
         if (active_)
             refresh();
         else
             stale_ = true;
-    }
-    return QObject::eventFilter(watched, event);
+    });
+    refresh();
 }
 
 QObject* TaskListViewModel::ghostMenu(const QString& rowId) {

@@ -243,9 +243,6 @@ signals:
     // The application's palette changed: the rows' inks follow it.
     void inksChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const TaskListEntry* entry(const QString& rowId) const;
     // The menus of rows gone or changed go.
