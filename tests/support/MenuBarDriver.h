@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QTest>
 
 namespace vorlenk::test {

@@ -41,9 +41,9 @@ public:
     // Beside each menu, a number that changes only when that menu does: the view remakes a menu's script
     // values from its own revision rather than the whole bar's from every rebuild.
     QList<int> revisions() const { return revisions_; }
-    // The menu at `index` without its items (id, title, label), and its items alone, which the view reads
-    // only for a menu that has opened; nothing for an index out of range. `revision` is the view's
-    // dependency on revisions(), which a binding that calls these must name to be evaluated again.
+    // The menu at `index` without its items (id, title, label), and its items alone, which the popups read
+    // only for a menu that opens; nothing for an index out of range. `revision` is a view's dependency on
+    // revisions(), which a binding that calls these must name to be evaluated again.
     Q_INVOKABLE QVariantMap menuAt(int index, int revision) const;
     Q_INVOKABLE QVariantList itemsAt(int index, int revision) const;
 

@@ -137,8 +137,9 @@ void AppMenuPopup::open(int index, QQuickItem* title, bool byKey) {
     menu_->setTitle(shown.value(key("title")).toString());
     // A screen reader names a menu by its window title.
     menu_->setWindowTitle(shown.value(key("title")).toString());
-    menu_->setProperty("shape", shapeOf(shown.value(key("items")).toList()));
-    fill(menu_.get(), shown.value(key("items")).toList(), this, true);
+    const QVariantList items = model_->itemsAt(index, 0);
+    menu_->setProperty("shape", shapeOf(items));
+    fill(menu_.get(), items, this, true);
     menu_->installEventFilter(this);
     connect(menu_.get(), &QMenu::aboutToHide, this, &AppMenuPopup::menuHidden);
     title_ = title;
@@ -168,7 +169,7 @@ void AppMenuPopup::close() {
 void AppMenuPopup::follow() {
     if (!menu_ || !model_ || openIndex_ < 0 || openIndex_ >= model_->menus().size())
         return;
-    const QVariantList items = model_->menus().at(openIndex_).toMap().value(key("items")).toList();
+    const QVariantList items = model_->itemsAt(openIndex_, 0);
     const QString shape = shapeOf(items);
     const bool remake = shape != menu_->property("shape").toString();
     menu_->setProperty("shape", shape);
