@@ -43,8 +43,12 @@ Pane {
                     value: root.pane.alertHour
                     // The hour on the region's clock ("3 PM", "15").
                     textFromValue: (value) => root.pane.hourText(value)
-                    valueFromText: (text) => Math.max(0, root.pane.hourFromText(text))
-                    validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z .\u202F]{0,8}/ }
+                    // A text that names no hour keeps the stored one.
+                    valueFromText: (text) => {
+                        const hour = root.pane.hourFromText(text);
+                        return hour < 0 ? root.pane.alertHour : hour;
+                    }
+                    validator: AlertHourValidator { storedHour: root.pane.alertHour }
                     Accessible.name: root.pane.alertTimeLabel
                     onValueModified: root.pane.setAlertTime(value, root.pane.alertMinute)
                 }

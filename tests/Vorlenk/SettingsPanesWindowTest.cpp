@@ -259,6 +259,46 @@ TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStores
     screen("42-settings-reminders-import");
 }
 
+// The alert time's hour field takes only hours: a key that begins no hour is refused, and a field left
+// with no hour in it shows the stored hour again, which stays stored.
+TEST_F(SettingsPanesWindowTest, TheAlertHourFieldTakesOnlyHoursAndKeepsTheStoredOne) {
+    make(makeStore());
+    notifications.setDueAlertMinutes(9 * 60 + 30);
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    click("settings-tab-notifications");
+    QQuickItem* hour = item("settings-notifications-alert-hour");
+    auto* field = hour->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(field, nullptr);
+    const QString stored = NotificationSettingsPaneModel::hourText(9);
+    const QString afternoon = NotificationSettingsPaneModel::hourText(15);
+    const struct {
+        QString typed;
+        QString shown;
+        qint64 minutes;
+    } cases[] = {
+        {QStringLiteral("xyz"), stored, 9 * 60 + 30},
+        {QStringLiteral("xy 99"), stored, 9 * 60 + 30},
+        // Half of an hour's text, then left: the stored hour again.
+        {QStringLiteral("3 P"), stored, 9 * 60 + 30},
+        {QStringLiteral("15"), afternoon, 15 * 60 + 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        WindowDriver::click(window(), field);
+        ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window(), Qt::Key_Backspace);
+        for (const QChar key : c.typed)
+            QTest::keyClick(window(), key.toLatin1());
+        QTest::keyClick(window(), Qt::Key_Tab);
+        EXPECT_TRUE(waitUntil([&] { return !field->hasActiveFocus(); }));
+        EXPECT_TRUE(waitUntil([&] { return field->property("text").toString() == c.shown; }))
+            << field->property("text").toString().toStdString();
+        EXPECT_EQ(notifications.dueAlertMinutes(), c.minutes);
+    }
+}
+
 // A picker of the General pane changed with the arrow keys keeps the keyboard: the next key changes it
 // again, and its ring stays.
 TEST_F(SettingsPanesWindowTest, AGeneralPickerChangedByKeyKeepsTheKeyboard) {
