@@ -10,6 +10,8 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/EditorNavigation.h"
 
+#include <QSet>
+
 namespace vorlenk {
 
 namespace {
@@ -22,9 +24,11 @@ QString completeName() {
 
 void CompletionCommands::setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed) {
     if (completed) {
+        // A subtask completed together with its parent is not left open.
+        const QSet<ID<TaskItem>> chosen(ids.begin(), ids.end());
         for (const ID<TaskItem>& id : ids) {
             for (const TaskItem& subtask : context_.store().subtasks(id)) {
-                if (!subtask.isCompleted) {
+                if (!subtask.isCompleted && !chosen.contains(subtask.id)) {
                     context_.editorNavigation().presentation().setPendingDialog(
                         PendingDialog{PendingDialog::CompleteTasks{ids}});
                     return;

@@ -90,6 +90,9 @@ TEST_F(Completion, CompletingAsksOnlyForOpenDirectSubtasks) {
         {"open subtask", {"g"}, true},
         {"only the second has one", {"a", "g"}, true},
         {"subtask itself", {"s1"}, false},
+        // Its open subtask is completed with it: nothing is left open to ask about.
+        {"with its open subtask", {"g", "g1"}, false},
+        {"subtask first", {"g1", "g"}, false},
     };
     for (const AskCase& c : cases) {
         SCOPED_TRACE(c.name);
