@@ -1603,11 +1603,11 @@ TEST_F(MainWindowTest, TheSidebarsFirstFrameMakesItsRowsOnScreenAndTheRowsBelowF
 
 // The window opens where it was left and at the size it had, never below its minimum nor off every screen.
 TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
-    window->window()->setGeometry(QRect(60, 70, 1010, 700));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->geometry() == QRect(60, 70, 1010, 700); }));
+    window->window()->setGeometry(QRect(40, 50, 740, 600));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->geometry() == QRect(40, 50, 740, 600); }));
     window.reset();
     ASSERT_NO_FATAL_FAILURE(openMainWindow());
-    EXPECT_EQ(window->window()->geometry(), QRect(60, 70, 1010, 700));
+    EXPECT_EQ(window->window()->geometry(), QRect(40, 50, 740, 600));
     EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
 
     // Left maximised, it opens maximised; restored, it is no longer remembered so.
@@ -1632,6 +1632,25 @@ TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
               QRect(10, 20, 720, 440));
     EXPECT_EQ(MainWindow::restoredFrame(QRect(5000, 4000, 900, 600), QSize(720, 440), screens),
               QRect(0, 0, 900, 600));
+    // A frame kept at another scale, or partly off the screen, opens within the screen's room.
+    const std::vector<QRect> two{QRect(0, 30, 1920, 1050), QRect(1920, 0, 1280, 800)};
+    const struct {
+        const char* name;
+        QRect remembered;
+        QRect opened;
+    } placed[] = {
+        {"fits: kept", QRect(60, 70, 1010, 700), QRect(60, 70, 1010, 700)},
+        {"under the panel", QRect(60, 0, 1010, 700), QRect(60, 30, 1010, 700)},
+        {"past the right and bottom", QRect(1500, 900, 900, 600), QRect(1020, 480, 900, 600)},
+        {"kept at 1x, opened at 2x", QRect(100, 100, 2560, 1600), QRect(0, 30, 1920, 1050)},
+        {"mostly on the second screen", QRect(1800, 300, 1400, 900), QRect(1920, 0, 1280, 800)},
+        {"left of the first", QRect(-600, 100, 900, 600), QRect(0, 100, 900, 600)},
+    };
+    for (const auto& c : placed)
+        EXPECT_EQ(MainWindow::restoredFrame(c.remembered, QSize(720, 440), two), c.opened) << c.name;
+    // A screen smaller than the window's least size: the least size, from the screen's corner.
+    EXPECT_EQ(MainWindow::restoredFrame(QRect(0, 0, 800, 500), QSize(720, 440), {QRect(0, 0, 640, 400)}),
+              QRect(0, 0, 720, 440));
 }
 
 // A page built ahead in idle time joins the deck without making the views of the pages already there

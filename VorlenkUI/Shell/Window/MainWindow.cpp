@@ -152,10 +152,24 @@ std::optional<QRect> MainWindow::restoredFrame(const std::optional<QRect>& remem
     if (!remembered || remembered->isEmpty())
         return std::nullopt;
     QRect frame(remembered->topLeft(), remembered->size().expandedTo(minimum));
-    const bool seen =
-        std::ranges::any_of(screens, [&](const QRect& screen) { return screen.intersects(frame); });
-    if (!seen && !screens.empty())
+    if (screens.empty())
+        return frame;
+    // The screen that holds most of it; none holds any: the first, from its corner.
+    const auto overlap = [&](const QRect& screen) {
+        const QRect shared = screen.intersected(frame);
+        return qint64(shared.width()) * shared.height();
+    };
+    const auto room = std::ranges::max_element(
+        screens, [&](const QRect& a, const QRect& b) { return overlap(a) < overlap(b); });
+    if (overlap(*room) == 0) {
         frame.moveTopLeft(screens.front().topLeft());
+        return frame;
+    }
+    // A frame kept at another scale or on a larger screen is brought within the screen's room; where it
+    // fits, it keeps its place.
+    frame.setSize(frame.size().boundedTo(room->size()).expandedTo(minimum));
+    frame.moveLeft(std::max(room->left(), std::min(frame.left(), room->right() + 1 - frame.width())));
+    frame.moveTop(std::max(room->top(), std::min(frame.top(), room->bottom() + 1 - frame.height())));
     return frame;
 }
 

@@ -41,8 +41,9 @@ public:
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");
     // Whether the window was left maximised: it opens so again, its frame kept for when it is restored.
     static inline const QString maximizedKey = QStringLiteral("mainWindowMaximized");
-    // The frame a window opens at from the one remembered: at least `minimum` in size, moved back onto
-    // the first of `screens` when it overlaps none; none when nothing usable was remembered.
+    // The frame a window opens at from the one remembered: at least `minimum` in size, within the room of
+    // the screen (of `screens`, their available areas) that holds most of it, or at the first screen's
+    // corner when it overlaps none; none when nothing usable was remembered.
     static std::optional<QRect> restoredFrame(const std::optional<QRect>& remembered, QSize minimum,
                                               const std::vector<QRect>& screens);
 
