@@ -93,6 +93,8 @@ Column {
                 implicitHeight: 16
                 Accessible.role: Accessible.Button
                 Accessible.name: root.section.removeLabel
+                ToolTip.visible: hovered
+                ToolTip.text: root.section.removeLabel
                 onClicked: root.section.remove(row.reminderId)
                 Keys.onSpacePressed: root.section.remove(row.reminderId)
                 onActiveFocusChanged: activeFocus ? root.editor.focusGained("removeReminder:" + row.reminderId)

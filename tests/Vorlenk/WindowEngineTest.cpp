@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/Window/WindowEngine.h"
 
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 #include "VorlenkUI/Design/ViewAddresses.h"
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
@@ -89,6 +90,27 @@ TEST(WindowEngineTest, ViewsMakeViewsByTheirNamesInTheTable) {
     for (const ViewAddresses::Entry& entry : ViewAddresses::entries())
         EXPECT_TRUE(readNames.contains(QString::fromLatin1(entry.view.data(), qsizetype(entry.view.size()))))
             << "no view reads " << entry.view;
+}
+
+// Every system symbol a view names has its picture in the resources: a symbol missing from the table
+// draws as nothing, which a person sees as an empty button.
+TEST(WindowEngineTest, EverySymbolAViewNamesHasAPicture) {
+    const QRegularExpression named(
+        QStringLiteral(R"re((?<![.\w])(?:name|symbol):\s*"([a-z0-9.]+)"|"symbol:([a-z0-9.]+)")re"));
+    int symbols = 0;
+    QDirIterator files(QStringLiteral(":/qt/qml/Vorlenk"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile view(files.next());
+        ASSERT_TRUE(view.open(QIODevice::ReadOnly)) << view.fileName().toStdString();
+        for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(view.readAll()))) {
+            const QString symbol = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+            ++symbols;
+            EXPECT_TRUE(SystemSymbols::resourcePath(symbol))
+                << view.fileName().toStdString() << " names " << symbol.toStdString();
+        }
+    }
+    EXPECT_GT(symbols, 50);
 }
 
 } // namespace
