@@ -427,8 +427,10 @@ AppMenu AppCommands::tagMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     TagsStore& tags = stores_->tags();
-    // The Tags page's own selection, whichever view is shown; taken now and kept by the actions.
-    const std::optional<ID<Tag>> tag = navigation.selectedTagId();
+    // The Tags page's own selection while it is shown: from another view a tag's entries would act on a
+    // tag the person cannot see there. Taken now and kept by the actions.
+    const std::optional<ID<Tag>> tag =
+        navigation.shownView() == AppView::tags ? navigation.selectedTagId() : std::nullopt;
     return menu(
         "tag", "menu.tag", "Tag",
         {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),

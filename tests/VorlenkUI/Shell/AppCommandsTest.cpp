@@ -442,7 +442,7 @@ TEST_F(AppCommandsTest, MarkAsReviewedMarksTheProjectWhosePageIsShown) {
     EXPECT_TRUE(waitUntil([&] { return store.project(kitchen)->lastReviewedAt.has_value(); }));
 }
 
-TEST_F(AppCommandsTest, TagEntriesActOnTheTagsPageSelectionFromAnyView) {
+TEST_F(AppCommandsTest, TagEntriesActOnTheTagChosenOnTheTagsViewWhileItIsShown) {
     published([&] {
         Tag errandsTag = tag("7c000000-0000-4000-8000-000000000001", "Errands");
         errandsTag.createdAt = errandsTag.updatedAt = at(2024, 1, 1);
@@ -455,7 +455,17 @@ TEST_F(AppCommandsTest, TagEntriesActOnTheTagsPageSelectionFromAnyView) {
 
     stores->navigation().show(AppView::tags);
     stores->navigation().selectTag(errands);
-    stores->navigation().show(AppView::forecast);
+    // From another view the chosen tag is out of sight: nothing acts on it, by menu or by key.
+    for (const AppView view : allAppViews) {
+        if (view == AppView::tags)
+            continue;
+        stores->navigation().show(view);
+        for (const char* id : {"newChildTag", "renameTag", "moveTagToParent", "setTagColour", "deleteTag"})
+            EXPECT_FALSE(enabled(commands, id)) << id << " in " << toRaw(view).toStdString();
+        EXPECT_FALSE(commands.trigger(QStringLiteral("deleteTag")));
+    }
+    EXPECT_FALSE(stores->navigation().presentation().pendingDialog());
+    stores->navigation().show(AppView::tags);
     for (const char* id : {"newChildTag", "renameTag", "deleteTag"})
         EXPECT_TRUE(enabled(commands, id)) << id;
     EXPECT_TRUE(commands.trigger(QStringLiteral("renameTag")));
@@ -481,6 +491,7 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
     });
     ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
     const AppCommands commands(*stores, {});
+    stores->navigation().show(AppView::tags);
     // Without a selected tag Move to Parent is the catalogue's plain entry, disabled.
     const auto plainEntry = entry(commands, QStringLiteral("moveTagToParent"));
     ASSERT_TRUE(plainEntry);
