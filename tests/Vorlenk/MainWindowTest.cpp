@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
@@ -14,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"
+#include "support/TagFixtures.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -716,6 +719,84 @@ TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
     click(QStringLiteral("confirmation-button-0"));
     EXPECT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));
     EXPECT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+}
+
+// Every confirmation answers the keys of a desktop alert wherever it was asked from: Escape cancels,
+// Tab and Shift+Tab walk its buttons, and Return takes the default button.
+TEST_F(MainWindowTest, EveryConfirmationAnswersEscapeTabAndReturn) {
+    const ID<Tag> errands("7c000000-0000-4000-8000-000000000001");
+    published([&] {
+        Tag errandsTag = tag("7c000000-0000-4000-8000-000000000001", "Errands");
+        errandsTag.createdAt = errandsTag.updatedAt = at(2024, 1, 1);
+        put(errandsTag);
+        TaskItem trashed = task("6b0f4c1e-0000-4000-8000-000000000031");
+        trashed.title = QStringLiteral("Old lamp");
+        trashed.isTrashed = true;
+        trashed.rare.set(&TaskRareFields::trashedAt, at(2024, 5, 30));
+        put(trashed);
+    });
+    const auto dialog = [&] { return window->window()->findChild<QObject*>(QStringLiteral("confirmation")); };
+    const auto opened = [&] { return dialog() && dialog()->property("opened").toBool(); };
+    const auto inDialog = [&] {
+        for (QQuickItem* at = window->window()->activeFocusItem(); at; at = at->parentItem())
+            if (at->objectName().startsWith(QStringLiteral("confirmation-button-")))
+                return at->objectName();
+        return QString();
+    };
+    const struct {
+        const char* name;
+        AppView view;
+        std::function<void()> ask;
+        std::function<bool()> answered;
+        // Return from the message, or from a button the keys moved to.
+        int tabsBeforeReturn;
+    } cases[] = {
+        {"delete tag", AppView::tags,
+         [&] {
+             stores->navigation().selectTag(errands);
+             stores->actions().tags().confirmDeleteTag(errands);
+         },
+         [&] { return !store.tag(errands).has_value(); }, 1},
+        {"empty trash", AppView::trash, [&] { stores->actions().trashView().confirmEmptyTrash(); },
+         [&] { return store.trashCount() == 0; }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(c.view);
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == c.view; }));
+        settle(50);
+        c.ask();
+        ASSERT_TRUE(waitUntil(opened));
+        WindowDriver::key(window->window(), Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !opened(); })) << "Escape";
+        EXPECT_FALSE(stores->navigation().presentation().pendingDialog());
+        EXPECT_FALSE(c.answered());
+
+        c.ask();
+        ASSERT_TRUE(waitUntil(opened));
+        const int buttons = int(window->model().dialogs().property("buttons").toList().size());
+        ASSERT_GE(buttons, 2);
+        QStringList walked;
+        for (int i = 0; i < buttons; ++i) {
+            WindowDriver::key(window->window(), Qt::Key_Tab);
+            walked << inDialog();
+        }
+        EXPECT_FALSE(walked.contains(QString())) << walked.join(u',').toStdString();
+        EXPECT_EQ(QSet<QString>(walked.begin(), walked.end()).size(), qsizetype(buttons))
+            << walked.join(u',').toStdString();
+        WindowDriver::key(window->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(inDialog(), walked.value(buttons - 2)) << "Shift+Tab";
+        WindowDriver::key(window->window(), Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !opened(); }));
+
+        c.ask();
+        ASSERT_TRUE(waitUntil(opened));
+        for (int i = 0; i < c.tabsBeforeReturn; ++i)
+            WindowDriver::key(window->window(), Qt::Key_Tab);
+        WindowDriver::key(window->window(), Qt::Key_Return);
+        EXPECT_TRUE(waitUntil(c.answered)) << "Return";
+        EXPECT_TRUE(waitUntil([&] { return !opened(); }));
+    }
 }
 
 TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {

@@ -17,6 +17,9 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     focus: true
     onClosed: dialog.dialogs.dismiss()
+    // Each question starts on its message, whichever control had the keys in the one before: the
+    // buttons are made anew, and a focus left on one that went would leave the keys on the frame.
+    onOpened: dialog.contentItem.forceActiveFocus()
 
     // Return and Enter press the default button, as in every desktop alert.
     contentItem: Label {
@@ -67,6 +70,9 @@ Dialog {
                     text: modelData.title
                     highlighted: modelData.role === "destructive" || index === dialog.dialogs.defaultButton
                     Accessible.name: text
+                    // Return takes the default button from any of them; Space presses the focused one.
+                    Keys.onReturnPressed: dialog.dialogs.chooseDefault()
+                    Keys.onEnterPressed: dialog.dialogs.chooseDefault()
                     onClicked: dialog.dialogs.choose(index)
                     onImplicitWidthChanged: answers.measure()
                 }
