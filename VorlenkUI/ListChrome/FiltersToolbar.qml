@@ -28,7 +28,8 @@ Column {
         readonly property color ink: (Chrome.primary, model.controlInk(role, on, enabled))
         readonly property color wash: (Chrome.primary, model.controlWash(role, on, pressed, hovered, enabled))
         hoverEnabled: !copy
-        focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
+        // Reached by Tab; a click leaves the keys with the list, as a desktop's toolbar does.
+        focusPolicy: copy ? Qt.NoFocus : Qt.TabFocus
         leftPadding: 7
         rightPadding: 7
         topPadding: 3
@@ -71,7 +72,8 @@ Column {
         readonly property color wash: (Chrome.primary, model.controlWash("plain", checked, pressed, hovered, enabled))
         checkable: true
         hoverEnabled: !copy
-        focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
+        // Reached by Tab; a click leaves the keys with the list, as a desktop's toolbar does.
+        focusPolicy: copy ? Qt.NoFocus : Qt.TabFocus
         leftPadding: 7
         rightPadding: 7
         topPadding: 3
@@ -182,6 +184,7 @@ Column {
             Behavior on opacity { NumberAnimation { duration: Interface.quick } }
             text: row.model.clearTitle
             hoverEnabled: !row.copy
+            focusPolicy: row.copy ? Qt.NoFocus : Qt.TabFocus
             leftPadding: 7
             rightPadding: 7
             topPadding: 3
@@ -198,7 +201,14 @@ Column {
                 radius: 6
                 color: (Chrome.primary, row.model.controlWash("action", false, clear.pressed, clear.hovered, true))
             }
-            onClicked: if (!row.copy) row.model.clearFilters()
+            onClicked: {
+                if (row.copy)
+                    return
+                // Pressed by key, it hides with the keys: they go on to the next control first.
+                if (clear.activeFocus)
+                    clear.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                row.model.clearFilters()
+            }
         }
         FilterToggle {
             model: row.model

@@ -1,5 +1,6 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Window/FocusHandOver.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
@@ -166,6 +167,43 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
                [&] { return stores->navigation().filters() == ListFilters::none(); });
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
     EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+}
+
+// A click on the bar's toggles or on Clear Filters leaves the keys with the list: the next Down moves
+// its selection and the next Space starts a task there, even when the clicked control hides itself.
+TEST_F(ListChromeWindowTest, TheKeysStayWithTheListAfterAClickOnTheBar) {
+    show(SidebarItem::list(GtdList::inbox));
+    QQuickItem* list = find(page(), QStringLiteral("task-list"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    const auto keysInList = [&] { return FocusHandOver::within(window->window()->activeFocusItem(), list); };
+    ASSERT_TRUE(waitUntil(keysInList));
+    clickUntil(QStringLiteral("filter-flagged"), [&] { return stores->navigation().filters().flaggedOnly; });
+    EXPECT_TRUE(keysInList()) << "after Flagged";
+    clickUntil(QStringLiteral("filter-clear"),
+               [&] { return stores->navigation().filters() == ListFilters::none(); });
+    EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+    EXPECT_TRUE(keysInList()) << "after Clear Filters";
+    const auto chosen = [&] { return stores->navigation().selectedTaskIds(); };
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] { return !chosen().isEmpty(); })) << "Down chose nothing";
+
+    // Reached by Tab and pressed by Space, Clear Filters hides and the keys go on to a shown control.
+    ListFilters flaggedOnly = ListFilters::none();
+    flaggedOnly.flaggedOnly = true;
+    stores->navigation().setFilters(flaggedOnly);
+    QQuickItem* clear = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        clear = find(page(), QStringLiteral("filter-clear"));
+        return clear && clear->isVisible();
+    }));
+    clear->forceActiveFocus(Qt::TabFocusReason);
+    WindowDriver::key(window->window(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
+    QQuickItem* keys = window->window()->activeFocusItem();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_NE(keys, clear);
+    EXPECT_TRUE(keys->isVisible());
 }
 
 // A page built ahead makes its filter bar the first time it shows and keeps it from then on: a page the
