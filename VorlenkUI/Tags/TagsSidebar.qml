@@ -54,6 +54,9 @@ FocusScope {
         ListView {
             id: list
             objectName: "tag-outline"
+            // The keys rest here: a screen reader names the list that holds them.
+            Accessible.role: Accessible.List
+            Accessible.name: outline.sidebar.accessibleName
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -285,7 +285,7 @@ TaskListHost {
         // and go, which took it from a new task's title for the line the selection had just left.
         currentIndex: -1
         Accessible.role: Accessible.List
-        Accessible.name: taskList.list ? taskList.list.title : ""
+        Accessible.name: taskList.list ? taskList.list.accessibleName : ""
         // The list is the window's content column: it tells the window when it holds the keyboard, and
         // takes it when the window moves the keyboard here or an editor closing gives it back.
         onActiveFocusChanged: if (taskList.list) taskList.list.keyboardFocused = activeFocus

@@ -26,6 +26,7 @@
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/PageAreaCue.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
@@ -596,6 +597,10 @@ int TaskListViewModel::restoreTopIndex() const {
     if (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines && !ids.contains(found->topRowId))
         return -1;
     return int(found->restoreIndex(ids));
+}
+
+QString TaskListViewModel::accessibleName() const {
+    return model_->title.isEmpty() ? AppViewLabels::title(page_.view) : model_->title;
 }
 
 } // namespace vorlenk

@@ -39,6 +39,9 @@ class TaskListViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    // What a screen reader calls the list: its title, or its view's name where the page has none (the
+    // Tags and Collections views before anything is chosen).
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
     // The list's own empty hint: only on pages whose window draws no empty state of its own over them
@@ -108,6 +111,7 @@ public:
 
     const ViewPage& page() const { return page_; }
     QString title() const { return model_->title; }
+    QString accessibleName() const;
     TaskListRows& rows() { return rows_; }
     const TaskListRows& rows() const { return rows_; }
     QObject* rowsObject() { return &rows_; }

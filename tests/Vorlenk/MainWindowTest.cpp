@@ -799,6 +799,24 @@ TEST_F(MainWindowTest, EveryConfirmationAnswersEscapeTabAndReturn) {
     }
 }
 
+// Whatever holds the keys when a view comes up tells a screen reader its name.
+TEST_F(MainWindowTest, WhatHoldsTheKeysInEachViewHasAName) {
+    for (const AppView view : allAppViews) {
+        SCOPED_TRACE(toRaw(view).toStdString());
+        stores->navigation().show(view);
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == view; }));
+        QQuickItem* keys = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            keys = window->window()->activeFocusItem();
+            return keys && keys != window->window()->contentItem() && keys->isVisible();
+        }));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(keys);
+        ASSERT_NE(spoken, nullptr) << keys->metaObject()->className();
+        EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty())
+            << keys->metaObject()->className() << " " << keys->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     QQuickItem* toast = item(QStringLiteral("status-toast"));
     ASSERT_NE(toast, nullptr);
