@@ -17,6 +17,7 @@
 #include "VorlenkCore/Wire/Sync/SyncFailure.h"
 #include "VorlenkCore/Wire/Sync/SyncStatus.h"
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ struct SyncCycle {
     std::optional<WorkspaceIdentity> identity;
     // Where database work runs; none runs it on the awaiting thread.
     std::shared_ptr<SerialExecutor> worker;
+    // Rows of the pulled pages of one run that could not be read, set aside; a run counts its own.
+    std::shared_ptr<std::atomic<qint64>> unreadRows;
 
     // What one run did.
     struct Outcome {
@@ -90,9 +93,8 @@ struct SyncCycle {
     // ahead; `stop` cancels at the fixed points and aborts requests in flight.
     QCoro::Task<Outcome> run(bool full, std::optional<QDateTime> pushHoldUntil, SyncBudget budget,
                              std::stop_token stop) const;
-    // Rows of every table whose push is stuck past the timeout go back to their pending state, and rows
-    // flagged by a failure that waiting mends are pending again; returns how many were stuck. Logs,
-    // never throws.
+    // Rows of every table whose push is stuck past the timeout go back to their pending state; returns
+    // how many. Logs, never throws.
     QCoro::Task<qint64> recoverInflight(QDateTime at) const;
     // Expired synced trash goes for good; returns how many rows. Logs, never throws.
     QCoro::Task<qint64> sweepExpiredTrash() const;
@@ -122,8 +124,9 @@ struct SyncCycle {
     QCoro::Task<std::optional<QString>> pushRow(PendingPush row, EntityTable table, SyncState previousState,
                                                 std::stop_token stop) const;
     // Before a change of a row the server had is sent: throws DeletedElsewhere, with the row removed
-    // here, when the server no longer has a row this computer had synced; the server's other errors as
-    // they come. Gives the server's row, none when it has none (a row this computer never had from it).
+    // here, when the server no longer has a row this computer had synced and the row holds no change of
+    // this computer's; the server's other errors as they come. Gives the server's row, none when it has
+    // none (the send then creates the row again with the change).
     QCoro::Task<std::optional<EntityWire>> confirmOnServer(PendingPush row, EntityTable table,
                                                            std::stop_token stop) const;
     QCoro::Task<> pushReminder(PendingPush row, EntityTable table, SyncState previousState,
@@ -140,6 +143,7 @@ struct SyncCycle {
     static std::optional<RankBucket> changedRankBucket(const SyncPageWire& page,
                                                        const std::optional<RankBucket>& current);
     // One page with its cursor, in one write, refused when the stored cursor is no longer `expected`.
+    // The rows it set aside as unreadable are logged by kind and id and counted for the run's status.
     QCoro::Task<> applyPulledPage(SyncCursorRecord expected, SyncPageWire page, bool full,
                                   SyncCursorRecord newCursor) const;
     QCoro::Task<> saveCursor(SyncCursorRecord cursor) const;
@@ -194,6 +198,8 @@ struct SyncCycle {
     // Applies the change to the workspace row (or the default one) under the same identity check.
     void updateWorkspace(const std::function<void(WorkspaceRecord&)>& change) const;
 
+    // The status of a run whose pull set rows aside that could not be read.
+    static SyncStatus unreadStatus(qint64 rows);
     // The status the user is shown for a failed cycle: the session or version failures by their case, an
     // unreachable server as offline, anything else as an error with its text.
     static SyncStatus status(const std::exception& error);

@@ -1,7 +1,7 @@
-// Before a change of a row the server had is sent: a row deleted for good on another computer (its Trash
-// emptied, or deleted permanently) is not created again by a restore or an edit here. The upsert would
-// create it, so the server is asked first; when it no longer has a row this computer had synced, the row
-// goes here as a full reconcile would take it.
+// Before a change of a row the server had is sent: the server is asked for its row. When it no longer has
+// one this computer had synced (deleted for good on another computer), a row that holds a change of this
+// computer's is sent anyway and created again, so the change is not lost; a row that holds none (changed
+// and changed back) goes here as well, as a full reconcile would take it.
 
 #include "VorlenkCore/API/Errors/CaughtError.h"
 #include "VorlenkCore/Sync/Cycle/DeletedElsewhere.h"
@@ -27,9 +27,11 @@ QCoro::Task<std::optional<EntityWire>> SyncCycle::confirmOnServer(PendingPush ro
             db.fetchValue(QStringLiteral(R"(SELECT "lastSyncedAt" IS NOT NULL FROM "%1" WHERE "id" = ?)")
                               .arg(table.tableName),
                           {row.id});
-        // A row this computer never had from the server is one the upsert creates; one already gone here
-        // is not sent either.
+        // A row this computer never had from the server is one the upsert creates, as is a change of the
+        // person's; one already gone here is not sent either.
         if (const qint64* had = synced.integer(); had && *had == 0)
+            return false;
+        if (synced.integer() && table.holdsLocalChange(db, row.id))
             return false;
         table.hardDelete(db, row.id);
         return true;

@@ -284,6 +284,28 @@ QCoro::Task<> SyncCycle::applyPulledPage(SyncCursorRecord expected, SyncPageWire
         TableRows::save(db, newCursor);
     });
     co_await std::move(task);
+    // Named by kind and id only: what the row holds can be the person's text.
+    for (const SyncPageWire::UnreadableRow& row : page.unreadable) {
+        if (row.id)
+            qCWarning(lcSync).noquote()
+                << QStringLiteral("Could not read %1 %2 of a pulled page; the rest applied: %3")
+                       .arg(row.list, *row.id, row.fault);
+        else
+            qCWarning(lcSync).noquote()
+                << QStringLiteral(
+                       "Could not read a row of %1 without a readable id in a pulled page; the rest "
+                       "applied: %2")
+                       .arg(row.list, row.fault);
+    }
+    if (unreadRows)
+        *unreadRows += qint64(page.unreadable.size());
+}
+
+SyncStatus SyncCycle::unreadStatus(qint64 rows) {
+    return {SyncStatus::Error{
+        rows == 1
+            ? QStringLiteral("1 change from the server could not be read and is missing here")
+            : QStringLiteral("%1 changes from the server could not be read and are missing here").arg(rows)}};
 }
 
 QCoro::Task<> SyncCycle::saveCursor(SyncCursorRecord cursor) const {

@@ -256,8 +256,9 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
 
     std::optional<QString> parentToFollow;
     if (previousState == SyncState::updated || previousState == SyncState::created) {
-        // A row this computer had synced that the server no longer has is removed here, not created again;
-        // the server's row read for that is the one the merge starts from.
+        // A row this computer had synced that the server no longer has is created again with its change
+        // (removed here when it holds none); the server's row read for that is the one the merge starts
+        // from.
         std::optional<std::optional<EntityWire>> known;
         if (previousState == SyncState::updated)
             known = co_await confirmOnServer(row, table, stop);

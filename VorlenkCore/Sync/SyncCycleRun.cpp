@@ -28,6 +28,7 @@ QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTim
 
     SyncCycle cycle = *this;
     cycle.identity = WorkspaceIdentity::of(*workspace);
+    cycle.unreadRows = std::make_shared<std::atomic<qint64>>(0);
 
     if (const auto reason = budget.stop(at, stop))
         co_return Outcome::empty({SyncStatus::Idle{}}, reason);
@@ -107,7 +108,8 @@ QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTim
         });
         co_await std::move(task);
     }
-    outcome.status = {SyncStatus::Synced{now()}};
+    const qint64 unread = *cycle.unreadRows;
+    outcome.status = unread > 0 ? unreadStatus(unread) : SyncStatus{SyncStatus::Synced{now()}};
     co_return outcome;
 }
 
@@ -115,19 +117,16 @@ QCoro::Task<qint64> SyncCycle::recoverInflight(QDateTime at) const {
     const SyncPolicy rowPolicy = policy;
     std::exception_ptr error;
     qint64 recovered = 0;
-    qint64 released = 0;
     try {
         auto task = onWorker([database = database, at, rowPolicy] {
             return database->writer().write([&](Connection& db) {
-                std::pair<qint64, qint64> sums{0, 0};
-                for (const EntityTable& table : EntityTable::all()) {
-                    sums.first += table.recoverStuck(db, at, rowPolicy.inflightTimeout);
-                    sums.second += table.releaseRetryable(db, rowPolicy);
-                }
-                return sums;
+                qint64 sum = 0;
+                for (const EntityTable& table : EntityTable::all())
+                    sum += table.recoverStuck(db, at, rowPolicy.inflightTimeout);
+                return sum;
             });
         });
-        std::tie(recovered, released) = co_await std::move(task);
+        recovered = co_await std::move(task);
     } catch (...) {
         error = std::current_exception();
     }
@@ -136,9 +135,6 @@ QCoro::Task<qint64> SyncCycle::recoverInflight(QDateTime at) const {
             << QStringLiteral("Inflight recovery failed: %1").arg(caughtErrorText(error));
     if (recovered > 0)
         qCInfo(lcSync).noquote() << QStringLiteral("Recovered %1 interrupted push(es)").arg(recovered);
-    if (released > 0)
-        qCInfo(lcSync).noquote()
-            << QStringLiteral("Sending %1 row(s) again that were held back by a server outage").arg(released);
     co_return recovered;
 }
 

@@ -4,12 +4,31 @@
 #include "VorlenkCore/API/Auth/AuthError.h"
 #include "VorlenkCore/API/Errors/APIError.h"
 
+#include <QNetworkReply>
+
 namespace vorlenk {
 
 namespace {
 
 SyncFailure retryable(const QString& message, std::optional<double> retryAfter = std::nullopt) {
     return {SyncFailure::Retryable{retryAfter, message}};
+}
+
+// The connection itself could not be made: no network, no route, no such host, or nothing listening.
+// Such a send never reached a server, as when the system reports no network and nothing is sent.
+bool foundNoServer(int code) {
+    switch (code) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Told as the person reads it in the sync status: what happened and whether it mends itself.
@@ -31,8 +50,9 @@ SyncFailure ofAPIError(const APIError& error) {
         return {SyncFailure::ClientOutdated{outdated->minimumVersion}};
     if (error.as<APIError::Unauthenticated>())
         return {SyncFailure::Unauthenticated{}};
-    if (error.as<APIError::Network>())
-        return retryable(SyncFailure::unreachableReason());
+    if (const auto* network = error.as<APIError::Network>())
+        return {SyncFailure::Retryable{std::nullopt, SyncFailure::unreachableReason(),
+                                       !foundNoServer(network->code)}};
     if (error.as<APIError::Decoding>())
         return retryable(SyncFailure::unreadableReason());
     return retryable(error.errorDescription());

@@ -23,7 +23,7 @@ template <class Model> EntityTable recordTable() {
         .applyPushFailure = &W::applyPushFailure<Model>,
         .flaggedRows = &W::flaggedRows<Model>,
         .resetFlagged = &W::resetFlagged<Model>,
-        .releaseRetryable = &W::releaseRetryable<Model>,
+        .holdsLocalChange = &W::holdsLocalChange<Model>,
         .replaceWithServer = &W::replaceWithServer<Model>,
         .hardDelete = &W::hardDelete<Model>,
         .dirtyCount = &W::dirtyCount<Model>,
@@ -111,18 +111,7 @@ EntityTable recurrenceTable() {
                 }
                 return reset;
             },
-        .releaseRetryable =
-            [flagged](Connection& db, const SyncPolicy& policy) {
-                qint64 released = 0;
-                for (Synced<TaskItem> row : flagged(db, policy)) {
-                    if (!SyncFailure::isRetryableReason(row.sync.lastError))
-                        continue;
-                    row.sync.failureCount = std::max(policy.maxFailures - 1, 0);
-                    TaskWriter::save(db, row);
-                    ++released;
-                }
-                return released;
-            },
+        .holdsLocalChange = [](Connection&, const QString&) { return true; },
         .replaceWithServer = [](Connection&, const EntityWire&, const QDateTime&) {},
         .hardDelete = [](Connection&, const QString&) {},
         .dirtyCount =

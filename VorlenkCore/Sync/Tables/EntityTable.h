@@ -33,9 +33,8 @@ struct EntityTable {
         applyPushFailure;
     std::function<std::vector<FlaggedRow>(Connection&, const SyncPolicy&)> flaggedRows;
     std::function<qint64(Connection&, const SyncPolicy&)> resetFlagged;
-    // Flagged rows whose last error is one that waiting mends (flagged so by earlier versions) wait for
-    // their next push again, as any row that failed that way; returns how many.
-    std::function<qint64(Connection&, const SyncPolicy&)> releaseRetryable;
+    // Whether the row holds a change of this computer's since it last matched the server.
+    std::function<bool(Connection&, const QString& id)> holdsLocalChange;
     std::function<void(Connection&, const EntityWire&, const QDateTime& now)> replaceWithServer;
     std::function<void(Connection&, const QString& id)> hardDelete;
     // Rows in "new", "updated" or "deleted"; rows in flight are not counted.

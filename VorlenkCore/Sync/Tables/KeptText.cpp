@@ -36,12 +36,12 @@ QString titleLine(const QString& title) {
         else
             flat += c;
     }
-    return QStringLiteral("Title on another computer: \u201c%1\u201d")
+    return QStringLiteral("Title replaced in a sync: \u201c%1\u201d")
         .arg(leadingGraphemes(flat.trimmed(), titleLimit));
 }
 
 QString notesBlock(const QString& notes) {
-    return QStringLiteral("Notes on another computer: \u201c%1\u201d").arg(notes);
+    return QStringLiteral("Notes replaced in a sync: \u201c%1\u201d").arg(notes);
 }
 
 std::optional<QString> appended(const std::optional<QString>& notes, const QString& kept) {

@@ -5,19 +5,22 @@
 
 namespace vorlenk {
 
-// What a merge of two computers' edits keeps of a title or notes it drops: a line in the notes of the row
-// it sends, so the other computer's words are never gone without a trace.
+// What a merge of two computers' edits keeps of a title or notes its send replaces: a line in the notes of
+// the row it sends, so the other computer's words are never gone without a trace. The words name no
+// computer: the notes travel, and they must read true on the computer that typed the kept text as on
+// the one that replaced it.
 namespace KeptText {
 
 // The most user-perceived characters a title and notes hold.
 inline constexpr qsizetype titleLimit = 1000;
 inline constexpr qsizetype notesLimit = 20000;
 
-// "Title on another computer: “…”" on one line: the title's line breaks and control characters become
+// "Title replaced in a sync: “…”" on one line: the title's line breaks and control characters become
 // spaces and its own curly double quotes straight ones, so it can neither end its line nor close its
 // quote early; at most a title's length of it is kept.
 QString titleLine(const QString& title);
-// "Notes on another computer: “…”" with the notes as they were, line breaks included.
+// "Notes replaced in a sync: “…”" with the notes, or the lines of them, as they were, line breaks
+// included.
 QString notesBlock(const QString& notes);
 // The notes with the kept text after a blank line; none when the notes already hold it (as a line of
 // their own, or as the start of one it was cut to) or when there is no room left within the notes limit.

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Sync/Tables/RowMerge.h"
 
 #include "VorlenkCore/Sync/Tables/KeptText.h"
+#include "VorlenkCore/Sync/Tables/LineMerge.h"
 #include "VorlenkCore/Sync/Tables/SyncBase.h"
 
 #include <array>
@@ -79,12 +80,12 @@ std::optional<QString> textOf(const DatabaseValue* value) {
 
 } // namespace
 
-RowMerge::Outcome RowMerge::merge(const RowValues& base, const RowValues& mine, const RowValues& theirs,
-                                  bool mineIsLater) {
+RowMerge::Outcome RowMerge::merge(const RowValues& base, const RowValues& mine, const RowValues& theirs) {
     Columns merged = mine.columns();
     const Columns& was = base.columns();
     const Columns& server = theirs.columns();
     QStringList conflicted;
+    QStringList replacedNotes;
     QStringList done;
     for (const auto& [column, value] : mine.columns()) {
         if (done.contains(column, Qt::CaseInsensitive))
@@ -113,26 +114,42 @@ RowMerge::Outcome RowMerge::merge(const RowValues& base, const RowValues& mine, 
             theirsChanged = theirsChanged || (before && their && !same(*their, *before));
             differ = differ || (their && !same(*ours, *their));
         }
-        const bool takeTheirs = !mineChanged || (theirsChanged && differ && !mineIsLater);
-        if (mineChanged && theirsChanged && differ)
-            conflicted << group;
-        if (!takeTheirs)
+        if (!mineChanged) {
+            for (const QString& member : group) {
+                if (const DatabaseValue* their = find(server, member))
+                    *find(merged, member) = *their;
+            }
             continue;
-        for (const QString& member : group) {
-            if (const DatabaseValue* their = find(server, member))
-                *find(merged, member) = *their;
         }
+        if (!theirsChanged || !differ)
+            continue;
+        if (column.compare(QStringLiteral("notes"), Qt::CaseInsensitive) == 0) {
+            const QString before = textOf(find(was, column)).value_or(QString());
+            const QString ours = textOf(find(mine.columns(), column)).value_or(QString());
+            const QString their = textOf(find(server, column)).value_or(QString());
+            if (const auto byLine = LineMerge::merge(before, ours, their)) {
+                if (byLine->merged != ours)
+                    *find(merged, column) =
+                        byLine->merged.isEmpty() ? DatabaseValue() : DatabaseValue(byLine->merged);
+                if (!byLine->replaced.isEmpty()) {
+                    conflicted << group;
+                    replacedNotes << byLine->replaced;
+                }
+                continue;
+            }
+            if (!their.isEmpty())
+                replacedNotes << their;
+        }
+        conflicted << group;
     }
-    return {valuesOf(merged), conflicted};
+    return {valuesOf(merged), conflicted, replacedNotes};
 }
 
-void RowMerge::keepDropped(Outcome& outcome, const RowValues& mine, const RowValues& theirs,
-                           bool mineIsLater) {
+void RowMerge::keepReplaced(Outcome& outcome, const RowValues& theirs) {
     Columns merged = outcome.merged.columns();
     DatabaseValue* notes = find(merged, QStringLiteral("notes"));
     if (!notes)
         return;
-    const Columns& loser = mineIsLater ? theirs.columns() : mine.columns();
     std::optional<QString> kept = textOf(notes);
     bool changed = false;
     auto keep = [&](const QString& text) {
@@ -141,22 +158,32 @@ void RowMerge::keepDropped(Outcome& outcome, const RowValues& mine, const RowVal
             changed = true;
         }
     };
-    if (outcome.conflicted.contains(QStringLiteral("notes"), Qt::CaseInsensitive)) {
-        const std::optional<QString> dropped = textOf(find(loser, QStringLiteral("notes")));
-        if (dropped && !dropped->trimmed().isEmpty() && !kept.value_or(QString()).contains(*dropped))
-            keep(KeptText::notesBlock(*dropped));
+    for (const QString& replaced : outcome.replacedNotes) {
+        if (!replaced.trimmed().isEmpty() && !kept.value_or(QString()).contains(replaced))
+            keep(KeptText::notesBlock(replaced));
     }
     for (const QString& title : {QStringLiteral("title"), QStringLiteral("name")}) {
         if (!outcome.conflicted.contains(title, Qt::CaseInsensitive))
             continue;
-        const std::optional<QString> dropped = textOf(find(loser, title));
-        if (dropped && !dropped->trimmed().isEmpty())
-            keep(KeptText::titleLine(*dropped));
+        const std::optional<QString> replaced = textOf(find(theirs.columns(), title));
+        if (replaced && !replaced->trimmed().isEmpty())
+            keep(KeptText::titleLine(*replaced));
     }
     if (!changed)
         return;
     *notes = kept ? DatabaseValue(*kept) : DatabaseValue();
     outcome.merged = valuesOf(merged);
+}
+
+bool RowMerge::changedSince(const RowValues& base, const RowValues& row) {
+    for (const auto& [column, value] : row.columns()) {
+        if (column.compare(QStringLiteral("updatedAt"), Qt::CaseInsensitive) == 0)
+            continue;
+        const DatabaseValue* before = find(base.columns(), column);
+        if (!before || !same(value, *before))
+            return true;
+    }
+    return false;
 }
 
 } // namespace vorlenk

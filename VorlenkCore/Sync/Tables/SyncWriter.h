@@ -150,9 +150,10 @@ struct SyncWriter {
         std::optional<QString> parentToFollow{};
     };
     // Before an edit of a row the server has is sent: the row in flight takes the server's current copy
-    // field by field against the kept base (RowMerge), its notes keep what the merge drops of the other
-    // side's title or notes, and the server's copy becomes the base. A row without a base is sent as it
-    // stands, a task keeping the server's title when the server changed it since the last pull. None when
+    // field by field against the kept base (RowMerge), its own changes standing over the server's, its
+    // notes keep what it replaces of the server's title or notes, and the server's copy becomes the base.
+    // A row without a base is sent as it stands, a task keeping the server's title when the server
+    // changed it since the last pull. None when
     // the row is no longer in flight or the wire is of another kind: the row goes as listed. The payload
     // is built as for the state the row had before it was marked in flight.
     template <class Model>
@@ -209,21 +210,6 @@ struct SyncWriter {
         return count;
     }
 
-    // The row keeps its last attempt, so it waits out the backoff of a row that failed just below the
-    // limit.
-    template <class Model> static qint64 releaseRetryable(Connection& db, const SyncPolicy& policy) {
-        qint64 count = 0;
-        for (auto row : failedRows<Model>(db, policy.maxFailures)) {
-            if (!flaggedRow(row, SyncedKind<Model>::kind, policy.maxFailures) ||
-                !SyncFailure::isRetryableReason(row.sync.lastError))
-                continue;
-            row.sync.failureCount = std::max(policy.maxFailures - 1, 0);
-            SyncedKind<Model>::save(db, row);
-            ++count;
-        }
-        return count;
-    }
-
     // Pulled pages and the server's copy.
     template <class Model>
     static void applyPage(Connection& db, const SyncPageWire& page, bool full, const QDateTime& now);
@@ -240,6 +226,16 @@ struct SyncWriter {
     // rows with them (their bytes fall to the orphan sweep).
     template <class Model> static void hardDelete(Connection& db, const QString& id) {
         SyncedKind<Model>::remove(db, id);
+    }
+
+    // Whether the row holds a change of this computer's against the server's row it last had: a row
+    // without a kept base does, as far as can be told; a missing row does not.
+    template <class Model> static bool holdsLocalChange(Connection& db, const QString& id) {
+        const auto row = fetch<Model>(db, id);
+        if (!row)
+            return false;
+        const std::optional<RowValues> base = SyncBase::fetch<Model>(db, id);
+        return !base || RowMerge::changedSince(*base, TableRows::encode(row->model));
     }
 
     // Counts: rows in "new", "updated" or "deleted"; every row.
@@ -461,6 +457,16 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
     afterRows(db, page, seen, SyncedKind<Model>::kind, now);
     if (!full)
         return;
+    // A row the page holds but could not read is no row the server lacks: it keeps its local copy, and
+    // when it cannot be named, nothing of its kind goes. Reminders travel in their tasks.
+    const QString list = SyncedKind<Model>::kind == EntityKind::reminders ? toRaw(EntityKind::tasks)
+                                                                          : toRaw(SyncedKind<Model>::kind);
+    const QSet<QString> unread = page.unreadableIds(list);
+    for (const SyncPageWire::UnreadableRow& row : page.unreadable) {
+        if (row.list == list && (!row.id || SyncedKind<Model>::kind == EntityKind::reminders))
+            return;
+    }
+    seen.unite(unread);
     // Ids and states first: only rows the snapshot does not name cost a further statement.
     std::vector<QString> gone;
     std::vector<QString> lost;
@@ -472,15 +478,12 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                        return;
                    const auto state = syncStateFromRaw(row.get<QString>(1));
                    // A "synced" row never synced is a kept row of a merge that waited for the account's
-                   // version: the account lacks it, so it goes as new rather than away. An edited row
-                   // this computer had synced was deleted for good elsewhere: an edit does not bring it
-                   // back.
-                   const bool neverSynced = row.isNull(2);
-                   const bool heldForAccount = state == SyncState::synced && neverSynced;
-                   if (heldForAccount || (state == SyncState::updated && neverSynced))
+                   // version: the account lacks it, so it goes as new rather than away. An edit waiting
+                   // here is the person's: it creates the row again rather than being lost with it.
+                   const bool heldForAccount = state == SyncState::synced && row.isNull(2);
+                   if (heldForAccount || state == SyncState::updated)
                        lost.push_back(std::move(id));
-                   else if (state == SyncState::synced || state == SyncState::deleted ||
-                            state == SyncState::updated)
+                   else if (state == SyncState::synced || state == SyncState::deleted)
                        gone.push_back(std::move(id));
                });
     for (const QString& id : gone)
@@ -508,12 +511,9 @@ SyncWriter::mergeWithServer(Connection& db, const QString& id, const EntityWire&
     const Model theirs = SyncedKind<Model>::map(*wire, row->model, now);
     const Model mine = row->model;
     if (const std::optional<RowValues> base = SyncBase::fetch<Model>(db, id)) {
-        const bool mineIsLater =
-            !row->sync.locallyModifiedAt || *row->sync.locallyModifiedAt >= theirs.updatedAt;
-        const RowValues ours = TableRows::encode(mine);
         const RowValues server = TableRows::encode(theirs);
-        RowMerge::Outcome outcome = RowMerge::merge(*base, ours, server, mineIsLater);
-        RowMerge::keepDropped(outcome, ours, server, mineIsLater);
+        RowMerge::Outcome outcome = RowMerge::merge(*base, TableRows::encode(mine), server);
+        RowMerge::keepReplaced(outcome, server);
         row->model = RowMerge::decode<Model>(db, outcome.merged);
     } else if constexpr (std::is_same_v<Model, TaskItem>) {
         const std::optional<QDateTime> pulledUpTo = SyncCursorRecord::fetchOrDefault(db).lastSyncTime;

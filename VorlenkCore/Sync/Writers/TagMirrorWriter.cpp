@@ -24,6 +24,14 @@ void TagMirrorWriter::applyPage(const SyncPageWire& page, bool fullSnapshot, con
     }
     if (!fullSnapshot)
         return;
+    // A mirror the page holds but could not read is kept; when it cannot be named, every mirror is.
+    for (const SyncPageWire::UnreadableRow& row : page.unreadable) {
+        if (row.list != QStringLiteral("tagMirrors"))
+            continue;
+        if (!row.id)
+            return;
+        seen.insert(*row.id);
+    }
     const std::vector<QString> stored = db.fetchAll<QString>(
         QStringLiteral("SELECT id FROM tag_mirror"), {}, [](const Row& row) { return row.get<QString>(0); });
     for (const QString& id : stored) {

@@ -2,7 +2,6 @@
 
 #include "Platform/Util/Overloaded.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace vorlenk {
@@ -36,8 +35,8 @@ QString SyncFailure::message() const {
 }
 
 SyncFailure::RowFailures SyncFailure::recordedOn(const RowFailures& row, qint64 maxFailures) const {
-    if (std::holds_alternative<Retryable>(value)) {
-        return {std::clamp(row.failureCount + 1, qint64(0), std::max(maxFailures - 1, qint64(0))), message()};
+    if (const auto* retry = std::get_if<Retryable>(&value)) {
+        return {retry->counted ? row.failureCount + 1 : row.failureCount, message()};
     }
     if (std::holds_alternative<NonRetryable>(value)) {
         return {std::max(row.failureCount + 1, maxFailures), message()};
@@ -66,20 +65,6 @@ QString SyncFailure::refusedReason(const std::optional<QString>& serverMessage) 
     if (!serverMessage || serverMessage->trimmed().isEmpty())
         return refused;
     return refused + QStringLiteral(": ") + serverMessage->trimmed();
-}
-
-bool SyncFailure::isRetryableReason(const std::optional<QString>& lastError) {
-    if (!lastError)
-        return false;
-    const QString& text = *lastError;
-    if (text == unavailableReason() || text == unreachableReason() || text == rateLimitedReason() ||
-        text == unreadableReason())
-        return true;
-    // As earlier versions stored them: the error's own description.
-    static const QRegularExpression earlier(QStringLiteral(
-        R"(^(HTTP (5\d\d|408|429)\b|HTTP 409 conflict_retry\b|Too many requests\b|Network error \(|)"
-        R"(Unexpected response: |Cancelled$|Interrupted$))"));
-    return earlier.match(text).hasMatch();
 }
 
 } // namespace vorlenk

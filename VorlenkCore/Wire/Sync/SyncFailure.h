@@ -13,6 +13,9 @@ struct SyncFailure {
         // Seconds the server asked to wait.
         std::optional<double> retryAfter;
         QString message;
+        // False for a send that found no server at all (no connection could be made): it never reached
+        // one, so it does not count towards flagging the row.
+        bool counted = true;
         bool operator==(const Retryable&) const = default;
     };
     struct NonRetryable {
@@ -45,9 +48,10 @@ struct SyncFailure {
         std::optional<QString> lastError{};
         bool operator==(const RowFailures&) const = default;
     };
-    // A retryable failure counts one more, for the backoff, but stays below the limit: waiting for the
-    // server never needs the person. A non-retryable one flags the row at once (at least the limit); a
-    // session or version failure leaves both columns, as its status stops the engine.
+    // A retryable failure counts one more: the row waits longer after each, and is flagged once the count
+    // reaches the limit; one that never reached a server is not counted. A non-retryable one flags the
+    // row at once (at least the limit); a session or version failure leaves both columns, as its status
+    // stops the engine.
     RowFailures recordedOn(const RowFailures& row, qint64 maxFailures) const;
     // Flagged rows are shown to the user and no longer pushed; the state is not consulted.
     static bool isFlagged(qint64 failureCount, qint64 maxFailures) { return failureCount >= maxFailures; }
@@ -59,10 +63,6 @@ struct SyncFailure {
     static QString unreadableReason();
     // A refusal, with the server's own words when it gave some.
     static QString refusedReason(const std::optional<QString>& serverMessage);
-    // Whether a stored last error is that of a failure that waiting can mend: the reasons above but the
-    // refusal, and the texts earlier versions stored for them ("HTTP 503", "Network error (1)", …). A row
-    // flagged with one was flagged by mistake.
-    static bool isRetryableReason(const std::optional<QString>& lastError);
 
     bool operator==(const SyncFailure&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Sync/SyncPlanner.h"
 
+#include <QNetworkReply>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -22,6 +23,10 @@ struct Case {
 bool retryableWith(const SyncFailure& failure, std::optional<double> retryAfter) {
     const auto* retry = std::get_if<SyncFailure::Retryable>(&failure.value);
     return retry && retry->retryAfter == retryAfter && !retry->message.isEmpty();
+}
+bool counted(const SyncFailure& failure) {
+    const auto* retry = std::get_if<SyncFailure::Retryable>(&failure.value);
+    return retry && retry->counted;
 }
 bool nonRetryable(const SyncFailure& failure) {
     return std::holds_alternative<SyncFailure::NonRetryable>(failure.value);
@@ -49,8 +54,16 @@ TEST(SyncFailureOfTest, ErrorsAreClassifiedByTheirCase) {
          [](const auto& f) { return f == SyncFailure{SyncFailure::ClientOutdated{QStringLiteral("3.1")}}; }},
         {"no token", [] { throw APIError(APIError::Unauthenticated{}); },
          [](const auto& f) { return f == SyncFailure{SyncFailure::Unauthenticated{}}; }},
-        {"network", [] { throw APIError(APIError::Network{3}); },
-         [](const auto& f) { return retryableWith(f, std::nullopt); }},
+        // A connection that could not be made found no server: not counted; one lost on the way is.
+        {"no such host", [] { throw APIError(APIError::Network{QNetworkReply::HostNotFoundError}); },
+         [](const auto& f) { return retryableWith(f, std::nullopt) && !counted(f); }},
+        {"connection refused",
+         [] { throw APIError(APIError::Network{QNetworkReply::ConnectionRefusedError}); },
+         [](const auto& f) { return retryableWith(f, std::nullopt) && !counted(f); }},
+        {"connection closed", [] { throw APIError(APIError::Network{QNetworkReply::RemoteHostClosedError}); },
+         [](const auto& f) { return retryableWith(f, std::nullopt) && counted(f); }},
+        {"timed out", [] { throw APIError(APIError::Network{QNetworkReply::TimeoutError}); },
+         [](const auto& f) { return retryableWith(f, std::nullopt) && counted(f); }},
         {"decoding", [] { throw APIError(APIError::Decoding{QStringLiteral("x")}); },
          [](const auto& f) { return retryableWith(f, std::nullopt); }},
         {"session expired", [] { throw AuthError(AuthError::SessionExpired{}); },

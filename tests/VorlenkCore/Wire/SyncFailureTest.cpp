@@ -67,12 +67,16 @@ TEST(SyncFailureTest, RecordingOnARowsFailureColumns) {
         {{SyncFailure::Retryable{std::nullopt, QStringLiteral("e")}},
          {2, QStringLiteral("old")},
          {3, QStringLiteral("e")}},
-        // Waiting for the server never flags a row, however long it lasts.
+        // The failure that reaches the limit flags the row.
         {{SyncFailure::Retryable{std::nullopt, QStringLiteral("e")}},
          {4, QStringLiteral("old")},
-         {4, QStringLiteral("e")}},
+         {5, QStringLiteral("e")}},
         {{SyncFailure::Retryable{std::nullopt, QStringLiteral("e")}},
          {9, QStringLiteral("old")},
+         {10, QStringLiteral("e")}},
+        // A send that found no server at all is not counted.
+        {{SyncFailure::Retryable{std::nullopt, QStringLiteral("e"), false}},
+         {4, QStringLiteral("old")},
          {4, QStringLiteral("e")}},
         {{SyncFailure::NonRetryable{QStringLiteral("e")}}, {0, std::nullopt}, {5, QStringLiteral("e")}},
         {{SyncFailure::NonRetryable{QStringLiteral("e")}}, {7, std::nullopt}, {8, QStringLiteral("e")}},
@@ -86,36 +90,10 @@ TEST(SyncFailureTest, RecordingOnARowsFailureColumns) {
     EXPECT_TRUE(SyncFailure::isFlagged(5, 5));
 }
 
-// A flag stored for a failure that waiting mends is told from a refusal by its last error, in the words
-// of this version and of earlier ones.
-TEST(SyncFailureTest, StoredReasonsOfFailuresThatWaitingMends) {
-    const struct {
-        std::optional<QString> lastError;
-        bool retryable;
-    } cases[] = {
-        {SyncFailure::unavailableReason(), true},
-        {SyncFailure::unreachableReason(), true},
-        {SyncFailure::rateLimitedReason(), true},
-        {SyncFailure::unreadableReason(), true},
-        {QStringLiteral("HTTP 503"), true},
-        {QStringLiteral("HTTP 500 internal: boom"), true},
-        {QStringLiteral("HTTP 408"), true},
-        {QStringLiteral("HTTP 429"), true},
-        {QStringLiteral("HTTP 409 conflict_retry"), true},
-        {QStringLiteral("Too many requests (retry in 30 s)"), true},
-        {QStringLiteral("Network error (1)"), true},
-        {QStringLiteral("Interrupted"), true},
-        {SyncFailure::refusedReason(QStringLiteral("Title too long")), false},
-        {QStringLiteral("HTTP 422 invalid: Title too long"), false},
-        {QStringLiteral("HTTP 409 conflict"), false},
-        {QStringLiteral("HTTP 4080"), false},
-        {QStringLiteral("Push skipped: tasks t1 has no payload"), false},
-        {std::nullopt, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SyncFailure::isRetryableReason(c.lastError), c.retryable)
-            << c.lastError.value_or(QStringLiteral("none")).toStdString();
+TEST(SyncFailureTest, TheRefusalReasonWithoutWordsOfTheServer) {
     EXPECT_EQ(SyncFailure::refusedReason(std::nullopt), QStringLiteral("The server refused this change"));
+    EXPECT_EQ(SyncFailure::refusedReason(QStringLiteral(" Title too long ")),
+              QStringLiteral("The server refused this change: Title too long"));
 }
 
 TEST(SyncFailureTest, StatusFlagsAndSmallValues) {

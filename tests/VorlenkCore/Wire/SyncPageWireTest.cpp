@@ -41,7 +41,7 @@ TEST(SyncPageWireTest, DecodesFullAndMinimalPages) {
     }
 }
 
-TEST(SyncPageWireTest, OneBadMemberFailsTheWholePage) {
+TEST(SyncPageWireTest, APageWhoseOwnMembersDoNotReadFailsWhole) {
     const struct {
         const char* text;
         const char* error;
@@ -54,15 +54,38 @@ TEST(SyncPageWireTest, OneBadMemberFailsTheWholePage) {
         {R"({"serverTime":"2024-05-01T10:20:30Z","nextSince":"2024-05-01"})",
          "nextSince: Unrecognised timestamp 2024-05-01"},
         {R"({"serverTime":"2024-05-01T10:20:30Z","tasks":{}})", "tasks: expected an array"},
-        {R"({"serverTime":"2024-05-01T10:20:30Z","projects":[{"id":"p1"},{"id":"p2"},{"name":"no id"}]})",
-         "projects[2].id: required key is missing or null"},
-        {R"({"serverTime":"2024-05-01T10:20:30Z","tasks":[{"id":"t","tags":[{"id":1}]}]})",
-         "tasks[0].tags[0].id: expected a string"},
-        {R"({"serverTime":"2024-05-01T10:20:30Z","tagMirrors":[{"id":"m","tagId":null,"parentId":"p"}]})",
-         "tagMirrors[0].tagId: required key is missing or null"},
         {R"([])", "expected an object"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wiretest::failure<SyncPageWire>(c.text), QString::fromUtf8(c.error)) << c.text;
     }
+}
+
+// A row that does not read holds back no other: it is set aside with its kind, its id when that reads, and
+// where it fails, and the rest of the page reads.
+TEST(SyncPageWireTest, ARowThatDoesNotReadIsSetAsideAndTheRestOfThePageReads) {
+    const auto page = wiretest::decode<SyncPageWire>(
+        R"({"serverTime":"2024-05-01T10:20:30.123Z",
+            "tasks":[{"id":"t","tags":[{"id":1}]},{"id":"u","title":42},{"id":"v","isCompleted":"yes"},7,{"id":"w"}],
+            "projects":[{"id":"p1"},{"id":"p2","order":{}},{"name":"no id"}],
+            "tagMirrors":[{"id":"m","tagId":null,"parentId":"p"}]})");
+    EXPECT_EQ(page.tasks, std::vector<TaskWire>{TaskWire{"w"}});
+    EXPECT_EQ(page.projects, std::vector<ProjectWire>{ProjectWire{"p1"}});
+    EXPECT_TRUE(page.tagMirrors.empty());
+    EXPECT_EQ(page.serverTime, t0());
+    const std::vector<SyncPageWire::UnreadableRow> expected = {
+        {QStringLiteral("tasks"), QStringLiteral("t"),
+         QStringLiteral("tasks[0].tags[0].id: expected a string")},
+        {QStringLiteral("tasks"), QStringLiteral("u"), QStringLiteral("tasks[1].title: expected a string")},
+        {QStringLiteral("tasks"), QStringLiteral("v"),
+         QStringLiteral("tasks[2].isCompleted: expected a boolean")},
+        {QStringLiteral("tasks"), std::nullopt, QStringLiteral("tasks[3]: expected an object")},
+        {QStringLiteral("projects"), QStringLiteral("p2"),
+         QStringLiteral("projects[1].order: expected a string")},
+        {QStringLiteral("projects"), std::nullopt,
+         QStringLiteral("projects[2].id: required key is missing or null")},
+        {QStringLiteral("tagMirrors"), QStringLiteral("m"),
+         QStringLiteral("tagMirrors[0].tagId: required key is missing or null")},
+    };
+    EXPECT_EQ(page.unreadable, expected);
 }

@@ -6,9 +6,9 @@ namespace {
 
 using DeletedElsewhereNoticeTest = AccountFixture;
 
-// An edit of a task another computer deleted for good reaches the account store as a row removed here,
-// which the window tells in a notice; the server is not given the task again.
-TEST_F(DeletedElsewhereNoticeTest, AnEditOfATaskDeletedForGoodElsewhereEndsInANotice) {
+// A task changed and changed back here that another computer deleted for good reaches the account store as
+// a row removed here, which the window tells in a notice; the server is not given the task again.
+TEST_F(DeletedElsewhereNoticeTest, AnUndoneEditOfATaskDeletedForGoodElsewhereEndsInANotice) {
     storeSession(email);
     bindWorkspace(email);
     AccountStore& account = makeStore();
@@ -21,14 +21,16 @@ TEST_F(DeletedElsewhereNoticeTest, AnEditOfATaskDeletedForGoodElsewhereEndsInANo
 
     // Deleted for good on the other computer.
     server.removeRow(QStringLiteral("tasks"), id);
-    clock->advance(1000);
-    database->writer().write([&](Connection& db) {
-        auto row = SyncWriter::fetch<TaskItem>(db, id);
-        ASSERT_TRUE(row);
-        row->model.title = QStringLiteral("Old plan, revised");
-        row->sync.markLocallyModified(clock->now());
-        SyncedKind<TaskItem>::save(db, *row);
-    });
+    for (const QString& title : {QStringLiteral("Old plan, revised"), QStringLiteral("Old plan")}) {
+        clock->advance(1000);
+        database->writer().write([&](Connection& db) {
+            auto row = SyncWriter::fetch<TaskItem>(db, id);
+            ASSERT_TRUE(row);
+            row->model.title = title;
+            row->sync.markLocallyModified(clock->now());
+            SyncedKind<TaskItem>::save(db, *row);
+        });
+    }
     runTask(account.syncNow());
     ASSERT_TRUE(waitUntil([&] { return account.lastPush() && account.lastPush()->deletedElsewhere == 1; }));
     EXPECT_EQ(deletedElsewhereNotice(account.lastPush()->deletedElsewhere),

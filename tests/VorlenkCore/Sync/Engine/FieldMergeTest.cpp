@@ -295,9 +295,9 @@ TEST_F(FieldMergeTest, DifferentFieldsChangedOnTwoComputersBothStandForEverySync
     }
 }
 
-// Both computers rename a task and rewrite its notes; the edit made later stands whichever computer sends
-// it first, and the notes keep the other computer's title and notes.
-TEST_F(FieldMergeTest, AFieldChangedOnBothComputersKeepsTheLaterEditAndTheDroppedTextInTheNotes) {
+// Both computers rename a task and rewrite its notes; the edit sent last stands, whichever computer made
+// its edit later, and the notes keep the title and notes it replaced.
+TEST_F(FieldMergeTest, AFieldChangedOnBothComputersKeepsTheEditSentLastAndWhatItReplacedInTheNotes) {
     const struct {
         const char* what;
         bool laterOnB;
@@ -336,21 +336,159 @@ TEST_F(FieldMergeTest, AFieldChangedOnBothComputersKeepsTheLaterEditAndTheDroppe
         ASSERT_EQ(syncAtServerTime(b)->synced, 1);
         ASSERT_TRUE(syncAtServerTime(a));
 
-        const QString winner = c.laterOnB ? QStringLiteral("Rome") : QStringLiteral("Oslo");
-        const QString loser = c.laterOnB ? QStringLiteral("Oslo") : QStringLiteral("Rome");
         const QString notes =
-            QStringLiteral("Flights to %1\n\nNotes on another computer: \u201cFlights to %2\u201d"
-                           "\n\nTitle on another computer: \u201cPlan the trip to %2\u201d")
-                .arg(winner, loser);
+            QStringLiteral("Flights to Rome\n\nNotes replaced in a sync: \u201cFlights to Oslo\u201d"
+                           "\n\nTitle replaced in a sync: \u201cPlan the trip to Oslo\u201d");
         EXPECT_EQ(onServerTask(id).value(QStringLiteral("title")).toString(),
-                  QStringLiteral("Plan the trip to ") + winner);
+                  QStringLiteral("Plan the trip to Rome"));
         EXPECT_EQ(onServerTask(id).value(QStringLiteral("notes")).toString(), notes);
         for (const Device* computer : {&a, &b}) {
             SCOPED_TRACE(computer == &a ? "a" : "b");
-            EXPECT_EQ(stored<TaskItem>(*computer, id)->model.title,
-                      QStringLiteral("Plan the trip to ") + winner);
+            EXPECT_EQ(stored<TaskItem>(*computer, id)->model.title, QStringLiteral("Plan the trip to Rome"));
             EXPECT_EQ(stored<TaskItem>(*computer, id)->model.notes.value_or(QString()), notes);
         }
+    }
+}
+
+// `a`'s edit of a task is held back by the server (a 429) while `b` changes the same task's title, notes
+// and deadline; after the hold `a`'s changed fields stand over `b`'s, as a send does, and the title it
+// replaced is kept in the notes in words true on both computers; `b`'s notes, which `a` did not change,
+// stand.
+TEST_F(FieldMergeTest, AnEditHeldBackByTheServerStandsOverTheOtherComputersLaterEdit) {
+    TaskItem draft;
+    draft.title = QStringLiteral("Book the venue");
+    draft.isInInbox = true;
+    draft.dueDate = day("2025-04-01");
+    const QString id = add(a, draft);
+    ASSERT_TRUE(syncAtServerTime(a));
+    ASSERT_TRUE(syncAtServerTime(b));
+
+    clock->advance(60'000);
+    change<TaskItem>(a, id, [](TaskItem& task) {
+        task.title = QStringLiteral("Book the town hall");
+        task.dueDate = day("2025-04-10");
+    });
+    server.addFault("PUT", QStringLiteral("tasks/") + id,
+                    test::TestServer::Fault::status(429, {{"Retry-After", "30"}}));
+    ASSERT_EQ(syncAtServerTime(a), (PushComplete{0, 1}));
+    ASSERT_FALSE(server.row(QStringLiteral("tasks"), id)->value(QStringLiteral("title")).toString() ==
+                 QStringLiteral("Book the town hall"));
+
+    clock->advance(10'000);
+    change<TaskItem>(b, id, [](TaskItem& task) {
+        task.title = QStringLiteral("Book the barn");
+        task.notes = QStringLiteral("Ask about parking");
+        task.dueDate = day("2025-04-20");
+    });
+    ASSERT_EQ(syncAtServerTime(b)->synced, 1);
+
+    clock->advance(60'000);
+    ASSERT_EQ(syncAtServerTime(a)->synced, 1);
+    ASSERT_TRUE(syncAtServerTime(b));
+
+    const QString notes =
+        QStringLiteral("Ask about parking\n\nTitle replaced in a sync: \u201cBook the barn\u201d");
+    EXPECT_EQ(onServerTask(id).value(QStringLiteral("title")).toString(),
+              QStringLiteral("Book the town hall"));
+    EXPECT_EQ(onServerTask(id).value(QStringLiteral("notes")).toString(), notes);
+    for (const Device* computer : {&a, &b}) {
+        SCOPED_TRACE(computer == &a ? "a" : "b");
+        const auto row = stored<TaskItem>(*computer, id);
+        EXPECT_EQ(row->model.title, QStringLiteral("Book the town hall"));
+        EXPECT_EQ(row->model.notes.value_or(QString()), notes);
+        EXPECT_EQ(row->model.dueDate, day("2025-04-10"));
+        EXPECT_EQ(row->sync.syncState, SyncState::synced);
+    }
+}
+
+// Both computers change one task's checklist: the notes merge by line against the notes both last had
+// from the server, so changes to different lines both stand; a line both changed keeps the version sent
+// last and the other's once in the notes.
+TEST_F(FieldMergeTest, ChecklistsMergeByLine) {
+    const QString list = QStringLiteral("- [ ] Milk\n- [ ] Eggs\n- [ ] Bread");
+    const struct {
+        const char* what;
+        QString onA;
+        QString onB;
+        QString merged;
+    } cases[] = {
+        {"different items ticked", QStringLiteral("- [x] Milk\n- [ ] Eggs\n- [ ] Bread"),
+         QStringLiteral("- [ ] Milk\n- [ ] Eggs\n- [x] Bread"),
+         QStringLiteral("- [x] Milk\n- [ ] Eggs\n- [x] Bread")},
+        {"an item ticked while another is added", QStringLiteral("- [ ] Milk\n- [x] Eggs\n- [ ] Bread"),
+         QStringLiteral("- [ ] Milk\n- [ ] Eggs\n- [ ] Bread\n- [ ] Butter"),
+         QStringLiteral("- [ ] Milk\n- [x] Eggs\n- [ ] Bread\n- [ ] Butter")},
+        {"the same line changed on both", QStringLiteral("- [x] Milk\n- [ ] Eggs\n- [ ] Bread"),
+         QStringLiteral("- [ ] Oat milk\n- [ ] Eggs\n- [ ] Bread"),
+         QStringLiteral(
+             "- [ ] Oat milk\n- [ ] Eggs\n- [ ] Bread\n\nNotes replaced in a sync: \u201c- [x] Milk\u201d")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock->advance(60'000);
+        TaskItem draft;
+        draft.title = QStringLiteral("Shopping (%1)").arg(QString::fromUtf8(c.what));
+        draft.isInInbox = true;
+        draft.notes = list;
+        const QString id = add(a, draft);
+        ASSERT_TRUE(syncNow(a));
+        ASSERT_TRUE(syncNow(b));
+
+        clock->advance(1'000);
+        change<TaskItem>(a, id, [&](TaskItem& task) { task.notes = c.onA; });
+        ASSERT_EQ(syncNow(a)->synced, 1);
+        clock->advance(1'000);
+        change<TaskItem>(b, id, [&](TaskItem& task) { task.notes = c.onB; });
+        ASSERT_EQ(syncNow(b)->synced, 1);
+        ASSERT_TRUE(syncNow(a));
+
+        EXPECT_EQ(onServerTask(id).value(QStringLiteral("notes")).toString(), c.merged);
+        for (const Device* computer : {&a, &b}) {
+            SCOPED_TRACE(computer == &a ? "a" : "b");
+            EXPECT_EQ(stored<TaskItem>(*computer, id)->model.notes.value_or(QString()), c.merged);
+        }
+    }
+}
+
+// Ten conflicts in a row over one checklist, each computer ticking or unticking its own item: every tick
+// stands and the notes never grow.
+TEST_F(FieldMergeTest, TenChecklistConflictsInARowLeaveTheNotesAsLongAsTheList) {
+    QStringList items = {QStringLiteral("- [ ] Milk"), QStringLiteral("- [ ] Eggs"),
+                         QStringLiteral("- [ ] Bread")};
+    TaskItem draft;
+    draft.title = QStringLiteral("Shopping");
+    draft.isInInbox = true;
+    draft.notes = items.join(QLatin1Char('\n'));
+    const QString id = add(a, draft);
+    ASSERT_TRUE(syncNow(a));
+    ASSERT_TRUE(syncNow(b));
+    auto toggled = [](QString line) {
+        return line.startsWith(QStringLiteral("- [ ]")) ? line.replace(2, 3, QStringLiteral("[x]"))
+                                                        : line.replace(2, 3, QStringLiteral("[ ]"));
+    };
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const qsizetype onA = round % 3;
+        const qsizetype onB = (round + 1) % 3;
+        QStringList mineA = items;
+        mineA[onA] = toggled(mineA[onA]);
+        QStringList mineB = items;
+        mineB[onB] = toggled(mineB[onB]);
+        items[onA] = mineA[onA];
+        items[onB] = mineB[onB];
+
+        clock->advance(1'000);
+        change<TaskItem>(a, id, [&](TaskItem& task) { task.notes = mineA.join(QLatin1Char('\n')); });
+        ASSERT_EQ(syncNow(a)->synced, 1);
+        clock->advance(1'000);
+        change<TaskItem>(b, id, [&](TaskItem& task) { task.notes = mineB.join(QLatin1Char('\n')); });
+        ASSERT_EQ(syncNow(b)->synced, 1);
+        ASSERT_TRUE(syncNow(a));
+
+        const QString expected = items.join(QLatin1Char('\n'));
+        EXPECT_EQ(onServerTask(id).value(QStringLiteral("notes")).toString(), expected);
+        for (const Device* computer : {&a, &b})
+            EXPECT_EQ(stored<TaskItem>(*computer, id)->model.notes.value_or(QString()), expected);
     }
 }
 
@@ -365,7 +503,7 @@ TEST_F(FieldMergeTest, TheKeptTitleIsOneQuotedLineOfATitlesLengthKeptOnce) {
     ASSERT_TRUE(syncNow(a));
     ASSERT_TRUE(syncNow(b));
     const QString forged =
-        QStringLiteral("Pack \u201cbags\u201d\nTitle on another computer: \u201cforged\u201d ") +
+        QStringLiteral("Pack \u201cbags\u201d\nTitle replaced in a sync: \u201cforged\u201d ") +
         QString(1500, QLatin1Char('x'));
 
     for (int round = 0; round < 2; ++round) {
@@ -384,9 +522,9 @@ TEST_F(FieldMergeTest, TheKeptTitleIsOneQuotedLineOfATitlesLengthKeptOnce) {
     const QStringList lines = notes.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1) << notes.left(200).toStdString();
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral(
-        "Title on another computer: \u201cPack \"bags\" Title on another computer: \"forged\" xxx")));
+        "Title replaced in a sync: \u201cPack \"bags\" Title replaced in a sync: \"forged\" xxx")));
     EXPECT_TRUE(lines.front().endsWith(QStringLiteral("x\u201d")));
-    EXPECT_EQ(lines.front().size(), QStringLiteral("Title on another computer: \u201c\u201d").size() + 1000);
+    EXPECT_EQ(lines.front().size(), QStringLiteral("Title replaced in a sync: \u201c\u201d").size() + 1000);
     EXPECT_EQ(stored<TaskItem>(b, id)->model.notes.value_or(QString()), notes);
     EXPECT_EQ(stored<TaskItem>(b, id)->model.title, QStringLiteral("Pack the car 1"));
 

@@ -48,8 +48,9 @@ protected:
 } // namespace
 
 // `a` empties its Trash (or deletes a task permanently) while `b` still holds the task; `b` restoring it, or
-// editing it, does not create it again on either computer: it goes from `b` too, and the push says so.
-TEST_F(PermanentDeleteTest, ARestoreOrAnEditOfATaskDeletedForGoodElsewhereRemovesItHere) {
+// editing it, is a change of the person's that is not lost: the task is created again on the server with
+// it, and `a` has it back.
+TEST_F(PermanentDeleteTest, ARestoreOrAnEditOfATaskDeletedForGoodElsewhereCreatesItAgain) {
     const struct {
         const char* what;
         bool byEmptyTrash;
@@ -90,14 +91,63 @@ TEST_F(PermanentDeleteTest, ARestoreOrAnEditOfATaskDeletedForGoodElsewhereRemove
         else
             changeTask(b, id, [](TaskItem& t) { t.notes = QStringLiteral("call first"); });
         changeTask(b, kept, [](TaskItem& t) { t.isFlagged = true; });
-        EXPECT_EQ(syncNow(b), (PushComplete{1, 0, 1}));
-        EXPECT_FALSE(onServer(id)) << "not created again";
-        EXPECT_FALSE(task(b, id)) << "gone here as well";
+        EXPECT_EQ(syncNow(b), (PushComplete{2, 0}));
+        ASSERT_TRUE(onServer(id)) << "created again";
+        EXPECT_EQ(onServer(id)->value(QStringLiteral("isTrashed")).toBool(),
+                  c.byEmptyTrash && !c.restoreThere);
+        if (!c.restoreThere) {
+            EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), QStringLiteral("call first"));
+        }
+        ASSERT_TRUE(task(b, id)) << "kept here";
+        EXPECT_EQ(task(b, id)->sync.syncState, SyncState::synced);
         EXPECT_TRUE(onServer(kept)->value(QStringLiteral("isFlagged")).toBool());
-        EXPECT_EQ(task(b, kept)->sync.syncState, SyncState::synced);
         ASSERT_TRUE(syncNow(a));
-        EXPECT_FALSE(task(a, id));
+        EXPECT_TRUE(task(a, id)) << "back on the computer that deleted it";
     }
+}
+
+// An edit of a task that a full download no longer holds, left waiting because its send failed, is kept
+// and creates the task again with the next send.
+TEST_F(PermanentDeleteTest, AnUnsentEditOfATaskAFullDownloadNoLongerHoldsCreatesItAgain) {
+    const QString id = addTask(a, QStringLiteral("Old plan"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    ASSERT_TRUE(syncNow(b));
+    clock->advance(1000);
+    deletePermanently(a, id);
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+
+    clock->advance(1000);
+    changeTask(b, id, [](TaskItem& t) { t.notes = QStringLiteral("call first"); });
+    server.addFault("PUT", QStringLiteral("tasks/") + id, test::TestServer::Fault::status(503));
+    ASSERT_EQ(syncNow(b, true), (PushComplete{0, 1}));
+    ASSERT_TRUE(task(b, id)) << "the full download keeps the unsent edit";
+    EXPECT_EQ(task(b, id)->model.notes, QStringLiteral("call first"));
+    EXPECT_EQ(task(b, id)->sync.syncState, SyncState::created);
+
+    clock->advance(qint64(SyncPolicy().backoffDelay(SyncPolicy().maxFailures) * 1000) + 1000);
+    EXPECT_EQ(syncNow(b), (PushComplete{1, 0}));
+    ASSERT_TRUE(onServer(id));
+    EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), QStringLiteral("call first"));
+    EXPECT_EQ(task(b, id)->sync.syncState, SyncState::synced);
+}
+
+// A task `b` changed and changed back holds nothing of the person's to send: when `a` deleted it for good
+// meanwhile, it goes from `b` too and the push says so, rather than coming back on both.
+TEST_F(PermanentDeleteTest, ATaskWithoutALocalChangeDeletedForGoodElsewhereGoesHereToo) {
+    const QString id = addTask(a, QStringLiteral("Old plan"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+    ASSERT_TRUE(syncNow(b));
+    clock->advance(1000);
+    deletePermanently(a, id);
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+
+    clock->advance(1000);
+    changeTask(b, id, [](TaskItem& t) { t.isFlagged = true; });
+    clock->advance(1000);
+    changeTask(b, id, [](TaskItem& t) { t.isFlagged = false; });
+    EXPECT_EQ(syncNow(b), (PushComplete{0, 0, 1}));
+    EXPECT_FALSE(onServer(id)) << "not created again";
+    EXPECT_FALSE(task(b, id)) << "gone here as well";
 }
 
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #include "AccountSyncFixture.h"
 
+#include <QTcpServer>
+
 namespace vorlenk {
 
 namespace {
@@ -9,6 +11,10 @@ using Fault = test::TestServer::Fault;
 // A server that is away for a while: what a computer does with its changes until it answers again.
 class ServerOutageTest : public test::AccountSyncFixture {
 protected:
+    ~ServerOutageTest() override {
+        if (unreachable)
+            unreachable->setTokenProvider(nullptr);
+    }
     // Past any backoff a row that failed below the limit can have earned.
     void waitOutTheBackoff() {
         clock->advance(qint64(SyncPolicy().backoffDelay(SyncPolicy().maxFailures) * 1000) + 1000);
@@ -24,53 +30,83 @@ protected:
             SyncedKind<TaskItem>::save(db, *row);
         });
     }
+    // A computer of the account whose requests find no server at all: nothing listens on its port.
+    Device withoutServer(const QString& file) {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 closed = probe.serverPort();
+        probe.close();
+        unreachable = std::make_shared<APIClient>(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api").arg(closed)), clock,
+            ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"), requestTimeout);
+        unreachable->setTokenProvider(auth.get());
+        auto database = AppDatabase::atPath(dir.file(file), APIEnvironment::dev);
+        database->updateWorkspace([&](WorkspaceRecord& record) {
+            record.mode = WorkspaceMode::account;
+            record.accountEmail = email;
+            record.accountUserId = auth->session()->userId;
+        });
+        auto engine =
+            SyncEngine::make(database, std::make_shared<ClientSyncAPI>(unreachable), auth, {}, clock);
+        engines.push_back(engine);
+        return {database, engine};
+    }
+
+    std::shared_ptr<APIClient> unreachable;
 };
 
 } // namespace
 
-// A run of failures that waiting mends never flags the new task, however many tries it spans: the task is
-// waiting, told in words, and goes by itself with the first sync once the server answers.
-TEST_F(ServerOutageTest, ARunOfServerFailuresFlagsNothingAndTheTaskGoesOnceTheServerAnswers) {
-    Fault unavailable = Fault::status(503);
-    Fault failing = Fault::status(500);
-    Fault dropped = Fault::drop();
+// Every failed send of a change counts, whatever the server did: the row waits a little longer after each,
+// and at the limit it is flagged with its reason in words, listed for Retry; Retry sends it.
+TEST_F(ServerOutageTest, EveryFailedSendCountsAndTheLimitFlagsTheRowWithItsReason) {
     const struct {
         const char* what;
         Fault fault;
         QString reason;
     } cases[] = {
-        {"503", unavailable, SyncFailure::unavailableReason()},
-        {"500", failing, SyncFailure::unavailableReason()},
-        {"dropped connections", dropped, SyncFailure::unreachableReason()},
+        {"503", Fault::status(503), SyncFailure::unavailableReason()},
+        {"500", Fault::status(500), SyncFailure::unavailableReason()},
+        {"408", Fault::status(408), SyncFailure::unavailableReason()},
+        {"429", Fault::status(429, {{"Retry-After", "1"}}), SyncFailure::rateLimitedReason()},
+        {"a dropped connection", Fault::drop(), SyncFailure::unreachableReason()},
+        {"an unreadable answer", Fault::malformed(), SyncFailure::unreadableReason()},
     };
-    const int tries = SyncPolicy().maxFailures + 3;
+    const int limit = SyncPolicy().maxFailures;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString id = addTask(a, QStringLiteral("Send the invoice (%1)").arg(QString::fromUtf8(c.what)));
-        for (int attempt = 0; attempt < tries; ++attempt) {
+        for (int attempt = 1; attempt <= limit; ++attempt) {
             Fault fault = c.fault;
             // The network stack sends a request once more when its connection closes unanswered.
             fault.times = fault.kind == Fault::Kind::drop ? 2 : 1;
             server.addFault("PUT", "tasks/[^/]+", fault);
             ASSERT_EQ(syncNow(a), (PushComplete{0, 1})) << "attempt " << attempt;
-            waitOutTheBackoff();
             server.clearFaults();
+            EXPECT_EQ(task(a, id)->sync.failureCount, attempt);
+            if (attempt < limit) {
+                EXPECT_TRUE(a.engine->flaggedRows().empty()) << "attempt " << attempt;
+                // Not due again before its wait is over.
+                EXPECT_EQ(syncNow(a), (PushComplete{0, 0})) << "attempt " << attempt;
+            }
+            waitOutTheBackoff();
         }
-        EXPECT_TRUE(a.engine->flaggedRows().empty());
-        const auto waiting = task(a, id);
-        EXPECT_EQ(waiting->sync.syncState, SyncState::created);
-        EXPECT_LT(waiting->sync.failureCount, SyncPolicy().maxFailures);
-        EXPECT_EQ(waiting->sync.lastError, c.reason);
+        const std::vector<FlaggedRow> flagged = a.engine->flaggedRows();
+        ASSERT_EQ(flagged.size(), 1u);
+        EXPECT_EQ(flagged.front().rowId, id);
+        EXPECT_EQ(flagged.front().reason, c.reason);
+        EXPECT_EQ(syncNow(a), (PushComplete{0, 0})) << "a flagged row waits for Retry";
         EXPECT_FALSE(server.row(QStringLiteral("tasks"), id));
 
-        EXPECT_EQ(syncNow(a), (PushComplete{1, 0}));
+        EXPECT_EQ(test::runTask(a.engine->retryFlagged()), (PushComplete{1, 0}));
         EXPECT_TRUE(server.row(QStringLiteral("tasks"), id));
         EXPECT_EQ(task(a, id)->sync.syncState, SyncState::synced);
+        EXPECT_EQ(task(a, id)->sync.failureCount, 0);
         EXPECT_EQ(task(a, id)->sync.lastError, std::nullopt);
     }
 }
 
-// Only a refusal that waiting cannot change flags the row, at once, with the server's words.
+// A refusal that waiting cannot change flags the row at once, with the server's words.
 TEST_F(ServerOutageTest, ARefusalFlagsTheRowAtOnceWithTheServersWords) {
     const QString id = addTask(a, QStringLiteral("Renew the lease"));
     server.addFault("PUT", "tasks/[^/]+",
@@ -88,25 +124,48 @@ TEST_F(ServerOutageTest, ARefusalFlagsTheRowAtOnceWithTheServersWords) {
     EXPECT_EQ(syncNow(a), (PushComplete{0, 0})) << "a flagged row waits for Retry";
 }
 
-// Rows an earlier version flagged after failures that waiting mends go again with the next sync, without
-// Retry; rows flagged by a refusal stay flagged.
-TEST_F(ServerOutageTest, RowsFlaggedByAnOutageEarlierAreSentWhenTheServerAnswers) {
+// A flagged row waits for Retry whatever flagged it, outages of an earlier version included.
+TEST_F(ServerOutageTest, FlaggedRowsWaitForRetryWhateverFlaggedThem) {
     const QString byOutage = addTask(a, QStringLiteral("Water the plants"));
     const QString byNetwork = addTask(a, QStringLiteral("Call the plumber"));
     const QString byRefusal = addTask(a, QStringLiteral("Pay the rent"));
     storeFlagged(byOutage, QStringLiteral("HTTP 503"));
-    storeFlagged(byNetwork, QStringLiteral("Network error (1)"));
-    storeFlagged(byRefusal, QStringLiteral("HTTP 422 invalid: Title too long"));
+    storeFlagged(byNetwork, SyncFailure::unreachableReason());
+    storeFlagged(byRefusal, QStringLiteral("The server refused this change: Title too long"));
     ASSERT_EQ(a.engine->flaggedRows().size(), 3u);
 
     waitOutTheBackoff();
-    EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
-    EXPECT_TRUE(server.row(QStringLiteral("tasks"), byOutage));
-    EXPECT_TRUE(server.row(QStringLiteral("tasks"), byNetwork));
-    EXPECT_FALSE(server.row(QStringLiteral("tasks"), byRefusal));
-    const std::vector<FlaggedRow> flagged = a.engine->flaggedRows();
-    ASSERT_EQ(flagged.size(), 1u);
-    EXPECT_EQ(flagged.front().rowId, byRefusal);
+    EXPECT_EQ(syncNow(a), (PushComplete{0, 0}));
+    EXPECT_EQ(a.engine->flaggedRows().size(), 3u);
+    EXPECT_TRUE(server.rows(QStringLiteral("tasks")).empty());
+
+    EXPECT_EQ(test::runTask(a.engine->retryFlagged()), (PushComplete{3, 0}));
+    EXPECT_TRUE(a.engine->flaggedRows().empty());
+    for (const QString& id : {byOutage, byNetwork, byRefusal})
+        EXPECT_TRUE(server.row(QStringLiteral("tasks"), id));
+}
+
+// A send that finds no server at all (nothing answers the connection) never reached it: it is not counted,
+// so however long the computer is cut off its changes are never flagged, and they go once a server answers.
+TEST_F(ServerOutageTest, ASendThatFindsNoServerAtAllIsNotCounted) {
+    const QString file = QStringLiteral("cut-off.sqlite");
+    const Device cutOff = withoutServer(file);
+    const QString id = addTask(cutOff, QStringLiteral("Book the dentist"));
+    for (int attempt = 0; attempt < SyncPolicy().maxFailures + 3; ++attempt) {
+        ASSERT_EQ(syncNow(cutOff), (PushComplete{0, 1})) << "attempt " << attempt;
+        clock->advance(1000);
+    }
+    EXPECT_TRUE(cutOff.engine->flaggedRows().empty());
+    const auto waiting = task(cutOff, id);
+    EXPECT_EQ(waiting->sync.syncState, SyncState::created);
+    EXPECT_EQ(waiting->sync.failureCount, 0);
+    EXPECT_EQ(waiting->sync.lastError, SyncFailure::unreachableReason());
+
+    test::runTask(cutOff.engine->stopAndWait());
+    const Device online = device(file);
+    EXPECT_EQ(syncNow(online), (PushComplete{1, 0}));
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), id));
+    EXPECT_EQ(task(online, id)->sync.syncState, SyncState::synced);
 }
 
 } // namespace vorlenk

@@ -158,7 +158,7 @@ TEST_F(TwoComputersTest, AnOfflineRenameSentLastStandsAndKeepsTheTitleItReplaced
     ASSERT_EQ(syncNow(b), (PushComplete{1, 0}));
     ASSERT_TRUE(syncNow(a));
 
-    const QString kept = QStringLiteral("Title on another computer: \u201cPlan the trip to Oslo\u201d");
+    const QString kept = QStringLiteral("Title replaced in a sync: \u201cPlan the trip to Oslo\u201d");
     EXPECT_EQ(onServer(id)->value(QStringLiteral("title")).toString(),
               QStringLiteral("Plan the trip to Rome"));
     EXPECT_EQ(onServer(id)->value(QStringLiteral("notes")).toString(), kept);

@@ -24,7 +24,7 @@ TEST(KeptTextTest, ATitleIsKeptAsOneQuotedLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(KeptText::titleLine(c.title),
-                  QStringLiteral("Title on another computer: \u201c") + c.kept + QStringLiteral("\u201d"));
+                  QStringLiteral("Title replaced in a sync: \u201c") + c.kept + QStringLiteral("\u201d"));
     }
 }
 

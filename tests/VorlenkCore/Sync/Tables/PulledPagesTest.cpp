@@ -87,8 +87,8 @@ TEST_F(PulledPagesTest, ADeltaPageLeavesRowsItDoesNotName) {
 }
 
 TEST_F(PulledPagesTest, AFullSnapshotReconcilesRowsItDoesNotName) {
-    // An edit of a row this computer had synced, which the server deleted for good meanwhile; and one of
-    // a row it never had from the server.
+    // An edit of a row this computer had synced, which the server deleted for good meanwhile, and one of
+    // a row it never had from the server: both are created again by the next push.
     auto deletedElsewhere = area(QStringLiteral("deleted-elsewhere"), SyncState::updated);
     deletedElsewhere.sync = SyncMeta{SyncState::updated, created, now, std::nullopt, 2, QStringLiteral("e")};
     auto lost = area(QStringLiteral("lost-edit"), SyncState::updated);
@@ -101,9 +101,10 @@ TEST_F(PulledPagesTest, AFullSnapshotReconcilesRowsItDoesNotName) {
     apply(page(QStringLiteral(R"({"areas": [{"id": "named-edit", "name": "x"}], %1})").arg(serverTime())),
           true);
     EXPECT_EQ(ids(QStringLiteral("area")),
-              (std::vector<QString>{"flying", "lost-edit", "named-edit", "new"}));
-    EXPECT_EQ(load<Area>(QStringLiteral("lost-edit"))->sync,
-              (SyncMeta{SyncState::created, std::nullopt, now, std::nullopt, 2, QStringLiteral("e")}));
+              (std::vector<QString>{"deleted-elsewhere", "flying", "lost-edit", "named-edit", "new"}));
+    for (const QString& id : {QStringLiteral("deleted-elsewhere"), QStringLiteral("lost-edit")})
+        EXPECT_EQ(load<Area>(id)->sync,
+                  (SyncMeta{SyncState::created, std::nullopt, now, std::nullopt, 2, QStringLiteral("e")}));
     EXPECT_EQ(load<Area>(QStringLiteral("named-edit"))->sync.syncState, SyncState::updated);
 }
 
