@@ -1027,6 +1027,21 @@ TEST_F(MainWindowTest, TheShortcutsSheetScrollsByWheelKeysAndScrollBarAndListsTh
     QQuickItem* bar = item(QStringLiteral("shortcuts-scroll-bar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
+    // The bar stands beside the shortcuts, not over their last letters.
+    const double barLeft = bar->mapToScene(QPointF(0, 0)).x();
+    int rows = 0;
+    const std::function<void(QQuickItem*)> beside = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName().startsWith(QStringLiteral("shortcut-")) && child->isVisible()) {
+                ++rows;
+                EXPECT_LE(child->mapToScene(QPointF(child->width(), 0)).x(), barLeft + 0.5)
+                    << child->objectName().toStdString();
+            }
+            beside(child);
+        }
+    };
+    beside(list);
+    EXPECT_GT(rows, 5);
     const QPointF low = bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 4));
     mouse(QEvent::MouseButtonPress, low, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, low, Qt::NoButton, Qt::LeftButton);

@@ -74,7 +74,9 @@ Dialog {
     component ShortcutSection: ColumnLayout {
         id: section
         required property var modelData
-        width: ListView.view.width
+        // Beside the scroll bar, which would otherwise cover the shortcuts' last letters.
+        readonly property ScrollBar bar: ListView.view.ScrollBar.vertical
+        width: ListView.view.width - (section.bar && section.bar.visible ? section.bar.width : 0)
         spacing: 2
 
         Label {
