@@ -22,9 +22,9 @@ class WorkspaceFolders;
 //
 // Writes replace a file through a temporary file in the same folder, so a reader sees the old or the
 // new file whole, and a failed write or copy leaves the previous file in place. Removal, eviction and
-// the backup flag never throw: failures are logged under "attachments". An id that is
-// empty, "." or "..", or holds a path separator or NUL names no folder: storing under it throws, and
-// nothing is read, flagged or removed for it, so a damaged row never reaches outside its own folder.
+// the backup flag never throw: failures are logged under "attachments". An id that is empty, "." or
+// "..", or holds a path separator or NUL names no folder: storing under it throws, and nothing is read,
+// flagged or removed for it, so a damaged row never reaches outside its own folder.
 class AttachmentByteStore {
 public:
     static constexpr auto thumbnailPrefix = "thumbnail@";
