@@ -405,7 +405,8 @@ void AttachmentByteStore::evictCache(const Attachment& attachment) const {
     const QString original = safeFilename(attachment.filename);
     try {
         const std::optional<OwnFolder> root = openRootForRemoval(root_);
-        const std::optional<OwnFolder> folder = root ? root->openFolder(attachment.id.rawValue) : std::nullopt;
+        const std::optional<OwnFolder> folder =
+            root ? root->openFolder(attachment.id.rawValue) : std::nullopt;
         if (!folder) {
             return;
         }

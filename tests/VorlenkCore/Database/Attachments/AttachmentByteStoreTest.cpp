@@ -243,13 +243,15 @@ TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
     // A file beside the folders is no attachment's: removing leaves it.
     EXPECT_EQ(QDir(store.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stray"});
     AttachmentByteStore(dir.file(QStringLiteral("none"))).removeWritten(gone);
-    EXPECT_EQ(AttachmentByteStore::writtenNames(attachment("a", QStringLiteral(" a/b.txt "))),
-              (QSet<QString>{"a_b.txt", "thumbnail@64x64.png", "thumbnail@128x128.png", "thumbnail@256x256.png"}));
+    EXPECT_EQ(
+        AttachmentByteStore::writtenNames(attachment("a", QStringLiteral(" a/b.txt "))),
+        (QSet<QString>{"a_b.txt", "thumbnail@64x64.png", "thumbnail@128x128.png", "thumbnail@256x256.png"}));
 }
 
 // Removing what was written and removing a folder delete the files an attachment's folder holds and then
-// the folder, and nothing this store does not write: a link in a folder's place or in a file's is never followed nor deleted, a
-// folder inside stays with what it holds, and so does the attachment folder around them.
+// the folder, and nothing this store does not write: a link in a folder's place or in a file's is never
+// followed nor deleted, a folder inside stays with what it holds, and so does the attachment folder around
+// them.
 TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
     using Planted = test::PlantedEntries;
     const struct {
