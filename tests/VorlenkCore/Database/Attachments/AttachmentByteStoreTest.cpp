@@ -213,7 +213,7 @@ TEST(AttachmentByteStoreTest, StoringNeverWritesThroughASymlinkPlantedAtTheFile)
     }
 }
 
-TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
+TEST(AttachmentByteStoreTest, EvictsAndRemovesWhatItWrote) {
     test::TempDir dir;
     const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
     const Attachment local = attachment("local", QStringLiteral("a.txt"));
@@ -252,7 +252,7 @@ TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
 // the folder, and nothing this store does not write: a link in a folder's place or in a file's is never
 // followed nor deleted, a folder inside stays with what it holds, and so does the attachment folder around
 // them.
-TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
+TEST(AttachmentByteStoreTest, RemovingDeletesOnlyWhatTheStoreWrites) {
     using Planted = test::PlantedEntries;
     const struct {
         const char* what;
@@ -299,6 +299,27 @@ TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
         EXPECT_EQ(filesIn(store.directory("nested")), QStringList{});
         EXPECT_EQ(readAll(QDir(nested).filePath(QStringLiteral("mine.txt"))), "mine");
     }
+}
+
+// An attachments folder that is itself a link (to the person's pictures) is never deleted through:
+// removing, removing what was written and evicting leave every file behind it, the store's own too.
+TEST(AttachmentByteStoreTest, NothingIsDeletedThroughALinkedAttachmentsFolder) {
+    using Planted = test::PlantedEntries;
+    test::TempDir dir;
+    const QString pictures = dir.file(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(QDir(pictures).filePath(QStringLiteral("Holiday"))));
+    writeFile(QDir(pictures).filePath(QStringLiteral("Holiday/beach.jpg")), "beach");
+    ASSERT_TRUE(QFile::link(pictures, dir.file(QStringLiteral("Attachments"))));
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    const Attachment written = attachment("a1", QStringLiteral("a.txt"), QStringLiteral("r1"));
+    store.store("bytes", written.id, written.filename, false);
+    store.storeThumbnail("png", written.id, AttachmentThumbnailSize::small);
+    const auto before = Planted::everythingIn(pictures);
+    ASSERT_EQ(before.size(), 5u);
+    store.evictCache(written);
+    store.removeWritten(written);
+    store.remove(written.id);
+    EXPECT_EQ(Planted::everythingIn(pictures), before);
 }
 
 TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {
