@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv) {
     using namespace vorlenk;
-    if (const std::optional<int> status =
-            CommandLineFront::answer(CommandLine::parse(argc, argv), argc, argv))
+    const CommandLine line = CommandLine::checkEnvironment(
+        CommandLine::parse(argc, argv), qEnvironmentVariable(CommandLine::environmentVariable));
+    if (const std::optional<int> status = CommandLineFront::answer(line, argc, argv))
         return *status;
     return ApplicationProgram::execute(argv);
 }

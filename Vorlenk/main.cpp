@@ -43,20 +43,8 @@ namespace {
 
 // Everything but the application itself runs without a display and exits at once.
 std::optional<int> runWithoutWindow(int& argc, char** argv) {
-    CommandLine line = CommandLine::parse(argc, argv);
-    // The server environment decides which workspace opens: a name that is none is never read as prod.
-    if (line.environment && !apiEnvironmentFromRaw(*line.environment))
-        line = CommandLine::usageError(
-            QStringLiteral("Unknown server environment: %1 (use prod, qa or dev).").arg(*line.environment));
-    // The same for the variable, which counts where no "--env" is given: a start that opens a workspace
-    // never falls back to prod over a name it does not know.
-    const QString variable = qEnvironmentVariable(apiEnvironmentVariable);
-    const bool opensWorkspace =
-        line.mode == CommandLine::Mode::application || line.mode == CommandLine::Mode::backgroundRefresh;
-    if (opensWorkspace && !line.environment && !variable.isEmpty() && !apiEnvironmentFromRaw(variable))
-        line = CommandLine::usageError(
-            QStringLiteral("Unknown server environment in %1: %2 (use prod, qa or dev).")
-                .arg(QLatin1String(apiEnvironmentVariable), variable));
+    const CommandLine line = CommandLine::checkEnvironment(CommandLine::parse(argc, argv),
+                                                           qEnvironmentVariable(apiEnvironmentVariable));
     if (const std::optional<int> status = CommandLineFront::answer(line, argc, argv))
         return status;
     switch (line.mode) {

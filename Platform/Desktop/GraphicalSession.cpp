@@ -137,26 +137,81 @@ std::optional<Globals> askCompositor(const QProcessEnvironment& environment) {
     return globals;
 }
 
-// The cookie for X display `number` of this machine in the user's authority file, as Qt's X connection
-// finds it; none when the file has none (a server without access control needs none). The file is read
-// only when it is a regular file.
-std::optional<std::pair<QByteArray, QByteArray>> x11Cookie(const QProcessEnvironment& environment,
-                                                           const QByteArray& number) {
-    QString path = environment.value(QStringLiteral("XAUTHORITY"));
+// The most an X authority file may hold to be read: one entry takes some dozens of bytes, so a file
+// past this is no authority file, and reading it whole (as Qt's X connection does) would hold the start.
+constexpr qint64 maxAuthorityBytes = 1 << 20;
+
+// The user's X authority file, where Qt's X connection looks for it: XAUTHORITY, else ~/.Xauthority.
+QString authorityPath(const QProcessEnvironment& environment) {
+    const QString path = environment.value(QStringLiteral("XAUTHORITY"));
     if (path.isEmpty() && environment.contains(QStringLiteral("HOME")))
-        path = QDir(environment.value(QStringLiteral("HOME"))).filePath(QStringLiteral(".Xauthority"));
-    if (path.isEmpty())
-        return std::nullopt;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat status {};
-    FILE* file = nullptr;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !(file = ::fdopen(descriptor, "rb"))) {
-        ::close(descriptor);
-        return std::nullopt;
+        return QDir(environment.value(QStringLiteral("HOME"))).filePath(QStringLiteral(".Xauthority"));
+    return path;
+}
+
+// The authority file as read for the probe: its bytes when it is a regular file of at most
+// maxAuthorityBytes, read without ever waiting; `withheld` when something else stands at its name (a
+// FIFO, a device, a file too large), which no X connection of this process may read. A name nothing
+// holds, or that cannot be opened, is neither: the X library finds no cookie there either.
+struct Authority {
+    QString path;
+    QByteArray bytes;
+    bool withheld = false;
+};
+
+Authority readAuthority(const QProcessEnvironment& environment) {
+    Authority authority{authorityPath(environment), {}, false};
+    if (authority.path.isEmpty())
+        return authority;
+    const QByteArray name = QFile::encodeName(authority.path);
+    // Looked at before it is opened: opening a device or a FIFO for reading may wait or act.
+    struct stat seen {};
+    if (::stat(name.constData(), &seen) != 0)
+        return authority;
+    if (!S_ISREG(seen.st_mode) || seen.st_size > maxAuthorityBytes) {
+        authority.withheld = true;
+        return authority;
     }
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return authority;
+    struct stat opened {};
+    // Whatever took the name in between is read only if it is a regular file too, and only so far.
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(descriptor);
+        authority.withheld = true;
+        return authority;
+    }
+    QByteArray bytes(maxAuthorityBytes + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ::read(descriptor, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    ::close(descriptor);
+    if (filled > maxAuthorityBytes) {
+        authority.withheld = true;
+        return authority;
+    }
+    bytes.truncate(filled);
+    authority.bytes = std::move(bytes);
+    return authority;
+}
+
+// The cookie for X display `number` of this machine in the authority file's bytes, as Qt's X connection
+// finds it; none when the file has none (a server without access control needs none).
+std::optional<std::pair<QByteArray, QByteArray>> x11Cookie(const Authority& authority,
+                                                           const QByteArray& number) {
+    if (authority.bytes.isEmpty())
+        return std::nullopt;
+    QByteArray bytes = authority.bytes;
+    FILE* file = ::fmemopen(bytes.data(), std::size_t(bytes.size()), "rb");
+    if (!file)
+        return std::nullopt;
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     const QByteArray hostName(host);
@@ -176,10 +231,13 @@ std::optional<std::pair<QByteArray, QByteArray>> x11Cookie(const QProcessEnviron
     return found;
 }
 
-// Whether an X server answers the connection setup on `descriptor` before `deadline`: accepting,
-// refusing or asking for more authentication are all answers; silence or anything else is not.
-bool x11Setup(int descriptor, const std::optional<std::pair<QByteArray, QByteArray>>& cookie,
-              const QDeadlineTimer& deadline) {
+// How an X server met the connection setup.
+enum class X11Answer { none, accepted, refused };
+
+// How an X server answers the connection setup on `descriptor` before `deadline`: refusing and asking
+// for more authentication are both refusals; silence or anything else is no answer.
+X11Answer x11Setup(int descriptor, const std::optional<std::pair<QByteArray, QByteArray>>& cookie,
+                   const QDeadlineTimer& deadline) {
     const auto padded = [](QByteArray bytes) {
         bytes.append(QByteArray((4 - bytes.size() % 4) % 4, '\0'));
         return bytes;
@@ -198,23 +256,50 @@ bool x11Setup(int descriptor, const std::optional<std::pair<QByteArray, QByteArr
     while (received < sizeof reply) {
         pollfd ready{descriptor, short(sent < request.size() ? POLLOUT : POLLIN), 0};
         if (deadline.hasExpired() || ::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
-            return false;
+            return X11Answer::none;
         if (sent < request.size()) {
             const ssize_t written = ::send(descriptor, request.constData() + sent,
                                            std::size_t(request.size() - sent), MSG_NOSIGNAL);
             if (written < 0 && errno != EAGAIN && errno != EINTR)
-                return false;
+                return X11Answer::none;
             sent += std::max<ssize_t>(written, 0);
             continue;
         }
         const ssize_t read = ::recv(descriptor, reply + received, sizeof reply - received, 0);
         if (read == 0 || (read < 0 && errno != EAGAIN && errno != EINTR))
-            return false;
+            return X11Answer::none;
         received += std::size_t(std::max<ssize_t>(read, 0));
     }
     // Failed (0) and Success (1) name the protocol's major version; Authenticate (2) leaves it unused.
     const int major = reply[2] | (reply[3] << 8);
-    return reply[0] == 2 || ((reply[0] == 0 || reply[0] == 1) && major == 11);
+    if (reply[0] == 1 && major == 11)
+        return X11Answer::accepted;
+    return reply[0] == 2 || (reply[0] == 0 && major == 11) ? X11Answer::refused : X11Answer::none;
+}
+
+// How the X server on the DISPLAY of `environment` answers, offered the authority file's cookie; a
+// display on another host is taken to accept, as only connecting to it could tell.
+X11Answer askX11(const QProcessEnvironment& environment, const Authority& authority) {
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    if (display.isEmpty())
+        return X11Answer::none;
+    // ":N", ":N.S", "unix:N" are this machine's server N; a host name means a connection over the network.
+    static const QRegularExpression local(QStringLiteral(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)"));
+    const QRegularExpressionMatch match = local.match(display);
+    if (!match.hasMatch())
+        return X11Answer::accepted;
+    const QByteArray number = match.captured(1).toLatin1();
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    // Where Qt's X connection looks: the abstract socket first, then the file.
+    int descriptor = connectLocal(QByteArray(1, '\0') + path, deadline);
+    if (descriptor < 0)
+        descriptor = connectLocal(path, deadline);
+    if (descriptor < 0)
+        return X11Answer::none;
+    const X11Answer answer = x11Setup(descriptor, x11Cookie(authority, number), deadline);
+    ::close(descriptor);
+    return answer;
 }
 
 // Whether the platform Qt will use is Wayland: the one this session asks for, else the user's first.
@@ -237,26 +322,7 @@ bool GraphicalSession::waylandAnswers(const QProcessEnvironment& environment) {
 }
 
 bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
-    const QString display = environment.value(QStringLiteral("DISPLAY"));
-    if (display.isEmpty())
-        return false;
-    // ":N", ":N.S", "unix:N" are this machine's server N; a host name means a connection over the network.
-    static const QRegularExpression local(QStringLiteral(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)"));
-    const QRegularExpressionMatch match = local.match(display);
-    if (!match.hasMatch())
-        return true;
-    const QByteArray number = match.captured(1).toLatin1();
-    const QByteArray path = "/tmp/.X11-unix/X" + number;
-    const QDeadlineTimer deadline(answerTimeoutMs);
-    // Where Qt's X connection looks: the abstract socket first, then the file.
-    int descriptor = connectLocal(QByteArray(1, '\0') + path, deadline);
-    if (descriptor < 0)
-        descriptor = connectLocal(path, deadline);
-    if (descriptor < 0)
-        return false;
-    const bool answered = x11Setup(descriptor, x11Cookie(environment, number), deadline);
-    ::close(descriptor);
-    return answered;
+    return askX11(environment, readAuthority(environment)) != X11Answer::none;
 }
 
 bool GraphicalSession::waylandPlatformInstalled(const QProcessEnvironment& environment) {
@@ -276,8 +342,11 @@ GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment,
 
 GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments,
                                          bool waylandPlatform) {
-    if (chosenByArguments)
-        return {};
+    if (chosenByArguments) {
+        GraphicalSession session;
+        session.withoutAuthority = readAuthority(environment).withheld;
+        return session;
+    }
     // The compositor is asked once, and only when Wayland may be used: for the platform and the seat alike.
     std::optional<std::optional<Globals>> asked;
     const auto compositor = [&]() -> const std::optional<Globals>& {
@@ -295,8 +364,11 @@ GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment,
 
 GraphicalSession GraphicalSession::probePlatform(const QProcessEnvironment& environment,
                                                  bool chosenByArguments, bool waylandPlatform) {
-    if (chosenByArguments)
-        return {};
+    if (chosenByArguments) {
+        GraphicalSession session;
+        session.withoutAuthority = readAuthority(environment).withheld;
+        return session;
+    }
     return choosePlatform(environment, waylandPlatform, [&] { return waylandAnswers(environment); });
 }
 
@@ -312,7 +384,19 @@ GraphicalSession GraphicalSession::choosePlatform(const QProcessEnvironment& env
     const auto waylandUp = [&] {
         return *(waylandAsked ? waylandAsked : (waylandAsked = waylandAnswering()));
     };
-    const auto x11Up = [&] { return *(x11Asked ? x11Asked : (x11Asked = x11Answers(environment))); };
+    // An authority file that is not read leaves Qt's X connection without a cookie: a server that asks
+    // for one then refuses the window, so it is as good as none.
+    const Authority authority = readAuthority(environment);
+    session.withoutAuthority = authority.withheld;
+    bool refusedWithoutAuthority = false;
+    const auto x11Up = [&] {
+        if (!x11Asked) {
+            const X11Answer answer = askX11(environment, authority);
+            refusedWithoutAuthority = authority.withheld && answer == X11Answer::refused;
+            x11Asked = answer == X11Answer::accepted || (answer == X11Answer::refused && !authority.withheld);
+        }
+        return *x11Asked;
+    };
     // A choice of the user's stands, but one that can only be Wayland or X11 needs one of them to answer.
     const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!chosen.isEmpty()) {
@@ -331,7 +415,13 @@ GraphicalSession GraphicalSession::choosePlatform(const QProcessEnvironment& env
         return session;
     }
     const QString lead = QStringLiteral("Vorlenk needs a graphical session: ");
-    if (chosen.isEmpty() && waylandUp())
+    if (refusedWithoutAuthority)
+        session.problem =
+            lead +
+            QStringLiteral("the X server on DISPLAY (%1) takes no connection without a cookie, and the X "
+                           "authority file %2 is not read: it is not a regular file of at most 1 MB.")
+                .arg(x11, authority.path);
+    else if (chosen.isEmpty() && waylandUp())
         session.problem =
             lead +
             QStringLiteral("the Wayland compositor on WAYLAND_DISPLAY (%1) needs Qt's Wayland platform "
@@ -359,6 +449,9 @@ GraphicalSession GraphicalSession::choosePlatform(const QProcessEnvironment& env
 }
 
 void GraphicalSession::apply() const {
+    // The X library reads the file XAUTHORITY names whole and blocking; an empty one stands in for it.
+    if (withoutAuthority)
+        qputenv("XAUTHORITY", "/dev/null");
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toUtf8());
     if (!inputModule.isEmpty())

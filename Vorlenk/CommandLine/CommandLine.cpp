@@ -136,6 +136,28 @@ CommandLine CommandLine::usageError(const QString& message) {
     return line;
 }
 
+const QStringList& CommandLine::environmentNames() {
+    static const QStringList names{QStringLiteral("prod"), QStringLiteral("qa"), QStringLiteral("dev")};
+    return names;
+}
+
+CommandLine CommandLine::checkEnvironment(CommandLine line, const QString& variable) {
+    const QString choices = QStringLiteral(" (use prod, qa or dev).");
+    // The server environment decides which workspace opens: a name that is none is never read as prod.
+    if (line.environment && !environmentNames().contains(*line.environment))
+        return usageError(QStringLiteral("Unknown server environment: %1").arg(*line.environment) + choices);
+    // The same for the variable, which counts where no "--env" is given. A command reaches the running
+    // program whatever its environment, so a name it does not know is a mistake to tell, never a call to
+    // whichever workspace runs.
+    const bool answersAlone =
+        line.mode == Mode::help || line.mode == Mode::version || line.mode == Mode::usageError;
+    if (!answersAlone && !line.environment && !variable.isEmpty() && !environmentNames().contains(variable))
+        return usageError(QStringLiteral("Unknown server environment in %1: %2")
+                              .arg(QLatin1String(environmentVariable), variable) +
+                          choices);
+    return line;
+}
+
 CommandLine CommandLine::parse(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {

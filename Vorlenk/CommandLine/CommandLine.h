@@ -52,6 +52,15 @@ struct CommandLine {
     static CommandLine parse(int argc, char** argv);
     // A usage error saying `message`.
     static CommandLine usageError(const QString& message);
+    // The variable naming the server environment where no "--env" is given.
+    static constexpr auto environmentVariable = "VORLENK_ENV";
+    // The server environments "--env" and the variable may name, exactly so.
+    static const QStringList& environmentNames();
+    // `line`, or a usage error when the server environment it would run with is none: "--env"'s value in
+    // any start, else `variable` (VORLENK_ENV's value; empty counts as unset) in every start that opens or
+    // reaches a workspace, the commands and the capture queue among them. Help and the version answer
+    // whatever it names.
+    static CommandLine checkEnvironment(CommandLine line, const QString& variable);
     static QString usage();
 
     // The automation commands, each of which must be the first argument.

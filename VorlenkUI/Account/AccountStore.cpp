@@ -602,6 +602,9 @@ QCoro::Task<> AccountStore::performDetach(DetachStrategy strategy) {
     co_await engine->stopAndWait();
     if (!self)
         co_return;
+    // The rows as they stand, so that the files of those the detach removes go after it, as after a sync.
+    if (attachments_)
+        attachments_->removeFilesOfGoneRows();
     std::exception_ptr failure;
     try {
         WorkspaceTransition::detach(*database_, strategy, attachmentIdsWithBytes(attachments_));
@@ -617,7 +620,7 @@ QCoro::Task<> AccountStore::performDetach(DetachStrategy strategy) {
     reloadWorkspace();
     // The files of the rows the detach removed belong to nobody now.
     if (attachments_)
-        attachments_->sweepOrphanedBytes();
+        attachments_->removeFilesOfGoneRows();
     try {
         co_await auth->signOut();
     } catch (...) {

@@ -639,13 +639,6 @@ QCoro::Task<> AttachmentsStore::drainPending() {
     co_await std::move(draining);
 }
 
-void AttachmentsStore::sweepOrphanedBytes() const {
-    // A folder that could not be made holds nothing of ours to sweep.
-    if (unavailableReason_)
-        return;
-    service_->sweepOrphanedBytes();
-}
-
 void AttachmentsStore::releaseHeldAttachments() const {
     if (unavailableReason_)
         return;

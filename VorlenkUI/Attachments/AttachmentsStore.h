@@ -157,7 +157,6 @@ public:
 
     // Forwards for the account store.
     QCoro::Task<> drainPending();
-    void sweepOrphanedBytes() const;
     void releaseHeldAttachments() const;
     void removeFilesOfGoneRows() const;
     QSet<ID<Attachment>> idsWithBytes() const;

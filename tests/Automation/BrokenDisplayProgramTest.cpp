@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace vorlenk::test {
 namespace {
@@ -147,6 +148,99 @@ TEST_F(BrokenDisplayProgram, ACompositorThatDoesNotAnswerProperlyLeavesTheWindow
             stop(program);
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    }
+}
+
+// An X authority file that is a FIFO, a link to an endless device or a sparse file of 2 GB holds neither
+// program: the file is not read, by the program nor by Qt's X connection. On a server that needs no cookie
+// each program starts; on one that asks for a cookie each says so, naming the file, and exits 1.
+TEST_F(BrokenDisplayProgram, AnAuthorityFileThatCannotBeReadAtOnceHoldsNoStart) {
+    const QString fifo = dir.file(QStringLiteral("authority-fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString endless = dir.file(QStringLiteral("authority-zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString huge = dir.file(QStringLiteral("authority-huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(2) << 30));
+    }
+    // The server's own cookie, for every display of every host (FamilyWild).
+    const QString cookies = dir.file(QStringLiteral("server-cookies"));
+    {
+        QFile file(cookies);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xff\xff\0\0\0\0\0\x12MIT-MAGIC-COOKIE-1\0\x10", 28) + QByteArray(16, 'k'));
+    }
+    journey::VirtualDisplay open;
+    journey::VirtualDisplay guarded;
+    QString why;
+    const QString openName = open.start(why);
+    if (openName.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString guardedName = guarded.start(why, cookies);
+    ASSERT_FALSE(guardedName.isEmpty()) << why.toStdString();
+    const PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
+    struct Program {
+        const char* path;
+        QStringList arguments;
+        // The socket the running program listens on for later starts once it is up.
+        QString socket;
+    };
+    const Program programs[] = {
+        {VORLENK_EXECUTABLE,
+         {QStringLiteral("--ephemeral")},
+         QStringLiteral("vorlenk-prod-ephemeral.socket")},
+        {VORLENK_WIDGETS_EXECUTABLE, {}, QStringLiteral("vorlenk-widgets.socket")},
+    };
+    for (const QString& authority : {fifo, endless, huge}) {
+        SCOPED_TRACE(authority.toStdString());
+        for (const Program& program : programs) {
+            SCOPED_TRACE(program.path);
+            QProcessEnvironment env = environment();
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            env.insert(QStringLiteral("XAUTHORITY"), authority);
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+            {
+                env.insert(QStringLiteral("DISPLAY"), openName);
+                QProcess process;
+                process.setProcessEnvironment(env);
+                process.start(QString::fromUtf8(program.path), program.arguments);
+                ASSERT_TRUE(process.waitForStarted());
+                const QString listening = QDir(runtime).filePath(program.socket);
+                const QDeadlineTimer deadline(failureTimeoutMs);
+                while (!QFile::exists(listening) && process.state() == QProcess::Running &&
+                       !deadline.hasExpired())
+                    process.waitForFinished(100);
+                EXPECT_TRUE(QFile::exists(listening)) << process.readAllStandardError().toStdString();
+                process.terminate();
+                if (!process.waitForFinished(failureTimeoutMs))
+                    stop(process);
+                EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+            }
+            {
+                env.insert(QStringLiteral("DISPLAY"), guardedName);
+                QProcess process;
+                process.setProcessEnvironment(env);
+                process.start(QString::fromUtf8(program.path), program.arguments);
+                ASSERT_TRUE(process.waitForStarted());
+                if (!process.waitForFinished(failureTimeoutMs)) {
+                    ADD_FAILURE() << "the program waits on the authority file";
+                    stop(process);
+                    continue;
+                }
+                EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(process.exitCode(), 1);
+                EXPECT_EQ(
+                    QString::fromUtf8(process.readAllStandardError()),
+                    QStringLiteral("Vorlenk needs a graphical session: the X server on DISPLAY (%1) takes "
+                                   "no connection without a cookie, and the X authority file %2 is not "
+                                   "read: it is not a regular file of at most 1 MB.\n")
+                        .arg(guardedName, authority));
+            }
+        }
     }
 }
 

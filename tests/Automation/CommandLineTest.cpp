@@ -2,6 +2,7 @@
 
 #include "Vorlenk/Automation/DesktopApplicationService.h"
 #include "Vorlenk/CommandLine/ApplicationProgram.h"
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -96,6 +97,61 @@ TEST(CommandLine, KeepsTheServerEnvironmentAsGiven) {
     const CommandLine toggle = parse({QStringLiteral("quick-entry")});
     EXPECT_EQ(toggle.mode, CommandLine::Mode::automation);
     EXPECT_EQ(toggle.command, QStringLiteral("quick-entry"));
+}
+
+// A server environment that is none is refused as a usage error wherever a start would use it: "--env" in
+// any start, VORLENK_ENV (unless "--env" is given) in every start but help and the version, commands and
+// the capture queue included. The names are the workspace's environments, exactly.
+TEST(CommandLine, RefusesAServerEnvironmentThatIsNone) {
+    QStringList names;
+    for (const APIEnvironment environment : allAPIEnvironments)
+        names << toRaw(environment);
+    EXPECT_EQ(CommandLine::environmentNames(), names);
+    EXPECT_EQ(QLatin1String(CommandLine::environmentVariable), QLatin1String(apiEnvironmentVariable));
+    const QString unknownVariable =
+        QStringLiteral("Unknown server environment in VORLENK_ENV: staging (use prod, qa or dev).");
+    const struct {
+        QStringList words;
+        QString variable;
+        QString error;
+    } cases[] = {
+        {{}, QStringLiteral("staging"), unknownVariable},
+        {{QStringLiteral("--background-refresh")}, QStringLiteral("staging"), unknownVariable},
+        {{QStringLiteral("add"), QStringLiteral("Milk")}, QStringLiteral("staging"), unknownVariable},
+        {{QStringLiteral("add"), QStringLiteral("--queue"), QStringLiteral("Milk")},
+         QStringLiteral("staging"),
+         unknownVariable},
+        {{QStringLiteral("tasks")},
+         QStringLiteral("Dev"),
+         QStringLiteral("Unknown server environment in VORLENK_ENV: Dev (use prod, qa or dev).")},
+        {{QStringLiteral("tasks")},
+         QStringLiteral(" dev"),
+         QStringLiteral("Unknown server environment in VORLENK_ENV:  dev (use prod, qa or dev).")},
+        {{QStringLiteral("--env"), QStringLiteral("staging")},
+         {},
+         QStringLiteral("Unknown server environment: staging (use prod, qa or dev).")},
+        {{QStringLiteral("--env"), QStringLiteral("staging"), QStringLiteral("--help")},
+         QStringLiteral("dev"),
+         QStringLiteral("Unknown server environment: staging (use prod, qa or dev).")},
+        // Answered alone, or with the environment "--env" gives.
+        {{QStringLiteral("--help")}, QStringLiteral("staging"), {}},
+        {{QStringLiteral("--version")}, QStringLiteral("staging"), {}},
+        {{QStringLiteral("--env"), QStringLiteral("qa")}, QStringLiteral("staging"), {}},
+        {{QStringLiteral("tasks")}, {}, {}},
+        {{QStringLiteral("tasks")}, QStringLiteral("qa"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.words.join(u' ') + QStringLiteral(" with VORLENK_ENV=") + c.variable).toStdString());
+        const CommandLine parsed = parse(c.words);
+        const CommandLine checked = CommandLine::checkEnvironment(parsed, c.variable);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(checked.mode, parsed.mode);
+            EXPECT_EQ(checked.error, QString());
+        } else {
+            EXPECT_EQ(checked.mode, CommandLine::Mode::usageError);
+            EXPECT_EQ(checked.error, c.error);
+        }
+    }
 }
 
 // Text is read as UTF-8 exactly: bytes that are not UTF-8 are refused, never replaced, and every character

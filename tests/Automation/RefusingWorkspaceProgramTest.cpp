@@ -169,17 +169,50 @@ TEST_F(RefusingWorkspaceProgram, EveryRefusalSaysWhyAndExitsNonZero) {
         << option.err.toStdString();
     QProcessEnvironment bogus = env;
     bogus.insert(QStringLiteral("VORLENK_ENV"), QStringLiteral("staging"));
+    // Every start that would open or reach a workspace, the commands to the running program and the
+    // capture queue among them, as "--env staging" is refused.
+    const QStringList milk{QStringLiteral("add"), QStringLiteral("Milk from staging")};
+    const QStringList queuedMilk{QStringLiteral("add"), QStringLiteral("--queue"),
+                                 QStringLiteral("Queued milk from staging")};
     for (const QStringList& arguments :
-         {QStringList{}, QStringList{QStringLiteral("vorlenk://open/list/today")}}) {
+         {QStringList{}, QStringList{QStringLiteral("vorlenk://open/list/today")},
+          QStringList{QStringLiteral("vorlenk://add?title=Linked%20milk")},
+          QStringList{QStringLiteral("--background-refresh")}, milk, queuedMilk,
+          QStringList{QStringLiteral("tasks")},
+          QStringList{QStringLiteral("complete"), QStringLiteral("t1")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
         QProcess process;
         process.setProcessEnvironment(bogus);
         process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
         ASSERT_TRUE(process.waitForFinished(failureTimeoutMs));
         EXPECT_EQ(process.exitCode(), 2);
-        EXPECT_TRUE(process.readAllStandardError().startsWith(
-            "vorlenk: Unknown server environment in VORLENK_ENV: staging (use prod, qa or dev)."));
+        const QByteArray said = process.readAllStandardError();
+        EXPECT_EQ(said, "vorlenk: Unknown server environment in VORLENK_ENV: staging (use prod, qa or dev).\n"
+                        "Try 'vorlenk --help'.\n");
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     }
     EXPECT_FALSE(QFile::exists(QDir(product).filePath(QStringLiteral("staging"))));
+    const QString tasks = done({QStringLiteral("tasks")});
+    EXPECT_FALSE(tasks.contains(QStringLiteral("milk"), Qt::CaseInsensitive)) << tasks.toStdString();
+    EXPECT_TRUE(queued(QStringLiteral("capture/queue")).isEmpty());
+    // Help and the version read no workspace, and an empty variable is none.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("--version")}}) {
+        QProcess process;
+        process.setProcessEnvironment(bogus);
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForFinished(failureTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString();
+    }
+    QProcessEnvironment empty = env;
+    empty.insert(QStringLiteral("VORLENK_ENV"), QString());
+    {
+        QProcess process;
+        process.setProcessEnvironment(empty);
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("tasks")});
+        ASSERT_TRUE(process.waitForFinished(failureTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
     // A file where the capture queue's folder belongs.
     ASSERT_TRUE(QDir().mkpath(QDir(group).filePath(QStringLiteral("capture"))));
     ASSERT_TRUE(QDir(QDir(group).filePath(QStringLiteral("capture/queue"))).removeRecursively());

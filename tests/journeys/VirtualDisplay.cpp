@@ -14,7 +14,7 @@ VirtualDisplay::~VirtualDisplay() {
     }
 }
 
-QString VirtualDisplay::start(QString& error) {
+QString VirtualDisplay::start(QString& error, const QString& authority) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
         error = QStringLiteral("Xvfb is not installed (scripts/setup.sh installs it)");
@@ -24,9 +24,13 @@ QString VirtualDisplay::start(QString& error) {
     // it takes connections: taking the number and holding it are one step of the server's own, so two
     // suites starting at once never race for a number.
     server_.setProgram(program);
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    QStringList arguments{QStringLiteral("-displayfd"),  QStringLiteral("1"),
+                          QStringLiteral("-screen"),     QStringLiteral("0"),
+                          QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")};
+    if (!authority.isEmpty())
+        arguments << QStringLiteral("-auth") << authority;
+    server_.setArguments(arguments);
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_.start();
     if (!server_.waitForStarted(30000)) {

@@ -15,8 +15,9 @@ public:
     ~VirtualDisplay();
 
     // Starts the server and returns its display name (":93"); an empty name with `error` set when no
-    // server could be started.
-    QString start(QString& error);
+    // server could be started. With `authority` (an X authority file), the server takes only connections
+    // that bring one of its cookies.
+    QString start(QString& error, const QString& authority = {});
     QString name() const { return name_; }
 
 private:

@@ -88,16 +88,15 @@ public:
     bool isPinnedNow(const ID<Attachment>& id) const;
     // Attachments whose folder holds the file itself; thumbnails alone do not count.
     QSet<ID<Attachment>> idsWithBytes() const;
-    // Deletes the folders no attachment row (tombstones included) names. Nothing is deleted when the
-    // rows cannot be read. Never throws.
-    void sweepOrphanedBytes() const;
     // Once the account's data is in after a Replace (its first full download), the attachment rows the
     // Replace held that no attachment of the account took over go, with the files written for them.
     // Does nothing before then or when none is held. Never throws.
     void releaseHeldAttachments() const;
     // The files written for every attachment row there at the last call that is gone now (a pull that
-    // found it deleted on the server, its task or project gone with it), removed as removeWritten does.
-    // The first call only notes the rows. Called on one thread; never throws.
+    // found it deleted on the server, its task or project gone with it, a sign-out that removed it),
+    // removed as removeWritten does: only the names the store writes, in the row's own folder. The first
+    // call only notes the rows; nothing is deleted when they cannot be read. Called on one thread; never
+    // throws.
     void removeFilesOfGoneRows();
 
 private:

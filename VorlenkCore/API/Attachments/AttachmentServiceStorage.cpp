@@ -1,5 +1,5 @@
 // The file operations of AttachmentService: locating, fetching, stamping, pinning, thumbnails and the
-// orphan sweep.
+// removal of the files of gone rows.
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/Attachments/AttachmentService.h"
 #include "VorlenkCore/Database/Queries/AttachmentQueries.h"
@@ -85,21 +85,6 @@ QCoro::Task<std::optional<QUrl>> AttachmentService::serverThumbnailURL(Attachmen
 
 QSet<ID<Attachment>> AttachmentService::idsWithBytes() const {
     return store_.idsWithBytes();
-}
-
-void AttachmentService::sweepOrphanedBytes() const {
-    QSet<ID<Attachment>> live;
-    try {
-        database_->reader().read([&](Connection& db) {
-            for (const Attachment& attachment : TableRows::fetchAll<Attachment>(db)) {
-                live.insert(attachment.id);
-            }
-        });
-    } catch (const std::exception& error) {
-        qCCritical(lcAttachments, "Orphan sweep skipped, could not read the live rows: %s", error.what());
-        return;
-    }
-    store_.sweepOrphans(live);
 }
 
 void AttachmentService::releaseHeldAttachments() const {

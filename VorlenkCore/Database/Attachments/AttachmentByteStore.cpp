@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -150,32 +151,42 @@ void writeWhole(const QString& destination, const QByteArray& data) {
     }
 }
 
-// Deletes an attachment's folder with the files in it, which are what this store writes there; a link, a
-// folder inside or anything else was not made here, stays, and keeps the folder. Whether it went.
-bool removeFilesAndFolder(const OwnFolder& root, const QString& name) {
-    try {
-        const std::optional<OwnFolder> folder = root.openFolder(name);
-        if (!folder) {
-            return false;
-        }
-        for (const OwnFolder::Entry& file : folder->list()) {
-            if (file.kind == OwnFolder::Kind::file) {
-                folder->remove(file.name);
-            }
-        }
-    } catch (const SharedFileError& error) {
-        qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
-        return false;
-    }
+// The attachments folder opened as our own for deleting in it: the folder above it is taken as the user
+// has it, the folder itself is not followed, so a link standing there (to the person's pictures, say) is
+// refused and nothing is deleted through it. None when it does not exist; throws SharedFileError.
+std::optional<OwnFolder> openRootForRemoval(const QString& root) {
+    const QString cleaned = QDir::cleanPath(root);
+    const QFileInfo info(cleaned);
+    if (info.fileName().isEmpty())
+        return std::nullopt;
+    return OwnFolder::open(info.absolutePath(), info.fileName());
+}
+
+// Removes the folder `name` of the root once nothing is left in it; a folder still holding something
+// not ours stays.
+void removeFolderIfEmpty(const OwnFolder& root, const QString& name) {
     const QByteArray encoded = QFile::encodeName(name);
-    if (::unlinkat(root.descriptor(), encoded.constData(), AT_REMOVEDIR) == 0) {
-        return true;
-    }
-    if (errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) {
+    if (::unlinkat(root.descriptor(), encoded.constData(), AT_REMOVEDIR) != 0 && errno != ENOTEMPTY &&
+        errno != EEXIST && errno != ENOENT) {
         qCWarning(lcAttachments).noquote()
             << "could not remove an attachment folder:" << QString::fromLocal8Bit(std::strerror(errno));
     }
-    return false;
+}
+
+// Deletes the regular files of the folder `name` that `deletes` picks, then the folder once empty; a link,
+// a folder inside or anything else stays, and keeps the folder.
+void removeFilesAndFolder(const OwnFolder& root, const QString& name,
+                          const std::function<bool(const QString&)>& deletes) {
+    const std::optional<OwnFolder> folder = root.openFolder(name);
+    if (!folder) {
+        return;
+    }
+    for (const OwnFolder::Entry& entry : folder->list()) {
+        if (entry.kind == OwnFolder::Kind::file && deletes(entry.name)) {
+            folder->remove(entry.name);
+        }
+    }
+    removeFolderIfEmpty(root, name);
 }
 
 } // namespace
@@ -356,8 +367,8 @@ void AttachmentByteStore::remove(const ID<Attachment>& id) const {
         return;
     }
     try {
-        if (const std::optional<OwnFolder> root = OwnFolder::open(root_)) {
-            removeFilesAndFolder(*root, id.rawValue);
+        if (const std::optional<OwnFolder> root = openRootForRemoval(root_)) {
+            removeFilesAndFolder(*root, id.rawValue, [](const QString&) { return true; });
         }
     } catch (const SharedFileError& error) {
         qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
@@ -368,72 +379,45 @@ void AttachmentByteStore::removeWritten(const Attachment& attachment) const {
     if (!isFolderName(attachment.id)) {
         return;
     }
-    const QString name = attachment.id.rawValue;
-    QSet<QString> written{safeFilename(attachment.filename)};
-    for (const AttachmentThumbnailSize size : allAttachmentThumbnailSizes) {
-        written.insert(QFileInfo(thumbnailPath(attachment.id, size)).fileName());
-    }
+    const QSet<QString> written = writtenNames(attachment);
     try {
-        const std::optional<OwnFolder> root = OwnFolder::open(root_);
-        const std::optional<OwnFolder> folder = root ? root->openFolder(name) : std::nullopt;
-        if (!folder) {
-            return;
-        }
-        for (const OwnFolder::Entry& entry : folder->list()) {
-            if (entry.kind == OwnFolder::Kind::file && written.contains(entry.name)) {
-                folder->remove(entry.name);
-            }
-        }
-        const QByteArray encoded = QFile::encodeName(name);
-        if (::unlinkat(root->descriptor(), encoded.constData(), AT_REMOVEDIR) != 0 && errno != ENOTEMPTY &&
-            errno != EEXIST && errno != ENOENT) {
-            qCWarning(lcAttachments).noquote()
-                << "could not remove an attachment folder:" << QString::fromLocal8Bit(std::strerror(errno));
+        if (const std::optional<OwnFolder> root = openRootForRemoval(root_)) {
+            removeFilesAndFolder(*root, attachment.id.rawValue,
+                                 [&](const QString& name) { return written.contains(name); });
         }
     } catch (const SharedFileError& error) {
         qCWarning(lcAttachments).noquote() << "could not remove attachment bytes:" << error.reason();
     }
 }
 
+QSet<QString> AttachmentByteStore::writtenNames(const Attachment& attachment) {
+    QSet<QString> names{safeFilename(attachment.filename)};
+    for (const AttachmentThumbnailSize size : allAttachmentThumbnailSizes) {
+        names.insert(QLatin1String(thumbnailPrefix) + toRaw(size) + QLatin1String(thumbnailSuffix));
+    }
+    return names;
+}
+
 void AttachmentByteStore::evictCache(const Attachment& attachment) const {
     if (!attachment.remoteId || !isFolderName(attachment.id)) {
         return;
     }
-    const QString folder = directory(attachment.id);
-    for (const QString& name : listFolder(folder).value_or(QStringList())) {
-        if (isThumbnailName(name)) {
-            continue;
-        }
-        std::error_code error;
-        std::filesystem::remove(fsPath(QDir(folder).filePath(name)), error);
-        if (error) {
-            qCWarning(lcAttachments).noquote() << "could not evict attachment bytes:" << errorText(error);
-        }
-    }
-}
-
-qsizetype AttachmentByteStore::sweepOrphans(const QSet<ID<Attachment>>& liveIds) const {
-    qsizetype swept = 0;
+    const QString original = safeFilename(attachment.filename);
     try {
-        const std::optional<OwnFolder> root = OwnFolder::open(root_);
-        if (!root) {
-            return 0;
+        const std::optional<OwnFolder> root = openRootForRemoval(root_);
+        const std::optional<OwnFolder> folder =
+            root ? root->openFolder(attachment.id.rawValue) : std::nullopt;
+        if (!folder) {
+            return;
         }
-        for (const OwnFolder::Entry& entry : root->list()) {
-            if (entry.kind != OwnFolder::Kind::folder || liveIds.contains(ID<Attachment>(entry.name))) {
-                continue;
-            }
-            if (removeFilesAndFolder(*root, entry.name)) {
-                ++swept;
+        for (const OwnFolder::Entry& entry : folder->list()) {
+            if (entry.kind == OwnFolder::Kind::file && entry.name == original) {
+                folder->remove(entry.name);
             }
         }
     } catch (const SharedFileError& error) {
-        qCWarning(lcAttachments).noquote() << "could not sweep attachment bytes:" << error.reason();
+        qCWarning(lcAttachments).noquote() << "could not evict attachment bytes:" << error.reason();
     }
-    if (swept > 0) {
-        qCInfo(lcAttachments).noquote() << "swept" << swept << "orphaned attachment directories";
-    }
-    return swept;
 }
 
 void AttachmentByteStore::setExcludedFromBackup(bool excluded, const ID<Attachment>& id) const {

@@ -21,10 +21,10 @@ class WorkspaceFolders;
 // thread; callers serialise operations on one attachment where that matters.
 //
 // Writes replace a file through a temporary file in the same folder, so a reader sees the old or the
-// new file whole, and a failed write or copy leaves the previous file in place. Removal, eviction,
-// sweeping and the backup flag never throw: failures are logged under "attachments". An id that is
-// empty, "." or "..", or holds a path separator or NUL names no folder: storing under it throws, and
-// nothing is read, flagged or removed for it, so a damaged row never reaches outside its own folder.
+// new file whole, and a failed write or copy leaves the previous file in place. Removal, eviction and
+// the backup flag never throw: failures are logged under "attachments". An id that is empty, "." or
+// "..", or holds a path separator or NUL names no folder: storing under it throws, and nothing is read,
+// flagged or removed for it, so a damaged row never reaches outside its own folder.
 class AttachmentByteStore {
 public:
     static constexpr auto thumbnailPrefix = "thumbnail@";
@@ -74,18 +74,21 @@ public:
     // Absent when the folder does not exist or the flag cannot be read.
     std::optional<bool> isExcludedFromBackup(const ID<Attachment>& id) const;
 
-    // Deletes the attachment's folder with its files, opened as our own as sweepOrphans does.
+    // Deleting goes through the attachments folder opened as our own: the folder itself is never followed
+    // (a link standing there is refused, and nothing is deleted through it), nor is any link in it.
+    // Deletes the attachment's folder with its regular files; a link, a folder inside or anything else
+    // stays, and with it the folder. For an attachment whose folder this store made for it.
     void remove(const ID<Attachment>& id) const;
-    // Deletes only what this store writes for the attachment: its original under its stored name and its
-    // thumbnails, then its folder once that is empty. The folder is opened as our own, so a link in its
-    // place (or in a file's) is never followed; anything else in it stays, and with it the folder.
+    // Deletes only what this store writes for the attachment (writtenNames), then its folder once that is
+    // empty; anything else in it stays, and with it the folder. The sweep of the files of attachments gone
+    // (after a sync, at sign-out) removes through this alone: a folder is never taken for an attachment's
+    // by its name, and the store keeps no list of its own of what it wrote.
     void removeWritten(const Attachment& attachment) const;
+    // The names this store writes in an attachment's folder: its original under its safe file name and
+    // its thumbnails.
+    static QSet<QString> writtenNames(const Attachment& attachment);
     // Drops the local original of an attachment the server has too; thumbnails stay.
     void evictCache(const Attachment& attachment) const;
-    // Removes the folder of every attachment that is not live, with the files in it; returns how many
-    // folders went. Opened as our own: a link is never followed, and entries this store does not make (a
-    // link, a file beside the folders, a folder inside one) stay, and with them their folder.
-    qsizetype sweepOrphans(const QSet<ID<Attachment>>& liveIds) const;
     void setExcludedFromBackup(bool excluded, const ID<Attachment>& id) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
 
+#include "Platform/Log/LogCategories.h"
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
@@ -75,6 +76,51 @@ void WorkspaceTransition::attach(AppDatabase& database, const AuthSession& sessi
 
 void WorkspaceTransition::detach(AppDatabase& database, DetachStrategy strategy,
                                  const QSet<QString>& attachmentIdsWithBytes) {
+    // What the detach removes is overwritten as it goes (secure delete), what earlier edits left in the
+    // file's free space after. The writer deletes as it did before once done: 0 off, 1 on, 2 fast.
+    const qint64 before = database.writer().writeWithoutTransaction([](Connection& db) {
+        const DatabaseValue mode = db.fetchValue(QStringLiteral("PRAGMA secure_delete"));
+        db.execute(QStringLiteral("PRAGMA secure_delete = ON"));
+        return mode.integer() ? *mode.integer() : 0;
+    });
+    const auto restoreSecureDelete = [&] {
+        database.writer().writeWithoutTransaction([&](Connection& db) {
+            db.execute(before == 1   ? QStringLiteral("PRAGMA secure_delete = ON")
+                       : before == 2 ? QStringLiteral("PRAGMA secure_delete = FAST")
+                                     : QStringLiteral("PRAGMA secure_delete = OFF"));
+        });
+    };
+    try {
+        detachRows(database, strategy, attachmentIdsWithBytes);
+    } catch (...) {
+        restoreSecureDelete();
+        throw;
+    }
+    overwriteRemoved(database);
+    restoreSecureDelete();
+}
+
+void WorkspaceTransition::overwriteRemoved(AppDatabase& database) {
+    try {
+        database.writer().writeWithoutTransaction([](Connection& db) {
+            // Rebuilt, the file keeps no free page or freed cell of what was removed or edited before.
+            db.execute(QStringLiteral("VACUUM"));
+            // Its log held every page as it was: it is copied into the file and emptied.
+            bool busy = false;
+            db.forEach(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {},
+                       [&](const Row& row) { busy = row.get<qint64>(0) != 0; });
+            if (busy)
+                qCWarning(lcAccount, "The workspace log could not be emptied after the account was removed: "
+                                     "a read held it");
+        });
+    } catch (const std::exception& error) {
+        qCWarning(lcAccount, "What the account left in the workspace file could not be overwritten: %s",
+                  error.what());
+    }
+}
+
+void WorkspaceTransition::detachRows(AppDatabase& database, DetachStrategy strategy,
+                                     const QSet<QString>& attachmentIdsWithBytes) {
     database.writer().write([&](Connection& db) {
         switch (strategy) {
         case DetachStrategy::keepLocalCopy:

@@ -37,6 +37,10 @@ struct WorkspaceTransition {
     // `attachmentIdsWithBytes`: the attachments whose bytes are on this device.
     static void attach(AppDatabase& database, const AuthSession& session, AttachStrategy strategy,
                        const QDateTime& now, const QSet<QString>& attachmentIdsWithBytes);
+    // What goes (the account's address, and with `remove` every row) is overwritten in the file, not only
+    // let go: deleted with SQLite's secure delete, then the file rebuilt and its log emptied, so nothing of
+    // it can be read from the file or its log. The overwriting after the rows went is logged when it
+    // fails ("vorlenk.account"), never thrown: the detach itself has happened.
     static void detach(AppDatabase& database, DetachStrategy strategy,
                        const QSet<QString>& attachmentIdsWithBytes);
 
@@ -57,6 +61,13 @@ struct WorkspaceTransition {
     static void purgeWorkspaceRows(Connection& db);
     // Every attachment row as a Replace holds it (see AttachStrategy::replace), read before the purge.
     static std::vector<Synced<Attachment>> attachmentRowsHeldForAccount(Connection& db);
+
+private:
+    // The detach's one write transaction.
+    static void detachRows(AppDatabase& database, DetachStrategy strategy,
+                           const QSet<QString>& attachmentIdsWithBytes);
+    // Rebuilds the file and empties its log.
+    static void overwriteRemoved(AppDatabase& database);
 };
 
 } // namespace vorlenk

@@ -8,6 +8,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace vorlenk::test {
 namespace {
@@ -269,6 +270,92 @@ TEST(GraphicalSession, ADisplayThatDoesNotAnswerProperlyIsGivenUpAndTheOtherUsed
                       lead + QStringLiteral("no X server answers on DISPLAY (%1).").arg(x11));
         }
     }
+}
+
+// The X authority file is read only when it is a regular file of at most 1 MB, and never waited on: a
+// FIFO, a link to an endless device or a huge sparse file is kept from Qt's X connection (which would
+// read it whole, blocking) and offers no cookie. A server that takes connections without one is used;
+// one that refuses them is named with the file. A usable file is offered as before.
+TEST(GraphicalSession, AnAuthorityFileThatIsNoSmallRegularFileIsNeitherWaitedOnNorRead) {
+    TempDir dir;
+    const int number = FakeDisplaySocket::freeX11Display();
+    ASSERT_GE(number, 0);
+    const QString x11 = QStringLiteral(":%1").arg(number);
+    const QString fifo = dir.file(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString endless = dir.file(QStringLiteral("endless"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString huge = dir.file(QStringLiteral("huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(2) << 30));
+    }
+    const QString small = dir.file(QStringLiteral("small"));
+    {
+        QFile file(small);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // One entry for every display of every host (FamilyWild), a cookie of 16 bytes.
+        file.write(QByteArray("\xff\xff\0\0\0\0\0\x12MIT-MAGIC-COOKIE-1\0\x10", 28) + QByteArray(16, 'c'));
+    }
+    FakeDisplaySocket refusing(FakeDisplaySocket::x11Socket(number), FakeDisplaySocket::Behaviour::x11Server);
+    ASSERT_TRUE(refusing.isListening());
+    const struct {
+        const char* what;
+        QString path;
+        bool withheld;
+    } cases[] = {
+        {"a FIFO", fifo, true},
+        {"a link to /dev/zero", endless, true},
+        {"a sparse file of 2 GB", huge, true},
+        {"an authority file", small, false},
+        {"none at all", dir.file(QStringLiteral("missing")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool inHome : {false, true}) {
+            SCOPED_TRACE(inHome ? "~/.Xauthority" : "XAUTHORITY");
+            TempDir home;
+            QProcessEnvironment environment;
+            environment.insert(QStringLiteral("DISPLAY"), x11);
+            if (inHome) {
+                environment.insert(QStringLiteral("HOME"), home.path());
+                ASSERT_TRUE(QFile::link(c.path, home.file(QStringLiteral(".Xauthority"))));
+            } else {
+                environment.insert(QStringLiteral("XAUTHORITY"), c.path);
+            }
+            const QString named = inHome ? home.file(QStringLiteral(".Xauthority")) : c.path;
+            // Asked of the server alone, a refusal is still an answer.
+            EXPECT_TRUE(answeredInTime<bool>([=] { return GraphicalSession::x11Answers(environment); }));
+            const GraphicalSession session = probed(environment, false, false);
+            EXPECT_EQ(session.withoutAuthority, c.withheld);
+            if (c.withheld) {
+                EXPECT_EQ(session.platform, QString());
+                EXPECT_EQ(
+                    session.problem,
+                    QStringLiteral("Vorlenk needs a graphical session: the X server on DISPLAY (%1) takes "
+                                   "no connection without a cookie, and the X authority file %2 is not "
+                                   "read: it is not a regular file of at most 1 MB.")
+                        .arg(x11, named));
+            } else {
+                EXPECT_EQ(session.platform, QStringLiteral("xcb"));
+                EXPECT_EQ(session.problem, QString());
+            }
+            // Chosen by "-platform", the platform is Qt's, but the file is kept from it all the same.
+            EXPECT_EQ(probed(environment, true, false).withoutAuthority, c.withheld);
+        }
+    }
+    // What the file is kept from Qt with: a name the X library reads as empty at once.
+    GraphicalSession withheld;
+    withheld.withoutAuthority = true;
+    const QByteArray before = qgetenv("XAUTHORITY");
+    const bool wasSet = qEnvironmentVariableIsSet("XAUTHORITY");
+    withheld.apply();
+    EXPECT_EQ(qgetenv("XAUTHORITY"), QByteArray("/dev/null"));
+    if (wasSet)
+        qputenv("XAUTHORITY", before);
+    else
+        qunsetenv("XAUTHORITY");
 }
 
 } // namespace

@@ -455,15 +455,21 @@ TEST_F(AttachmentsStoreTest, AFolderThatCannotBeMadeRefusesAttachingAndSaysSo) {
     EXPECT_FALSE(unusable.isAttaching());
     EXPECT_TRUE(unusable.attachments(AttachmentOwner::task(ID<TaskItem>("t1"))).empty());
     EXPECT_FALSE(QFileInfo::exists(folder));
-    unusable.sweepOrphanedBytes();
+    unusable.removeFilesOfGoneRows();
     EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 TEST_F(AttachmentsStoreTest, ForwardsTheServiceOperationsTheAccountStoreUses) {
     const Attachment here = local("here", "bytes");
-    store.store("orphan", ID<Attachment>("orphan"), QStringLiteral("o.txt"), false);
-    EXPECT_EQ(attachments->idsWithBytes(), (QSet<ID<Attachment>>{here.id, ID<Attachment>("orphan")}));
-    attachments->sweepOrphanedBytes();
+    const Attachment gone = local("gone", "bytes");
+    EXPECT_EQ(attachments->idsWithBytes(), (QSet<ID<Attachment>>{here.id, gone.id}));
+    attachments->removeFilesOfGoneRows();
+    published([&] {
+        database->writer().write([&](Connection& db) {
+            db.execute(QStringLiteral("DELETE FROM attachment WHERE id = ?"), {gone.id.rawValue});
+        });
+    });
+    attachments->removeFilesOfGoneRows();
     EXPECT_EQ(attachments->idsWithBytes(), QSet<ID<Attachment>>{here.id});
     runTask(attachments->drainPending());
     EXPECT_TRUE(row(here.id)->model.remoteId) << "the pending upload was sent";

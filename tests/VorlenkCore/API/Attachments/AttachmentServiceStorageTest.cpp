@@ -245,24 +245,41 @@ TEST_F(AttachmentServiceStorageTest, ThumbnailsPastTheLimitAreRefusedAndLeaveNot
     }
 }
 
-TEST_F(AttachmentServiceStorageTest, TheOrphanSweepKeepsFoldersOfEveryRowTombstonesIncluded) {
+// The files of a row that goes (a tombstone's too) go with it, and only the names the store wrote for it:
+// a folder no row named, the person's own file in a gone row's folder and the rows still there stay.
+TEST_F(AttachmentServiceStorageTest, TheFilesOfGoneRowsGoAndNothingElse) {
     put(attachment("live", "a.txt", QStringLiteral("r1")));
     put(attachment("tombstone", "b.txt", QStringLiteral("r2")), SyncState::deleted);
-    for (const char* id : {"live", "tombstone", "cleared"}) {
-        store.store("x", id, "x.txt", true);
-    }
-    service->sweepOrphanedBytes();
-    EXPECT_EQ(filesOnDisk(), (QStringList{"live/x.txt", "tombstone/x.txt"}));
+    put(attachment("gone", "c.txt", QStringLiteral("r3")));
+    store.store("x", "live", "a.txt", true);
+    store.store("x", "tombstone", "b.txt", true);
+    store.store("x", "gone", "c.txt", true);
+    store.storeThumbnail("png", "gone", AttachmentThumbnailSize::small);
+    writeFile(QDir(store.directory("gone")).filePath(QStringLiteral("mine.txt")), "mine");
+    store.store("x", "never", "d.txt", true);
+    service->removeFilesOfGoneRows();
+    EXPECT_EQ(filesOnDisk(), (QStringList{"gone/c.txt", "gone/mine.txt", "gone/thumbnail@64x64.png",
+                                          "live/a.txt", "never/d.txt", "tombstone/b.txt"}))
+        << "the first call only notes the rows";
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral("DELETE FROM attachment WHERE id IN (?, ?)"),
+                   {QStringLiteral("gone"), QStringLiteral("tombstone")});
+    });
+    service->removeFilesOfGoneRows();
+    EXPECT_EQ(filesOnDisk(), (QStringList{"gone/mine.txt", "live/a.txt", "never/d.txt"}));
 }
 
-TEST_F(AttachmentServiceStorageTest, UnreadableRowsStopTheSweepAndFailedStampsAreOnlyLogged) {
+TEST_F(AttachmentServiceStorageTest, UnreadableRowsStopTheRemovalAndFailedStampsAreOnlyLogged) {
+    put(attachment("a1", "x.txt", QStringLiteral("r1")));
     store.store("x", "a1", "x.txt", true);
+    service->removeFilesOfGoneRows();
     database->writer().writeWithoutTransaction(
         [](Connection& db) { db.execute(QStringLiteral("DROP TABLE attachment")); });
     const test::LogCapture log;
-    service->sweepOrphanedBytes();
+    service->removeFilesOfGoneRows();
     EXPECT_EQ(filesOnDisk(), QStringList{"a1/x.txt"});
-    EXPECT_EQ(log.containing(QStringLiteral("Orphan sweep skipped, could not read the live rows")).size(), 1);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Files of gone attachments kept, could not read the rows")).size(), 1);
 
     service->noteAccess("a1");
     EXPECT_EQ(log.containing(QStringLiteral("Could not stamp access on attachment a1")).size(), 1);

@@ -213,7 +213,7 @@ TEST(AttachmentByteStoreTest, StoringNeverWritesThroughASymlinkPlantedAtTheFile)
     }
 }
 
-TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
+TEST(AttachmentByteStoreTest, EvictsAndRemovesWhatItWrote) {
     test::TempDir dir;
     const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
     const Attachment local = attachment("local", QStringLiteral("a.txt"));
@@ -234,26 +234,35 @@ TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
     EXPECT_FALSE(QFileInfo::exists(store.directory("up")));
     store.remove("never");
 
-    store.store("b", "orphan", QStringLiteral("c.txt"), false);
+    const Attachment gone = attachment("gone", QStringLiteral("c.txt"));
+    store.store("b", gone.id, gone.filename, false);
+    store.storeThumbnail("png", gone.id, AttachmentThumbnailSize::large);
     writeFile(QDir(store.root()).filePath(QStringLiteral("stray")), "s");
-    EXPECT_EQ(store.sweepOrphans({"local", "orphan"}), 0);
-    EXPECT_EQ(store.sweepOrphans({"local"}), 1);
-    EXPECT_EQ(store.sweepOrphans({}), 1);
-    // A file beside the folders is no attachment's: the sweep leaves it.
+    store.removeWritten(gone);
+    store.removeWritten(local);
+    // A file beside the folders is no attachment's: removing leaves it.
     EXPECT_EQ(QDir(store.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stray"});
-    EXPECT_EQ(AttachmentByteStore(dir.file(QStringLiteral("none"))).sweepOrphans({}), 0);
+    AttachmentByteStore(dir.file(QStringLiteral("none"))).removeWritten(gone);
+    EXPECT_EQ(
+        AttachmentByteStore::writtenNames(attachment("a", QStringLiteral(" a/b.txt "))),
+        (QSet<QString>{"a_b.txt", "thumbnail@64x64.png", "thumbnail@128x128.png", "thumbnail@256x256.png"}));
 }
 
-// The sweep and a removal delete the files an attachment's folder holds and then the folder, and nothing
-// this store does not write: a link in a folder's place or in a file's is never followed nor deleted, a
-// folder inside stays with what it holds, and so does the attachment folder around them.
-TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
+// Removing what was written and removing a folder delete the files an attachment's folder holds and then
+// the folder, and nothing this store does not write: a link in a folder's place or in a file's is never
+// followed nor deleted, a folder inside stays with what it holds, and so does the attachment folder around
+// them.
+TEST(AttachmentByteStoreTest, RemovingDeletesOnlyWhatTheStoreWrites) {
     using Planted = test::PlantedEntries;
     const struct {
         const char* what;
         void (*clear)(const AttachmentByteStore&);
     } ways[] = {
-        {"sweep", [](const AttachmentByteStore& store) { store.sweepOrphans({}); }},
+        {"removeWritten",
+         [](const AttachmentByteStore& store) {
+             for (const char* id : {"gone", "linked", "nested", "beside"})
+                 store.removeWritten(attachment(id, QStringLiteral("a.txt")));
+         }},
         {"remove",
          [](const AttachmentByteStore& store) {
              for (const char* id : {"gone", "linked", "nested", "beside"})
@@ -290,6 +299,27 @@ TEST(AttachmentByteStoreTest, SweepingAndRemovingDeleteOnlyWhatTheStoreWrites) {
         EXPECT_EQ(filesIn(store.directory("nested")), QStringList{});
         EXPECT_EQ(readAll(QDir(nested).filePath(QStringLiteral("mine.txt"))), "mine");
     }
+}
+
+// An attachments folder that is itself a link (to the person's pictures) is never deleted through:
+// removing, removing what was written and evicting leave every file behind it, the store's own too.
+TEST(AttachmentByteStoreTest, NothingIsDeletedThroughALinkedAttachmentsFolder) {
+    using Planted = test::PlantedEntries;
+    test::TempDir dir;
+    const QString pictures = dir.file(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(QDir(pictures).filePath(QStringLiteral("Holiday"))));
+    writeFile(QDir(pictures).filePath(QStringLiteral("Holiday/beach.jpg")), "beach");
+    ASSERT_TRUE(QFile::link(pictures, dir.file(QStringLiteral("Attachments"))));
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    const Attachment written = attachment("a1", QStringLiteral("a.txt"), QStringLiteral("r1"));
+    store.store("bytes", written.id, written.filename, false);
+    store.storeThumbnail("png", written.id, AttachmentThumbnailSize::small);
+    const auto before = Planted::everythingIn(pictures);
+    ASSERT_EQ(before.size(), 5u);
+    store.evictCache(written);
+    store.removeWritten(written);
+    store.remove(written.id);
+    EXPECT_EQ(Planted::everythingIn(pictures), before);
 }
 
 TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {

@@ -5,8 +5,12 @@
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Sync/Account/AccountState.h"
+#include "VorlenkCore/Sync/Tables/SyncWriter.h"
 #include "support/EventLoop.h"
 #include "support/Eventually.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace vorlenk {
 
@@ -176,6 +180,104 @@ TEST_F(WorkspaceTransitionTest, DetachingKeepsALocalCopyWithoutServerBookkeeping
     EXPECT_EQ(workspace.trashRetentionDays, 14);
     EXPECT_EQ(workspace.captureGrammar, 2);
     EXPECT_FALSE(WorkspaceTransition::canResume(workspace, session));
+}
+
+// A detach overwrites what it removes: once it is done, the account's address and, after Remove, every
+// title, note and name of its rows (the titles that edits replaced long before too) cannot be read from
+// the workspace file or its log. Before it, they could.
+TEST(WorkspaceTransitionOverwriteTest, DetachingLeavesNothingOfWhatItRemovedReadableInTheFileOrItsLog) {
+    using DetachStrategy = WorkspaceTransition::DetachStrategy;
+    const QString email = QStringLiteral("numbat-7f3a@example.test");
+    const QString title = QStringLiteral("Quokka ledger 91");
+    const QString note = QStringLiteral("Wombat burrow notes 55");
+    const QString projectName = QStringLiteral("Bilby project 12");
+    const QString draft = QStringLiteral("Dunnart draft %1");
+    const struct {
+        const char* what;
+        DetachStrategy strategy;
+        // What must not be readable afterwards; the rest stays with a local copy.
+        bool rowsGo;
+    } cases[] = {{"remove", DetachStrategy::remove, true},
+                 {"keep a local copy", DetachStrategy::keepLocalCopy, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const QString path = dir.file(QStringLiteral("workspace.sqlite"));
+        const std::shared_ptr<AppDatabase> database = AppDatabase::atPath(path, APIEnvironment::qa);
+        const QDateTime at(QDate(2025, 3, 1), QTime(9, 0), QTimeZone::utc());
+        database->updateWorkspace([&](WorkspaceRecord& record) {
+            record.mode = WorkspaceMode::account;
+            record.accountEmail = email;
+            record.accountUserId = QStringLiteral("u-1");
+        });
+        const SyncMeta synced{SyncState::synced, at, {}, {}, 0, {}};
+        // Enough rows for many pages, with notes long enough to overflow theirs.
+        for (int index = 0; index < 300; ++index) {
+            TaskItem item;
+            item.id = ID<TaskItem>(QStringLiteral("t-%1").arg(index));
+            item.title = index == 7 ? draft.arg(0) : QStringLiteral("Task %1").arg(index);
+            item.notes.emplace(note + QString(u'.').repeated(index == 7 ? 3000 : 200));
+            item.createdAt = item.updatedAt = at;
+            database->writer().write([&](Connection& db) {
+                TaskWriter::save(db, Synced<TaskItem>{item, synced});
+            });
+        }
+        // The title edited again and again, each edit in a write of its own.
+        for (int edit = 1; edit <= 20; ++edit) {
+            auto row = database->reader().read(
+                [](Connection& db) { return SyncWriter::fetch<TaskItem>(db, QStringLiteral("t-7")); });
+            ASSERT_TRUE(row);
+            row->model.title = edit == 20 ? title : draft.arg(edit);
+            database->writer().write([&](Connection& db) { TaskWriter::save(db, *row); });
+        }
+        Project project;
+        project.id = ID<Project>("p-1");
+        project.name = projectName;
+        project.createdAt = project.updatedAt = at;
+        database->writer().write([&](Connection& db) {
+            TableRows::save(db, Synced<Project>{project, synced});
+        });
+
+        const auto fileBytes = [&] {
+            QByteArray bytes;
+            for (const QString& name : {path, path + QStringLiteral("-wal")}) {
+                QFile file(name);
+                if (file.open(QIODevice::ReadOnly))
+                    bytes += file.readAll();
+            }
+            return bytes;
+        };
+        QStringList gone{email};
+        if (c.rowsGo)
+            gone << title << note << projectName;
+        const QByteArray before = fileBytes();
+        for (const QString& text : gone)
+            EXPECT_TRUE(before.contains(text.toUtf8())) << "before: " << text.toStdString();
+        // Whether a replaced title is still there before depends on when the log was last copied over.
+        if (c.rowsGo)
+            gone << draft.arg(1) << draft.arg(10) << draft.arg(19);
+
+        WorkspaceTransition::detach(*database, c.strategy, {});
+
+        const QByteArray after = fileBytes();
+        for (const QString& text : gone)
+            EXPECT_FALSE(after.contains(text.toUtf8())) << text.toStdString();
+        EXPECT_EQ(QFileInfo(path + QStringLiteral("-wal")).size(), 0) << "the log is emptied";
+        EXPECT_EQ(database->workspace().accountEmail, std::nullopt);
+        const qint64 tasks = database->reader().read([](Connection& db) {
+            return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
+        });
+        EXPECT_EQ(tasks, c.rowsGo ? 0 : 300);
+        // The writer deletes as it did before.
+        const qint64 mode = database->writer().writeWithoutTransaction(
+            [](Connection& db) { return *db.fetchValue(QStringLiteral("PRAGMA secure_delete")).integer(); });
+        const qint64 fresh = AppDatabase::atPath(dir.file(QStringLiteral("other.sqlite")), APIEnvironment::qa)
+                                 ->writer()
+                                 .writeWithoutTransaction([](Connection& db) {
+                                     return *db.fetchValue(QStringLiteral("PRAGMA secure_delete")).integer();
+                                 });
+        EXPECT_EQ(mode, fresh);
+    }
 }
 
 TEST(WorkspaceTransitionResumeTest, OnlyTheSameEmailResumes) {
