@@ -275,14 +275,14 @@ TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) 
     ASSERT_GE(chips.size(), 2);
     const QVariantMap current = chips[0].toMap();
     EXPECT_EQ(current.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
-    EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat, 1 Jun \u00B7 this"));
+    EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat 1 Jun \u00B7 this"));
     EXPECT_EQ(current.value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("This occurrence, Sat, 1 Jun"));
+              QStringLiteral("This occurrence, Sat 1 Jun"));
     EXPECT_TRUE(current.value(QStringLiteral("interactive")).toString().isEmpty());
     const QVariantMap projected = chips[1].toMap();
     EXPECT_EQ(projected.value(QStringLiteral("kind")).toString(), QStringLiteral("projected"));
     EXPECT_EQ(projected.value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("Projected Sun, 2 Jun"));
+              QStringLiteral("Projected Sun 2 Jun"));
     EXPECT_EQ(strip.fontSize(), 11);
 
     // Skip passes the slot; the strip then shows it struck through with Restore.
