@@ -63,7 +63,7 @@ QString WidgetTexts::eventTime(const WidgetEvent& event, const Calendar& calenda
 }
 
 QString WidgetTexts::summaryDate(const QDateTime& date, const Calendar& calendar, const QLocale& locale) {
-    // The weekday, the day and the month in full, as the application's day strip writes them.
+    // The weekday, the day and the month in full, in the order and punctuation the region gives them.
     return DateTexts::instant(date, u"MMMMEEEEd", calendar, locale);
 }
 

@@ -13,6 +13,12 @@ std::shared_ptr<const DateFormatter> formatterFor(QStringView fields, const Cale
 
 } // namespace
 
+QString DateTexts::fixedDay(const DayDate& day, QStringView pattern, const Calendar& calendar,
+                            const QLocale& locale) {
+    return DateFormatterCache::formatter(DateFormatterCache::Pattern{pattern.toString()}, calendar, locale)
+        ->string(day.date(calendar));
+}
+
 QString DateTexts::day(const DayDate& day, QStringView fields, const Calendar& calendar,
                        const QLocale& locale) {
     return formatterFor(fields, calendar, locale)->string(day.date(calendar));

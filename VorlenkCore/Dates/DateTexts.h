@@ -11,11 +11,27 @@
 
 namespace vorlenk {
 
-// The forms in which days and times are written for a person, and read back from what a person types:
-// every place that shows a day or a time takes it from here, so a region writes each in one order with
-// one clock (12 or 24 hours, as the region's own time format has it). Each form is ICU's pattern for
-// its fields in the program's locale, through the shared formatters; words stay the locale's (English).
+// The forms in which days and times are written for a person, and read back from what a person types,
+// through the shared formatters; words stay the locale's (English). A time of day, a day with its time
+// and a spoken day take ICU's pattern for their fields in the program's locale, so a region writes each
+// in one order with one clock (12 or 24 hours, as the region's own time format has it). The views' own
+// day titles are fixed patterns, written the same whatever the region.
 struct DateTexts {
+    // Upcoming's day headings, in "en_GB": "Saturday, Jan 2"; its month headings: "January".
+    static constexpr char16_t headingDayPattern[] = u"EEEE, MMM d";
+    static constexpr char16_t headingMonthPattern[] = u"MMMM";
+    // The series strip, its skip and restore names and the move-repeat question: "Sat 2 Jan".
+    static constexpr char16_t shortDayPattern[] = u"EEE d MMM";
+    // A projected occurrence's spoken day and the Forecast's day strip: "Saturday 2 January".
+    static constexpr char16_t longDayPattern[] = u"EEEE d MMMM";
+    // The Forecast calendar's spoken day, "Saturday 2 January 2027", and its title, "January 2027".
+    static constexpr char16_t fullDayPattern[] = u"EEEE d MMMM yyyy";
+    static constexpr char16_t monthAndYearPattern[] = u"MMMM yyyy";
+    // The Forecast's title: "2 Jan".
+    static constexpr char16_t dayAndMonthPattern[] = u"d MMM";
+    // The day before a calendar event's time in the agenda: "Sat 2".
+    static constexpr char16_t weekdayAndDayPattern[] = u"EEE d";
+
     // Hour and minute on the region's clock: "3:46 PM", "15:46".
     static constexpr char16_t timeFields[] = u"jmm";
     // The day with its abbreviated month and year, and the time: "Jan 2, 2027, 3:46 PM".
@@ -23,6 +39,9 @@ struct DateTexts {
     // The day as a screen reader says it: "Saturday, January 2, 2027".
     static constexpr char16_t spokenDayFields[] = u"yMMMMEEEEd";
 
+    // The day in a fixed `pattern`, used unchanged whatever the locale's own order.
+    static QString fixedDay(const DayDate& day, QStringView pattern, const Calendar& calendar,
+                            const QLocale& locale);
     // The day in the locale's own form for `fields` ("MMMEd", "dMMM").
     static QString day(const DayDate& day, QStringView fields, const Calendar& calendar,
                        const QLocale& locale);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/ForecastCalendarModel.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
@@ -79,7 +80,7 @@ QStringList ForecastCalendarModel::weekdaySymbols(const QLocale& locale) {
 }
 
 QString ForecastCalendarModel::monthTitle() const {
-    return DateGrouping::formatted(displayedMonth(), QStringLiteral("yMMMM"), calendar_, QLocale());
+    return DateGrouping::formatted(displayedMonth(), DateTexts::monthAndYearPattern, calendar_, QLocale());
 }
 
 std::optional<DayRange> ForecastCalendarModel::highlighted() const {
@@ -107,7 +108,7 @@ QVariantList ForecastCalendarModel::days() const {
             {QStringLiteral("eventIdentifier"),
              QStringLiteral("forecast-calendar-event-") + day.description()},
             {QStringLiteral("accessibleName"),
-             DateGrouping::formatted(day, QStringLiteral("yMMMMEEEEd"), calendar_, QLocale())},
+             DateGrouping::formatted(day, DateTexts::fullDayPattern, calendar_, QLocale())},
         });
     }
     return result;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -33,7 +34,7 @@ QString ForecastTexts::title(ForecastMode mode, const std::optional<ForecastInte
         return future();
     if (highlighted)
         return intervalTitle(*highlighted);
-    const QString pattern = QStringLiteral("MMMd");
+    const QStringView pattern = DateTexts::dayAndMonthPattern;
     QString text = DateGrouping::formatted(range.lower, pattern, calendar, locale);
     if (range.upper != range.lower)
         text += QStringLiteral(" \u2013 ") + DateGrouping::formatted(range.upper, pattern, calendar, locale);

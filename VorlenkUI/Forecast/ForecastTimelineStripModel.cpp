@@ -1,5 +1,6 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStripModel.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
@@ -58,7 +59,7 @@ std::vector<DayDate> ForecastTimelineStripModel::days() const {
 
 QString ForecastTimelineStripModel::accessibleName(const DayDate& day, qint64 count, bool ghost,
                                                    bool events) const {
-    QString text = DateGrouping::formatted(day, QStringLiteral("MMMMEEEEd"), context_.calendar(), QLocale());
+    QString text = DateGrouping::formatted(day, DateTexts::longDayPattern, context_.calendar(), QLocale());
     if (count != 0)
         text += QStringLiteral(", ") + QString::number(count);
     if (ghost)

@@ -1,6 +1,7 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStrip.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -27,7 +28,12 @@ std::optional<RepeatPaneModel> RepeatEditorHost::paneModel(const CommandContext&
     const auto editable = series.editableSeries(*task);
     if (!editable)
         return RepeatPaneModel(*task, today);
-    return RepeatPaneModel(editable->second, context.store().latestRealSlot(editable->first.id), today);
+    // An open occurrence is read at the slot its series strip gives it, so both name the same one.
+    std::optional<DayDate> openSlot;
+    if (!task->isTemplate && !task->isCompleted && !task->isTrashed)
+        openSlot = SeriesStrip::slot(*task, editable->second);
+    return RepeatPaneModel(editable->second, context.store().latestRealSlot(editable->first.id), today,
+                           openSlot);
 }
 
 qint64 RepeatEditorHost::openCount(const CommandContext& context, const SeriesCommands& series,

@@ -108,7 +108,7 @@ RepeatPaneModel::RepeatPaneModel(const TaskItem& task, const DayDate& today) {
 }
 
 RepeatPaneModel::RepeatPaneModel(const RecurrenceRule& rule, const std::optional<DayDate>& latestRealSlot,
-                                 const DayDate& today) {
+                                 const DayDate& today, const std::optional<DayDate>& openSlot) {
     mode_ =
         rule.repeatMode == RecurrenceRule::RepeatMode::onCompletion ? Mode::afterCompletion : Mode::schedule;
     anchor_ = rule.dateAnchor;
@@ -142,7 +142,7 @@ RepeatPaneModel::RepeatPaneModel(const RecurrenceRule& rule, const std::optional
         load(*stored);
         return;
     }
-    loadSchedule(*stored, rule, latestRealSlot, today);
+    loadSchedule(*stored, rule, latestRealSlot, today, openSlot);
 }
 
 std::optional<RecurrenceRuleSpec> RepeatPaneModel::specOf(const RecurrenceRule& rule) {
@@ -208,7 +208,8 @@ void RepeatPaneModel::load(const RecurrenceRuleSpec& spec) {
 }
 
 void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const RecurrenceRule& rule,
-                                   const std::optional<DayDate>& latestRealSlot, const DayDate& today) {
+                                   const std::optional<DayDate>& latestRealSlot, const DayDate& today,
+                                   const std::optional<DayDate>& openSlot) {
     const DayDate start = rule.dtstart.value_or(today);
     const std::optional<PlainDate> plainStart = PlainDate::fromDayDate(start);
     const std::optional<PlainDate> plainToday = PlainDate::fromDayDate(today);
@@ -218,9 +219,15 @@ void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const Recurre
     bool found = false;
     if (!rule.stoppedAt && plainStart) {
         std::optional<PlainDate> slot;
+        // The open occurrence on display is the series' next one while it is still ahead and one of the
+        // rule's slots; a save from there restarts the rule after the written occurrences all the same.
+        const bool fromOpen = openSlot && *openSlot >= today &&
+                              std::ranges::find(rule.exdates, *openSlot) == rule.exdates.end() &&
+                              !occurrenceDates({*openSlot}, spec, start).empty();
         try {
-            slot =
-                Materialise::nextProjectedSlot(spec, *plainStart, rule.plainExdates(), plain(latestRealSlot));
+            slot = fromOpen ? plain(openSlot)
+                            : Materialise::nextProjectedSlot(spec, *plainStart, rule.plainExdates(),
+                                                             plain(latestRealSlot));
         } catch (const RecurrenceRuleError&) {
         }
         if (slot)

@@ -70,9 +70,11 @@ public:
 
     // A new repeat for a task that does not repeat yet.
     RepeatPaneModel(const TaskItem& task, const DayDate& today);
-    // The form of a stored series; `latestRealSlot` is the slot of its latest written occurrence.
+    // The form of a stored series; `latestRealSlot` is the slot of its latest written occurrence. Opened
+    // on an open occurrence (`openSlot`, its slot) of today or later that is a slot of the rule, the form
+    // starts there, where the series strip marks it current; else at the first slot after the written ones.
     RepeatPaneModel(const RecurrenceRule& rule, const std::optional<DayDate>& latestRealSlot,
-                    const DayDate& today);
+                    const DayDate& today, const std::optional<DayDate>& openSlot = std::nullopt);
 
     Frequency frequency() const { return frequency_; }
     Mode mode() const { return mode_; }
@@ -151,7 +153,8 @@ private:
     static std::optional<RecurrenceRuleSpec> specOf(const RecurrenceRule& rule);
     void load(const RecurrenceRuleSpec& spec);
     void loadSchedule(const RecurrenceRuleSpec& spec, const RecurrenceRule& rule,
-                      const std::optional<DayDate>& latestRealSlot, const DayDate& today);
+                      const std::optional<DayDate>& latestRealSlot, const DayDate& today,
+                      const std::optional<DayDate>& openSlot);
     bool formShows(const RecurrenceRuleSpec& spec) const;
     void applyPattern(RecurrenceRuleSpec& spec) const;
     static std::vector<DayDate> occurrenceDates(std::vector<DayDate> among, const RecurrenceRuleSpec& spec,

@@ -1,5 +1,6 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -35,7 +36,7 @@ std::optional<SeriesStrip> SeriesStripModel::strip() const {
 }
 
 QString SeriesStripModel::dayText(const DayDate& day) const {
-    return DateGrouping::formatted(day, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
+    return DateGrouping::formatted(day, DateTexts::shortDayPattern, context_.calendar(), QLocale());
 }
 
 QVariantList SeriesStripModel::chips() const {

@@ -1,12 +1,13 @@
 #include "VorlenkUI/RowParts/GhostRowModel.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
 QString GhostRowModel::accessibilityLabel(const QLocale& locale) const {
-    const QString day = DateGrouping::formatted(ghost.show, QStringLiteral("MMMMEEEEd"), calendar, locale);
+    const QString day = DateGrouping::formatted(ghost.show, DateTexts::longDayPattern, calendar, locale);
     // The title and the day fill the two places in turn; a title holding "%@" stays as typed.
     QString text = uiText("ghost.label", "Projected occurrence, %@, %@");
     const qsizetype first = text.indexOf(QStringLiteral("%@"));

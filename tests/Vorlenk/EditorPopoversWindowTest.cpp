@@ -298,9 +298,12 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));
     EXPECT_EQ(seriesRule(), RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
 
-    // Opened again on the repeating task, the form edits the series and offers Stop repeating.
+    // Opened again on the repeating task, the form edits the series and offers Stop repeating; its Next is
+    // the task itself, Monday 3 June, as the series strip marks it.
     ASSERT_TRUE(trigger("repeatTask"));
     ASSERT_NE(item(QStringLiteral("repeat-stop")), nullptr);
+    ASSERT_NE(item(QStringLiteral("repeat-next")), nullptr);
+    EXPECT_EQ(item(QStringLiteral("repeat-next"))->property("text").toString(), QStringLiteral("3 Jun"));
     screen(QStringLiteral("popovers-repeat-series"));
     click(QStringLiteral("repeat-cancel"));
     EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));

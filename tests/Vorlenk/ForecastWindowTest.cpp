@@ -141,7 +141,7 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     // A day on the month calendar, then Clear.
     click(QStringLiteral("forecast-calendar-day-2024-06-04"));
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::day(DayDate{2024, 6, 4}));
-    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("Jun 4"); })) << title().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("4 Jun"); })) << title().toStdString();
     EXPECT_TRUE(waitUntil([&] { return page.items().size() == 1; }));
     screens(QStringLiteral("forecast-day"));
     click(QStringLiteral("forecast-calendar-clear"));
@@ -154,7 +154,7 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek));
     click(QStringLiteral("forecast-extend"));
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
-    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("May 27 \u2013 Jun 9"); }))
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("27 May \u2013 9 Jun"); }))
         << title().toStdString();
     // Kept across launches.
     EXPECT_EQ(ForecastStore(defaults).window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));

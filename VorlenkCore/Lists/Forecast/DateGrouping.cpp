@@ -130,21 +130,21 @@ QString DateGrouping::label(const DateBucket& bucket, const DayDate& today, cons
                               if (b.day == today.addingDays(1)) {
                                   return QStringLiteral("Tomorrow");
                               }
-                              return formatted(b.day, QStringLiteral("MMMEEEEd"), calendar, locale);
+                              return formatted(b.day, DateTexts::headingDayPattern, calendar, locale);
                           },
                           [](const DateBucket::NextWeek&) { return QStringLiteral("Next Week"); },
                           [](const DateBucket::RestOfMonth&) { return QStringLiteral("Rest of Month"); },
                           [&](const DateBucket::Month& b) {
-                              return formatted(b.firstDay, QStringLiteral("MMMM"), calendar, locale);
+                              return formatted(b.firstDay, DateTexts::headingMonthPattern, calendar, locale);
                           },
                           [](const DateBucket::Later&) { return QStringLiteral("Later"); },
                       },
                       bucket.value);
 }
 
-QString DateGrouping::formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
+QString DateGrouping::formatted(const DayDate& day, QStringView pattern, const Calendar& calendar,
                                 const QLocale& locale) {
-    return DateTexts::day(day, skeleton, calendar, locale);
+    return DateTexts::fixedDay(day, pattern, calendar, locale);
 }
 
 DayDate DateGrouping::firstDay(const DateBucket& bucket, const DayDate& today) {

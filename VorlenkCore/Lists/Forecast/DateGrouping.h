@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <vector>
 
@@ -29,11 +30,11 @@ struct DateGrouping {
     static DayDate firstDay(const DateBucket& bucket, const DayDate& today);
     static std::array<DateBucket, 11> bucketOrder(const DayDate& today, const Calendar& calendar);
     // "Today", "Tomorrow", "Next Week", "Rest of Month" and "Later" are fixed English titles; other days
-    // and the month are formatted in the locale.
+    // ("EEEE, MMM d") and the month ("MMMM") are written in the locale's words.
     static QString label(const DateBucket& bucket, const DayDate& today, const Calendar& calendar,
                          const QLocale& locale);
-    // DateTexts::day: the day in the locale's own form for the fields of `skeleton` ("MMMEd").
-    static QString formatted(const DayDate& day, const QString& skeleton, const Calendar& calendar,
+    // DateTexts::fixedDay: the day in the fixed `pattern` ("EEE d MMM"), whatever the locale's own order.
+    static QString formatted(const DayDate& day, QStringView pattern, const Calendar& calendar,
                              const QLocale& locale);
 };
 

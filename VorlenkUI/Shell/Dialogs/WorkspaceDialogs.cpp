@@ -1,6 +1,8 @@
 #include "VorlenkUI/Shell/Dialogs/WorkspaceDialogs.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/Dates/DateTexts.h"
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
@@ -163,10 +165,10 @@ QString WorkspaceDialogs::message(const PendingDialog& dialog, const WorkspaceSt
                               "Its tasks stay where they are; only the collection is deleted.");
             },
             [&](const PendingDialog::MoveRepeat& d) {
-                const QDateTime day = d.edit.shiftDay.date(calendar).toTimeZone(calendar.timeZone);
                 return quoted("dialog.moveRepeat.message",
                               "Shifting the schedule moves every future occurrence to follow %@.",
-                              QLocale().toString(day.date(), QStringLiteral("ddd d MMM")));
+                              DateGrouping::formatted(d.edit.shiftDay, DateTexts::shortDayPattern, calendar,
+                                                      QLocale()));
             },
         },
         dialog.value);

@@ -28,7 +28,8 @@ QString CalendarEventRows::timeText(const AgendaRow& row, bool showsDay, const C
     const QString timing = timingText(row.timing, calendar, locale);
     if (!showsDay)
         return timing;
-    return DateTexts::day(row.day, u"Ed", calendar, locale) + QStringLiteral(" \u00B7 ") + timing;
+    return DateTexts::fixedDay(row.day, DateTexts::weekdayAndDayPattern, calendar, locale) +
+           QStringLiteral(" \u00B7 ") + timing;
 }
 
 QString CalendarEventRows::accessibilityText(const AgendaRow& row, bool showsDay, const Calendar& calendar,

@@ -56,6 +56,35 @@ TEST(DateTextsTest, EachRegionWritesTimesOnItsOwnClock) {
     }
 }
 
+// The views' day titles keep their patterns in every region and every zone: only the words are the
+// locale's (English), never its order or separators.
+TEST(DateTextsTest, DayTitlesKeepTheirPatternsInEveryRegion) {
+    struct Titled {
+        const char16_t* pattern;
+        QString text;
+    };
+    const Titled titles[] = {
+        {DateTexts::headingDayPattern, QStringLiteral("Saturday, Jan 2")},
+        {DateTexts::headingMonthPattern, QStringLiteral("January")},
+        {DateTexts::shortDayPattern, QStringLiteral("Sat 2 Jan")},
+        {DateTexts::longDayPattern, QStringLiteral("Saturday 2 January")},
+        {DateTexts::fullDayPattern, QStringLiteral("Saturday 2 January 2027")},
+        {DateTexts::monthAndYearPattern, QStringLiteral("January 2027")},
+        {DateTexts::dayAndMonthPattern, QStringLiteral("2 Jan")},
+        {DateTexts::weekdayAndDayPattern, QStringLiteral("Sat 2")},
+    };
+    const Calendar auckland = Calendar::gregorian(QTimeZone("Pacific/Auckland"), 1);
+    for (const char* system : {"en_US", "en_GB", "de_DE", "ja_JP", "fr_FR"}) {
+        SCOPED_TRACE(system);
+        const QLocale locale = textsLocale(system);
+        for (const Titled& t : titles) {
+            SCOPED_TRACE(QString::fromUtf16(t.pattern).toStdString());
+            EXPECT_EQ(DateTexts::fixedDay(DayDate{2027, 1, 2}, t.pattern, textsBerlin, locale), t.text);
+            EXPECT_EQ(DateTexts::fixedDay(DayDate{2027, 1, 2}, t.pattern, auckland, locale), t.text);
+        }
+    }
+}
+
 TEST(DateTextsTest, ADayAndTimeReadsBackAsWrittenAndAsTyped) {
     const QDateTime afternoon = textsInBerlin(2027, 1, 2, 15, 46);
     const QDateTime midnight = textsInBerlin(2027, 12, 31, 0, 5);

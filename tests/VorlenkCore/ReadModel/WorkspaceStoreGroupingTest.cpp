@@ -429,8 +429,8 @@ TEST_F(WorkspaceStoreTagPagesTest, UpcomingLabelsAreFixedEnglish) {
     const std::vector<Case> cases = {
         {DateBucket::day(DayDate{2024, 6, 1}), "Today"},
         {DateBucket::day(DayDate{2024, 6, 2}), "Tomorrow"},
-        {DateBucket::day(DayDate{2024, 6, 6}), "Thursday, 6 Jun"},
-        {DateBucket::day(DayDate{2024, 5, 31}), "Friday, 31 May"},
+        {DateBucket::day(DayDate{2024, 6, 6}), "Thursday, Jun 6"},
+        {DateBucket::day(DayDate{2024, 5, 31}), "Friday, May 31"},
         {DateBucket::month(DayDate{2024, 7, 1}), "July"},
         {DateBucket::nextWeek(), "Next Week"},
         {DateBucket::restOfMonth(), "Rest of Month"},

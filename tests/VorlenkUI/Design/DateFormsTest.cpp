@@ -29,9 +29,9 @@ private:
     const QLocale pinned_;
 };
 
-// Every place that writes a day or a time writes it in the region's one order and on its one clock: the
-// Logbook's completion time, a calendar event's row and sheet, the date popover's spoken days and a
-// series' end.
+// Every place that writes a time or a day in the region's style writes it in the region's one order and
+// on its one clock: the Logbook's completion time, a calendar event's row and sheet, the date popover's
+// spoken days and a series' end.
 TEST(DateFormsTest, EveryPlaceWritesARegionsDaysAndTimesAlike) {
     const Calendar formsBerlin = Calendar::gregorian(QTimeZone("Europe/Berlin"), 2);
     const QDateTime start(QDate(2027, 1, 2), QTime(15, 46), formsBerlin.timeZone);
@@ -68,6 +68,10 @@ TEST(DateFormsTest, EveryPlaceWritesARegionsDaysAndTimesAlike) {
         EXPECT_EQ(PresentationTexts::completedAtText(start, formsBerlin.timeZone, now, region.locale),
                   c.start);
         EXPECT_EQ(CalendarEventRows::eventTimeText(start, formsBerlin, region.locale), c.start);
+        // The agenda's day before the time keeps its own pattern; the time is the region's.
+        const AgendaRow row{event, DayDate{2027, 1, 2}, AgendaRow::Starts{start}};
+        EXPECT_EQ(CalendarEventRows::timeText(row, true, formsBerlin, region.locale),
+                  QStringLiteral("Sat 2 \u00B7 ") + c.start);
         const CalendarEventDetail sheet{event, formsBerlin};
         EXPECT_EQ(sheet.dateLines(region.locale),
                   (QStringList{c.spokenDay, c.start + QStringLiteral(" \u2013 ") + c.end}));

@@ -469,7 +469,7 @@ TEST_F(ForecastViewsTest, TheMonthCalendarPicksDaysAndTurnsMonthsWithoutTouching
     EXPECT_TRUE(todayCell.value(QStringLiteral("selected")).toBool());
     EXPECT_FALSE(month.days()[0].toMap().value(QStringLiteral("inMonth")).toBool());
     EXPECT_EQ(month.days()[9].toMap().value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("Wednesday, June 5, 2024"));
+              QStringLiteral("Wednesday 5 June 2024"));
     // Past mode: a click picks the day and returns to the window; a second click clears it.
     forecast.setMode(ForecastMode::past);
     month.clickDay(16, false); // 12 June
@@ -537,8 +537,7 @@ TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
     const auto cell = [&](int index) { return strip.cells()[index].toMap(); };
     // Friday 7 June: two tasks (the project counts too).
     EXPECT_TRUE(cell(4).value(QStringLiteral("filled")).toBool());
-    EXPECT_EQ(cell(4).value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("Friday, June 7, 3"));
+    EXPECT_EQ(cell(4).value(QStringLiteral("accessibleName")).toString(), QStringLiteral("Friday 7 June, 3"));
     EXPECT_FALSE(cell(3).value(QStringLiteral("filled")).toBool());
     EXPECT_TRUE(cell(2).value(QStringLiteral("isToday")).toBool());
     EXPECT_TRUE(cell(2).value(QStringLiteral("inRange")).toBool());

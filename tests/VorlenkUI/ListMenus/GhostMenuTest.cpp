@@ -123,7 +123,7 @@ TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {
     published([&] { menu.activate(QStringLiteral("1")); });
     EXPECT_EQ(stateDuringCommand, QStringLiteral("closed menu"));
     EXPECT_EQ(rule()->exdates, std::vector<DayDate>{DayDate(2024, 6, 5)});
-    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Wed, Jun 5"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Wed 5 Jun"));
     ASSERT_TRUE(actions.undoToast());
 }
 
@@ -180,7 +180,7 @@ TEST_F(GhostMenuTest, TheAccessibilityActionsLeaveTheMenuAsItWas) {
     next.open();
     published([&] { next.skip(); });
     EXPECT_EQ(state(next), QStringLiteral("open menu"));
-    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Thu, Jun 6"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Thu 6 Jun"));
 }
 
 } // namespace

@@ -275,14 +275,14 @@ TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) 
     ASSERT_GE(chips.size(), 2);
     const QVariantMap current = chips[0].toMap();
     EXPECT_EQ(current.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
-    EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat, 1 Jun \u00B7 this"));
+    EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat 1 Jun \u00B7 this"));
     EXPECT_EQ(current.value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("This occurrence, Sat, 1 Jun"));
+              QStringLiteral("This occurrence, Sat 1 Jun"));
     EXPECT_TRUE(current.value(QStringLiteral("interactive")).toString().isEmpty());
     const QVariantMap projected = chips[1].toMap();
     EXPECT_EQ(projected.value(QStringLiteral("kind")).toString(), QStringLiteral("projected"));
     EXPECT_EQ(projected.value(QStringLiteral("accessibleName")).toString(),
-              QStringLiteral("Projected Sun, 2 Jun"));
+              QStringLiteral("Projected Sun 2 Jun"));
     EXPECT_EQ(strip.fontSize(), 11);
 
     // Skip passes the slot; the strip then shows it struck through with Restore.
@@ -298,6 +298,72 @@ TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) 
     strip.activate(current.value(QStringLiteral("id")).toString());
     pump();
     EXPECT_EQ(undo.undoStepSerial(), before);
+}
+
+// Opened on an open occurrence, the form's Next is the occurrence its series strip marks current, and the
+// days after it are the strip's; once an edit has moved the rule past that occurrence, the form starts at
+// the rule's first slot, the strip's next chip.
+TEST_F(RepeatEditor, TheNextDateIsTheOccurrenceTheStripMarksCurrent) {
+    const auto stripDays = [&](const char* id) {
+        std::vector<DayDate> days;
+        const std::optional<SeriesStrip> strip =
+            SeriesStripModel(actions, actions.editing(), actions.series(), ID<TaskItem>(id)).strip();
+        if (strip)
+            for (const SeriesStripEntry& entry : strip->entries)
+                if (!std::holds_alternative<SeriesStripKind::Done>(entry.kind.value))
+                    days.push_back(entry.date);
+        return days;
+    };
+    const auto shown = [&](const char* id) {
+        const auto pane = open(id);
+        std::vector<DayDate> days;
+        if (!pane)
+            return days;
+        const RepeatPaneModel::NextDates dates = pane->model().nextDates(store.today());
+        if (dates.next)
+            days.push_back(*dates.next);
+        days.insert(days.end(), dates.then.begin(), dates.then.end());
+        if (!days.empty()) {
+            EXPECT_EQ(pane->nextText(), pane->dayText(days.front()));
+        }
+        return days;
+    };
+    // Today's occurrence of the daily series.
+    EXPECT_EQ(shown("o1"),
+              (std::vector<DayDate>{
+                  {2024, 6, 1}, {2024, 6, 2}, {2024, 6, 3}, {2024, 6, 4}, {2024, 6, 5}, {2024, 6, 6}}));
+    EXPECT_EQ(stripDays("o1"), shown("o1"));
+    // The template itself has no strip: its form starts after the written occurrence.
+    EXPECT_EQ(shown(running).at(0), (DayDate{2024, 6, 2}));
+
+    // A repeat every four days from 12 June, saved and opened again.
+    {
+        const auto pane = open("a");
+        ASSERT_NE(pane, nullptr);
+        pane->chooseFrequency(0);
+        pane->setInterval(4);
+        pane->setNext(DayDate{2024, 6, 12});
+        published([&] { ASSERT_TRUE(pane->save()); });
+    }
+    const std::vector<DayDate> everyFour{{2024, 6, 12}, {2024, 6, 16}, {2024, 6, 20},
+                                         {2024, 6, 24}, {2024, 6, 28}, {2024, 7, 2}};
+    EXPECT_EQ(shown("a"), everyFour);
+    EXPECT_EQ(stripDays("a"), everyFour);
+
+    // Every three days from there: the rule now restarts after the written 12 June.
+    {
+        const auto pane = open("a");
+        ASSERT_NE(pane, nullptr);
+        pane->setInterval(3);
+        published([&] { ASSERT_TRUE(pane->save()); });
+    }
+    const std::vector<DayDate> strip = stripDays("a");
+    ASSERT_GE(strip.size(), 3u);
+    EXPECT_EQ(strip.front(), (DayDate{2024, 6, 12}));
+    const std::vector<DayDate> edited = shown("a");
+    ASSERT_GE(edited.size(), 2u);
+    EXPECT_EQ(edited[0], strip[1]);
+    EXPECT_EQ(edited[1], strip[2]);
 }
 
 // The dates under the form are the saved series' first occurrences, over random forms: each round gives
@@ -355,6 +421,13 @@ TEST_F(RepeatEditor, ThePreviewIsTheFirstOccurrencesOfTheSavedSeries) {
         EXPECT_EQ(std::vector<DayDate>(preview.begin(), preview.begin() + qsizetype(both)),
                   std::vector<DayDate>(saved.begin(), saved.begin() + qsizetype(both)))
             << pane->model().makeRule().rruleString.value_or(QString()).toStdString();
+        // Opened again, the form starts at the occurrence the task became and previews the same days.
+        const auto reopened = open("a");
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_FALSE(reopened->isNew());
+        const RepeatPaneModel::NextDates again = reopened->model().nextDates(today);
+        EXPECT_EQ(again.next, shown.next);
+        EXPECT_EQ(again.then, shown.then);
         ++compared;
         published([&] { undo.undo(); });
         ASSERT_FALSE(store.seriesTemplate(*store.task(ID<TaskItem>("a"))));

@@ -18,7 +18,7 @@ TEST(GhostRowModel, TheSpokenLabelNamesTheTitleAndTheDayAndTheHintTheRhythm) {
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
     const GhostRowModel withRhythm{waterPlants(), QStringLiteral("Every 2 days"), berlin};
     EXPECT_EQ(withRhythm.accessibilityLabel(),
-              QStringLiteral("Projected occurrence, Water plants, Tuesday, March 3"));
+              QStringLiteral("Projected occurrence, Water plants, Tuesday 3 March"));
     EXPECT_EQ(withRhythm.accessibilityHint(), QStringLiteral("Every 2 days"));
     const GhostRowModel without{waterPlants(), std::nullopt, berlin};
     EXPECT_EQ(without.accessibilityHint(), QString());
@@ -27,7 +27,7 @@ TEST(GhostRowModel, TheSpokenLabelNamesTheTitleAndTheDayAndTheHintTheRhythm) {
     SeriesGhost odd = waterPlants();
     odd.title = QStringLiteral("50%@home");
     EXPECT_EQ((GhostRowModel{odd, std::nullopt, berlin}.accessibilityLabel()),
-              QStringLiteral("Projected occurrence, 50%@home, Tuesday, March 3"));
+              QStringLiteral("Projected occurrence, 50%@home, Tuesday 3 March"));
 }
 
 TEST(GhostRowModel, SizesFollowTheRowDensity) {

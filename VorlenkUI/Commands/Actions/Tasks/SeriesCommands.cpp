@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 
+#include "VorlenkCore/Dates/DateTexts.h"
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
@@ -97,7 +98,7 @@ void SeriesCommands::moveOccurrence(const SeriesGhost& ghost, const DayDate& day
 
 void SeriesCommands::skipSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day =
-        DateGrouping::formatted(slot, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
+        DateGrouping::formatted(slot, DateTexts::shortDayPattern, context_.calendar(), QLocale());
     const QString name = ActionName::named("series.skipped", "Skipped %@", day);
     const quint64 before = context_.newestUndoStep();
     if (context_.perform(Mutation::SkipSlot{templateId, slot}, name) == PerformOutcome::applied)
@@ -106,7 +107,7 @@ void SeriesCommands::skipSlot(const ID<TaskItem>& templateId, const DayDate& slo
 
 void SeriesCommands::restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day =
-        DateGrouping::formatted(slot, QStringLiteral("MMMEd"), context_.calendar(), QLocale());
+        DateGrouping::formatted(slot, DateTexts::shortDayPattern, context_.calendar(), QLocale());
     const QString name = ActionName::named("series.restored", "Restored %@", day);
     const quint64 before = context_.newestUndoStep();
     if (context_.perform(Mutation::RestoreSlot{templateId, slot}, name) == PerformOutcome::applied)

@@ -183,32 +183,19 @@ TEST(DateGroupingTest, LabelsUseFixedWordsAndLocaleFormats) {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(DateGrouping::label(DateBucket::later(), today, berlin, german), u"Later");
     EXPECT_EQ(DateGrouping::label(DateBucket::month({2025, 3, 1}), today, berlin, german), u"März");
-    EXPECT_EQ(DateGrouping::formatted({2025, 3, 7}, QStringLiteral("yMMMMd"), berlin, enUS),
-              u"March 7, 2025");
+    EXPECT_EQ(DateGrouping::formatted({2025, 3, 7}, u"d MMMM y", berlin, enUS), u"7 March 2025");
 }
 
-// A day's title takes the order, separators and clock of the region, in English words, from the locale's
-// own form for its fields.
-TEST(DateGroupingTest, DayTitlesTakeTheRegionsOwnForm) {
+// A day heading keeps its pattern whatever the region: the order and the separators are the heading's,
+// only the words are the locale's (English).
+TEST(DateGroupingTest, DayHeadingsKeepTheirPatternInEveryRegion) {
     const DayDate today{2025, 3, 5};
-    struct Case {
-        const char* region;
-        const char* header;
-        const char* shortDay;
-        const char* dayAndMonth;
-    };
-    const Case cases[] = {
-        {"en_US", "Friday, Mar 7", "Fri, Mar 7", "Mar 7"},
-        {"en_GB", "Friday, 7 Mar", "Fri, 7 Mar", "7 Mar"},
-        {"de_DE", "Friday, 7 Mar", "Fri, 7 Mar", "7 Mar"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.region);
-        const QLocale locale = ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.region)));
-        EXPECT_EQ(DateGrouping::label(DateBucket::day({2025, 3, 7}), today, berlin, locale), c.header);
-        EXPECT_EQ(DateGrouping::formatted({2025, 3, 7}, QStringLiteral("MMMEd"), berlin, locale), c.shortDay);
-        EXPECT_EQ(DateGrouping::formatted({2025, 3, 7}, QStringLiteral("MMMd"), berlin, locale),
-                  c.dayAndMonth);
+    for (const char* region : {"en_US", "en_GB", "de_DE", "ja_JP"}) {
+        SCOPED_TRACE(region);
+        const QLocale locale = ProgramLocale::forSystem(QLocale(QString::fromLatin1(region)));
+        EXPECT_EQ(DateGrouping::label(DateBucket::day({2025, 3, 7}), today, berlin, locale),
+                  u"Friday, Mar 7");
+        EXPECT_EQ(DateGrouping::label(DateBucket::month({2025, 4, 1}), today, berlin, locale), u"April");
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
              a.series().skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
              return true;
          },
-         "Skipped Mon, Jun 3", "Skipped Mon, Jun 3",
+         "Skipped Mon 3 Jun", "Skipped Mon 3 Jun",
          [](Recurrence& t) {
              return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->exdates ==
                     std::vector<DayDate>{DayDate{2024, 6, 3}};
@@ -189,9 +189,9 @@ TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
         actions.series().skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
     });
     actions.series().restoreSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
-    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restored Mon, Jun 3"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restored Mon 3 Jun"));
     ASSERT_TRUE(actions.undoToast());
-    EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Restored Mon, Jun 3"));
+    EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Restored Mon 3 Jun"));
     ASSERT_TRUE(waitUntil([&] {
         return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->rare->recurrence->exdates.empty();
     }));
