@@ -31,8 +31,13 @@ TEST(StepDeadlineTest, AStepGivesItsAnswerWhenItEndsInTimeAndNoneOtherwise) {
                  std::runtime_error);
     EXPECT_THROW(runTask(withinDeadline(failAfter(milliseconds(20)), std::chrono::hours(1))),
                  std::runtime_error);
-    EXPECT_EQ(runTask(withinDeadline(answerAfter(std::chrono::hours(1), 3), milliseconds(20))).value,
-              std::nullopt);
+    bool answered = false;
+    const auto lateAnswer = [&]() -> QCoro::Task<int> {
+        co_await QCoro::sleepFor(milliseconds(100));
+        answered = true;
+        co_return 3;
+    };
+    EXPECT_EQ(runTask(withinDeadline(lateAnswer(), milliseconds(20))).value, std::nullopt);
     bool failed = false;
     const auto lateFailure = [&]() -> QCoro::Task<> {
         co_await QCoro::sleepFor(milliseconds(100));
@@ -40,8 +45,8 @@ TEST(StepDeadlineTest, AStepGivesItsAnswerWhenItEndsInTimeAndNoneOtherwise) {
         throw std::runtime_error("refused late");
     };
     EXPECT_FALSE(runTask(withinDeadline(lateFailure(), milliseconds(20))).value.has_value());
-    // The late failure comes with nobody waiting for it.
-    EXPECT_TRUE(waitUntil([&] { return failed; }));
+    // The late answer and the late failure come with nobody waiting for them.
+    EXPECT_TRUE(waitUntil([&] { return answered && failed; }));
 }
 
 } // namespace
