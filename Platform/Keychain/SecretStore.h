@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Keychain/SecretStoreError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -20,6 +22,9 @@ public:
     virtual QCoro::Task<> write(QString service, QString key, QByteArray data) = 0;
     // Removes the item; removing a missing item succeeds.
     virtual QCoro::Task<> remove(QString service, QString key) = 0;
+    // What to call a keyring that has not answered a step in time: a locked one, waiting on a prompt
+    // nobody answers, unless the store knows better.
+    virtual QCoro::Task<SecretStoreError> silence();
 };
 
 } // namespace vorlenk

@@ -2,6 +2,11 @@
 
 #include "Platform/Keychain/SecretStoreError.h"
 
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QUuid>
+#include <chrono>
 #include <memory>
 #include <qcoro/qcorosignal.h>
 #include <qt6keychain/keychain.h>
@@ -24,7 +29,39 @@ QCoro::Task<> finish(QKeychain::Job* job) {
     co_await qCoro(job, &QKeychain::Job::finished);
 }
 
+// How long the bus may take to say whether anyone holds the Secret Service's name.
+constexpr std::chrono::seconds busAnswerLimit{5};
+
 } // namespace
+
+QCoro::Task<SecretStoreError> SystemKeychain::silence() {
+    const SecretStoreError none(SecretStoreError::unavailable, QStringLiteral("No keyring is running"));
+    const SecretStoreError waiting(SecretStoreError::locked,
+                                   QStringLiteral("The keyring did not answer: it may be locked"));
+    // A connection of its own to a bus named by address, closed when the question is answered: Qt keeps
+    // a connection under its name until it is closed.
+    const QString name =
+        QStringLiteral("vorlenk-keyring-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDBusConnection bus = busAddress_.isEmpty() ? QDBusConnection::sessionBus()
+                                                : QDBusConnection::connectToBus(busAddress_, name);
+    // A bus that cannot say has nobody to answer on it either.
+    bool held = false;
+    if (bus.isConnected()) {
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        ask << QStringLiteral("org.freedesktop.secrets");
+        QDBusPendingCallWatcher watcher(bus.asyncCall(ask));
+        if (!watcher.isFinished())
+            co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished, busAnswerLimit);
+        const QDBusPendingReply<bool> reply = watcher;
+        if (reply.isFinished() && reply.isValid())
+            held = reply.value();
+    }
+    if (!busAddress_.isEmpty())
+        QDBusConnection::disconnectFromBus(name);
+    co_return held ? waiting : none;
+}
 
 SecretStoreError SystemKeychain::failure(int code, const QString& message) {
     const bool noKeyring =

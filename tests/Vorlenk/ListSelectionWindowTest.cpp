@@ -1,4 +1,5 @@
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
@@ -20,8 +21,8 @@ namespace {
 
 // The real main window working the selection of a list the way a person does: clicks with Ctrl and
 // Shift, the arrows, Select All and the commands on the rows chosen, and where the selection stands after
-// an undo. The fixture's workspace gains a Waiting For page whose subtasks' parents live in Anytime, and
-// six tasks "Errand 0" on in the Inbox.
+// an undo. The fixture's workspace gains a Waiting For page whose subtasks' parents live in Anytime, a
+// Someday parent whose subtasks are in Anytime and the Logbook, and six tasks "Errand 0" on in the Inbox.
 class ListSelectionWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> shed{"6b0f4c1e-0000-4000-8000-000000000601"};
@@ -30,6 +31,10 @@ public:
     static inline const ID<TaskItem> party{"6b0f4c1e-0000-4000-8000-000000000604"};
     static inline const ID<TaskItem> venue{"6b0f4c1e-0000-4000-8000-000000000605"};
     static inline const ID<TaskItem> plumber{"6b0f4c1e-0000-4000-8000-000000000606"};
+    static inline const ID<TaskItem> cello{"6b0f4c1e-0000-4000-8000-000000000611"};
+    static inline const ID<TaskItem> strings{"6b0f4c1e-0000-4000-8000-000000000612"};
+    static inline const ID<TaskItem> teacher{"6b0f4c1e-0000-4000-8000-000000000613"};
+    static inline const ID<TaskItem> sark{"6b0f4c1e-0000-4000-8000-000000000614"};
 
     void SetUp() override {
         ShellFixture::SetUp();
@@ -63,6 +68,14 @@ public:
         made(party, "Plan the party", [](TaskItem& t) { t.isAnytime = true; });
         made(venue, "Answer from the venue", [](TaskItem& t) { t.isWaitingFor = true, t.parentId = party; });
         made(plumber, "Quote from the plumber", [](TaskItem& t) { t.isWaitingFor = true; });
+        // A Someday parent with a subtask in Anytime and one done and logged, and a Someday task alone.
+        made(cello, "Learn the cello", [](TaskItem& t) { t.isInSomedayMaybe = true; });
+        made(strings, "Buy strings", [](TaskItem& t) { t.isAnytime = true, t.parentId = cello; });
+        made(teacher, "Find a teacher", [](TaskItem& t) {
+            t.parentId = cello, t.isCompleted = true, t.completion = 1,
+            t.completedAt = QDateTime(QDate(2024, 5, 20), QTime(9, 0), QTimeZone::utc()), t.isLogged = true;
+        });
+        made(sark, "Sail to Sark", [](TaskItem& t) { t.isInSomedayMaybe = true; });
         for (int n = 0; n < 6; ++n)
             made(errand(n), QStringLiteral("Errand %1").arg(n).toUtf8().constData(),
                  [](TaskItem& t) { t.isInInbox = true; });
@@ -128,6 +141,15 @@ public:
     bool trashed(const ID<TaskItem>& id) const {
         const std::optional<TaskItem> found = store.task(id);
         return !found || found->isTrashed;
+    }
+    // The tasks in the Trash, as the workspace file holds them.
+    QSet<ID<TaskItem>> inTrash() {
+        return database->reader().read([](Connection& db) {
+            QSet<ID<TaskItem>> ids;
+            for (const TaskItem& t : TaskQueries::fetchTrashed(db))
+                ids.insert(t.id);
+            return ids;
+        });
     }
     UndoManager& undo() { return *stores->actions().handler().undoManager(); }
     // Ctrl+Z, waited for until the newest step was taken back.
@@ -224,6 +246,26 @@ TEST_F(ListSelectionWindowTest, SelectAllTakesThePagesOwnRowsAndTheTrashTakesExa
     ASSERT_TRUE(selected({ladder}));
     clickWith(plumber, Qt::ShiftModifier);
     EXPECT_TRUE(selected({ladder, venue, plumber}));
+}
+
+// Select All on Someday with the parent folded, then Backspace: the parent goes with its subtask in
+// Anytime and its logged one, the toast counts all four that went, and Undo brings all back.
+TEST_F(ListSelectionWindowTest, ABulkTrashOnSomedayCountsTheSubtasksAFoldedParentTakesAlong) {
+    stores->navigation().setTasksCollapsed({cello}, true);
+    stores->navigation().showList(GtdList::someday);
+    ASSERT_TRUE(waitUntil(
+        [&] { return list() && list()->rows().showsTask(cello) && list()->rows().showsTask(sark); }));
+    clickWith(sark);
+    ASSERT_TRUE(selected({sark}));
+    key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_TRUE(selected({cello, sark}));
+
+    key(Qt::Key_Backspace);
+    const QSet<ID<TaskItem>> went{cello, strings, teacher, sark};
+    EXPECT_TRUE(waitUntil([&] { return inTrash() == went; }));
+    EXPECT_EQ(toast().toStdString(), "Moved 4 tasks to Trash");
+    ASSERT_NO_FATAL_FAILURE(undoByKey());
+    EXPECT_TRUE(waitUntil([&] { return inTrash().isEmpty(); }));
 }
 
 // After a Ctrl+click, Shift and the arrows extend from the row clicked last: the rows chosen before stay

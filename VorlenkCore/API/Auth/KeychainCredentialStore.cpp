@@ -1,9 +1,11 @@
 #include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 
+#include "Platform/Concurrency/StepDeadline.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Keychain/SecretStore.h"
 #include "Platform/Keychain/SecretStoreError.h"
+#include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/Auth/KeychainError.h"
 
 #include <QStringDecoder>
@@ -12,21 +14,9 @@ namespace vorlenk {
 
 namespace {
 
-// Runs one keyring step, reporting the keyring's failure as this store's error.
-template <class T> QCoro::Task<T> keyring(QCoro::Task<T> step) {
-    try {
-        co_return co_await std::move(step);
-    } catch (const SecretStoreError& error) {
-        throw KeychainError::status(error.code(), error.message());
-    }
-}
-
-QCoro::Task<> keyring(QCoro::Task<> step) {
-    try {
-        co_await std::move(step);
-    } catch (const SecretStoreError& error) {
-        throw KeychainError::status(error.code(), error.message());
-    }
+// Reports the keyring's failure as this store's error.
+KeychainError keychainError(const SecretStoreError& error) {
+    return KeychainError::status(error.code(), error.message());
 }
 
 } // namespace
@@ -59,6 +49,27 @@ void KeychainCredentialStore::note(const QString& service, bool holds) const {
     hints_->set(hintKey(service), holds);
     // At once: another process of the program may read the note before this one quits.
     hints_->sync();
+}
+
+template <class T> QCoro::Task<T> KeychainCredentialStore::keyring(QCoro::Task<T> step) {
+    // A keyring that does not answer (its prompt unseen, or its service never started) fails the step,
+    // as the store's silence says, rather than holding a sign-in, a start or a sign-out for good.
+    StepAnswer<T> answer;
+    try {
+        answer = co_await withinDeadline(std::move(step), answerLimit);
+    } catch (const SecretStoreError& error) {
+        throw keychainError(error);
+    }
+    if (!answer.value) {
+        const SecretStoreError silence = co_await secrets_->silence();
+        qCWarning(lcAuth, "The keyring gave no answer in %lld s: %s",
+                  static_cast<long long>(answerLimit.count()), qUtf8Printable(silence.message()));
+        throw keychainError(silence);
+    }
+    if constexpr (std::is_void_v<T>)
+        co_return;
+    else
+        co_return std::move(*answer.value);
 }
 
 QCoro::Task<std::optional<QByteArray>> KeychainCredentialStore::read(QString service, QString key) {

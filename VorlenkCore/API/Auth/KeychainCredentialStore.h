@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/API/Auth/CredentialStoring.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
 
     static constexpr auto sessionKey = "session";
     static constexpr auto pendingRevokeKey = "pending-revoke";
+    // How long one keyring step may go unanswered before it fails as the keyring's silence. A step given
+    // up on is not stopped: a write may still land once the keyring answers.
+    static constexpr std::chrono::seconds answerLimit{10};
 
 private:
     QString sessionService(APIEnvironment environment) const;
@@ -45,6 +49,8 @@ private:
     bool mayHold(const QString& service) const;
     void note(const QString& service, bool holds) const;
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key);
+    // Runs one keyring step within answerLimit, reporting the keyring's failure as this store's error.
+    template <class T> QCoro::Task<T> keyring(QCoro::Task<T> step);
 
     std::shared_ptr<SecretStore> secrets_;
     QString servicePrefix_;

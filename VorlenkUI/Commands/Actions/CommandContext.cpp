@@ -68,6 +68,11 @@ bool CommandContext::hasTaskSelection() const {
 }
 
 PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& actionName) {
+    return performForChanges(mutation, actionName) ? PerformOutcome::applied : PerformOutcome::failed;
+}
+
+std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutation,
+                                                           const QString& actionName) {
     ChangeSet changes;
     lastFailureReason_.reset();
     try {
@@ -75,7 +80,7 @@ PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& 
     } catch (const std::exception& error) {
         lastFailureReason_ = WorkspaceFailure::reason(error);
         reportActionError(error);
-        return PerformOutcome::failed;
+        return std::nullopt;
     }
     if (const auto* created = std::get_if<Mutation::CreateTask>(&mutation.value);
         created && created->task.title.isEmpty())
@@ -87,7 +92,7 @@ PerformOutcome CommandContext::perform(const Mutation& mutation, const QString& 
     } else if (const auto* step = std::get_if<Mutation::SetCompletion>(&mutation.value)) {
         reconcileFollowUps(changes, step->ids);
     }
-    return PerformOutcome::applied;
+    return changes;
 }
 
 PerformOutcome CommandContext::performOffTheRecord(const Mutation& mutation, const QString& actionName) {

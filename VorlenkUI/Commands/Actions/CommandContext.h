@@ -75,6 +75,9 @@ public:
     // Applies the mutation under the undo name. A failure is logged and shown through lastError; a
     // completion that was applied gives completion feedback and settles its follow-up tasks.
     PerformOutcome perform(const Mutation& mutation, const QString& actionName);
+    // The same, giving what the mutation wrote, for a command that tells what its change took along;
+    // none when it failed.
+    std::optional<ChangeSet> performForChanges(const Mutation& mutation, const QString& actionName);
     // Why the last perform failed, in WorkspaceFailure's words; none when it was applied. For a caller
     // outside the window that must say why nothing was written.
     const std::optional<QString>& lastFailureReason() const { return lastFailureReason_; }

@@ -1,5 +1,8 @@
 #include "Platform/Keychain/SystemKeychain.h"
 
+#include "support/PrivateSessionBus.h"
+#include "support/RunTask.h"
+
 #include <gtest/gtest.h>
 #include <qt6keychain/keychain.h>
 
@@ -45,6 +48,27 @@ TEST(SystemKeychainTest, NoKeyringAndALockedOneAreToldApartFromOtherFailures) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
         }
     }
+}
+
+// A keyring that has not answered is told by whether a Secret Service is there at all, on a session bus
+// of the test's own: with nobody holding the service's name there is no keyring; while a stand-in holds
+// it, the keyring is there and taken as locked, waiting on a prompt; once it lets go, none again.
+TEST(SystemKeychainTest, AKeyringThatDoesNotAnswerIsToldAsNoneOrLocked) {
+    PrivateSessionBus bus;
+    if (!bus.isAvailable())
+        GTEST_SKIP() << "no dbus-daemon";
+    SystemKeychain keychain(bus.address());
+    EXPECT_EQ(runTask(keychain.silence(), 60000).code(), SecretStoreError::unavailable);
+
+    QDBusConnection standIn = bus.connect(QStringLiteral("secret-service"));
+    ASSERT_TRUE(standIn.isConnected());
+    ASSERT_TRUE(standIn.registerService(QStringLiteral("org.freedesktop.secrets")));
+    const SecretStoreError silent = runTask(keychain.silence(), 60000);
+    EXPECT_EQ(silent.code(), SecretStoreError::locked);
+    EXPECT_FALSE(silent.message().isEmpty());
+
+    ASSERT_TRUE(standIn.unregisterService(QStringLiteral("org.freedesktop.secrets")));
+    EXPECT_EQ(runTask(keychain.silence(), 60000).code(), SecretStoreError::unavailable);
 }
 
 } // namespace

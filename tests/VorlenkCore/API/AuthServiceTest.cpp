@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
+#include "support/UnansweringKeyring.h"
 
 #include <QNetworkReply>
 #include <QTimeZone>
@@ -254,6 +255,31 @@ TEST_F(AuthServiceTest, ASignInTheKeyringCannotKeepEndsWithoutAskingItAgain) {
     EXPECT_EQ(refusing->asked, 1);
     EXPECT_EQ(auth->session(), std::nullopt);
     EXPECT_EQ(server.revokedRefreshTokens().size(), 1);
+}
+
+// The server opens a session and the keyring never answers the save: the sign-in still ends, within
+// the keyring's answer limit, with the error of a locked keyring, after closing the server's session
+// again; nothing is signed in, and a sign-out that follows ends too.
+TEST_F(AuthServiceTest, ASignInTheKeyringNeverAnswersEndsAsALockedKeyring) {
+    auto unanswering = std::make_shared<test::UnansweringKeyring>();
+    auto keyring = std::make_shared<KeychainCredentialStore>(unanswering, "org.vorlenk.test");
+    const auto auth = runTask(AuthService::make(client, keyring, APIEnvironment::dev, clock));
+    std::optional<KeychainError> failure;
+    try {
+        runTask(auth->signIn("alice@example.test", "correct horse"), 60000);
+        ADD_FAILURE() << "signed in";
+    } catch (const KeychainError& error) {
+        failure = error;
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind(), KeychainError::Kind::status);
+    EXPECT_EQ(failure->code(), SecretStoreError::locked);
+    EXPECT_EQ(unanswering->asked, 1) << "the keyring is asked once";
+    EXPECT_EQ(auth->session(), std::nullopt);
+    EXPECT_EQ(server.requests("POST", "auth/cognito/login").size(), 1u);
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1) << "the server's session is closed";
+
+    EXPECT_THROW(runTask(auth->signOut(), 60000), KeychainError);
 }
 
 TEST_F(AuthServiceTest, ASignOutDuringASlowKeyringSaveStands) {

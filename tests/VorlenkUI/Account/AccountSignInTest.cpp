@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
 #include "support/LogCapture.h"
 #include "support/PrivateSessionBus.h"
+#include "support/UnansweringKeyring.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -237,6 +238,30 @@ TEST_F(AccountSignInTest, ASignInWithoutAKeyringRunningEndsWithItsMessage) {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     else
         qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+}
+
+// Where the keyring never answers the save (a locked one whose prompt nobody sees), the sign-in still
+// ends, with the words the sheet shows for a locked keyring, and the session the server opened is
+// closed again.
+TEST_F(AccountSignInTest, ASignInTheKeyringNeverAnswersEndsWithTheLockedKeyringsMessage) {
+    const auto unanswering = std::make_shared<UnansweringKeyring>();
+    auth = runTask(AuthService::make(
+        client, std::make_shared<KeychainCredentialStore>(unanswering, QStringLiteral("app.vorlenk.test")),
+        APIEnvironment::dev, clock));
+    client->setTokenProvider(auth.get());
+    AccountStore& account = makeStore();
+    account.setSignInPresented(true);
+    const std::optional<AuthError> outcome = runTask(account.signIn(email, password), 60000);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(ErrorText::signIn(*outcome).startsWith(
+        QStringLiteral("The keyring was locked, so Vorlenk couldn't keep you signed in.")))
+        << ErrorText::signIn(*outcome).toStdString();
+    EXPECT_EQ(unanswering->asked, 1);
+    EXPECT_FALSE(auth->session().has_value());
+    EXPECT_EQ(server.revokedRefreshTokens().size(), 1);
+    EXPECT_FALSE(account.isSignedIn());
+    EXPECT_FALSE(account.isBusy());
+    EXPECT_TRUE(account.isSignInPresented()) << "the sheet stays open to try again";
 }
 
 TEST_F(AccountSignInTest, TheAttachQuestionIsAnsweredByMergingReplacingOrDeclining) {

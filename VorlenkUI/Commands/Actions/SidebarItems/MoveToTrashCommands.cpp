@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -25,26 +26,18 @@ QString projectName(const WorkspaceStore& store, const std::vector<ID<Project>>&
     return project ? project->name : QString();
 }
 
-// The tasks a move to the Trash takes: the chosen ones with every subtask below them, each once.
-qint64 trashedCount(const WorkspaceStore& store, const std::vector<ID<TaskItem>>& ids) {
-    QSet<ID<TaskItem>> taken;
-    std::vector<ID<TaskItem>> frontier;
-    for (const ID<TaskItem>& id : ids)
-        if (const std::optional<TaskItem> task = store.task(id);
-            task && !task->isTrashed && !taken.contains(id)) {
-            taken.insert(id);
-            frontier.push_back(id);
-        }
-    while (!frontier.empty()) {
-        const ID<TaskItem> parent = frontier.back();
-        frontier.pop_back();
-        for (const TaskItem& child : store.subtasks(parent))
-            if (!child.isTrashed && !taken.contains(child.id)) {
-                taken.insert(child.id);
-                frontier.push_back(child.id);
-            }
+// The tasks a change moved to the Trash: those it found outside the Trash and left in it. The write decides
+// what goes with the chosen tasks (every subtask below them, logged ones too, and the series of a
+// repeating one when asked), so its own record is what a count can trust.
+qint64 trashedCount(const ChangeSet& changes) {
+    qint64 count = 0;
+    for (std::size_t k = 0; k < changes.before.size() && k < changes.after.size(); ++k) {
+        const std::optional<Synced<TaskItem>>& before = changes.before[k].row;
+        const std::optional<Synced<TaskItem>>& after = changes.after[k].row;
+        if (before && after && !before->model.isTrashed && after->model.isTrashed)
+            ++count;
     }
-    return taken.size();
+    return count;
 }
 
 } // namespace
@@ -75,12 +68,12 @@ void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, Trash
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
     const quint64 before = context_.newestUndoStep();
-    // Counted before the write: the toast tells every task that went, the subtasks of a chosen parent too.
-    const qint64 count = trashedCount(context_.store(), ids);
-    if (context_.perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
-                         uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
+    const std::optional<ChangeSet> changes = context_.performForChanges(
+        Mutation::TrashTasks{ids, scope, true, std::nullopt}, uiText("command.moveToTrash", "Move to Trash"));
+    if (!changes)
         return;
-    context_.confirmChange(ChangeToast::Trashed{count, 0, {}}, before);
+    // The toast tells every task that went: the subtasks of a chosen parent and a chosen series too.
+    context_.confirmChange(ChangeToast::Trashed{trashedCount(*changes), 0, {}}, before);
     if (const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
         context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
