@@ -258,7 +258,7 @@ void TaskEditor::submitTitle() {
 }
 
 void TaskEditor::tabFromTitle() {
-    setField(EditorField::of(Kind::notes));
+    setField(EditorField::of(Kind::flag));
 }
 
 void TaskEditor::commandReturn() {

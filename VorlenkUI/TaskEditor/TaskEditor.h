@@ -131,7 +131,7 @@ public:
     void setNotes(const QString& text) override;
     // Return in the title field; nothing once the edit has ended.
     Q_INVOKABLE void submitTitle();
-    // Tab in the title field: the notes come next, so what is typed after it lands in them.
+    // Tab in the title field: the flag comes next, as on screen, and Shift+Tab from the flag comes back.
     Q_INVOKABLE void tabFromTitle();
     // Command-Return anywhere in the editor.
     void commandReturn() override;

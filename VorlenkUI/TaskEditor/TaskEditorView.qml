@@ -24,6 +24,12 @@ FocusScope {
     // Subtasks dragged out of the checklist were let go at that point of the window.
     signal subtasksDroppedOutside(var taskIds, point scene)
 
+    // Tab past the last control comes round to the first, and Shift+Tab back from the first to the last:
+    // the editor keeps the keys until it is closed.
+    FocusCycle {
+        scope: view
+    }
+
     // 0 the collapsed row, 1 the open editor: the list gives the editor its full height at once; it
     // unfolds out of its row on its card while the rows below travel with the same leg, and everything
     // under the title fades in late. Every value comes from the editor's reveal.

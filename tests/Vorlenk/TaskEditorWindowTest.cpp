@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -190,7 +191,11 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
 TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoTheNotes) {
     openEditor();
     type(QStringLiteral(" today"));
-    // Tab goes from the title to the notes: what is typed next lands there, not on the flag.
+    // Tab goes from the title to the flag and on to the notes, as they stand on screen.
+    key(Qt::Key_Tab);
+    QQuickItem* flag = editorItem(QStringLiteral("editor-flag"));
+    ASSERT_NE(flag, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return flag->hasActiveFocus(); }));
     key(Qt::Key_Tab);
     QQuickItem* notes = editorItem(QStringLiteral("task-notes"));
     ASSERT_NE(notes, nullptr);
@@ -212,6 +217,10 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
     openEditor();
     const QString before = store.task(bank)->notes.value_or(QString());
     ASSERT_FALSE(before.isEmpty());
+    key(Qt::Key_Tab);
+    QQuickItem* flag = editorItem(QStringLiteral("editor-flag"));
+    ASSERT_NE(flag, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return flag->hasActiveFocus(); }));
     key(Qt::Key_Tab);
     QQuickItem* notes = editorItem(QStringLiteral("task-notes"));
     ASSERT_NE(notes, nullptr);
@@ -245,9 +254,9 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
         << store.task(bank)->notes.value_or(QString()).toStdString();
 }
 
-// The title row's ring and flag are Tab stops: Shift+Tab from the title reaches the ring, whose Space
-// completes the task (asking first about its open subtasks), and Shift+Tab from the notes (Tab from the
-// title) the flag, whose Space flags it.
+// The title row's ring and flag are Tab stops both ways: Shift+Tab from the title reaches the ring, whose
+// Space completes the task (asking first about its open subtasks), and Tab from the title, or Shift+Tab
+// from the notes, the flag, whose Space flags it.
 TEST_F(TaskEditorWindowTest, ShiftTabReachesTheRingAndTheFlagAndSpaceUsesThem) {
     openEditor();
     const TaskItem before = *store.task(bank);
@@ -266,6 +275,7 @@ TEST_F(TaskEditorWindowTest, ShiftTabReachesTheRingAndTheFlagAndSpaceUsesThem) {
     } steps[] = {
         {Qt::Key_Backtab, Qt::ShiftModifier, "editor-ring"},
         {Qt::Key_Tab, Qt::NoModifier, "task-title-field"},
+        {Qt::Key_Tab, Qt::NoModifier, "editor-flag"},
         {Qt::Key_Tab, Qt::NoModifier, "task-notes"},
         {Qt::Key_Backtab, Qt::ShiftModifier, "editor-flag"},
     };
@@ -285,8 +295,8 @@ TEST_F(TaskEditorWindowTest, ShiftTabReachesTheRingAndTheFlagAndSpaceUsesThem) {
 
 // Every control of the editor takes the keyboard by Tab or Shift+Tab and the editor stays open while it
 // holds it, past its blur check: the ring before the title, the flag after it, the tag chips' remove
-// buttons, the subtasks and the bar beyond them, and the reminders' own buttons. Only leaving the editor
-// closes it.
+// buttons, the subtasks and the bar beyond them, and the reminders' own buttons. Past the last control
+// the keys come round to the first, and Shift+Tab walks the same controls in the opposite order.
 TEST_F(TaskEditorWindowTest, TabAndShiftTabReachEveryControlAndTheEditorStaysOpen) {
     openEditor();
     QQuickItem* view = WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
@@ -317,7 +327,9 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabReachEveryControlAndTheEditorStaysOpe
             stops << name();
             EXPECT_EQ(stores->navigation().expandedTaskId(), bank)
                 << "closed on " << stops.back().toStdString();
-            if (stores->navigation().expandedTaskId() != bank)
+            // Once round: back at the ring.
+            if (stores->navigation().expandedTaskId() != bank ||
+                stops.back() == QStringLiteral("editor-ring"))
                 break;
         }
         return stops;
@@ -335,21 +347,21 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabReachEveryControlAndTheEditorStaysOpe
         EXPECT_TRUE(forward.contains(QString::fromLatin1(reached)))
             << reached << " not reached by Tab: " << forward.join(u' ').toStdString();
 
-    // Tab on from the last control leaves the editor, which closes it.
-    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    // Round from the last control to the ring, the editor still open.
+    ASSERT_EQ(forward.value(forward.size() - 1), QStringLiteral("editor-ring"))
+        << forward.join(u' ').toStdString();
+    EXPECT_EQ(forward.value(0), QStringLiteral("task-title-field"));
+    EXPECT_EQ(forward.value(1), QStringLiteral("editor-flag"));
+    const QStringList once = QStringList{QStringLiteral("editor-ring")} + forward.mid(0, forward.size() - 1);
 
-    // Back from the last control to the ring, the flag on the way.
-    openEditor();
-    QQuickItem* add = editorItem(QStringLiteral("task-reminder-add"));
-    ASSERT_NE(add, nullptr);
-    add->forceActiveFocus(Qt::TabFocusReason);
-    ASSERT_EQ(name(), QStringLiteral("task-reminder-add"));
+    // Back from the ring: the same controls in the opposite order.
+    editorItem(QStringLiteral("editor-ring"))->forceActiveFocus(Qt::BacktabFocusReason);
+    ASSERT_EQ(name(), QStringLiteral("editor-ring"));
     const QStringList backward = walk(Qt::Key_Backtab, Qt::ShiftModifier);
-    for (const char* reached :
-         {"editor-when", "tag-chip-remove", "task-notes", "editor-flag", "task-title-field", "editor-ring"})
-        EXPECT_TRUE(backward.contains(QString::fromLatin1(reached)))
-            << reached << " not reached by Shift+Tab: " << backward.join(u' ').toStdString();
-    EXPECT_EQ(backward.value(backward.size() - 1), QStringLiteral("editor-ring"));
+    QStringList reversed = once.mid(1);
+    std::reverse(reversed.begin(), reversed.end());
+    reversed << QStringLiteral("editor-ring");
+    EXPECT_EQ(backward, reversed) << backward.join(u' ').toStdString();
 }
 
 TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {

@@ -115,11 +115,10 @@ TEST_F(TaskEditorTest, EscapeKeepsWhatWasTypedAndDiscardsOnlyAnEmptyDraft) {
     }
 }
 
-TEST_F(TaskEditorTest, TabInTheTitleMovesTheFocusToTheNotes) {
+TEST_F(TaskEditorTest, TabInTheTitleMovesTheFocusToTheFlag) {
     const auto editor = editorOf("ed");
     editor->tabFromTitle();
-    EXPECT_EQ(editor->fieldToken(), "notes");
-    EXPECT_TRUE(editor->notesEditor().isEditing());
+    EXPECT_EQ(editor->fieldToken(), "flag");
 }
 
 struct BlurCase {
