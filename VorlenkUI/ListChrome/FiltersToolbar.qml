@@ -40,6 +40,7 @@ Column {
         contentItem: RowLayout {
             spacing: 4
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: pull.text
                 elide: Text.ElideRight
@@ -94,6 +95,7 @@ Column {
                 color: toggle.ink
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: !toggle.glyphsOnly
                 text: toggle.text
@@ -189,6 +191,7 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: text
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: clear.text
                 elide: Text.ElideRight
                 maximumLineCount: 1

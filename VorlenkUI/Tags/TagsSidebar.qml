@@ -292,6 +292,7 @@ FocusScope {
                         }
                         Label {
                             objectName: "tag-shortcut-" + row.rowKey
+                            textFormat: Text.PlainText
                             visible: row.shortcutKey !== ""
                             text: row.shortcutKey
                             font.pixelSize: 10
@@ -371,6 +372,7 @@ FocusScope {
         Drag.hotSpot.y: height / 2
         Drag.keys: outline.drops ? [outline.drops.tagType] : []
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 12
             elide: Text.ElideRight
@@ -386,11 +388,13 @@ FocusScope {
         visible: outline.sidebar.isEmpty
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: outline.sidebar.emptyTitle
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
