@@ -2,9 +2,18 @@
 // leaves its own title empty and draws this one: the style's title reads its text as markup.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Label {
     id: heading
+    // The dialog is named by its title, as the style's own title names it.
+    function nameDialog() {
+        if (heading.parent)
+            AccessibleParts.name(heading.parent, heading.text, heading)
+    }
+    onTextChanged: heading.nameDialog()
+    onParentChanged: heading.nameDialog()
+
     textFormat: Text.PlainText
     visible: heading.text !== ""
     elide: Label.ElideRight

@@ -7,6 +7,7 @@
 #include "support/MarkupReaders.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
@@ -203,6 +204,14 @@ TEST_F(MarkupNamesWindowTest, AConfirmationDrawsTheNameAsTyped) {
         return confirmation && confirmation->property("opened").toBool();
     }));
     expectPlain("confirmation", "Move");
+    // A screen reader names the dialog by its title, as typed.
+    auto* frame = confirmation->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(frame && frame->parentItem());
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(frame->parentItem());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(),
+              confirmation->property("heading").toString().toStdString());
+    EXPECT_TRUE(dialog->text(QAccessible::Name).contains(QStringLiteral("<b>Garden</b>")));
     presentation.setPendingDialog(std::nullopt);
     expectNothingLoaded();
 }
