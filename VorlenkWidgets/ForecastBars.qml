@@ -21,6 +21,7 @@ RowLayout {
         spacing: 3
         Layout.alignment: Qt.AlignBottom
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: column.bar.count
             font.pixelSize: column.host.metrics.caption2
@@ -36,6 +37,7 @@ RowLayout {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: column.label
             font.pixelSize: column.host.metrics.caption2

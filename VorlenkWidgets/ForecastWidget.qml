@@ -14,6 +14,7 @@ ColumnLayout {
         model: view.host.content.header
     }
     Text {
+        textFormat: Text.PlainText
         visible: view.host.content.emptyText !== ""
         text: view.host.content.emptyText
         font.pixelSize: view.host.metrics.footnote

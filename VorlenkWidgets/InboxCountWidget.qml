@@ -18,6 +18,7 @@ ColumnLayout {
             color: view.host.content.tint
         }
         Text {
+            textFormat: Text.PlainText
             text: view.host.content.title
             font.pixelSize: view.host.metrics.headline
             font.weight: Font.DemiBold
@@ -25,6 +26,7 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         Text {
+            textFormat: Text.PlainText
             visible: view.host.content.footnote !== ""
             text: view.host.content.footnote
             font.pixelSize: view.host.metrics.caption2
@@ -34,12 +36,14 @@ ColumnLayout {
     }
     Item { Layout.fillHeight: true }
     Text {
+        textFormat: Text.PlainText
         text: view.host.content.count
         font.pixelSize: view.host.metrics.bigNumber
         font.weight: Font.DemiBold
         color: view.host.ink
     }
     Text {
+        textFormat: Text.PlainText
         text: view.host.content.caption
         font.pixelSize: view.host.metrics.caption
         color: Qt.rgba(view.host.ink.r, view.host.ink.g, view.host.ink.b, 0.55)

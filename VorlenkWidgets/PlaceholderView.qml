@@ -17,6 +17,7 @@ Item {
             color: Qt.rgba(view.host.ink.r, view.host.ink.g, view.host.ink.b, 0.55)
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -14,6 +14,7 @@ Item {
         required property WidgetWindow host
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             text: header.host.content.date
             font.pixelSize: header.host.metrics.headline
             font.weight: Font.DemiBold
@@ -21,6 +22,7 @@ Item {
         }
         Item { Layout.fillWidth: true }
         Text {
+            textFormat: Text.PlainText
             visible: header.host.content.footnote !== ""
             text: header.host.content.footnote
             font.pixelSize: header.host.metrics.caption2
@@ -53,6 +55,7 @@ Item {
         visible: nextUp.host.content.nextUp.length > 0
         spacing: 7
         Text {
+            textFormat: Text.PlainText
             text: nextUp.host.content.nextUpTitle
             font.pixelSize: nextUp.host.metrics.caption
             font.weight: Font.DemiBold
@@ -77,6 +80,7 @@ Item {
                     color: Qt.rgba(nextUpRow.modelData.tint.r, nextUpRow.modelData.tint.g, nextUpRow.modelData.tint.b, 0.15)
                     Text {
                         id: chip
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: nextUpRow.modelData.reason
                         font.pixelSize: nextUp.host.metrics.caption2
@@ -119,6 +123,7 @@ Item {
                             color: columnView.modelData.tint
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: columnView.modelData.title
                             font.pixelSize: columns.host.metrics.subheadline
                             font.weight: Font.DemiBold
@@ -126,6 +131,7 @@ Item {
                         }
                         Item { Layout.fillWidth: true }
                         Text {
+                            textFormat: Text.PlainText
                             text: columnView.modelData.count
                             font.pixelSize: columns.host.metrics.subheadline
                             font.weight: Font.DemiBold
@@ -147,6 +153,7 @@ Item {
                     limit: columns.rowLimit
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: columnView.modelData.emptyText !== ""
                     text: columnView.modelData.emptyText
                     font.pixelSize: columns.host.metrics.footnote

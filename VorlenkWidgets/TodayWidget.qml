@@ -23,6 +23,7 @@ ColumnLayout {
         limit: view.host.content.limit
     }
     Text {
+        textFormat: Text.PlainText
         visible: view.host.content.emptyText !== ""
         text: view.host.content.emptyText
         font.pixelSize: view.host.metrics.footnote

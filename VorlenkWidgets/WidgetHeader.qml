@@ -16,6 +16,7 @@ RowLayout {
         color: header.model.tint
     }
     Text {
+        textFormat: Text.PlainText
         text: header.model.title
         font.pixelSize: header.host.metrics.headline
         font.weight: Font.DemiBold
@@ -23,6 +24,7 @@ RowLayout {
     }
     Item { Layout.fillWidth: true }
     Text {
+        textFormat: Text.PlainText
         visible: header.model.footnote !== ""
         text: header.model.footnote
         font.pixelSize: header.host.metrics.caption2
@@ -36,6 +38,7 @@ RowLayout {
         color: Qt.rgba(header.model.tint.r, header.model.tint.g, header.model.tint.b, 0.2)
         Text {
             id: pill
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: header.model.count
             font.pixelSize: header.host.metrics.subheadline

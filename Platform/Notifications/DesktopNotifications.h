@@ -33,16 +33,26 @@ public:
     explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
                                   QObject* parent = nullptr);
 
-    // The Notify call: our application name and icon, a new notification, the default action (a click),
-    // the desktop entry hint, and the service's own expiry.
-    static QDBusMessage notifyMessage(const QString& title, const QString& body);
+    // Whether the service reads a body as markup.
+    enum class Body { plain, markup };
 
-    // Hands one notification over; `done` runs on this thread once the service answered or refused.
+    // The Notify call: our application name and icon, a new notification, the default action (a click),
+    // the desktop entry hint, and the service's own expiry. The summary is always plain; a body the
+    // service reads as markup has its &, < and > escaped, so it shows as written.
+    static QDBusMessage notifyMessage(const QString& title, const QString& body, Body reading);
+
+    // Hands one notification over, after asking the service whether it reads bodies as markup (asked each
+    // time: the service may be replaced by another while we run); `done` runs on this thread once the
+    // service answered or refused.
     void show(const QString& title, const QString& body, const QString& open, Completion done);
 
 signals:
     // One of ours was clicked: the link it carries.
     void activated(const QString& open);
+
+private:
+    void notify(const QString& title, const QString& body, Body reading, const QString& open,
+                Completion done);
 
 private slots:
     void onActionInvoked(uint id, const QString& action);

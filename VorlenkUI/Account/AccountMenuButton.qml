@@ -52,6 +52,7 @@ Item {
                 color: root.menu.glyphColor
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.menu.label
             }

@@ -52,6 +52,7 @@ Popup {
                     visible: entry.modelData.kind === "section" && entry.index > 0
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 8
                     visible: entry.modelData.kind === "section" && entry.modelData.title !== ""
                     text: entry.modelData.title
@@ -76,6 +77,7 @@ Popup {
                         color: popup.owner.palette.windowText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: entry.modelData.title
                         color: popup.owner.palette.windowText
                     }
@@ -126,6 +128,7 @@ component EntryButton: ItemDelegate {
             opacity: item.enabled || item.data_.kind === "submenu" ? 1 : 0.4
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: item.data_.title
             color: item.data_.destructive ? popup.menu.destructiveColor : popup.owner.palette.windowText

@@ -24,6 +24,7 @@ Dialog {
 
     // Return and Enter press the default button, the safe answer, as in the confirmation.
     contentItem: Label {
+        textFormat: Text.PlainText
         focus: true
         Keys.onReturnPressed: accountQuestion.dialogs.chooseDefault()
         Keys.onEnterPressed: accountQuestion.dialogs.chooseDefault()

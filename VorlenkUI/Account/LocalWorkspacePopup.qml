@@ -29,8 +29,9 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 8
-        Label { text: localPopup.popover.localTitle; font.bold: true }
+        Label { textFormat: Text.PlainText; text: localPopup.popover.localTitle; font.bold: true }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: localPopup.popover.localDetail
             wrapMode: Text.Wrap

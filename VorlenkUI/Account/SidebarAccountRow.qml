@@ -32,6 +32,7 @@ AbstractButton {
             radius: 10
             color: row.palette.highlight
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: row.footer.avatarLetter
                 color: "white"
@@ -41,6 +42,7 @@ AbstractButton {
         }
         Label {
             objectName: "sidebar-account-email"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.footer.email
             elide: Text.ElideMiddle

@@ -53,7 +53,7 @@ ColumnLayout {
             contentItem: RowLayout {
                 spacing: 8
                 SymbolIcon { name: "internaldrive"; size: 14; color: root.palette.placeholderText }
-                Label { text: root.footer.localTitle; color: root.palette.placeholderText }
+                Label { textFormat: Text.PlainText; text: root.footer.localTitle; color: root.palette.placeholderText }
             }
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 4; visible: !root.footer.isAccount }

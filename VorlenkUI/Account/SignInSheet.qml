@@ -67,6 +67,7 @@ Popup {
             }
             Label {
                 objectName: "sign-in-title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 text: sheet.model.title
@@ -79,6 +80,7 @@ Popup {
         }
         Label {
             objectName: "sign-in-notice"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: sheet.model.notice !== ""
             text: sheet.model.notice
@@ -146,6 +148,7 @@ Popup {
         }
         Label {
             objectName: "sign-in-error"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: sheet.model.lastError !== ""
             text: sheet.model.lastError

@@ -33,6 +33,7 @@ Popup {
         spacing: 10
 
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: syncPopup.popover.accountLine
             font.bold: true
@@ -49,9 +50,10 @@ Popup {
                     size: 14
                     color: syncPopup.popover.statusColor
                 }
-                Label { objectName: "sync-status-label"; text: syncPopup.popover.statusText }
+                Label { textFormat: Text.PlainText; objectName: "sync-status-label"; text: syncPopup.popover.statusText }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: syncPopup.popover.detail
@@ -60,6 +62,7 @@ Popup {
             }
             Label {
                 objectName: "sync-offline-note"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: syncPopup.popover.showsOfflineNote
                 text: syncPopup.popover.offlineNote
@@ -68,6 +71,7 @@ Popup {
             }
             Label {
                 objectName: "sync-pending-label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: syncPopup.popover.pendingText
                 opacity: 0.7
@@ -82,6 +86,7 @@ Popup {
                 Layout.fillWidth: true
                 Label {
                     objectName: "sync-flagged-title"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: syncPopup.popover.flaggedTitle
                     font.bold: true
@@ -99,6 +104,7 @@ Popup {
                 delegate: FlaggedRow { popover: syncPopup.popover }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: syncPopup.popover.moreText
                 opacity: 0.7
@@ -162,8 +168,9 @@ Popup {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 1
-            Label { Layout.fillWidth: true; text: flagged.modelData.title; elide: Text.ElideRight }
+            Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: flagged.modelData.title; elide: Text.ElideRight }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: flagged.modelData.reason
@@ -199,7 +206,7 @@ Popup {
                     color: action.palette.windowText
                 }
             }
-            Label { Layout.fillWidth: true; text: action.text; opacity: action.enabled ? 1 : 0.4 }
+            Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: action.text; opacity: action.enabled ? 1 : 0.4 }
         }
     }
 }

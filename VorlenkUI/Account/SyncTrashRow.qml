@@ -20,9 +20,10 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 6
         SymbolIcon { name: "trash"; size: 14; color: trash.palette.windowText }
-        Label { Layout.fillWidth: true; text: trash.popover.trashTitle }
+        Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: trash.popover.trashTitle }
         Label {
             objectName: "account-menu-trash-count"
+            textFormat: Text.PlainText
             visible: text.length > 0
             text: trash.popover.trashCount
             font.family: "monospace"

@@ -40,6 +40,7 @@ Rectangle {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.banner.text
             font: Chrome.control

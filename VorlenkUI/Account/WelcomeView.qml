@@ -65,6 +65,7 @@ Rectangle {
                         Accessible.name: root.welcome.title
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.topMargin: 14
                         horizontalAlignment: Text.AlignHCenter
@@ -95,6 +96,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 4
                         Label {
+                            textFormat: Text.PlainText
                             text: root.welcome.newHere
                             color: root.welcome.brandColor("inkMuted", root.dark)
                         }
@@ -109,6 +111,7 @@ Rectangle {
                             // qmllint disable deferred-property-id
                             contentItem: Label {
                                 id: createLabel
+                                textFormat: Text.PlainText
                                 text: root.welcome.createAccountTitle
                                 font.bold: true
                                 color: root.welcome.brandColor("accent", root.dark)

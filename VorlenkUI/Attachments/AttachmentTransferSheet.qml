@@ -38,6 +38,7 @@ Popup {
 
         Label {
             objectName: "attachment-transfer-title"
+            textFormat: Text.PlainText
             text: root.sheet ? root.sheet.title : ""
             font.weight: Font.DemiBold
         }
@@ -58,6 +59,7 @@ Popup {
             Layout.fillWidth: true
             Label {
                 objectName: "attachment-transfer-filename"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.sheet ? root.sheet.filename : ""
                 elide: Text.ElideMiddle
@@ -67,6 +69,7 @@ Popup {
             }
             Label {
                 objectName: "attachment-transfer-count"
+                textFormat: Text.PlainText
                 text: root.sheet ? root.sheet.countText : ""
                 opacity: 0.7
                 font.pixelSize: Chrome.caption.pixelSize

@@ -36,12 +36,14 @@ Popup {
 
         Label {
             objectName: "collection-editor-title"
+            textFormat: Text.PlainText
             text: root.sheet.title
             font.pixelSize: Chrome.heading.pixelSize
             font.weight: Font.DemiBold
         }
         Label {
             objectName: "collection-editor-unsupported"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.form !== null && root.form.isReadOnly
             text: root.texts.unsupported
@@ -51,7 +53,7 @@ Popup {
         RowLayout {
             spacing: 8
             enabled: root.form !== null && !root.form.isReadOnly
-            Label { text: root.texts.name }
+            Label { textFormat: Text.PlainText; text: root.texts.name }
             TextField {
                 id: nameField
                 objectName: "collection-editor-name"
@@ -80,7 +82,7 @@ Popup {
                     y: iconButton.height
                     Repeater {
                         model: root.sheet.iconChoices
-                        delegate: MenuItem {
+                        delegate: PlainMenuItem {
                             id: choice
                             required property var modelData
                             objectName: "collection-icon-" + modelData.lucide
@@ -105,7 +107,7 @@ Popup {
         RowLayout {
             spacing: 6
             enabled: root.form !== null && !root.form.isReadOnly
-            Label { text: root.texts.matchPrefix }
+            Label { textFormat: Text.PlainText; text: root.texts.matchPrefix }
             ComboBox {
                 id: logic
                 objectName: "collection-editor-logic"
@@ -120,7 +122,7 @@ Popup {
                     logic.currentIndex = Qt.binding(() => root.form && root.form.logic === "any" ? 1 : 0)
                 }
             }
-            Label { text: root.texts.matchSuffix }
+            Label { textFormat: Text.PlainText; text: root.texts.matchSuffix }
         }
 
         // The rules: one line per rule, striped, or the empty note with its Add Rule button.
@@ -157,6 +159,7 @@ Popup {
                 visible: root.rules !== null && root.rules.count === 0
                 spacing: 8
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: root.texts.noRules
                     opacity: 0.6

@@ -61,6 +61,21 @@ Rectangle {
             picker.chose(index)
             picker.currentIndex = Qt.binding(() => picker.chosen)
         }
+        // A choice may be a list's or a tag's name: drawn as plain text. (A component of its own: Qt 6.4
+        // makes none of an entry set on a delegate inside an inline component.)
+        delegate: Component {
+            PlainMenuItem {
+                required property var model
+                required property int index
+                width: ListView.view.width
+                text: picker.textRole ? (Array.isArray(picker.model) ? model.modelData[picker.textRole]
+                                                                     : model[picker.textRole])
+                                      : model.modelData
+                font.weight: picker.currentIndex === index ? Font.DemiBold : Font.Normal
+                highlighted: picker.highlightedIndex === index
+                hoverEnabled: picker.hoverEnabled
+            }
+        }
     }
     component DayField: TextField {
         Layout.preferredWidth: 96
@@ -100,6 +115,16 @@ Rectangle {
             objectName: "collection-rule-tags-" + line.index
             visible: line.valueKind === "tags"
             text: line.tagsSummary
+            // The summary names the chosen tags: drawn as plain text.
+            contentItem: Label {
+                textFormat: Text.PlainText
+                text: tagsButton.text
+                font: tagsButton.font
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: tagsButton.palette.buttonText
+            }
             Accessible.name: line.texts.tags
             Accessible.description: line.tagsSummary
             onClicked: tagsMenu.open()
@@ -108,7 +133,7 @@ Rectangle {
                 y: tagsButton.height
                 Repeater {
                     model: line.tagItems
-                    delegate: MenuItem {
+                    delegate: PlainMenuItem {
                         required property var modelData
                         objectName: "collection-tag-" + modelData.tagId
                         text: modelData.title
@@ -162,7 +187,7 @@ Rectangle {
                 Accessible.name: line.texts.date
                 onEditingFinished: line.rules.commitRangeEnd(line.rowId, true, text)
             }
-            Label { text: line.texts.and }
+            Label { textFormat: Text.PlainText; text: line.texts.and }
             DayField {
                 objectName: "collection-rule-to-" + line.index
                 text: line.toText
@@ -189,7 +214,7 @@ Rectangle {
                 Accessible.name: line.texts.percent
                 onEditingFinished: line.rules.commitPercent(line.rowId, text)
             }
-            Label { text: "%" }
+            Label { textFormat: Text.PlainText; text: "%" }
         }
 
         Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }

@@ -25,12 +25,14 @@ ColumnLayout {
         opacity: 0.4
     }
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: note.content.emptyTitle
         font.bold: true
         font.pixelSize: 15
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

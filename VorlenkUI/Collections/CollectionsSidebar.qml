@@ -134,13 +134,13 @@ FocusScope {
         id: rowMenu
         objectName: "collection-context-menu"
         property string collectionId: ""
-        MenuItem {
+        PlainMenuItem {
             objectName: "collection-menu-edit"
             text: column.sidebar.editTitle
             onTriggered: column.sidebar.editCollection(rowMenu.collectionId)
         }
         MenuSeparator {}
-        MenuItem {
+        PlainMenuItem {
             objectName: "collection-menu-delete"
             text: column.sidebar.deleteTitle
             onTriggered: column.sidebar.requestDelete(rowMenu.collectionId)
@@ -163,11 +163,13 @@ FocusScope {
             opacity: 0.4
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: column.sidebar.emptyTitle
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

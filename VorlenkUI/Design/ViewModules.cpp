@@ -1,5 +1,7 @@
 #include "VorlenkUI/Design/ViewModules.h"
 
+#include "VorlenkUI/Design/Engine/ClosedNetworkAccess.h"
+
 #include <QQmlEngine>
 #include <QString>
 
@@ -14,6 +16,9 @@ const QString importPath = QStringLiteral("qrc:/qt/qml");
 
 void ViewModules::prepare(QQmlEngine& engine) {
     engine.addImportPath(importPath);
+    // The views ask no server for anything, whatever a text or a view names.
+    static ClosedNetworkAccess network;
+    engine.setNetworkAccessManagerFactory(&network);
 }
 
 } // namespace vorlenk

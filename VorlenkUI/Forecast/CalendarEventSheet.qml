@@ -29,6 +29,7 @@ Dialog {
     header: RowLayout {
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.topMargin: 12
@@ -106,6 +107,7 @@ Dialog {
             Accessible.role: Accessible.StaticText
             Accessible.name: sheet.model.calendarLabel + ", " + sheet.model.calendarTitle
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: sheet.model.calendarLabel
                 color: Chrome.primary
@@ -129,6 +131,7 @@ Dialog {
             visible: sheet.model.showsLocation
             spacing: 12
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignTop
                 text: sheet.model.locationLabel
                 color: Chrome.primary
@@ -156,6 +159,7 @@ Dialog {
             visible: sheet.model.showsNotes
             spacing: 4
             Label {
+                textFormat: Text.PlainText
                 text: sheet.model.notesLabel
                 font.bold: true
                 color: Chrome.secondary

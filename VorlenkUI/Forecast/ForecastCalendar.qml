@@ -28,6 +28,7 @@ ColumnLayout {
             onClicked: root.calendar.showPreviousMonth()
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: root.calendar.monthTitle
@@ -49,6 +50,7 @@ ColumnLayout {
         Repeater {
             model: root.calendar.weekdays
             delegate: Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -114,6 +116,7 @@ ColumnLayout {
                                 }
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: cell.day ? cell.day.day : ""
                                 opacity: cell.day && (cell.day.inMonth || cell.day.selected) ? 1 : 0.45

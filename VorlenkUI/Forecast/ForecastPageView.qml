@@ -68,12 +68,14 @@ Rectangle {
                     opacity: 0.4
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: pageView.page.title
                     font.bold: true
                     font.pixelSize: 15
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

@@ -155,6 +155,7 @@ ScrollView {
             }
             Label {
                 id: rowLabel
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: rowItem.line.title || ""
                 font.pixelSize: Chrome.sidebarRow.pixelSize
@@ -191,6 +192,7 @@ ScrollView {
             checked: sidebar.sidebar.showsStartDates
             Accessible.name: text
             contentItem: Label {
+                textFormat: Text.PlainText
                 leftPadding: plotToggle.indicator.width + plotToggle.spacing
                 text: plotToggle.text
                 wrapMode: Text.Wrap

@@ -178,6 +178,7 @@ ListDropPlace {
                         anchors.centerIn: parent
                         spacing: 1
                         Label {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: cell.modelData.header
                             font.pixelSize: cell.modelData.monthStart ? 9 : 10
@@ -186,6 +187,7 @@ ListDropPlace {
                             opacity: cell.modelData.monthStart ? 1 : 0.6
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: cell.modelData.day
                             font.pixelSize: 18

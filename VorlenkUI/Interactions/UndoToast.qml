@@ -63,6 +63,7 @@ Item {
 
             Label {
                 objectName: "undo-toast-title"
+                textFormat: Text.PlainText
                 Layout.maximumWidth: 360
                 text: root.toast.title
                 wrapMode: Text.Wrap

@@ -17,6 +17,7 @@ ColumnLayout {
     Accessible.name: details.title
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
@@ -28,6 +29,7 @@ ColumnLayout {
     }
     Label {
         objectName: "area-details-hint"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20

@@ -22,6 +22,7 @@ RowLayout {
         spacing: 4
         Label {
             objectName: "filter-summary-number"
+            textFormat: Text.PlainText
             text: line.bar.summaryNumber
             font.pixelSize: Chrome.footnote.pixelSize
             font.weight: Font.DemiBold
@@ -29,6 +30,7 @@ RowLayout {
         }
         Label {
             objectName: "filter-summary-sentence"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: line.bar.summarySentence
             font.pixelSize: Chrome.footnote.pixelSize

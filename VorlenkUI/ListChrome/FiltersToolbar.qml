@@ -41,6 +41,7 @@ Column {
         contentItem: RowLayout {
             spacing: 4
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: pull.text
                 elide: Text.ElideRight
@@ -96,6 +97,7 @@ Column {
                 color: toggle.ink
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: !toggle.glyphsOnly
                 text: toggle.text
@@ -192,6 +194,7 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: text
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: clear.text
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -57,6 +57,7 @@ PickerSurface {
                         spacing: 8
                         SymbolIcon { name: entry.modelData.symbol; size: 13; color: palette.windowText }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: entry.modelData.title
                             color: palette.windowText

@@ -79,7 +79,7 @@ Menu {
     }
     Component {
         id: heading
-        MenuItem {
+        PlainMenuItem {
             indicator: Item {}
             arrow: Item {}
             enabled: false
@@ -92,7 +92,7 @@ Menu {
     }
     Component {
         id: plainItem
-        MenuItem {
+        PlainMenuItem {
             id: plain
             indicator: Item {}
             arrow: SymbolIcon {
@@ -108,13 +108,14 @@ Menu {
     }
     Component {
         id: button
-        MenuItem {
+        PlainMenuItem {
             id: buttonItem
             // The check mark is drawn as text: the style's images would outlive the window's scene.
             // At the trailing edge, and the indicator itself takes no room (nor the gap the style leaves
             // after it), so the titles keep one column whether an entry is checkable or not.
             indicator: Item {
                 Label {
+                    textFormat: Text.PlainText
                     x: buttonItem.width - width - buttonItem.rightPadding
                     y: (buttonItem.height - height) / 2
                     visible: buttonItem.checked

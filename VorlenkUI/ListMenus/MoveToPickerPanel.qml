@@ -115,6 +115,7 @@ Item {
             }
             Label {
                 objectName: "move-to-picker-empty"
+                textFormat: Text.PlainText
                 visible: root.picker.count === 0
                 Layout.fillWidth: true
                 Layout.topMargin: 20
@@ -182,6 +183,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             visible: line.shownArea !== ""
                             Layout.maximumWidth: line.width / 2
                             text: line.shownArea

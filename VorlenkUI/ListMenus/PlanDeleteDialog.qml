@@ -2,6 +2,7 @@
 // plan; Cancel, Escape or a click outside delete nothing and clear the request.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import Vorlenk.ListMenus
 
 Dialog {
@@ -14,11 +15,14 @@ Dialog {
     focus: true
     anchors.centerIn: Overlay.overlay
     width: 380
-    title: dialogs.deleteTitle
+    // The title may hold a name: drawn by the plain title below, the dialog's own left empty.
+    readonly property string heading: dialogs.deleteTitle
+    header: DialogTitle { text: root.heading }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (root.dialogs.isDeletePending) root.dialogs.cancelDelete()
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: root.dialogs.deleteMessage
         wrapMode: Text.WordWrap
     }

@@ -34,13 +34,14 @@ Popup {
 
         Label {
             objectName: "plan-editor-title"
+            textFormat: Text.PlainText
             text: root.form ? root.form.title : ""
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }
         RowLayout {
             spacing: 8
-            Label { text: root.texts.name }
+            Label { textFormat: Text.PlainText; text: root.texts.name }
             TextField {
                 id: nameField
                 objectName: "plan-editor-name"
@@ -67,7 +68,7 @@ Popup {
                     y: glyph.height
                     Repeater {
                         model: root.form ? root.form.glyphChoices : []
-                        delegate: MenuItem {
+                        delegate: PlainMenuItem {
                             id: choice
                             required property var modelData
                             text: modelData.label
@@ -115,6 +116,7 @@ Popup {
             onToggled: root.form.includeDue = checked
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.texts.includeDueHint
             wrapMode: Text.WordWrap

@@ -117,6 +117,7 @@ FocusScope {
                             font.pixelSize: Chrome.detail.pixelSize
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: entry.isHeader ? entry.line.count : ""
                             color: pageView.secondaryInk
                             font.pixelSize: Chrome.footnote.pixelSize
@@ -167,6 +168,7 @@ FocusScope {
                         }
                         Label {
                             objectName: "logbook-row-completed"
+                            textFormat: Text.PlainText
                             visible: !entry.isHeader && entry.line.time !== ""
                             text: entry.isHeader ? "" : entry.line.time
                             color: pageView.secondaryInk
@@ -205,6 +207,7 @@ FocusScope {
                                 }
                                 Label {
                                     objectName: "logbook-manifest-out-of-range"
+                                    textFormat: Text.PlainText
                                     visible: manifestLine.modelData.outOfRange
                                     text: pageView.page.outOfRangeText
                                     color: pageView.tertiaryInk
@@ -212,6 +215,7 @@ FocusScope {
                                 }
                                 Item { Layout.fillWidth: true }
                                 Label {
+                                    textFormat: Text.PlainText
                                     text: manifestLine.modelData.time
                                     color: pageView.tertiaryInk
                                     font.pixelSize: Chrome.caption.pixelSize
@@ -241,12 +245,14 @@ FocusScope {
             ink: pageView.tertiaryInk
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
             font.pixelSize: Chrome.heading.pixelSize
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -68,6 +68,7 @@ ListView {
                 ink: filters.secondaryInk
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: entry.line.title
                 elide: Text.ElideRight

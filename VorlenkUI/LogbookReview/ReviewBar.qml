@@ -36,6 +36,7 @@ Rectangle {
         }
         Label {
             objectName: "review-bar-last-reviewed"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: reviewBar.bar.lastReviewedText
             color: reviewBar.secondaryInk

@@ -15,12 +15,14 @@ ColumnLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: note.bar.emptyTitle + ", " + note.bar.emptyHint
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: note.bar.emptyTitle
         font.weight: Font.DemiBold
         font.pixelSize: Chrome.heading.pixelSize
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

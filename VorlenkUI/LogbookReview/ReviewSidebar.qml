@@ -55,10 +55,12 @@ FocusScope {
             ColumnLayout {
                 spacing: 1
                 Label {
+                    textFormat: Text.PlainText
                     text: column.sidebar.upToDateTitle
                     font.weight: Font.DemiBold
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: column.sidebar.upToDateHint
                     font.pixelSize: Chrome.footnote.pixelSize
                     color: column.secondaryInk
@@ -140,6 +142,7 @@ FocusScope {
                         dark: palette.window.hslLightness < 0.5
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.leftMargin: entry.isHeader ? 4 : 0
                         text: entry.line.title
@@ -147,6 +150,7 @@ FocusScope {
                         font.weight: entry.isHeader ? Font.DemiBold : Font.Normal
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: !entry.isHeader
                         text: entry.isHeader ? "" : entry.line.detail
                         color: column.secondaryInk
@@ -176,7 +180,7 @@ FocusScope {
 
                 Menu {
                     id: rowMenu
-                    MenuItem {
+                    PlainMenuItem {
                         objectName: entry.isHeader ? "" : entry.line.markIdentifier
                         text: column.sidebar.markReviewedLabel
                         Accessible.name: text
@@ -241,11 +245,13 @@ FocusScope {
             ink: column.secondaryInk
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: column.sidebar.upToDateTitle
             font.weight: Font.DemiBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

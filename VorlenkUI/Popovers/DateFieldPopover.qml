@@ -48,7 +48,7 @@ ColumnLayout {
                 color: palette.windowText
                 opacity: 0.6
             }
-            Label { text: flat.text }
+            Label { textFormat: Text.PlainText; text: flat.text }
             Item { Layout.fillWidth: true }
         }
     }
@@ -102,6 +102,7 @@ ColumnLayout {
                         opacity: 0.7
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         Layout.maximumWidth: tile.availableWidth
                         text: tile.text
@@ -142,6 +143,7 @@ ColumnLayout {
         }
         Label {
             objectName: "date-invalid"
+            textFormat: Text.PlainText
             visible: root.content.field.isUnreadable
             text: root.content.invalidText
             color: "#d93025"
@@ -181,11 +183,13 @@ ColumnLayout {
                 contentItem: RowLayout {
                     Label {
                         id: label
+                        textFormat: Text.PlainText
                         Layout.leftMargin: 8
                         text: suggestion.modelData.label
                     }
                     Item { Layout.fillWidth: true }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.rightMargin: 8
                         text: suggestion.modelData.description
                         font.pixelSize: Chrome.footnote.pixelSize

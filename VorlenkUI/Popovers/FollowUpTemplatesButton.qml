@@ -5,6 +5,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import Vorlenk.Popovers
 
 Item {
@@ -100,7 +101,7 @@ Item {
     }
     Component {
         id: actionEntry
-        MenuItem {
+        PlainMenuItem {
             id: actionItem
             property string templateId
             property string choice
@@ -152,7 +153,9 @@ Item {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: root.menu.confirmTitle
+        // The title may hold a name: drawn by the plain title below, the dialog's own left empty.
+        readonly property string heading: root.menu.confirmTitle
+        header: DialogTitle { text: confirmation.heading }
         onClosed: root.menu.cancelConfirm()
         footer: DialogButtonBox {
             Button {

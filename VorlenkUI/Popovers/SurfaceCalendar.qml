@@ -74,6 +74,7 @@ ColumnLayout {
         spacing: 2
         Label {
             objectName: "date-calendar-title"
+            textFormat: Text.PlainText
             Layout.leftMargin: 6
             text: root.model.title
             font.weight: Font.DemiBold
@@ -106,6 +107,7 @@ ColumnLayout {
         Repeater {
             model: root.model.weekdaySymbols
             delegate: Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -156,6 +158,7 @@ ColumnLayout {
                                  : cell.isHovered ? PickerSurfaceInk.hoverFill : "transparent"
                         }
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: cell.day.label || ""

@@ -29,6 +29,7 @@ FocusScope {
         spacing: 10
 
         Label {
+            textFormat: Text.PlainText
             text: root.texts.title
             font.weight: Font.DemiBold
         }
@@ -43,6 +44,7 @@ FocusScope {
                 onToggled: root.pane.mirror = checked
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: root.pane.mirrorDescription
@@ -69,7 +71,7 @@ FocusScope {
                 menu: root.pane.templates
             }
             RowLayout {
-                Label { text: root.texts.gtdList }
+                Label { textFormat: Text.PlainText; text: root.texts.gtdList }
                 ComboBox {
                     id: gtdChoice
                     objectName: "options-gtd"
@@ -93,6 +95,7 @@ FocusScope {
                     onTextEdited: root.pane.title = text
                 }
                 TextEdit {
+                    textFormat: TextEdit.PlainText
                     Layout.fillWidth: true
                     readOnly: true
                     selectByMouse: true
@@ -109,6 +112,7 @@ FocusScope {
                 TextArea {
                     id: notes
                     objectName: "options-notes"
+                    textFormat: TextEdit.PlainText
                     placeholderText: root.texts.followUpNotes
                     text: root.pane.notes
                     wrapMode: TextEdit.Wrap
@@ -119,6 +123,7 @@ FocusScope {
             RowLayout {
                 spacing: 10
                 Label {
+                    textFormat: Text.PlainText
                     text: root.texts.inherit
                     opacity: 0.6
                 }
@@ -149,7 +154,7 @@ FocusScope {
             }
             RowLayout {
                 spacing: 6
-                Label { text: root.texts.dueIn }
+                Label { textFormat: Text.PlainText; text: root.texts.dueIn }
                 TextField {
                     objectName: "options-due-in"
                     Layout.preferredWidth: 44
@@ -159,8 +164,9 @@ FocusScope {
                     Accessible.name: root.texts.dueIn
                     onTextEdited: root.pane.dueOffsetDays = text
                 }
-                Label { text: root.texts.days }
+                Label { textFormat: Text.PlainText; text: root.texts.days }
                 Label {
+                    textFormat: Text.PlainText
                     visible: root.pane.showsNoDue
                     text: root.texts.noDue
                     opacity: 0.6
@@ -169,12 +175,14 @@ FocusScope {
             RowLayout {
                 spacing: 6
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignTop
                     text: root.texts.preview
                     opacity: 0.6
                 }
                 Label {
                     objectName: "options-preview"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     maximumLineCount: 2
                     wrapMode: Text.WordWrap

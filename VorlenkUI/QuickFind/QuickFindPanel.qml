@@ -158,12 +158,14 @@ Item {
                 Accessible.description: root.panel.stateHint
 
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: root.panel.stateTitle
                     color: root.secondaryInk
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: root.panel.stateHint

@@ -83,10 +83,12 @@ FocusScope {
         Keys.onEnterPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
     }
     component RowLabel: Label {
+        textFormat: Text.PlainText
         Layout.preferredWidth: 92
         opacity: 0.8
     }
     component Note: Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         opacity: 0.6
@@ -142,6 +144,7 @@ FocusScope {
         RowLayout {
             Label {
                 objectName: "repeat-interval-label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.pane.intervalLabel
             }
@@ -165,6 +168,7 @@ FocusScope {
                 onActivated: (index) => root.pane.chooseUnit(index)
             }
             Label {
+                textFormat: Text.PlainText
                 text: root.texts.afterCompletion
                 opacity: 0.6
             }
@@ -203,6 +207,7 @@ FocusScope {
                         border.color: palette.highlight.lighter(1.5)
                     }
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: toggle.modelData.face
@@ -253,6 +258,7 @@ FocusScope {
                 onClicked: root.pane.openPicker("next")
             }
             Label {
+                textFormat: Text.PlainText
                 visible: !root.pane.isSchedule
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
@@ -267,11 +273,13 @@ FocusScope {
             Accessible.role: Accessible.StaticText
             Accessible.name: root.texts.then + " " + root.pane.thenText
             Label {
+                textFormat: Text.PlainText
                 text: root.texts.then
                 opacity: 0.6
                 font.pixelSize: Chrome.footnote.pixelSize
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: root.pane.thenText
@@ -282,6 +290,7 @@ FocusScope {
             visible: root.pane.skippedChips.length > 0
             spacing: 6
             Label {
+                textFormat: Text.PlainText
                 text: root.texts.skipped
                 opacity: 0.6
                 font.pixelSize: Chrome.footnote.pixelSize
@@ -326,6 +335,7 @@ FocusScope {
         RowLayout {
             visible: root.pane.endsIndex === 1
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.pane.countLabel
             }
@@ -361,6 +371,7 @@ FocusScope {
             RowLayout {
                 visible: root.pane.leadEnabled
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.pane.leadDaysLabel
                 }
@@ -377,6 +388,7 @@ FocusScope {
         }
         Label {
             objectName: "repeat-error"
+            textFormat: Text.PlainText
             visible: root.pane.errorText !== ""
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
@@ -436,6 +448,7 @@ FocusScope {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: root.pane.deleteConfirmation
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: root.pane.deleteConfirmation

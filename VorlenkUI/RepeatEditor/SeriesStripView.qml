@@ -67,6 +67,7 @@ Flickable {
                         opacity: 0.6
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: chip.modelData.text
                         font.pixelSize: root.strip.fontSize
                         font.strikeout: chip.modelData.kind === "skipped"
@@ -77,7 +78,7 @@ Flickable {
                 }
                 Menu {
                     id: slotMenu
-                    MenuItem {
+                    PlainMenuItem {
                         objectName: "series-chip-action"
                         text: chip.modelData.kind === "skipped" ? root.strip.restoreTitle : root.strip.skipTitle
                         onTriggered: root.strip.activate(chip.modelData.id)

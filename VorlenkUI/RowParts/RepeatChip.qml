@@ -35,6 +35,7 @@ Rectangle {
             Accessible.ignored: true
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.summary !== ""
             Layout.fillWidth: true
             Layout.minimumWidth: 0

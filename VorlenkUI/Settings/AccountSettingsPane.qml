@@ -32,8 +32,9 @@ Pane {
                     required property var modelData
                     Layout.fillWidth: true
                     objectName: accountRow.modelData.accessibilityId
-                    Label { text: accountRow.modelData.label; Layout.fillWidth: true }
+                    Label { textFormat: Text.PlainText; text: accountRow.modelData.label; Layout.fillWidth: true }
                     TextEdit {
+                        textFormat: TextEdit.PlainText
                         readOnly: true
                         selectByMouse: true
                         text: accountRow.modelData.value
@@ -57,7 +58,7 @@ Pane {
                     Layout.fillWidth: true
                     spacing: 8
                     SymbolIcon { name: limit.modelData.symbol; size: 14; color: root.palette.windowText }
-                    Label { text: limit.modelData.text; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    Label { textFormat: Text.PlainText; text: limit.modelData.text; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
             Button {

@@ -32,9 +32,10 @@ Pane {
                     id: storageRow
                     required property var modelData
                     Layout.fillWidth: true
-                    Label { text: storageRow.modelData.label; Layout.fillWidth: true }
+                    Label { textFormat: Text.PlainText; text: storageRow.modelData.label; Layout.fillWidth: true }
                     Label {
                         objectName: storageRow.modelData.id
+                        textFormat: Text.PlainText
                         text: storageRow.modelData.value
                         Accessible.name: storageRow.modelData.label + " " + text
                     }
@@ -42,6 +43,7 @@ Pane {
             }
             Label {
                 objectName: "settings-attachments-over-budget"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: root.pane.showsOverBudget
                 text: root.pane.overBudgetText
@@ -55,7 +57,7 @@ Pane {
             footer: root.pane.limitFooter
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: root.pane.limitLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.limitLabel; Layout.fillWidth: true }
                 LabelledComboBox {
                     objectName: "settings-attachments-budget"
                     model: root.pane.limitOptions
@@ -91,6 +93,7 @@ Pane {
             }
             Label {
                 objectName: "settings-attachments-waiting-wifi"
+                textFormat: Text.PlainText
                 visible: root.pane.canDownload && root.pane.waitingForWifi
                 text: root.pane.waitingForWifiText
                 opacity: 0.7

@@ -40,6 +40,7 @@ Pane {
             visible: root.pane.showsDenied
             Label {
                 objectName: "settings-calendar-denied"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.pane.deniedNote
                 wrapMode: Text.Wrap
@@ -89,6 +90,7 @@ Pane {
                                 color: row.modelData.color
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: row.text
                                 elide: Text.ElideRight

@@ -35,6 +35,7 @@ Popup {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             text: content.sheet.title
             font.bold: true
             font.pixelSize: Chrome.heading.pixelSize
@@ -49,6 +50,7 @@ Popup {
             spacing: 10
 
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: content.sheet.warning
                 wrapMode: Text.Wrap
@@ -57,7 +59,7 @@ Popup {
                 footer: content.sheet.timingNote
                 RowLayout {
                     Layout.fillWidth: true
-                    Label { text: content.sheet.timingLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
+                    Label { textFormat: Text.PlainText; text: content.sheet.timingLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
                     LabelledComboBox {
                         objectName: "delete-account-timing"
                         model: content.sheet.timingOptions
@@ -77,6 +79,7 @@ Popup {
                     TextArea {
                         id: feedback
                         objectName: "delete-account-feedback"
+                        textFormat: TextEdit.PlainText
                         placeholderText: content.sheet.feedbackPlaceholder
                         text: content.sheet.feedback
                         wrapMode: TextEdit.Wrap
@@ -117,6 +120,7 @@ Popup {
                 opacity: 0.6
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: content.sheet.outcomeTitle
@@ -124,6 +128,7 @@ Popup {
                 wrapMode: Text.Wrap
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 visible: text.length > 0
@@ -132,6 +137,7 @@ Popup {
                 opacity: 0.7
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: content.sheet.signedOutNote

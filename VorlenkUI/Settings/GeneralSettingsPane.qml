@@ -23,9 +23,10 @@ Pane {
             visible: root.pane.showsEnvironment
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: root.pane.environmentLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.environmentLabel; Layout.fillWidth: true }
                 Label {
                     objectName: "settings-environment"
+                    textFormat: Text.PlainText
                     text: root.pane.environmentValue
                     Accessible.name: root.pane.environmentLabel + " " + text
                 }

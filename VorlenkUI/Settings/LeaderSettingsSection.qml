@@ -15,7 +15,7 @@ SettingsSection {
     footerName: "settings-tag-shortcut-leader-hint"
     RowLayout {
         Layout.fillWidth: true
-        Label { text: section.leader.label; Layout.fillWidth: true }
+        Label { textFormat: Text.PlainText; text: section.leader.label; Layout.fillWidth: true }
         TextField {
             objectName: "settings-tag-shortcut-leader"
             text: section.leader.draft
@@ -30,6 +30,7 @@ SettingsSection {
     }
     Label {
         objectName: "settings-tag-shortcut-leader-message"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: text.length > 0
         text: section.leader.message

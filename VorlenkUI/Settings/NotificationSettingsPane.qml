@@ -34,7 +34,7 @@ Pane {
                 objectName: "settings-notifications-alert-time"
                 Layout.fillWidth: true
                 spacing: 4
-                Label { text: root.pane.alertTimeLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.alertTimeLabel; Layout.fillWidth: true }
                 SpinBox {
                     objectName: "settings-notifications-alert-hour"
                     from: 0
@@ -52,7 +52,7 @@ Pane {
                     Accessible.name: root.pane.alertTimeLabel
                     onValueModified: root.pane.setAlertTime(value, root.pane.alertMinute)
                 }
-                Label { text: ":" }
+                Label { textFormat: Text.PlainText; text: ":" }
                 SpinBox {
                     objectName: "settings-notifications-alert-minute"
                     from: 0
@@ -69,15 +69,17 @@ Pane {
         SettingsSection {
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: root.pane.permissionLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.permissionLabel; Layout.fillWidth: true }
                 Label {
                     objectName: "settings-notifications-status"
+                    textFormat: Text.PlainText
                     text: root.pane.statusText
                     Accessible.name: root.pane.permissionLabel + " " + text
                 }
             }
             Label {
                 objectName: "settings-notifications-denied-hint"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: root.pane.showsDeniedHint
                 text: root.pane.deniedHint

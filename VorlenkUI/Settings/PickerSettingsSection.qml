@@ -15,7 +15,7 @@ SettingsSection {
     footer: picker.section.footer
     RowLayout {
         Layout.fillWidth: true
-        Label { text: picker.section.label; Layout.fillWidth: true }
+        Label { textFormat: Text.PlainText; text: picker.section.label; Layout.fillWidth: true }
         LabelledComboBox {
             objectName: picker.section.accessibilityId
             model: picker.section.options

@@ -41,6 +41,7 @@ Pane {
             visible: root.pane.showsDenied
             Label {
                 objectName: "settings-reminders-import-denied"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.pane.deniedNote
                 wrapMode: Text.Wrap
@@ -60,7 +61,7 @@ Pane {
             footer: root.pane.listFooter
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: root.pane.listLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.listLabel; Layout.fillWidth: true }
                 LabelledComboBox {
                     objectName: "settings-reminders-import-list"
                     Layout.preferredWidth: 220
@@ -79,6 +80,7 @@ Pane {
             }
             Label {
                 objectName: "settings-reminders-import-error"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: root.pane.failureMessage
@@ -94,7 +96,7 @@ Pane {
             footer: root.pane.afterImportFooter
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: root.pane.afterImportLabel; Layout.fillWidth: true }
+                Label { textFormat: Text.PlainText; text: root.pane.afterImportLabel; Layout.fillWidth: true }
                 LabelledComboBox {
                     objectName: "settings-reminders-import-after"
                     model: root.pane.afterImportOptions

@@ -16,6 +16,7 @@ ColumnLayout {
     spacing: 6
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: section.header.length > 0
         text: section.header
@@ -35,6 +36,7 @@ ColumnLayout {
     }
     Label {
         objectName: section.footerName
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: section.footer.length > 0
         text: section.footer

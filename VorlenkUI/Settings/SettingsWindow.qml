@@ -141,6 +141,7 @@ ApplicationWindow {
                         spacing: 8
 
                         Label {
+                            textFormat: Text.PlainText
                             text: window.settings.hotKeyLabel
                             Layout.fillWidth: true
                         }
@@ -172,6 +173,7 @@ ApplicationWindow {
                     }
                     Label {
                         objectName: "settings-hotkey-error"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: text.length > 0
                         text: window.settings.hotKeyError
@@ -182,6 +184,7 @@ ApplicationWindow {
                     }
                     Label {
                         objectName: "settings-hotkey-note"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: window.settings.hotKeyNote
                         wrapMode: Text.Wrap

@@ -31,11 +31,13 @@ ColumnLayout {
         spacing: 2
         Layout.maximumWidth: 274
         Label {
+            textFormat: Text.PlainText
             text: content.choices.title
             font.bold: true
             Accessible.role: Accessible.Heading
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: content.choices.hint
             wrapMode: Text.Wrap
@@ -76,6 +78,7 @@ ColumnLayout {
                     border.color: Qt.rgba(0, 0, 0, 0.15)
                     border.width: 0.5
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: swatch.marked
                         text: "✓"
@@ -108,6 +111,7 @@ ColumnLayout {
             onAccepted: content.choices.pickCustomCue(content.areaKey, text.startsWith("#") ? text : "#" + text)
         }
         Label {
+            textFormat: Text.PlainText
             text: content.choices.customTitle
             font.pixelSize: 11
         }

@@ -210,6 +210,7 @@ FocusScope {
         Drag.hotSpot.x: width / 2
         Drag.hotSpot.y: height / 2
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 12
             elide: Text.ElideRight

@@ -32,6 +32,7 @@ Item {
             }
             Label {
                 objectName: "sidebar-filter-label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.filter.openTitle
                 elide: Text.ElideRight

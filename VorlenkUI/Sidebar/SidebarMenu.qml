@@ -2,11 +2,14 @@
 // check marks and a destructive look), submenus and dividers. Choosing an item hands its command back.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Menu {
     id: menu
     property var entries: []
     signal chosen(string command)
+    // A submenu may be named after a list: its entry is drawn as plain text.
+    delegate: PlainMenuItem {}
 
     // Items are made inside the menu's own item, so each is placed in the scene from the start and goes
     // with the menu; the ones taken out are destroyed.
@@ -49,6 +52,7 @@ Menu {
             checked: entry.checked
             // Destructive commands read in red.
             contentItem: Text {
+                textFormat: Text.PlainText
                 leftPadding: entryItem.checkable ? entryItem.indicator.width + entryItem.spacing : 0
                 text: entryItem.text
                 font: entryItem.font

@@ -255,6 +255,7 @@ Item {
             Layout.fillWidth: true
             sourceComponent: Label {
                 objectName: "sidebar-no-area-label"
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 text: row.sidebar.noAreaTarget
                 font.pixelSize: Chrome.detail.pixelSize

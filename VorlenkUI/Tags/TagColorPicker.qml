@@ -40,6 +40,7 @@ PickerSurface {
         Accessible.name: popover.picker.accessibleName + " " + popover.picker.tagName
 
         Label {
+            textFormat: Text.PlainText
             text: popover.picker.tagName
             font.bold: true
             elide: Text.ElideRight
@@ -74,6 +75,7 @@ PickerSurface {
                         border.color: parent.activeFocus ? palette.highlight : Qt.rgba(0, 0, 0, 0.15)
                         border.width: parent.activeFocus ? 2 : 0.5
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             visible: swatch.modelData.selected
                             text: "\u2713"
@@ -114,6 +116,7 @@ PickerSurface {
                 onAccepted: popover.picker.pickCustomText(text)
             }
             Label {
+                textFormat: Text.PlainText
                 text: popover.picker.customLabel
                 font.pixelSize: 11
             }
@@ -154,6 +157,7 @@ PickerSurface {
                 spacing: 8
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: popover.shortcutField ? popover.shortcutField.label : ""
                     font.pixelSize: 11
                 }
@@ -162,6 +166,7 @@ PickerSurface {
                     Layout.minimumWidth: 4
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: popover.shortcutField !== null && popover.shortcutField.leader !== ""
                     text: popover.shortcutField ? popover.shortcutField.leader : ""
                     font.family: "monospace"
@@ -191,6 +196,7 @@ PickerSurface {
             }
             Label {
                 objectName: "tag-shortcut-message"
+                textFormat: Text.PlainText
                 visible: text !== ""
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

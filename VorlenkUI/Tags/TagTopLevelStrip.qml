@@ -33,6 +33,7 @@ Item {
     }
     Label {
         objectName: "tag-top-level-text"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: strip.sidebar.topLevelTitle
         font: strip.sidebar.topLevelFont

@@ -295,6 +295,7 @@ FocusScope {
                         }
                         Label {
                             objectName: "tag-shortcut-" + row.rowKey
+                            textFormat: Text.PlainText
                             visible: row.shortcutKey !== ""
                             text: row.shortcutKey
                             font.pixelSize: 10
@@ -374,6 +375,7 @@ FocusScope {
         Drag.hotSpot.y: height / 2
         Drag.keys: outline.drops ? [outline.drops.tagType] : []
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 12
             elide: Text.ElideRight
@@ -389,11 +391,13 @@ FocusScope {
         visible: outline.sidebar.isEmpty
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: outline.sidebar.emptyTitle
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -131,6 +131,7 @@ Column {
                 color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
             }
             Label {
+                textFormat: Text.PlainText
                 text: root.section ? root.section.addTitle : ""
                 font.pixelSize: 12
                 color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.7)

@@ -95,7 +95,7 @@ Column {
             topPadding: 4
             bottomPadding: 4
             SymbolIcon { name: "plus"; size: 11; color: palette.windowText; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: root.picker ? root.picker.createTitle : "" }
+            Label { textFormat: Text.PlainText; text: root.picker ? root.picker.createTitle : "" }
         }
         background: Rectangle {
             radius: 6

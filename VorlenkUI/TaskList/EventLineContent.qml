@@ -68,6 +68,7 @@ Item {
             opacity: eventLine.event.more !== undefined ? 0.55 : 1
         }
         Label {
+            textFormat: Text.PlainText
             visible: eventLine.event.more === undefined
             Layout.leftMargin: 8
             text: eventLine.event.timeText !== undefined ? eventLine.event.timeText : ""

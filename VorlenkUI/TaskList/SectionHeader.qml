@@ -91,6 +91,7 @@ Item {
                 Accessible.name: section.group.badgeLabel
                 Label {
                     id: badgeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: section.group.badgeText
                     font.pixelSize: section.group.badgeSize
@@ -154,6 +155,7 @@ Item {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: section.group.title
                 elide: Text.ElideRight
@@ -168,6 +170,7 @@ Item {
         id: plainTitle
         Label {
             objectName: "section-title"
+            textFormat: Text.PlainText
             text: section.group.title
             elide: Text.ElideRight
             maximumLineCount: 1

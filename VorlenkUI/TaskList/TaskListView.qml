@@ -465,6 +465,7 @@ TaskListHost {
                 opacity: 0.55
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: taskList.list ? taskList.list.title : ""
                 font.pixelSize: 17
@@ -472,6 +473,7 @@ TaskListHost {
                 opacity: 0.55
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: taskList.list ? taskList.list.emptyHint : ""
                 opacity: 0.55
@@ -581,6 +583,7 @@ TaskListHost {
                 }
                 Label {
                     objectName: "drag-card-title"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: taskList.dragCard.title
                     color: card.dark ? "white" : "black"
@@ -603,6 +606,7 @@ TaskListHost {
                         anchors.centerIn: parent
                         sourceComponent: Label {
                             objectName: "drag-card-count"
+                            textFormat: Text.PlainText
                             text: taskList.dragCard.badge
                             font.pixelSize: Chrome.detail.pixelSize
                             font.weight: Font.DemiBold
@@ -624,6 +628,7 @@ TaskListHost {
         // qmllint disable unqualified
         sourceComponent: Label {
             objectName: "drop-result"
+            textFormat: Text.PlainText
             padding: 4
             text: taskList.list !== null ? taskList.list.drag.dropResult : ""
             font.family: "monospace"

@@ -52,6 +52,7 @@ FocusScope {
                 spacing: 12
                 Label {
                     objectName: "trash-selection-count"
+                    textFormat: Text.PlainText
                     text: pageView.page.selectedCountText
                     color: pageView.secondaryInk
                 }
@@ -73,6 +74,7 @@ FocusScope {
                             color: palette.buttonText
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: restoreButton.text
                             font: restoreButton.font
@@ -97,6 +99,7 @@ FocusScope {
                             color: palette.buttonText
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: deleteButton.text
                             font: deleteButton.font
@@ -249,6 +252,7 @@ FocusScope {
                                 }
                                 Label {
                                     objectName: "trash-row-meta"
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     visible: part.modelData.meta !== ""
                                     text: part.modelData.meta
@@ -269,13 +273,13 @@ FocusScope {
         id: rowMenu
         objectName: "trash-row-menu"
         property string lineId: ""
-        MenuItem {
+        PlainMenuItem {
             objectName: "trash-menu-restore"
             text: pageView.page.restoreTitle
             onTriggered: pageView.page.restoreRow(rowMenu.lineId)
         }
         MenuSeparator {}
-        MenuItem {
+        PlainMenuItem {
             objectName: "trash-menu-delete"
             text: pageView.page.deleteTitle
             onTriggered: pageView.page.deleteRow(rowMenu.lineId)
@@ -299,12 +303,14 @@ FocusScope {
             ink: pageView.tertiaryInk
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
             font.pixelSize: Chrome.heading.pixelSize
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -37,18 +37,21 @@ ColumnLayout {
                 ink: palette.windowText
             }
             Label {
+                textFormat: Text.PlainText
                 text: column.sidebar.title
                 font.pixelSize: Chrome.sidebarRow.pixelSize
             }
         }
         Label {
             objectName: "trash-count"
+            textFormat: Text.PlainText
             text: column.sidebar.countText
             color: column.secondaryInk
             font.pixelSize: Chrome.footnote.pixelSize
         }
         Label {
             objectName: "trash-retention"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: column.sidebar.retentionText
             wrapMode: Text.WordWrap
@@ -116,6 +119,7 @@ ColumnLayout {
                     ink: column.secondaryInk
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.line.title
                     elide: Text.ElideRight

@@ -17,6 +17,7 @@ RowLayout {
         color: eventLine.event.hasColor ? eventLine.event.color : eventLine.host.accent
     }
     Text {
+        textFormat: Text.PlainText
         text: eventLine.event.time
         font.pixelSize: eventLine.host.metrics.caption
         color: Qt.rgba(eventLine.host.ink.r, eventLine.host.ink.g, eventLine.host.ink.b, 0.55)

@@ -55,6 +55,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.top: titleRow.bottom
             visible: taskLine.line.context !== ""
             width: parent.width

@@ -714,7 +714,7 @@ TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
     EXPECT_TRUE(waitUntil([&] { return made() && made()->property("opened").toBool(); }));
     QObject* confirmation = made();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->property("title").toString(), QStringLiteral("Complete Task with Subtasks"));
+    EXPECT_EQ(confirmation->property("heading").toString(), QStringLiteral("Complete Task with Subtasks"));
     screen(QStringLiteral("07-confirmation"));
     click(QStringLiteral("confirmation-button-0"));
     EXPECT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));

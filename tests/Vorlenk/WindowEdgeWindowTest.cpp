@@ -410,7 +410,7 @@ TEST_F(WindowEdgeWindow, TheSubtasksQuestionsButtonsStayInsideItsFrame) {
         const auto dialog = [&] { return shown()->findChild<QObject*>(QStringLiteral("confirmation")); };
         stores->actions().completion().setCompleted({bank, dig}, true);
         ASSERT_TRUE(waitUntil([&] { return dialog() && dialog()->property("opened").toBool(); }));
-        EXPECT_EQ(dialog()->property("title").toString(), QStringLiteral("Complete 2 Tasks with Subtasks"));
+        EXPECT_EQ(dialog()->property("heading").toString(), QStringLiteral("Complete 2 Tasks with Subtasks"));
         auto* frame = dialog()->property("background").value<QQuickItem*>();
         ASSERT_NE(frame, nullptr);
         const int count = window->model().dialogs().property("buttons").toList().size();

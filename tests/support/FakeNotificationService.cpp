@@ -11,6 +11,10 @@ bool FakeNotificationService::registerOn(QDBusConnection bus) {
                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
 }
 
+QStringList FakeNotificationService::GetCapabilities() {
+    return capabilities;
+}
+
 uint FakeNotificationService::Notify(const QString& appName, uint replacesId, const QString& icon,
                                      const QString& summary, const QString& body, const QStringList& actions,
                                      const QVariantMap& hints, int timeout) {

@@ -32,11 +32,15 @@ public:
 
     std::vector<Shown> shown;
     bool refuse = false;
+    // What GetCapabilities answers; most desktops read bodies as markup.
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body"),
+                             QStringLiteral("body-markup")};
 
     // Sends ActionInvoked for the id with the default action.
     void click(uint id);
 
 public slots:
+    QStringList GetCapabilities();
     uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout);
 

@@ -116,6 +116,7 @@ Item {
                     x: row.leadingInset
                     spacing: 7
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !row.isHeading
                         text: "✓"

@@ -65,6 +65,7 @@ RowLayout {
                             color: slot.modelData.color
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             visible: slot.modelData.text !== ""
                             text: slot.modelData.text

@@ -35,6 +35,7 @@ ApplicationWindow {
         }
         Label {
             objectName: "about-name"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: window.about.name
@@ -45,6 +46,7 @@ ApplicationWindow {
         }
         Label {
             objectName: "about-version"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             visible: text !== ""

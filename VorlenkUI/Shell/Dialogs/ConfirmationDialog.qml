@@ -4,6 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 import Vorlenk.Shell
 
 Dialog {
@@ -13,7 +14,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent.width - 80, 440)
     modal: true
-    title: dialog.dialogs.title
+    // The title may hold a name: drawn by the plain title below, the dialog's own left empty.
+    readonly property string heading: dialog.dialogs.title
+    header: DialogTitle { text: dialog.heading }
     closePolicy: Popup.CloseOnEscape
     focus: true
     onClosed: dialog.dialogs.dismiss()
@@ -23,6 +26,7 @@ Dialog {
 
     // Return and Enter press the default button, as in every desktop alert.
     contentItem: Label {
+        textFormat: Text.PlainText
         focus: true
         Keys.onReturnPressed: dialog.dialogs.chooseDefault()
         Keys.onEnterPressed: dialog.dialogs.chooseDefault()

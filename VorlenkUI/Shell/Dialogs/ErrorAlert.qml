@@ -19,6 +19,7 @@ Dialog {
 
     // Return and Enter press OK, as in every desktop alert; Escape closes it as well.
     contentItem: Label {
+        textFormat: Text.PlainText
         focus: true
         Keys.onReturnPressed: alert.notices.dismissError()
         Keys.onEnterPressed: alert.notices.dismissError()

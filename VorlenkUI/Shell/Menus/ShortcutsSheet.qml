@@ -80,6 +80,7 @@ Dialog {
         spacing: 2
 
         Label {
+            textFormat: Text.PlainText
             text: section.modelData.title
             font.bold: true
             Accessible.role: Accessible.Heading
@@ -97,11 +98,13 @@ Dialog {
                 Accessible.name: modelData.title + ", " + modelData.shortcut
 
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: shortcutRow.modelData.title
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: shortcutRow.modelData.shortcut
                     font.family: "monospace"
                     opacity: 0.6

@@ -134,6 +134,7 @@ Item {
                         bottomPadding: 4
                         font.weight: Font.Medium
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: completeButton.text
                             font: completeButton.font
                             color: pageView.list ? pageView.list.completeInk : palette.buttonText
@@ -265,10 +266,20 @@ Item {
             Accessible.name: pageView.page.title
 
             delegate: ItemDelegate {
+                id: pageRow
                 required property string modelData
                 width: ListView.view.width
                 text: modelData
                 highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                // A row may hold a name: drawn as plain text.
+                contentItem: Label {
+                    textFormat: Text.PlainText
+                    text: pageRow.text
+                    font: pageRow.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: pageRow.highlighted ? pageRow.palette.highlightedText : pageRow.palette.text
+                }
                 Accessible.name: modelData
             }
         }

@@ -79,6 +79,7 @@ Window {
                 TextArea {
                     id: field
                     objectName: "quick-entry-field"
+                    textFormat: TextEdit.PlainText
                     font: Chrome.entryTitle
                     leftPadding: 5
                     rightPadding: 5
@@ -117,6 +118,7 @@ Window {
             // One line laid out as the field lays out its text.
             TextEdit {
                 id: lineMetrics
+                textFormat: TextEdit.PlainText
                 visible: false
                 font: field.font
                 text: "X"
@@ -148,6 +150,7 @@ Window {
                             color: palette.windowText
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, panel.width * 0.6 - 40)
                             text: destinationButton.text

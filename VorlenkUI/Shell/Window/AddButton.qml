@@ -99,7 +99,7 @@ Item {
         Instantiator {
             active: root.menuMade
             model: root.control.entries
-            delegate: MenuItem {
+            delegate: PlainMenuItem {
                 id: entry
                 required property var modelData
                 objectName: modelData.identifier
@@ -116,10 +116,12 @@ Item {
                         color: palette.windowText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.modelData.title
                     }
                     Label {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: entry.modelData.subtitle !== ""
                         text: entry.modelData.subtitle

@@ -400,6 +400,7 @@ ApplicationWindow {
                                 color: palette.highlight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.shell.addPlaceDrag.title
                             }

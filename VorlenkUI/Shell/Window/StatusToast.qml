@@ -80,6 +80,7 @@ GlassSurface {
     Label {
         id: label
         objectName: "status-toast-text"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 480)
         wrapMode: Text.Wrap

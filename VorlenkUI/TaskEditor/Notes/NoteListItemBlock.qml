@@ -17,6 +17,7 @@ Row {
         height: Math.max(marker.implicitHeight, box.implicitHeight)
         Text {
             id: marker
+            textFormat: Text.PlainText
             anchors.right: parent.right
             visible: item.entry.checkboxIndex < 0 && !item.entry.isContinuation
             text: item.entry.marker

@@ -124,6 +124,7 @@ Pane {
                 objectName: "project-review-interval"
                 spacing: 0
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     rightPadding: 4
                     text: root.details?.reviewText ?? ""

@@ -41,6 +41,7 @@ Item {
         }
         Label {
             objectName: "badge-defer"
+            textFormat: Text.PlainText
             visible: project.entry.startText !== ""
             text: project.entry.startText
             font.pixelSize: 11

@@ -11,8 +11,8 @@ using namespace vorlenk;
 using namespace vorlenk::test;
 
 TEST(DesktopNotificationsTest, TheNotifyCallCarriesOurNameAndTheClickAction) {
-    const QDBusMessage message =
-        DesktopNotifications::notifyMessage(QStringLiteral("Due today"), QStringLiteral("A, B"));
+    const QDBusMessage message = DesktopNotifications::notifyMessage(
+        QStringLiteral("Due today"), QStringLiteral("A, B"), DesktopNotifications::Body::markup);
     EXPECT_EQ(message.service(), QStringLiteral("org.freedesktop.Notifications"));
     EXPECT_EQ(message.path(), QStringLiteral("/org/freedesktop/Notifications"));
     EXPECT_EQ(message.member(), QStringLiteral("Notify"));
@@ -60,6 +60,46 @@ TEST_F(DesktopNotificationsBusTest, HandsOverAndHearsClicks) {
     service.click(1);
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(opened, QStringLiteral("vorlenk://open/task/x"));
+}
+
+// The service shows what the person wrote: a body it reads as markup is escaped, one it reads as text
+// goes as it is, and the summary is text either way.
+TEST_F(DesktopNotificationsBusTest, TheBodyShowsAsWrittenWhetherOrNotTheServiceReadsMarkup) {
+    struct Case {
+        QString summary;
+        QString body;
+        QString escaped;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Reminder <b>1</b>"), QStringLiteral("Roses <b>now</b> & then"),
+         QStringLiteral("Roses &lt;b&gt;now&lt;/b&gt; &amp; then")},
+        {QStringLiteral("Due today"), QStringLiteral("Submit timesheet <today> & go"),
+         QStringLiteral("Submit timesheet &lt;today&gt; &amp; go")},
+        {QStringLiteral("Pulled & <i>kept</i>"),
+         QStringLiteral("<img src=\"http://127.0.0.1:9/p.png\"/> &amp; \"quoted\""),
+         QStringLiteral("&lt;img src=\"http://127.0.0.1:9/p.png\"/&gt; &amp;amp; \"quoted\"")},
+    };
+    for (const bool markup : {true, false}) {
+        service.capabilities = markup ? QStringList{QStringLiteral("actions"), QStringLiteral("body-markup")}
+                                      : QStringList{QStringLiteral("actions"), QStringLiteral("body")};
+        service.shown.clear();
+        DesktopNotifications desktop(
+            bus.connect(markup ? QStringLiteral("markup") : QStringLiteral("plain")));
+        int answered = 0;
+        for (const Case& c : cases)
+            desktop.show(c.summary, c.body, QString(), [&](const DesktopNotifications::Outcome& o) {
+                EXPECT_TRUE(o.shown) << o.error.toStdString();
+                ++answered;
+            });
+        ASSERT_TRUE(waitUntil([&] { return answered == int(cases.size()); }));
+        ASSERT_EQ(service.shown.size(), cases.size());
+        for (size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].body.toStdString() + (markup ? " (markup)" : " (plain)"));
+            EXPECT_EQ(service.shown[i].summary.toStdString(), cases[i].summary.toStdString());
+            EXPECT_EQ(service.shown[i].body.toStdString(),
+                      (markup ? cases[i].escaped : cases[i].body).toStdString());
+        }
+    }
 }
 
 TEST_F(DesktopNotificationsBusTest, ARefusalIsNoHandOver) {
