@@ -122,8 +122,8 @@ TEST_F(FocusRingWindow, TabReachesTheFilterBarJustBeforeTheListUnderIt) {
 }
 
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
-// control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
-// without a ring, and the next Tab brings the ring back.
+// control it lands on shows its ring in light and dark; a click on a filter leaves the keyboard where it
+// was, and the next Tab brings the ring back.
 TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
     published([&] {
         for (const char* id :
@@ -155,15 +155,18 @@ TEST_F(FocusRingWindow, TabRingsEveryControlOfAnEmptyInboxAndAClickRingsNone) {
     EXPECT_EQ(ring->color(), WindowDriver::darkPalette().color(QPalette::Highlight));
     QGuiApplication::setPalette(QPalette());
 
-    // A click gives the toggle the keyboard and shows no ring; the click after puts the filter back.
+    // A click on a filter toggles it and leaves the keyboard where it was, with no ring on the toggle;
+    // the click after puts the filter back, and the next Tab brings the ring back.
     QQuickItem* overdue = item(QStringLiteral("filter-overdue"));
     ASSERT_NE(overdue, nullptr);
     WindowDriver::click(shown(), overdue);
-    ASSERT_TRUE(waitUntil([&] { return overdue->hasActiveFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters().overdueOnly; }));
+    EXPECT_FALSE(overdue->hasActiveFocus());
     EXPECT_TRUE(WindowDriver::nextFrame(shown()));
-    EXPECT_FALSE(ring->shown());
+    EXPECT_NE(ring->target(), overdue);
     WindowDriver::screen(shown(), QStringLiteral("focus-ring-inbox-clicked"), 0);
     WindowDriver::click(shown(), overdue);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().filters().overdueOnly; }));
     WindowDriver::key(shown(), Qt::Key_Tab);
     EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() != overdue; }));
 }

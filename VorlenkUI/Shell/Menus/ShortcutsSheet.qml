@@ -75,7 +75,7 @@ Dialog {
         id: section
         required property var modelData
         // Beside the scroll bar, which would otherwise cover the shortcuts' last letters.
-        readonly property ScrollBar bar: ListView.view.ScrollBar.vertical
+        readonly property Item bar: ListView.view.ScrollBar.vertical
         width: ListView.view.width - (section.bar && section.bar.visible ? section.bar.width : 0)
         spacing: 2
 
