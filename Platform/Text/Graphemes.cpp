@@ -19,4 +19,27 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
     return text;
 }
 
+QString boundedText(const QString& text, qsizetype count) {
+    if (count <= 0)
+        return QString();
+    // No character of a text this short can be longer than the longest kept, nor can it have more.
+    if (text.size() <= count && text.size() <= longestCharacter)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype seen = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        if (end - start > longestCharacter) {
+            qsizetype cut = start + longestCharacter;
+            if (text.at(cut - 1).isHighSurrogate())
+                --cut;
+            return text.left(cut);
+        }
+        if (++seen == count)
+            return text.left(end);
+        start = end;
+    }
+    return text;
+}
+
 } // namespace vorlenk
