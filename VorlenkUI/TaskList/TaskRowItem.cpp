@@ -548,11 +548,10 @@ void TaskRowItem::place() {
             chips->setSize(QSizeF(0, 0));
     }
     if (title) {
-        if (widths.titleShare)
-            writeTitle(*widths.titleShare);
         // A title given no width of its own knows its natural width from its one layout; one given a
         // width lays its text out again, once for the width and once unbounded, whenever it is asked for
-        // it. So the title keeps its own width unless it is cut, wrapped or widened.
+        // it. So the title keeps its own width unless it is cut, wrapped or widened. The width before the
+        // cut text: each layout of a colour emoji costs its bitmap again.
         if (widths.titleSized) {
             titleSized_ = true;
             title->setWidth(widths.title->width());
@@ -560,6 +559,8 @@ void TaskRowItem::place() {
             titleSized_ = false;
             title->resetWidth();
         }
+        if (widths.titleShare)
+            writeTitle(*widths.titleShare);
     }
     for (const auto& [under, place] : placedUnder) {
         if (QQuickItem* item = part(under))

@@ -5,11 +5,12 @@
 #include <QCache>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
-#include <cmath>
+#include <map>
 #include <vector>
 
 namespace vorlenk::EmojiText {
@@ -54,35 +55,63 @@ struct Line {
     double width() const { return line.isValid() ? line.naturalTextWidth() : 0; }
 };
 
-// A title measured once: its whole width, where its character clusters end and how wide the title is up
-// to each end, read off the one layout of the whole title.
+// A title measured once: its width, where its character clusters end and about how wide the title is up
+// to each end.
 struct Measure {
     double width = 0;
     std::vector<qsizetype> ends;
     std::vector<double> upTo;
 };
 
+// Main thread only, as the rows that ask are. Every layout of a colour emoji asks the face for its
+// bitmap again, so a cluster's advance is asked for once for each face and kept; the sums of those
+// advances say about how wide a start of a title is, where kerning and shaping across clusters make it a
+// little narrower.
+constexpr qsizetype advancesKept = 4096;
+
+double advanceOf(QStringView cluster, const QFont& face, const QString& faceKey) {
+    static QHash<QString, double> advances;
+    if (advances.size() > advancesKept)
+        advances.clear();
+    const QString key = faceKey + QChar(0) + cluster.toString();
+    if (const auto found = advances.constFind(key); found != advances.constEnd())
+        return *found;
+    const double advance = QFontMetricsF(face).horizontalAdvance(cluster.toString());
+    advances.insert(key, advance);
+    return advance;
+}
+
+// A title no wider than this is laid out whole to know its width exactly, which a row places its parts
+// by; a wider one is cut in any window, and its sum is near enough.
+constexpr double laidOutWhole = 4096;
+
 Measure measured(const QString& text, const QFont& font, const QString& family) {
     Measure measure;
-    const Line whole(text, font, family);
-    measure.width = whole.width();
     measure.ends = graphemeEnds(text);
     measure.upTo.reserve(measure.ends.size());
-    // Each cluster's own advance, summed: in a title that runs right to left in parts the positions of
-    // the cluster ends are not in the order of the text, but every cluster spans its own.
+    QFont emojiFace = font;
+    if (!family.isEmpty())
+        emojiFace.setFamilies({family});
+    const QString textKey = font.key();
+    const QString emojiKey = emojiFace.key() + QChar(0) + family;
     double sum = 0;
     qsizetype start = 0;
-    for (const qsizetype end : measure.ends) {
-        if (whole.line.isValid())
-            sum += std::abs(whole.line.cursorToX(int(end)) - whole.line.cursorToX(int(start)));
-        measure.upTo.push_back(sum);
-        start = end;
+    auto end = measure.ends.begin();
+    for (const EmojiRun& run : family.isEmpty() ? std::vector<EmojiRun>{{text, false}} : emojiRuns(text)) {
+        const qsizetype runEnd = start + run.text.size();
+        for (; end != measure.ends.end() && *end <= runEnd; ++end) {
+            const QStringView cluster = QStringView(text).mid(start, *end - start);
+            sum += run.emoji ? advanceOf(cluster, emojiFace, emojiKey) : advanceOf(cluster, font, textKey);
+            measure.upTo.push_back(sum);
+            start = *end;
+        }
+        start = runEnd;
     }
+    measure.width = sum <= laidOutWhole ? Line(text, font, family).width() : sum;
     return measure;
 }
 
-// Main thread only, as the rows that ask are. A title is measured once for each face it is drawn in, and
-// cut once for each width.
+// A title is measured once for each face it is drawn in, and cut once for each width.
 constexpr int measuresKept = 256;
 constexpr int cutsKept = 512;
 
@@ -153,7 +182,13 @@ QString cut(const QString& text, const QFont& font, const QString& family, doubl
     auto shortened = [&](int count) {
         return count == 0 ? QString(ellipsis) : text.left(measure.ends[count - 1]).trimmed() + ellipsis;
     };
-    auto fits = [&](int count) { return Line(shortened(count), font, family).width() <= room; };
+    std::map<int, bool> tried;
+    auto fits = [&](int count) {
+        const auto [at, made] = tried.try_emplace(count, false);
+        if (made)
+            at->second = Line(shortened(count), font, family).width() <= room;
+        return at->second;
+    };
     const double ellipsisWidth = QFontMetricsF(font).horizontalAdvance(ellipsis);
     const int most = int(measure.ends.size()) - 1;
     int count = int(std::upper_bound(measure.upTo.begin(), measure.upTo.begin() + std::max(most, 0),
@@ -161,8 +196,8 @@ QString cut(const QString& text, const QFont& font, const QString& family, doubl
                     measure.upTo.begin());
     count = std::clamp(count, 0, std::max(most, 0));
     constexpr int steps = 8;
-    int tried = 0;
-    while (count > 0 && !fits(count) && ++tried < steps)
+    int step = 0;
+    while (count > 0 && !fits(count) && ++step < steps)
         --count;
     if (count > 0 && !fits(count)) {
         // Far off: the exact search over what is left, as short texts only.
@@ -177,7 +212,7 @@ QString cut(const QString& text, const QFont& font, const QString& family, doubl
         }
         count = low;
     } else {
-        for (tried = 0; count < most && tried < steps && fits(count + 1); ++tried)
+        for (step = 0; count < most && step < steps && fits(count + 1); ++step)
             ++count;
     }
     const QString best = shortened(count);
