@@ -130,7 +130,7 @@ struct FirstFrame {
 };
 
 // From making the page's list view model to the window's first swapped frame (-1 when none came within
-// ten minutes, which the titles took before they were cut by their measures).
+// ten minutes).
 FirstFrame firstFrame(Workspace& space, QQmlComponent& component, GtdList page = GtdList::inbox) {
     FirstFrame result;
     QElapsedTimer clock;
@@ -156,7 +156,7 @@ FirstFrame firstFrame(Workspace& space, QQmlComponent& component, GtdList page =
     return result;
 }
 
-// The page's first frame, after one first frame of a plain page has loaded the list's view types.
+// The page's first frame, after the first frame of Today's one plain row has loaded the list's view types.
 void BM_EmojiTitlesFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
     QQmlEngine engine;
