@@ -111,16 +111,19 @@ TEST_F(Editing, SavingBoundsWhatWasTypedButKeepsALongTitleLeftAsItWas) {
     const QString marks(100000, QChar(0x0301));
     actions.editing().commitEdit(QStringLiteral("Pile") + marks, QStringLiteral("Note") + marks,
                                  ID<TaskItem>("n"));
-    ASSERT_TRUE(waitUntil([&] { return stored("n").title.startsWith(QStringLiteral("Pile")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return stored("n").title.startsWith(QStringLiteral("Pile")) &&
+               stored("n").notes.value_or(QString()).startsWith(QStringLiteral("Note"));
+    }));
     EXPECT_EQ(stored("n").title, QStringLiteral("Pile") + marks.left(31));
-    ASSERT_TRUE(
-        waitUntil([&] { return stored("n").notes.value_or(QString()).startsWith(QStringLiteral("Note")); }));
     EXPECT_EQ(stored("n").notes, QStringLiteral("Note") + marks.left(31));
 
     const QString letters(1500, u'x');
     actions.editing().commitEdit(letters, QString(25000, u'y'), ID<TaskItem>("n"));
-    ASSERT_TRUE(waitUntil([&] { return stored("n").title == letters.left(1000); }));
-    EXPECT_EQ(stored("n").notes, QString(20000, u'y'));
+    // The title and the notes are two steps, published one after the other.
+    EXPECT_TRUE(waitUntil([&] {
+        return stored("n").title == letters.left(1000) && stored("n").notes == QString(20000, u'y');
+    }));
 
     // Pulled, not typed: saving the editor unchanged writes nothing.
     TaskItem pulled = stored("n");
