@@ -1,6 +1,7 @@
 #include "Platform/Text/Graphemes.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -22,8 +23,11 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
 QString boundedText(const QString& text, qsizetype count) {
     if (count <= 0)
         return QString();
-    // No character of a text this short can be longer than the longest kept, nor can it have more.
-    if (text.size() <= count && text.size() <= longestCharacter)
+    // No character of a text this short can be longer than the longest kept, nor can it have more; nor
+    // can one of a text written in letters below the combining marks alone (at most "\r\n", two units).
+    if (text.size() <= count &&
+        (text.size() <= longestCharacter ||
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300; })))
         return text;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype seen = 0;
