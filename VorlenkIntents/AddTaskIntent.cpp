@@ -1,6 +1,5 @@
 #include "VorlenkIntents/AddTaskIntent.h"
 
-#include "Platform/Text/Graphemes.h"
 #include "VorlenkIntents/IntentError.h"
 #include "VorlenkIntents/IntentHost.h"
 
@@ -12,11 +11,11 @@ TaskEntity AddTaskIntent::perform() const {
     IntentPerforming* performer = IntentHost::performer();
     if (!performer)
         throw IntentError(IntentError::Case::workspaceUnavailable);
-    CaptureParse parse = performer->parseCapture(leadingGraphemes(title, titleLimit));
+    CaptureParse parse = performer->parseCapture(TaskTextBounds::title(title));
     if (notes) {
         const QString trimmed = notes->trimmed();
         if (!trimmed.isEmpty())
-            parse.notes = leadingGraphemes(trimmed, notesLimit);
+            parse.notes = TaskTextBounds::notes(trimmed);
     }
     if (project)
         parse.location = CaptureLocation::project(

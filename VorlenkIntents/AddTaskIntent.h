@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkIntents/GtdListAppEnum.h"
 #include "VorlenkIntents/ProjectEntity.h"
 #include "VorlenkIntents/TaskEntity.h"
@@ -13,8 +14,8 @@ namespace vorlenk {
 // understood) as one undoable change, without bringing a window forward. Explicit notes, list and
 // project override what the title says. Main thread only.
 struct AddTaskIntent {
-    static constexpr qsizetype titleLimit = 1000;
-    static constexpr qsizetype notesLimit = 20000;
+    static constexpr qsizetype titleLimit = TaskTextBounds::titleCharacters;
+    static constexpr qsizetype notesLimit = TaskTextBounds::notesCharacters;
 
     QString title;
     std::optional<QString> notes;

@@ -38,6 +38,11 @@ void noteCut(const QString& text, qsizetype limit, const QString& what) {
         print(stderr, QStringLiteral("The %1 had more than %2 characters; only the first %2 were kept.")
                           .arg(what)
                           .arg(limit));
+    else if (boundedText(text, limit) != text)
+        print(stderr, QStringLiteral("The %1 had a character made of more than %2 code units; it was cut "
+                                     "within that character.")
+                          .arg(what)
+                          .arg(longestCharacter));
 }
 
 QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Text/RelativeTimeText.h"
 #include "VorlenkCore/Dates/DateTexts.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QStringList>
@@ -9,7 +10,8 @@
 namespace vorlenk {
 
 QString PresentationTexts::displayTitle(const TaskItem& task) {
-    return task.title.isEmpty() ? uiText("row.untitled", "New Task") : task.title;
+    // No more of a title is shown than any title holds, however long another computer stored it.
+    return task.title.isEmpty() ? uiText("row.untitled", "New Task") : TaskTextBounds::title(task.title);
 }
 
 QString PresentationTexts::displayTitle(const Project& project) {

@@ -1,5 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
@@ -24,8 +25,8 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
     for (const LogbookManifestEntry& entry : entries)
         out << QVariantMap{
             {QStringLiteral("id"), entry.task.id.rawValue.toString()},
-            // The title as stored: an untitled task reads as nothing here.
-            {QStringLiteral("title"), entry.task.title},
+            // The title as stored, bounded as every shown title: an untitled task reads as nothing here.
+            {QStringLiteral("title"), TaskTextBounds::title(entry.task.title)},
             {QStringLiteral("outOfRange"), entry.isOutOfRange},
             {QStringLiteral("time"),
              entry.task.completedAt ? PresentationTexts::completedAtText(*entry.task.completedAt, zone, now)

@@ -237,7 +237,7 @@ void FollowUpTemplatesMenu::cancelNaming() {
 QCoro::Task<> FollowUpTemplatesMenu::commitName() {
     if (!naming_ || !canSaveName())
         co_return;
-    const QString name = leadingGraphemes(trimmedBlanks(name_).toString(), nameMax);
+    const QString name = boundedText(trimmedBlanks(name_).toString(), nameMax);
     const Naming naming = *naming_;
     naming_.reset();
     emit changed();

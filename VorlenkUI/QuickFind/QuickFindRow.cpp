@@ -1,6 +1,7 @@
 #include "VorlenkUI/QuickFind/QuickFindRow.h"
 
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -34,7 +35,7 @@ template <class R> QString nameOf(const std::shared_ptr<const R>& record) {
     return record ? record->name : QString();
 }
 QString titleOf(const std::shared_ptr<const TaskItem>& task) {
-    return task ? task->title : QString();
+    return task ? TaskTextBounds::title(task->title) : QString();
 }
 bool completed(const std::shared_ptr<const TaskItem>& task) {
     return task && task->isCompleted;

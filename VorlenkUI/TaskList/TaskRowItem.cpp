@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/TaskRowItem.h"
 
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Design/Appearance/ChromeInk.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Type/EmojiText.h"
@@ -218,18 +219,26 @@ void TaskRowItem::showEntry() {
         // The face before the text: the title lays its text out again for each, and lays out no text
         // cheaply while it has none yet. Its ink needs no layout.
         write(title_, "font", font);
-        const QString title = entry_.title();
+        // No more of a title is laid out than any title holds, however long another computer stored it.
+        const QString title = TaskTextBounds::title(entry_.title());
         const QString family = EmojiText::colourFamily();
+        titleText_ = title;
         titleMarkup_ = EmojiText::markup(title, family);
         titleFace_ = font;
+        const int format = titleMarkup_.isEmpty() ? 0 : 1; // Text.PlainText, Text.RichText
+        // The text before the format changes, so the title lays out no other title in the other format.
+        if (title_->property("textFormat").toInt() != format)
+            write(title_, "text", QString());
         if (titleMarkup_.isEmpty()) {
             // Text.PlainText: a title is never read as markup, wherever it came from.
             write(title_, "textFormat", 0);
             write(title_, "text", title);
         } else {
+            // Measured here once; the rich text is the row's to cut, on one line when it is placed (a
+            // layout of the whole markup would cost as much again as the measure), wrapped now.
             titleNatural_ = EmojiText::width(title, font, family);
-            write(title_, "textFormat", 1); // Text.RichText
-            write(title_, "text", titleMarkup_);
+            write(title_, "textFormat", 1);
+            write(title_, "text", largeText() ? titleMarkup_ : QString());
         }
         // Rich text is aligned by the row to the title's direction; plain text aligns itself.
         const QMetaObject* meta = title_->metaObject();
@@ -450,7 +459,7 @@ void TaskRowItem::writeTitle(double room) {
         return;
     const QString text = room >= titleNatural_ || titleWraps_
                              ? titleMarkup_
-                             : EmojiText::cut(entry_.title(), titleFace_, EmojiText::colourFamily(), room);
+                             : EmojiText::cut(titleText_, titleFace_, EmojiText::colourFamily(), room);
     if (title_->property("text").toString() != text)
         write(title_, "text", text);
 }
@@ -539,11 +548,10 @@ void TaskRowItem::place() {
             chips->setSize(QSizeF(0, 0));
     }
     if (title) {
-        if (widths.titleShare)
-            writeTitle(*widths.titleShare);
         // A title given no width of its own knows its natural width from its one layout; one given a
         // width lays its text out again, once for the width and once unbounded, whenever it is asked for
-        // it. So the title keeps its own width unless it is cut, wrapped or widened.
+        // it. So the title keeps its own width unless it is cut, wrapped or widened. The width before the
+        // cut text: each layout of a colour emoji costs its bitmap again.
         if (widths.titleSized) {
             titleSized_ = true;
             title->setWidth(widths.title->width());
@@ -551,6 +559,8 @@ void TaskRowItem::place() {
             titleSized_ = false;
             title->resetWidth();
         }
+        if (widths.titleShare)
+            writeTitle(*widths.titleShare);
     }
     for (const auto& [under, place] : placedUnder) {
         if (QQuickItem* item = part(under))

@@ -165,6 +165,7 @@ private:
     bool titleSized_ = false;
     // A title holding emoji is rich text with its emoji in the colour face: the row cuts it itself, as
     // the view cuts no rich text, and knows its whole width from its face (the view's is that of the cut).
+    QString titleText_;
     QString titleMarkup_;
     QFont titleFace_;
     double titleNatural_ = 0;

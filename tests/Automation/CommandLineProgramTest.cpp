@@ -300,6 +300,12 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
          {QStringLiteral("Read the report"), QStringLiteral("--notes"), QString(20001, u'n')},
          QStringLiteral("The notes had more than 20000 characters; only the first 20000 were kept."),
          15},
+        // One character by its count, and as long as 60,000 of them: cut within it.
+        {"a letter under 60,000 marks",
+         {QStringLiteral("Pile") + QString(60000, QChar(0x0301))},
+         QStringLiteral("The title had a character made of more than 32 code units; it was cut within that "
+                        "character."),
+         3 + 32},
     };
     for (const auto& c : lengths) {
         SCOPED_TRACE(c.what);
@@ -308,6 +314,24 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
         EXPECT_EQ(long_.err, c.said);
         EXPECT_EQ(long_.out.section(u'\t', 1).size(), c.titleLength);
     }
+
+    // The search finds what quick find finds: an accent typed as its own mark, looked for precomposed, and
+    // the other way round, in either case.
+    const ProgramRun cafe = run({QStringLiteral("add"), QStringLiteral("Cafe\u0301 au lait")}, env);
+    ASSERT_EQ(cafe.status, 0) << cafe.err.toStdString();
+    const ProgramRun creme = run({QStringLiteral("add"), QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e")}, env);
+    ASSERT_EQ(creme.status, 0) << creme.err.toStdString();
+    for (const auto& [query, found] : {std::pair{QStringLiteral("Caf\u00e9"), cafe.out},
+                                       std::pair{QStringLiteral("CAF\u00c9 AU"), cafe.out},
+                                       std::pair{QStringLiteral("cre\u0300me"), creme.out},
+                                       std::pair{QStringLiteral("CRE\u0300ME BR\u00db"), creme.out}}) {
+        const ProgramRun searched = run({QStringLiteral("tasks"), QStringLiteral("--search"), query}, env);
+        EXPECT_EQ(searched.status, 0) << searched.err.toStdString();
+        EXPECT_EQ(searched.out, found) << query.toStdString();
+    }
+    EXPECT_EQ(run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("Cafe au")}, env).out,
+              QString())
+        << "accents still count";
 
     const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
     EXPECT_EQ(shown.status, 0) << shown.err.toStdString();

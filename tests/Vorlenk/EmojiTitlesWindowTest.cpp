@@ -161,5 +161,53 @@ TEST_F(EmojiTitlesWindowTest, ATitleThatLooksLikeMarkupIsDrawnAsTyped) {
     EXPECT_NEAR(text->property("contentWidth").toDouble(), metrics.horizontalAdvance(markedTitle), 2.0);
 }
 
+// Titles another computer stored longer than any title the program takes: one emoji under 100,000
+// combining marks, and 50,000 letters and emoji in turn. The window opens on them at once, and each row
+// lays out no more of its title than a title holds, cut within its row.
+class PulledTitlesWindowTest : public EmojiTitlesWindowTest {
+public:
+    static inline const ID<TaskItem> piled{"6b0f4c1e-0000-4000-8000-0000000000f1"};
+    static inline const ID<TaskItem> pairs{"6b0f4c1e-0000-4000-8000-0000000000f2"};
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            TaskItem p = task(piled.rawValue.toUtf8().constData());
+            p.title = QString::fromUtf8("\xF0\x9F\x98\x80") + QString(100000, QChar(0x0301));
+            p.isInInbox = true;
+            p.order = LexoRank::fromRaw(QStringLiteral("0|zy"));
+            put(p);
+            TaskItem l = task(pairs.rawValue.toUtf8().constData());
+            l.title.clear();
+            for (int i = 0; i < 50000; ++i)
+                l.title += QChar(u'a' + i % 26) + QString::fromUtf8("\xF0\x9F\x98\xBA");
+            l.isInInbox = true;
+            l.order = LexoRank::fromRaw(QStringLiteral("0|zz"));
+            put(l);
+        });
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    }
+};
+
+TEST_F(PulledTitlesWindowTest, ARowDrawsNoMoreOfAPulledTitleThanATitleHoldsAndCutsItWithinTheRow) {
+    QQuickItem* marks = title(piled);
+    ASSERT_NE(marks, nullptr);
+    EXPECT_LE(marks->property("text").toString().count(QChar(0x0301)), 31)
+        << "a character is drawn with no more than its first 32 units";
+    EXPECT_EQ(marks->property("lineCount").toInt(), 1);
+
+    QQuickItem* text = title(pairs);
+    ASSERT_NE(text, nullptr);
+    QQuickItem* line = text->parentItem();
+    ASSERT_TRUE(waitUntil([&] {
+        return text->property("text").toString().contains(QChar(0x2026)) &&
+               text->property("contentWidth").toDouble() <= text->width() + 0.5;
+    })) << text->property("text").toString().left(200).toStdString();
+    EXPECT_LE(text->mapRectToScene(QRectF(0, 0, text->width(), 1)).right(),
+              line->mapRectToScene(QRectF(0, 0, line->width(), 1)).right() + 0.5);
+    EXPECT_EQ(text->property("lineCount").toInt(), 1);
+    WindowDriver::screen(quick(), QStringLiteral("pulled-title-rows"));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -287,6 +287,12 @@ TEST_F(Intents, TaskQueriesOfferOnlyOpenTasks) {
 TEST_F(Intents, TaskSearchIgnoresCaseButNotAccentsAndStopsAtTwenty) {
     EXPECT_EQ(TaskEntityQuery{}.entitiesMatching(QStringLiteral("CAFÉ")).size(), 1u);
     EXPECT_TRUE(TaskEntityQuery{}.entitiesMatching(QStringLiteral("cafe")).empty());
+    // An accent typed as a letter and a combining mark is the same letter, written either way, as quick
+    // find reads it.
+    EXPECT_EQ(TaskEntityQuery{}.entitiesMatching(QStringLiteral("cafe\u0301")).size(), 1u);
+    AddTaskIntent{QStringLiteral("Cre\u0300me order"), {}, {}, {}}.perform();
+    pump();
+    EXPECT_EQ(TaskEntityQuery{}.allMatching(QStringLiteral("CRÈME")).size(), 1u);
     for (int index = 0; index < 25; ++index)
         AddTaskIntent{QStringLiteral("Errand %1").arg(index), {}, {}, {}}.perform();
     pump();

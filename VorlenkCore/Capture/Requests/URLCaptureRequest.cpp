@@ -199,10 +199,10 @@ URLCaptureRequest URLCaptureRequest::make(const Parameters& parameters, bool sho
                                           const std::vector<CaptureTarget>& targets, const DayDate& today,
                                           const Calendar& calendar) {
     URLCaptureRequest request;
-    request.title = leadingGraphemes(parameters.title.value_or(QString()).trimmed(), titleLimit);
+    request.title = TaskTextBounds::title(parameters.title.value_or(QString()).trimmed());
     request.titleParse = CaptureGrammar::parse(request.title, targets, today, calendar, Weekday::monday);
     if (const auto notes = trimmed(parameters.notes); notes && !notes->isEmpty())
-        request.notes = leadingGraphemes(*notes, notesLimit);
+        request.notes = TaskTextBounds::notes(*notes);
 
     bool listNamesInbox = false;
     if (const auto list = trimmed(parameters.list)) {

@@ -7,6 +7,7 @@
 #include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,9 +50,9 @@ struct URLCaptureRequest {
 
     static QString scheme() { return QStringLiteral("vorlenk"); }
     static QString host() { return QStringLiteral("add"); }
-    // In user-perceived characters.
-    static constexpr qsizetype titleLimit = 1000;
-    static constexpr qsizetype notesLimit = 20000;
+    // In user-perceived characters, as every task's title and notes are bounded.
+    static constexpr qsizetype titleLimit = TaskTextBounds::titleCharacters;
+    static constexpr qsizetype notesLimit = TaskTextBounds::notesCharacters;
 
     QString title;
     CaptureParse titleParse;

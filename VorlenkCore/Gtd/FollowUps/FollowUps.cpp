@@ -126,7 +126,7 @@ TaskItem build(const CreateTaskAction& action, const Source& source, const QDate
     QString title = expand(action.title, source, completedAt, calendar, now);
     if (title.isEmpty())
         title = source.title;
-    title = leadingGraphemes(title, titleMax);
+    title = boundedText(title, titleMax);
     task.title = title;
     if (action.notes) {
         const QString notes = expand(*action.notes, source, completedAt, calendar, now);

@@ -37,7 +37,7 @@ QString titleLine(const QString& title) {
             flat += c;
     }
     return QStringLiteral("Title replaced in a sync: \u201c%1\u201d")
-        .arg(leadingGraphemes(flat.trimmed(), titleLimit));
+        .arg(TaskTextBounds::title(flat.trimmed()));
 }
 
 QString notesBlock(const QString& notes) {
@@ -55,7 +55,7 @@ std::optional<QString> appended(const std::optional<QString>& notes, const QStri
         const qsizetype room = notesLimit - graphemeCount(current) - gap.size();
         if (room <= 0)
             return std::nullopt;
-        text = leadingGraphemes(kept, room);
+        text = boundedText(kept, room);
         // Cut before: the same cut text is there already.
         if (current.contains(text))
             return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VorlenkCore/Values/TaskTextBounds.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,8 +14,8 @@ namespace vorlenk {
 namespace KeptText {
 
 // The most user-perceived characters a title and notes hold.
-inline constexpr qsizetype titleLimit = 1000;
-inline constexpr qsizetype notesLimit = 20000;
+inline constexpr qsizetype titleLimit = TaskTextBounds::titleCharacters;
+inline constexpr qsizetype notesLimit = TaskTextBounds::notesCharacters;
 
 // "Title replaced in a sync: “…”" on one line: the title's line breaks and control characters become
 // spaces and its own curly double quotes straight ones, so it can neither end its line nor close its

@@ -139,6 +139,13 @@ TEST(CaptureRequestTest, DraftTitlesNotesAndTags) {
          "Fix sink",
          std::nullopt,
          {"HOME", "errand"}},
+        // As every way a task comes in: a character of more than 32 units is cut within it.
+        {"a letter under a pile of marks, in the title and the notes",
+         request(QStringLiteral("Pile") + QString(4000000, QChar(0x0301)),
+                 QStringLiteral("Note") + QString(100000, QChar(0x0301))),
+         QStringLiteral("Pile") + QString(31, QChar(0x0301)),
+         QStringLiteral("Note") + QString(31, QChar(0x0301)),
+         {}},
     };
     for (const Case& c : cases) {
         const auto draft = draftOf(c.request);

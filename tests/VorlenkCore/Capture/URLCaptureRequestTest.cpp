@@ -163,6 +163,25 @@ TEST(URLCaptureRequestTest, LongTitlesAndNotesAreCutByCharacters) {
 
     const URLCaptureRequest notes = query("title=x&notes=" + QString(30000, QLatin1Char('n')));
     EXPECT_EQ(notes.notes, QString(20000, QLatin1Char('n')));
+
+    // One emoji under four million combining marks is one character, but it is no longer kept whole: no
+    // character keeps more than 32 units, and the text ends within it. A joined emoji chain alike.
+    const QString marks(4000000, QChar(0x0301));
+    const URLCaptureRequest piled = URLCaptureRequest::make({QString::fromUtf8("\xF0\x9F\x98\x80") + marks,
+                                                             QStringLiteral("Note") + marks,
+                                                             {},
+                                                             {},
+                                                             {},
+                                                             {},
+                                                             {},
+                                                             {}},
+                                                            false, targets, today, berlin);
+    EXPECT_EQ(piled.title, QString::fromUtf8("\xF0\x9F\x98\x80") + marks.left(30));
+    EXPECT_EQ(piled.notes, QStringLiteral("Note") + marks.left(31));
+    const QString joined = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D").repeated(10000);
+    const URLCaptureRequest chain =
+        URLCaptureRequest::make({joined, {}, {}, {}, {}, {}, {}, {}}, false, targets, today, berlin);
+    EXPECT_EQ(chain.title, joined.left(32));
     EXPECT_EQ(query("title=x&notes=+++%20").notes, std::nullopt);
     EXPECT_EQ(query("title=x&notes=+From+the+link+").notes, "From the link");
 }

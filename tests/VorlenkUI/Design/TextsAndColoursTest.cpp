@@ -130,6 +130,16 @@ TEST_F(PresentationTextsTest, TitlesOfUntitledRecords) {
     EXPECT_EQ(PresentationTexts::displayTitle(kitchen), QStringLiteral("Kitchen"));
 }
 
+// A title another computer stored past the bound is shown no longer than any title holds, in rows, the
+// Trash and wherever else a task is named.
+TEST_F(PresentationTextsTest, AStoredTitlePastTheBoundIsShownBounded) {
+    TaskItem pulled;
+    pulled.title = QStringLiteral("Pile") + QString(100000, QChar(0x0301));
+    EXPECT_EQ(PresentationTexts::displayTitle(pulled), QStringLiteral("Pile") + QString(31, QChar(0x0301)));
+    pulled.title = QString(1500, u'x');
+    EXPECT_EQ(PresentationTexts::displayTitle(pulled), QString(1000, u'x'));
+}
+
 TEST_F(PresentationTextsTest, ContextLineByPage) {
     const QString both = QStringLiteral("Home \u203A Kitchen");
     struct Case {

@@ -97,6 +97,21 @@ TEST_F(QuickEntryModelTest, ACaptureIsCreatedThroughTheCommandLayerAndSummarised
     EXPECT_EQ(model->seed(), CaptureDestination::inbox());
 }
 
+// The panel takes as much of a line and its notes as every other way in: a thousand characters of title
+// and no character of more than 32 units, twenty thousand of notes.
+TEST_F(QuickEntryModelTest, ACaptureIsBoundedAsEveryTitleAndNotesAre) {
+    const QString marks(100000, QChar(0x0301));
+    model->open(CaptureDestination::inbox(), QStringLiteral("Pile") + marks, QString(25000, u'n'));
+    published([&] { EXPECT_TRUE(model->commit()); });
+    const QString title = QStringLiteral("Pile") + marks.left(31);
+    ASSERT_TRUE(waitUntil([&] { return taskTitled(title).has_value(); }));
+    EXPECT_EQ(taskTitled(title)->notes, QString(20000, u'n'));
+
+    model->open(CaptureDestination::inbox(), QString(1500, u'w'), std::nullopt);
+    published([&] { EXPECT_TRUE(model->commit()); });
+    EXPECT_TRUE(waitUntil([&] { return taskTitled(QString(1000, u'w')).has_value(); }));
+}
+
 TEST_F(QuickEntryModelTest, TagsALinkCouldNotSpellAreAddedWithTheCapture) {
     model->open(CaptureDestination::inbox(), QStringLiteral("Buy milk #errands"), std::nullopt);
     model->setExtraTags({QStringLiteral("corner shop"), QStringLiteral("Errands")});

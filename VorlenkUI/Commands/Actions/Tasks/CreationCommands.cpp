@@ -9,6 +9,7 @@
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ClipboardCommands.h"
@@ -119,9 +120,10 @@ std::optional<ID<TaskItem>> CreationCommands::createTaskFromDraft(const TaskDraf
     const RankSlot<ID<TaskItem>> slot = draft.rankAnchor
                                             ? placement_.rankSlot(*draft.rankAnchor)
                                             : endOf(context_.store().captureContainer(destination));
-    TaskItem task = TaskItem::makeNew(title, patch.status, patch.projectId, patch.areaId, draft.tagIds,
-                                      std::nullopt, context_.now());
-    task.notes = draft.notes.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(draft.notes);
+    TaskItem task = TaskItem::makeNew(TaskTextBounds::title(title), patch.status, patch.projectId,
+                                      patch.areaId, draft.tagIds, std::nullopt, context_.now());
+    task.notes = draft.notes.trimmed().isEmpty() ? std::nullopt
+                                                 : std::optional<QString>(TaskTextBounds::notes(draft.notes));
     task.startDate = patch.startDate;
     task.dueDate = patch.dueDate;
     task.isFlagged = draft.isFlagged;
@@ -159,11 +161,12 @@ CaptureOutcome CreationCommands::createTask(const CaptureParse& parse, const Cap
             outcome = failed();
             return;
         }
-        TaskItem task = TaskItem::makeNew(parse.title, patch.status, patch.projectId, patch.areaId, tags.ids,
-                                          std::nullopt, context_.now());
+        TaskItem task = TaskItem::makeNew(TaskTextBounds::title(parse.title), patch.status, patch.projectId,
+                                          patch.areaId, tags.ids, std::nullopt, context_.now());
         if (id)
             task.id = *id;
-        task.notes = parse.notes;
+        if (parse.notes)
+            task.notes = TaskTextBounds::notes(*parse.notes);
         task.startDate = patch.startDate;
         task.dueDate = patch.dueDate;
         // The end of every container is the end of all tasks, which the writer finds in the workspace
@@ -220,8 +223,9 @@ std::vector<CaptureTarget> CreationCommands::captureTargets() const {
 }
 
 CaptureParse CreationCommands::parseQuickEntry(const QString& text) const {
-    return CaptureGrammar::parse(text, context_.store().captureTargets(), context_.store().today(),
-                                 context_.calendar(), Weekday::monday);
+    // The grammar reads no more of a line than a title keeps, as for every other way a task comes in.
+    return CaptureGrammar::parse(TaskTextBounds::title(text), context_.store().captureTargets(),
+                                 context_.store().today(), context_.calendar(), Weekday::monday);
 }
 
 std::optional<ID<TaskItem>> CreationCommands::addTask(const QString& text,
@@ -264,16 +268,18 @@ std::vector<ID<TaskItem>> CreationCommands::importText(const QString& text,
     context_.inUndoGroup(actionName, [&] {
         RankSlot<ID<TaskItem>> slot = endOf(destination.siblings);
         for (const OutlineEntry& entry : entries) {
-            TaskItem task = TaskItem::makeNew(entry.title, destination.status, destination.projectId,
-                                              destination.areaId, {}, std::nullopt, context_.now());
+            TaskItem task = TaskItem::makeNew(TaskTextBounds::title(entry.title), destination.status,
+                                              destination.projectId, destination.areaId, {}, std::nullopt,
+                                              context_.now());
             task.startDate = entry.startDate;
             task.dueDate = entry.dueDate;
             if (context_.perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::failed)
                 return;
             ids.push_back(task.id);
             for (const OutlineEntry& child : entry.children) {
-                TaskItem subtask = TaskItem::makeNew(child.title, destination.status, destination.projectId,
-                                                     destination.areaId, {}, std::nullopt, context_.now());
+                TaskItem subtask = TaskItem::makeNew(TaskTextBounds::title(child.title), destination.status,
+                                                     destination.projectId, destination.areaId, {},
+                                                     std::nullopt, context_.now());
                 subtask.parentId = task.id;
                 subtask.setStatusFlags(GtdStatusFlags{});
                 subtask.startDate = child.startDate;
@@ -298,9 +304,11 @@ std::vector<ID<TaskItem>> CreationCommands::createPeerTask(const PeerRichTask& r
         const ResolvedTags tags = resolveTagIds(rich.tags, actionName);
         if (tags.failed)
             return;
-        TaskItem task = TaskItem::makeNew(rich.title, destination.status, destination.projectId,
-                                          destination.areaId, {}, std::nullopt, context_.now());
-        task.notes = rich.notes;
+        TaskItem task =
+            TaskItem::makeNew(TaskTextBounds::title(rich.title), destination.status, destination.projectId,
+                              destination.areaId, {}, std::nullopt, context_.now());
+        if (rich.notes)
+            task.notes = TaskTextBounds::notes(*rich.notes);
         task.startDate = rich.startDate;
         task.tagIds = tags.ids;
         if (context_.perform(Mutation::CreateTask{task, endOf(destination.siblings)}, actionName) ==
@@ -316,8 +324,8 @@ std::optional<ID<TaskItem>> CreationCommands::createSubtask(const QString& title
     const std::optional<TaskItem> parent = context_.store().task(parentId);
     if (!parent)
         return std::nullopt;
-    TaskItem task = TaskItem::makeNew(title, GtdStatus::inbox, parent->projectId, parent->areaId, {},
-                                      std::nullopt, context_.now());
+    TaskItem task = TaskItem::makeNew(TaskTextBounds::title(title), GtdStatus::inbox, parent->projectId,
+                                      parent->areaId, {}, std::nullopt, context_.now());
     task.setStatusFlags(GtdStatusFlags{});
     task.parentId = parentId;
     const RankSlot<ID<TaskItem>> slot =

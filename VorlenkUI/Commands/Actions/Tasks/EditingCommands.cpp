@@ -3,6 +3,7 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
@@ -63,7 +64,11 @@ void EditingCommands::commitEdit(const QString& title, const QString& notes, con
     const std::optional<TaskItem> task = context_.store().task(taskId);
     if (!task)
         return;
-    const QString trimmed = title.trimmed();
+    // What was typed is bounded as every title and notes are; a title or notes left as they were stay
+    // whole, however long another computer made them.
+    const QString typed = title.trimmed();
+    const QString trimmed = typed == task->title ? typed : TaskTextBounds::title(typed);
+    const QString kept = notes == task->notes.value_or(QString()) ? notes : TaskTextBounds::notes(notes);
     // Notes typed into a task never named keep it: nothing typed is thrown away.
     if (trimmed.isEmpty() && task->title.isEmpty() && notes.trimmed().isEmpty() &&
         task->notes.value_or(QString()).trimmed().isEmpty()) {
@@ -75,9 +80,9 @@ void EditingCommands::commitEdit(const QString& title, const QString& notes, con
         if (!trimmed.isEmpty() && trimmed != task->title)
             context_.perform(Mutation::RenameTask{taskId, trimmed}, uiText("action.rename", "Rename"));
         // Notes are kept exactly as typed: trailing spaces are part of them.
-        if (!notes.isEmpty() && task->notes != notes)
-            context_.perform(Mutation::SetNotes{taskId, notes}, changeNotesName());
-        else if (notes.isEmpty() && task->notes)
+        if (!kept.isEmpty() && task->notes != kept)
+            context_.perform(Mutation::SetNotes{taskId, kept}, changeNotesName());
+        else if (kept.isEmpty() && task->notes)
             context_.perform(Mutation::SetNotes{taskId, std::nullopt}, changeNotesName());
     };
     if (task->title.isEmpty())

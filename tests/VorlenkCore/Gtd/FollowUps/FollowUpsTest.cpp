@@ -113,6 +113,12 @@ TEST(FollowUpsTest, TitleFallsBackAndIsCutByCharacters) {
     action.title = QString(254, QLatin1Char('x')) + QStringLiteral("👍👍");
     EXPECT_EQ(FollowUps::build(action, source(), now, berlin, now).title,
               QString(254, QLatin1Char('x')) + QStringLiteral("👍"));
+    // As every title: no character keeps more than 32 units, even one a completed task was pulled with.
+    action.title = QStringLiteral("{area}");
+    FollowUps::Source piled = source();
+    piled.title = QStringLiteral("Pile") + QString(100000, QChar(0x0301));
+    EXPECT_EQ(FollowUps::build(action, piled, now, berlin, now).title,
+              QStringLiteral("Pile") + QString(31, QChar(0x0301)));
 }
 
 TEST(FollowUpsTest, UnmodifiedLooksAtTitleNotesAndStatusOnly) {

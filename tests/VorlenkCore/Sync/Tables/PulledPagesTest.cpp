@@ -1,6 +1,8 @@
 #include "SyncWriterFixture.h"
 #include "support/DatabaseDump.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 
 namespace vorlenk::test {
@@ -65,6 +67,23 @@ TEST_F(PulledPagesTest, PulledRowsReplaceOnlySyncedOrMissingRows) {
         }
         EXPECT_EQ(load<Area>(QStringLiteral("fresh"))->sync, SyncWriter::fromServer(now));
     }
+}
+
+// A pulled title or notes longer than the program takes are stored as the server sent them: rows are
+// bounded where they are drawn, not where they arrive.
+TEST_F(PulledPagesTest, APulledTitlePastTheBoundIsStoredAsItCame) {
+    const QString title = QString::fromUtf8("\xF0\x9F\x98\x80") + QString(100000, QChar(0x0301));
+    const QString notes(30000, u'n');
+    QJsonObject wire{{QStringLiteral("id"), QStringLiteral("long")},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("notes"), notes}};
+    apply(page(QStringLiteral(R"({"tasks": [%1], %2})")
+                   .arg(QString::fromUtf8(QJsonDocument(wire).toJson(QJsonDocument::Compact)), serverTime())),
+          false);
+    const auto stored = load<TaskItem>(QStringLiteral("long"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->model.title, title);
+    EXPECT_EQ(stored->model.notes, notes);
 }
 
 TEST_F(PulledPagesTest, PlanTombstonesDeleteOnlySyncedPlans) {

@@ -104,6 +104,39 @@ TEST_F(Editing, SavingWritesTitleAndNotesAsSeparateSteps) {
     }
 }
 
+// What the editor saves is bounded as a title and notes from anywhere are: a thousand characters of title,
+// twenty thousand of notes, and no character of more than 32 units. A title another computer made longer
+// and left as it was stays whole.
+TEST_F(Editing, SavingBoundsWhatWasTypedButKeepsALongTitleLeftAsItWas) {
+    const QString marks(100000, QChar(0x0301));
+    actions.editing().commitEdit(QStringLiteral("Pile") + marks, QStringLiteral("Note") + marks,
+                                 ID<TaskItem>("n"));
+    ASSERT_TRUE(waitUntil([&] {
+        return stored("n").title.startsWith(QStringLiteral("Pile")) &&
+               stored("n").notes.value_or(QString()).startsWith(QStringLiteral("Note"));
+    }));
+    EXPECT_EQ(stored("n").title, QStringLiteral("Pile") + marks.left(31));
+    EXPECT_EQ(stored("n").notes, QStringLiteral("Note") + marks.left(31));
+
+    const QString letters(1500, u'x');
+    actions.editing().commitEdit(letters, QString(25000, u'y'), ID<TaskItem>("n"));
+    // The title and the notes are two steps, published one after the other.
+    EXPECT_TRUE(waitUntil([&] {
+        return stored("n").title == letters.left(1000) && stored("n").notes == QString(20000, u'y');
+    }));
+
+    // Pulled, not typed: saving the editor unchanged writes nothing.
+    TaskItem pulled = stored("n");
+    pulled.title = letters;
+    put(pulled);
+    ASSERT_TRUE(waitUntil([&] { return stored("n").title == letters; }));
+    const quint64 step = undo.undoStepSerial();
+    actions.editing().commitEdit(letters, stored("n").notes.value_or(QString()), ID<TaskItem>("n"));
+    ASSERT_TRUE(storeCaughtUp(store, *database));
+    EXPECT_EQ(stored("n").title, letters);
+    EXPECT_EQ(undo.undoStepSerial(), step);
+}
+
 TEST_F(Editing, SavingTheOpenTaskClosesItsEditorFirstButLeavesAnotherOpen) {
     reduceMotion();
     navigation.expanded = ID<TaskItem>("a");
