@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/ProjectRow.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
@@ -60,6 +61,17 @@ inline void save(Connection& db, const Synced<TaskItem>& row) {
 }
 template <class Entity> void save(Connection& db, const Synced<Entity>& row) {
     TableRows::save(db, row);
+}
+
+// Writes `row` over `before`, the row as read in this transaction: only the columns that changed are set,
+// so a change to many rows leaves the indexes over their other columns (and a task's tag links, when its
+// tags stay) as they are. The row ends as save() would leave it.
+inline void saveOver(Connection& db, const Synced<TaskItem>& before, const Synced<TaskItem>& row) {
+    TaskWriter::saveOver(db, before, row);
+}
+template <class Entity>
+void saveOver(Connection& db, const Synced<Entity>& before, const Synced<Entity>& row) {
+    TableRows::saveOver(db, before, row);
 }
 
 // Removes the row by primary key, leaving no tombstone; nothing happens when there is none.
