@@ -8,6 +8,9 @@
 // - sweeping the completed tasks of the Anytime page to the Logbook;
 // - opening the Forecast, Review and Logbook pages from the Anytime page;
 // - moving 101 selected rows of the Anytime page to the Trash;
+// - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
+//   window's event loop did not turn ("heldMs") from the input to its rest;
+// - the first opening of the Forecast page after a start;
 // - a broad keystroke in quick find, one letter every task's title holds.
 // Each change is undone, and the window left to rest, before the next one. VORLENK_BENCH_TASKS names
 // other sizes to run at, separated by commas (`VORLENK_BENCH_TASKS=20000,200000`).
@@ -20,10 +23,12 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
+#include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
+#include "VorlenkUI/Shell/Pages/WindowPageStores.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QApplication>
@@ -120,6 +125,35 @@ FrameTimes framesAfter(QQuickWindow* window, const std::function<void()>& input,
     QObject::disconnect(counting);
     return times;
 }
+
+// The longest time the event loop went without turning while it was watched: how long the window could
+// answer nothing (no key, no click, no frame).
+class LoopHold {
+public:
+    LoopHold() {
+        tick_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, sinceTurn_.nsecsElapsed());
+            sinceTurn_.restart();
+        });
+    }
+    void start() {
+        longest_ = 0;
+        sinceTurn_.start();
+        tick_.start(1);
+    }
+    // In milliseconds, from start() to now.
+    double stop() {
+        longest_ = std::max(longest_, sinceTurn_.nsecsElapsed());
+        tick_.stop();
+        return double(longest_) / 1e6;
+    }
+
+private:
+    QTimer tick_;
+    QElapsedTimer sinceTurn_;
+    qint64 longest_ = 0;
+};
 
 // The application on a workspace of one size, its window showing the Anytime page in full.
 struct RunningApp {
@@ -416,6 +450,110 @@ void BM_TrashSelectedRows(benchmark::State& state) {
         [&] { app.actions().trashing().deleteSelection(); });
 }
 
+// Select All on the Anytime page, then Delete; then Undo. Timed to the first frame whose page shows the
+// rows gone (range 1: 0) or back (range 1: 1); "heldMs" is the longest the window's event loop did not
+// turn from that input until the window rested, "selected" the tasks the selection held.
+void BM_TrashAllRows(benchmark::State& state) {
+    const bool undo = state.range(1) == 1;
+    state.SetLabel(undo ? "undo" : "trash");
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    size_t selected = 0;
+    LoopHold hold;
+    for (auto _ : state) {
+        if (!app.showAnytime()) {
+            cannotMeasure(state, "the Anytime page showed no list");
+            return;
+        }
+        WindowPageStores pages(app.environment->stores());
+        app.actions().keyboard().selectAll(pages);
+        selected = app.environment->stores().navigation().selectedTaskIds().size();
+        app.rest();
+        const qsizetype before = app.list()->rows().count();
+        if (selected < 100) {
+            cannotMeasure(state, "Select All chose no rows");
+            return;
+        }
+        const qint64 trashVersion = app.store().snapshotVersion();
+        hold.start();
+        const FrameTimes trashed = framesAfter(
+            app.window(), [&] { app.actions().trashing().deleteSelection(); },
+            [&] {
+                return app.store().snapshotVersion() != trashVersion && app.list() &&
+                       app.list()->rows().count() < before;
+            });
+        const double trashHeld = hold.stop();
+        UndoManager* undoManager = app.actions().handler().undoManager();
+        if (trashed.first < 0 || !undoManager || !undoManager->canUndo()) {
+            cannotMeasure(state, "no frame showed the rows gone");
+            return;
+        }
+        const qint64 undoVersion = app.store().snapshotVersion();
+        hold.start();
+        const FrameTimes restored = framesAfter(
+            app.window(), [&] { undoManager->undo(); },
+            [&] {
+                return app.store().snapshotVersion() != undoVersion && app.list() &&
+                       app.list()->rows().count() == before;
+            });
+        const double undoHeld = hold.stop();
+        if (restored.first < 0) {
+            cannotMeasure(state, "no frame showed the rows back");
+            return;
+        }
+        const FrameTimes& timed = undo ? restored : trashed;
+        state.SetIterationTime(double(timed.first) / 1e9);
+        samples.push_back(timed);
+        held.push_back(undo ? undoHeld : trashHeld);
+        app.rest();
+    }
+    report(state, samples, app.tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+    state.counters["selected"] = double(selected);
+}
+
+// After a start, the first opening of the Forecast page from the Anytime page, timed to the first frame
+// that shows it. Each iteration starts the application anew (untimed).
+void BM_FirstForecastOpening(benchmark::State& state) {
+    const int tasks = int(state.range(0));
+    std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    LoopHold hold;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shared.reset();
+        RunningApp& app = runningApp(tasks);
+        if (!app.failure.isEmpty()) {
+            cannotMeasure(state, app.failure.toStdString());
+            return;
+        }
+        app.rest();
+        state.ResumeTiming();
+        hold.start();
+        const FrameTimes times = framesAfter(
+            app.window(), [&] { app.navigation().show(AppView::forecast); },
+            [&] { return app.deck().showing() && app.deck().showing()->view == AppView::forecast; });
+        held.push_back(hold.stop());
+        if (times.first < 0) {
+            cannotMeasure(state, "no frame showed the Forecast");
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+    }
+    report(state, samples, tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+    // The next case starts from a window that has not opened the Forecast either.
+    shared.reset();
+}
+
 enum class Page { forecast, review, logbook };
 const char* const pageNames[]{"forecast", "review", "logbook"};
 
@@ -521,6 +659,16 @@ void registerCases() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_TrashAllRows", BM_TrashAllRows)
+            ->ArgsProduct({{tasks}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_FirstForecastOpening", BM_FirstForecastOpening)
+            ->Arg(tasks)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
         benchmark::RegisterBenchmark("BM_QuickFindKeystroke", BM_QuickFindKeystroke)
             ->Arg(tasks)
             ->Unit(benchmark::kMillisecond)

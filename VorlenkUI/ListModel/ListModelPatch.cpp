@@ -231,12 +231,19 @@ void keepRow(std::vector<ListRow>& kept, const ListRow& row, const RowAddressSet
 
 } // namespace
 
+std::size_t ListModelPatch::changeLimitFor(const ListModel& before) {
+    std::size_t rows = 0;
+    for (const ListModel::Section& section : before.sections)
+        rows += section.rows.size();
+    return std::max(changeLimit, rows / 2);
+}
+
 std::optional<ListModel>
 ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& beforeState,
                        const std::shared_ptr<const WorkspaceIndexes>& beforeShared,
                        const SnapshotChanges& changes, const std::optional<SidebarItem>& page,
                        const ListModel::ViewState& state, const WorkspaceStore& store) {
-    if (changes.otherTables || changes.taskIds.size() > qsizetype(changeLimit) ||
+    if (changes.otherTables || changes.taskIds.size() > qsizetype(changeLimitFor(before)) ||
         !(beforeState.filters == state.filters) || beforeState.statusGrouped != state.statusGrouped ||
         beforeState.loggedTasksShown != state.loggedTasksShown)
         return std::nullopt;

@@ -20,8 +20,11 @@ class WorkspaceStore;
 // their order, kinds and folds) come afresh from its builder. Works for the pages whose sections hold
 // live tasks in rank order (ListModelBuilder::rankedPage); the result equals a fresh build.
 struct ListModelPatch {
-    // At most this many changed task rows are followed; beyond, a page is built afresh.
+    // At least this many changed task rows are followed, and up to half the rows of a longer page;
+    // beyond, a page is built afresh. A bound in rows alone would build a long page's every row again
+    // for a change to a small share of them.
     static constexpr std::size_t changeLimit = 400;
+    static std::size_t changeLimitFor(const ListModel& before);
 
     // The page for `state` over the store's snapshot, from `before`, the same page built for
     // `beforeState` over the snapshot of `beforeIndexes`; `changes` are those between that snapshot and

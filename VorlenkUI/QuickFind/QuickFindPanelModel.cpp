@@ -1,6 +1,5 @@
 #include "VorlenkUI/QuickFind/QuickFindPanelModel.h"
 
-#include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/QuickFind/QuickFindRow.h"
 
@@ -10,7 +9,11 @@ QuickFindPanelModel::QuickFindPanelModel(QuickFindStore& store, QObject* parent)
     : KeyedListModel(parent), store_(store) {
     connect(&store_, &QuickFindStore::presentedChanged, this, &QuickFindPanelModel::presentedChanged);
     connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanelModel::queryChanged);
-    connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanelModel::refresh);
+    connect(&store_, &QuickFindStore::queryChanged, this, [this] {
+        // Another text starts its list at the top.
+        wanted_ = linesAtOnce;
+        refresh();
+    });
     connect(&store_, &QuickFindStore::resultsChanged, this, &QuickFindPanelModel::refresh);
     connect(&store_, &QuickFindStore::selectedIndexChanged, this, [this] {
         refresh();
@@ -22,6 +25,17 @@ QuickFindPanelModel::QuickFindPanelModel(QuickFindStore& store, QObject* parent)
 
 int QuickFindPanelModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(lines_.size());
+}
+
+bool QuickFindPanelModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && moreHits_;
+}
+
+void QuickFindPanelModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    wanted_ = int(lines_.size()) + linesAtOnce;
+    refresh();
 }
 
 QVariant QuickFindPanelModel::data(const QModelIndex& index, int role) const {
@@ -145,21 +159,24 @@ void QuickFindPanelModel::activateRow(int row) {
 
 void QuickFindPanelModel::refresh() {
     std::vector<Line> lines;
+    moreHits_ = false;
     // The start state lists nothing, whatever a blank text would find.
     if (!store_.isQueryEmpty()) {
-        const std::vector<QuickFindItem> items = store_.items();
-        lines.reserve(items.size());
-        for (const QuickFindItem& item : items) {
-            std::visit(Overloaded{
-                           [&](const QuickFindItem::Header& header) {
-                               lines.push_back(Line{item.id(), true, header.section, -1, false});
-                           },
-                           [&](const QuickFindItem::Hit& found) {
-                               lines.push_back(Line{item.id(), false, quickFindSection(found.hit),
-                                                    found.index, found.index == store_.selectedIndex()});
-                           },
-                       },
-                       item.value);
+        const std::vector<QuickFindHit>& hits = store_.hits();
+        const int selected = store_.selectedIndex();
+        std::optional<QuickFindSection> current;
+        for (size_t index = 0; index < hits.size(); ++index) {
+            if (int(lines.size()) >= wanted_ && int(index) > selected) {
+                moreHits_ = true;
+                break;
+            }
+            const QuickFindSection section = quickFindSection(hits[index]);
+            if (current != section) {
+                const QuickFindItem header = QuickFindItem::header(section);
+                lines.push_back(Line{header.id(), true, section, -1, false});
+                current = section;
+            }
+            lines.push_back(Line{hits[index].id(), false, section, int(index), int(index) == selected});
         }
     }
     const qint64 version = store_.store().snapshotVersion();

@@ -62,7 +62,14 @@ public:
 
     explicit QuickFindPanelModel(QuickFindStore& store, QObject* parent = nullptr);
 
+    // The lines are handed to the view as it scrolls to them, this many more each time, and always up to
+    // the selected hit's: a text that finds every task of a large workspace then costs its keystroke the
+    // lines on screen, not one line each of the whole list.
+    static constexpr int linesAtOnce = 200;
+
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -111,6 +118,9 @@ private:
 
     QuickFindStore& store_;
     std::vector<Line> lines_;
+    // How many lines the view has asked for since the text last changed, and whether hits lie past them.
+    int wanted_ = linesAtOnce;
+    bool moreHits_ = false;
     // The workspace version the lines were made over.
     qint64 shownVersion_ = 0;
 };

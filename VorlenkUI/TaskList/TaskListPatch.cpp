@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -355,7 +356,8 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
     const std::optional<SnapshotChanges> changes =
         basis.indexes == store.sharedIndexes()
             ? std::optional(SnapshotChanges{})
-            : SnapshotChanges::between(basis.indexes->snapshot, store.sharedSnapshot(), changeLimit);
+            : SnapshotChanges::between(basis.indexes->snapshot, store.sharedSnapshot(),
+                                       std::max(changeLimit, lines.size() / 2));
     if (!changes || changes->otherTables)
         return std::nullopt;
     const SignpostInterval interval(QStringLiteral("taskList.follow"));

@@ -17,7 +17,9 @@ namespace vorlenk {
 // untouched; only the others are made again, each keeping the identity of the line it replaces. The
 // result equals a fresh build (TaskListEntries::build) of the same items under the same context.
 struct TaskListPatch {
-    // At most this many changed task rows are followed; beyond, the lines are built afresh.
+    // At least this many changed task rows are followed, and up to half the lines of a longer list;
+    // beyond, the lines are built afresh. A bound in rows alone would build a long list's every line
+    // again for a change to a small share of them.
     static constexpr std::size_t changeLimit = 400;
 
     // What a list's lines were built from: the items, how many lines each gave, the store's indexes, and

@@ -33,8 +33,12 @@ TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, Navigati
     : QObject(parent), context_(context), trash_(trash), selection_(selection),
       focus_(selection, editor, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashPage::keyboardFocusedChanged);
-    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
-    connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refreshIfShown);
+    connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refreshIfShown);
+    connect(&selection_.selectionChanges(), &SelectionChanges::shownViewChanged, this, [this] {
+        if (stale_)
+            refreshIfShown();
+    });
     connect(&selection_.selectionChanges(), &SelectionChanges::trashBandChanged, this, &TrashPage::refresh);
     connect(&selection_.selectionChanges(), &SelectionChanges::selectedTrashRowIdsChanged, this,
             &TrashPage::refresh);
@@ -49,26 +53,26 @@ QString TrashPage::accessibleName() const {
 }
 
 QString TrashPage::emptyTitle() const {
-    if (emptyState_ == QLatin1String("band"))
+    if (emptyState() == QLatin1String("band"))
         return uiText("trash.noBandMatchTitle", "Nothing in Trash from this period");
     return uiText("trash.emptyTitle", "Trash is empty.");
 }
 
 QString TrashPage::emptyDescription() const {
-    if (emptyState_ == QLatin1String("band"))
+    if (emptyState() == QLatin1String("band"))
         return uiText("trash.noBandMatchSubtitle", "Choose All to see everything in Trash.");
     return PresentationTexts::retentionText(context_.store().trashRetentionDays());
 }
 
 QString TrashPage::emptyGlyph() const {
-    return QStringLiteral("symbol:") + (emptyState_ == QLatin1String("band")
+    return QStringLiteral("symbol:") + (emptyState() == QLatin1String("band")
                                             ? TrashBandLabels::symbol(selection_.trashBand())
                                             : QStringLiteral("trash"));
 }
 
 QString TrashPage::emptyIdentifier() const {
-    return emptyState_ == QLatin1String("band") ? QStringLiteral("trash-band-empty")
-                                                : QStringLiteral("trash-empty");
+    return emptyState() == QLatin1String("band") ? QStringLiteral("trash-band-empty")
+                                                 : QStringLiteral("trash-empty");
 }
 
 bool TrashPage::barShown() const {
@@ -172,7 +176,20 @@ QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, con
     return part;
 }
 
+void TrashPage::refreshIfShown() {
+    if (selection_.shownView() == AppView::trash)
+        refresh();
+    else
+        stale_ = true;
+}
+
+void TrashPage::freshen() const {
+    if (stale_)
+        const_cast<TrashPage*>(this)->refresh();
+}
+
 void TrashPage::refresh() {
+    stale_ = false;
     const WorkspaceStore& store = context_.store();
     // One reading of the time and of the retention for every row.
     const QDateTime now = context_.now();
@@ -211,6 +228,7 @@ void TrashPage::refresh() {
 }
 
 void TrashPage::click(const QString& lineId, int modifiers) {
+    freshen();
     const int at = rows_.indexOf(lineId);
     if (at < 0)
         return;
@@ -220,6 +238,7 @@ void TrashPage::click(const QString& lineId, int modifiers) {
 }
 
 void TrashPage::step(int direction) {
+    freshen();
     if (rows_.count() == 0)
         return;
     const QSet<QString> selected = selection_.selectedTrashRowIds();

@@ -57,10 +57,16 @@ public:
     TrashPage(CommandContext& context, TrashViewCommands& trash, NavigationSelection& selection,
               EditorNavigation& editor, QObject* parent = nullptr);
 
-    KeyedRows& rows() { return rows_; }
+    KeyedRows& rows() {
+        freshen();
+        return rows_;
+    }
     QObject* rowsObject() { return &rows_; }
     QString accessibleName() const;
-    const QString& emptyState() const { return emptyState_; }
+    const QString& emptyState() const {
+        freshen();
+        return emptyState_;
+    }
     QString emptyTitle() const;
     QString emptyDescription() const;
     QString emptyGlyph() const;
@@ -109,6 +115,11 @@ signals:
     void keyboardFocusedChanged();
 
 private:
+    // The lines follow the workspace while the Trash is shown; hidden, a change only marks them stale, and
+    // they are made once the Trash is shown or read: a window on another page would otherwise name the
+    // time of every trashed row after each change.
+    void refreshIfShown();
+    void freshen() const;
     // The row becomes the selection unless it belongs to it already.
     void target(const QString& lineId);
     QVariantMap taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,
@@ -122,6 +133,7 @@ private:
     QString anchor_;
     ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

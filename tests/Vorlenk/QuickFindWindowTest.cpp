@@ -1,3 +1,4 @@
+#include "VorlenkUI/QuickFind/QuickFindPanelModel.h"
 #include "VorlenkUI/RowParts/RowPartStyle.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
@@ -340,6 +341,52 @@ TEST_F(QuickFindWindowTest, ALongListScrollsAndTheSelectionIsBroughtIntoView) {
     expectClosed();
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::inbox));
     EXPECT_EQ(stores->navigation().selectedTaskIds().size(), 1);
+}
+
+// More hits than the list hands over at once: the first lines come with the keystroke, the rest as the
+// list is scrolled to its end, and the keyboard reaches a hit past them.
+TEST_F(QuickFindWindowTest, AListOfMoreHitsThanComeAtOnceGrowsAsItScrolls) {
+    constexpr int errands = QuickFindPanelModel::linesAtOnce * 2 + 50;
+    database->writer().write([&](Connection& db) {
+        for (int n = 0; n < errands; ++n) {
+            TaskItem errand = task(QStringLiteral("6b0f4c1e-0000-4000-8000-%1")
+                                       .arg(n, 12, 10, QChar(u'0'))
+                                       .toUtf8()
+                                       .constData());
+            errand.title = QStringLiteral("Errand %1").arg(n + 1);
+            errand.isInInbox = true;
+            TableRows::save(db, Synced<TaskItem>{errand, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+        }
+    });
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    type(QStringLiteral("errand"));
+    ASSERT_TRUE(waitUntil([&] {
+        quickFind().setQuery(QStringLiteral("errand"));
+        return quickFind().hits().size() == size_t(errands);
+    }));
+    QQuickItem* results = item(QStringLiteral("quick-find-results"));
+    ASSERT_NE(results, nullptr);
+    auto* panel = qobject_cast<QuickFindPanelModel*>(results->property("model").value<QObject*>());
+    ASSERT_NE(panel, nullptr);
+    // One heading above the tasks.
+    ASSERT_TRUE(waitUntil([&] { return panel->count() > 0; }));
+    EXPECT_LE(panel->count(), QuickFindPanelModel::linesAtOnce + 1);
+    EXPECT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(results, "positionViewAtEnd");
+        return panel->count() == errands + 1;
+    })) << "the list stopped at "
+        << panel->count() << " lines";
+
+    quickFind().setQuery(QStringLiteral("Errand"));
+    ASSERT_TRUE(waitUntil([&] { return panel->count() > 0 && panel->count() < errands; }))
+        << "another text starts its list at the top";
+    const int past = QuickFindPanelModel::linesAtOnce + 10;
+    for (int step = 0; step < past; ++step)
+        panel->moveDown();
+    EXPECT_EQ(quickFind().selectedIndex(), past);
+    ASSERT_GE(panel->selectedRow(), 0);
+    EXPECT_EQ(panel->lines()[size_t(panel->selectedRow())].id, quickFind().hits()[size_t(past)].id());
 }
 
 } // namespace

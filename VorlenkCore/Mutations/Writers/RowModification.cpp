@@ -56,7 +56,7 @@ modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
         }
         working.model.updatedAt = context.now;
         working.sync.markLocallyModified(context.now);
-        SyncedRows::save(context.db, working);
+        SyncedRows::saveOver(context.db, *found, working);
         after.push_back({id, std::move(working)});
     }
     return {std::move(before), std::move(after)};

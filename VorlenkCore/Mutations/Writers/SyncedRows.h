@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/ProjectRow.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
@@ -14,6 +15,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <type_traits>
 #include <vector>
 
 // The row reads and writes of the database layer in the shapes the mutation writers use: rows looked up
@@ -60,6 +62,21 @@ inline void save(Connection& db, const Synced<TaskItem>& row) {
 }
 template <class Entity> void save(Connection& db, const Synced<Entity>& row) {
     TableRows::save(db, row);
+}
+
+// Writes `row` over `before`, the row as read in this transaction: only the columns that changed are set,
+// so a change to many rows leaves the indexes over their other columns (and a task's tag links, when its
+// tags stay) as they are. The row ends as save() would leave it. A row that did not change at all is
+// still written whole, as save() writes it: the commit then tells whoever follows the workspace of the
+// row, as an edit that changed nothing always has.
+template <class Entity>
+void saveOver(Connection& db, const Synced<Entity>& before, const Synced<Entity>& row) {
+    if (before == row)
+        save(db, row);
+    else if constexpr (std::is_same_v<Entity, TaskItem>)
+        TaskWriter::saveOver(db, before, row);
+    else
+        TableRows::saveOver(db, before, row);
 }
 
 // Removes the row by primary key, leaving no tombstone; nothing happens when there is none.

@@ -79,8 +79,9 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
         // The same page on the same day, a later snapshot or other folds: patched where that is enough.
         const ListKey& was = cached->key;
         if (was.today == key.today && was.dueSoonDays == key.dueSoonDays && was.selection == key.selection)
-            if (const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
-                    cached->indexes->snapshot, source.sharedSnapshot(), ListModelPatch::changeLimit))
+            if (const std::optional<SnapshotChanges> changes =
+                    SnapshotChanges::between(cached->indexes->snapshot, source.sharedSnapshot(),
+                                             ListModelPatch::changeLimitFor(*cached->model)))
                 if (std::optional<ListModel> followed =
                         ListModelPatch::follow(*cached->model, was.state, cached->indexes, *changes,
                                                key.selection, key.state, source))

@@ -292,8 +292,9 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 const ListModel fresh = ListModel::make(page.page, state, store);
                 std::shared_ptr<const ListModel> model;
                 if (page.model) {
-                    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
-                        *page.indexes->snapshot, store.snapshot(), ListModelPatch::changeLimit);
+                    const std::optional<SnapshotChanges> changes =
+                        SnapshotChanges::between(*page.indexes->snapshot, store.snapshot(),
+                                                 ListModelPatch::changeLimitFor(*page.model));
                     std::optional<ListModel> patched;
                     if (changes)
                         patched = ListModelPatch::follow(*page.model, page.state, page.indexes, *changes,
@@ -412,6 +413,74 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     EXPECT_GT(linesInPlace, 0);
     EXPECT_LT(linesInPlace, followedLines);
     EXPECT_GT(restatedLines, 0);
+}
+
+// A commit that changes more rows than a short page would follow, but a small share of a long page's rows
+// (completed tasks swept to the Logbook), is followed: the page's model and its lines patched from the ones
+// before equal a fresh build.
+TEST_F(PagePatchPropertyTest, ALongPageFollowsACommitToManyOfItsRows) {
+    constexpr int tasks = 2400;
+    database->writer().write([&](Connection& db) {
+        for (int i = 0; i < tasks; ++i) {
+            TaskItem t = ranked(QStringLiteral("task-%1").arg(i), i);
+            t.isAnytime = true;
+            if (i % 8 == 0) {
+                t.isCompleted = true;
+                t.completedAt = at(2024, 5, 30);
+            }
+            // Never synced: the commit then writes the task rows alone.
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta::fresh(at(2024, 5, 1))});
+        }
+    });
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    WorkspaceStore store(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    const std::optional<SidebarItem> page = SidebarItem::list(GtdList::anytime);
+    const ListModel::ViewState state;
+    const ListModel before = ListModel::make(page, state, store);
+    const std::shared_ptr<const WorkspaceIndexes> indexes = store.sharedIndexes();
+    TaskListEntries::Context context{store, calendar, page};
+    std::vector<qsizetype> counts;
+    TaskListRows rows;
+    rows.apply(TaskListEntries::build(AgendaSectionItem::plain(before.sections), context, &counts));
+    const TaskListPatch::Basis basis =
+        TaskListPatch::Basis::of(AgendaSectionItem::plain(before.sections), std::move(counts), context);
+
+    EntitySelection swept;
+    for (int i = 0; i < tasks; i += 8)
+        swept.tasks.push_back(ID<TaskItem>(QStringLiteral("task-%1").arg(i)));
+    const qint64 version = store.snapshotVersion();
+    handler.apply(Mutation::SweepToLogbook{swept});
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
+
+    const ListModel fresh = ListModel::make(page, state, store);
+    ASSERT_FALSE(SnapshotChanges::between(*indexes->snapshot, store.snapshot(), ListModelPatch::changeLimit))
+        << "a short page would build this change afresh";
+    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
+        *indexes->snapshot, store.snapshot(), ListModelPatch::changeLimitFor(before));
+    ASSERT_TRUE(changes);
+    const std::optional<ListModel> patched =
+        ListModelPatch::follow(before, state, indexes, *changes, page, state, store);
+    ASSERT_TRUE(patched) << "the page's model was built afresh";
+    EXPECT_EQ(render(*patched), render(fresh));
+    EXPECT_TRUE(*patched == fresh);
+
+    const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(fresh.sections);
+    std::vector<qsizetype> freshCounts;
+    const std::vector<TaskListEntry> expected = TaskListEntries::build(items, context, &freshCounts);
+    std::optional<TaskListPatch::Followed> next =
+        TaskListPatch::follow(basis, rows.entries(), items, context, counts);
+    ASSERT_TRUE(next) << "the lines were built afresh";
+    if (next->inPlace)
+        rows.replace(std::move(next->changes));
+    else
+        rows.patch(std::move(next->next));
+    EXPECT_EQ(counts, freshCounts);
+    ASSERT_EQ(rows.entries().size(), expected.size());
+    for (size_t at = 0; at < expected.size(); ++at)
+        EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
 }
 
 } // namespace

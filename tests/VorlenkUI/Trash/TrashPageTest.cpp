@@ -181,6 +181,20 @@ TEST_F(TrashPageTest, ABandShowsOnlyItsRows) {
     EXPECT_EQ(page.rows().ids(), QStringList({"task:par", "task:nodate"}));
 }
 
+// Hidden, the Trash makes its lines when it is shown again or read, not at every change.
+TEST_F(TrashPageTest, AHiddenTrashCatchesUpWhenShownOrRead) {
+    navigation.show(AppView::lists);
+    const auto& shownRows = *static_cast<KeyedRows*>(page.rowsObject());
+    const QStringList before = shownRows.ids();
+    published([&] { handler.apply(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("xt")}, {}}}); });
+    EXPECT_EQ(shownRows.ids(), before) << "the hidden lines followed the change";
+    navigation.show(AppView::trash);
+    EXPECT_FALSE(shownRows.ids().contains(QStringLiteral("task:xt")));
+    navigation.show(AppView::lists);
+    published([&] { undo.undo(); });
+    EXPECT_TRUE(page.rows().ids().contains(QStringLiteral("task:xt"))) << "a reading got stale lines";
+}
+
 // Only an item trashed three days ago.
 class TrashPageEmptyBandTest : public TrashFixture {
 public:

@@ -80,7 +80,10 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
         if constexpr (std::is_same_v<Entity, TaskItem> || std::is_same_v<Entity, Project> ||
                       std::is_same_v<Entity, Area>)
             guardRestoredRank(row.model, stored, context.db);
-        SyncedRows::save(context.db, row);
+        if (stored)
+            SyncedRows::saveOver(context.db, *stored, row);
+        else
+            SyncedRows::save(context.db, row);
         after.push_back({snapshot.id, std::move(row)});
     }
     return {std::move(before), std::move(after)};

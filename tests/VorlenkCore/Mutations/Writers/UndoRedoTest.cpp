@@ -89,5 +89,49 @@ INSTANTIATE_TEST_SUITE_P(
                   Mutation::DeleteProject{"p", DeleteContents::keep}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A change to many rows and its undo write each row's changed columns only: the columns neither touches
+// (and the indexes over them) and the tag links of tasks whose tags stay are never written.
+using ChangedColumnsOnlyTest = WriterFixture;
+
+TEST_F(ChangedColumnsOnlyTest, AMoveToTheTrashAndItsUndoLeaveTheOtherColumnsAndTheTagLinksAlone) {
+    clock->set(at(1));
+    Tag tag;
+    tag.id = ID<Tag>("tag-1");
+    tag.name = QStringLiteral("Errands");
+    tag.createdAt = tag.updatedAt = at(1);
+    seed(tag);
+    std::vector<ID<TaskItem>> ids;
+    for (const char* id : {"a", "b", "c"}) {
+        TaskItem item = task(id);
+        item.tagIds = {tag.id};
+        seed(item);
+        ids.push_back(ID<TaskItem>(id));
+    }
+    database->writer().write([](Connection& db) {
+        db.executeScript(QStringLiteral(R"(
+CREATE TEMP TABLE "written" ("what" TEXT);
+CREATE TEMP TRIGGER "notes_other_columns" AFTER UPDATE OF "title", "notes", "projectId", "order", "dueDate"
+ON "task" BEGIN INSERT INTO "written" VALUES ('column ' || NEW."id"); END;
+CREATE TEMP TRIGGER "notes_links" AFTER DELETE ON "task_tags"
+BEGIN INSERT INTO "written" VALUES ('links ' || OLD."taskId"); END;
+)"));
+    });
+    const DatabaseDump before = dumpWithoutSync();
+
+    handler.apply(Mutation::TrashTasks{ids, TrashScope::thisTask, true, std::nullopt});
+    for (const ID<TaskItem>& id : ids)
+        EXPECT_TRUE(stored(id)->model.isTrashed) << id.rawValue.toString().toStdString();
+    undo.undo();
+
+    EXPECT_EQ(dumpWithoutSync(), before);
+    const QStringList written = database->writer().write([](Connection& db) {
+        QStringList found;
+        db.forEach(QStringLiteral(R"(SELECT "what" FROM "written")"), {},
+                   [&](const Row& row) { found.append(row.get<QString>(0)); });
+        return found;
+    });
+    EXPECT_EQ(written, QStringList());
+}
+
 } // namespace
 } // namespace vorlenk::test
