@@ -669,20 +669,21 @@ struct CpuWatch {
 };
 
 // CPU per commit: the CPU time of the whole process (every thread) from one change made as the window
-// makes it, on the everyday workspace of the second argument's tasks with the Today page shown, to the moment
+// makes it, on the everyday workspace of the second argument's tasks with the page shown, to the moment
 // the work it caused has settled (the snapshot, the pages, the sidebar, the widget snapshot, the notification
 // plan, the account state, the menus): no step of 50 ms has used more than a millisecond for two seconds.
 // Each change starts from a process at rest.
-void BM_CommitCpu(benchmark::State& state) {
+void commitCpu(benchmark::State& state, GtdList page) {
     const auto kind = ClickCase(state.range(0));
-    state.SetLabel(clickCaseNames[state.range(0)]);
+    state.SetLabel(std::string(clickCaseNames[state.range(0)]) +
+                   (page == GtdList::anytime ? " anytime" : ""));
     RunningApp& app = runningApp(int(state.range(1)));
     if (!app.failure.isEmpty()) {
         cannotMeasure(state, app.failure.toStdString());
         return;
     }
-    if (!app.showList(GtdList::today)) {
-        cannotMeasure(state, "the Today page showed no list");
+    if (!app.showList(page)) {
+        cannotMeasure(state, "the page showed no list");
         return;
     }
     std::vector<double> samples;
@@ -696,7 +697,7 @@ void BM_CommitCpu(benchmark::State& state) {
         }
         const std::optional<ChangeTarget> target = ChangeTarget::of(app, i, kind == ClickCase::complete);
         if (!target) {
-            cannotMeasure(state, "the Today page has too few task rows");
+            cannotMeasure(state, "the page has too few task rows");
             return;
         }
         const qint64 version = app.store().snapshotVersion();
@@ -727,8 +728,20 @@ void BM_CommitCpu(benchmark::State& state) {
     state.counters["p50_frames"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["tasks"] = app.tasks;
 }
+void BM_CommitCpu(benchmark::State& state) {
+    commitCpu(state, GtdList::today);
+}
 BENCHMARK(BM_CommitCpu)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {clickTaskCount, largeTaskCount}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
+// The same with the Anytime page of tens of thousands of lines open, which every change patches.
+void BM_CommitCpuOnAnytime(benchmark::State& state) {
+    commitCpu(state, GtdList::anytime);
+}
+BENCHMARK(BM_CommitCpuOnAnytime)
+    ->ArgsProduct({{int(ClickCase::complete), int(ClickCase::titleEdit)}, {clickTaskCount, largeTaskCount}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(15);
