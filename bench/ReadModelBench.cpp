@@ -1,9 +1,9 @@
 // The read model on a 50,000-task workspace with 500 projects and 200 tags: from the commit of one
 // mutation through the mutation handler (a completion, a title edit, a move between projects, a new task)
 // until the store has published the new snapshot with its indexes, tag counts and list counts, beside a
-// full read of the snapshot and a raw sqlite3 read of the same rows in the same run; the memory a loaded
-// snapshot takes per task; the contents and counts of Today and Anytime taken from a loaded snapshot; and
-// the grouped Anytime and Upcoming pages.
+// full read of the snapshot (on one connection, and split as the store splits one) and a raw sqlite3 read
+// of the same rows in the same run; the memory a loaded snapshot takes per task; the contents and counts
+// of Today and Anytime taken from a loaded snapshot; and the grouped Anytime and Upcoming pages.
 #include "BenchRows.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Log/IntervalRecorder.h"
@@ -19,6 +19,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
+#include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 
@@ -164,6 +165,20 @@ void BM_FullSnapshotRead(benchmark::State& state) {
     fullReadMs = total / double(state.iterations());
 }
 BENCHMARK(BM_FullSnapshotRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A full read as the store makes one when it cannot follow a commit by its rows: split across connections
+// of the file's pool as the machine's threads allow, with the snapshot's indexes. What a followed commit
+// is weighed against within one run, on a machine of any number of threads.
+void BM_FollowerFullRead(benchmark::State& state) {
+    const std::shared_ptr<AppDatabase>& database = workspace().database;
+    SnapshotFollower follower(database->pool());
+    for (auto _ : state) {
+        const SnapshotFollower::Step step =
+            database->reader().read([&](Connection& db) { return follower.next(db, nullptr); });
+        benchmark::DoNotOptimize(step.indexes.get());
+    }
+}
+BENCHMARK(BM_FollowerFullRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Heap bytes in use: the arena's and those of blocks large enough to be mapped on their own.
 size_t heapInUse() {

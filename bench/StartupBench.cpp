@@ -57,6 +57,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,9 +241,25 @@ QString launchedProgram() {
     return chosen.isEmpty() ? QStringLiteral(VORLENK_EXECUTABLE) : chosen;
 }
 
+// The CPU time a running process has used so far, every thread of it, in milliseconds; -1 when its
+// status cannot be read.
+double processCpuMs(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the program's name, which is in parentheses and may hold spaces; the user and
+    // system times are the twelfth and thirteenth of them, in clock ticks.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
 // A start as a user meets it: the built program launched as a new process on the workspace, timed from
 // the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
 // after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
+// The CPU time the process used to that line, every thread of it, is the counter "p50_cpu_ms".
 void BM_LaunchToFirstFrame(benchmark::State& state) {
     const int tasks = int(state.range(0));
     static std::map<int, std::unique_ptr<Fixture>> fixtures;
@@ -250,6 +267,8 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     if (!fixture)
         fixture = std::make_unique<Fixture>(tasks, false);
     const QProcessEnvironment environment = launchEnvironment(*fixture);
+    std::vector<double> samples;
+    std::vector<double> cpuSamples;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -263,8 +282,10 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         while (shown < 0 && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
             process.waitForReadyRead(20);
             out += process.readAllStandardOutput();
-            if (out.contains("vorlenk: first workspace frame"))
+            if (out.contains("vorlenk: first workspace frame")) {
                 shown = clock.nsecsElapsed();
+                cpuSamples.push_back(processCpuMs(process.processId()));
+            }
         }
         if (shown < 0) {
             process.kill();
@@ -276,11 +297,16 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(double(shown) / 1e9);
+        samples.push_back(double(shown) / 1e6);
         if (!process.waitForFinished(30000)) {
             process.kill();
             process.waitForFinished();
         }
     }
+    std::ranges::sort(samples);
+    std::ranges::sort(cpuSamples);
+    state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
+    state.counters["p50_cpu_ms"] = cpuSamples.empty() ? 0 : cpuSamples[cpuSamples.size() / 2];
     state.counters["tasks"] = tasks;
 }
 BENCHMARK(BM_LaunchToFirstFrame)
@@ -643,20 +669,21 @@ struct CpuWatch {
 };
 
 // CPU per commit: the CPU time of the whole process (every thread) from one change made as the window
-// makes it, on the everyday workspace of the second argument's tasks with the Today page shown, to the moment
+// makes it, on the everyday workspace of the second argument's tasks with the page shown, to the moment
 // the work it caused has settled (the snapshot, the pages, the sidebar, the widget snapshot, the notification
 // plan, the account state, the menus): no step of 50 ms has used more than a millisecond for two seconds.
 // Each change starts from a process at rest.
-void BM_CommitCpu(benchmark::State& state) {
+void commitCpu(benchmark::State& state, GtdList page) {
     const auto kind = ClickCase(state.range(0));
-    state.SetLabel(clickCaseNames[state.range(0)]);
+    state.SetLabel(std::string(clickCaseNames[state.range(0)]) +
+                   (page == GtdList::anytime ? " anytime" : ""));
     RunningApp& app = runningApp(int(state.range(1)));
     if (!app.failure.isEmpty()) {
         cannotMeasure(state, app.failure.toStdString());
         return;
     }
-    if (!app.showList(GtdList::today)) {
-        cannotMeasure(state, "the Today page showed no list");
+    if (!app.showList(page)) {
+        cannotMeasure(state, "the page showed no list");
         return;
     }
     std::vector<double> samples;
@@ -670,7 +697,7 @@ void BM_CommitCpu(benchmark::State& state) {
         }
         const std::optional<ChangeTarget> target = ChangeTarget::of(app, i, kind == ClickCase::complete);
         if (!target) {
-            cannotMeasure(state, "the Today page has too few task rows");
+            cannotMeasure(state, "the page has too few task rows");
             return;
         }
         const qint64 version = app.store().snapshotVersion();
@@ -701,8 +728,20 @@ void BM_CommitCpu(benchmark::State& state) {
     state.counters["p50_frames"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["tasks"] = app.tasks;
 }
+void BM_CommitCpu(benchmark::State& state) {
+    commitCpu(state, GtdList::today);
+}
 BENCHMARK(BM_CommitCpu)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {clickTaskCount, largeTaskCount}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
+// The same with the Anytime page of tens of thousands of lines open, which every change patches.
+void BM_CommitCpuOnAnytime(benchmark::State& state) {
+    commitCpu(state, GtdList::anytime);
+}
+BENCHMARK(BM_CommitCpuOnAnytime)
+    ->ArgsProduct({{int(ClickCase::complete), int(ClickCase::titleEdit)}, {clickTaskCount, largeTaskCount}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(15);
@@ -913,6 +952,42 @@ void BM_ScriptGarbage(benchmark::State& state) {
     state.counters["changes"] = changes;
 }
 BENCHMARK(BM_ScriptGarbage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The cases of CI's gate (scripts/cost-gate.sh), which weighs each against itself on a workspace twenty
+// times smaller in the same run: a start as a user meets it, then on each size's application the CPU of a
+// completion and a completion's click to its frame on Today, in few iterations. The small size's cases
+// come first, so each size's application is started once.
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->Name("GateLaunchToFirstFrame")
+    ->Arg(startTaskCount)
+    ->Arg(largeTaskCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_CommitCpu)
+    ->Name("GateCommitCpu")
+    ->Args({int(ClickCase::complete), startTaskCount})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_ClickToFrame)
+    ->Name("GateClickToFrame")
+    ->Args({int(ClickCase::complete), 50, 0, startTaskCount})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+BENCHMARK(BM_CommitCpu)
+    ->Name("GateCommitCpu")
+    ->Args({int(ClickCase::complete), largeTaskCount})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_ClickToFrame)
+    ->Name("GateClickToFrame")
+    ->Args({int(ClickCase::complete), 50, 0, largeTaskCount})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 } // namespace
 

@@ -6,6 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
 cd "$root/build/test"
 "$root/scripts/test-resources.sh" >resources.json
+# Twice as many programs as processors: the suites spend most of their time waiting on windows, processes
+# and the bus (about a third of it computing), and the memory they hold is bounded by the resource file.
 LSAN_OPTIONS=suppressions="$root/tests/leaks.supp" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+  ctest --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600 \
   --resource-spec-file resources.json

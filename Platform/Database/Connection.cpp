@@ -54,22 +54,45 @@ Connection::~Connection() {
 
 void Connection::onUpdate(void* user, int, const char*, const char* table, long long rowid) {
     auto* self = static_cast<Connection*>(user);
-    if (self->lastChangedTable_ != table) {
+    if (self->lastChangedTable_ != table || !self->lastChangedTableRows_) {
         self->lastChangedTable_ = table;
         self->lastChangedTableName_ = QString::fromUtf8(table);
+        self->lastChangedTableRows_ = &self->hookedRowsOf_[self->lastChangedTableName_];
     }
     self->changes_.addRow(self->lastChangedTableName_, rowid);
     ++self->hookedRows_;
+    ++*self->lastChangedTableRows_;
 }
 
 qint64 Connection::totalChanges() const {
     return sqlite3_total_changes64(db_);
 }
 
-void Connection::noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore) {
+std::vector<qint64> Connection::hookedRowsOfWritten(const Statement& statement) {
+    std::vector<qint64> counts;
+    counts.reserve(statement.writtenTables().size());
+    for (const QString& table : statement.writtenTables()) {
+        const auto it = hookedRowsOf_.find(table);
+        counts.push_back(it == hookedRowsOf_.end() ? 0 : it->second);
+    }
+    return counts;
+}
+
+void Connection::noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore,
+                                     const std::vector<qint64>& writtenHookedBefore) {
     if (statement.writtenTables().empty() || totalChanges() - changesBefore <= hookedRows_ - hookedBefore)
         return;
-    for (const QString& table : statement.writtenTables())
+    const std::vector<qint64> hookedAfter = hookedRowsOfWritten(statement);
+    std::vector<QString> unseen;
+    std::size_t i = 0;
+    for (const QString& table : statement.writtenTables()) {
+        if (hookedAfter[i] == writtenHookedBefore[i])
+            unseen.push_back(table);
+        ++i;
+    }
+    if (unseen.empty())
+        unseen.assign(statement.writtenTables().begin(), statement.writtenTables().end());
+    for (const QString& table : unseen)
         changes_.addTable(table);
 }
 
@@ -91,6 +114,7 @@ Connection::Run::Run(Connection& connection, const QString& sql, const Statement
         statement_ = uncached_.get();
     }
     statement_->inUse = true;
+    writtenHookedBefore_ = connection.hookedRowsOfWritten(*statement_);
     if (connection.readRegion_)
         connection.readRegion_->insert(statement_->readTables().begin(), statement_->readTables().end());
     connection.lastChangedTable_.clear();
@@ -104,7 +128,7 @@ Connection::Run::Run(Connection& connection, const QString& sql, const Statement
 }
 
 Connection::Run::~Run() {
-    connection_.noteUnhookedChanges(*statement_, changesBefore_, hookedBefore_);
+    connection_.noteUnhookedChanges(*statement_, changesBefore_, hookedBefore_, writtenHookedBefore_);
     statement_->reset();
     statement_->inUse = false;
 }
@@ -124,9 +148,10 @@ void Connection::executeScript(const QString& sql) {
         if (!statement.isEmpty()) {
             const qint64 changesBefore = totalChanges();
             const qint64 hookedBefore = hookedRows_;
+            const std::vector<qint64> writtenHookedBefore = hookedRowsOfWritten(statement);
             while (statement.step()) {
             }
-            noteUnhookedChanges(statement, changesBefore, hookedBefore);
+            noteUnhookedChanges(statement, changesBefore, hookedBefore, writtenHookedBefore);
         }
         rest = tail;
     }

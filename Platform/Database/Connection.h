@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,9 +84,9 @@ public:
         }
     }
 
-    // Tables and rows written since the current transaction began (committed or not yet). A table that
-    // SQLite emptied at once (a DELETE without WHERE, whose rows the row hook never sees) is listed with
-    // its rows unknown.
+    // Tables and rows written since the current transaction began (committed or not yet). A table whose
+    // rows the row hook never sees is listed with its rows unknown: one SQLite emptied at once (a DELETE
+    // without WHERE), and one without rowids (written, say, by a trigger beside the row that fired it).
     const TableSet& changedTables() const { return changes_.tables; }
     const DatabaseChanges& writtenChanges() const { return changes_; }
     void clearChangedTables() {
@@ -117,13 +118,19 @@ private:
         std::unique_ptr<Statement> uncached_;
         qint64 changesBefore_;
         qint64 hookedBefore_;
+        std::vector<qint64> writtenHookedBefore_;
     };
 
     static void onUpdate(void* user, int operation, const char* database, const char* table, long long rowid);
     qint64 totalChanges() const;
-    // After a statement ran: when it changed more rows than the row hook saw, the tables it writes are
-    // marked changed in rows that are not known.
-    void noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore);
+    // The rows the hook was told of so far in each table the statement writes, in the statement's order.
+    std::vector<qint64> hookedRowsOfWritten(const Statement& statement);
+    // After a statement ran: when it changed more rows than the row hook saw, the tables it writes whose
+    // rows the hook saw none of are marked changed in rows that are not known (every table it writes when
+    // each was seen). The hook sees every row of a table or none: SQLite leaves it out only for a table
+    // emptied at once and for a table without rowids, so the rows of the others stay known.
+    void noteUnhookedChanges(const Statement& statement, qint64 changesBefore, qint64 hookedBefore,
+                             const std::vector<qint64>& writtenHookedBefore);
 
     QString beginSavepoint();
     void releaseSavepoint(const QString& name);
@@ -137,6 +144,10 @@ private:
     // The table of the previous row change and its name as text: rows of one table usually change in runs.
     std::string lastChangedTable_;
     QString lastChangedTableName_;
+    // Rows the hook was told of since the connection opened, by table; entries are never removed, so the
+    // count of the last changed table is kept by address.
+    std::map<QString, qint64> hookedRowsOf_;
+    qint64* lastChangedTableRows_ = nullptr;
     std::vector<DatabaseChanges> savepointChanges_;
     // Rows the hook was told of since the connection opened, to compare with SQLite's own count.
     qint64 hookedRows_ = 0;

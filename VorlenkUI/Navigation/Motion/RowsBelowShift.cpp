@@ -315,7 +315,9 @@ void RowsBelowShift::clearBandRows() {
 }
 
 void RowsBelowShift::scheduleBandRetry() {
-    if (pendingRetries().contains(this))
+    // Only a leg moves the band's rows: once it ended, a row the list never draws is asked for no more,
+    // which would otherwise keep the window busy while the editor stays open.
+    if (!leg_ || pendingRetries().contains(this))
         return;
     pendingRetries().insert(this);
     const QPointer<RowsBelowShift> weak(this);
@@ -323,7 +325,8 @@ void RowsBelowShift::scheduleBandRetry() {
         if (!weak)
             return;
         pendingRetries().remove(weak.data());
-        weak->step(true, false);
+        if (weak->leg_)
+            weak->step(true, false);
     });
 }
 

@@ -190,6 +190,51 @@ TEST_F(ObservationTest, ATableEmptiedWholeIsToldWithItsRowsUnknown) {
     EXPECT_FALSE(seen[2].knowsRowsOf("tag")) << "a script's statements are told as well";
 }
 
+// The row hook never sees a table without rowids, here written by a trigger as a row of another table
+// changes (as the row last seen on the server is kept). That table is told with its rows unknown; the rows
+// of the table the statement changed stay known, so a reader of that one follows them alone. A table
+// emptied at once beside a table without rowids is still told with its rows unknown.
+TEST_F(ObservationTest, ATableWithoutRowidsWrittenBesideARowLeavesThatRowKnown) {
+    pool->write([](Connection& db) {
+        db.executeScript(R"(
+CREATE TABLE kept (id TEXT PRIMARY KEY, title TEXT) WITHOUT ROWID;
+CREATE TRIGGER task_kept AFTER UPDATE OF title ON task FOR EACH ROW BEGIN
+    INSERT OR REPLACE INTO kept VALUES (OLD.id, OLD.title);
+END;
+CREATE TRIGGER unrelated_kept AFTER INSERT ON unrelated FOR EACH ROW BEGIN
+    INSERT OR REPLACE INTO kept VALUES ('u', 'x');
+END;
+INSERT INTO task VALUES ('1', 'a');
+INSERT INTO task VALUES ('2', 'b');
+INSERT INTO tag VALUES ('t');)");
+    });
+    std::vector<DatabaseChanges> seen;
+    const int token =
+        pool->addChangeObserver([&](const DatabaseChanges& changes) { seen.push_back(changes); });
+
+    pool->write([](Connection& db) { db.execute("UPDATE task SET title = 'c' WHERE id = '2'"); });
+    pool->write([](Connection& db) {
+        db.executeScript("UPDATE task SET title = 'd' WHERE id = '1'; INSERT INTO unrelated VALUES (5);");
+    });
+    pool->write([](Connection& db) {
+        db.execute("INSERT INTO kept VALUES ('k', 'y')");
+        db.execute("DELETE FROM tag");
+    });
+    pool->removeTransactionObserver(token);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].tables, (TableSet{"kept", "task"}));
+    EXPECT_EQ(seen[0].rowsOf("task"), (std::set<qint64>{2})) << "the changed row, not the table";
+    EXPECT_FALSE(seen[0].knowsRowsOf("kept"));
+    EXPECT_EQ(seen[1].tables, (TableSet{"kept", "task", "unrelated"}));
+    EXPECT_EQ(seen[1].rowsOf("task"), (std::set<qint64>{1})) << "a script's statements alike";
+    EXPECT_EQ(seen[1].rowsOf("unrelated"), (std::set<qint64>{5}));
+    EXPECT_FALSE(seen[1].knowsRowsOf("kept"));
+    EXPECT_EQ(seen[2].tables, (TableSet{"kept", "tag"}));
+    EXPECT_FALSE(seen[2].knowsRowsOf("kept"));
+    EXPECT_FALSE(seen[2].knowsRowsOf("tag"));
+}
+
 // Commits made while a gathering lasts are told once, together, as its last hold goes; a commit made on
 // another thread meanwhile waits in the same notice. Afterwards each commit is told on its own again.
 TEST_F(ObservationTest, GatheredCommitsAreToldOnceAsTheLastHoldGoes) {

@@ -528,6 +528,43 @@ TEST_P(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
     EXPECT_FALSE(step().full) << "a deleted row, and a table the snapshot does not read";
 }
 
+// A change to a task in step with the server also keeps the row as the server last saw it, in a table of
+// its own the database writes beside the task: the step still reads that one task again, not the
+// workspace. So does the change's undo, a later change to the same task, and a task deleted for good with
+// the row kept for it.
+TEST_P(FollowerSteps, FollowsACommitToASyncedTaskByThatTaskAlone) {
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    step(false);
+    const auto kept = [&](const QString& id) {
+        const DatabaseValue count = database->reader().read([&](Connection& db) {
+            return db.fetchValue(QStringLiteral(R"(SELECT count(*) FROM "sync_base" WHERE "recordId" = ?)"),
+                                 {id});
+        });
+        return count.integer() ? *count.integer() : -1;
+    };
+    const QSet<ID<TaskItem>> one{ID<TaskItem>("task-1")};
+    const auto expectFollowed = [&](const char* what) {
+        const SnapshotFollower::Step followed = step();
+        EXPECT_FALSE(followed.full) << what;
+        EXPECT_TRUE(followed.changed) << what;
+        EXPECT_EQ(followed.reread, one) << what;
+        return followed;
+    };
+
+    handler.apply(Mutation::SetCompleted{{ID<TaskItem>("task-1")}, true});
+    ASSERT_EQ(kept(QStringLiteral("task-1")), 1) << "the commit kept the server's row beside the task";
+    expectFollowed("the completion");
+    undo.undo();
+    expectFollowed("its undo");
+    handler.apply(Mutation::RenameTask{ID<TaskItem>("task-1"), QStringLiteral("Renamed")});
+    expectFollowed("a later change");
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE "id" = 'task-1')")); });
+    EXPECT_EQ(kept(QStringLiteral("task-1")), 0) << "the kept row went with the task";
+    expectFollowed("the task deleted for good");
+}
+
 // A whole read keeps few pages on the connections it runs on, and gives each its own cache size back.
 TEST_P(FollowerSteps, AWholeReadGivesEveryConnectionItsCacheBack) {
     const DatabaseValue own(qint64(-1234));

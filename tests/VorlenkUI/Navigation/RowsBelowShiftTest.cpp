@@ -6,6 +6,7 @@
 #include "support/EventLoop.h"
 #include "support/SignalCount.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -41,7 +42,14 @@ public:
     std::optional<int> rowOf(const QObject* view) const override {
         return view == anchor ? std::optional(anchorRow) : std::nullopt;
     }
-    std::optional<QString> rowKey(int row) const override { return QStringLiteral("r%1").arg(row); }
+    // Rows from this one on have no view yet: the list has not laid them out.
+    int viewsBelow = 1 << 20;
+
+    std::optional<QString> rowKey(int row) const override {
+        if (row >= viewsBelow)
+            return std::nullopt;
+        return QStringLiteral("r%1").arg(row);
+    }
     std::optional<double> rowViewY(int row) const override { return rowRect(row).top(); }
     void scrollTo(double y) override { visible.moveTop(y); }
 };
@@ -222,6 +230,24 @@ TEST_F(RowsBelow, RowsTravellingIntoSightAreDrawnFromTheBandBelow) {
     frameAt(10.6);
     EXPECT_TRUE(shift.bandRows().isEmpty());
     EXPECT_TRUE(test::waitUntil([&] { return rows.drawnBelow() == 0; }));
+}
+
+// A band row the list has not drawn yet is asked for again while the leg runs, and no more once it ended
+// with the editor open: the window comes to rest.
+TEST_F(RowsBelow, ABandRowTheListNeverDrawsIsAskedForOnlyWhileTheLegRuns) {
+    rows.visible = QRectF(0, 0, 300, 400);
+    rows.viewsBelow = 8;
+    openLeg();
+    EXPECT_TRUE(shift.hasPendingBandRetry());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shift.hasPendingBandRetry()) << "asked again while the leg runs";
+    frameAt(10.55);
+    ASSERT_EQ(shift.phase(), RowsBelowShift::Phase::open);
+    EXPECT_FALSE(shift.isLinked());
+    EXPECT_TRUE(test::waitUntil([&] { return !shift.hasPendingBandRetry(); }, 5000));
+    EXPECT_TRUE(test::waitUntil([&] { return rows.drawnBelow() == 0; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shift.hasPendingBandRetry());
 }
 
 TEST_F(RowsBelow, TheListScrollsToKeepTheGrowingEditorInSight) {
