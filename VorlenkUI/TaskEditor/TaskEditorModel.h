@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,9 @@ class TaskEditorModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its editor")
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    // The title as its field shows it: no longer than a title holds, however long another computer
+    // stored it, so the field never lays a pulled title out whole. Left untouched it writes nothing.
+    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY titleChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool isFinished READ isFinished NOTIFY isFinishedChanged)
 
@@ -31,6 +35,7 @@ public:
     const ID<TaskItem>& taskId() const { return taskId_; }
     const TaskItem& baseline() const { return baseline_; }
     const QString& title() const { return title_; }
+    QString shownTitle() const { return TaskTextBounds::title(title_); }
     void setTitle(const QString& title);
     const QString& notes() const { return notes_; }
     void setNotes(const QString& notes);

@@ -265,7 +265,7 @@ FocusScope {
                 id: title
                 objectName: "task-title-field"
                 Layout.fillWidth: true
-                text: view.model ? view.model.title : ""
+                text: view.model ? view.model.shownTitle : ""
                 placeholderText: view.editor ? view.editor.titlePlaceholder : ""
                 font.pixelSize: Interface.compact ? 13 : 14
                 font.weight: Font.Medium

@@ -207,6 +207,20 @@ TEST_F(PulledTitlesWindowTest, ARowDrawsNoMoreOfAPulledTitleThanATitleHoldsAndCu
               line->mapRectToScene(QRectF(0, 0, line->width(), 1)).right() + 0.5);
     EXPECT_EQ(text->property("lineCount").toInt(), 1);
     WindowDriver::screen(quick(), QStringLiteral("pulled-title-rows"));
+
+    // The open editor's title field holds no more of it either, and closing it untouched writes nothing.
+    const QString stored = store.task(piled)->title;
+    stores->navigation().setExpandedTaskId(piled);
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        field = WindowDriver::find(quick()->contentItem(), QStringLiteral("task-title-field"));
+        return field && field->isVisible();
+    }));
+    EXPECT_LE(field->property("text").toString().size(), 32);
+    stores->navigation().setExpandedTaskId(std::nullopt);
+    ASSERT_TRUE(waitUntil(
+        [&] { return !WindowDriver::find(quick()->contentItem(), QStringLiteral("task-title-field")); }));
+    EXPECT_EQ(store.task(piled)->title, stored);
 }
 
 } // namespace
