@@ -3,6 +3,7 @@
 // The list view's first frame on the offscreen platform, from making the page's list view model to the
 // first frame the window swaps, with the colour emoji face the machine has (a run without one says so in
 // its `colourFace` counter, and draws every title as plain text).
+#include "ListViewWindow.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Memory/HeapTuning.h"
@@ -98,31 +99,6 @@ Workspace& workspace() {
     return shared;
 }
 
-// The Inbox's list view alone in a window, as the page shows it.
-constexpr auto listWindow = R"(import QtQuick
-import Vorlenk.TaskList
-Window {
-    id: window
-    width: 900
-    height: 900
-    visible: true
-    required property QtObject list
-    TaskListView {
-        anchors.fill: parent
-        list: window.list
-        shown: true
-    }
-}
-)";
-
-// The list's rows the view made (delegates named "line-…"), in the item tree under `item`.
-int countLines(const QQuickItem* item) {
-    int count = item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
-    for (const QQuickItem* child : item->childItems())
-        count += countLines(child);
-    return count;
-}
-
 struct FirstFrame {
     qint64 nanoseconds = -1;
     int delegates = 0;
@@ -149,7 +125,7 @@ FirstFrame firstFrame(Workspace& space, QQmlComponent& component, GtdList page =
     QDeadlineTimer deadline(600000);
     while (result.nanoseconds < 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    result.delegates = countLines(window->contentItem());
+    result.delegates = bench::countLines(window->contentItem());
     window.reset();
     list.reset();
     QCoreApplication::processEvents();
@@ -162,7 +138,7 @@ void BM_EmojiTitlesFirstFrame(benchmark::State& state) {
     QQmlEngine engine;
     ViewModules::prepare(engine);
     QQmlComponent component(&engine);
-    component.setData(listWindow, QUrl(QStringLiteral("qrc:/qt/qml/EmojiTitlesBenchWindow.qml")));
+    component.setData(bench::listViewWindow, QUrl(QStringLiteral("qrc:/qt/qml/EmojiTitlesBenchWindow.qml")));
     if (component.isError()) {
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;

@@ -3,6 +3,7 @@
 // to the first frame the window swaps; the first frame's lines built from the list model and handed to an
 // empty list view model; and the update after one task was completed, applied to the filled model as a
 // change in place (its counters say what the view was told; a reset fails the run).
+#include "ListViewWindow.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Memory/HeapTuning.h"
@@ -112,31 +113,6 @@ Workspace& workspace() {
     return shared;
 }
 
-// The Inbox's list view alone in a window, as the page shows it.
-constexpr auto listWindow = R"(import QtQuick
-import Vorlenk.TaskList
-Window {
-    id: window
-    width: 900
-    height: 900
-    visible: true
-    required property QtObject list
-    TaskListView {
-        anchors.fill: parent
-        list: window.list
-        shown: true
-    }
-}
-)";
-
-// The list's lines the view made (delegates named "line-…"), in the item tree under `item`.
-int countLines(const QQuickItem* item) {
-    int count = item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
-    for (const QQuickItem* child : item->childItems())
-        count += countLines(child);
-    return count;
-}
-
 // One list view made in a window over a new list view model of the Inbox: the time from making the
 // model to the window's first swapped frame (-1 when none came), with the lines of the first frame's
 // model and the rows the view made for it.
@@ -166,7 +142,7 @@ ListFirstFrame listFirstFrame(Workspace& space, QQmlComponent& component) {
     while (result.nanoseconds < 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     result.lines = list->rows().count();
-    result.delegates = countLines(window->contentItem());
+    result.delegates = bench::countLines(window->contentItem());
     window.reset();
     list.reset();
     QCoreApplication::processEvents();
@@ -181,7 +157,7 @@ void BM_ViewFirstFrame(benchmark::State& state) {
     QQmlEngine engine;
     ViewModules::prepare(engine);
     QQmlComponent component(&engine);
-    component.setData(listWindow, QUrl(QStringLiteral("qrc:/qt/qml/TaskListBenchWindow.qml")));
+    component.setData(bench::listViewWindow, QUrl(QStringLiteral("qrc:/qt/qml/TaskListBenchWindow.qml")));
     if (component.isError()) {
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;

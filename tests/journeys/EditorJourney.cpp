@@ -67,7 +67,8 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
               QStringList{QStringLiteral("1")});
     rest();
     Desktop::type(QStringLiteral("Water the plants"));
-    // Tab goes from the title to the notes.
+    // Tab goes from the title to the flag, and on to the notes.
+    Desktop::key(QStringLiteral("Tab"));
     Desktop::key(QStringLiteral("Tab"));
     Desktop::type(QStringLiteral("Use the rain barrel"));
 
