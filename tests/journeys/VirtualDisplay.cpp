@@ -24,10 +24,12 @@ QString VirtualDisplay::start(QString& error, const QString& authority) {
     // it takes connections: taking the number and holding it are one step of the server's own, so two
     // suites starting at once never race for a number.
     server_.setProgram(program);
+    // An X server resets when its last client leaves and refuses connections meanwhile: a program started
+    // just after another ended would find no server. It keeps going instead.
     QStringList arguments{QStringLiteral("-displayfd"),  QStringLiteral("1"),
                           QStringLiteral("-screen"),     QStringLiteral("0"),
                           QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")};
+                          QStringLiteral("tcp"),         QStringLiteral("-noreset")};
     if (!authority.isEmpty())
         arguments << QStringLiteral("-auth") << authority;
     server_.setArguments(arguments);
