@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
-import Vorlenk.Popovers
 import Vorlenk.TaskEditor
 
 Column {
@@ -188,7 +187,7 @@ Column {
                 }
             }
         }
-        contentItem: Loader {
+        Loader {
             id: calendar
         }
     }
