@@ -231,41 +231,39 @@ bool ReminderSection::stepDate(const QString& id, int cursor, int steps) {
     const QDateTime local = shown.toTimeZone(calendar.timeZone);
     DayDate day = DayDate::fromInstant(shown, calendar);
     qint64 minutes = local.time().hour() * 60 + local.time().minute();
+    std::optional<QDateTime> moved;
     switch (letters[run].unicode()) {
     case u'y':
     case u'u':
-        day = day.addingMonths(12 * qint64(steps), calendar);
+        moved = WallClock::at(day.addingMonths(12 * qint64(steps), calendar), minutes, calendar);
         break;
     case u'M':
     case u'L':
-        day = day.addingMonths(steps, calendar);
+        moved = WallClock::at(day.addingMonths(steps, calendar), minutes, calendar);
         break;
     case u'd':
-        day = day.addingDays(steps);
+        moved = WallClock::at(day.addingDays(steps), minutes, calendar);
         break;
+    // Hours and minutes go by as the clock runs, on into the next day and through a change of the clocks,
+    // so a step never lands on an hour the change skips.
     case u'h':
     case u'H':
     case u'K':
     case u'k':
-        minutes += 60 * qint64(steps);
+        moved = shown.addSecs(60 * 60 * qint64(steps));
         break;
     case u'm':
-        minutes += steps;
+        moved = shown.addSecs(60 * qint64(steps));
         break;
     case u'a':
         // Morning and afternoon trade places on the same day.
         minutes = (minutes + 12 * 60 * qint64(std::abs(steps) % 2)) % (24 * 60);
+        moved = WallClock::at(day, minutes, calendar);
         break;
     default:
         return true;
     }
-    // An hour or a minute past the day's end goes on into the next, and the other way.
-    constexpr qint64 minutesADay = 24 * 60;
-    const qint64 carried =
-        minutes >= 0 ? minutes / minutesADay : -((minutesADay - 1 - minutes) / minutesADay);
-    day = day.addingDays(carried);
-    minutes -= carried * minutesADay;
-    if (const std::optional<QDateTime> moved = WallClock::at(day, minutes, calendar))
+    if (moved)
         setDate(id, moved->toUTC());
     return true;
 }

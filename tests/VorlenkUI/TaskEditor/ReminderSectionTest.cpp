@@ -317,6 +317,16 @@ TEST_F(ReminderSectionTest, UpAndDownStepThePartAtTheCursorAndStoreItAtOnce) {
         publishedTo(*editor, [&] { section.setDate(QStringLiteral("r0"), at(2024, 6, 1, 18)); });
     }
     QLocale::setDefault(pinned);
+
+    // An hour back from 03:30 on the morning the clocks go forward ("Mar 31, 2024, 3:30 AM", the cursor on
+    // the hour) is 01:30, not the skipped 02:30.
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    publishedTo(*editor, [&] { section.setDate(QStringLiteral("r0"), inBerlin(2024, 3, 31, 3, 30)); });
+    publishedTo(*editor, [&] { EXPECT_TRUE(section.stepDate(QStringLiteral("r0"), 15, -1)); });
+    EXPECT_EQ(store.snapshot().remindersFor(ID<TaskItem>("ed")).front().scheduledAt,
+              inBerlin(2024, 3, 31, 1, 30));
+    EXPECT_FALSE(section.stepDate(QStringLiteral("gone"), 0, 1));
 }
 
 // The field's month calendar opens on the reminder's day; a day picked there moves the reminder to that
