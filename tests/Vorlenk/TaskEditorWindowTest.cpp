@@ -1,15 +1,19 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
+#include "VorlenkSystem/NotificationScheduler.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/Eventually.h"
+#include "support/FakeNotificationService.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"
+#include "support/PrivateSessionBus.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
@@ -945,15 +949,35 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
 // cursor and a day picked on its calendar moves the reminder. Each is stored the moment it is set, with
 // the editor still open, and the field shows what was stored.
 TEST_F(TaskEditorWindowTest, AReminderTimeIsStoredTheMomentItIsSetAndTheFieldShowsOnlyWhatIsStored) {
+    // The program's notifications over the window's workspace, with the desktop's service played on a
+    // bus of the test's own: what is stored is scheduled.
+    PrivateSessionBus bus;
+    if (!bus.isAvailable())
+        GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(QStringLiteral("service"))));
+    SystemNotificationCenter center(
+        QString(), clock, std::make_unique<DesktopNotifications>(bus.connect(QStringLiteral("program"))));
+    NotificationScheduler scheduler(store, notifications, center, QStringLiteral("prod"), clock, calendar,
+                                    [](const ID<Reminder>&) {});
+    scheduler.start();
     openEditor();
     QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
     ASSERT_NE(date, nullptr);
     const ID<Reminder> id("6b0f4c1e-0000-4000-8000-0000000000c1");
     const QTimeZone berlin("Europe/Berlin");
+    const auto scheduledAt = [&] {
+        for (const PendingNotification& waiting : center.pending())
+            if (waiting.id == NotificationPlan::reminderNotificationId(QStringLiteral("prod"), id))
+                return waiting.fireAt;
+        return QDateTime();
+    };
+    // Stored and handed to the schedule.
     const auto storedAt = [&] {
         for (const Reminder& reminder : store.snapshot().remindersFor(bank))
             if (reminder.id == id)
-                return reminder.scheduledAt;
+                return waitUntil([&] { return scheduledAt() == reminder.scheduledAt; }) ? reminder.scheduledAt
+                                                                                        : QDateTime();
         return QDateTime();
     };
     const auto shows = [&](const QString& text) {
