@@ -36,6 +36,8 @@ struct DateTexts {
     static constexpr char16_t timeFields[] = u"jmm";
     // The day with its abbreviated month and year, and the time: "Jan 2, 2027, 3:46 PM".
     static constexpr char16_t dayAndTimeFields[] = u"yMMMdjmm";
+    // The day and time in numbers, as the region writes them short: "1/2/2027, 3:46 PM", "02/01/2027, 15:46".
+    static constexpr char16_t numericDayAndTimeFields[] = u"yMdjmm";
     // The day as a screen reader says it: "Saturday, January 2, 2027".
     static constexpr char16_t spokenDayFields[] = u"yMMMMEEEEd";
 
@@ -52,8 +54,10 @@ struct DateTexts {
     static QString dayAndTime(const QDateTime& instant, const Calendar& calendar, const QLocale& locale);
     static QString spokenDay(const DayDate& day, const Calendar& calendar, const QLocale& locale);
 
-    // A day and time typed in the form `dayAndTime` writes (blanks, commas and case loosely) or as
-    // "yyyy-MM-dd HH:mm", in the calendar's time zone; none for text that names no such instant.
+    // A day and time typed in the form `dayAndTime` writes (blanks, commas and case loosely), in the
+    // region's numbers ("1/2/2027 3:46 PM", "02.01.2027 15:46": the region's order of day, month and
+    // year, with dots, slashes or dashes between them) or as "yyyy-MM-dd HH:mm", in the calendar's time
+    // zone; none for text that names no such instant.
     static std::optional<QDateTime> readDayAndTime(QStringView text, const Calendar& calendar,
                                                    const QLocale& locale);
 };

@@ -1,11 +1,16 @@
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 
+#include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Dates/DateTexts.h"
+#include "VorlenkCore/Dates/WallClock.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/Tasks/ReminderCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace vorlenk {
 
@@ -37,6 +42,9 @@ QString ReminderSection::messageTitle() {
 }
 QString ReminderSection::removeLabel() {
     return uiText("editor.removeReminder", "Remove Reminder");
+}
+QString ReminderSection::pickDayLabel() {
+    return uiText("editor.reminderPickDay", "Choose Day");
 }
 ReminderSection::State ReminderSection::state(const Reminder& reminder) const {
     if (reminder.isSent)
@@ -102,6 +110,8 @@ void ReminderSection::setTask(const TaskItem& task) {
 void ReminderSection::refresh() {
     KeyedSteps<Reminder> steps;
     steps.leaving = [this](const Reminder& gone) {
+        if (pickerReminder_ == gone.id)
+            closePicker();
         dates_.remove(gone.id);
         messages_.remove(gone.id);
         typing_.remove(gone.id);
@@ -169,6 +179,128 @@ void ReminderSection::commitDate(const ID<Reminder>& id) {
     const auto typed = typedDates_.constFind(id);
     if (typed != typedDates_.cend())
         setDateText(id.rawValue, QString(*typed));
+}
+
+namespace {
+
+// The field letters of a date pattern in their order, one per field: "MMM d, y, h:mm a" gives "Mdyhma".
+QString reminderFieldLetters(QStringView pattern) {
+    QString letters;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c.isLetter() && (i == 0 || pattern[i - 1] != c)) {
+            letters += c;
+        }
+    }
+    return letters;
+}
+
+// Which of the text's runs of letters and digits the cursor stands in or just after; the first when it
+// stands before them all.
+qsizetype reminderRunAt(QStringView text, qsizetype cursor) {
+    qsizetype run = -1;
+    for (qsizetype i = 0; i < text.size() && i < cursor; ++i) {
+        if (text[i].isLetterOrNumber() && (i == 0 || !text[i - 1].isLetterOrNumber()))
+            ++run;
+    }
+    return std::max<qsizetype>(run, 0);
+}
+
+} // namespace
+
+bool ReminderSection::stepDate(const QString& id, int cursor, int steps) {
+    const ID<Reminder> key(id);
+    const int at = indexOf(key);
+    if (at < 0)
+        return false;
+    if (typedDates_.remove(key))
+        emit dataChanged(index(at), index(at), {DateTextRole});
+    const Calendar& calendar = context_.calendar();
+    const QDateTime shown = dates_.value(key);
+    const QString pattern = DateFormatterCache::formatter(
+                                DateFormatterCache::Template{QString::fromUtf16(DateTexts::dayAndTimeFields)},
+                                calendar, QLocale())
+                                ->pattern();
+    const QString letters = reminderFieldLetters(pattern);
+    const qsizetype run = reminderRunAt(dateText(shown), cursor);
+    if (run >= letters.size())
+        return true;
+    const QDateTime local = shown.toTimeZone(calendar.timeZone);
+    DayDate day = DayDate::fromInstant(shown, calendar);
+    qint64 minutes = local.time().hour() * 60 + local.time().minute();
+    std::optional<QDateTime> moved;
+    switch (letters[run].unicode()) {
+    case u'y':
+    case u'u':
+        moved = WallClock::at(day.addingMonths(12 * qint64(steps), calendar), minutes, calendar);
+        break;
+    case u'M':
+    case u'L':
+        moved = WallClock::at(day.addingMonths(steps, calendar), minutes, calendar);
+        break;
+    case u'd':
+        moved = WallClock::at(day.addingDays(steps), minutes, calendar);
+        break;
+    // Hours and minutes go by as the clock runs, on into the next day and through a change of the clocks,
+    // so a step never lands on an hour the change skips.
+    case u'h':
+    case u'H':
+    case u'K':
+    case u'k':
+        moved = shown.addSecs(60 * 60 * qint64(steps));
+        break;
+    case u'm':
+        moved = shown.addSecs(60 * qint64(steps));
+        break;
+    case u'a':
+        // Morning and afternoon trade places on the same day.
+        minutes = (minutes + 12 * 60 * qint64(std::abs(steps) % 2)) % (24 * 60);
+        moved = WallClock::at(day, minutes, calendar);
+        break;
+    default:
+        return true;
+    }
+    if (moved)
+        setDate(id, moved->toUTC());
+    return true;
+}
+
+void ReminderSection::pickDay(const QString& id, const DayDate& day) {
+    const ID<Reminder> key(id);
+    if (indexOf(key) < 0)
+        return;
+    const Calendar& calendar = context_.calendar();
+    const QTime time = dates_.value(key).toTimeZone(calendar.timeZone).time();
+    if (const std::optional<QDateTime> moved = WallClock::at(day, time.hour() * 60 + time.minute(), calendar))
+        setDate(id, moved->toUTC());
+}
+
+void ReminderSection::openPicker(const QString& id) {
+    closePicker();
+    const ID<Reminder> key(id);
+    if (indexOf(key) < 0)
+        return;
+    const Calendar& calendar = context_.calendar();
+    pickerReminder_ = key;
+    picker_ = std::make_unique<SurfaceCalendarModel>(DayDate::fromInstant(dates_.value(key), calendar),
+                                                     DayDate::fromInstant(context_.now(), calendar), calendar,
+                                                     [this, id](const DayDate& day) {
+                                                         pickDay(id, day);
+                                                         closePicker();
+                                                     });
+    emit pickerChanged();
+}
+
+void ReminderSection::closePicker() {
+    if (!picker_)
+        return;
+    pickerReminder_.reset();
+    // The pick that closes it runs inside the calendar itself.
+    picker_.release()->deleteLater();
+    emit pickerChanged();
 }
 
 void ReminderSection::setMessage(const QString& id, const QString& text) {

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Model/KeyedListModel.h"
+#include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,12 +23,13 @@ class NotificationSettingsStore;
 class ReminderCommands;
 
 // The edited task's reminders, one row each in the store's order (by time, then identifier), keyed by the
-// reminder so a row keeps what is being typed while its reminder stays. A new time is stored when its
-// field's editing finishes; the message when Return is pressed in it, the focus leaves it or the edit
-// ends. The buffers follow the stored reminder when it changes, except a time or a message typed and not
-// yet stored: what the person is typing is never rewritten under the cursor. Adding uses the default
-// alert time. Headings and series templates take no reminders, so the section is hidden for them. Main
-// thread only.
+// reminder so a row keeps what is being typed while its reminder stays. The time field is a picker: a
+// day picked on its month calendar and a step of the part at the cursor (Up, Down) are stored at once,
+// and a time typed is stored when its editing finishes (Return, the focus leaving it, the edit ending);
+// the message when Return is pressed in it, the focus leaves it or the edit ends. The buffers follow the
+// stored reminder when it changes, except a time or a message typed and not yet stored: what the person is
+// typing is never rewritten under the cursor. Adding uses the default alert time. Headings and series
+// templates take no reminders, so the section is hidden for them. Main thread only.
 class ReminderSection : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +41,10 @@ class ReminderSection : public vorlenk::KeyedListModel {
     Q_PROPERTY(QString messageTitle READ messageTitle CONSTANT)
     Q_PROPERTY(QString removeLabel READ removeLabel CONSTANT)
     Q_PROPERTY(QString widestDateText READ widestDateText CONSTANT)
+    Q_PROPERTY(QString pickDayLabel READ pickDayLabel CONSTANT)
+    // The month calendar open for one row's time, and that row's reminder; none while it is closed.
+    Q_PROPERTY(vorlenk::SurfaceCalendarModel* picker READ picker NOTIFY pickerChanged)
+    Q_PROPERTY(QString pickerReminder READ pickerReminder NOTIFY pickerChanged)
 
 public:
     enum Role {
@@ -65,6 +72,7 @@ public:
     static QString timeLabel();
     static QString messageTitle();
     static QString removeLabel();
+    static QString pickDayLabel();
     // Where a reminder stands: sent, its moment come without a delivery on record, or still to come.
     enum class State { pending, passed, sent };
     State state(const Reminder& reminder) const;
@@ -87,6 +95,20 @@ public:
     Q_INVOKABLE bool setDateText(const QString& id, const QString& text);
     // The time field's text as it is being typed: kept, whatever is published, until its editing ends.
     Q_INVOKABLE void setDateTyped(const QString& id, const QString& text);
+    // Up (one on) or Down (one back) in the time field: the month, day, year, hour, minute or half of
+    // the day under the cursor of the text it shows, from the stored time, stored at once. What was
+    // being typed is dropped. False for a row that is gone.
+    Q_INVOKABLE bool stepDate(const QString& id, int cursor, int steps);
+    // The month calendar for the row's day; a day picked there moves the reminder to that day at its
+    // time of day, stored at once, and closes it.
+    Q_INVOKABLE void openPicker(const QString& id);
+    Q_INVOKABLE void closePicker();
+    SurfaceCalendarModel* picker() const { return picker_.get(); }
+    QString pickerReminder() const {
+        return pickerReminder_ ? pickerReminder_->rawValue.toString() : QString();
+    }
+    // The reminder's time on another day, at the same time on the clock.
+    void pickDay(const QString& id, const DayDate& day);
     Q_INVOKABLE void setMessage(const QString& id, const QString& text);
     // Return in the message field.
     Q_INVOKABLE void submitMessage(const QString& id);
@@ -107,6 +129,7 @@ public:
 
 signals:
     void shownChanged();
+    void pickerChanged();
 
 private:
     int indexOf(const ID<Reminder>& id) const;
@@ -129,6 +152,8 @@ private:
     // The time text of the rows whose time field is being typed in.
     QHash<ID<Reminder>, QString> typedDates_;
     QTimer* passing_ = nullptr;
+    std::unique_ptr<SurfaceCalendarModel> picker_;
+    std::optional<ID<Reminder>> pickerReminder_;
 };
 
 } // namespace vorlenk

@@ -47,10 +47,15 @@ Column {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: row.stateLabel
             }
+            // The time field: the day and time as the region writes them, stepped part by part with Up
+            // and Down, typed, or its day picked on the month calendar (the button at its end, or
+            // Alt+Down). Each shows the stored time again once it is done, so text that was not stored
+            // never stays.
             TextField {
                 id: date
                 objectName: "task-reminder-date"
                 width: Math.ceil(dateMetrics.advanceWidth) + leftPadding + rightPadding + 8
+                rightPadding: pick.width + 6
                 text: row.dateText
                 font.pixelSize: 12
                 TextMetrics {
@@ -59,13 +64,68 @@ Column {
                     text: root.section.widestDateText
                 }
                 Accessible.name: root.section.timeLabel
+                function showStored() {
+                    const at = date.cursorPosition
+                    date.text = Qt.binding(function() { return row.dateText })
+                    date.cursorPosition = Math.min(at, date.text.length)
+                }
+                function step(steps) {
+                    root.section.stepDate(row.reminderId, date.cursorPosition, steps)
+                    date.showStored()
+                }
                 onTextEdited: root.section.setDateTyped(row.reminderId, text)
-                onEditingFinished: root.section.setDateText(row.reminderId, text)
+                onEditingFinished: {
+                    root.section.setDateText(row.reminderId, date.text)
+                    date.showStored()
+                }
+                // Escape closes the open calendar first, and only then the editor.
+                Keys.onEscapePressed: (event) => {
+                    event.accepted = picker.opened
+                    root.section.closePicker()
+                }
+                Keys.onUpPressed: date.step(1)
+                Keys.onDownPressed: (event) => {
+                    if (event.modifiers & Qt.AltModifier)
+                        root.section.openPicker(row.reminderId)
+                    else
+                        date.step(-1)
+                }
                 onActiveFocusChanged: activeFocus ? root.editor.focusGained(row.dateField)
                                                   : root.editor.focusLost(row.dateField)
                 Connections {
                     target: root.editor
                     function onFieldChanged() { if (root.editor.field === row.dateField) date.forceActiveFocus() }
+                }
+                AbstractButton {
+                    id: pick
+                    objectName: "task-reminder-pick-day"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    // The keyboard opens it from the field, which keeps the focus meanwhile.
+                    focusPolicy: Qt.NoFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.section.pickDayLabel
+                    ToolTip.visible: hovered
+                    ToolTip.text: root.section.pickDayLabel
+                    onClicked: root.section.openPicker(row.reminderId)
+                    contentItem: SymbolIcon {
+                        name: "calendar"
+                        size: 11
+                        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+                    }
+                    background: Item {}
+                }
+                Connections {
+                    target: root.section
+                    function onPickerChanged() {
+                        if (root.section.pickerReminder === row.reminderId) {
+                            picker.parent = date
+                            picker.open()
+                        }
+                    }
                 }
             }
             TextField {
@@ -106,6 +166,29 @@ Column {
                 }
                 background: Item {}
             }
+        }
+    }
+
+    // The month calendar of the row whose time field opened it, below that field.
+    Popup {
+        id: picker
+        objectName: "task-reminder-picker"
+        y: parent ? parent.height + 2 : 0
+        padding: 10
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: root.section.closePicker()
+        onAboutToShow: calendar.setSource(Qt.resolvedUrl("ReminderDayPicker.qml"), { model: root.section.picker })
+        Connections {
+            target: root.section
+            function onPickerChanged() {
+                if (root.section.picker === null) {
+                    picker.close()
+                    calendar.source = ""
+                }
+            }
+        }
+        Loader {
+            id: calendar
         }
     }
 

@@ -1,17 +1,22 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
+#include "VorlenkSystem/NotificationScheduler.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SeriesCommands.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/Eventually.h"
+#include "support/FakeNotificationService.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuBarDriver.h"
+#include "support/PrivateSessionBus.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSet>
@@ -937,6 +942,117 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
     }));
     EXPECT_TRUE(waitUntil(
         [&] { return date->property("text").toString() == QStringLiteral("Jun 10, 2024, 9:00\u202FAM"); }));
+}
+
+// The reminder's time field is a picker over the stored time: text it cannot read is refused where it
+// was typed and the stored time shows again; the region's numbers are read; Up steps the part at the
+// cursor and a day picked on its calendar moves the reminder. Each is stored the moment it is set, with
+// the editor still open, and the field shows what was stored.
+TEST_F(TaskEditorWindowTest, AReminderTimeIsStoredTheMomentItIsSetAndTheFieldShowsOnlyWhatIsStored) {
+    // The program's notifications over the window's workspace, with the desktop's service played on a
+    // bus of the test's own: what is stored is scheduled.
+    PrivateSessionBus bus;
+    if (!bus.isAvailable())
+        GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(QStringLiteral("service"))));
+    SystemNotificationCenter center(
+        QString(), clock, std::make_unique<DesktopNotifications>(bus.connect(QStringLiteral("program"))));
+    NotificationScheduler scheduler(store, notifications, center, QStringLiteral("prod"), clock, calendar,
+                                    [](const ID<Reminder>&) {});
+    scheduler.start();
+    openEditor();
+    QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    const ID<Reminder> id("6b0f4c1e-0000-4000-8000-0000000000c1");
+    const QTimeZone berlin("Europe/Berlin");
+    const auto scheduledAt = [&] {
+        for (const PendingNotification& waiting : center.pending())
+            if (waiting.id == NotificationPlan::reminderNotificationId(QStringLiteral("prod"), id))
+                return waiting.fireAt;
+        return QDateTime();
+    };
+    // Stored and handed to the schedule.
+    const auto storedAt = [&] {
+        for (const Reminder& reminder : store.snapshot().remindersFor(bank))
+            if (reminder.id == id)
+                return waitUntil([&] { return scheduledAt() == reminder.scheduledAt; }) ? reminder.scheduledAt
+                                                                                        : QDateTime();
+        return QDateTime();
+    };
+    const auto shows = [&](const QString& text) {
+        return waitUntil([&] { return date->property("text").toString() == text; });
+    };
+    const auto typeOver = [&](const QString& text) {
+        key(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            const int code = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                             : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                             : c == u','   ? Qt::Key_Comma
+                             : c == u':'   ? Qt::Key_Colon
+                             : c == u'/'   ? Qt::Key_Slash
+                             : c == u'.'   ? Qt::Key_Period
+                                           : Qt::Key_Space;
+            key(code, Qt::NoModifier, QString(c));
+        }
+        ASSERT_TRUE(shows(text));
+    };
+    const auto stillOpen = [&] {
+        EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+        EXPECT_TRUE(date->hasActiveFocus());
+    };
+    click(date);
+    ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
+
+    // Not a time: refused in the field, which shows the stored time again.
+    typeOver(QStringLiteral("Jun 40, 2024, 9:00 AM"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shows(QStringLiteral("Jun 3, 2024, 9:00\u202FAM")));
+    EXPECT_EQ(storedAt(), QDateTime(QDate(2024, 6, 3), QTime(9, 0), berlin));
+    stillOpen();
+
+    // The region's numbers, stored at Return.
+    typeOver(QStringLiteral("6/10/2024 9:30 AM"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return storedAt() == QDateTime(QDate(2024, 6, 10), QTime(9, 30), berlin); }));
+    EXPECT_TRUE(shows(QStringLiteral("Jun 10, 2024, 9:30\u202FAM")));
+    stillOpen();
+
+    // Up on the month, stored without the field's editing ending.
+    key(Qt::Key_Home);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return storedAt() == QDateTime(QDate(2024, 7, 10), QTime(9, 30), berlin); }));
+    EXPECT_TRUE(shows(QStringLiteral("Jul 10, 2024, 9:30\u202FAM")));
+    stillOpen();
+
+    // The calendar at the field's end, from the keyboard: a day picked there, stored at once.
+    key(Qt::Key_Down, Qt::AltModifier);
+    const QPointer<QQuickItem> calendar = visible(QStringLiteral("date-calendar"));
+    ASSERT_NE(calendar, nullptr);
+    screen(QStringLiteral("task-editor-reminder-calendar"));
+    QQuickItem* day = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QList<QQuickItem*> stack{root()};
+        while (!stack.isEmpty() && !day) {
+            QQuickItem* next = stack.takeLast();
+            if (next->isVisible() && next->objectName() == QStringLiteral("date-day") &&
+                next->property("dayText").toString() == QStringLiteral("2024-07-20"))
+                day = next;
+            stack.append(next->childItems());
+        }
+        return day != nullptr;
+    }));
+    click(day);
+    EXPECT_TRUE(waitUntil([&] { return storedAt() == QDateTime(QDate(2024, 7, 20), QTime(9, 30), berlin); }));
+    EXPECT_TRUE(shows(QStringLiteral("Jul 20, 2024, 9:30\u202FAM")));
+    EXPECT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
+    stillOpen();
+    // Its button is named for a screen reader.
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(editorItem(QStringLiteral("task-reminder-pick-day")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Choose Day"));
 }
 
 // The task is renamed on another computer while its editor is open here, the rename arriving in the

@@ -116,6 +116,18 @@ TEST(DateTextsTest, ADayAndTimeReadsBackAsWrittenAndAsTyped) {
         {"en_US", u"Jan 2, 2027, 15:46", afternoon},
         {"en_GB", u"2 january 2027 15:46", afternoon},
         {"en_GB", u"2 Jan 2027, 3:46", textsInBerlin(2027, 1, 2, 3, 46)},
+        // The region's day in numbers, with its own separators or another region's, and the fixed form
+        // with slashes as a year-first region writes it.
+        {"de_DE", u"03.01.2027 02:24", textsInBerlin(2027, 1, 3, 2, 24)},
+        {"de_DE", u"3/1/2027, 14:24", textsInBerlin(2027, 1, 3, 14, 24)},
+        {"en_GB", u"03-01-27 02:24", textsInBerlin(2027, 1, 3, 2, 24)},
+        {"en_US", u"1/3/2027 2:24 AM", textsInBerlin(2027, 1, 3, 2, 24)},
+        {"en_US", u"1.3.2027, 2:24\u202FPM", textsInBerlin(2027, 1, 3, 14, 24)},
+        {"ja_JP", u"2027/01/03 2:24", textsInBerlin(2027, 1, 3, 2, 24)},
+        // Numbers that name no instant: a thirteenth month, no time, the region's order turned round.
+        {"en_US", u"13/3/2027 2:24 AM", std::nullopt},
+        {"de_DE", u"03.01.2027", std::nullopt},
+        {"de_DE", u"01.31.2027 02:24", std::nullopt},
         // No instant: another order, a day the month lacks, a 12-hour time past 12, a minute past 59,
         // a missing time, trailing words, nothing.
         {"en_US", u"2 Jan 2027, 3:46 PM", std::nullopt},

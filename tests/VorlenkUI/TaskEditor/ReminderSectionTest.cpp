@@ -274,6 +274,88 @@ TEST_F(ReminderSectionTest, TheTimeFieldShowsAndReadsTheRegionsForm) {
     QLocale::setDefault(pinned);
 }
 
+// The time field is a picker: Up and Down step the part of the day and time at the cursor, in the order
+// the region writes them, and each step is stored at once, with the editor open; an hour or a minute past
+// midnight goes on into the next day. What was being typed is dropped for the stored time's step.
+TEST_F(ReminderSectionTest, UpAndDownStepThePartAtTheCursorAndStoreItAtOnce) {
+    struct Case {
+        const char* system;
+        int cursor;
+        int steps;
+        QDateTime stored;
+    };
+    const QTimeZone zone("Europe/Berlin");
+    const auto inBerlin = [&](int year, int month, int day, int hour, int minute) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute), zone);
+    };
+    // r0 is at 20:00 in Berlin on 1 June 2024: "Jun 1, 2024, 8:00 PM", "1 Jun 2024, 20:00".
+    const Case cases[] = {
+        {"en_US", 1, 1, inBerlin(2024, 7, 1, 20, 0)},    {"en_US", 5, 1, inBerlin(2024, 6, 2, 20, 0)},
+        {"en_US", 9, -1, inBerlin(2023, 6, 1, 20, 0)},   {"en_US", 14, 1, inBerlin(2024, 6, 1, 21, 0)},
+        {"en_US", 16, -1, inBerlin(2024, 6, 1, 19, 59)}, {"en_US", 20, 1, inBerlin(2024, 6, 1, 8, 0)},
+        {"en_US", 14, 5, inBerlin(2024, 6, 2, 1, 0)},    {"en_GB", 0, 1, inBerlin(2024, 6, 2, 20, 0)},
+        {"en_GB", 3, -1, inBerlin(2024, 5, 1, 20, 0)},   {"en_GB", 14, -21, inBerlin(2024, 5, 31, 23, 0)},
+    };
+    const QLocale pinned;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " at " + std::to_string(c.cursor));
+        QLocale::setDefault(ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.system))));
+        const auto editor = editorOf("ed");
+        ReminderSection& section = editor->reminders();
+        editor->setField(EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r0")));
+        section.setDateTyped(QStringLiteral("r0"), QStringLiteral("not yet a time"));
+        publishedTo(*editor, [&] { EXPECT_TRUE(section.stepDate(QStringLiteral("r0"), c.cursor, c.steps)); });
+        std::optional<QDateTime> stored;
+        for (const Reminder& r : store.snapshot().remindersFor(ID<TaskItem>("ed")))
+            if (r.id == ID<Reminder>("r0"))
+                stored = r.scheduledAt;
+        EXPECT_EQ(stored, c.stored);
+        const int row = int(ids(section).indexOf(QStringLiteral("r0")));
+        EXPECT_EQ(section.data(section.index(row), ReminderSection::DateTextRole).toString(),
+                  section.dateText(c.stored));
+        EXPECT_EQ(undo.undoActionName(), "Edit Reminder");
+        publishedTo(*editor, [&] { section.setDate(QStringLiteral("r0"), at(2024, 6, 1, 18)); });
+    }
+    QLocale::setDefault(pinned);
+
+    // An hour back from 03:30 on the morning the clocks go forward ("Mar 31, 2024, 3:30 AM", the cursor on
+    // the hour) is 01:30, not the skipped 02:30.
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    publishedTo(*editor, [&] { section.setDate(QStringLiteral("r0"), inBerlin(2024, 3, 31, 3, 30)); });
+    publishedTo(*editor, [&] { EXPECT_TRUE(section.stepDate(QStringLiteral("r0"), 15, -1)); });
+    EXPECT_EQ(store.snapshot().remindersFor(ID<TaskItem>("ed")).front().scheduledAt,
+              inBerlin(2024, 3, 31, 1, 30));
+    EXPECT_FALSE(section.stepDate(QStringLiteral("gone"), 0, 1));
+}
+
+// The field's month calendar opens on the reminder's day; a day picked there moves the reminder to that
+// day at its time on the clock, stored at once, and closes the calendar.
+TEST_F(ReminderSectionTest, ADayPickedOnTheCalendarIsStoredAtOnceAtTheSameTime) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    const auto contract = checkContract(&section);
+    EXPECT_EQ(section.picker(), nullptr);
+    section.openPicker(QStringLiteral("r0"));
+    ASSERT_NE(section.picker(), nullptr);
+    EXPECT_EQ(section.pickerReminder(), QStringLiteral("r0"));
+    EXPECT_EQ(section.picker()->current(), (DayDate{2024, 6, 1}));
+    // Across the change to summer time: the same 20:00 on the clock.
+    publishedTo(*editor, [&] { section.picker()->pick(QStringLiteral("2024-03-31")); });
+    EXPECT_EQ(section.picker(), nullptr);
+    EXPECT_EQ(section.pickerReminder(), QString());
+    EXPECT_EQ(store.snapshot().remindersFor(ID<TaskItem>("ed")).front().scheduledAt,
+              QDateTime(QDate(2024, 3, 31), QTime(20, 0), QTimeZone("Europe/Berlin")));
+    EXPECT_EQ(undo.undoActionName(), "Edit Reminder");
+    // A reminder removed elsewhere takes its open calendar with it.
+    section.openPicker(QStringLiteral("r2"));
+    ASSERT_NE(section.picker(), nullptr);
+    publishedTo(*editor, [&] { actions.reminders().removeReminder(ID<Reminder>("r2")); });
+    EXPECT_EQ(section.picker(), nullptr);
+    section.openPicker(QStringLiteral("gone"));
+    EXPECT_EQ(section.picker(), nullptr);
+}
+
 TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStoredOnEscape) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
