@@ -218,6 +218,24 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
         failure_ = QStringLiteral("the arguments are too long to hand over");
         return Role::handOffFailed;
     }
+    // A running instance that ends before it answers (killed, crashed) closes the connection and lets go
+    // of the lock only as the system closes its files, which may come well after its bus name has gone:
+    // this start then runs once the lock is free, or hands over to whoever took it first.
+    const QDeadlineTimer endedDeadline(replyTimeoutMs);
+    for (;;) {
+        const std::optional<Role> role =
+            handOffOnce(message, connectTimeoutMs, replyTimeoutMs, stoppedTimeoutMs);
+        if (role)
+            return *role;
+        if (endedDeadline.hasExpired())
+            return Role::handOffFailed;
+        QThread::msleep(20);
+    }
+}
+
+std::optional<SingleInstance::Role> SingleInstance::handOffOnce(const QByteArray& message,
+                                                                int connectTimeoutMs, int replyTimeoutMs,
+                                                                int stoppedTimeoutMs) {
     // The running instance may have taken the lock a moment ago and not be listening yet.
     QLocalSocket socket;
     const QDeadlineTimer connectDeadline(connectTimeoutMs);
@@ -268,7 +286,11 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
             continue;
         if (stalled())
             return Role::notResponding;
-        if (replyDeadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState) {
+        if (socket.state() != QLocalSocket::ConnectedState) {
+            failure_ = QStringLiteral("it ended before it took the request (%1)").arg(socket.errorString());
+            return std::nullopt;
+        }
+        if (replyDeadline.hasExpired()) {
             failure_ = QStringLiteral("it did not take the request (%1)").arg(socket.errorString());
             return Role::handOffFailed;
         }
@@ -283,9 +305,11 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
             failure_ = QStringLiteral("it did not confirm the request in time");
             return Role::handOffFailed;
         }
+        // A running instance answers every request it read, even at quit: one that closes unanswered
+        // has ended.
         if (socket.state() != QLocalSocket::ConnectedState) {
-            failure_ = QStringLiteral("it closed the connection without confirming the request");
-            return Role::handOffFailed;
+            failure_ = QStringLiteral("it ended without confirming the request");
+            return std::nullopt;
         }
     }
     char answer = notApplied;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLocalSocket;
@@ -94,6 +95,9 @@ private:
     LockState takeLock();
     Role handOff(const QStringList& arguments, int connectTimeoutMs, int replyTimeoutMs,
                  int stoppedTimeoutMs);
+    // None when the running instance ended before it answered: the caller tries again.
+    std::optional<Role> handOffOnce(const QByteArray& message, int connectTimeoutMs, int replyTimeoutMs,
+                                    int stoppedTimeoutMs);
     Role takeOverFromQuitting(const QDeadlineTimer& deadline);
     void listen();
     void accept();

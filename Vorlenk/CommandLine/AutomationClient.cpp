@@ -62,16 +62,6 @@ bool timedOut(const QDBusMessage& reply) {
     return type == QDBusError::NoReply || type == QDBusError::Timeout || type == QDBusError::TimedOut;
 }
 
-// 1 for the application's refusals, 3 for a bus that could not deliver the call.
-int failure(const QDBusMessage& reply) {
-    if (reply.errorName().startsWith(AutomationService::errorPrefix())) {
-        print(stderr, reply.errorMessage());
-        return 1;
-    }
-    print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(reply.errorMessage()));
-    return 3;
-}
-
 QString lines(const QStringList& ids, const QStringList& texts) {
     QStringList result;
     for (qsizetype index = 0; index < ids.size(); ++index)
@@ -83,6 +73,27 @@ QString lines(const QStringList& ids, const QStringList& texts) {
 // not the bus failing.
 QString couldNotStart(const QString& why) {
     return QStringLiteral("Vorlenk could not start: %1").arg(why);
+}
+
+// Why a call went unanswered, as one sentence: a start of the program the call asked for that failed is
+// said as such, not as the bus.
+QString unanswered(const QDBusMessage& reply) {
+    QString why = reply.errorMessage();
+    if (!why.endsWith(u'.'))
+        why += u'.';
+    if (reply.errorName().startsWith(QStringLiteral("org.freedesktop.DBus.Error.Spawn.")))
+        return couldNotStart(why);
+    return QStringLiteral("Vorlenk could not be reached: %1").arg(why);
+}
+
+// 1 for the application's refusals, 3 for a bus that could not deliver the call.
+int failure(const QDBusMessage& reply) {
+    if (reply.errorName().startsWith(AutomationService::errorPrefix())) {
+        print(stderr, reply.errorMessage());
+        return 1;
+    }
+    print(stderr, unanswered(reply));
+    return 3;
 }
 
 QString noAnswerWithin() {
@@ -180,15 +191,16 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
         reply = call(bus, QStringLiteral("AddTask"), arguments);
         // The first call may have added the task before its answer was lost; the key makes the second
         // answer with that task.
-        if (timedOut(reply))
-            reply = call(bus, QStringLiteral("AddTask"), arguments);
-        // Still no answer: the task may be there or not, and only the key can tell a later try.
         if (timedOut(reply)) {
-            print(stderr,
-                  QStringLiteral("Vorlenk could not be reached: %1 Repeat with --key %2 to add the task "
-                                 "at most once.")
-                      .arg(reply.errorMessage(), key));
-            return 3;
+            reply = call(bus, QStringLiteral("AddTask"), arguments);
+            // Still no answer, or none could be had (the program ended, a start of it for the second call
+            // failed): the task may be there or not, and only the key can tell a later try.
+            if (reply.type() == QDBusMessage::ErrorMessage &&
+                !reply.errorName().startsWith(AutomationService::errorPrefix())) {
+                print(stderr, QStringLiteral("%1 Repeat with --key %2 to add the task at most once.")
+                                  .arg(unanswered(reply), key));
+                return 3;
+            }
         }
         if (reply.type() == QDBusMessage::ErrorMessage)
             return failure(reply);

@@ -11,8 +11,9 @@ namespace vorlenk {
 // tree, gets the application program beside the command started), its answer printed, and the exit
 // status: 0 done, 1 refused (the application's own message is printed), 3 the application could not be
 // reached, or a start of it ended or did not answer in time (said as a start that failed, not as the bus). An
-// add that times out is asked once more with the same key, so it never adds twice; when that times out too,
-// the message names the key for a later try. Needs a core application object, no display.
+// add that times out is asked once more with the same key, so it never adds twice; when that one gets no
+// answer either (it times out, the program ended, or the start of it the call asked for failed), the
+// message names the key for a later try. Needs a core application object, no display.
 struct AutomationClient {
     // How long starting the program may take, when it is not running (the bus may give up sooner).
     static constexpr int startTimeoutMs = 120000;

@@ -663,6 +663,67 @@ TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnc
     stopActivated(watcher);
 }
 
+// A keyed add whose program ended between the commit and the answer, and whose second call finds no
+// program that can be started, says so with the key: the try it asks for adds nothing more.
+TEST_F(CommandLineProgram, AnAddWhoseSecondCallCannotStartTheProgramNamesTheKey) {
+    // The bus starts the program once; every later start of it fails until the mark is gone.
+    const QString mark = dir.file(QStringLiteral("started-once"));
+    const QString services = dir.file(QStringLiteral("once-services"));
+    QDir().mkpath(services);
+    const QString script = QDir(services).filePath(QStringLiteral("once.sh"));
+    QFile starter(script);
+    ASSERT_TRUE(starter.open(QIODevice::WriteOnly));
+    starter.write(QStringLiteral("if [ -e '%1' ]; then exit 1; fi\n: > '%1'\nexec '%2' --service\n")
+                      .arg(mark, QStringLiteral(VORLENK_EXECUTABLE))
+                      .toUtf8());
+    starter.close();
+    QFile file(QDir(services).filePath(QStringLiteral("app.vorlenk.Vorlenk.service")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("[D-BUS Service]\nName=app.vorlenk.Vorlenk\nExec=/bin/sh %1\n").arg(script).toUtf8());
+    file.close();
+    // That program stops itself once a keyed add is committed and not yet answered.
+    QProcessEnvironment stopping = environment();
+    stopping.insert(QStringLiteral("VORLENK_TEST_STOP_BEFORE_ANSWER"), QStringLiteral("1"));
+    PrivateSessionBus onceBus(services, stopping);
+    ASSERT_TRUE(onceBus.isAvailable());
+    const QProcessEnvironment commands = environment(onceBus.address());
+    const QDBusConnection watcher = onceBus.connect(QStringLiteral("watcher"));
+    const QStringList soap{QStringLiteral("add"), QStringLiteral("Buy soap"), QStringLiteral("--key"),
+                           QStringLiteral("k-soap")};
+
+    QProcess add;
+    add.setProcessEnvironment(commands);
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), soap);
+    ASSERT_TRUE(add.waitForStarted());
+    pid_t program = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+            program = pid.isValid() ? static_cast<pid_t>(pid.value()) : 0;
+            return program && processState(program) == "T";
+        },
+        300000))
+        << "the program stops between the commit and the answer";
+    ASSERT_EQ(::kill(program, SIGKILL), 0);
+
+    ASSERT_TRUE(add.waitForFinished(300000));
+    EXPECT_EQ(add.exitCode(), 3);
+    EXPECT_TRUE(add.readAllStandardOutput().isEmpty());
+    const QString said = QString::fromUtf8(add.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("--key k-soap"))) << said.toStdString();
+
+    // Once the program can start again, the try with the key finds the task the killed one committed.
+    ASSERT_TRUE(QFile::remove(mark));
+    const ProgramRun retried = run(soap, commands);
+    EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+    EXPECT_TRUE(retried.out.endsWith(QStringLiteral("\tBuy soap"))) << retried.out.toStdString();
+    const ProgramRun found =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("soap")}, commands);
+    EXPECT_EQ(found.out, retried.out) << "exactly one task";
+    stopActivated(watcher);
+}
+
 TEST_F(CommandLineProgram, AKeyedAddRetriedAfterMoreKeysThanTheAnswersKeepAddsNothing) {
     // A thousand adds log more than the bus's unread output holds: the program started by this bus
     // logs nothing.

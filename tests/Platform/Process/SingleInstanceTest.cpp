@@ -85,8 +85,9 @@ TEST_F(SingleInstanceTest, TheSecondStartHandsItsArgumentsToTheFirstAndHearsThey
     EXPECT_EQ(received.front(), handed);
 }
 
-// The later start waits for the request to be carried out: one that fails, or a running instance that
-// reads the message and goes away before acting on it, is a failed hand-off, never a success.
+// The later start waits for the request to be carried out: one that fails is a failed hand-off, and a
+// running instance that reads the message and ends before answering leaves the run to the later start,
+// never a success it did not confirm.
 TEST_F(SingleInstanceTest, AHandOffNotCarriedOutIsReportedAsFailed) {
     SingleInstance first(socket, workspace);
     ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
@@ -111,7 +112,8 @@ TEST_F(SingleInstanceTest, AHandOffNotCarriedOutIsReportedAsFailed) {
         EXPECT_EQ(refused.failure, QStringLiteral("The workspace cannot be opened: it is gone."));
     }
 
-    // Messages that arrive before the running instance can act wait for it; closing then confirms nothing.
+    // Messages that arrive before the running instance can act wait for it; closing then confirms nothing,
+    // and the later start runs once the lock is free.
     auto waiting =
         std::make_unique<SingleInstance>(socket + QStringLiteral("2"), workspace + QStringLiteral("2"));
     ASSERT_TRUE(QDir().mkpath(workspace + QStringLiteral("2")));
@@ -126,7 +128,7 @@ TEST_F(SingleInstanceTest, AHandOffNotCarriedOutIsReportedAsFailed) {
     EXPECT_FALSE(role.has_value());
     waiting.reset();
     second.join();
-    EXPECT_EQ(role, SingleInstance::Role::handOffFailed);
+    EXPECT_EQ(role, SingleInstance::Role::primary);
 }
 
 // Whoever holds the lock runs; a later start that cannot reach it (its socket queue full, the runtime
