@@ -361,6 +361,8 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
     const QSet<QString>& selected = rows_.selectedIds();
     if (std::ranges::all_of(selected, [&](const QString& id) { return selectedBefore.contains(id); }))
         return;
+    if (actions_.navigation().selectionKeepsView())
+        return;
     std::optional<int> firstNew, lastNew, lastBefore;
     const auto place = [&](int index, const QString& id) {
         if (selectedBefore.contains(id)) {
