@@ -482,12 +482,17 @@ TEST_F(ListSelectionWindowTest, SelectAllKeepsTheViewWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(seedChores(GtdList::anytime));
     stores->navigation().showList(GtdList::anytime);
     ASSERT_TRUE(listsAll());
+    std::optional<ID<TaskItem>> firstRow;
+    for (const TaskListEntry& entry : list()->rows().entries())
+        if (!firstRow && entry.kind == TaskListEntry::Kind::task)
+            firstRow = ID<TaskItem>(entry.id);
+    ASSERT_TRUE(firstRow.has_value());
     const struct {
         const char* name;
         int top;
         ID<TaskItem> clicked;
     } cases[] = {
-        {"from the top", 0, chore(0)},
+        {"from the first row", 0, *firstRow},
         {"from the middle", 150, chore(150)},
     };
     for (const auto& c : cases) {
