@@ -3,6 +3,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
@@ -559,6 +560,35 @@ TEST_F(ListSelectionWindowTest, AfterAMoveTheKeysGoOnFromThePlaceTheRowsLeft) {
         EXPECT_TRUE(selected({chore(c.landed)}));
         EXPECT_TRUE(inSight(chore(c.landed)));
     }
+}
+
+// Fourteen rows dropped far down a long list and the drop undone while the list shows where they went:
+// the rows come back to their place and the list shows them there, selected, with the keyboard, as an
+// undone completion or trash shows its rows. They were selected before the undo as after it.
+TEST_F(ListSelectionWindowTest, UndoingADragMoveShowsAndSelectsTheRowsWhereTheyCameBack) {
+    ASSERT_NO_FATAL_FAILURE(seedChores(GtdList::anytime));
+    stores->navigation().showList(GtdList::anytime);
+    ASSERT_TRUE(listsAll());
+    std::vector<ID<TaskItem>> dragged;
+    QSet<ID<TaskItem>> draggedSet;
+    for (int n = 10; n < 24; ++n) {
+        dragged.push_back(chore(n));
+        draggedSet.insert(chore(n));
+    }
+    ASSERT_NO_FATAL_FAILURE(scrollTo(list()->rows().indexOf(chore(10).rawValue.toString()) - 4));
+    clickWith(chore(10));
+    for (int n = 11; n < 24; ++n)
+        key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(selected(draggedSet));
+    stores->actions().moves().dropTasks(dragged, DropTarget{DropTarget::Row{chore(250), DropZone::after}});
+    const auto index = [&](const ID<TaskItem>& id) { return list()->rows().indexOf(id.rawValue.toString()); };
+    ASSERT_TRUE(waitUntil([&] { return index(chore(10)) > index(chore(250)); }));
+    ASSERT_NO_FATAL_FAILURE(scrollTo(index(chore(250)) - 4));
+    ASSERT_NO_FATAL_FAILURE(undoByKey());
+    ASSERT_TRUE(waitUntil([&] { return index(chore(10)) < index(chore(24)); }));
+    EXPECT_TRUE(selected(draggedSet));
+    EXPECT_TRUE(inSight(chore(10)));
+    EXPECT_TRUE(listHasKeyboard());
 }
 
 } // namespace
