@@ -47,6 +47,7 @@ LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToT
     connect(&logbook_.navigationFolds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
             &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::rowsRevealed, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::expandedProjectIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::expandedParentIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::deleteRequestedChanged, this, &LogbookPage::consumeDeleteRequest);
@@ -187,12 +188,28 @@ void LogbookPage::refresh() {
               {QStringLiteral("selected"), logbook_.isSelected(row)}}});
     }
     rows_.apply(std::move(lines));
+    takeRevealedRows();
     const bool empty = rows_.count() == 0;
     if (empty == emptyShown_ && logbook_.filter() == shownFilter_)
         return;
     emptyShown_ = empty;
     shownFilter_ = logbook_.filter();
     emit changed();
+}
+
+void LogbookPage::takeRevealedRows() {
+    // A long Logbook lists its later lines a frame after its first: the rows wait until they are listed.
+    const QSet<QString>& revealed = logbook_.revealedRowIds();
+    if (revealed.isEmpty())
+        return;
+    const QList<QString>& ids = rows_.ids();
+    const auto found = std::ranges::find_if(ids, [&](const QString& id) { return revealed.contains(id); });
+    if (found == ids.end())
+        return;
+    logbook_.forgetRevealedRows();
+    anchor_ = cursor_ = *found;
+    revealedLine_ = int(found - ids.begin());
+    emit lineRevealed();
 }
 
 void LogbookPage::click(const QString& lineId, int modifiers) {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace vorlenk {
 
@@ -65,6 +66,9 @@ public:
     // it extends from the last chosen row. Answers the index of the row reached, for the view to scroll
     // to, or -1 when the key is not one of these or nothing is listed.
     Q_INVOKABLE int moveByKey(int key, int modifiers, int pageRows);
+    // The line of the row a search or a link revealed, for the view to bring into sight once; -1 when
+    // none waits. Keys then go on from that row.
+    Q_INVOKABLE int takeRevealedLine() { return std::exchange(revealedLine_, -1); }
     // Folds or unfolds a project's or a parent task's manifest.
     Q_INVOKABLE void toggle(const QString& lineId);
     // Moves the selected rows to the Trash and selects the row after them; nothing without a selection.
@@ -79,9 +83,12 @@ public:
 signals:
     void changed();
     void keyboardFocusedChanged();
+    // A revealed row is listed: its line waits in takeRevealedLine().
+    void lineRevealed();
 
 private:
     void consumeDeleteRequest();
+    void takeRevealedRows();
 
     LogbookStore& logbook_;
     CommandContext& context_;
@@ -90,6 +97,7 @@ private:
     QString anchor_;
     // The row the keyboard last reached or a click last chose: where the next key moves from.
     QString cursor_;
+    int revealedLine_ = -1;
     bool emptyShown_ = true;
     LogbookDateFilter shownFilter_ = LogbookDateFilter::all;
     FirstFrameGate gate_;

@@ -44,6 +44,29 @@ FocusScope {
             Accessible.name: pageView.page.accessibleName
             ScrollBar.vertical: ListScrollBar {}
             Keys.onDeletePressed: pageView.page.deleteSelection()
+            // A row a search or a link revealed comes into sight in the middle of the list, and once more
+            // after the lines around it have their heights.
+            function revealWaiting() {
+                if (!list.visible || list.height <= 0)
+                    return
+                const line = pageView.page.takeRevealedLine()
+                if (line < 0)
+                    return
+                list.positionViewAtIndex(line, ListView.Center)
+                // qmllint disable
+                Qt.callLater(() => {
+                    if (line < list.count)
+                        list.positionViewAtIndex(line, ListView.Center)
+                })
+                // qmllint enable
+            }
+            Connections {
+                target: pageView.page
+                function onLineRevealed() { list.revealWaiting() }
+            }
+            onHeightChanged: revealWaiting()
+            onVisibleChanged: revealWaiting()
+            Component.onCompleted: revealWaiting()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Backspace) {
                     pageView.page.deleteSelection()

@@ -97,6 +97,13 @@ void LogbookStore::setSelectedRowIds(QSet<QString> ids) {
     emit selectedRowIdsChanged();
 }
 
+void LogbookStore::revealRows(QSet<QString> ids) {
+    revealedRowIds_ = ids;
+    setSelectedRowIds(std::move(ids));
+    // Told even when the rows were selected already: they may be out of sight.
+    emit rowsRevealed();
+}
+
 EntitySelection LogbookStore::selection() const {
     return LogbookRow::selection(selectedRowIds_, rows());
 }

@@ -90,6 +90,11 @@ public:
     std::optional<QString> neighbourRowId() const;
     std::optional<QString> rowAfterSelection() const { return neighbourRowId(); }
     void clearSelection() { setSelectedRowIds({}); }
+    // Selects the rows a search or a link reveals; the page brings the first of them it lists into sight.
+    void revealRows(QSet<QString> ids);
+    const QSet<QString>& revealedRowIds() const { return revealedRowIds_; }
+    // The page took the revealed rows into sight.
+    void forgetRevealedRows() { revealedRowIds_.clear(); }
     void selectNeighbour();
     // Keeps only the selected rows the period shows; always notifies.
     void pruneSelection();
@@ -119,6 +124,7 @@ signals:
     // What the rows are read from changed: a new snapshot or day of the store read now, or another store.
     void workspaceChanged();
     void selectedRowIdsChanged();
+    void rowsRevealed();
     void deleteRequestedChanged();
     void expandedProjectIdsChanged();
     void expandedParentIdsChanged();
@@ -134,6 +140,7 @@ private:
     EditorNavigation& editor_;
     NavigationFolds& folds_;
     QSet<QString> selectedRowIds_;
+    QSet<QString> revealedRowIds_;
     QSet<ID<TaskItem>> expandedParentIds_;
     QSet<ID<Project>> expandedProjectIds_;
     mutable std::optional<std::pair<MemoKey, std::vector<LogbookGroup>>> groupsCache_;

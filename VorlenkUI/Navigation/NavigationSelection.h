@@ -15,6 +15,7 @@
 
 #include <QSet>
 #include <optional>
+#include <utility>
 
 namespace vorlenk {
 
@@ -84,6 +85,10 @@ public:
 
     virtual QSet<ID<TaskItem>> selectedTaskIds() const = 0;
     virtual void setSelectedTaskIds(QSet<ID<TaskItem>> ids) = 0;
+    // A selection made where the person stands, as Select All makes it: the list keeps its view where it
+    // is instead of bringing a newly selected row into sight, until the selection is next set otherwise.
+    virtual void setSelectedTaskIdsInPlace(QSet<ID<TaskItem>> ids) { setSelectedTaskIds(std::move(ids)); }
+    virtual bool selectionKeepsView() const { return false; }
     // The Trash page: the band it shows, its selected rows ("task:<id>", "project:<id>"), and the
     // window's selection mode.
     virtual TrashBand trashBand() const = 0;

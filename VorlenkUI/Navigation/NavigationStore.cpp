@@ -349,6 +349,14 @@ void NavigationStore::forgetItemPlaces(AppView view, const SidebarItem& item) {
 // --- Fields and their follow-ups
 
 void NavigationStore::setSelectedTaskIds(QSet<ID<TaskItem>> ids) {
+    selectionKeepsView_ = false;
+    assign(selectedTaskIds_, std::move(ids), selectionChanges_, &SelectionChanges::selectedTaskIdsChanged);
+    selectionMarks_.update(selectedTaskIds_);
+}
+
+void NavigationStore::setSelectedTaskIdsInPlace(QSet<ID<TaskItem>> ids) {
+    // Set before the change is told: the lists read it as they follow the new selection.
+    selectionKeepsView_ = true;
     assign(selectedTaskIds_, std::move(ids), selectionChanges_, &SelectionChanges::selectedTaskIdsChanged);
     selectionMarks_.update(selectedTaskIds_);
 }

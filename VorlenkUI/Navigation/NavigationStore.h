@@ -101,6 +101,8 @@ public:
 
     QSet<ID<TaskItem>> selectedTaskIds() const override { return selectedTaskIds_; }
     void setSelectedTaskIds(QSet<ID<TaskItem>> ids) override;
+    void setSelectedTaskIdsInPlace(QSet<ID<TaskItem>> ids) override;
+    bool selectionKeepsView() const override { return selectionKeepsView_; }
     ItemMarks<ID<TaskItem>>& selectionMarks() { return selectionMarks_; }
     const std::optional<ID<TaskItem>>& revealedTaskId() const override { return revealedTaskId_; }
     void setRevealedTaskId(std::optional<ID<TaskItem>> id);
@@ -326,6 +328,7 @@ private:
     QHash<AppView, std::shared_ptr<PageSelection>> pageSelections_;
     QSet<ID<TaskItem>> selectedTaskIds_;
     ItemMarks<ID<TaskItem>> selectionMarks_;
+    bool selectionKeepsView_ = false;
     std::optional<ID<TaskItem>> revealedTaskId_;
     QSet<QString> selectedTrashRowIds_;
     TrashBand trashBand_ = TrashBand::all;

@@ -33,9 +33,8 @@ AppStores::AppStores(Services services, QObject* parent)
       notifications_(services.notifications), defaults_(std::move(services.defaults)), clock_(services.clock),
       navigation_(defaults_), keyboardScheme_(defaults_),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock),
-      // A found logged task opens the Logbook with its row selected.
-      quickFind_(store_, actions_.reveal(),
-                 [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
+      // A found logged task opens the Logbook at its row, selected.
+      quickFind_(store_, actions_.reveal(), [this](const QSet<QString>& rows) { logbook_.revealRows(rows); }),
       logbook_(store_, navigation_, navigation_, navigation_),
       review_(store_, navigation_, navigation_, navigation_, actions_.selection()),
       tags_(store_, navigation_, navigation_, navigation_),

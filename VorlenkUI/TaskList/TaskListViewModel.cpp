@@ -67,6 +67,15 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
     };
     connect(&navigation.selectionChanges(), &SelectionChanges::selectedTaskIdsChanged, this, follow);
     connect(&navigation.editorChanges(), &EditorChanges::expandedTaskIdChanged, this, follow);
+    connect(&navigation.editorChanges(), &EditorChanges::selectionInSightWanted, this, [this] {
+        if (!active_)
+            return;
+        // Lines of the snapshot that holds the undo are there now, or come with the next reading.
+        if (shownSnapshot_ == actions_.store().snapshotVersion())
+            bringSelectionIntoSight();
+        else
+            selectionInSightWanted_ = true;
+    });
     connect(&navigation.foldChanges(), &FoldChanges::collapsedTaskIdsChanged, this, follow);
     connect(&navigation.foldChanges(), &FoldChanges::collapsedProjectsChanged, this, follow);
     connect(&navigation.foldChanges(), &FoldChanges::filtersChanged, this, follow);
@@ -235,6 +244,8 @@ void TaskListViewModel::refresh() {
     const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
     reader_.apply(reading);
     followSelection(selectedBefore);
+    if (std::exchange(selectionInSightWanted_, false))
+        bringSelectionIntoSight();
     passSelectionOn(heirs);
     dropGoneGhostMenus();
     // Only the few tasks that made their button are looked for: a list can hold tens of thousands of lines.
@@ -361,6 +372,8 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
     const QSet<QString>& selected = rows_.selectedIds();
     if (std::ranges::all_of(selected, [&](const QString& id) { return selectedBefore.contains(id); }))
         return;
+    if (actions_.navigation().selectionKeepsView())
+        return;
     std::optional<int> firstNew, lastNew, lastBefore;
     const auto place = [&](int index, const QString& id) {
         if (selectedBefore.contains(id)) {
@@ -386,6 +399,17 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
     const int moved = lastBefore && *lastBefore < *firstNew ? *lastNew : *firstNew;
     movedTo_ = rows_.entries()[size_t(moved)].id;
     emit selectionMoved(moved);
+}
+
+void TaskListViewModel::bringSelectionIntoSight() {
+    const TaskListLines& lines = rows_.entries();
+    for (int index = 0; index < int(lines.size()); ++index) {
+        if (lines[size_t(index)].selected) {
+            movedTo_ = lines[size_t(index)].id;
+            emit selectionMoved(index);
+            return;
+        }
+    }
 }
 
 void TaskListViewModel::followKeyRow() {

@@ -283,8 +283,11 @@ private:
     bool focusRing_ = false;
     void followFocusRing();
     void followSelection(const QSet<QString>& selectedBefore);
+    // The first selected line comes into sight, asked for by an undo whose rows were selected already.
+    void bringSelectionIntoSight();
     // The row the selection last moved to, kept while it stays selected.
     QString movedTo_;
+    bool selectionInSightWanted_ = false;
     QString keyRow_;
     void followKeyRow();
     // The rows nearest the selected lines, below them first, that take the selection when those lines

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
+#include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
@@ -199,6 +200,48 @@ public:
                 return box.top() >= -0.5 && box.bottom() <= rows->height() + 0.5;
             },
             10000);
+    }
+    // A long list: 300 tasks "Chore 0" on, in the Inbox below the errands or in Anytime outside any
+    // project, so that the list must scroll.
+    static ID<TaskItem> chore(int n) {
+        return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8001-%1").arg(n, 12, 10, QChar(u'0')));
+    }
+    static constexpr int chores = 300;
+    void seedChores(GtdList list = GtdList::inbox) {
+        published([&] {
+            for (int n = 0; n < chores; ++n) {
+                TaskItem t = task(chore(n).rawValue.toUtf8().constData());
+                t.title = QStringLiteral("Chore %1").arg(n);
+                t.order = LexoRank::fromRaw(QStringLiteral("0|9%1").arg(n, 4, 10, QChar(u'0')));
+                (list == GtdList::anytime ? t.isAnytime : t.isInInbox) = true;
+                put(t);
+            }
+        });
+    }
+    // The page on screen lists the last chore: a long page lists its rows in full once its first, short
+    // frame is out, so frames are asked for meanwhile.
+    bool listsAll() {
+        return waitUntil([&] {
+            WindowDriver::nextFrame(window->window());
+            return list() && list()->rows().showsTask(chore(chores - 1));
+        });
+    }
+    QQuickItem* taskList() {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* page = WindowDriver::find(window->window()->contentItem(),
+                                              QStringLiteral("page-") + shown.description());
+        return page ? WindowDriver::find(page, QStringLiteral("task-list")) : nullptr;
+    }
+    double contentY() {
+        QQuickItem* rows = taskList();
+        return rows ? rows->property("contentY").toDouble() - rows->property("originY").toDouble() : -1;
+    }
+    // Brings the line at `index` of the list to its top, as a scroll would, and waits until it rests.
+    void scrollTo(int index) {
+        QQuickItem* rows = taskList();
+        ASSERT_NE(rows, nullptr);
+        QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        WindowDriver::waitAtRest(rows);
     }
     void showInbox() {
         stores->navigation().showList(GtdList::inbox);
@@ -430,6 +473,121 @@ TEST_F(ListSelectionWindowTest, TheSelectionFollowsWhatAnUndoChanged) {
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId(); }));
     EXPECT_TRUE(selected(errands({3})));
+    EXPECT_TRUE(listHasKeyboard());
+}
+
+// Select All on a long Anytime keeps the view where it is, whether the row selected before stood at the
+// top of the list or in its middle: the list neither runs to its end nor back to its top, and every row is
+// selected.
+TEST_F(ListSelectionWindowTest, SelectAllKeepsTheViewWhereItIs) {
+    ASSERT_NO_FATAL_FAILURE(seedChores(GtdList::anytime));
+    stores->navigation().showList(GtdList::anytime);
+    ASSERT_TRUE(listsAll());
+    std::optional<ID<TaskItem>> firstRow;
+    for (const TaskListEntry& entry : list()->rows().entries())
+        if (!firstRow && entry.kind == TaskListEntry::Kind::task)
+            firstRow = ID<TaskItem>(entry.id);
+    ASSERT_TRUE(firstRow.has_value());
+    const struct {
+        const char* name;
+        int top;
+        ID<TaskItem> clicked;
+    } cases[] = {
+        {"from the first row", 0, *firstRow},
+        {"from the middle", 150, chore(150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().setSelectedTaskIds({});
+        ASSERT_NO_FATAL_FAILURE(
+            scrollTo(c.top == 0 ? 0 : list()->rows().indexOf(c.clicked.rawValue.toString())));
+        clickWith(c.clicked);
+        ASSERT_TRUE(selected({c.clicked}));
+        ASSERT_TRUE(inSight(c.clicked));
+        WindowDriver::waitAtRest(taskList());
+        const double before = contentY();
+        key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() >= chores; }));
+        // Given the frames in which a scroll would have run.
+        for (int frame = 0; frame < 10; ++frame)
+            WindowDriver::nextFrame(window->window());
+        WindowDriver::waitAtRest(taskList());
+        EXPECT_DOUBLE_EQ(contentY(), before);
+        EXPECT_TRUE(inSight(c.clicked));
+    }
+}
+
+// After Move to… the moved tasks stay selected where the move put them, far down the list, but the keys
+// go on from the place they left: Down selects the row that stood after them, Up the row before them,
+// and the list stays there.
+TEST_F(ListSelectionWindowTest, AfterAMoveTheKeysGoOnFromThePlaceTheRowsLeft) {
+    ASSERT_NO_FATAL_FAILURE(seedChores(GtdList::anytime));
+    stores->navigation().showList(GtdList::anytime);
+    ASSERT_TRUE(listsAll());
+    const struct {
+        const char* name;
+        int key;
+        int first;
+        int landed;
+    } cases[] = {
+        {"down", Qt::Key_Down, 10, 12},
+        {"up", Qt::Key_Up, 20, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ID<TaskItem> first = chore(c.first);
+        const ID<TaskItem> second = chore(c.first + 1);
+        ASSERT_NO_FATAL_FAILURE(scrollTo(list()->rows().indexOf(first.rawValue.toString()) - 4));
+        clickWith(first);
+        clickWith(second, Qt::ShiftModifier);
+        ASSERT_TRUE(selected({first, second})) << [&] {
+            QStringList titles;
+            for (const ID<TaskItem>& id : stores->navigation().selectedTaskIds())
+                titles << store.task(id)->title;
+            return titles.join(u',').toStdString();
+        }();
+        // To the last project of the page's last area: its section is drawn below every chore.
+        stores->actions().moves().moveTargetsToProject(numbered(12));
+        ASSERT_TRUE(waitUntil([&] {
+            return store.task(first)->projectId == numbered(12) &&
+                   store.task(second)->projectId == numbered(12) &&
+                   list()->rows().indexOf(first.rawValue.toString()) >
+                       list()->rows().indexOf(chore(chores - 1).rawValue.toString());
+        }));
+        ASSERT_TRUE(selected({first, second}));
+        ASSERT_TRUE(listHasKeyboard());
+        key(c.key);
+        EXPECT_TRUE(selected({chore(c.landed)}));
+        EXPECT_TRUE(inSight(chore(c.landed)));
+    }
+}
+
+// Fourteen rows dropped far down a long list and the drop undone while the list shows where they went:
+// the rows come back to their place and the list shows them there, selected, with the keyboard, as an
+// undone completion or trash shows its rows. They were selected before the undo as after it.
+TEST_F(ListSelectionWindowTest, UndoingADragMoveShowsAndSelectsTheRowsWhereTheyCameBack) {
+    ASSERT_NO_FATAL_FAILURE(seedChores(GtdList::anytime));
+    stores->navigation().showList(GtdList::anytime);
+    ASSERT_TRUE(listsAll());
+    std::vector<ID<TaskItem>> dragged;
+    QSet<ID<TaskItem>> draggedSet;
+    for (int n = 10; n < 24; ++n) {
+        dragged.push_back(chore(n));
+        draggedSet.insert(chore(n));
+    }
+    ASSERT_NO_FATAL_FAILURE(scrollTo(list()->rows().indexOf(chore(10).rawValue.toString()) - 4));
+    clickWith(chore(10));
+    for (int n = 11; n < 24; ++n)
+        key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(selected(draggedSet));
+    stores->actions().moves().dropTasks(dragged, DropTarget{DropTarget::Row{chore(250), DropZone::after}});
+    const auto index = [&](const ID<TaskItem>& id) { return list()->rows().indexOf(id.rawValue.toString()); };
+    ASSERT_TRUE(waitUntil([&] { return index(chore(10)) > index(chore(250)); }));
+    ASSERT_NO_FATAL_FAILURE(scrollTo(index(chore(250)) - 4));
+    ASSERT_NO_FATAL_FAILURE(undoByKey());
+    ASSERT_TRUE(waitUntil([&] { return index(chore(10)) < index(chore(24)); }));
+    EXPECT_TRUE(selected(draggedSet));
+    EXPECT_TRUE(inSight(chore(10)));
     EXPECT_TRUE(listHasKeyboard());
 }
 

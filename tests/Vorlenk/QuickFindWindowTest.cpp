@@ -297,6 +297,56 @@ TEST_F(QuickFindWindowTest, ALoggedTasksHitWearsTheSharedRowPill) {
     expectClosed();
 }
 
+// Return on a logged task's hit far down a long Logbook opens the Logbook at its row, selected, as a
+// list's hit opens at its row.
+TEST_F(QuickFindWindowTest, ReturnOnALoggedTaskOpensTheLogbookAtItsRow) {
+    const ID<TaskItem> receipts("6b0f4c1e-0000-4000-8000-000000000151");
+    constexpr int logged = 400;
+    published([&] {
+        for (int n = 0; n < logged; ++n) {
+            TaskItem done = task(QStringLiteral("6b0f4c1e-0000-4000-8002-%1")
+                                     .arg(n, 12, 10, QChar(u'0'))
+                                     .toUtf8()
+                                     .constData());
+            done.title = QStringLiteral("Swept %1").arg(n);
+            done.isAnytime = true;
+            done.isCompleted = true, done.completion = 1, done.isLogged = true;
+            done.completedAt = at(2024, 6, 1, 9).addSecs(-600 * n);
+            put(done);
+        }
+        TaskItem done = task(receipts.rawValue.toUtf8().constData());
+        done.title = QStringLiteral("File the receipts");
+        done.isAnytime = true;
+        done.isCompleted = true, done.completion = 1, done.isLogged = true;
+        done.completedAt = at(2024, 6, 1, 9).addSecs(-600 * logged);
+        put(done);
+    });
+    ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() >= size_t(logged + 1); }, 10000));
+    quickFind().open();
+    expectOpen();
+    type(QStringLiteral("receipts"));
+    QQuickItem* hit = item(QStringLiteral("quick-find-row-logged:") + receipts.rawValue.toString());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return hit->isVisible() && hit->property("selected").toBool(); }));
+    press(Qt::Key_Return);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().shownView(), AppView::logbook);
+    const QString rowId = QStringLiteral("task:") + receipts.rawValue.toString();
+    EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{rowId});
+    // Its row is in sight in the Logbook's list, far below the list's top.
+    QQuickItem* rows = item(QStringLiteral("logbook-list"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* row = WindowDriver::find(rows, QStringLiteral("logbook-row-") + rowId);
+        if (!rows->isVisible() || !row || !row->isVisible())
+            return false;
+        const QRectF inList = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
+        return inList.top() >= 0 && inList.bottom() <= rows->height();
+    }));
+    EXPECT_GT(rows->property("contentY").toDouble() - rows->property("originY").toDouble(), 1000.0);
+    screen(QStringLiteral("quickfind-revealed-in-logbook"));
+}
+
 TEST_F(QuickFindWindowTest, ALongListScrollsAndTheSelectionIsBroughtIntoView) {
     for (int n = 0; n < 30; ++n) {
         TaskItem errand = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")

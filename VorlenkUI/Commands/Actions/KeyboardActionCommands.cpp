@@ -121,7 +121,11 @@ void KeyboardActionCommands::moveSelection(const SelectionStep& step, KeyboardSt
 void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows) {
     const QSet<ID<TaskItem>> selection = context_.navigationSelection().selectedTaskIds();
     if (!step.extend) {
-        if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
+        std::optional<ID<TaskItem>> next = fromLeftPlace(step, selection, rows);
+        if (!next)
+            next = pick(step.by, step.toEnd, selection, rows);
+        moves_.forgetLeftPlace();
+        if (next) {
             selectionKept_.clear();
             selectionAnchor_ = selectionCursor_ = *next;
             selectRows({*next});
@@ -148,6 +152,27 @@ void KeyboardActionCommands::selectTaskRows(const SelectionStep& step, const QLi
         return;
     selectionCursor_ = *next;
     selectRows(selectionKept_ + rangeTo(*next, false, rows));
+}
+
+std::optional<ID<TaskItem>> KeyboardActionCommands::fromLeftPlace(const SelectionStep& step,
+                                                                  const QSet<ID<TaskItem>>& selection,
+                                                                  const QList<ID<TaskItem>>& rows) const {
+    const std::optional<MoveCommands::LeftPlace>& place = moves_.leftPlace();
+    if (step.toEnd || step.by == 0 || !place || place->moved != selection)
+        return std::nullopt;
+    // The place lies between the row before the moved tasks and the row after them: a step down lands
+    // on the row after it, a step up on the row before it; where one side is gone, the step stops at the
+    // other.
+    const qsizetype before = place->before ? rows.indexOf(*place->before) : -1;
+    const qsizetype after = place->after ? rows.indexOf(*place->after) : -1;
+    if (before < 0 && after < 0)
+        return std::nullopt;
+    qsizetype at = 0;
+    if (step.by > 0)
+        at = after >= 0 ? after + step.by - 1 : before;
+    else
+        at = before >= 0 ? before + step.by + 1 : after;
+    return rows.at(std::clamp<qsizetype>(at, 0, rows.size() - 1));
 }
 
 QSet<ID<TaskItem>> KeyboardActionCommands::rangeTo(const ID<TaskItem>& end, bool endClicked,
@@ -263,7 +288,9 @@ void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
     selectionKept_.clear();
     selectionAnchor_ = own.first();
     selectionCursor_ = own.last();
-    selectRows(QSet<ID<TaskItem>>(own.cbegin(), own.cend()));
+    // The view stays where the person is: no newly selected row is brought into sight.
+    madeSelection_ = QSet<ID<TaskItem>>(own.cbegin(), own.cend());
+    context_.navigationSelection().setSelectedTaskIdsInPlace(madeSelection_);
 }
 
 void KeyboardActionCommands::clickRow(const ID<TaskItem>& row, bool toggle, bool range,

@@ -62,6 +62,10 @@ private:
     // rows are not tasks (the Logbook, the Trash).
     std::optional<QList<ID<TaskItem>>> contentTaskRows(KeyboardStores& stores) const;
     void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
+    // The row a step lands on from the place the last move took the selected tasks from, while they are
+    // still the selection; none otherwise.
+    std::optional<ID<TaskItem>> fromLeftPlace(const SelectionStep& step, const QSet<ID<TaskItem>>& selection,
+                                              const QList<ID<TaskItem>>& rows) const;
     // The rows from the anchor to `end` but the context parents between them.
     QSet<ID<TaskItem>> rangeTo(const ID<TaskItem>& end, bool endClicked,
                                const QList<ID<TaskItem>>& rows) const;

@@ -64,6 +64,7 @@ void UndoSelection::settle() {
         return;
     if (navigation.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
         emit navigation.editorChanges().keyboardToContentWanted();
+    emit navigation.editorChanges().selectionInSightWanted();
 }
 
 } // namespace vorlenk

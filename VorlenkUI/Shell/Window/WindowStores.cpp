@@ -32,9 +32,9 @@ WindowStores::WindowStores(AppStores& shared, QObject* parent)
                shared.clock()),
       review_(shared.store(), navigation_, navigation_, navigation_, actions_.selection()),
       logbook_(shared.store(), navigation_, navigation_, navigation_),
-      // A found logged task opens this window's Logbook with its row selected.
+      // A found logged task opens this window's Logbook at its row, selected.
       quickFind_(shared.store(), actions_.reveal(),
-                 [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }) {}
+                 [this](const QSet<QString>& rows) { logbook_.revealRows(rows); }) {}
 
 } // namespace vorlenk
 

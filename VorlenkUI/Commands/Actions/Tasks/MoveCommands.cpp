@@ -4,6 +4,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
@@ -13,6 +14,7 @@
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/EditorNavigation.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
@@ -136,9 +138,12 @@ bool MoveCommands::moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList
     }
     const QString title = GtdListAppearance::title(list);
     const quint64 before = context_.newestUndoStep();
+    rememberLeftPlace(ids);
     if (context_.perform(Mutation::SetStatus{ids, *status}, ActionName::moveTo(title)) ==
-        PerformOutcome::failed)
+        PerformOutcome::failed) {
+        leftPlace_.reset();
         return false;
+    }
     context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), title}, before);
     return true;
 }
@@ -147,9 +152,12 @@ bool MoveCommands::assignTasksToProject(const std::vector<ID<TaskItem>>& ids, co
     const std::optional<Project> project = context_.store().project(projectId);
     const QString name = project ? project->name : QString();
     const quint64 before = context_.newestUndoStep();
+    rememberLeftPlace(ids);
     if (context_.perform(Mutation::AssignToProject{ids, projectId}, ActionName::moveTo(name)) ==
-        PerformOutcome::failed)
+        PerformOutcome::failed) {
+        leftPlace_.reset();
         return false;
+    }
     context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
     return true;
 }
@@ -158,11 +166,32 @@ bool MoveCommands::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const
     const std::optional<Area> area = context_.store().area(areaId);
     const QString name = area ? area->name : QString();
     const quint64 before = context_.newestUndoStep();
+    rememberLeftPlace(ids);
     if (context_.perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(name)) ==
-        PerformOutcome::failed)
+        PerformOutcome::failed) {
+        leftPlace_.reset();
         return false;
+    }
     context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
     return true;
+}
+
+void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
+    leftPlace_.reset();
+    const QSet<ID<TaskItem>> moved(ids.begin(), ids.end());
+    const QList<ID<TaskItem>> rows = shownTaskRows(*context_.pages().sharedListModel());
+    const std::optional<qsizetype> first = RowWalker::edge(-1, moved, rows);
+    const std::optional<qsizetype> last = RowWalker::edge(1, moved, rows);
+    if (!first || !last)
+        return;
+    LeftPlace place{moved, std::nullopt, std::nullopt};
+    for (qsizetype i = *first - 1; i >= 0 && !place.before; --i)
+        if (!moved.contains(rows.at(i)))
+            place.before = rows.at(i);
+    for (qsizetype i = *last + 1; i < rows.size() && !place.after; ++i)
+        if (!moved.contains(rows.at(i)))
+            place.after = rows.at(i);
+    leftPlace_ = std::move(place);
 }
 
 bool MoveCommands::canMoveTargets() {

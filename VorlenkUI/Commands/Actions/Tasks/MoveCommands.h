@@ -7,6 +7,7 @@
 #include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -47,12 +48,26 @@ public:
     // Moves the projects not yet in the area (none: out of any area).
     void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
 
+    // Where the tasks the last move sent to a list, a project or an area stood on the page shown: between
+    // the rows listed before and after them. While those tasks stay the selection, the keys go on from
+    // there rather than from wherever the move put them.
+    struct LeftPlace {
+        QSet<ID<TaskItem>> moved;
+        std::optional<ID<TaskItem>> before;
+        std::optional<ID<TaskItem>> after;
+    };
+    const std::optional<LeftPlace>& leftPlace() const { return leftPlace_; }
+    void forgetLeftPlace() { leftPlace_.reset(); }
+
 private:
+    void rememberLeftPlace(const std::vector<ID<TaskItem>>& ids);
+
     CommandContext& context_;
     PlacementCommands& placement_;
     StatusGroupCommands& statusGroups_;
     PlanCommands& plans_;
     SelectionCommands& selection_;
+    std::optional<LeftPlace> leftPlace_;
 };
 
 } // namespace vorlenk
