@@ -400,6 +400,10 @@ Item {
             sourceComponent: ToolButton {
                 objectName: "area-disclosure"
                 padding: 0
+                // The rows are walked by the arrows inside the sidebar, where Left and Right fold the
+                // area: its chevron is no Tab stop of its own, and a click on it leaves the keys where
+                // they were.
+                focusPolicy: Qt.NoFocus
                 background: Item {}
                 Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
                 Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll

@@ -121,6 +121,29 @@ TEST_F(FocusRingWindow, TabReachesTheFilterBarJustBeforeTheListUnderIt) {
     EXPECT_GE(lists, 1) << walk(stops);
 }
 
+// The Inbox: Tab reaches both parts of the add button, each ringed, and no control inside a row of the
+// sidebar or of the list (an area's chevron, a row's badges): rows are walked by the arrows inside
+// their list, where Left and Right fold an area.
+TEST_F(FocusRingWindow, TabReachesBothPartsOfTheAddButtonAndNoControlInsideARow) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    QQuickItem* menuButton = item(QStringLiteral("add-menu-button"));
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_TRUE(menuButton->isVisible());
+    const std::vector<TabStop> stops = tabThrough(shown(), 24, QStringLiteral("focus-ring-add"));
+    for (const TabStop& stop : stops) {
+        EXPECT_FALSE(stop.name.startsWith(QStringLiteral("badge-"))) << walk(stops);
+        EXPECT_FALSE(stop.name.startsWith(QStringLiteral("area-disclosure"))) << walk(stops);
+    }
+    EXPECT_TRUE(ringedAt(stops, QStringLiteral("add-button"))) << walk(stops);
+    EXPECT_TRUE(ringedAt(stops, QStringLiteral("add-menu-button"))) << walk(stops);
+    for (size_t i = 1; i < stops.size(); ++i)
+        if (stops[i].name == QStringLiteral("add-menu-button")) {
+            EXPECT_EQ(stops[i - 1].name, QStringLiteral("add-button")) << walk(stops);
+        }
+}
+
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
 // control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
 // without a ring, and the next Tab brings the ring back.
