@@ -144,6 +144,23 @@ TEST_F(FocusRingWindow, TabReachesBothPartsOfTheAddButtonAndNoControlInsideARow)
         }
 }
 
+// Each round of Tab comes into the sidebar on its current row, whatever control of a row took the keys
+// the round before.
+TEST_F(FocusRingWindow, EveryRoundOfTabEntersTheSidebarOnItsCurrentRow) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    const std::vector<TabStop> stops = tabThrough(shown(), 40, QStringLiteral("focus-ring-sidebar-rounds"));
+    int rounds = 0;
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        if (stops[i].name != QStringLiteral("view-switcher-logbook"))
+            continue;
+        ++rounds;
+        EXPECT_EQ(stops[i + 1].name, QStringLiteral("sidebar-inbox")) << walk(stops);
+    }
+    EXPECT_GE(rounds, 2) << walk(stops);
+}
+
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
 // control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
 // without a ring, and the next Tab brings the ring back.
