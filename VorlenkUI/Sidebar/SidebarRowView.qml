@@ -243,6 +243,7 @@ Item {
             // qmllint disable unqualified
             sourceComponent: SidebarFilterField {
                 filter: row.sidebar.filterField
+                rows: row.ListView.view
             }
             // qmllint enable unqualified
         }

@@ -49,14 +49,15 @@ void expectDrawn(QQuickWindow* window, const FocusRing& ring, const QString& whe
 // window's ring when it is one that takes the keyboard (lists, menus and items that draw their own
 // focus mark it themselves and show none): the ring goes round it, inside the window, drawn in the
 // accent. Each stop leaves a picture, `picture`-<n>.
-std::vector<TabStop> tabThrough(QQuickWindow* window, int count, const QString& picture) {
+std::vector<TabStop> tabThrough(QQuickWindow* window, int count, const QString& picture,
+                                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     std::vector<TabStop> stops;
     FocusRing* ring = ringOf(window);
     EXPECT_NE(ring, nullptr);
     if (!ring)
         return stops;
     for (int i = 0; i < count; ++i) {
-        WindowDriver::key(window, Qt::Key_Tab);
+        WindowDriver::key(window, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
         EXPECT_TRUE(WindowDriver::nextFrame(window));
         QQuickItem* holder = FocusRing::holderOf(window->activeFocusItem());
         TabStop stop{holder ? holder->objectName() : QString()};
@@ -159,6 +160,20 @@ TEST_F(FocusRingWindow, EveryRoundOfTabEntersTheSidebarOnItsCurrentRow) {
         EXPECT_EQ(stops[i + 1].name, QStringLiteral("sidebar-inbox")) << walk(stops);
     }
     EXPECT_GE(rounds, 2) << walk(stops);
+}
+
+// Shift+Tab walks back through the stops Tab walked, in the opposite order, round after round.
+TEST_F(FocusRingWindow, ShiftTabWalksTheStopsOfTabBack) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    const std::vector<TabStop> forward = tabThrough(shown(), 36, QStringLiteral("focus-ring-forward"));
+    const std::vector<TabStop> back =
+        tabThrough(shown(), 35, QStringLiteral("focus-ring-back"), Qt::ShiftModifier);
+    ASSERT_EQ(back.size(), forward.size() - 1);
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i].name.toStdString(), forward[forward.size() - 2 - i].name.toStdString())
+            << "forward: " << walk(forward) << "\nback: " << walk(back);
 }
 
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
