@@ -176,6 +176,35 @@ TEST_F(FocusRingWindow, ShiftTabWalksTheStopsOfTabBack) {
             << "forward: " << walk(forward) << "\nback: " << walk(back);
 }
 
+// Shift+Tab from the list onto the filter bar: the ring is on the filter, and the arrows pressed there
+// leave the list's selection alone.
+TEST_F(FocusRingWindow, AfterShiftTabTheArrowsAreTheRingedFiltersNotTheLists) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    QQuickItem* list = item(QStringLiteral("task-list"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    WindowDriver::key(shown(), Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().selectedTaskIds().empty(); }, 5000));
+    const auto selected = stores->navigation().selectedTaskIds();
+    WindowDriver::key(shown(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QQuickItem* holder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            holder = FocusRing::holderOf(shown()->activeFocusItem());
+            return holder && holder->objectName().startsWith(QStringLiteral("filter-"));
+        },
+        5000))
+        << (holder ? holder->objectName().toStdString() : std::string("nothing"));
+    FocusRing* ring = ringOf(shown());
+    EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() == holder; }, 5000));
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        WindowDriver::key(shown(), key);
+        EXPECT_TRUE(WindowDriver::nextFrame(shown()));
+        EXPECT_EQ(stores->navigation().selectedTaskIds(), selected);
+    }
+}
+
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every
 // control it lands on shows its ring in light and dark; a click on a control gives it the keyboard
 // without a ring, and the next Tab brings the ring back.
