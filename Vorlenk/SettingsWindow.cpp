@@ -5,8 +5,10 @@
 #include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QScreen>
 #include <QVariantMap>
 #include <stdexcept>
@@ -94,6 +96,7 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
         defaults_->set(tabKey, *tab);
         emit selectedTabChanged();
     }
+    const bool reopened = window_ != nullptr;
     if (!window_) {
         engine_ = std::make_unique<QQmlEngine>();
         ViewModules::prepare(*engine_);
@@ -111,11 +114,31 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
             if (visible)
                 paneOnScreen();
         });
+        connect(window_, &QWindow::activeChanged, this, [this] {
+            if (tellsWhenActive_ && window_->isActive()) {
+                tellsWhenActive_ = false;
+                tellFocused();
+            }
+        });
         placeFirst();
     }
     window_->show();
     window_->raise();
     window_->requestActivate();
+    if (!reopened)
+        return;
+    if (window_->isActive())
+        tellFocused();
+    else
+        tellsWhenActive_ = true;
+}
+
+void SettingsWindow::tellFocused() {
+    if (!QAccessible::isActive())
+        return;
+    QObject* focused = window_->activeFocusItem();
+    QAccessibleEvent event(focused ? focused : static_cast<QObject*>(window_.data()), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SettingsWindow::placeFirst() {

@@ -97,6 +97,9 @@ private:
     // the window shows. A pane that reads the desktop's state reads it again then.
     void paneOnScreen();
     void placeFirst();
+    // A screen reader hears the window each time it opens: its toolkit tells it only when the focus
+    // moves, which it does not when the window comes back on the control it left with.
+    void tellFocused();
 
     GlobalHotKey& hotKey_;
     std::shared_ptr<UserDefaults> defaults_;
@@ -105,6 +108,8 @@ private:
     // Made with the window, the first time it shows: a start shows no settings.
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickWindow> window_;
+    // Shown again and not yet active: the reader is told once it is.
+    bool tellsWhenActive_ = false;
     std::function<std::optional<QRect>()> mainWindowFrame_;
 };
 

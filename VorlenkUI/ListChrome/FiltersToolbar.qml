@@ -13,6 +13,14 @@ Column {
     id: root
     required property FiltersToolbarModel bar
     spacing: 0
+    // The arrows pressed while a control of the bar holds the keyboard stay with the bar: the ring is on
+    // that control, so they are never the list's, which would move its selection unseen.
+    Keys.onPressed: (event) => {
+        const arrow = event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_Left
+            || event.key === Qt.Key_Right
+        if (arrow && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier)
+            event.accepted = true
+    }
 
     // A flat pull-down: the current choice's title and a chevron; opens or closes its picker.
     component PullDown: AbstractButton {

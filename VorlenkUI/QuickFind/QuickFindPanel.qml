@@ -130,6 +130,9 @@ Item {
                     text: root.panel.query
                     onTextEdited: root.panel.query = text
                     Accessible.name: root.panel.fieldLabel
+                    // The highlighted result, read as the field's description: the reader hears it change
+                    // while the field keeps the focus.
+                    Accessible.description: root.panel.selectedName
                     // The field never sees these keys: they move and open the selection.
                     Keys.onUpPressed: (event) => { root.panel.moveUp(); event.accepted = true }
                     Keys.onDownPressed: (event) => { root.panel.moveDown(); event.accepted = true }

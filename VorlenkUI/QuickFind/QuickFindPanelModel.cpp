@@ -137,6 +137,11 @@ int QuickFindPanelModel::selectedRow() const {
     return -1;
 }
 
+QString QuickFindPanelModel::selectedName() const {
+    const int row = selectedRow();
+    return row < 0 ? QString() : data(index(row), accessibleNameRole).toString();
+}
+
 QString QuickFindPanelModel::placeholder() {
     return uiText("quickfind.placeholder", "Search tasks, projects, areas, tags and lists");
 }

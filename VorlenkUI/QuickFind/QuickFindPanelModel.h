@@ -23,6 +23,7 @@ class QuickFindPanelModel : public vorlenk::KeyedListModel {
     Q_PROPERTY(QString stateTitle READ stateTitle NOTIFY stateChanged)
     Q_PROPERTY(QString stateHint READ stateHint NOTIFY stateChanged)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString fieldLabel READ fieldLabel CONSTANT)
@@ -84,6 +85,9 @@ public:
     QString stateHint() const;
     // The line of the selected hit; -1 when no hit is selected.
     int selectedRow() const;
+    // What a screen reader is told of the selected hit (its line's accessible name); empty when no hit is
+    // selected.
+    QString selectedName() const;
     int count() const { return int(lines_.size()); }
     static QString placeholder();
     static QString fieldLabel();

@@ -33,12 +33,11 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: !isHeader
     Accessible.selected: selected
-    // The highlighted result is what Return opens: a screen reader hears it as the focused object while the
-    // search field keeps the typing.
+    // The highlighted result is what Return opens: the list's active descendant, while the search field
+    // keeps the focus and the typing.
     readonly property bool highlighted: selected && panel !== null && panel.presented
-    Accessible.focused: highlighted
-    onHighlightedChanged: if (highlighted) AccessibleFocus.tell(line)
-    Component.onCompleted: if (highlighted) AccessibleFocus.tell(line)
+    onHighlightedChanged: if (highlighted) ActiveDescendant.tell(ListView.view, line)
+    Component.onCompleted: if (highlighted) ActiveDescendant.tell(ListView.view, line)
 
     Label {
         id: heading

@@ -143,7 +143,14 @@ FocusScope {
             if (holder === list || (holder !== null && holder === list.currentItem))
                 list.currentIndex = root.sidebar.rows.selectedIndex
         }
-        onActiveFocusChanged: if (activeFocus) followSelection()
+        // The keyboard leaving the sidebar from a control of a row (the filter's button) leaves the
+        // list's own focus on the current row, so the next Tab into the sidebar lands on its rows.
+        onActiveFocusChanged: {
+            if (activeFocus)
+                followSelection()
+            else if (currentItem !== null)
+                currentItem.focus = true
+        }
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With
         // them, rows that arrived together (at start, or an area with its project) were left drawn over

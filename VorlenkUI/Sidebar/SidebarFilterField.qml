@@ -10,6 +10,9 @@ import Vorlenk.Sidebar
 Item {
     id: root
     required property SidebarFilterFieldModel filter
+    // The list of rows the field sits in, if any: Shift+Tab from the field's button goes back to the
+    // list's current row, which Tab came from (the toolkit's walk back passes over the list itself).
+    property ListView rows: null
     implicitHeight: 20
 
     ToolButton {
@@ -19,6 +22,12 @@ Item {
         visible: !root.filter.isOpen
         padding: 0
         Accessible.name: root.filter.openTitle
+        Keys.onBacktabPressed: (event) => {
+            const current = root.rows !== null ? root.rows.currentItem : null
+            if (current !== null)
+                current.forceActiveFocus(Qt.BacktabFocusReason)
+            event.accepted = current !== null
+        }
         ToolTip.visible: hovered
         ToolTip.text: root.filter.openTitle
         // The icon says what it does beside it: a lone symbol in the band read as nothing in particular.

@@ -243,6 +243,7 @@ Item {
             // qmllint disable unqualified
             sourceComponent: SidebarFilterField {
                 filter: row.sidebar.filterField
+                rows: row.ListView.view
             }
             // qmllint enable unqualified
         }
@@ -400,6 +401,10 @@ Item {
             sourceComponent: ToolButton {
                 objectName: "area-disclosure"
                 padding: 0
+                // The rows are walked by the arrows inside the sidebar, where Left and Right fold the
+                // area: its chevron is no Tab stop of its own, and a click on it leaves the keys where
+                // they were.
+                focusPolicy: Qt.NoFocus
                 background: Item {}
                 Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
                 Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll

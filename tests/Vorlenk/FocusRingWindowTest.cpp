@@ -49,14 +49,15 @@ void expectDrawn(QQuickWindow* window, const FocusRing& ring, const QString& whe
 // window's ring when it is one that takes the keyboard (lists, menus and items that draw their own
 // focus mark it themselves and show none): the ring goes round it, inside the window, drawn in the
 // accent. Each stop leaves a picture, `picture`-<n>.
-std::vector<TabStop> tabThrough(QQuickWindow* window, int count, const QString& picture) {
+std::vector<TabStop> tabThrough(QQuickWindow* window, int count, const QString& picture,
+                                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     std::vector<TabStop> stops;
     FocusRing* ring = ringOf(window);
     EXPECT_NE(ring, nullptr);
     if (!ring)
         return stops;
     for (int i = 0; i < count; ++i) {
-        WindowDriver::key(window, Qt::Key_Tab);
+        WindowDriver::key(window, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
         EXPECT_TRUE(WindowDriver::nextFrame(window));
         QQuickItem* holder = FocusRing::holderOf(window->activeFocusItem());
         TabStop stop{holder ? holder->objectName() : QString()};
@@ -119,6 +120,89 @@ TEST_F(FocusRingWindow, TabReachesTheFilterBarJustBeforeTheListUnderIt) {
         EXPECT_TRUE(stops[i - 1].name.startsWith(QStringLiteral("filter-"))) << walk(stops);
     }
     EXPECT_GE(lists, 1) << walk(stops);
+}
+
+// The Inbox: Tab reaches both parts of the add button, each ringed, and no control inside a row of the
+// sidebar or of the list (an area's chevron, a row's badges): rows are walked by the arrows inside
+// their list, where Left and Right fold an area.
+TEST_F(FocusRingWindow, TabReachesBothPartsOfTheAddButtonAndNoControlInsideARow) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    QQuickItem* menuButton = item(QStringLiteral("add-menu-button"));
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_TRUE(menuButton->isVisible());
+    const std::vector<TabStop> stops = tabThrough(shown(), 24, QStringLiteral("focus-ring-add"));
+    for (const TabStop& stop : stops) {
+        EXPECT_FALSE(stop.name.startsWith(QStringLiteral("badge-"))) << walk(stops);
+        EXPECT_FALSE(stop.name.startsWith(QStringLiteral("area-disclosure"))) << walk(stops);
+    }
+    EXPECT_TRUE(ringedAt(stops, QStringLiteral("add-button"))) << walk(stops);
+    EXPECT_TRUE(ringedAt(stops, QStringLiteral("add-menu-button"))) << walk(stops);
+    for (size_t i = 1; i < stops.size(); ++i)
+        if (stops[i].name == QStringLiteral("add-menu-button")) {
+            EXPECT_EQ(stops[i - 1].name, QStringLiteral("add-button")) << walk(stops);
+        }
+}
+
+// Each round of Tab comes into the sidebar on its current row, whatever control of a row took the keys
+// the round before.
+TEST_F(FocusRingWindow, EveryRoundOfTabEntersTheSidebarOnItsCurrentRow) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    const std::vector<TabStop> stops = tabThrough(shown(), 40, QStringLiteral("focus-ring-sidebar-rounds"));
+    int rounds = 0;
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        if (stops[i].name != QStringLiteral("view-switcher-logbook"))
+            continue;
+        ++rounds;
+        EXPECT_EQ(stops[i + 1].name, QStringLiteral("sidebar-inbox")) << walk(stops);
+    }
+    EXPECT_GE(rounds, 2) << walk(stops);
+}
+
+// Shift+Tab walks back through the stops Tab walked, in the opposite order, round after round.
+TEST_F(FocusRingWindow, ShiftTabWalksTheStopsOfTabBack) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+    const std::vector<TabStop> forward = tabThrough(shown(), 36, QStringLiteral("focus-ring-forward"));
+    const std::vector<TabStop> back =
+        tabThrough(shown(), 35, QStringLiteral("focus-ring-back"), Qt::ShiftModifier);
+    ASSERT_EQ(back.size(), forward.size() - 1);
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i].name.toStdString(), forward[forward.size() - 2 - i].name.toStdString())
+            << "forward: " << walk(forward) << "\nback: " << walk(back);
+}
+
+// Shift+Tab from the list onto the filter bar: the ring is on the filter, and the arrows pressed there
+// leave the list's selection alone.
+TEST_F(FocusRingWindow, AfterShiftTabTheArrowsAreTheRingedFiltersNotTheLists) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    QQuickItem* list = item(QStringLiteral("task-list"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    WindowDriver::key(shown(), Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().selectedTaskIds().empty(); }, 5000));
+    const auto selected = stores->navigation().selectedTaskIds();
+    WindowDriver::key(shown(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QQuickItem* holder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            holder = FocusRing::holderOf(shown()->activeFocusItem());
+            return holder && holder->objectName().startsWith(QStringLiteral("filter-"));
+        },
+        5000))
+        << (holder ? holder->objectName().toStdString() : std::string("nothing"));
+    FocusRing* ring = ringOf(shown());
+    EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() == holder; }, 5000));
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        WindowDriver::key(shown(), key);
+        EXPECT_TRUE(WindowDriver::nextFrame(shown()));
+        EXPECT_EQ(stores->navigation().selectedTaskIds(), selected);
+    }
 }
 
 // An empty Inbox: Tab walks its filter bar, the empty page, the add button and the sidebar, and every

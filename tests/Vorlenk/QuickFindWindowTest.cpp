@@ -6,6 +6,7 @@
 #include "support/MenuBarDriver.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
@@ -200,6 +201,57 @@ TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
     EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));
     // The key closes it too.
     press(Qt::Key_F, Qt::ControlModifier);
+    expectClosed();
+}
+
+// A screen reader hears the highlighted hit while the person types: the field keeps the focus and reads
+// the hit typed or walked to as its description, and no hit ever says it is focused.
+TEST_F(QuickFindWindowTest, TheFieldKeepsTheFocusAndReadsTheHighlightedHit) {
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    QQuickItem* field = item(QStringLiteral("quick-find-field"));
+    QQuickItem* results = item(QStringLiteral("quick-find-results"));
+    ASSERT_NE(results, nullptr);
+    QuickFindPanelModel& panel = window->model().quickFind();
+    // The highlighted hit's line in the window, once it is there.
+    const auto highlighted = [&]() -> QQuickItem* {
+        const int row = panel.selectedRow();
+        if (row < 0)
+            return nullptr;
+        const QString name = panel.data(panel.index(row), QuickFindPanelModel::identifierRole).toString();
+        QQuickItem* line = WindowDriver::find(results, name);
+        return line && line->property("selected").toBool() ? line : nullptr;
+    };
+    const auto expectHeard = [&](const char* step) {
+        SCOPED_TRACE(step);
+        QQuickItem* line = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (line = highlighted()) != nullptr; }));
+        EXPECT_TRUE(field->hasActiveFocus());
+        const QString name = panel.selectedName();
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), name);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->state().focused);
+        for (QQuickItem* other : results->findChildren<QQuickItem*>())
+            if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(other);
+                read && read->role() == QAccessible::ListItem) {
+                EXPECT_FALSE(read->state().focused) << read->text(QAccessible::Name).toStdString();
+            }
+    };
+
+    type(QStringLiteral("a"));
+    ASSERT_NO_FATAL_FAILURE(expectHeard("typed a"));
+    type(QStringLiteral("n"));
+    ASSERT_NO_FATAL_FAILURE(expectHeard("typed an"));
+    ASSERT_GT(quickFind().hits().size(), 2u);
+    const QString first = panel.selectedName();
+    press(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(expectHeard("walked down"));
+    EXPECT_NE(panel.selectedName(), first);
+    press(Qt::Key_Up);
+    ASSERT_NO_FATAL_FAILURE(expectHeard("walked up"));
+    EXPECT_EQ(panel.selectedName(), first);
+    press(Qt::Key_Escape);
     expectClosed();
 }
 

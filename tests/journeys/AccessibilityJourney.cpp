@@ -107,30 +107,22 @@ TEST_F(AccessibilityJourney, TheListIsHeardFromTheFirstKeyAfterAStartAndAfterAPa
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
-// Quick find's highlighted result is the focused node, read with its title and where it lives, and the
-// arrows move it; the search field keeps the typing.
-TEST_F(AccessibilityJourney, QuickFindsHighlightedResultIsHeardWithWhereItLives) {
+// Quick find's search field keeps the focus for the reader while the person types and walks the
+// results: no result is ever heard as the focused node (the highlighted one is the field's description).
+TEST_F(AccessibilityJourney, QuickFindsFieldKeepsTheFocusWhileTheResultsChange) {
     add({QStringLiteral("Call the bank"), QStringLiteral("Bank the cheque")});
     Desktop::key(QStringLiteral("ctrl+f"));
     ASSERT_TRUE(app.waitAtRest());
+    const QString field = QStringLiteral("text\tQuick Find");
     Desktop::type(QStringLiteral("bank"));
     ASSERT_TRUE(app.waitAtRest());
-    const QString item = QStringLiteral("list item\t");
-    const QString first = reader.focused(item);
-    EXPECT_TRUE(first.startsWith(item) && first.contains(QStringLiteral("Inbox"))) << first.toStdString();
+    EXPECT_EQ(reader.focused(field), field);
     Desktop::key(QStringLiteral("Down"));
     ASSERT_TRUE(app.waitAtRest());
-    // The other of the two results, whichever came first.
-    const QString other = first.contains(QStringLiteral("Call the bank"))
-                              ? item + QStringLiteral("Bank the cheque")
-                              : item + QStringLiteral("Call the bank");
-    const QString second = reader.focused(other);
-    EXPECT_TRUE(second.startsWith(other) && second.contains(QStringLiteral("Inbox"))) << second.toStdString();
-    // Typing still goes to the field: more letters narrow the results to the cheque.
+    EXPECT_EQ(reader.focused(field), field);
     Desktop::type(QStringLiteral(" the ch"));
     ASSERT_TRUE(app.waitAtRest());
-    const QString cheque = item + QStringLiteral("Bank the cheque");
-    EXPECT_TRUE(reader.focused(cheque).startsWith(cheque));
+    EXPECT_EQ(reader.focused(field), field);
     Desktop::picture(QStringLiteral("accessibility-4-quick-find"));
     Desktop::key(QStringLiteral("Escape"));
     ASSERT_TRUE(app.waitAtRest());

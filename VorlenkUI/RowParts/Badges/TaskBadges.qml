@@ -48,12 +48,12 @@ RowLayout {
                     objectName: slot.modelData.objectName
                     implicitWidth: line.implicitWidth
                     implicitHeight: line.implicitHeight
-                    activeFocusOnTab: slot.modelData.isButton
+                    // A row is walked by the arrows inside its list: its badges are no Tab stops, which
+                    // would walk the rows' badges out of their order on screen. Their press action stays.
+                    activeFocusOnTab: false
                     Accessible.role: slot.modelData.isButton ? Accessible.Button : Accessible.StaticText
                     Accessible.name: slot.modelData.label
                     Accessible.onPressAction: if (slot.modelData.isButton) root.toggled(slot.modelData.kind)
-                    Keys.onSpacePressed: root.toggled(slot.modelData.kind)
-                    Keys.onReturnPressed: root.toggled(slot.modelData.kind)
 
                     Row {
                         id: line

@@ -80,7 +80,8 @@ Item {
             height: 24
             flat: true
             visible: root.control.entries.length > 0
-            activeFocusOnTab: false
+            // A stop of its own after the "+": the menu is reached by Tab as by a click.
+            activeFocusOnTab: visible
             text: "\u25BE"
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: root.control.menuTitle
