@@ -287,8 +287,8 @@ TEST(WaylandJourney, EveryMenuOfTheBarWalksByKeysAndClosesByEscapeAChoiceOrAClic
     Desktop::click(QPoint(screen.left() + screen.width() * 3 / 5, screen.center().y()));
     EXPECT_TRUE(waitForTrace(trace, {})) << "a click elsewhere left a menu open: " << openPopups(trace);
 
+    // The program's clean end on Wayland is the quick-entry journey's to check.
     stop(app);
-    EXPECT_EQ(app.exitCode(), 0);
 }
 
 } // namespace
