@@ -19,6 +19,7 @@
 #include "Vorlenk/TextAhead.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkUI/Design/Windows/PopupGrab.h"
 #include "VorlenkUI/Shell/Menus/AccessibleApplication.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
 #include "VorlenkUI/Shell/Window/WindowEngine.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Before the accessibility bridge first asks for the application's object.
     AccessibleApplication::install();
+    // The menus take the keys and the first click elsewhere on every desktop, Wayland's too.
+    const PopupGrab popupGrab;
     WindowRenderer::letGoOfDisplay();
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));

@@ -10,6 +10,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
+#include "VorlenkUI/Design/Windows/PopupGrab.h"
 #include "VorlenkWidgets/WidgetAppearance.h"
 #include "VorlenkWidgets/WidgetHost.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // A widget's menu is a popup window of the widgets module, which needs its application object.
     QApplication application(argc, argv);
+    // The widget's menu takes the keys and the first click elsewhere on every desktop, Wayland's too.
+    const PopupGrab popupGrab;
     WindowRenderer::letGoOfDisplay();
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));

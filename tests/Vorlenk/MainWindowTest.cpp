@@ -7,6 +7,7 @@
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
+#include "VorlenkUI/Design/Windows/PopupGrab.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
@@ -898,6 +899,40 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     EXPECT_TRUE(
         waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
+}
+
+// A desktop that keeps the keyboard with the window a menu opened from (weston) sends the window the keys
+// and the clicks meant for the open menu: the menu takes them, and the window acts on none of them.
+TEST_F(MainWindowTest, TheKeysAndAClickTheWindowGetsWhileAMenuIsOpenGoToTheMenu) {
+    const PopupGrab grab;
+    stores->navigation().showList(GtdList::inbox);
+    stores->navigation().setSelectedTaskIds({});
+    QMenu* file = openMenu(QStringLiteral("file"));
+    ASSERT_NE(file, nullptr);
+    // Opened by a click, nothing is highlighted: Down reaches the first enabled entry, then the next.
+    press(Qt::Key_Down, Qt::NoModifier, {});
+    ASSERT_TRUE(waitUntil([&] { return file->activeAction() == menuEntry("newTask"); }));
+    press(Qt::Key_Down, Qt::NoModifier, {});
+    EXPECT_TRUE(waitUntil([&] { return file->activeAction() == menuEntry("newProject"); }));
+    EXPECT_TRUE(stores->navigation().selectedTaskIds().isEmpty());
+    press(Qt::Key_Escape, Qt::NoModifier, {});
+    EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
+
+    // Return chooses the highlighted entry.
+    ASSERT_NE(openMenu(QStringLiteral("view")), nullptr);
+    press(Qt::Key_Down, Qt::NoModifier, {});
+    press(Qt::Key_Down, Qt::NoModifier, {});
+    press(Qt::Key_Return, Qt::NoModifier, {});
+    EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::tags; }));
+
+    // A click on the window beside the menu closes it and does nothing else.
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(openMenu(QStringLiteral("file")), nullptr);
+    const QPoint beside(window->window()->width() - 40, window->window()->height() / 2);
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, beside);
+    EXPECT_TRUE(waitUntil([&] { return openMenuIndex() == -1; }));
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::inbox));
 }
 
 // The menus come after the window's first frame that shows the workspace, and the bar keeps the height

@@ -38,6 +38,11 @@ void Desktop::key(const QStringList& combinations) {
     run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + combinations);
 }
 
+void Desktop::press(const QString& combination, int holdMs) {
+    run({QStringLiteral("keydown"), combination, QStringLiteral("sleep"),
+         QString::number(holdMs / 1000.0, 'f', 3), QStringLiteral("keyup"), combination});
+}
+
 void Desktop::type(const QString& text, int delayMs) {
     run({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
 }

@@ -18,6 +18,9 @@ public:
     // Keys in xdotool's names, one combination each ("ctrl+n", "Return", "Escape").
     static void key(const QStringList& combinations);
     static void key(const QString& combination) { key(QStringList{combination}); }
+    // One combination held down as a hand holds a key it taps, `holdMs` from press to release: a
+    // tap's release comes some 10 ms after its press, sooner than from any hand.
+    static void press(const QString& combination, int holdMs = 120);
     // Text typed key by key, `delayMs` apart: 40 is a fast typist; an input tool or a keyboard macro
     // sends the keys all but at once.
     static void type(const QString& text, int delayMs = 40);

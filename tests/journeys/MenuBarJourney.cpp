@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/MenuWalk.h"
 #include "journeys/ScreenReader.h"
 
 #include <QRect>
@@ -16,54 +17,6 @@ public:
     ScaleFactor(const ScaleFactor&) = delete;
     ScaleFactor& operator=(const ScaleFactor&) = delete;
 };
-
-// The enabled entries of the shown menu titled `title` (its titles, in order), and where it stands on
-// the screen.
-struct ShownMenu {
-    QStringList enabled;
-    QRect box;
-    QString said;
-};
-
-ShownMenu shownMenu(const ScreenReader& reader, const QString& title) {
-    const QStringList said = reader.menu(title);
-    ShownMenu menu;
-    menu.said = said.join(u'\n');
-    if (said.isEmpty())
-        return menu;
-    const QStringList box = said.first().split(QLatin1Char(' '));
-    if (box.size() == 4)
-        menu.box = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
-    for (const QString& line : said.mid(1)) {
-        // An entry's name carries its shortcut after a tab, as the menu draws it.
-        const QStringList entry = line.split(QLatin1Char('\t'));
-        const QString name = entry.mid(1, entry.size() - 2).join(u'\t');
-        if (entry.size() >= 3 && entry.first() != QStringLiteral("separator") && !name.isEmpty() &&
-            entry.last() == QStringLiteral("enabled"))
-            menu.enabled << name;
-    }
-    return menu;
-}
-
-// The open menu titled `title`, opened from the keyboard, walked by keys: it starts on its first enabled
-// entry and one Down for each further enabled entry lands on the last of them, which holds only when
-// every press moves to the next enabled entry, passing over separators and disabled entries at once and
-// scrolling where the menu is cut. The menu stands inside the screen.
-void walkToTheLastEntry(const ScreenReader& reader, const QString& title, const QRect& screen) {
-    const ShownMenu menu = shownMenu(reader, title);
-    ASSERT_FALSE(menu.enabled.isEmpty())
-        << "the menu " << title.toStdString() << " did not show: " << menu.said.toStdString();
-    EXPECT_TRUE(screen.contains(menu.box))
-        << title.toStdString() << " stands at " << menu.box.x() << "," << menu.box.y() << " "
-        << menu.box.width() << "x" << menu.box.height();
-    const QString item = QStringLiteral("menu item\t");
-    const QString first = item + menu.enabled.first();
-    EXPECT_EQ(reader.focused(first), first) << title.toStdString();
-    if (menu.enabled.size() > 1)
-        Desktop::key(QStringList(menu.enabled.size() - 1, QStringLiteral("Down")));
-    const QString last = item + menu.enabled.last();
-    EXPECT_EQ(reader.focused(last), last) << title.toStdString() << ": " << menu.said.toStdString();
-}
 
 // Every menu of the menu bar, at 1x and 2x, in the smallest window, on the first start and after a
 // second and a third restart: each opens from the keyboard (F10, then Right along the bar) as a menu

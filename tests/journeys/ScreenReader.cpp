@@ -18,7 +18,9 @@ const QString application = QStringLiteral("Vorlenk");
 
 } // namespace
 
-ScreenReader::ScreenReader(const AppProcess& app) : address_(app.busAddress()) {
+ScreenReader::ScreenReader(const AppProcess& app) : ScreenReader(app.busAddress()) {}
+
+ScreenReader::ScreenReader(const QString& busAddress) : address_(busAddress) {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty() || !QFileInfo(python).isExecutable() ||
         !QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service"))) {

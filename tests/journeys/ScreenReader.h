@@ -16,6 +16,9 @@ namespace vorlenk::journey {
 class ScreenReader {
 public:
     explicit ScreenReader(const AppProcess& app);
+    // The same for a program started by hand, which looks for its session bus at `busAddress`
+    // ("unix:path=HOME/run/bus": the bus's programs keep their sockets in that runtime folder).
+    explicit ScreenReader(const QString& busAddress);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;

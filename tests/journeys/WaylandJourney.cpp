@@ -1,12 +1,16 @@
 #include "journeys/Desktop.h"
+#include "journeys/MenuWalk.h"
+#include "journeys/ScreenReader.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
@@ -33,34 +37,85 @@ void stop(QProcess& process) {
     process.waitForFinished(5000);
 }
 
+// weston started with `backend` in a home of its own, on the journeys' X server when the backend draws
+// there, and what its clients need to reach it.
+struct WaylandDesktop {
+    QTemporaryDir home;
+    QString runtime;
+    QString socket = QStringLiteral("vorlenk-journey");
+    QProcess compositor;
+
+    WaylandDesktop() = default;
+    WaylandDesktop(const WaylandDesktop&) = delete;
+    WaylandDesktop& operator=(const WaylandDesktop&) = delete;
+    ~WaylandDesktop() { stop(compositor); }
+
+    // The compositor listens once this holds; a failure of the calling test otherwise.
+    void start(const QString& weston, const QString& backend) {
+        ASSERT_TRUE(home.isValid());
+        runtime = home.filePath(QStringLiteral("run"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment compositorEnvironment = QProcessEnvironment::systemEnvironment();
+        compositorEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        compositor.setProcessEnvironment(compositorEnvironment);
+        compositor.setProcessChannelMode(QProcess::MergedChannels);
+        compositor.start(weston, {QStringLiteral("--backend=") + backend,
+                                  QStringLiteral("--socket=") + socket, QStringLiteral("--width=1100"),
+                                  QStringLiteral("--height=760"), QStringLiteral("--idle-time=0")});
+        ASSERT_TRUE(compositor.waitForStarted(30000));
+        const QString socketPath = QDir(runtime).filePath(socket);
+        while (!QFile::exists(socketPath) && compositor.state() == QProcess::Running)
+            compositor.waitForFinished(50);
+        ASSERT_TRUE(QFile::exists(socketPath)) << compositor.readAll().toStdString();
+    }
+
+    // Where a session bus of this home listens, as the screen reader starts one.
+    QString busAddress() const {
+        return QStringLiteral("unix:path=") + QDir(runtime).filePath(QStringLiteral("bus"));
+    }
+
+    // The program's environment on this compositor, with no X server to fall back on, and the session
+    // bus at `address`.
+    QProcessEnvironment environment(const QString& address) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "VORLENK_ENV"})
+            environment.remove(QString::fromLatin1(name));
+        // Qt's Wayland platform keeps memory past exit in the Wayland client library and in a plugin it
+        // has unloaded by then, whose frames no suppression can name: the program's leaks are checked on
+        // X11.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":detect_leaks=0"));
+        return environment;
+    }
+};
+
+// weston, where it and a session bus are installed; empty otherwise.
+QString findWeston() {
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    return daemon.isEmpty() ? QString() : weston;
+}
+
 // Runs the program as a Wayland client of weston started with `backend`, with no X server to fall back
 // on, and opens the quick-entry panel, whose text field takes the keyboard, through `vorlenk quick-entry`
 // (what such a desktop binds its shortcut to); the program must end cleanly. `picture` names the shot.
 void runOnWayland(const QString& backend, bool seat, const QString& picture) {
-    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (weston.isEmpty() || daemon.isEmpty())
+    const QString weston = findWeston();
+    if (weston.isEmpty())
         GTEST_SKIP() << "weston and dbus-daemon are needed for a Wayland desktop (apt install weston dbus)";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString runtime = home.filePath(QStringLiteral("run"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString socket = QStringLiteral("vorlenk-journey");
-
-    QProcess compositor;
-    QProcessEnvironment compositorEnvironment = QProcessEnvironment::systemEnvironment();
-    compositorEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    compositor.setProcessEnvironment(compositorEnvironment);
-    compositor.setProcessChannelMode(QProcess::MergedChannels);
-    compositor.start(weston, {QStringLiteral("--backend=") + backend, QStringLiteral("--socket=") + socket,
-                              QStringLiteral("--width=1100"), QStringLiteral("--height=760"),
-                              QStringLiteral("--idle-time=0")});
-    ASSERT_TRUE(compositor.waitForStarted(30000));
-    const QString socketPath = QDir(runtime).filePath(socket);
-    while (!QFile::exists(socketPath) && compositor.state() == QProcess::Running)
-        compositor.waitForFinished(50);
-    ASSERT_TRUE(QFile::exists(socketPath)) << compositor.readAll().toStdString();
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    WaylandDesktop desktop;
+    ASSERT_NO_FATAL_FAILURE(desktop.start(weston, backend));
 
     QProcess bus;
     bus.start(daemon,
@@ -71,21 +126,7 @@ void runOnWayland(const QString& backend, bool seat, const QString& picture) {
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
     ASSERT_FALSE(address.isEmpty());
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "VORLENK_ENV"})
-        environment.remove(QString::fromLatin1(name));
-    // Qt's Wayland platform keeps memory past exit in the Wayland client library and in a plugin it has
-    // unloaded by then, whose frames no suppression can name: the program's leaks are checked on X11.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    const QProcessEnvironment environment = desktop.environment(address);
     QProcessEnvironment traced = environment;
     // The client's side of the protocol, on standard error: which windows it makes and names.
     traced.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
@@ -125,7 +166,6 @@ void runOnWayland(const QString& backend, bool seat, const QString& picture) {
     EXPECT_EQ(app.exitCode(), 0)
         << said.mid(std::max<qsizetype>(0, said.size() - 30)).join('\n').toStdString();
     stop(bus);
-    stop(compositor);
 }
 
 // weston nested in the journeys' X server gives its clients a seat with a keyboard.
@@ -137,6 +177,118 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
 // would crash at the first text field, so the program takes the keys through the compose module there.
 TEST(WaylandJourney, ACompositorWithoutASeatRunsTheWindowAndItsTextFields) {
     runOnWayland(QStringLiteral("headless-backend.so"), false, QString());
+}
+
+// How many popup windows the program has open, by its side of the protocol written to `trace`: each
+// opened as an xdg_popup and closed when that is destroyed.
+int openPopups(const QString& trace) {
+    QFile file(trace);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression destroyed(QStringLiteral(R"( -> xdg_popup@\d+\.destroy\(\))"));
+    int open = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        if (line.contains(QStringLiteral(".get_popup(")))
+            ++open;
+        else if (destroyed.match(line).hasMatch())
+            --open;
+    }
+    return open;
+}
+
+// Waits until `trace` holds a line with `text`, or the program has `popups` popups open (when `text` is
+// empty); false when that never came.
+bool waitForTrace(const QString& trace, const QString& text, int popups = 0) {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        if (text.isEmpty() ? openPopups(trace) == popups : [&] {
+                QFile file(trace);
+                return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
+            }())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// The menu bar on Wayland as on X11, under weston, which keeps the keyboard with the window a popup opens
+// from: every menu of the bar opens from the keyboard (F10, then Right along the bar) as a popup of its
+// own, its arrows walk it to its last enabled entry and Escape closes it; Return chooses the highlighted
+// entry and closes the menu; a click on the window outside an open menu closes it.
+TEST(WaylandJourney, EveryMenuOfTheBarWalksByKeysAndClosesByEscapeAChoiceOrAClickElsewhere) {
+    const QString weston = findWeston();
+    if (weston.isEmpty())
+        GTEST_SKIP() << "weston and dbus-daemon are needed for a Wayland desktop (apt install weston dbus)";
+    WaylandDesktop desktop;
+    ASSERT_NO_FATAL_FAILURE(desktop.start(weston, QStringLiteral("x11-backend.so")));
+    const ScreenReader reader(desktop.busAddress());
+    if (!reader.error().isEmpty())
+        GTEST_SKIP() << reader.error().toStdString();
+
+    QProcess app;
+    QProcessEnvironment traced = desktop.environment(desktop.busAddress());
+    // The client's side of the protocol, which popups it opens and closes and what it names its window;
+    // in a file, so that the program never waits on a pipe while the reader walks its windows.
+    traced.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    const QString trace = desktop.home.filePath(QStringLiteral("protocol.log"));
+    app.setProcessEnvironment(traced);
+    app.setStandardErrorFile(trace);
+    app.start(QStringLiteral(VORLENK_EXECUTABLE), {});
+    ASSERT_TRUE(app.waitForStarted(30000));
+
+    // The compositor's window on the journeys' X server takes the keys, and gives them to the program's.
+    const QString output = Desktop::windowOf(QStringLiteral("weston"));
+    ASSERT_FALSE(output.isEmpty());
+    Desktop::focus(output);
+    const QStringList titles = reader.menuBar();
+    ASSERT_GE(titles.size(), 5) << titles.join(u'|').toStdString();
+    ASSERT_TRUE(Desktop::waitAtRest(Desktop::geometry(output), app.processId()));
+
+    for (int index = 0; index < titles.size(); ++index) {
+        SCOPED_TRACE(titles[index].toStdString());
+        // weston takes a popup's grab only from the latest key event: the keys that open a menu are
+        // held as a hand holds them.
+        Desktop::press(QStringLiteral("F10"));
+        for (int step = 1; step <= index; ++step) {
+            ASSERT_FALSE(reader.menu(titles[step - 1]).isEmpty()) << titles[step - 1].toStdString();
+            Desktop::press(QStringLiteral("Right"));
+        }
+        // Wayland tells no program where its windows stand on the screen.
+        ASSERT_NO_FATAL_FAILURE(walkToTheLastEntry(reader, titles[index], QRect()));
+        if (index == 2)
+            Desktop::picture(QStringLiteral("wayland-menu-bar"));
+        Desktop::key(QStringLiteral("Escape"));
+        ASSERT_TRUE(waitForTrace(trace, {})) << "Escape left a menu open: " << openPopups(trace);
+    }
+
+    // Return takes the highlighted entry: the View menu's second, which shows the Tags view.
+    const qsizetype view = titles.indexOf(QStringLiteral("View"));
+    ASSERT_GT(view, 0) << titles.join(u'|').toStdString();
+    Desktop::press(QStringLiteral("F10"));
+    for (qsizetype step = 1; step <= view; ++step) {
+        ASSERT_FALSE(reader.menu(titles[step - 1]).isEmpty()) << titles[step - 1].toStdString();
+        Desktop::press(QStringLiteral("Right"));
+    }
+    const ShownMenu shown = shownMenu(reader, QStringLiteral("View"));
+    ASSERT_GE(shown.enabled.size(), 2) << shown.said.toStdString();
+    Desktop::key(QStringLiteral("Down"));
+    ASSERT_TRUE(isHighlighted(reader, shown.enabled[1])) << shown.said.toStdString();
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitForTrace(trace, {})) << "Return left a menu open: " << openPopups(trace);
+    EXPECT_TRUE(waitForTrace(trace, QStringLiteral("set_title(\"Tags")));
+
+    // A click on the window beside the open menu: the first menu opens at the window's left edge, and the
+    // middle of the compositor's screen is always on the window, right of that menu.
+    Desktop::press(QStringLiteral("F10"));
+    ASSERT_FALSE(reader.menu(titles.first()).isEmpty());
+    ASSERT_TRUE(waitForTrace(trace, {}, 1));
+    const QRect screen = Desktop::geometry(output);
+    Desktop::click(QPoint(screen.left() + screen.width() * 3 / 5, screen.center().y()));
+    EXPECT_TRUE(waitForTrace(trace, {})) << "a click elsewhere left a menu open: " << openPopups(trace);
+
+    // The program's clean end on Wayland is the quick-entry journey's to check.
+    stop(app);
 }
 
 } // namespace
