@@ -1,11 +1,13 @@
 #include "VorlenkIntents/TaskEntity.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/TaskTextBounds.h"
 
 namespace vorlenk {
 
 TaskEntity TaskEntity::from(const TaskItem& task) {
-    return {task.id.rawValue, task.title};
+    // A title another computer stored past the bound names the task by what a title holds.
+    return {task.id.rawValue, TaskTextBounds::title(task.title)};
 }
 
 bool TaskEntity::isOpen(const TaskItem& task) {

@@ -35,6 +35,12 @@ protected:
                  with("gone", [](TaskItem& t) { t.isInInbox = true, t.isTrashed = true; }),
                  with("cafe",
                       [](TaskItem& t) { t.isInInbox = true, t.title = QStringLiteral("Café order"); }),
+                 // As another computer stored it: one emoji under 100,000 combining marks.
+                 with("piled",
+                      [](TaskItem& t) {
+                          t.isInInbox = true;
+                          t.title = QString::fromUtf8("\xF0\x9F\x98\x80") + QString(100000, QChar(0x0301));
+                      }),
              })
             put(t);
         putProject("closed", "Closed plans", std::nullopt, [](Project& p) { p.isCompleted = true; });
@@ -282,6 +288,16 @@ TEST_F(Intents, TaskQueriesOfferOnlyOpenTasks) {
     CompleteTaskIntent{{QStringLiteral("a"), QStringLiteral("a")}}.perform();
     pump();
     EXPECT_TRUE(TaskEntityQuery{}.entities({QStringLiteral("a")}).empty());
+}
+
+// A task is named by no more of its title than a title holds, however long another computer stored it:
+// `vorlenk tasks` prints a line, not megabytes.
+TEST_F(Intents, ATaskIsNamedByNoMoreOfItsTitleThanATitleHolds) {
+    const std::vector<TaskEntity> named = TaskEntityQuery{}.entities({QStringLiteral("piled")});
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_LE(named[0].title.size(), 32);
+    EXPECT_TRUE(named[0].title.startsWith(QString::fromUtf8("\xF0\x9F\x98\x80")));
+    EXPECT_EQ(TaskEntity::from(TaskItem{}).title, QString());
 }
 
 TEST_F(Intents, TaskSearchIgnoresCaseButNotAccentsAndStopsAtTwenty) {
