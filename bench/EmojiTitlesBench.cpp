@@ -99,37 +99,10 @@ Workspace& workspace() {
     return shared;
 }
 
-struct FirstFrame {
-    qint64 nanoseconds = -1;
-    int delegates = 0;
-    bool made = false;
-};
-
 // From making the page's list view model to the window's first swapped frame (-1 when none came within
 // ten minutes).
-FirstFrame firstFrame(Workspace& space, QQmlComponent& component, GtdList page = GtdList::inbox) {
-    FirstFrame result;
-    QElapsedTimer clock;
-    clock.start();
-    auto list = std::make_unique<TaskListViewModel>(ViewPage{AppView::lists, SidebarItem::list(page)},
-                                                    *space.actions);
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-        {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
-    if (!window)
-        return result;
-    result.made = true;
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        if (result.nanoseconds < 0)
-            result.nanoseconds = clock.nsecsElapsed();
-    });
-    QDeadlineTimer deadline(600000);
-    while (result.nanoseconds < 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    result.delegates = bench::countLines(window->contentItem());
-    window.reset();
-    list.reset();
-    QCoreApplication::processEvents();
-    return result;
+bench::ListViewFrame firstFrame(Workspace& space, QQmlComponent& component, GtdList page = GtdList::inbox) {
+    return bench::firstListViewFrame(*space.actions, component, page, 600000);
 }
 
 // The page's first frame, after the first frame of Today's one plain row has loaded the list's view types.
@@ -147,7 +120,7 @@ void BM_EmojiTitlesFirstFrame(benchmark::State& state) {
         state.SkipWithError("the list window could not be made");
         return;
     }
-    FirstFrame frame;
+    bench::ListViewFrame frame;
     for (auto _ : state) {
         frame = firstFrame(space, component);
         if (!frame.made) {

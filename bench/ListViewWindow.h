@@ -1,6 +1,15 @@
 #pragma once
 
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
 
 namespace vorlenk::bench {
 
@@ -28,6 +37,43 @@ inline int countLines(const QQuickItem* item) {
     for (const QQuickItem* child : item->childItems())
         count += countLines(child);
     return count;
+}
+
+// One list view made in a window from `component` over a new list view model of a list page: the time
+// from making the model to the window's first swapped frame (-1 when none came within `waitMs`), with the
+// lines of the first frame's model and the rows the view made for it.
+struct ListViewFrame {
+    qint64 nanoseconds = -1;
+    int lines = 0;
+    int delegates = 0;
+    bool made = false;
+};
+
+inline ListViewFrame firstListViewFrame(WorkspaceActions& actions, QQmlComponent& component, GtdList page,
+                                        int waitMs) {
+    ListViewFrame result;
+    QElapsedTimer clock;
+    clock.start();
+    auto list =
+        std::make_unique<TaskListViewModel>(ViewPage{AppView::lists, SidebarItem::list(page)}, actions);
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+        {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
+    if (!window)
+        return result;
+    result.made = true;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
+        if (result.nanoseconds < 0)
+            result.nanoseconds = clock.nsecsElapsed();
+    });
+    QDeadlineTimer deadline(waitMs);
+    while (result.nanoseconds < 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    result.lines = list->rows().count();
+    result.delegates = countLines(window->contentItem());
+    window.reset();
+    list.reset();
+    QCoreApplication::processEvents();
+    return result;
 }
 
 } // namespace vorlenk::bench

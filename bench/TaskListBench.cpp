@@ -113,40 +113,9 @@ Workspace& workspace() {
     return shared;
 }
 
-// One list view made in a window over a new list view model of the Inbox: the time from making the
-// model to the window's first swapped frame (-1 when none came), with the lines of the first frame's
-// model and the rows the view made for it.
-struct ListFirstFrame {
-    qint64 nanoseconds = -1;
-    int lines = 0;
-    int delegates = 0;
-    bool made = false;
-};
-
-ListFirstFrame listFirstFrame(Workspace& space, QQmlComponent& component) {
-    ListFirstFrame result;
-    QElapsedTimer clock;
-    clock.start();
-    auto list = std::make_unique<TaskListViewModel>(
-        ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}, *space.actions);
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-        {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
-    if (!window)
-        return result;
-    result.made = true;
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        if (result.nanoseconds < 0)
-            result.nanoseconds = clock.nsecsElapsed();
-    });
-    QDeadlineTimer deadline(60000);
-    while (result.nanoseconds < 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    result.lines = list->rows().count();
-    result.delegates = bench::countLines(window->contentItem());
-    window.reset();
-    list.reset();
-    QCoreApplication::processEvents();
-    return result;
+// One list view made in a window over a new list view model of the Inbox (bench::ListViewFrame).
+bench::ListViewFrame listFirstFrame(Workspace& space, QQmlComponent& component) {
+    return bench::firstListViewFrame(*space.actions, component, GtdList::inbox, 60000);
 }
 
 // A list view's first frame as page after page meets it. The process's first list view also loads the
@@ -162,8 +131,8 @@ void BM_ViewFirstFrame(benchmark::State& state) {
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
-    const ListFirstFrame cold = listFirstFrame(space, component);
-    ListFirstFrame frame = cold;
+    const bench::ListViewFrame cold = listFirstFrame(space, component);
+    bench::ListViewFrame frame = cold;
     for (auto _ : state) {
         frame = listFirstFrame(space, component);
         if (!frame.made) {
