@@ -613,6 +613,26 @@ QByteArray processState(pid_t pid) {
     return line.mid(line.lastIndexOf(')') + 2, 1);
 }
 
+// Starts the keyed add `arguments` and kills the program it called once that program, started with
+// VORLENK_TEST_STOP_BEFORE_ANSWER on the bus `watcher` watches, stopped itself between the commit and the
+// answer; `program` is the one killed.
+void addKilledBeforeItsAnswer(QProcess& add, const QStringList& arguments,
+                              const QProcessEnvironment& commands, const QDBusConnection& watcher,
+                              pid_t& program) {
+    add.setProcessEnvironment(commands);
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+    ASSERT_TRUE(add.waitForStarted());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+            program = pid.isValid() ? static_cast<pid_t>(pid.value()) : 0;
+            return program && processState(program) == "T";
+        },
+        300000))
+        << "the program stops between the commit and the answer";
+    ASSERT_EQ(::kill(program, SIGKILL), 0);
+}
+
 TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnce) {
     // The program started on this bus stops itself once a keyed add is committed and not yet answered.
     QProcessEnvironment stopping = environment();
@@ -625,19 +645,8 @@ TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnc
                              QStringLiteral("k-stamps")};
 
     QProcess add;
-    add.setProcessEnvironment(commands);
-    add.start(QStringLiteral(VORLENK_EXECUTABLE), stamps);
-    ASSERT_TRUE(add.waitForStarted());
     pid_t program = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
-            program = pid.isValid() ? static_cast<pid_t>(pid.value()) : 0;
-            return program && processState(program) == "T";
-        },
-        300000))
-        << "the program stops between the commit and the answer";
-    ASSERT_EQ(::kill(program, SIGKILL), 0);
+    ASSERT_NO_FATAL_FAILURE(addKilledBeforeItsAnswer(add, stamps, commands, watcher, program));
 
     // The command asks again when its call goes unanswered, and the bus starts the program anew for it;
     // on a machine where that start takes longer than a call, the command names the key instead.
@@ -693,19 +702,8 @@ TEST_F(CommandLineProgram, AnAddWhoseSecondCallCannotStartTheProgramNamesTheKey)
                            QStringLiteral("k-soap")};
 
     QProcess add;
-    add.setProcessEnvironment(commands);
-    add.start(QStringLiteral(VORLENK_EXECUTABLE), soap);
-    ASSERT_TRUE(add.waitForStarted());
     pid_t program = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
-            program = pid.isValid() ? static_cast<pid_t>(pid.value()) : 0;
-            return program && processState(program) == "T";
-        },
-        300000))
-        << "the program stops between the commit and the answer";
-    ASSERT_EQ(::kill(program, SIGKILL), 0);
+    ASSERT_NO_FATAL_FAILURE(addKilledBeforeItsAnswer(add, soap, commands, watcher, program));
 
     ASSERT_TRUE(add.waitForFinished(300000));
     EXPECT_EQ(add.exitCode(), 3);
