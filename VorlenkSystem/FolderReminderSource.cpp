@@ -59,10 +59,11 @@ ImportedReminder FolderReminderSource::convert(const TodoItem& item, const Calen
     // see the other alternatives' members read before they are set.
     for (const TodoItem::Alarm& alarm : item.alarms) {
         if (alarm.at)
-            reminder.alarms.emplace_back(std::in_place_type<ImportedReminder::Absolute>, *alarm.at);
+            reminder.alarms.emplace_back(std::in_place_type<ImportedReminder::Absolute>,
+                                         ImportedReminder::Absolute{*alarm.at});
         else
             reminder.alarms.emplace_back(std::in_place_type<ImportedReminder::Relative>,
-                                         double(alarm.offset));
+                                         ImportedReminder::Relative{double(alarm.offset)});
     }
     reminder.priority = item.priority;
     reminder.hasRecurrence = item.hasRecurrence;

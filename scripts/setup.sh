@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config clang-format
+  # The sanitizer tree of the tests is compiled by Clang (with its sanitizer runtimes), in half GCC's time.
+  clang libclang-rt-14-dev
   # The Release program is linked with LLD, which lays out the code a start runs together.
   lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite

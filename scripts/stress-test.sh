@@ -16,7 +16,7 @@ load_tree="$root/build/stress-load"
 mkdir -p "$logs"
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
 
 load_session=""
 stop_load() {

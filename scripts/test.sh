@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debug tree with sanitizers and runs every test.
+# Installs what is missing, builds the Debug tree with sanitizers and runs every test. Clang compiles that
+# tree in half the time GCC takes; the check's Release build still holds the code to GCC's warnings.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
 cd "$root/build/test"
 "$root/scripts/test-resources.sh" >resources.json
 # Twice as many programs as processors: the suites spend most of their time waiting on windows, processes

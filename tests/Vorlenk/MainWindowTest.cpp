@@ -1655,7 +1655,7 @@ TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
           std::tuple{AppView::collections, QStringLiteral("collection-content-empty"), QString()}}) {
         SCOPED_TRACE(note.toStdString());
         stores->navigation().show(view);
-        ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
+        ASSERT_TRUE(waitUntil([&, note = note] { return visibleNamed(note) == 1; }));
         ASSERT_TRUE(WindowDriver::nextFrame(window->window()));
         EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
         if (!other.isEmpty()) {
@@ -1679,7 +1679,7 @@ TEST_F(MainWindowTest, AViewsEmptyNoteIsMadeWhenItFirstShows) {
         SCOPED_TRACE(name);
         stores->navigation().show(view);
         QQuickItem* shown = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitUntil([&, name = name] {
             shown = note(QLatin1String(name));
             return shown && shown->isVisible() && shown->height() > 0;
         }));
@@ -1738,7 +1738,8 @@ TEST_F(MainWindowTest, TheSidebarsFirstFrameMakesItsRowsOnScreenAndTheRowsBelowF
     const QString last = QStringLiteral("sidebar-project-") + projectId(59);
     EXPECT_TRUE(waitUntil([&] {
         const auto [rows, shownHeight] = madeRows();
-        return std::ranges::any_of(rows, [&](const auto& row) { return row.second >= shownHeight; });
+        return std::ranges::any_of(
+            rows, [shownHeight = shownHeight](const auto& row) { return row.second >= shownHeight; });
     }));
     QQuickItem* list = find(window->window()->contentItem(), QStringLiteral("sidebar"));
     ASSERT_NE(list, nullptr);

@@ -90,7 +90,7 @@ TEST_F(TrashWindowTest, TheTrashListsItsBandsAndRestoresAndDeletesForGood) {
         QQuickItem* bulk = item(QString::fromLatin1(button));
         ASSERT_NE(bulk, nullptr) << button;
         EXPECT_EQ(bulk->property("symbol").toString(), QString::fromLatin1(symbol));
-        const std::function<bool(QQuickItem*)> draws = [&](QQuickItem* under) {
+        const std::function<bool(QQuickItem*)> draws = [&, symbol = symbol](QQuickItem* under) {
             for (QQuickItem* child : under->childItems())
                 if ((child->isVisible() &&
                      child->property("name").toString() == QString::fromLatin1(symbol)) ||

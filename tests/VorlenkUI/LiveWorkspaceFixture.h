@@ -49,7 +49,7 @@ public:
     MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock,
                             recordsUndo_ ? &undo : nullptr};
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
-    Navigation navigation = [this]() -> Navigation {
+    Navigation navigation = [&]() -> Navigation {
         if constexpr (std::is_constructible_v<Navigation, std::shared_ptr<UserDefaults>>)
             return Navigation{defaults};
         else

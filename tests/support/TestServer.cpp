@@ -431,7 +431,7 @@ void TestServer::installAccountRoutes() {
         }
         return issueTokens(it->email, true);
     });
-    route("POST", "auth/cognito/refresh", [this, field, address](const Request& request) {
+    route("POST", "auth/cognito/refresh", [this, field](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString token = field(request, "refresh_token");
         const auto it = refreshTokens_.constFind(token);
@@ -445,14 +445,14 @@ void TestServer::installAccountRoutes() {
         }
         return issueTokens(email, rotateRefreshToken_);
     });
-    route("POST", "auth/logout", [this, field, address](const Request& request) {
+    route("POST", "auth/logout", [this, field](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString token = field(request, "refresh_token");
         refreshTokens_.remove(token);
         revoked_.append(token);
         return Reply::empty(204);
     });
-    route("POST", "auth/cognito/register", [this, field, address](const Request& request) {
+    route("POST", "auth/cognito/register", [this, field](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString email = field(request, "email");
         if (accounts_.contains(email.toLower())) {
@@ -485,7 +485,7 @@ void TestServer::installAccountRoutes() {
         return Reply::empty(200);
     });
     for (const char* path : {"auth/cognito/resend-verification", "auth/cognito/forgot-password"}) {
-        route("POST", QString::fromLatin1(path), [this, field, address](const Request& request) {
+        route("POST", QString::fromLatin1(path), [this, address](const Request& request) {
             std::lock_guard lock(mutex_);
             if (!accounts_.contains(address(request))) {
                 return Reply::error(404, QStringLiteral("UserNotFoundException"));

@@ -292,13 +292,13 @@ std::vector<ViewPage> MainWindowModel::aheadPages() const {
     // GCC's optimiser takes for reads of an unset value.
     std::vector<ViewPage> pages;
     pages.reserve(10);
-    pages.emplace_back(AppView::lists,
-                       navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox)));
+    pages.emplace_back().pin =
+        navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox));
     for (AppView view :
          {AppView::forecast, AppView::tags, AppView::review, AppView::logbook, AppView::collections})
         pages.emplace_back().view = view;
     for (GtdList list : {GtdList::today, GtdList::inbox, GtdList::anytime, GtdList::upcoming})
-        pages.emplace_back(AppView::lists, SidebarItem::list(list));
+        pages.emplace_back().pin = SidebarItem::list(list);
     return pages;
 }
 

@@ -61,7 +61,8 @@ public:
 
     Q_INVOKABLE void setDraft(const QString& id, const QString& text);
     Q_INVOKABLE void toggleComplete(const QString& id);
-    // Return without Command.
+    // Return without Command. The model's own submit() (which commits nothing here) stays callable.
+    using KeyedListModel::submit;
     Q_INVOKABLE void submit(const QString& id);
     // Return with Command: true when taken (there is a command-return action).
     Q_INVOKABLE bool commandReturn(const QString& id);

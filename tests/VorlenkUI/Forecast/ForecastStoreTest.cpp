@@ -95,7 +95,7 @@ TEST_F(ForecastStoreTest, EveryAssignmentRewritesTheStateButOnlyAChangeNotifies)
     EXPECT_EQ(strips.count(), 1);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(store.stripLastDay(today), today.addingDays(18));
-    EXPECT_EQ(ForecastStore(defaults).stripLastDay(today), DayDate(2024, 6, 19));
+    EXPECT_EQ(ForecastStore(defaults).stripLastDay(today), (DayDate{2024, 6, 19}));
 }
 
 TEST_F(ForecastStoreTest, PresetsExtensionsAndClearingFollowTheRememberedPreset) {

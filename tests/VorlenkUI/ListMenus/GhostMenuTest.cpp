@@ -122,7 +122,7 @@ TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {
     });
     published([&] { menu.activate(QStringLiteral("1")); });
     EXPECT_EQ(stateDuringCommand, QStringLiteral("closed menu"));
-    EXPECT_EQ(rule()->exdates, std::vector<DayDate>{DayDate(2024, 6, 5)});
+    EXPECT_EQ(rule()->exdates, (std::vector<DayDate>{DayDate{2024, 6, 5}}));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Wed 5 Jun"));
     ASSERT_TRUE(actions.undoToast());
 }
@@ -135,7 +135,7 @@ TEST_F(GhostMenuTest, APickedDayMovesTheOccurrenceEvenBeforeToday) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Occurrence moved"));
     bool moved = false;
     for (const TaskItem& t : store.snapshot().tasks)
-        moved |= t.rare->templateId == ID<TaskItem>(tpl) && t.rare->occurrenceDate == DayDate(2024, 6, 5);
+        moved |= t.rare->templateId == ID<TaskItem>(tpl) && t.rare->occurrenceDate == DayDate{2024, 6, 5};
     EXPECT_TRUE(moved);
     // An unreadable day changes nothing.
     menu.openOnMove();
