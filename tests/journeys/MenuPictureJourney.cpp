@@ -2,50 +2,17 @@
 #include "journeys/Desktop.h"
 #include "journeys/MenuWalk.h"
 #include "journeys/ScreenReader.h"
+#include "journeys/WindowManager.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
 namespace {
-
-// A window manager alone, as a person's desktop stacks the program's menus over its window.
-class MenuWindowManager {
-public:
-    MenuWindowManager() {
-        process_.start(QStringLiteral("openbox"), {});
-        ready_ = process_.waitForStarted();
-        // Up once it manages the screen: a window mapped before would go unmanaged.
-        for (const QDeadlineTimer deadline(60000); ready_ && !deadline.hasExpired() && !managing();)
-            QThread::msleep(100);
-    }
-    ~MenuWindowManager() {
-        process_.terminate();
-        if (!process_.waitForFinished(10000))
-            process_.kill();
-    }
-    MenuWindowManager(const MenuWindowManager&) = delete;
-    MenuWindowManager& operator=(const MenuWindowManager&) = delete;
-    bool isReady() const { return ready_ && process_.state() == QProcess::Running; }
-
-private:
-    static bool managing() {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(10000);
-        return xprop.readAllStandardOutput().contains("window id");
-    }
-    QProcess process_;
-    bool ready_ = false;
-};
 
 class MenuPictureScale {
 public:
@@ -86,7 +53,7 @@ int menuColours(const QImage& picture) {
 // entries there, the window beside and below it goes on drawing what it drew, and once the menu closes
 // the window shows again all the menu covered, as it was before.
 TEST(MenuPictureJourney, TheFileMenuDrawsItsEntriesOverTheSidebarAndLeavesItWhole) {
-    const MenuWindowManager manager;
+    const WindowManager manager;
     ASSERT_TRUE(manager.isReady()) << "openbox is needed (scripts/setup.sh installs it)";
     for (const double factor : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(factor);
