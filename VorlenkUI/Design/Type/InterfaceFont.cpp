@@ -77,6 +77,9 @@ QStringList InterfaceFont::families(const QString& family, const QString& langua
 }
 
 void InterfaceFont::apply() {
+    // Elsewhere the family gives the same face for every language: a start sorts no fonts.
+    if (!takesItsOwnFace(desktopLanguage()))
+        return;
     QFont font = QGuiApplication::font();
     const QStringList faces = families(font.family());
     if (faces.size() < 2)
