@@ -19,6 +19,7 @@
 #include "Vorlenk/TextAhead.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkUI/Design/Type/InterfaceFont.h"
 #include "VorlenkUI/Design/Windows/PopupGrab.h"
 #include "VorlenkUI/Shell/Menus/AccessibleApplication.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
         WindowRenderer::Choice::software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
+    // Before any text is laid out: the English texts in the interface face whatever the desktop's language.
+    InterfaceFont::apply();
     // Before the accessibility bridge first asks for the application's object.
     AccessibleApplication::install();
     // The menus take the keys and the first click elsewhere on every desktop, Wayland's too.

@@ -9,6 +9,7 @@
 #include "Platform/Text/ProgramLocale.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
+#include "VorlenkUI/Design/Type/InterfaceFont.h"
 #include "VorlenkUI/Design/Windows/DesktopWindowHints.h"
 #include "VorlenkUI/Design/Windows/PopupGrab.h"
 #include "VorlenkWidgets/WidgetAppearance.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // A widget's menu is a popup window of the widgets module, which needs its application object.
     QApplication application(argc, argv);
+    // Before any text is laid out: the English texts in the interface face whatever the desktop's language.
+    InterfaceFont::apply();
     // The widget's menu takes the keys and the first click elsewhere on every desktop, Wayland's too.
     const PopupGrab popupGrab;
     WindowRenderer::letGoOfDisplay();

@@ -19,14 +19,14 @@ packages=(
   # The QtQml module's own type descriptions, which qmllint reads for the views.
   qml6-module-qtqml qml6-module-qtqml-models
   qcoro-qt6-dev qtkeychain-qt6-dev
-  libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
+  libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev libfontconfig-dev
   # Whether a Wayland compositor has a seat is asked before Qt connects (the input method needs one).
   libwayland-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
   # The fonts the window tests and journeys draw with (tests/fonts/TestFonts.conf.in names their folders),
   # and the sans-serif faces of the other common desktops, which the fixed-size windows are laid out in too.
-  # The colour emoji face is the one titles draw their emoji in.
-  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell fonts-noto-color-emoji
+  # The colour emoji face is the one titles draw their emoji in; VL Gothic is the Japanese desktop's face.
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell fonts-noto-color-emoji fonts-vlgothic
   # The accessibility journey reads the window as a screen reader does, over the AT-SPI bus.
   at-spi2-core python3-pyatspi
   # The manual pages are made from the programs' --help; the package test validates the launchers.

@@ -147,12 +147,18 @@ ColumnLayout {
                         Accessible.role: Accessible.Button
                         Accessible.name: day.accessibleName || ""
                         Accessible.selected: day.isSelected === true
+                        // The keys walk the cells from the control that opened the calendar, which keeps
+                        // the keyboard; the cell they stand on reads as focused.
+                        Accessible.focusable: true
+                        Accessible.focused: day.isKeyed === true
                         onClicked: root.model.pick(day.day)
                         HoverHandler {
                             onHoveredChanged: root.model.hover(cell.day.day, hovered)
                         }
                         background: Rectangle {
                             radius: 6
+                            border.width: cell.day.isKeyed ? 2 : 0
+                            border.color: palette.highlight
                             color: cell.day.isSelected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                                   palette.highlight.b, 0.85)
                                  : cell.isHovered ? PickerSurfaceInk.hoverFill : "transparent"

@@ -54,6 +54,7 @@ QVariantList SurfaceCalendarModel::cellsOf(const MonthGrid& grid) const {
             {QStringLiteral("isSelected"), current_ == day},
             {QStringLiteral("isToday"), day == today_},
             {QStringLiteral("inMonth"), day.month == grid.month},
+            {QStringLiteral("isKeyed"), keyed_ == day},
             {QStringLiteral("accessibleName"), DateTexts::spokenDay(day, calendar_, locale)},
         });
     }
@@ -177,6 +178,25 @@ void SurfaceCalendarModel::setWidth(double width) {
 void SurfaceCalendarModel::pick(const QString& day) {
     if (const std::optional<DayDate> picked = DayDate::fromText(day); picked && onPick_)
         onPick_(*picked);
+}
+
+void SurfaceCalendarModel::moveKeyed(int days) {
+    keyed_ = keyedDay().addingDays(days);
+    const MonthGrid shown = grid();
+    if (keyed_->year != shown.anchor.year || keyed_->month != shown.anchor.month) {
+        // A slide on its way ends here: the keys' month is the one shown.
+        ownGrid_ = MonthGrid::containing(*keyed_, calendar_);
+        sliding_.reset();
+        drag_ = 0;
+        settle_ = 0;
+        emit offsetChanged();
+    }
+    emit changed();
+}
+
+void SurfaceCalendarModel::pickKeyed() {
+    if (onPick_)
+        onPick_(keyedDay());
 }
 
 void SurfaceCalendarModel::hover(const QString& day, bool entered) {

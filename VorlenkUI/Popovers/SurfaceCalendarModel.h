@@ -23,7 +23,9 @@ namespace vorlenk {
 // springs back. A slide is the view's animation: the model starts it with a generation number and acts
 // on its end only while that is still the latest slide, so a newer step finishes the older slide's month
 // change at once. Without motion (reduced) or before the width is known, months change at once.
-// Every cell can be picked. Main thread only.
+// Every cell can be picked, by a click or from the keyboard: the arrows move the day the keys stand on
+// (from the selected day, else today) by a day or a week, the month on screen following it, and Return
+// or Space picks it. Main thread only.
 class SurfaceCalendarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +36,8 @@ class SurfaceCalendarModel : public QObject {
     Q_PROPERTY(QVariantList previousCells READ previousCells NOTIFY changed)
     Q_PROPERTY(QVariantList nextCells READ nextCells NOTIFY changed)
     Q_PROPERTY(QString hovered READ hoveredText NOTIFY hoveredChanged)
+    // The day the keys stand on, once an arrow moved them; empty before.
+    Q_PROPERTY(QString keyed READ keyedText NOTIFY changed)
     Q_PROPERTY(double drag READ drag NOTIFY offsetChanged)
     Q_PROPERTY(double settle READ settle NOTIFY offsetChanged)
     Q_PROPERTY(bool isSliding READ isSliding NOTIFY offsetChanged)
@@ -67,7 +71,7 @@ public:
     static QString title(const MonthGrid& grid);
     QStringList weekdaySymbols() const;
     // One entry per cell (6 rows, so always 42): day (its text form), label, isSelected, isToday, inMonth,
-    // accessibleName.
+    // isKeyed, accessibleName.
     QVariantList cells() const { return cellsOf(grid()); }
     // The neighbouring months, built only once the width is known.
     QVariantList previousCells() const;
@@ -93,6 +97,14 @@ public:
     // A day cell, by its text form.
     Q_INVOKABLE void pick(const QString& day);
     Q_INVOKABLE void hover(const QString& day, bool entered);
+    // The day Return or Space picks: where an arrow moved the keys, else the selected day, else today.
+    DayDate keyedDay() const { return keyed_.value_or(current_.value_or(today_)); }
+    QString keyedText() const { return keyed_ ? keyed_->description() : QString(); }
+    // An arrow key: the keys move `days` on from the day they stand on (Left and Right one, Up and Down
+    // seven), and the month that holds it is shown.
+    Q_INVOKABLE void moveKeyed(int days);
+    // Return or Space: the day the keys stand on is picked.
+    Q_INVOKABLE void pickKeyed();
 
 signals:
     void changed();
@@ -111,6 +123,7 @@ private:
     MotionSource motion_;
     std::optional<MonthGrid> ownGrid_;
     std::optional<DayDate> hovered_;
+    std::optional<DayDate> keyed_;
     double drag_ = 0;
     double settle_ = 0;
     double width_ = 0;

@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.Popovers
 import Vorlenk.TaskEditor
 
 Column {
@@ -83,12 +84,48 @@ Column {
                     event.accepted = picker.opened
                     root.section.closePicker()
                 }
-                Keys.onUpPressed: date.step(1)
+                // While this row's calendar is open the arrows walk its days (a day left and right, a
+                // week up and down) and Return or Space picks the one they stand on.
+                readonly property SurfaceCalendarModel calendarKeys:
+                    root.section.pickerReminder === row.reminderId ? root.section.picker : null
+                Keys.onLeftPressed: (event) => {
+                    event.accepted = date.calendarKeys !== null
+                    if (date.calendarKeys)
+                        date.calendarKeys.moveKeyed(-1)
+                }
+                Keys.onRightPressed: (event) => {
+                    event.accepted = date.calendarKeys !== null
+                    if (date.calendarKeys)
+                        date.calendarKeys.moveKeyed(1)
+                }
+                Keys.onUpPressed: {
+                    if (date.calendarKeys)
+                        date.calendarKeys.moveKeyed(-7)
+                    else
+                        date.step(1)
+                }
                 Keys.onDownPressed: (event) => {
-                    if (event.modifiers & Qt.AltModifier)
+                    if (date.calendarKeys)
+                        date.calendarKeys.moveKeyed(7)
+                    else if (event.modifiers & Qt.AltModifier)
                         root.section.openPicker(row.reminderId)
                     else
                         date.step(-1)
+                }
+                Keys.onReturnPressed: (event) => {
+                    event.accepted = date.calendarKeys !== null
+                    if (date.calendarKeys)
+                        date.calendarKeys.pickKeyed()
+                }
+                Keys.onEnterPressed: (event) => {
+                    event.accepted = date.calendarKeys !== null
+                    if (date.calendarKeys)
+                        date.calendarKeys.pickKeyed()
+                }
+                Keys.onSpacePressed: (event) => {
+                    event.accepted = date.calendarKeys !== null
+                    if (date.calendarKeys)
+                        date.calendarKeys.pickKeyed()
                 }
                 onActiveFocusChanged: activeFocus ? root.editor.focusGained(row.dateField)
                                                   : root.editor.focusLost(row.dateField)

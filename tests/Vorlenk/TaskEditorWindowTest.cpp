@@ -125,6 +125,39 @@ public:
                 QString(c));
     }
     void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
+    // The focused reminder time field's text replaced, key by key, by `text`.
+    void typeReminderTime(const QString& text) {
+        key(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            const int code = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                             : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                             : c == u','   ? Qt::Key_Comma
+                             : c == u':'   ? Qt::Key_Colon
+                                           : Qt::Key_Space;
+            key(code, Qt::NoModifier, QString(c));
+        }
+    }
+    // The stored time of the task's reminder.
+    QDateTime storedReminderTime() {
+        const std::vector<Reminder> reminders = store.snapshot().remindersFor(bank);
+        return reminders.empty() ? QDateTime() : reminders.front().scheduledAt;
+    }
+    // The shown day cell of the open calendar for the day ("2024-07-20").
+    QQuickItem* calendarDay(const QString& day) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QList<QQuickItem*> stack{root()};
+            while (!stack.isEmpty() && !found) {
+                QQuickItem* next = stack.takeLast();
+                if (next->isVisible() && next->objectName() == QStringLiteral("date-day") &&
+                    next->property("dayText").toString() == day)
+                    found = next;
+                stack.append(next->childItems());
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
     // With the tag picker's search holding the keyboard: "Bills" typed and created onto "Call the bank",
     // then Escape, which closes the picker. The picture is taken with the name typed.
     void createBillsInThePicker(const QString& picture) {
@@ -1053,6 +1086,122 @@ TEST_F(TaskEditorWindowTest, AReminderTimeIsStoredTheMomentItIsSetAndTheFieldSho
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::Button);
     EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Choose Day"));
+}
+
+// The reminder's month calendar, opened from its time field by Alt+Down, is walked by keys while the field
+// keeps the keyboard: Left and Right move a day, Up and Down a week, into the next month and back, the
+// day the keys stand on ringed and read as focused, every day named for a screen reader; Return or Space
+// takes that day, stored at once at the reminder's time of day, and the calendar closes.
+TEST_F(TaskEditorWindowTest, TheReminderCalendarsDaysAreReachedByKeysAndReturnOrSpaceTakesOne) {
+    openEditor();
+    QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    click(date);
+    ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_EQ(storedReminderTime(), QDateTime(QDate(2024, 6, 3), QTime(9, 0), berlin));
+    key(Qt::Key_Down, Qt::AltModifier);
+    QPointer<QQuickItem> calendar = visible(QStringLiteral("date-calendar"));
+    ASSERT_NE(calendar, nullptr);
+    // Every day of the month shown is named.
+    int named = 0;
+    for (int day = 1; day <= 30; ++day) {
+        QQuickItem* cell = calendarDay(QStringLiteral("2024-06-%1").arg(day, 2, 10, QLatin1Char('0')));
+        ASSERT_NE(cell, nullptr) << day;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(cell);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        named += !spoken->text(QAccessible::Name).isEmpty();
+    }
+    EXPECT_EQ(named, 30);
+    const auto keyedIs = [&](const QString& day) {
+        return waitUntil([&] {
+            QQuickItem* cell = calendarDay(day);
+            QAccessibleInterface* spoken = cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+            return spoken && spoken->state().focused;
+        });
+    };
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(keyedIs(QStringLiteral("2024-06-05")));
+    key(Qt::Key_Down);
+    EXPECT_TRUE(keyedIs(QStringLiteral("2024-06-12")));
+    screen(QStringLiteral("task-editor-reminder-calendar-keys"));
+    // Three weeks on is July, shown; a week back is June again.
+    for (int week = 0; week < 3; ++week)
+        key(Qt::Key_Down);
+    EXPECT_TRUE(keyedIs(QStringLiteral("2024-07-03")));
+    QQuickItem* title = WindowDriver::find(calendar, QStringLiteral("date-calendar-title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return title->property("text").toString() == QStringLiteral("July 2024"); }));
+    key(Qt::Key_Up);
+    key(Qt::Key_Left);
+    EXPECT_TRUE(keyedIs(QStringLiteral("2024-06-25")));
+    // The field kept the keyboard, and its text was not moved by the arrows.
+    EXPECT_TRUE(date->hasActiveFocus());
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil(
+        [&] { return storedReminderTime() == QDateTime(QDate(2024, 6, 25), QTime(9, 0), berlin); }));
+    EXPECT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return date->property("text").toString() == QStringLiteral("Jun 25, 2024, 9:00\u202FAM"); }));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    EXPECT_TRUE(date->hasActiveFocus());
+
+    // Space takes the day as Return does.
+    key(Qt::Key_Down, Qt::AltModifier);
+    calendar = visible(QStringLiteral("date-calendar"));
+    ASSERT_NE(calendar, nullptr);
+    key(Qt::Key_Left);
+    EXPECT_TRUE(keyedIs(QStringLiteral("2024-06-24")));
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(waitUntil(
+        [&] { return storedReminderTime() == QDateTime(QDate(2024, 6, 24), QTime(9, 0), berlin); }));
+    EXPECT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return date->property("text").toString() == QStringLiteral("Jun 24, 2024, 9:00\u202FAM"); }));
+}
+
+// A time typed into the reminder's field and left there, neither Return pressed nor the field left,
+// when the editor closes: one that reads as a time is stored as it closes; one that does not stores
+// nothing, and the editor opened again shows the stored time.
+TEST_F(TaskEditorWindowTest, ATimeTypedAndLeftInItsFieldAsTheEditorClosesIsStoredOnlyWhenItReadsAsATime) {
+    const QTimeZone berlin("Europe/Berlin");
+    openEditor();
+    QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    click(date);
+    ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
+    typeReminderTime(QStringLiteral("Jun 12, 2024, 2:30 PM"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return date->property("text").toString() == QStringLiteral("Jun 12, 2024, 2:30 PM"); }));
+    ASSERT_EQ(storedReminderTime(), QDateTime(QDate(2024, 6, 3), QTime(9, 0), berlin));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return storedReminderTime() == QDateTime(QDate(2024, 6, 12), QTime(14, 30), berlin); }));
+
+    openEditor();
+    date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->property("text").toString(), QStringLiteral("Jun 12, 2024, 2:30\u202FPM"));
+    click(date);
+    ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
+    typeReminderTime(QStringLiteral("Jun 40, 2024, 9:00 AM"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return date->property("text").toString() == QStringLiteral("Jun 40, 2024, 9:00 AM"); }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    // A later change through the same commands: once it is in, whatever closing the editor wrote is in.
+    published([&] {
+        stores->actions().perform(Mutation::RenameTask{second, QStringLiteral("Write it down twice")},
+                                  QStringLiteral("Rename"));
+    });
+    EXPECT_EQ(storedReminderTime(), QDateTime(QDate(2024, 6, 12), QTime(14, 30), berlin));
+    openEditor();
+    date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->property("text").toString(), QStringLiteral("Jun 12, 2024, 2:30\u202FPM"));
 }
 
 // The task is renamed on another computer while its editor is open here, the rename arriving in the

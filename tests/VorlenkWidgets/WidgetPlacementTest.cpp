@@ -1,5 +1,6 @@
 #include "VorlenkWidgets/WidgetPlacement.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -91,6 +92,8 @@ TEST(WidgetPlacementTest, FirstPlacesStartAFurtherColumnOnAShortScreen) {
         std::vector<QRect> frames;
         for (const WidgetKind kind : allWidgetKinds) {
             const WidgetPlacement placement = WidgetPlacement::fallback(kind, room);
+            if (!placement.shown)
+                continue;
             frames.push_back(QRect(placement.position, widgetSize(placement.family).toSize()));
         }
         bool allFit = true;
@@ -106,6 +109,73 @@ TEST(WidgetPlacementTest, FirstPlacesStartAFurtherColumnOnAShortScreen) {
     const WidgetPlacement summary =
         WidgetPlacement::fallback(WidgetKind::summary, roomOf({{2880, 1800}, 2, 64}));
     EXPECT_EQ(summary.position, QPoint(16 + 364 + 16, 16));
+}
+
+// On every screen no two first places overlap, and each shown one lies whole within the room: a room too
+// small for all four (a 1280 × 800 screen at twice the scale) shows those it holds side by side, and the
+// one it has no place for starts hidden, to be added from the widgets' list, instead of over another.
+TEST(WidgetPlacementTest, FirstPlacesNeverOverlapAndOneWithoutRoomStartsHidden) {
+    for (const Screen& screen : screens) {
+        const QRect room = roomOf(screen);
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3")
+                         .arg(screen.pixels.width())
+                         .arg(screen.pixels.height())
+                         .arg(screen.scale)
+                         .toStdString());
+        const std::vector<WidgetPlacement> placements = WidgetPlacement::firstPlaces(room);
+        ASSERT_EQ(placements.size(), allWidgetKinds.size());
+        EXPECT_TRUE(placements.front().shown);
+        std::vector<QRect> frames;
+        for (const WidgetPlacement& placement : placements) {
+            EXPECT_EQ(placement.family, WidgetKindInfo::of(placement.kind).families.front());
+            EXPECT_EQ(WidgetPlacement::fallback(placement.kind, room), placement);
+            if (!placement.shown)
+                continue;
+            const QRect frame(placement.position, widgetSize(placement.family).toSize());
+            EXPECT_TRUE(room.contains(frame)) << WidgetKindInfo::toRaw(placement.kind).toStdString();
+            EXPECT_EQ(placement.frameWithin(room), frame);
+            frames.push_back(frame);
+        }
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " " << j;
+    }
+    struct Case {
+        Screen screen;
+        std::vector<bool> shown;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{{1280, 800}, 2, 32}, {true, true, true, false}},
+             {{{1280, 800}, 1, 32}, {true, true, true, true}},
+             {{{2880, 1800}, 2, 64}, {true, true, true, true}},
+         }) {
+        SCOPED_TRACE(each.screen.scale);
+        std::vector<bool> shown;
+        for (const WidgetPlacement& placement : WidgetPlacement::firstPlaces(roomOf(each.screen)))
+            shown.push_back(placement.shown);
+        EXPECT_EQ(shown, each.shown);
+    }
+    // There the Inbox goes under Today and the Forecast beside the Inbox, below Today.
+    const std::vector<WidgetPlacement> small = WidgetPlacement::firstPlaces(roomOf({{1280, 800}, 2, 32}));
+    EXPECT_EQ(small[0].position, QPoint(16, 16));
+    EXPECT_EQ(small[1].position, QPoint(16, 16 + 170 + 16));
+    EXPECT_EQ(small[2].position, QPoint(16 + 170 + 16, 16 + 170 + 16));
+}
+
+// The widgets' settings of a first start hold the first places, the hidden one among them, and a widget
+// the person added back keeps showing at the next start.
+TEST(WidgetPlacementTest, ALoadWithNothingStoredGivesTheFirstPlacesAndAStoredShowHolds) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("widgets.conf")), QSettings::IniFormat);
+    const QRect room = roomOf({{1280, 800}, 2, 32});
+    EXPECT_EQ(WidgetPlacement::load(settings, room), WidgetPlacement::firstPlaces(room));
+    WidgetPlacement summary = WidgetPlacement::firstPlaces(room).back();
+    ASSERT_EQ(summary.kind, WidgetKind::summary);
+    ASSERT_FALSE(summary.shown);
+    summary.shown = true;
+    summary.save(settings);
+    EXPECT_TRUE(WidgetPlacement::load(settings, room).back().shown);
 }
 
 } // namespace

@@ -73,9 +73,16 @@ QString AppProcess::workspaceFile() const {
     return home_.filePath(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"));
 }
 
-QString AppProcess::start(const QStringList& arguments) {
+QString AppProcess::start(const QStringList& arguments, const QStringList& variables) {
     errors_.clear();
-    process_.setProcessEnvironment(environment());
+    QProcessEnvironment environment = this->environment();
+    for (const QString& variable : variables) {
+        if (variable.contains(u'='))
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        else
+            environment.remove(variable);
+    }
+    process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
     if (!process_.waitForStarted(30000)) {
         ADD_FAILURE() << "vorlenk did not start";

@@ -15,8 +15,9 @@ public:
     AppProcess();
     ~AppProcess();
 
-    // Starts the program and waits for its main window; the window's X id, or empty on failure.
-    QString start(const QStringList& arguments = {});
+    // Starts the program and waits for its main window; the window's X id, or empty on failure. The
+    // variables ("NAME=value") are added to its environment; a bare "NAME" takes one out of it.
+    QString start(const QStringList& arguments = {}, const QStringList& variables = {});
     // A later start with its own arguments (links among them), which hands them to the running
     // program; returns its exit code and keeps what it printed in `output`.
     int startAgain(const QStringList& arguments, QString& output);

@@ -165,6 +165,42 @@ QRect Desktop::geometry(const QString& window) {
     return rect;
 }
 
+QRect Desktop::frame(const QString& window) {
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "xwininfo did not finish";
+        return {};
+    }
+    // The window's own area where X has it on the root window, then the decoration's widths round it.
+    QRect client;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.contains(QStringLiteral("Absolute upper-left X")))
+            client.moveLeft(value.toInt());
+        else if (line.contains(QStringLiteral("Absolute upper-left Y")))
+            client.moveTop(value.toInt());
+        else if (line.trimmed().startsWith(QStringLiteral("Width:")))
+            client.setWidth(value.toInt());
+        else if (line.trimmed().startsWith(QStringLiteral("Height:")))
+            client.setHeight(value.toInt());
+    }
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"; none without a window manager.
+    const QStringList extents =
+        property(window, QStringLiteral("_NET_FRAME_EXTENTS")).section(u'=', 1).split(u',');
+    if (extents.size() != 4)
+        return client;
+    return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                           extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+}
+
+void Desktop::move(const QString& window, QPoint to) {
+    run({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(to.x()),
+         QString::number(to.y())});
+}
+
 QRect Desktop::screen() {
     const QStringList size = run({QStringLiteral("getdisplaygeometry")}).trimmed().split(u' ');
     return size.size() == 2 ? QRect(0, 0, size[0].toInt(), size[1].toInt()) : QRect();

@@ -42,6 +42,11 @@ public:
     // What a hand dragging the window's corner does: the window takes that size in the screen's pixels.
     static void resize(const QString& window, QSize size);
     static QRect geometry(const QString& window);
+    // Where the window stands on the screen with the decoration the window manager drew round it (title
+    // bar and borders), in the screen's pixels: what a person sees of it and drags it by.
+    static QRect frame(const QString& window);
+    // What a hand dragging the window's title bar does: its frame's top left moves to `to`.
+    static void move(const QString& window, QPoint to);
     // The whole screen, in its pixels.
     static QRect screen();
     // The window's property as the window manager reads it (xprop's line, "_NET_WM_STATE(ATOM) = …").

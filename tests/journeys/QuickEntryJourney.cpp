@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/WindowManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,43 +8,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
 namespace {
-
-// A window manager (openbox) alone, with no compositor and no panel: the panel's pixels are the
-// program's to draw and to clear, and the screen's room is all of it.
-class WindowManager {
-public:
-    WindowManager() {
-        process_.start(QStringLiteral("openbox"), {});
-        ready_ = process_.waitForStarted();
-        // Up once it has taken the root window's redirection: windows mapped before would go unmanaged.
-        for (const QDeadlineTimer deadline(60000); ready_ && !deadline.hasExpired() && !managing();)
-            QThread::msleep(100);
-    }
-    ~WindowManager() {
-        process_.terminate();
-        if (!process_.waitForFinished(10000))
-            process_.kill();
-    }
-    bool isReady() const { return ready_ && process_.state() == QProcess::Running; }
-
-private:
-    static bool managing() {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(10000);
-        return xprop.readAllStandardOutput().contains("window id");
-    }
-    QProcess process_;
-    bool ready_ = false;
-};
 
 // Preferences an earlier run left: the main window over the whole screen, and the quick-entry panel
 // left low on the screen.

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vorlenk::journey {
@@ -151,17 +153,19 @@ TEST(WidgetsJourney, TheMenuIsAWindowOfItsOwnAndAnAddedWidgetIsLikeTheOthers) {
     EXPECT_TRUE(app.quitWidgets());
 }
 
-// At twice the scale, on a screen of the journeys' size, every widget of a first start comes up whole
-// within the screen, clear of the panel.
-TEST(WidgetsJourney, EveryWidgetIsWithinTheScreenAtTwiceTheScale) {
+// At twice the scale, on a screen of the journeys' size, the widgets of a first start come up whole
+// within the screen, clear of the panel, and none covers another: the three the screen holds side by
+// side show, and the Summary, for which it has no place left, waits in the widgets' list.
+TEST(WidgetsJourney, EveryWidgetIsWithinTheScreenAtTwiceTheScaleAndNoneCoversAnother) {
     PanelDesktop desktop;
     ASSERT_TRUE(desktop.isReady()) << "openbox and tint2 are needed (scripts/setup.sh installs them)";
     AppProcess app;
     ASSERT_TRUE(app.startWidgets({QStringLiteral("QT_SCALE_FACTOR=2")}));
     QRect room = QGuiApplication::primaryScreen()->geometry();
     room.setBottom(room.bottom() - PanelDesktop::panelHeight);
-    for (const QString& title : {QStringLiteral("Today"), QStringLiteral("Inbox"), QStringLiteral("Forecast"),
-                                 QStringLiteral("Summary")}) {
+    std::vector<QRect> frames;
+    for (const QString& title :
+         {QStringLiteral("Today"), QStringLiteral("Inbox"), QStringLiteral("Forecast")}) {
         SCOPED_TRACE(title.toStdString());
         const QString window = Desktop::windowOf(widgetsClass, title);
         ASSERT_FALSE(window.isEmpty());
@@ -169,6 +173,23 @@ TEST(WidgetsJourney, EveryWidgetIsWithinTheScreenAtTwiceTheScale) {
         const QRect shown = Desktop::geometry(window);
         EXPECT_TRUE(room.contains(shown))
             << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        for (const QRect& other : frames)
+            EXPECT_FALSE(shown.intersects(other))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " over "
+                << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+        frames.push_back(shown);
+    }
+    // The host keeps the first places before it opens a window: the Summary's says hidden.
+    const QSettings kept(app.configFolder() + QStringLiteral("/Vorlenk/widgets.conf"), QSettings::IniFormat);
+    EXPECT_EQ(kept.value(QStringLiteral("summary/shown")).toString(), QStringLiteral("false"));
+    for (const QString& window : Desktop::windowsOf(widgetsClass)) {
+        const QRect shown = Desktop::geometry(window);
+        // The tray's icon window is no widget.
+        if (shown.width() <= 64 && shown.height() <= 64)
+            continue;
+        EXPECT_TRUE(std::ranges::find(frames, shown) != frames.end())
+            << "another widget at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height();
     }
     Desktop::picture(QStringLiteral("widgets-twice-the-scale"));
     EXPECT_TRUE(app.quitWidgets());

@@ -12,6 +12,7 @@
 #include "VorlenkUI/Shell/Window/TypeAheadKeys.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,8 +85,17 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         for (const QScreen* screen : QGuiApplication::screens())
             screens.push_back(screen->availableGeometry());
         if (const std::optional<QRect> frame =
-                restoredFrame(remembered, QSize(model_.minimumWidth(), model_.minimumHeight()), screens))
+                restoredFrame(remembered, QSize(model_.minimumWidth(), model_.minimumHeight()), screens)) {
             window_->setGeometry(*frame);
+            // The title bar and borders the desktop draws round the window are known once it is up.
+            decorationFit_ = connect(
+                window_.data(), &QQuickWindow::frameSwapped, this,
+                [this] {
+                    disconnect(decorationFit_);
+                    fitDecoration();
+                },
+                Qt::QueuedConnection);
+        }
         frameWrite_.setSingleShot(true);
         frameWrite_.setInterval(400);
         connect(&frameWrite_, &QTimer::timeout, this, &MainWindow::rememberFrame);
@@ -171,6 +181,24 @@ std::optional<QRect> MainWindow::restoredFrame(const std::optional<QRect>& remem
     frame.moveLeft(std::max(room->left(), std::min(frame.left(), room->right() + 1 - frame.width())));
     frame.moveTop(std::max(room->top(), std::min(frame.top(), room->bottom() + 1 - frame.height())));
     return frame;
+}
+
+void MainWindow::fitDecoration() {
+    if (!window_ || window_->visibility() != QWindow::Windowed)
+        return;
+    const QMargins margins = window_->frameMargins();
+    if (margins.isNull())
+        return;
+    std::vector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    // The window was placed by its own area: a place at the room's edge left its title bar or a border
+    // past it, out of a hand's reach. The frame as a person sees it is brought within the room instead.
+    const QRect outer = window_->geometry().marginsAdded(margins);
+    const std::optional<QRect> fitted =
+        restoredFrame(outer, QSize(model_.minimumWidth(), model_.minimumHeight()).grownBy(margins), screens);
+    if (fitted && *fitted != outer)
+        window_->setGeometry(fitted->marginsRemoved(margins));
 }
 
 void MainWindow::rememberFrame() {

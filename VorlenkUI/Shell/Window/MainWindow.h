@@ -54,6 +54,8 @@ public:
 
 private:
     void rememberFrame();
+    // Once the window is up, the frame the desktop drew round it is brought within the screen's room too.
+    void fitDecoration();
     void keepFirstPictures(const std::vector<PaintedIconPicture>& pictures);
 
     std::shared_ptr<UserDefaults> defaults_;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<IdleGarbageCollector> idleCollector_;
     QMetaObject::Connection firstPictures_;
     QMetaObject::Connection menusAfterFirstFrame_;
+    QMetaObject::Connection decorationFit_;
 };
 
 } // namespace vorlenk

@@ -240,5 +240,46 @@ TEST_F(SurfaceCalendar, HoverFollowsTheCellUnderThePointer) {
     EXPECT_TRUE(model->hoveredText().isEmpty());
 }
 
+// The keys walk the days: from the selected day a day with Left and Right and a week with Up and Down,
+// the month on screen following into the next and back, the day they stand on marked among the cells,
+// and Return picks it; before any arrow, the selected day (else today) is the one picked.
+TEST_F(SurfaceCalendar, TheArrowsWalkTheDaysAcrossMonthsAndReturnPicksTheOneTheKeysStandOn) {
+    const auto model = make(DayDate{2024, 7, 30});
+    EXPECT_TRUE(model->keyedText().isEmpty());
+    model->pickKeyed();
+    EXPECT_EQ(picked, (std::vector<DayDate>{{2024, 7, 30}}));
+    const auto keyedCells = [&] {
+        QStringList days;
+        for (const QVariant& cell : model->cells())
+            if (cell.toMap().value(QStringLiteral("isKeyed")).toBool())
+                days << cell.toMap().value(QStringLiteral("day")).toString();
+        return days;
+    };
+    EXPECT_TRUE(keyedCells().isEmpty());
+    model->moveKeyed(1);
+    EXPECT_EQ(model->keyedText(), QStringLiteral("2024-07-31"));
+    EXPECT_EQ(keyedCells(), QStringList{QStringLiteral("2024-07-31")});
+    EXPECT_EQ(model->grid().anchor, (DayDate{2024, 7, 1}));
+    // A week on is in August, which is shown.
+    model->moveKeyed(7);
+    EXPECT_EQ(model->keyedText(), QStringLiteral("2024-08-07"));
+    EXPECT_EQ(model->grid().anchor, (DayDate{2024, 8, 1}));
+    EXPECT_EQ(keyedCells(), QStringList{QStringLiteral("2024-08-07")});
+    model->moveKeyed(-7);
+    model->moveKeyed(-1);
+    EXPECT_EQ(model->keyedText(), QStringLiteral("2024-07-30"));
+    EXPECT_EQ(model->grid().anchor, (DayDate{2024, 7, 1}));
+    model->moveKeyed(-30);
+    EXPECT_EQ(model->keyedText(), QStringLiteral("2024-06-30"));
+    EXPECT_EQ(model->grid().anchor, (DayDate{2024, 6, 1}));
+    model->pickKeyed();
+    EXPECT_EQ(picked, (std::vector<DayDate>{{2024, 7, 30}, {2024, 6, 30}}));
+    // Without a selected day the keys start on today.
+    const auto empty = make(std::nullopt);
+    empty->moveKeyed(-1);
+    EXPECT_EQ(empty->keyedText(), QStringLiteral("2024-05-31"));
+    EXPECT_EQ(empty->grid().anchor, (DayDate{2024, 5, 1}));
+}
+
 } // namespace
 } // namespace vorlenk::test
