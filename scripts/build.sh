@@ -11,6 +11,18 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # Precompiled headers come in through -include; these let the cache serve sources that use them.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# A tree another compiler configured is configured afresh: when CMake itself drops the cache for a new
+# compiler, it drops the options given with it too, and the sanitizers, say, would be silently off.
+wanted=""
+for arg in "$@"; do
+  case $arg in -DCMAKE_CXX_COMPILER=*) wanted=${arg#*=} ;; esac
+done
+if [ -n "$wanted" ] && [ -f "$dir/CMakeCache.txt" ]; then
+  had=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+  if [ "$(readlink -f "$(command -v "$had" || true)")" != "$(readlink -f "$(command -v "$wanted" || true)")" ]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+fi
 cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 # Ninja re-runs moc only for headers it already knows; when a module gains a header, the configure step
 # rewrites the module's AutogenInfo.json, so a moc stamp older than that must be redone.
