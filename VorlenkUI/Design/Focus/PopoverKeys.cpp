@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/Accessibility/AccessibleParts.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace vorlenk {
