@@ -296,6 +296,8 @@ def listen(app_name):
             source = event.source
             if source is None or source.getApplication().name != app_name:
                 return
+            if event.type.startswith("object:property-change"):
+                return
             if event.type.startswith("object:state-changed:focused"):
                 if not event.detail1:
                     return
@@ -306,7 +308,10 @@ def listen(app_name):
         except Exception:
             return
 
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "window:activate")
+    # A name that changes is heard as it changes, as a reader listens for it: the bindings keep the names
+    # they read, and the program tells of a new one only to those that listen for it.
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "window:activate",
+                                           "object:property-change:accessible-name")
     print("ready", flush=True)
     pyatspi.Registry.start()
 

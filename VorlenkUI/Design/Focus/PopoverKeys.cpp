@@ -75,12 +75,26 @@ void PopoverKeys::opened() {
     QQuickWindow* window = item->window();
     QQuickItem* holder = window ? window->activeFocusItem() : nullptr;
     // A control inside that already holds the keys (a field the view focused as it opened) keeps them.
-    if (holder && holder != item && within(holder, item))
+    if (!holder || holder == item || !within(holder, item)) {
+        QQuickItem* to =
+            first_ && takesKeys(first_) && within(first_, item) ? first_.data() : next(item, item, true);
+        if (to)
+            to->forceActiveFocus(Qt::PopupFocusReason);
+    }
+    // The reader is told where the keys are now that the popover stands named around them, once the
+    // view's own handlers of the opening moved them: the toolkit says so only when the focus moves, which
+    // it may have done before the popover was shown.
+    QMetaObject::invokeMethod(this, &PopoverKeys::tellFocused, Qt::QueuedConnection);
+}
+
+void PopoverKeys::tellFocused() {
+    QQuickItem* item = surface();
+    QQuickWindow* window = item ? item->window() : nullptr;
+    QQuickItem* holder = window ? window->activeFocusItem() : nullptr;
+    if (!QAccessible::isActive() || !holder || !within(holder, item))
         return;
-    QQuickItem* to =
-        first_ && takesKeys(first_) && within(first_, item) ? first_.data() : next(item, item, true);
-    if (to)
-        to->forceActiveFocus(Qt::PopupFocusReason);
+    QAccessibleEvent event(holder, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PopoverKeys::watch(QQuickWindow* window) {

@@ -49,6 +49,7 @@ protected:
 
 private:
     Q_SLOT void opened();
+    void tellFocused();
     void applyName();
     // The popup's own item, which holds its background and content and lies on the window's overlay.
     QQuickItem* surface() const;
