@@ -41,12 +41,18 @@ protected:
         return ::testing::AssertionSuccess() << line.toStdString();
     }
 
-    // Tab until the reader hears the node named so take the keyboard.
+    // Tab until the node named so holds the keyboard, each press read once the program is at rest; what
+    // the reader heard on the way is passed over.
     ::testing::AssertionResult tabTo(const QString& node) {
         for (int i = 0; i < 40; ++i) {
             Desktop::key(QStringLiteral("Tab"));
-            if (!reader.heard(QStringLiteral("focus"), {node}, nullptr, 5000).isEmpty())
+            if (!app.waitAtRest())
+                return ::testing::AssertionFailure() << "the window never came to rest";
+            if (reader.focused() == node) {
+                if (reader.heard(QStringLiteral("focus"), {node + u'\t'}).isEmpty())
+                    return ::testing::AssertionFailure() << node.toStdString() << " holds the keys unheard";
                 return ::testing::AssertionSuccess();
+            }
         }
         return ::testing::AssertionFailure() << "Tab never reached " << node.toStdString();
     }
