@@ -212,5 +212,53 @@ TEST_F(AlertsJourney, SettingsIsHeardEachTimeItOpens) {
     // As in the accessibility journey, no clean quit after a reader has read the Settings window.
 }
 
+// The Empty Trash confirmation, opened from the Trash menu by keys: heard by its title as it opens,
+// Tab walks its buttons, Escape cancels it with the Trash kept, and Return takes its default, Empty
+// Trash.
+TEST_F(AlertsJourney, TheEmptyTrashConfirmationIsHeardWalksByTabCancelsByEscapeAndEmptiesByReturn) {
+    const WorkspaceFile workspace(app.workspaceFile());
+    Desktop::key(QStringLiteral("ctrl+n"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(plants);
+    Desktop::key(QStringLiteral("Return"));
+    ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("Delete"));
+    const QString trashed = QStringLiteral("SELECT count(*) FROM task WHERE isTrashed = 1");
+    ASSERT_EQ(workspace.waitFor(trashed, {QStringLiteral("1")}), QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(app.waitAtRest());
+    // The Trash, through the local workspace popover's row.
+    ASSERT_TRUE(tabTo(QStringLiteral("push button\tLocal workspace")));
+    EXPECT_TRUE(hears({QStringLiteral("Return")}, {QStringLiteral("list item\tTrash")}));
+    Desktop::key(QStringLiteral("Return"));
+    ASSERT_FALSE(Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Trash"), 60000).isEmpty());
+    ASSERT_TRUE(app.waitAtRest());
+
+    const QString question = QStringLiteral("dialog:Empty the Trash?");
+    for (const char* answer : {"Escape", "Return"}) {
+        SCOPED_TRACE(answer);
+        // Empty Trash…, the Trash menu's last entry: F10, Right along the bar, Up round its top.
+        Desktop::key(QStringLiteral("F10"));
+        for (const char* title : {"File", "Edit", "View", "Task", "Tag", "Collection", "Review", "Logbook"}) {
+            ASSERT_FALSE(reader.menu(QString::fromLatin1(title)).isEmpty()) << title;
+            Desktop::key(QStringLiteral("Right"));
+        }
+        ASSERT_FALSE(reader.menu(QStringLiteral("Trash")).isEmpty());
+        Desktop::key(QStringLiteral("Up"));
+        EXPECT_TRUE(hears({QStringLiteral("Return")}, {question}));
+        ASSERT_TRUE(app.waitAtRest());
+        Desktop::picture(QStringLiteral("alerts-empty-trash"));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {question, QStringLiteral("focus\tpush button\t")}));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {question, QStringLiteral("focus\tpush button\t")}));
+        Desktop::key(QString::fromLatin1(answer));
+        ASSERT_TRUE(app.waitAtRest());
+        if (QString::fromLatin1(answer) == QStringLiteral("Escape")) {
+            EXPECT_EQ(workspace.column(trashed), QStringList{QStringLiteral("1")});
+        }
+    }
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {QStringLiteral("0")}),
+              QStringList{QStringLiteral("0")});
+}
+
 } // namespace
 } // namespace vorlenk::journey
