@@ -114,8 +114,9 @@ QString ScreenReader::heard(const QString& what, const QStringList& parts, QStri
             unread_ << QString::fromUtf8(listener_.readLine()).chopped(1);
         while (!unread_.isEmpty()) {
             const QString line = unread_.takeFirst();
-            const bool matches = line.startsWith(what + u'\t') &&
-                                 std::ranges::all_of(parts, [&](const QString& part) { return line.contains(part); });
+            const bool matches =
+                line.startsWith(what + u'\t') &&
+                std::ranges::all_of(parts, [&](const QString& part) { return line.contains(part); });
             if (matches)
                 return line;
             passed << line;
