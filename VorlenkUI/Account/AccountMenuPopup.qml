@@ -21,6 +21,11 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The window's palette, which follows the appearance; a popup's own may lag behind it.
     palette: popup.owner.palette
+    // Heard by the button's name as it opens, on its first entry; Tab and Shift+Tab go round the entries.
+    PopoverKeys {
+        popup: popup
+        name: popup.menu.accessibleName
+    }
     background: Rectangle {
         color: popup.owner.palette.window
         border.color: popup.owner.palette.mid

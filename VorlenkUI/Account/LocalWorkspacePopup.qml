@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Account
+import Vorlenk.Design
 
 Popup {
     id: localPopup
@@ -21,6 +22,11 @@ Popup {
     // The footer's palette, which follows the appearance; a popup's own may lag behind it.
     palette: owner.palette
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Heard by its title as it opens, on its Trash row, where Tab and Shift+Tab stay.
+    PopoverKeys {
+        popup: localPopup
+        name: localPopup.popover.localTitle
+    }
     background: Rectangle {
         color: localPopup.palette.window
         border.color: localPopup.palette.mid

@@ -23,6 +23,11 @@ Popup {
     // The footer's palette, which follows the appearance; a popup's own may lag behind it.
     palette: owner.palette
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Heard by its account as it opens, on its first control; Tab and Shift+Tab go round its controls.
+    PopoverKeys {
+        popup: syncPopup
+        name: syncPopup.popover.accountLine
+    }
     background: Rectangle {
         color: syncPopup.palette.window
         border.color: syncPopup.palette.mid

@@ -13,10 +13,15 @@ ItemDelegate {
     objectName: "account-menu-trash"
     Layout.fillWidth: true
     Accessible.name: trash.popover.trashLabel
-    onClicked: {
+    // A delegate takes no keys of its own: this one is the popover's control for Tab and Return.
+    focusPolicy: Qt.StrongFocus
+    function choose() {
         trash.popup.close()
         trash.popover.openTrash()
     }
+    onClicked: trash.choose()
+    Keys.onReturnPressed: trash.choose()
+    Keys.onEnterPressed: trash.choose()
     contentItem: RowLayout {
         spacing: 6
         SymbolIcon { name: "trash"; size: 14; color: trash.palette.windowText }

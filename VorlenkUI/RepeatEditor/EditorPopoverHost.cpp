@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Design/Picker/PickerPlacement.h"
+#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
@@ -37,6 +38,23 @@ QString EditorPopoverHost::kind() const {
         return QStringLiteral("repeat");
     case EditorPopover::Kind::options:
         return QStringLiteral("options");
+    default:
+        return {};
+    }
+}
+
+QString EditorPopoverHost::title() const {
+    if (!content_ || !shown_)
+        return {};
+    switch (shown_->kind) {
+    case EditorPopover::Kind::when:
+        return uiText("editor.when", "When");
+    case EditorPopover::Kind::deadline:
+        return uiText("editor.deadline", "Deadline");
+    case EditorPopover::Kind::recurrence:
+        return uiText("editor.repeat", "Repeat");
+    case EditorPopover::Kind::options:
+        return uiText("taskOptions.button", "Options");
     default:
         return {};
     }

@@ -34,6 +34,9 @@ class EditorPopoverHost : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
+    // What a screen reader calls the shown popover ("When", "Deadline", "Repeat", "Options"); empty with
+    // none shown.
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
     // The content as what it is: the date popover's, the repeat editor's or the task options'; none while
     // the content is another.
@@ -52,6 +55,7 @@ public:
 
     // "date", "repeat", "options", or empty while nothing of this host is open.
     QString kind() const;
+    QString title() const;
     QObject* content() const { return content_; }
     DateFieldContent* dateContent() const { return qobject_cast<DateFieldContent*>(content_); }
     RepeatPaneForm* repeatPane() const { return qobject_cast<RepeatPaneForm*>(content_); }

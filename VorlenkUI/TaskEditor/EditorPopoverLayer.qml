@@ -27,6 +27,11 @@ Popup {
     padding: 10
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Heard by its title as it opens, on the control its content gives the keys to.
+    PopoverKeys {
+        popup: root
+        name: root.tagging ? root.tags.title : root.host.title
+    }
     // Handed over to the editor's bar: the popover itself stays open.
     onClosed: {
         if (tagging)

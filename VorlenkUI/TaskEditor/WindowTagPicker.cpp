@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
+#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/EditorNavigation.h"
 
 namespace vorlenk {
@@ -39,6 +40,10 @@ void WindowTagPicker::dismissed() {
     PresentationStore& presentation = context_.editorNavigation().presentation();
     if (shown_ && presentation.activePopover() == shown_)
         presentation.setActivePopover(std::nullopt);
+}
+
+QString WindowTagPicker::title() {
+    return uiText("editor.tags", "Tags");
 }
 
 } // namespace vorlenk

@@ -22,11 +22,14 @@ class WindowTagPicker : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(vorlenk::TagPicker* picker READ picker NOTIFY pickerChanged)
+    // What a screen reader calls the popover.
+    Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     WindowTagPicker(CommandContext& context, TagCommands& tags, QObject* parent = nullptr);
 
     TagPicker* picker() const { return picker_; }
+    static QString title();
 
     // The window took the popover down: the window's popover clears while it is still this one.
     Q_INVOKABLE void dismissed();

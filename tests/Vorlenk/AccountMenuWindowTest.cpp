@@ -334,6 +334,39 @@ TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
 }
 
+// The local workspace's popover opened by Return on its row takes the keys on its Trash row and is named
+// by its title for a screen reader; Tab and Shift+Tab stay on that row, never reaching the window
+// behind, and Return there opens the Trash.
+TEST_F(AccountMenuWindowTest, TheLocalWorkspacePopoverHoldsTheKeysOnItsTrashRow) {
+    open();
+    QQuickItem* local = WindowDriver::waitFor(view(), QStringLiteral("sidebar-local-workspace"));
+    ASSERT_NE(local, nullptr);
+    local->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return local->hasActiveFocus(); }));
+    WindowDriver::key(view(), Qt::Key_Return);
+    QObject* popover = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        popover = view()->findChild<QObject*>(QStringLiteral("local-workspace-popover"));
+        return popover && popover->property("opened").toBool();
+    }));
+    QQuickItem* trash = WindowDriver::waitFor(view(), QStringLiteral("account-menu-trash"));
+    ASSERT_NE(trash, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return trash->hasActiveFocus(); }));
+    auto* content = popover->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(content->parentItem());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->text(QAccessible::Name), QStringLiteral("Local workspace"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab}) {
+        WindowDriver::key(view(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(WindowDriver::nextFrame(view()));
+        EXPECT_TRUE(trash->hasActiveFocus()) << key;
+        EXPECT_TRUE(popover->property("opened").toBool()) << key;
+    }
+    WindowDriver::key(view(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
+}
+
 TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSyncStatus) {
     open();
     // The popovers are made the first time their row opens them.

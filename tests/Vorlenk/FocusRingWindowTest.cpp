@@ -1,6 +1,7 @@
 #include "Vorlenk/DesktopGrabber.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "VorlenkUI/Design/Focus/FocusRing.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
@@ -272,6 +273,29 @@ TEST_F(FocusRingWindow, TabRingsTheEditorsFieldsAndBarButtonsAndKeepsItOpen) {
                              "editor-options", "editor-attach"})
         EXPECT_TRUE(ringedAt(stops, QString::fromLatin1(name))) << name << " in " << walk(stops);
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank) << walk(stops);
+}
+
+// Vim's "h" hands the keys from the list to the sidebar, and the row that takes the next key shows it:
+// the sidebar's current row, the selected list's, draws its mark.
+TEST_F(FocusRingWindow, VimsHShowsWhereTheKeysWentInTheSidebar) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    stores->navigation().showList(GtdList::inbox);
+    QQuickItem* list = item(QStringLiteral("task-list"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    WindowDriver::key(shown(), Qt::Key_J, Qt::NoModifier, QStringLiteral("j"));
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().selectedTaskIds().empty(); }, 5000));
+    WindowDriver::key(shown(), Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+    QQuickItem* inbox = item(QStringLiteral("sidebar-inbox"));
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return inbox->property("current").toBool(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* focused = shown()->activeFocusItem();
+        return focused && (focused == inbox || inbox->isAncestorOf(focused) ||
+                           focused->objectName() == QStringLiteral("sidebar"));
+    }));
+    WindowDriver::screen(shown(), QStringLiteral("focus-ring-vim-h"), 0);
 }
 
 // A dialog's button takes the keyboard from Tab and shows its ring above the dialog.

@@ -2,10 +2,12 @@
 
 #include "journeys/Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace vorlenk::journey {
 namespace {
@@ -62,6 +64,10 @@ ScreenReader::ScreenReader(const QString& busAddress) : address_(busAddress) {
 }
 
 ScreenReader::~ScreenReader() {
+    if (listener_.state() != QProcess::NotRunning) {
+        listener_.kill();
+        listener_.waitForFinished();
+    }
     if (bus_.state() != QProcess::NotRunning) {
         bus_.terminate();
         if (!bus_.waitForFinished(30000)) {
@@ -81,6 +87,47 @@ ScreenReader::~ScreenReader() {
             xprop.waitForFinished();
         }
     }
+}
+
+bool ScreenReader::listen() {
+    if (!error_.isEmpty())
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    if (!accessibilityBus_.isEmpty())
+        environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), accessibilityBus_);
+    listener_.setProcessEnvironment(environment);
+    listener_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    listener_.start(python, {script, QStringLiteral("listen"), application});
+    if (!listener_.waitForStarted(30000))
+        return false;
+    while (listener_.state() == QProcess::Running && !listener_.canReadLine())
+        listener_.waitForReadyRead(100);
+    return listener_.canReadLine() && listener_.readLine().trimmed() == "ready";
+}
+
+QString ScreenReader::heard(const QString& what, const QStringList& parts, QStringList* seen, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    QStringList passed;
+    while (true) {
+        while (listener_.canReadLine())
+            unread_ << QString::fromUtf8(listener_.readLine()).chopped(1);
+        while (!unread_.isEmpty()) {
+            const QString line = unread_.takeFirst();
+            const bool matches =
+                line.startsWith(what + u'\t') &&
+                std::ranges::all_of(parts, [&](const QString& part) { return line.contains(part); });
+            if (matches)
+                return line;
+            passed << line;
+        }
+        if (deadline.hasExpired() || listener_.state() != QProcess::Running)
+            break;
+        listener_.waitForReadyRead(100);
+    }
+    if (seen)
+        *seen = passed;
+    return {};
 }
 
 QString ScreenReader::walk(const QStringList& arguments, bool& ok) const {

@@ -50,10 +50,23 @@ public:
     // is not there fails as not found instead of the click landing on something else.
     ::testing::AssertionResult click(const QString& role, const QString& name, int button = 1) const;
 
+    // Starts hearing what the program tells a screen reader as it happens (see `heard`); false when the
+    // listener did not start. Start it once the program is up.
+    bool listen();
+    // The first thing heard since the last call that starts with `what` ("focus", "window") and holds
+    // every one of `parts` (a role and name, "push button\tCancel", a scope, "dialog:Delete Tag?"), as
+    // "what<TAB>role<TAB>name<TAB>scopes", scopes the node's ancestors nearest first, "role:name" each
+    // joined by " < "; waits for it up to `timeoutMs`. Empty when it never came; `seen` then holds what
+    // was heard instead. What came before it is passed over.
+    QString heard(const QString& what, const QStringList& parts, QStringList* seen = nullptr,
+                  int timeoutMs = 60000);
+
 private:
     QString walk(const QStringList& arguments, bool& ok) const;
 
     QProcess bus_;
+    QProcess listener_;
+    QStringList unread_;
     QString address_;
     QString accessibilityBus_;
     QString error_;

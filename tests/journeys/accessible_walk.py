@@ -30,6 +30,12 @@
   accessible_walk.py menubar APP
       Waits until APP shows its menu bar and prints its titles in order, one a line, without the
       marks of their access keys.
+  accessible_walk.py listen APP
+      Hears what a screen reader hears of APP as it happens: prints "ready" once it listens, then one
+      line for each node of APP that takes the keyboard ("focus") and each of its windows that becomes
+      active ("window"), "what<TAB>role<TAB>name<TAB>scopes", where scopes are the roles and names of
+      the node's ancestors up to its window, nearest first, "role:name" each joined by " < ": the
+      dialog or popover a reader names before the control. Runs until it is ended.
   accessible_walk.py tree APP
       Prints every shown node of APP, "path<TAB>role<TAB>name<TAB>x y width height" a line: the roles
       and names a journey can find (run it beside a program started by hand).
@@ -271,6 +277,45 @@ def tree(app_name):
         print("%s\t%s\t%s\t%d %d %d %d" % ("/".join(path), node.getRoleName(), node.name or "", *box))
 
 
+def scopes(node):
+    """The roles and names of the node's ancestors up to its window, nearest first."""
+    found = []
+    try:
+        at = node.parent
+        while at is not None and at.getRole() != pyatspi.ROLE_APPLICATION and len(found) < 64:
+            found.append("%s:%s" % (at.getRoleName(), at.name or ""))
+            at = at.parent
+    except Exception:
+        pass
+    return " < ".join(found)
+
+
+def listen(app_name):
+    def heard(event):
+        try:
+            source = event.source
+            if source is None or source.getApplication().name != app_name:
+                return
+            if event.type.startswith("object:property-change"):
+                return
+            if event.type.startswith("object:state-changed:focused"):
+                if not event.detail1:
+                    return
+                what = "focus"
+            else:
+                what = "window"
+            print("%s\t%s\t%s\t%s" % (what, source.getRoleName(), source.name or "", scopes(source)), flush=True)
+        except Exception:
+            return
+
+    # A name that changes is heard as it changes, as a reader listens for it: the bindings keep the names
+    # they read, and the program tells of a new one only to those that listen for it.
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "window:activate",
+                                           "object:property-change:accessible-name")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(arguments):
     if arguments[:1] == ["enable"]:
         enable()
@@ -286,6 +331,8 @@ def main(arguments):
         menu_entries(arguments[1], arguments[2])
     elif arguments[:1] == ["menubar"] and len(arguments) == 2:
         menu_bar(arguments[1])
+    elif arguments[:1] == ["listen"] and len(arguments) == 2:
+        listen(arguments[1])
     elif arguments[:1] == ["tree"] and len(arguments) == 2:
         tree(arguments[1])
     else:

@@ -21,6 +21,10 @@ Dialog {
     // The sheet takes the keyboard as it opens, in its list, so the keys scroll it at once.
     focus: true
     onOpened: list.forceActiveFocus()
+    // Heard by its title as it opens, on its list; Tab and Shift+Tab go between the list and Done.
+    PopoverKeys {
+        popup: sheet
+    }
 
     // The keys move the list by lines and pages, as the model reckons them.
     // The id inside makes this content built at once rather than deferred.
