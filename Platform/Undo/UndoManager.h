@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorlenk {
@@ -62,10 +64,27 @@ public:
     // stepRun once the whole step has run, so the window can put its selection there. Ignored otherwise.
     void noteChanged(const QStringList& ids);
 
+    // An action of the step being undone or redone whose work ends later (a write off the main thread)
+    // holds the step open: the step is in neither history until every hold is let go, and what is
+    // registered through a hold goes into its opposite step as though the action had registered it
+    // while running. stepRun is told when the run ends, with what the actions noted they change, so the
+    // window reads its page as it was before the step. Gives 0, holding nothing, outside an undo or redo.
+    quint64 holdStep();
+    void registerUndoHeld(quint64 hold, Action action);
+    // Lets a hold go; the error is the action's failure, handled as a failure of a running action is
+    // (the step stays to be tried again when nothing was recorded) and told through stepFailed.
+    void releaseStep(quint64 hold, std::exception_ptr error = nullptr);
+    bool holdsRunningStep() const { return held_.has_value(); }
+    // Asked before every undo and redo, so work still finishing registers its steps first (and lets
+    // go of a step it holds).
+    void setBeforeRun(std::function<void()> settle) { beforeRun_ = std::move(settle); }
+
 signals:
     void changed();
     // A step was undone or redone; `changed` holds what its actions said they changed, in their order.
     void stepRun(const QStringList& changed);
+    // An action of a held step failed after undo() or redo() had returned (see holdStep).
+    void stepFailed(std::exception_ptr error);
 
 private:
     struct Group {
@@ -77,8 +96,20 @@ private:
 
     using Stack = std::deque<Group>;
 
+    // A step whose run ended while actions still held it.
+    struct Held {
+        Group step;
+        Group opposite;
+        State state = State::Normal;
+        int holds = 0;
+        std::exception_ptr error;
+    };
+
     Stack& targetStack();
     void run(Stack& from, State state);
+    // Files a run's step: its opposite goes into the other history when it recorded something; a failed
+    // run that recorded nothing puts the step back to be tried again.
+    void file(Group step, Group opposite, State state, bool failed);
     static void keepWithinLimit(Stack& stack);
 
     Stack undoStack_;
@@ -89,6 +120,10 @@ private:
     Group* runningTarget_ = nullptr;
     quint64 lastSerial_ = 0;
     QStringList runChanged_;
+    int runHolds_ = 0;
+    std::exception_ptr runError_;
+    std::optional<Held> held_;
+    std::function<void()> beforeRun_;
 };
 
 } // namespace vorlenk
