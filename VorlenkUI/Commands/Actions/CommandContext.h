@@ -78,6 +78,13 @@ public:
     // The same, giving what the mutation wrote, for a command that tells what its change took along;
     // none when it failed.
     std::optional<ChangeSet> performForChanges(const Mutation& mutation, const QString& actionName);
+    // The same for a command that may act on many rows: one over many rows is written while the window
+    // goes on answering, and `then` runs once it is written (with none when it failed, the alert
+    // already showing why); a smaller one is applied at once and `then` runs before this returns. What
+    // `then` reads of the window it reads as it is then; the command reads what it needs of the page
+    // before.
+    void performThen(const Mutation& mutation, const QString& actionName,
+                     std::function<void(const std::optional<ChangeSet>&)> then);
     // Why the last perform failed, in WorkspaceFailure's words; none when it was applied. For a caller
     // outside the window that must say why nothing was written.
     const std::optional<QString>& lastFailureReason() const { return lastFailureReason_; }
@@ -171,6 +178,9 @@ signals:
     void dropFeedbackChanged();
 
 private:
+    // What every applied change gives besides its write: the created task's step, completion feedback and
+    // follow-ups.
+    void afterApplied(const Mutation& mutation, const ChangeSet& changes);
     void followUndoManager(UndoManager* manager);
     // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
     void dropStaleToasts();
