@@ -193,7 +193,11 @@ bool MutationHandler::writesInBackground(const Mutation& mutation) {
 
 void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
                                 std::function<void(AppliedMutation)> done) {
-    if (!writesInBackground(mutation)) {
+    // Inside an undo group, an undo or a redo, the step is closed when the call returns: its writes
+    // must have registered by then.
+    const UndoManager* undo = undoManager_.data();
+    const bool stepOpen = undo && (undo->groupingLevel() > 0 || undo->isUndoing() || undo->isRedoing());
+    if (stepOpen || !writesInBackground(mutation)) {
         AppliedMutation outcome;
         try {
             outcome.changes = apply(mutation, actionName);

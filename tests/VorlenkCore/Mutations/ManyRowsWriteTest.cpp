@@ -113,6 +113,37 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
     EXPECT_FALSE(undo.canRedo());
 }
 
+// Inside a step of several changes (each under the step's name, as commands make them) a change of many
+// rows is written at once, so the step is one step;
+// undone, its restore of many rows is written off the main thread while the step's other action is
+// undone at once, and the step is redoable once both are done.
+TEST_F(ManyRowsWriteTest, InsideAGroupItIsWrittenAtOnceAndTheGroupIsUndoneAsOneStep) {
+    undo.beginUndoGrouping();
+    bool written = false;
+    handler.applyThen(Mutation::TrashTasks{ids}, QStringLiteral("Both"),
+                      [&](AppliedMutation applied) { written = applied.changes.has_value(); });
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(handler.isWritingInBackground());
+    handler.apply(Mutation::SetFlagged{{ids.back()}, true}, QStringLiteral("Both"));
+    undo.setActionName(QStringLiteral("Both"));
+    undo.endUndoGrouping();
+    EXPECT_EQ(trashedCount(), taskCount);
+    EXPECT_EQ(offMainCommits, 0);
+
+    undo.undo();
+    EXPECT_FALSE(stored(ids.back())->model.isFlagged);
+    ASSERT_TRUE(waitUntil([&] { return !handler.isWritingInBackground(); }));
+    EXPECT_EQ(offMainCommits, 1);
+    EXPECT_EQ(trashedCount(), 0);
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Both"));
+    undo.redo();
+    ASSERT_TRUE(waitUntil([&] { return !handler.isWritingInBackground(); }));
+    EXPECT_EQ(trashedCount(), taskCount);
+    EXPECT_TRUE(stored(ids.back())->model.isFlagged);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Both"));
+}
+
 // A write that fails off the main thread (here on a workspace that can only be read) leaves every row as
 // it was, registers and signals nothing, and its error reaches the caller; a failing undo of many rows
 // keeps its step and tells the failure.
