@@ -36,6 +36,9 @@ GtdList announcedList(const TaskItem& task) {
     return GtdList::anytime;
 }
 
+// The most selected rows whose targets are kept between reads.
+constexpr std::size_t keptTargets = 64;
+
 } // namespace
 
 NavigationSelection& CommandContext::navigationSelection() const {
@@ -266,10 +269,17 @@ std::vector<TaskItem> CommandContext::targetTasks() {
     }
     // In page order, read where the page's cache keeps it: a long page is not copied for a few rows.
     const std::shared_ptr<const ListModel> model = pages_->sharedListModel();
+    if (readTargets_ && readTargets_->model.lock() == model && readTargets_->selected == selected)
+        return readTargets_->tasks;
     for (const ListModel::Section& section : model->sections)
         for (const ListRow& row : section.rows)
             if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
                 result.push_back(*task);
+    // Kept for a few rows only: the tasks of a whole page would stay in memory for nothing.
+    if (result.size() <= keptTargets)
+        readTargets_ = ReadTargets{model, selected, result};
+    else
+        readTargets_.reset();
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 #include <exception>
@@ -33,6 +34,7 @@ class UndoSelection;
 class WindowNavigation;
 class WorkspaceStore;
 struct ChangeSet;
+struct ListModel;
 struct Mutation;
 
 // What every command of one window works with: the store, the window's navigation state and the mutation
@@ -207,6 +209,16 @@ private:
 
     std::unique_ptr<PageListModels> pages_;
     std::unique_ptr<UndoSelection> undoSelection_;
+    // The targets read last for a few selected rows, with the page model and selection they were read
+    // from: the menus and the popover they open ask several times over one page, and a long page takes
+    // a walk of all its rows each time. A model is never changed once made, so its identity stands for
+    // what it shows.
+    struct ReadTargets {
+        std::weak_ptr<const ListModel> model;
+        QSet<ID<TaskItem>> selected;
+        std::vector<TaskItem> tasks;
+    };
+    std::optional<ReadTargets> readTargets_;
     // The last task made untitled here and the undo step that made it.
     std::optional<std::pair<ID<TaskItem>, quint64>> createdUntitled_;
 };
