@@ -555,10 +555,11 @@ void BM_TrashAllRows(benchmark::State& state) {
             return;
         }
         UndoManager* undoManager = app.actions().handler().undoManager();
+        const quint64 stepBefore = undoManager ? undoManager->undoStepSerial() : 0;
         const Timed trashed = timed([&] { app.actions().trashing().deleteSelection(); },
                                     [&] { return app.list() && app.list()->rows().count() < before; });
         // The step is recorded once the write is back on the main thread, which may follow the frame.
-        runLoop(30000, [&] { return undoManager && undoManager->canUndo(); });
+        runLoop(30000, [&] { return undoManager && undoManager->undoStepSerial() != stepBefore; });
         if (trashed.frames.first < 0 || !undoManager || !undoManager->canUndo()) {
             cannotMeasure(state, "no frame showed the rows gone");
             return;
@@ -575,7 +576,7 @@ void BM_TrashAllRows(benchmark::State& state) {
         held.push_back(shown.held);
         for (const auto& [name, ms] : shown.split)
             split[name].push_back(ms);
-        runLoop(30000, [&] { return undoManager->canRedo(); });
+        runLoop(30000, [&] { return !undoManager->holdsRunningStep() && undoManager->canRedo(); });
         app.rest();
     }
     report(state, samples, app.tasks);

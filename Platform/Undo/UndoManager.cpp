@@ -8,6 +8,41 @@ namespace vorlenk {
 
 UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
 
+bool UndoManager::canUndo() const {
+    return !undoStack_.empty() || pendingSteps_ > 0 || (held_ && held_->state == State::Redoing);
+}
+
+bool UndoManager::canRedo() const {
+    return !redoStack_.empty() || (held_ && held_->state == State::Undoing);
+}
+
+QString UndoManager::undoActionName() const {
+    if (pendingSteps_ > 0)
+        return pendingName_;
+    if (held_ && held_->state == State::Redoing)
+        return held_->opposite.name;
+    return undoStack_.empty() ? QString() : undoStack_.back().name;
+}
+
+QString UndoManager::redoActionName() const {
+    if (held_ && held_->state == State::Undoing)
+        return held_->opposite.name;
+    return redoStack_.empty() ? QString() : redoStack_.back().name;
+}
+
+void UndoManager::beginPendingStep(const QString& name) {
+    ++pendingSteps_;
+    pendingName_ = name;
+    emit changed();
+}
+
+void UndoManager::endPendingStep() {
+    if (pendingSteps_ == 0)
+        return;
+    --pendingSteps_;
+    emit changed();
+}
+
 UndoManager::Stack& UndoManager::targetStack() {
     return state_ == State::Undoing ? redoStack_ : undoStack_;
 }

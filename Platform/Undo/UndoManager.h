@@ -41,10 +41,13 @@ public:
     bool beginUndoGroupingInto(quint64 serial);
     int groupingLevel() const { return groupingLevel_; }
 
-    bool canUndo() const { return !undoStack_.empty(); }
-    bool canRedo() const { return !redoStack_.empty(); }
-    QString undoActionName() const { return undoStack_.empty() ? QString() : undoStack_.back().name; }
-    QString redoActionName() const { return redoStack_.empty() ? QString() : redoStack_.back().name; }
+    // A step still being recorded counts as the newest: a change still being written (see
+    // beginPendingStep), and the opposite of a step whose run is held. The menus then offer it, and undo()
+    // and redo() wait for it before they run.
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoActionName() const;
+    QString redoActionName() const;
     // Names the newest undo step for as long as it stays the newest: every step, a redone one included,
     // gets a number of its own. 0 when there is nothing to undo.
     quint64 undoStepSerial() const { return undoStack_.empty() ? 0 : undoStack_.back().serial; }
@@ -78,6 +81,10 @@ public:
     // Asked before every undo and redo, so work still finishing registers its steps first (and lets
     // go of a step it holds).
     void setBeforeRun(std::function<void()> settle) { beforeRun_ = std::move(settle); }
+    // Work that records its step once it ends (a change written off the main thread) tells so while it
+    // runs, under the step's name.
+    void beginPendingStep(const QString& name);
+    void endPendingStep();
 
 signals:
     void changed();
@@ -124,6 +131,8 @@ private:
     std::exception_ptr runError_;
     std::optional<Held> held_;
     std::function<void()> beforeRun_;
+    int pendingSteps_ = 0;
+    QString pendingName_;
 };
 
 } // namespace vorlenk

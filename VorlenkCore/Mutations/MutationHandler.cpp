@@ -108,6 +108,8 @@ struct MutationHandler::BackgroundWrite {
     // The undo or redo step this write is part of, held open by its manager until the write is done.
     QPointer<UndoManager> heldBy;
     quint64 hold = 0;
+    // The manager that offers this write's step while it is written.
+    QPointer<UndoManager> pendingOn;
     std::promise<void> written;
     std::shared_future<void> ready = written.get_future().share();
     std::optional<ChangeSet> changes;
@@ -123,8 +125,11 @@ MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
 }
 
 MutationHandler::~MutationHandler() {
-    for (const std::shared_ptr<BackgroundWrite>& write : background_->queue)
+    for (const std::shared_ptr<BackgroundWrite>& write : background_->queue) {
         write->ready.wait();
+        if (UndoManager* pending = write->pendingOn.data())
+            pending->endPendingStep();
+    }
 }
 
 void MutationHandler::setUndoManager(UndoManager* undoManager) {
@@ -224,6 +229,13 @@ void MutationHandler::writeInBackground(const Mutation& mutation, const std::opt
     write->hold = hold;
     if (hold != 0)
         write->heldBy = undoManager_;
+    // Its step is offered to undo while it is written; undo waits for it.
+    const bool recordsStep = !write->applied.is<Mutation::DeleteTasksPermanently>() &&
+                             !write->applied.is<Mutation::DeleteProjectPermanently>();
+    if (hold == 0 && recordsStep && undoManager_) {
+        write->pendingOn = undoManager_;
+        undoManager_->beginPendingStep(actionName.value_or(QString()));
+    }
     const QDateTime now = clock_->now();
     const Calendar calendar = Calendar::gregorian(clock_->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);
@@ -268,6 +280,8 @@ void MutationHandler::finishWritten() {
 }
 
 void MutationHandler::finish(BackgroundWrite& write) {
+    if (UndoManager* pending = write.pendingOn.data())
+        pending->endPendingStep();
     UndoManager* held = write.hold != 0 ? write.heldBy.data() : nullptr;
     if (write.error) {
         if (write.hold != 0)

@@ -122,7 +122,7 @@ TEST_F(ManyRowsTrashWindowTest, TheWindowAnswersWhileAMoveToTheTrashOfManyRowsIs
     UndoManager& undo = *stores->actions().handler().undoManager();
     ASSERT_TRUE(undo.canUndo());
     WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
-    ASSERT_TRUE(waitUntil([&] { return undo.canRedo(); }));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
     EXPECT_EQ(inTrash(), 0);
     EXPECT_NE(line(errand(0)), nullptr);
 }

@@ -280,7 +280,9 @@ TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
     undo.undo();
     EXPECT_NE(hold, 0u);
     EXPECT_TRUE(undo.holdsRunningStep());
-    EXPECT_FALSE(undo.canRedo());
+    // Offered to redo already: redo waits for it.
+    EXPECT_TRUE(undo.canRedo());
+    EXPECT_EQ(undo.redoActionName(), "Ten");
     EXPECT_EQ(undo.undoActionName(), "One");
     EXPECT_EQ(told, QStringList{});
     EXPECT_EQ(undo.holdStep(), 0u) << "nothing runs now";
@@ -313,6 +315,14 @@ TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
     EXPECT_THROW(std::rethrow_exception(failures.front()), std::runtime_error);
     EXPECT_EQ(undo.undoActionName(), "Fails");
     EXPECT_FALSE(undo.canRedo());
+
+    // A step still being recorded is offered as the newest while its work runs.
+    undo.removeAllActions();
+    undo.beginPendingStep("Trash");
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_EQ(undo.undoActionName(), "Trash");
+    undo.endPendingStep();
+    EXPECT_FALSE(undo.canUndo());
 }
 
 } // namespace

@@ -67,7 +67,9 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
     // Nothing of it is told before the main thread hears back from the writer.
     EXPECT_FALSE(trashed);
     EXPECT_TRUE(handler.isWritingInBackground());
-    EXPECT_FALSE(undo.canUndo());
+    // Offered to undo already, under its name: undo waits for it.
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Trash"));
 
     const ChangeSet flagged =
         handler.apply(Mutation::SetFlagged{{ids.front()}, true}, QStringLiteral("Flag"));
@@ -92,9 +94,10 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Trash"));
 
     undo.undo();
-    // Held open while it writes: in neither history until the main thread hears back.
+    // Held open while it writes: offered to redo, recorded once the main thread hears back.
     EXPECT_TRUE(handler.isWritingInBackground());
     EXPECT_FALSE(undo.canUndo());
+    EXPECT_TRUE(undo.canRedo());
     ASSERT_TRUE(waitUntil([&] { return !handler.isWritingInBackground(); }));
     EXPECT_EQ(undo.redoActionName(), QStringLiteral("Trash"));
     EXPECT_FALSE(undo.canUndo());
