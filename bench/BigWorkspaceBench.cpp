@@ -9,13 +9,15 @@
 // - opening the Forecast, Review and Logbook pages from the Anytime page;
 // - moving 101 selected rows of the Anytime page to the Trash;
 // - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
-//   window's event loop did not turn ("heldMs") from the input to its rest;
+//   window's event loop did not turn ("heldMs") from the input to its rest, and where the time goes;
+// - the When, Tags and Move to popovers opened for a row of the Anytime page;
 // - the first opening of the Forecast page after a start;
 // - a broad keystroke in quick find, one letter every task's title holds.
 // Each change is undone, and the window left to rest, before the next one. VORLENK_BENCH_TASKS names
 // other sizes to run at, separated by commas (`VORLENK_BENCH_TASKS=20000,200000`).
 // A case that cannot measure (no frame, a refused change) fails the program.
 #include "BenchWorkspace.h"
+#include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Undo/UndoManager.h"
 #include "RunLoop.h"
@@ -26,9 +28,13 @@
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
+#include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
+#include "VorlenkUI/ListMenus/MoveToPicker.h"
+#include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
 #include "VorlenkUI/Shell/Pages/WindowPageStores.h"
+#include "VorlenkUI/Shell/Window/MainWindowModel.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QApplication>
@@ -37,7 +43,9 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -154,6 +162,18 @@ private:
     QElapsedTimer sinceTurn_;
     qint64 longest_ = 0;
 };
+
+// The visible item of that name in the tree under `item`.
+QQuickItem* findShown(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findShown(child, name))
+            return found;
+    return nullptr;
+}
 
 // The application on a workspace of one size, its window showing the Anytime page in full.
 struct RunningApp {
@@ -452,7 +472,10 @@ void BM_TrashSelectedRows(benchmark::State& state) {
 
 // Select All on the Anytime page, then Delete; then Undo. Timed to the first frame whose page shows the
 // rows gone (range 1: 0) or back (range 1: 1); "heldMs" is the longest the window's event loop did not
-// turn from that input until the window rested, "selected" the tasks the selection held.
+// turn from that input until the window rested, "selected" the tasks the selection held. Where the time
+// goes, each from the input: "commandMs" when the command (or the undo) handed back to the event loop,
+// "publishedMs" when the store published the snapshot holding the change, "listMs" when the page's list
+// took it; "writeMs" is the write transaction itself, wherever it ran.
 void BM_TrashAllRows(benchmark::State& state) {
     const bool undo = state.range(1) == 1;
     state.SetLabel(undo ? "undo" : "trash");
@@ -463,8 +486,60 @@ void BM_TrashAllRows(benchmark::State& state) {
     }
     std::vector<FrameTimes> samples;
     std::vector<double> held;
+    std::map<std::string, std::vector<double>> split;
     size_t selected = 0;
     LoopHold hold;
+    // One change, from `input` to the frame `shown` asks for, with where its time went.
+    struct Timed {
+        FrameTimes frames;
+        double held = 0;
+        std::map<std::string, double> split;
+    };
+    const auto timed = [&](const std::function<void()>& input, const std::function<bool()>& shown) {
+        Timed result;
+        const qint64 version = app.store().snapshotVersion();
+        QElapsedTimer clock;
+        qint64 published = -1;
+        qint64 listed = -1;
+        const auto listChanged = [&] {
+            if (listed < 0)
+                listed = clock.nsecsElapsed();
+        };
+        const TaskListRows& rows = app.list()->rows();
+        const QList<QMetaObject::Connection> connections{
+            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
+                             [&] {
+                                 if (published < 0)
+                                     published = clock.nsecsElapsed();
+                             }),
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), listChanged),
+            QObject::connect(&rows, &QAbstractItemModel::rowsInserted, app.window(), listChanged),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), listChanged),
+        };
+        IntervalRecorder::shared().clear();
+        double commandMs = 0;
+        hold.start();
+        result.frames = framesAfter(
+            app.window(),
+            [&] {
+                clock.start();
+                input();
+                commandMs = double(clock.nsecsElapsed()) / 1e6;
+            },
+            [&] { return app.store().snapshotVersion() != version && shown(); });
+        result.held = hold.stop();
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+        double writeMs = 0;
+        for (const RecordedInterval& interval :
+             IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
+            writeMs += double(interval.duration.count()) / 1e6;
+        result.split = {{"commandMs", commandMs},
+                        {"publishedMs", double(published) / 1e6},
+                        {"listMs", double(listed) / 1e6},
+                        {"writeMs", writeMs}};
+        return result;
+    };
     for (auto _ : state) {
         if (!app.showAnytime()) {
             cannotMeasure(state, "the Anytime page showed no list");
@@ -479,43 +554,103 @@ void BM_TrashAllRows(benchmark::State& state) {
             cannotMeasure(state, "Select All chose no rows");
             return;
         }
-        const qint64 trashVersion = app.store().snapshotVersion();
-        hold.start();
-        const FrameTimes trashed = framesAfter(
-            app.window(), [&] { app.actions().trashing().deleteSelection(); },
-            [&] {
-                return app.store().snapshotVersion() != trashVersion && app.list() &&
-                       app.list()->rows().count() < before;
-            });
-        const double trashHeld = hold.stop();
         UndoManager* undoManager = app.actions().handler().undoManager();
-        if (trashed.first < 0 || !undoManager || !undoManager->canUndo()) {
+        const quint64 stepBefore = undoManager ? undoManager->undoStepSerial() : 0;
+        const Timed trashed = timed([&] { app.actions().trashing().deleteSelection(); },
+                                    [&] { return app.list() && app.list()->rows().count() < before; });
+        // The step is recorded once the write is back on the main thread, which may follow the frame.
+        runLoop(30000, [&] { return undoManager && undoManager->undoStepSerial() != stepBefore; });
+        if (trashed.frames.first < 0 || !undoManager || !undoManager->canUndo()) {
             cannotMeasure(state, "no frame showed the rows gone");
             return;
         }
-        const qint64 undoVersion = app.store().snapshotVersion();
-        hold.start();
-        const FrameTimes restored = framesAfter(
-            app.window(), [&] { undoManager->undo(); },
-            [&] {
-                return app.store().snapshotVersion() != undoVersion && app.list() &&
-                       app.list()->rows().count() == before;
-            });
-        const double undoHeld = hold.stop();
-        if (restored.first < 0) {
+        const Timed restored = timed([&] { undoManager->undo(); },
+                                     [&] { return app.list() && app.list()->rows().count() == before; });
+        if (restored.frames.first < 0) {
             cannotMeasure(state, "no frame showed the rows back");
             return;
         }
-        const FrameTimes& timed = undo ? restored : trashed;
-        state.SetIterationTime(double(timed.first) / 1e9);
-        samples.push_back(timed);
-        held.push_back(undo ? undoHeld : trashHeld);
+        const Timed& shown = undo ? restored : trashed;
+        state.SetIterationTime(double(shown.frames.first) / 1e9);
+        samples.push_back(shown.frames);
+        held.push_back(shown.held);
+        for (const auto& [name, ms] : shown.split)
+            split[name].push_back(ms);
+        runLoop(30000, [&] { return !undoManager->holdsRunningStep() && undoManager->canRedo(); });
         app.rest();
     }
     report(state, samples, app.tasks);
     std::ranges::sort(held);
     state.counters["heldMs"] = held.empty() ? 0 : held.back();
     state.counters["selected"] = double(selected);
+    for (auto& [name, values] : split) {
+        std::ranges::sort(values);
+        state.counters[name] = values[values.size() / 2];
+    }
+}
+
+enum class RowPopover { when, tags, moveTo };
+const char* const rowPopoverNames[]{"when", "tags", "moveTo"};
+
+// A row of the Anytime page selected, then its When, Tags or Move to popover opened as the Task menu
+// opens it, timed to the first frame that shows the popover's content; it is closed after each.
+void BM_RowPopover(benchmark::State& state) {
+    const auto popover = RowPopover(state.range(1));
+    state.SetLabel(rowPopoverNames[size_t(popover)]);
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    const QString content = std::array{QStringLiteral("when-popover"), QStringLiteral("tag-picker"),
+                                       QStringLiteral("move-to-picker")}[size_t(popover)];
+    PresentationStore& presentation = app.navigation().presentation();
+    std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    // How long the command that opens it takes, before the window lays the popover out and draws it.
+    std::vector<double> commandMs;
+    LoopHold hold;
+    int round = 0;
+    for (auto _ : state) {
+        const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+        if (lines.size() < 100) {
+            cannotMeasure(state, "the page offered no rows");
+            return;
+        }
+        // A row from another place of the page each time.
+        app.list()->gestures()->selectRow(lines[(size_t(round++) * 997) % lines.size()]->id, false);
+        app.rest();
+        hold.start();
+        const FrameTimes times = framesAfter(
+            app.window(),
+            [&] {
+                QElapsedTimer command;
+                command.start();
+                const auto done =
+                    qScopeGuard([&] { commandMs.push_back(double(command.nsecsElapsed()) / 1e6); });
+                if (popover == RowPopover::moveTo)
+                    MoveToPicker::open(app.actions(), SelectionCommands::idsOf(app.actions().targetTasks()));
+                else
+                    app.environment->window().model().menuBar().trigger(
+                        popover == RowPopover::when ? QStringLiteral("when") : QStringLiteral("addTags"));
+            },
+            [&] { return findShown(app.window()->contentItem(), content) != nullptr; });
+        held.push_back(hold.stop());
+        presentation.setActivePopover(std::nullopt);
+        presentation.setMovePickerTargets(std::nullopt);
+        app.rest();
+        if (times.first < 0) {
+            cannotMeasure(state, "no frame showed the popover");
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+    }
+    report(state, samples, app.tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+    std::ranges::sort(commandMs);
+    state.counters["commandMs"] = commandMs.empty() ? 0 : commandMs[commandMs.size() / 2];
 }
 
 // After a start, the first opening of the Forecast page from the Anytime page, timed to the first frame
@@ -664,6 +799,11 @@ void registerCases() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_RowPopover", BM_RowPopover)
+            ->ArgsProduct({{tasks}, {0, 1, 2}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
         benchmark::RegisterBenchmark("BM_FirstForecastOpening", BM_FirstForecastOpening)
             ->Arg(tasks)
             ->Unit(benchmark::kMillisecond)

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorlenk {
@@ -39,10 +41,13 @@ public:
     bool beginUndoGroupingInto(quint64 serial);
     int groupingLevel() const { return groupingLevel_; }
 
-    bool canUndo() const { return !undoStack_.empty(); }
-    bool canRedo() const { return !redoStack_.empty(); }
-    QString undoActionName() const { return undoStack_.empty() ? QString() : undoStack_.back().name; }
-    QString redoActionName() const { return redoStack_.empty() ? QString() : redoStack_.back().name; }
+    // A step still being recorded counts as the newest: a change still being written (see
+    // beginPendingStep), and the opposite of a step whose run is held. The menus then offer it, and undo()
+    // and redo() wait for it before they run.
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoActionName() const;
+    QString redoActionName() const;
     // Names the newest undo step for as long as it stays the newest: every step, a redone one included,
     // gets a number of its own. 0 when there is nothing to undo.
     quint64 undoStepSerial() const { return undoStack_.empty() ? 0 : undoStack_.back().serial; }
@@ -62,10 +67,31 @@ public:
     // stepRun once the whole step has run, so the window can put its selection there. Ignored otherwise.
     void noteChanged(const QStringList& ids);
 
+    // An action of the step being undone or redone whose work ends later (a write off the main thread)
+    // holds the step open: the step is in neither history until every hold is let go, and what is
+    // registered through a hold goes into its opposite step as though the action had registered it
+    // while running. stepRun is told when the run ends, with what the actions noted they change, so the
+    // window reads its page as it was before the step. Gives 0, holding nothing, outside an undo or redo.
+    quint64 holdStep();
+    void registerUndoHeld(quint64 hold, Action action);
+    // Lets a hold go; the error is the action's failure, handled as a failure of a running action is
+    // (the step stays to be tried again when nothing was recorded) and told through stepFailed.
+    void releaseStep(quint64 hold, std::exception_ptr error = nullptr);
+    bool holdsRunningStep() const { return held_.has_value(); }
+    // Asked before every undo and redo, so work still finishing registers its steps first (and lets
+    // go of a step it holds).
+    void setBeforeRun(std::function<void()> settle) { beforeRun_ = std::move(settle); }
+    // Work that records its step once it ends (a change written off the main thread) tells so while it
+    // runs, under the step's name.
+    void beginPendingStep(const QString& name);
+    void endPendingStep();
+
 signals:
     void changed();
     // A step was undone or redone; `changed` holds what its actions said they changed, in their order.
     void stepRun(const QStringList& changed);
+    // An action of a held step failed after undo() or redo() had returned (see holdStep).
+    void stepFailed(std::exception_ptr error);
 
 private:
     struct Group {
@@ -77,8 +103,20 @@ private:
 
     using Stack = std::deque<Group>;
 
+    // A step whose run ended while actions still held it.
+    struct Held {
+        Group step;
+        Group opposite;
+        State state = State::Normal;
+        int holds = 0;
+        std::exception_ptr error;
+    };
+
     Stack& targetStack();
     void run(Stack& from, State state);
+    // Files a run's step: its opposite goes into the other history when it recorded something; a failed
+    // run that recorded nothing puts the step back to be tried again.
+    void file(Group step, Group opposite, State state, bool failed);
     static void keepWithinLimit(Stack& stack);
 
     Stack undoStack_;
@@ -89,6 +127,12 @@ private:
     Group* runningTarget_ = nullptr;
     quint64 lastSerial_ = 0;
     QStringList runChanged_;
+    int runHolds_ = 0;
+    std::exception_ptr runError_;
+    std::optional<Held> held_;
+    std::function<void()> beforeRun_;
+    int pendingSteps_ = 0;
+    QString pendingName_;
 };
 
 } // namespace vorlenk

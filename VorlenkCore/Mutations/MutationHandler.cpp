@@ -13,6 +13,8 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 
 #include <QLoggingCategory>
+#include <chrono>
+#include <future>
 
 namespace vorlenk {
 
@@ -47,13 +49,99 @@ QStringList trashedIds(Connection& db, const QString& table) {
     return ids;
 }
 
+// The mutation's transaction: the writer, then the subtasks following their parent's project and area
+// after every mutation but restore.
+ChangeSet writeMutation(AppDatabase& database, const Mutation& applied, const QDateTime& now,
+                        const DayDate& today, const Calendar& calendar) {
+    return Perf::interval(QLatin1StringView("mutation.apply"), [&] {
+        return writeWorkspace(database, [&](Connection& db) {
+            const WriteContext context{db, now, today, calendar};
+            ChangeSet written = MutationWriter::apply(applied, context);
+            if (!applied.is<Mutation::Restore>())
+                written = MutationWriter::alignSubtaskContainers(written, context);
+            return written;
+        });
+    });
+}
+
+// The rows a mutation names: its tasks, or every snapshot of a restore.
+std::size_t rowsNamed(const Mutation& mutation) {
+    return std::visit(
+        [](const auto& payload) {
+            std::size_t rows = 0;
+            if constexpr (requires { payload.ids.size(); })
+                rows += payload.ids.size();
+            if constexpr (requires { payload.tasks.size(); })
+                rows += payload.tasks.size();
+            if constexpr (requires { payload.projects.size(); })
+                rows += payload.projects.size();
+            if constexpr (requires { payload.reminders.size(); })
+                rows += payload.reminders.size();
+            if constexpr (requires { payload.attachments.size(); })
+                rows += payload.attachments.size();
+            return rows;
+        },
+        mutation.value);
+}
+
+// The words of an error thrown as a standard exception; one of another kind is named as such.
+QString errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        return QString::fromUtf8(thrown.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
 } // namespace
+
+// One mutation written off the main thread. The writer thread sets `changes` or `error`, then `written`;
+// the main thread reads them only after `written`.
+struct MutationHandler::BackgroundWrite {
+    explicit BackgroundWrite(Mutation mutation) : applied(std::move(mutation)) {}
+
+    Mutation applied;
+    std::optional<QString> actionName;
+    std::function<void(AppliedMutation)> done;
+    // The undo or redo step this write is part of, held open by its manager until the write is done.
+    QPointer<UndoManager> heldBy;
+    quint64 hold = 0;
+    // The manager that offers this write's step while it is written.
+    QPointer<UndoManager> pendingOn;
+    std::promise<void> written;
+    std::shared_future<void> ready = written.get_future().share();
+    std::optional<ChangeSet> changes;
+    std::exception_ptr error;
+};
 
 MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
                                  std::shared_ptr<SyncSignal> syncSignal, std::shared_ptr<const Clock> clock,
                                  UndoManager* undoManager)
-    : undoManager_(undoManager), database_(std::move(database)), syncSignal_(std::move(syncSignal)),
-      clock_(std::move(clock)) {}
+    : database_(std::move(database)), syncSignal_(std::move(syncSignal)), clock_(std::move(clock)) {
+    background_->handler = this;
+    setUndoManager(undoManager);
+}
+
+MutationHandler::~MutationHandler() {
+    for (const std::shared_ptr<BackgroundWrite>& write : background_->queue) {
+        write->ready.wait();
+        if (UndoManager* pending = write->pendingOn.data())
+            pending->endPendingStep();
+    }
+}
+
+void MutationHandler::setUndoManager(UndoManager* undoManager) {
+    undoManager_ = undoManager;
+    if (!undoManager)
+        return;
+    // Undo right after a change still being written takes that change back, not the one before it.
+    undoManager->setBeforeRun([alive = std::weak_ptr<Background>(background_)] {
+        if (const std::shared_ptr<Background> background = alive.lock())
+            background->handler->settle();
+    });
+}
 
 Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) const {
     const auto* restore = mutation.as<Mutation::Restore>();
@@ -77,6 +165,8 @@ Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) c
 }
 
 ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<QString>& actionName) {
+    // A change still being written comes first, with its undo step: this one is applied over its rows.
+    settle();
     if (mutation.generatesRanks() && database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
     const Mutation applied = droppingPermanentlyDeleted(mutation);
@@ -84,16 +174,7 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
     const Calendar calendar = Calendar::gregorian(clock_->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);
 
-    const ChangeSet changes = Perf::interval(QLatin1StringView("mutation.apply"), [&] {
-        return writeWorkspace(*database_, [&](Connection& db) {
-            const WriteContext context{db, now, today, calendar};
-            ChangeSet written = MutationWriter::apply(applied, context);
-            // Subtasks follow their parent's project and area after every mutation but restore.
-            if (!applied.is<Mutation::Restore>())
-                written = MutationWriter::alignSubtaskContainers(written, context);
-            return written;
-        });
-    });
+    const ChangeSet changes = writeMutation(*database_, applied, now, today, calendar);
 
     if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
         for (const auto& id : changes.affectedIds())
@@ -111,8 +192,130 @@ std::shared_ptr<void> MutationHandler::gatherChanges() {
     return database_->pool()->gatherCommits();
 }
 
+bool MutationHandler::writesInBackground(const Mutation& mutation) {
+    return rowsNamed(mutation) >= backgroundRows;
+}
+
+void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
+                                std::function<void(AppliedMutation)> done) {
+    // Inside an undo group, an undo or a redo, the step is closed when the call returns: its writes
+    // must have registered by then.
+    const UndoManager* undo = undoManager_.data();
+    const bool stepOpen = undo && (undo->groupingLevel() > 0 || undo->isUndoing() || undo->isRedoing());
+    if (stepOpen || !writesInBackground(mutation)) {
+        AppliedMutation outcome;
+        try {
+            outcome.changes = apply(mutation, actionName);
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        done(std::move(outcome));
+        return;
+    }
+    try {
+        writeInBackground(mutation, actionName, done, 0);
+    } catch (...) {
+        done(AppliedMutation{std::nullopt, std::current_exception()});
+    }
+}
+
+void MutationHandler::writeInBackground(const Mutation& mutation, const std::optional<QString>& actionName,
+                                        std::function<void(AppliedMutation)> done, quint64 hold) {
+    if (mutation.generatesRanks() && database_->ranksFrozen())
+        throw MutationError(MutationError::RanksResyncing{});
+    auto write = std::make_shared<BackgroundWrite>(droppingPermanentlyDeleted(mutation));
+    write->actionName = actionName;
+    write->done = std::move(done);
+    write->hold = hold;
+    if (hold != 0)
+        write->heldBy = undoManager_;
+    // Its step is offered to undo while it is written; undo waits for it.
+    const bool recordsStep = !write->applied.is<Mutation::DeleteTasksPermanently>() &&
+                             !write->applied.is<Mutation::DeleteProjectPermanently>();
+    if (hold == 0 && recordsStep && undoManager_) {
+        write->pendingOn = undoManager_;
+        undoManager_->beginPendingStep(actionName.value_or(QString()));
+    }
+    const QDateTime now = clock_->now();
+    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const DayDate today = DayDate::fromInstant(now, calendar);
+    background_->queue.push_back(write);
+    // Queued on the one writer in the order asked, so writes asked later never reach the file before it.
+    // The step is a named local: some compilers destroy a temporary with captures inside an awaited
+    // expression twice.
+    [](std::weak_ptr<Background> alive, std::shared_ptr<SerialExecutor> writes,
+       std::shared_ptr<AppDatabase> database, std::shared_ptr<BackgroundWrite> write, QDateTime now,
+       DayDate today, Calendar calendar) -> QCoro::Task<> {
+        auto step = [database, write, now, today, calendar] {
+            try {
+                write->changes = writeMutation(*database, write->applied, now, today, calendar);
+            } catch (...) {
+                write->error = std::current_exception();
+            }
+            write->written.set_value();
+        };
+        QCoro::Task<> writing = writes->run(std::move(step));
+        co_await std::move(writing);
+        if (const std::shared_ptr<Background> background = alive.lock())
+            background->handler->finishWritten();
+    }(background_, backgroundWrites(), database_, write, now, today, calendar);
+}
+
+void MutationHandler::settle() {
+    while (!background_->queue.empty()) {
+        const std::shared_ptr<BackgroundWrite> write = background_->queue.front();
+        background_->queue.pop_front();
+        write->ready.wait();
+        finish(*write);
+    }
+}
+
+void MutationHandler::finishWritten() {
+    while (!background_->queue.empty() &&
+           background_->queue.front()->ready.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const std::shared_ptr<BackgroundWrite> write = background_->queue.front();
+        background_->queue.pop_front();
+        finish(*write);
+    }
+}
+
+void MutationHandler::finish(BackgroundWrite& write) {
+    if (UndoManager* pending = write.pendingOn.data())
+        pending->endPendingStep();
+    UndoManager* held = write.hold != 0 ? write.heldBy.data() : nullptr;
+    if (write.error) {
+        if (write.hold != 0)
+            qCCritical(lcCommands).noquote() << "Undo failed:" << errorText(write.error);
+        if (held)
+            held->releaseStep(write.hold, write.error);
+        if (write.done)
+            write.done(AppliedMutation{std::nullopt, write.error});
+        return;
+    }
+    const ChangeSet& changes = *write.changes;
+    if (write.applied.is<Mutation::DeleteTasksPermanently>() ||
+        write.applied.is<Mutation::DeleteProjectPermanently>()) {
+        for (const auto& id : changes.affectedIds())
+            deletedForGood_->tasks.insert(id.rawValue);
+        for (const auto& id : changes.affectedProjectIds())
+            deletedForGood_->projects.insert(id.rawValue);
+    } else if (write.hold == 0) {
+        registerUndo(write.applied, changes, write.actionName);
+    } else if (held) {
+        const QPointer<UndoManager> current = undoManager_;
+        undoManager_ = held;
+        registerUndo(write.applied, changes, write.actionName, write.hold);
+        undoManager_ = current;
+    }
+    syncSignal_->noteChange();
+    if (held)
+        held->releaseStep(write.hold);
+    if (write.done)
+        write.done(AppliedMutation{std::move(write.changes), nullptr});
+}
+
 void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& changes,
-                                   const std::optional<QString>& actionName) {
+                                   const std::optional<QString>& actionName, quint64 hold) {
     UndoManager* undo = undoManager_.data();
     if (!undo)
         return;
@@ -125,12 +328,39 @@ void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& cha
         inverse = changes.inverse();
     if (!inverse)
         return;
-    undo->registerUndo([this, step = *inverse, actionName] { runUndo(step, actionName); });
+    UndoManager::Action action = [this, step = *inverse, actionName] { runUndo(step, actionName); };
+    if (hold != 0) {
+        // The held step keeps the name it was undone or redone under.
+        undo->registerUndoHeld(hold, std::move(action));
+        return;
+    }
+    undo->registerUndo(std::move(action));
     if (actionName)
         undo->setActionName(*actionName);
 }
 
 void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QString>& actionName) {
+    // Taking back a change of many rows holds its step open while it writes off the main thread.
+    if (UndoManager* undo = undoManager_.data(); undo && writesInBackground(mutation)) {
+        if (const quint64 hold = undo->holdStep(); hold != 0) {
+            try {
+                writeInBackground(mutation, actionName, {}, hold);
+                // What it brings back is known before it is written: the window reads its page for them
+                // now, while it still shows the page as it was.
+                if (const auto* restore = mutation.as<Mutation::Restore>()) {
+                    QStringList ids;
+                    for (const TaskSnapshot& snapshot : restore->tasks)
+                        ids.append(snapshot.id.rawValue.toString());
+                    undo->noteChanged(ids);
+                }
+            } catch (const std::exception& error) {
+                undo->releaseStep(hold);
+                qCCritical(lcCommands).noquote() << "Undo failed:" << error.what();
+                throw;
+            }
+            return;
+        }
+    }
     try {
         const ChangeSet changes = apply(mutation, actionName);
         // The window puts its selection on what the undo or redo brought back or changed.
@@ -148,6 +378,7 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
 
 QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     throwIfCancelled(stop);
+    settle();
     // Everything the emptying touches after a wait is its own: the handler may be gone by then (destroyed
     // at quit while the server or the writer thread is still busy). Only the handler holds its sets of
     // deleted ids, so they tell whether it is still there.
@@ -199,6 +430,7 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
 CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& request,
                                                     const CaptureImportExtras& extras,
                                                     const CaptureImportStore& store) {
+    settle();
     if (database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
     const QString requestId = request.id.toString(QUuid::WithoutBraces).toUpper();
@@ -228,6 +460,7 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
 }
 
 WatchCommandOutcome MutationHandler::importWatchCommand(const WatchCommand& command) {
+    settle();
     const QDateTime now = clock_->now();
     const Calendar calendar = Calendar::gregorian(clock_->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);

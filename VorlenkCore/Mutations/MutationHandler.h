@@ -15,6 +15,8 @@
 
 #include <QPointer>
 #include <QSet>
+#include <cstddef>
+#include <deque>
 #include <memory>
 
 namespace vorlenk {
@@ -25,9 +27,13 @@ class MutationHandler final : public MutationHandling, public TrashEmptying {
 public:
     MutationHandler(std::shared_ptr<AppDatabase> database, std::shared_ptr<SyncSignal> syncSignal,
                     std::shared_ptr<const Clock> clock, UndoManager* undoManager = nullptr);
+    // Waits for the writes still under way off the main thread: they commit or roll back whole, and
+    // nothing of them is registered or told any more.
+    ~MutationHandler() override;
 
     UndoManager* undoManager() const override { return undoManager_.data(); }
-    void setUndoManager(UndoManager* undoManager) override { undoManager_ = undoManager; }
+    // The manager waits for the writes under way before it undoes or redoes (see settle).
+    void setUndoManager(UndoManager* undoManager) override;
 
     // A workspace file that refuses writes because it can only be read gives MutationError::ReadOnly, here
     // and in every other write of the handler, with nothing written.
@@ -37,6 +43,18 @@ public:
     ChangeSet apply(const Mutation& mutation,
                     const std::optional<QString>& actionName = std::nullopt) override;
     std::shared_ptr<void> gatherChanges() override;
+    // From this many rows named by a mutation (its tasks, or the snapshots of a restore) applyThen, and
+    // the undo and redo of such a change, write off the main thread: about a twentieth of a second of
+    // writing on this machine's kind of disk, below which the window is not felt to stop.
+    static constexpr std::size_t backgroundRows = 500;
+    static bool writesInBackground(const Mutation& mutation);
+    void applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
+                   std::function<void(AppliedMutation)> done) override;
+    // Waits for the writes under way off the main thread and finishes each, oldest first, as its own
+    // return to the main thread would have: every write of the main thread does this first.
+    void settle();
+    // Whether a write asked with applyThen, or an undo or redo, is being written off the main thread.
+    bool isWritingInBackground() const { return !background_->queue.empty(); }
 
     // In account mode the server's trash is emptied first; when that fails (or the token stops the call
     // before it) nothing local changes. The local write runs off the main thread on the database's writer;
@@ -70,9 +88,24 @@ public:
     const QSet<QString>& permanentlyDeletedProjects() const { return deletedForGood_->projects; }
 
 private:
+    struct BackgroundWrite;
+    // The writes under way off the main thread, oldest first. Held by the handler alone, so a write that
+    // comes back after the handler went can tell from a weak hold.
+    struct Background {
+        MutationHandler* handler = nullptr;
+        std::deque<std::shared_ptr<BackgroundWrite>> queue;
+    };
+
+    // Registers the change's undo step, or when `hold` is set adds it to the undo or redo step that the
+    // manager holds open for it.
     void registerUndo(const Mutation& applied, const ChangeSet& changes,
-                      const std::optional<QString>& actionName);
+                      const std::optional<QString>& actionName, quint64 hold = 0);
     void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
+    void writeInBackground(const Mutation& mutation, const std::optional<QString>& actionName,
+                           std::function<void(AppliedMutation)> done, quint64 hold);
+    // Finishes the written writes at the front of the queue, in order.
+    void finishWritten();
+    void finish(BackgroundWrite& write);
     std::shared_ptr<SerialExecutor> backgroundWrites();
 
     // The ids deleted for good. Held by the handler alone, so an emptying of the trash that resumes
@@ -89,6 +122,7 @@ private:
     std::shared_ptr<const Clock> clock_;
     // Made on first use: most handlers never write off the main thread. Shared with the writes in flight.
     std::shared_ptr<SerialExecutor> backgroundWrites_;
+    std::shared_ptr<Background> background_ = std::make_shared<Background>();
     QHash<ID<TaskItem>, QDateTime> watchImportStamps_;
 };
 

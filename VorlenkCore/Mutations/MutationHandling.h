@@ -4,6 +4,8 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 
 #include <QString>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -12,6 +14,12 @@
 namespace vorlenk {
 
 class UndoManager;
+
+// What a mutation applied with applyThen came to: what it wrote, or the error that left it unwritten.
+struct AppliedMutation {
+    std::optional<ChangeSet> changes;
+    std::exception_ptr error;
+};
 
 // The one way the command layer changes the workspace. Main thread only.
 class MutationHandling {
@@ -26,6 +34,13 @@ public:
     // RankError or DatabaseError; a failed call has written, registered and signalled nothing.
     virtual ChangeSet apply(const Mutation& mutation,
                             const std::optional<QString>& actionName = std::nullopt) = 0;
+    // Applies the mutation as apply does, all or nothing with one undo step, but one that names many rows
+    // is written off the main thread, which goes on meanwhile; `done` gets the outcome on the main thread
+    // after the commit, once the undo step is registered and the sync engine told. A smaller mutation is
+    // applied at once and `done` is called before this returns. What is written after it, by any way in,
+    // is written after it, in the order asked: a write that does not wait waits for it first.
+    virtual void applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
+                           std::function<void(AppliedMutation)> done) = 0;
     // Mutations applied while the returned hold lives reach the workspace's readers as one change when it
     // goes; each is still its own write and its own undo step.
     [[nodiscard]] virtual std::shared_ptr<void> gatherChanges() = 0;

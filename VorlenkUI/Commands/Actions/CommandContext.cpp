@@ -36,6 +36,9 @@ GtdList announcedList(const TaskItem& task) {
     return GtdList::anytime;
 }
 
+// The most selected rows whose targets are kept between reads.
+constexpr std::size_t keptTargets = 64;
+
 } // namespace
 
 NavigationSelection& CommandContext::navigationSelection() const {
@@ -82,6 +85,35 @@ std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutat
         reportActionError(error);
         return std::nullopt;
     }
+    afterApplied(mutation, changes);
+    return changes;
+}
+
+void CommandContext::performThen(const Mutation& mutation, const QString& actionName,
+                                 std::function<void(const std::optional<ChangeSet>&)> then) {
+    lastFailureReason_.reset();
+    // A write off the main thread may come back after the window and its commands went.
+    handler_.applyThen(
+        mutation, actionName,
+        [self = QPointer<CommandContext>(this), mutation, then = std::move(then)](AppliedMutation applied) {
+            if (!self)
+                return;
+            if (applied.error) {
+                try {
+                    std::rethrow_exception(applied.error);
+                } catch (const std::exception& error) {
+                    self->lastFailureReason_ = WorkspaceFailure::reason(error);
+                    self->reportActionError(error);
+                }
+                then(std::nullopt);
+                return;
+            }
+            self->afterApplied(mutation, *applied.changes);
+            then(applied.changes);
+        });
+}
+
+void CommandContext::afterApplied(const Mutation& mutation, const ChangeSet& changes) {
     if (const auto* created = std::get_if<Mutation::CreateTask>(&mutation.value);
         created && created->task.title.isEmpty())
         createdUntitled_ = std::pair{created->task.id, newestUndoStep()};
@@ -92,7 +124,6 @@ std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutat
     } else if (const auto* step = std::get_if<Mutation::SetCompletion>(&mutation.value)) {
         reconcileFollowUps(changes, step->ids);
     }
-    return changes;
 }
 
 PerformOutcome CommandContext::performOffTheRecord(const Mutation& mutation, const QString& actionName) {
@@ -130,6 +161,14 @@ void CommandContext::inCreationStep(const ID<TaskItem>& task, const std::functio
 
 void CommandContext::followUndoSteps(UndoManager& manager) {
     undoSelection_ = std::make_unique<UndoSelection>(*this, manager);
+    // An undo or redo written off the main thread fails after the menu's call has returned.
+    connect(&manager, &UndoManager::stepFailed, this, [this](const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            reportActionError(error);
+        }
+    });
 }
 
 void CommandContext::reportActionError(const std::exception& error) {
@@ -230,10 +269,17 @@ std::vector<TaskItem> CommandContext::targetTasks() {
     }
     // In page order, read where the page's cache keeps it: a long page is not copied for a few rows.
     const std::shared_ptr<const ListModel> model = pages_->sharedListModel();
+    if (readTargets_ && readTargets_->model.lock() == model && readTargets_->selected == selected)
+        return readTargets_->tasks;
     for (const ListModel::Section& section : model->sections)
         for (const ListRow& row : section.rows)
             if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
                 result.push_back(*task);
+    // Kept for a few rows only: the tasks of a whole page would stay in memory for nothing.
+    if (result.size() <= keptTargets)
+        readTargets_ = ReadTargets{model, selected, result};
+    else
+        readTargets_.reset();
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 #include <exception>
@@ -33,6 +34,7 @@ class UndoSelection;
 class WindowNavigation;
 class WorkspaceStore;
 struct ChangeSet;
+struct ListModel;
 struct Mutation;
 
 // What every command of one window works with: the store, the window's navigation state and the mutation
@@ -78,6 +80,13 @@ public:
     // The same, giving what the mutation wrote, for a command that tells what its change took along;
     // none when it failed.
     std::optional<ChangeSet> performForChanges(const Mutation& mutation, const QString& actionName);
+    // The same for a command that may act on many rows: one over many rows is written while the window
+    // goes on answering, and `then` runs once it is written (with none when it failed, the alert
+    // already showing why); a smaller one is applied at once and `then` runs before this returns. What
+    // `then` reads of the window it reads as it is then; the command reads what it needs of the page
+    // before.
+    void performThen(const Mutation& mutation, const QString& actionName,
+                     std::function<void(const std::optional<ChangeSet>&)> then);
     // Why the last perform failed, in WorkspaceFailure's words; none when it was applied. For a caller
     // outside the window that must say why nothing was written.
     const std::optional<QString>& lastFailureReason() const { return lastFailureReason_; }
@@ -171,6 +180,9 @@ signals:
     void dropFeedbackChanged();
 
 private:
+    // What every applied change gives besides its write: the created task's step, completion feedback and
+    // follow-ups.
+    void afterApplied(const Mutation& mutation, const ChangeSet& changes);
     void followUndoManager(UndoManager* manager);
     // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
     void dropStaleToasts();
@@ -197,6 +209,16 @@ private:
 
     std::unique_ptr<PageListModels> pages_;
     std::unique_ptr<UndoSelection> undoSelection_;
+    // The targets read last for a few selected rows, with the page model and selection they were read
+    // from: the menus and the popover they open ask several times over one page, and a long page takes
+    // a walk of all its rows each time. A model is never changed once made, so its identity stands for
+    // what it shows.
+    struct ReadTargets {
+        std::weak_ptr<const ListModel> model;
+        QSet<ID<TaskItem>> selected;
+        std::vector<TaskItem> tasks;
+    };
+    std::optional<ReadTargets> readTargets_;
     // The last task made untitled here and the undo step that made it.
     std::optional<std::pair<ID<TaskItem>, quint64>> createdUntitled_;
 };

@@ -207,9 +207,11 @@ std::vector<ID<TaskItem>> TouchCommands::rowActionTargets(const ID<TaskItem>& id
     if (!context_.navigationSelection().isSelecting() || !selected.contains(id))
         return {id};
     std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : context_.pages().listModel().tasks())
-        if (selected.contains(task.id))
-            ids.push_back(task.id);
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
+                ids.push_back(task->id);
     return ids;
 }
 

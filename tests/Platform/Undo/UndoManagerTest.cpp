@@ -250,5 +250,80 @@ TEST(UndoManagerTest, HistoryKeepsTheNewestStepsAndDropsTheOldestFirst) {
     EXPECT_EQ(counter.value, beyond + 1);
 }
 
+// An action whose work ends later holds its step: the step is in neither history until the hold goes,
+// what the work registers then becomes the redo step, an undo asked meanwhile first settles the work,
+// and a failure puts the step back and is told.
+TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
+    UndoManager undo;
+    Counter counter{undo};
+    counter.add(1, "One");
+    counter.add(10, "Ten");
+    quint64 hold = 0;
+    int settles = 0;
+    // "Ten" is taken back by work that ends later; "One" at once.
+    undo.removeAllActions();
+    undo.registerUndo([&] { counter.add(-1, "One"); });
+    undo.setActionName("One");
+    undo.registerUndo([&] { hold = undo.holdStep(); });
+    undo.setActionName("Ten");
+    QStringList told;
+    QObject::connect(&undo, &UndoManager::stepRun, [&](const QStringList& ids) { told = ids; });
+    undo.setBeforeRun([&] {
+        ++settles;
+        if (hold == 0 || !undo.holdsRunningStep())
+            return;
+        counter.value -= 10;
+        undo.registerUndoHeld(hold, [&] { counter.value += 10; });
+        undo.releaseStep(hold);
+    });
+
+    undo.undo();
+    EXPECT_NE(hold, 0u);
+    EXPECT_TRUE(undo.holdsRunningStep());
+    // Offered to redo already: redo waits for it.
+    EXPECT_TRUE(undo.canRedo());
+    EXPECT_EQ(undo.redoActionName(), "Ten");
+    EXPECT_EQ(undo.undoActionName(), "One");
+    EXPECT_EQ(told, QStringList{});
+    EXPECT_EQ(undo.holdStep(), 0u) << "nothing runs now";
+
+    // The next undo first lets the held work end: "Ten" is then redoable, and "One" is undone.
+    undo.undo();
+    EXPECT_EQ(settles, 2);
+    EXPECT_FALSE(undo.holdsRunningStep());
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_EQ(undo.redoActionName(), "One");
+    undo.redo();
+    undo.redo();
+    EXPECT_EQ(counter.value, 11);
+    EXPECT_FALSE(undo.canRedo());
+
+    // A held step whose work fails goes back where it was and the failure is told.
+    undo.removeAllActions();
+    hold = 0;
+    undo.setBeforeRun({});
+    undo.registerUndo([&] { hold = undo.holdStep(); });
+    undo.setActionName("Fails");
+    std::vector<std::exception_ptr> failures;
+    QObject::connect(&undo, &UndoManager::stepFailed,
+                     [&](const std::exception_ptr& error) { failures.push_back(error); });
+    undo.undo();
+    ASSERT_TRUE(undo.holdsRunningStep());
+    undo.releaseStep(hold, std::make_exception_ptr(std::runtime_error("disk full")));
+    EXPECT_FALSE(undo.holdsRunningStep());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(failures.front()), std::runtime_error);
+    EXPECT_EQ(undo.undoActionName(), "Fails");
+    EXPECT_FALSE(undo.canRedo());
+
+    // A step still being recorded is offered as the newest while its work runs.
+    undo.removeAllActions();
+    undo.beginPendingStep("Trash");
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_EQ(undo.undoActionName(), "Trash");
+    undo.endPendingStep();
+    EXPECT_FALSE(undo.canUndo());
+}
+
 } // namespace
 } // namespace vorlenk

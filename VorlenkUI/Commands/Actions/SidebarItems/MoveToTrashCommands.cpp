@@ -68,18 +68,32 @@ void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, Trash
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
     const quint64 before = context_.newestUndoStep();
-    const std::optional<ChangeSet> changes = context_.performForChanges(
-        Mutation::TrashTasks{ids, scope, true, std::nullopt}, uiText("command.moveToTrash", "Move to Trash"));
-    if (!changes)
-        return;
-    // The toast tells every task that went: the subtasks of a chosen parent and a chosen series too.
-    context_.confirmChange(ChangeToast::Trashed{trashedCount(*changes), 0, {}}, before);
-    if (const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
-        focused && std::ranges::find(ids, *focused) != ids.end())
-        context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
-    // Tasks acted on through a row's own action leave a plain selection as it was.
-    if (context_.navigationSelection().isSelecting() || !context_.targetOverride())
-        selection_.deselectRemoved(ids, next);
+    // Asked for through a row's own action or for the selection: the write may end after the command.
+    const bool overridden = context_.targetOverride().has_value();
+    const QSet<ID<TaskItem>> selectedBefore = context_.navigationSelection().selectedTaskIds();
+    context_.performThen(
+        Mutation::TrashTasks{ids, scope, true, std::nullopt}, uiText("command.moveToTrash", "Move to Trash"),
+        [this, ids, next, before, overridden, selectedBefore](const std::optional<ChangeSet>& changes) {
+            if (!changes)
+                return;
+            // The toast tells every task that went: the subtasks of a chosen parent and a chosen series too.
+            context_.confirmChange(ChangeToast::Trashed{trashedCount(*changes), 0, {}}, before);
+            if (const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
+                focused && std::ranges::find(ids, *focused) != ids.end())
+                context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
+            // A selection the person changed while the rows were written keeps their choice, less what went.
+            NavigationSelection& selection = context_.navigationSelection();
+            if (selection.selectedTaskIds() != selectedBefore) {
+                QSet<ID<TaskItem>> kept = selection.selectedTaskIds();
+                for (const ID<TaskItem>& id : ids)
+                    kept.remove(id);
+                selection.setSelectedTaskIds(std::move(kept));
+                return;
+            }
+            // Tasks acted on through a row's own action leave a plain selection as it was.
+            if (selection.isSelecting() || !overridden)
+                selection_.deselectRemoved(ids, next);
+        });
 }
 
 void MoveToTrashCommands::deleteSidebarItem(const SidebarItem& item) {

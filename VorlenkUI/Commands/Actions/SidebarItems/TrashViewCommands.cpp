@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 
 #include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
@@ -121,10 +122,15 @@ void TrashViewCommands::deletePermanently() {
         if (context_.perform(Mutation::DeleteProjectPermanently{project}, deletePermanentlyName()) ==
             PerformOutcome::failed)
             return;
-    if (!selection.tasks.empty() && context_.perform(Mutation::DeleteTasksPermanently{selection.tasks},
-                                                     deletePermanentlyName()) == PerformOutcome::failed)
+    if (selection.tasks.empty()) {
+        selectTrashRow(next);
         return;
-    selectTrashRow(next);
+    }
+    context_.performThen(Mutation::DeleteTasksPermanently{selection.tasks}, deletePermanentlyName(),
+                         [this, next](const std::optional<ChangeSet>& changes) {
+                             if (changes)
+                                 selectTrashRow(next);
+                         });
 }
 
 void TrashViewCommands::confirmEmptyTrash() {

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -36,7 +37,8 @@ void CompletionCommands::setCompleted(const std::vector<ID<TaskItem>>& ids, bool
             }
         }
     }
-    context_.perform(Mutation::SetCompleted{ids, completed}, completeName());
+    context_.performThen(Mutation::SetCompleted{ids, completed}, completeName(),
+                         [](const std::optional<ChangeSet>&) {});
 }
 
 void CompletionCommands::resolveOpenSubtasks(const std::vector<ID<TaskItem>>& ids,

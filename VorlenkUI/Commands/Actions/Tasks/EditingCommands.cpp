@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/EditingCommands.h"
 
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -178,19 +179,20 @@ void EditingCommands::setDate(const std::optional<DayDate>& day, bool isWhen,
 void EditingCommands::setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids) {
     if (ids.empty())
         return;
-    context_.perform(
+    context_.performThen(
         Mutation::SetDates{ids, FieldChange<DayDate>::set(day), FieldChange<DayDate>::unchanged()},
         day ? uiText("action.setDeferDate", "Set Defer Date")
-            : uiText("action.clearDeferDate", "Clear Defer Date"));
+            : uiText("action.clearDeferDate", "Clear Defer Date"),
+        [](const std::optional<ChangeSet>&) {});
 }
 
 void EditingCommands::setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids) {
     if (ids.empty())
         return;
-    context_.perform(
+    context_.performThen(
         Mutation::SetDates{ids, FieldChange<DayDate>::unchanged(), FieldChange<DayDate>::set(day)},
-        day ? uiText("action.setDeadline", "Set Deadline")
-            : uiText("action.clearDeadline", "Clear Deadline"));
+        day ? uiText("action.setDeadline", "Set Deadline") : uiText("action.clearDeadline", "Clear Deadline"),
+        [](const std::optional<ChangeSet>&) {});
 }
 
 void EditingCommands::applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids) {

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/FlagCommands.h"
 
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -22,8 +23,8 @@ void FlagCommands::flagSelection() {
     if (targets.empty())
         return;
     const bool allFlagged = std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
-    context_.perform(Mutation::SetFlagged{SelectionCommands::idsOf(targets), !allFlagged},
-                     uiText("command.flag", "Flag"));
+    context_.performThen(Mutation::SetFlagged{SelectionCommands::idsOf(targets), !allFlagged},
+                         uiText("command.flag", "Flag"), [](const std::optional<ChangeSet>&) {});
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 
+#include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
@@ -136,44 +137,36 @@ bool MoveCommands::moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList
                 EditorPopover{EditorPopover::Kind::when, ids.front(), ids});
         return false;
     }
-    const QString title = GtdListAppearance::title(list);
-    const quint64 before = context_.newestUndoStep();
-    rememberLeftPlace(ids);
-    if (context_.perform(Mutation::SetStatus{ids, *status}, ActionName::moveTo(title)) ==
-        PerformOutcome::failed) {
-        leftPlace_.reset();
-        return false;
-    }
-    context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), title}, before);
-    return true;
+    return moveTasks(Mutation::SetStatus{ids, *status}, ids, GtdListAppearance::title(list));
 }
 
 bool MoveCommands::assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId) {
     const std::optional<Project> project = context_.store().project(projectId);
-    const QString name = project ? project->name : QString();
-    const quint64 before = context_.newestUndoStep();
-    rememberLeftPlace(ids);
-    if (context_.perform(Mutation::AssignToProject{ids, projectId}, ActionName::moveTo(name)) ==
-        PerformOutcome::failed) {
-        leftPlace_.reset();
-        return false;
-    }
-    context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
-    return true;
+    return moveTasks(Mutation::AssignToProject{ids, projectId}, ids, project ? project->name : QString());
 }
 
 bool MoveCommands::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId) {
     const std::optional<Area> area = context_.store().area(areaId);
-    const QString name = area ? area->name : QString();
+    return moveTasks(Mutation::AssignToArea{ids, areaId}, ids, area ? area->name : QString());
+}
+
+bool MoveCommands::moveTasks(const Mutation& move, const std::vector<ID<TaskItem>>& ids,
+                             const QString& destination) {
     const quint64 before = context_.newestUndoStep();
     rememberLeftPlace(ids);
-    if (context_.perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(name)) ==
-        PerformOutcome::failed) {
-        leftPlace_.reset();
-        return false;
-    }
-    context_.confirmChange(ChangeToast::Moved{qint64(ids.size()), name}, before);
-    return true;
+    // Known at once for a move of a few rows; one of many rows tells a failure through the alert later.
+    const auto failed = std::make_shared<bool>(false);
+    context_.performThen(move, ActionName::moveTo(destination),
+                         [this, failed, before, moved = qint64(ids.size()),
+                          destination](const std::optional<ChangeSet>& changes) {
+                             if (!changes) {
+                                 *failed = true;
+                                 leftPlace_.reset();
+                                 return;
+                             }
+                             context_.confirmChange(ChangeToast::Moved{moved, destination}, before);
+                         });
+    return !*failed;
 }
 
 void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {

@@ -14,6 +14,7 @@
 namespace vorlenk {
 
 class CommandContext;
+struct Mutation;
 class PlacementCommands;
 class PlanCommands;
 class SelectionCommands;
@@ -61,6 +62,9 @@ public:
 
 private:
     void rememberLeftPlace(const std::vector<ID<TaskItem>>& ids);
+    // Applies a move of the tasks to the named destination and confirms it once written; false when it
+    // failed at once.
+    bool moveTasks(const Mutation& move, const std::vector<ID<TaskItem>>& ids, const QString& destination);
 
     CommandContext& context_;
     PlacementCommands& placement_;

@@ -56,9 +56,13 @@ std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std:
     QSet<QString> removed;
     for (const ID<TaskItem>& id : ids)
         removed.insert(id.rawValue);
+    // Read where the page's cache keeps it: a long page is not copied for its ids.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
     std::vector<QString> rows;
-    for (const TaskItem& task : context_.pages().listModel().tasks())
-        rows.push_back(task.id.rawValue);
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                rows.push_back(task->id.rawValue);
     const std::optional<QString> next = TrashViewCommands::rowAfterRemovingSelection(removed, rows);
     return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
 }

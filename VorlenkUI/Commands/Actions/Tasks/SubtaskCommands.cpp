@@ -36,13 +36,29 @@ std::optional<SubtaskCommands::IndentPlan> SubtaskCommands::indentPlan(const std
     if (targets.empty() ||
         std::ranges::any_of(targets, [](const TaskItem& task) { return task.parentId.has_value(); }))
         return std::nullopt;
-    const std::vector<TaskItem> rows = context_.pages().listModel().tasks();
-    const auto first = std::find_if(rows.begin(), rows.end(),
-                                    [&](const TaskItem& row) { return row.id == targets.front().id; });
-    if (first == rows.end() || first == rows.begin())
+    // The task row above the first target, read where the page's cache keeps it: every menu asks this,
+    // and a long page is not copied for one row.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    const TaskItem* above = nullptr;
+    const TaskItem* first = nullptr;
+    for (const ListModel::Section& section : model->sections) {
+        for (const ListRow& row : section.rows) {
+            const TaskItem* task = row.taskItem();
+            if (!task)
+                continue;
+            if (task->id == targets.front().id) {
+                first = task;
+                break;
+            }
+            above = task;
+        }
+        if (first)
+            break;
+    }
+    if (!first || !above)
         return std::nullopt;
-    const TaskItem& above = *(first - 1);
-    const std::optional<TaskItem> parent = context_.store().task(above.parentId ? *above.parentId : above.id);
+    const std::optional<TaskItem> parent =
+        context_.store().task(above->parentId ? *above->parentId : above->id);
     if (!parent)
         return std::nullopt;
     const WorkspaceStore& store = context_.store();

@@ -191,6 +191,23 @@ TEST_F(CommandCore, TargetsComeFromOverrideFocusSelectionOrEditor) {
     }
 }
 
+// The targets read again for the same selection follow a commit to their rows and a change of the
+// selection, however often they were read before.
+TEST_F(CommandCore, TargetsReadAgainFollowTheirRowsAndTheSelection) {
+    navigation.selected = taskIdSet({"a"});
+    ASSERT_EQ(idsOf(actions.targetTasks()), QStringList{QStringLiteral("a")});
+    ASSERT_EQ(idsOf(actions.targetTasks()), QStringList{QStringLiteral("a")});
+    handler.apply(Mutation::RenameTask{"a", QStringLiteral("Renamed")});
+    pump();
+    const std::vector<TaskItem> renamed = actions.targetTasks();
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed.front().title, QStringLiteral("Renamed"));
+    navigation.selected = taskIdSet({"c", "a"});
+    EXPECT_EQ(idsOf(actions.targetTasks()), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+    navigation.selected.clear();
+    EXPECT_TRUE(actions.targetTasks().empty());
+}
+
 TEST_F(CommandCore, StatusToastNotifiesOnlyForANewMessage) {
     test::SignalCount spy(&actions, &WorkspaceActions::statusToastChanged);
     const StatusToastMessage first{QUuid::createUuid(), QStringLiteral("Moved")};

@@ -1,0 +1,131 @@
+#include "Platform/Database/Connection.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkUI/Shell/SystemClipboard.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window over an Inbox of more tasks than a change is written on the main thread for.
+class ManyRowsTrashWindowTest : public MainWindowFixture {
+public:
+    static constexpr int taskCount = int(MutationHandler::backgroundRows) + 20;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            database->writer().write([&](Connection& db) {
+                for (int n = 0; n < taskCount; ++n) {
+                    TaskItem t = task(qPrintable(errand(n).rawValue.toString()));
+                    t.title = QStringLiteral("Errand %1").arg(n);
+                    t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(1000 + n));
+                    t.isInInbox = true;
+                    SyncedRows::save(db, Synced<TaskItem>{t, SyncMeta::fresh(t.createdAt)});
+                }
+            });
+        });
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
+        // Select All is the Edit menu's, with the clipboard entries the application gives it.
+        CommandHooks hooks;
+        hooks.readClipboard = [] { return SystemClipboard::read(); };
+        hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
+        window->model().menuBar().setHooks(std::move(hooks));
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+    }
+
+    static ID<TaskItem> errand(int n) {
+        return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8000-%1").arg(n, 12, 10, QChar(u'0')));
+    }
+    QQuickItem* line(const ID<TaskItem>& id) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = WindowDriver::findVisible(window->window()->contentItem(),
+                                              QStringLiteral("line-") + id.rawValue.toString());
+            return found != nullptr;
+        });
+        if (found)
+            WindowDriver::waitAtRest(found);
+        return found;
+    }
+    void click(const ID<TaskItem>& id) {
+        QQuickItem* row = line(id);
+        ASSERT_NE(row, nullptr);
+        const QPointF point = WindowDriver::centre(row);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    }
+    int inTrash() {
+        return database->reader().read(
+            [](Connection& db) { return int(TaskQueries::fetchTrashed(db).size()); });
+    }
+    MutationHandler& writes() { return handler; }
+};
+
+// While the Trash takes every task of the Inbox (its write held back behind another connection's write
+// lock), the window goes on answering: a click selects another row and a frame draws it. Once the write
+// is let through the rows go in one step, the toast counts them and the selection keeps the person's
+// choice less what went; Ctrl+Z brings every row back.
+TEST_F(ManyRowsTrashWindowTest, TheWindowAnswersWhileAMoveToTheTrashOfManyRowsIsWritten) {
+    stores->navigation().showList(GtdList::inbox);
+    ASSERT_NE(line(errand(0)), nullptr);
+    click(errand(0));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == 1; }));
+    WindowDriver::key(window->window(), Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == taskCount; }, 5000))
+        << stores->navigation().selectedTaskIds().size();
+
+    // Another connection holds the file's write lock, as another process of the person's could.
+    Connection other(database->pool()->path(), Connection::Mode::ReadWrite, 0);
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    WindowDriver::key(window->window(), Qt::Key_Backspace);
+    ASSERT_TRUE(writes().isWritingInBackground());
+
+    int frames = 0;
+    QObject::connect(window->window(), &QQuickWindow::frameSwapped, window.get(), [&] { ++frames; });
+    click(errand(3));
+    EXPECT_TRUE(waitUntil(
+        [&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{errand(3)}; }, 3000));
+    const int seen = frames;
+    EXPECT_TRUE(waitUntil([&] { return frames > seen; }, 3000));
+    EXPECT_TRUE(writes().isWritingInBackground());
+    EXPECT_EQ(inTrash(), 0);
+    // The rows stay on the page until their write is done.
+    EXPECT_NE(WindowDriver::findVisible(window->window()->contentItem(),
+                                        QStringLiteral("line-") + errand(0).rawValue.toString()),
+              nullptr);
+
+    other.execute(QStringLiteral("ROLLBACK"));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground(); }));
+    EXPECT_EQ(inTrash(), taskCount);
+    const std::optional<UndoToastMessage>& toast = stores->actions().undoToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->actionName, QStringLiteral("Moved %1 tasks to Trash").arg(taskCount));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> first = store.task(errand(0));
+        return !first || first->isTrashed;
+    }));
+
+    UndoManager& undo = *stores->actions().handler().undoManager();
+    ASSERT_TRUE(undo.canUndo());
+    WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
+    EXPECT_EQ(inTrash(), 0);
+    EXPECT_NE(line(errand(0)), nullptr);
+}
+
+} // namespace
+} // namespace vorlenk::test
