@@ -215,6 +215,18 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
                TaskListEntries::Maker& maker) {
     if (items.size() != basis.items.size())
         return std::nullopt;
+    // The sections tell first whether every line may stay: a row that came or went in a late section
+    // must not cost a walk of every row before it.
+    for (size_t at = 0; at < items.size(); ++at) {
+        const AgendaSectionItem& was = basis.items[at];
+        const AgendaSectionItem& item = items[at];
+        if (was.section->id != item.section->id || !sameFrame(was.section, item.section) ||
+            !sameItem(was, item))
+            return std::nullopt;
+        if (AgendaSectionItem::isShown(item) && !item.section->isCollapsed &&
+            was.section->rows.size() != item.section->rows.size())
+            return std::nullopt;
+    }
     std::vector<TaskListRows::Change> changes;
     for (size_t at = 0; at < items.size(); ++at) {
         const AgendaSectionItem& was = basis.items[at];

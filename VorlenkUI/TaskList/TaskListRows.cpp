@@ -205,9 +205,13 @@ void TaskListRows::patch(std::vector<Next> next) {
         std::vector<int> tails;
         std::vector<int> previous(keptOrder.size(), -1);
         for (int at = 0; at < int(keptOrder.size()); ++at) {
+            // A line after the longest run's end extends it: on a long list where a few lines moved, that
+            // is nearly every line, which then costs no search.
             const auto place =
-                std::lower_bound(tails.begin(), tails.end(), keptOrder[size_t(at)],
-                                 [&](int tail, int value) { return keptOrder[size_t(tail)] < value; });
+                !tails.empty() && keptOrder[size_t(tails.back())] < keptOrder[size_t(at)]
+                    ? tails.end()
+                    : std::lower_bound(tails.begin(), tails.end(), keptOrder[size_t(at)],
+                                       [&](int tail, int value) { return keptOrder[size_t(tail)] < value; });
             if (place != tails.begin())
                 previous[size_t(at)] = *(place - 1);
             if (place == tails.end())

@@ -94,6 +94,9 @@ RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& place
         position = RankPosition<ID<TaskItem>>::after(anchor->id);
     const std::shared_ptr<const ListModel> modelShared = context_.pages().sharedListModel();
     const ListModel& model = *modelShared;
+    if (!anchor && std::holds_alternative<RankPosition<ID<TaskItem>>::End>(position.value) &&
+        context_.pages().showsRankedList())
+        return endOfRankedPage(model);
     // The page's own tasks, which it keeps while this runs: a long page is not copied for one slot.
     std::optional<std::vector<const TaskItem*>> section;
     if (anchor)
@@ -111,6 +114,28 @@ RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& place
                     section->push_back(task);
     }
     return RankResolver::rootSlot(position, *section, QSet<ID<TaskItem>>{});
+}
+
+RankSlot<ID<TaskItem>> PlacementCommands::endOfRankedPage(const ListModel& model) {
+    const TaskItem* last = nullptr;
+    // Only rows of one task tie (the same rank, creation and id), so the order they are read in does not
+    // change which task is last.
+    const auto weigh = [&](const TaskItem* task) {
+        if (task && task->order && (!last || RankOrder::compare(*last, *task) <= 0))
+            last = task;
+    };
+    for (const ListModel::Section& section : model.sections) {
+        for (const ListRow& row : section.rows)
+            if (!row.is<ListRow::Task>())
+                weigh(row.taskItem());
+        // The unranked top-level rows stand after the ranked ones.
+        for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
+            if (row->is<ListRow::Task>() && row->taskItem()->order) {
+                weigh(row->taskItem());
+                break;
+            }
+    }
+    return RankSlot<ID<TaskItem>>::root(last ? std::optional(last->id) : std::nullopt, std::nullopt);
 }
 
 RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const RankPosition<ID<TaskItem>>& anchor) const {
