@@ -421,27 +421,35 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
         counts = basis.lineCounts;
         return Followed{true, std::move(*changes), {}};
     }
+    // The lines kept one after another as they stood are one run each: what a long page keeps is named in
+    // a few entries, not one for each of its lines.
     std::vector<Next> next;
-    next.reserve(lines.size() + 16);
     std::vector<bool> claimed(lines.size(), false);
     // Lines made again whose row is not one the list has at its place: they may keep a line the list has
     // elsewhere under the same id (a task moved to another section). Resolved once all are made.
     std::vector<size_t> unmatched;
+    qsizetype made = 0;
     const auto keep = [&](qsizetype current) {
         claimed[size_t(current)] = true;
-        next.push_back(Next{int(current), nullptr});
+        ++made;
+        if (!next.empty() && !next.back().fresh && next.back().current >= 0 &&
+            next.back().current + next.back().count == current)
+            ++next.back().count;
+        else
+            next.push_back(Next{int(current), nullptr});
     };
     const auto fresh = [&](TaskListEntry line, qsizetype current) {
         if (current >= 0)
             claimed[size_t(current)] = true;
         else
             unmatched.push_back(next.size());
+        ++made;
         next.push_back(Next{int(current), std::make_shared<const TaskListEntry>(std::move(line))});
     };
     counts.clear();
     counts.reserve(items.size());
     for (const AgendaSectionItem& item : items) {
-        const size_t start = next.size();
+        const qsizetype start = made;
         const auto found = beforeAt.constFind(item.section->id);
         std::optional<Block> old;
         const AgendaSectionItem* was = nullptr;
@@ -530,7 +538,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
                 fresh(maker.row(section, at), current);
             }
         }
-        counts.push_back(qsizetype(next.size() - start));
+        counts.push_back(made - start);
     }
 
     // A line made again for a row the list showed elsewhere keeps that line.

@@ -142,14 +142,26 @@ void TaskListRows::patch(std::vector<Next> next) {
         emit countChanged();
         return;
     }
+    // How many lines the next set has: a run of kept lines counts each.
+    const auto linesOf = [](const Next& line) { return line.current >= 0 && !line.fresh ? line.count : 1; };
+    std::size_t wanted = 0;
+    for (const Next& line : next)
+        wanted += size_t(linesOf(line));
     // Every line kept where it stands, some with new content (a line's task changed, the window selected
     // it): only those are told changed, without a walk of the rest for moves.
-    if (next.size() == lines.size() &&
-        std::ranges::all_of(next, [at = 0](const Next& line) mutable { return line.current == at++; })) {
+    if (wanted == lines.size() && std::ranges::all_of(next, [&, at = 0](const Next& line) mutable {
+            const bool inPlace = line.current == at;
+            at += linesOf(line);
+            return inPlace;
+        })) {
         std::vector<Change> changes;
-        for (int at = 0; at < int(next.size()); ++at)
-            if (next[size_t(at)].fresh)
-                changes.push_back(Change{at, std::move(next[size_t(at)].fresh)});
+        int at = 0;
+        for (Next& line : next) {
+            const int span = linesOf(line);
+            if (line.fresh)
+                changes.push_back(Change{at, std::move(line.fresh)});
+            at += span;
+        }
         releaseInBackground(std::move(next));
         replace(std::move(changes));
         return;
@@ -157,9 +169,12 @@ void TaskListRows::patch(std::vector<Next> next) {
     // Where each current line is wanted, and which current line each place now holds; lines that
     // arrived hold none.
     std::vector<int> wantedAt(static_cast<size_t>(before), -1);
-    for (int i = 0; i < int(next.size()); ++i)
-        if (next[size_t(i)].current >= 0)
-            wantedAt[size_t(next[size_t(i)].current)] = i;
+    for (int i = 0; const Next& line : next) {
+        if (line.current >= 0)
+            for (int k = 0; k < linesOf(line); ++k)
+                wantedAt[size_t(line.current + k)] = i + k;
+        i += linesOf(line);
+    }
     std::vector<int> origin(static_cast<size_t>(before));
     for (int i = 0; i < before; ++i)
         origin[size_t(i)] = i;
@@ -191,10 +206,11 @@ void TaskListRows::patch(std::vector<Next> next) {
     // A view pays for each move in proportion to the changes it has pending, so a few lines pushed
     // behind a long section must not move the long section instead.
     std::vector<int> keptOrder;
-    keptOrder.reserve(next.size());
+    keptOrder.reserve(wanted);
     for (const Next& line : next)
         if (line.current >= 0)
-            keptOrder.push_back(line.current);
+            for (int k = 0; k < linesOf(line); ++k)
+                keptOrder.push_back(line.current + k);
     std::vector<bool> stays(static_cast<size_t>(before), false);
     if (std::ranges::is_sorted(keptOrder)) {
         // Nothing kept changed its order (lines only came, went or changed): every kept line stays.
@@ -258,40 +274,42 @@ void TaskListRows::patch(std::vector<Next> next) {
 
     // Room for the lines to come grows by doubling: a list that gains a line at a time must not move
     // every line it holds for each.
-    if (next.size() > lines.capacity())
-        lines.reserve(std::max(next.size(), lines.capacity() * 2));
-    origin.reserve(next.size());
+    if (wanted > lines.capacity())
+        lines.reserve(std::max(wanted, lines.capacity() * 2));
     std::vector<TaskListLines::Line> replaced;
     // The kept lines stand in the wanted order: the new ones go in between, and kept ones given other
-    // content are told changed.
-    for (int i = 0; i < int(next.size());) {
-        Next& target = next[size_t(i)];
+    // content are told changed. `i` is the place of the next set's line `entry` begins.
+    for (size_t entry = 0, i = 0; entry < next.size();) {
+        Next& target = next[entry];
         if (target.current < 0) {
             // New lines side by side arrive in one insertion.
-            int end = i + 1;
-            while (end < int(next.size()) && next[size_t(end)].current < 0)
+            size_t end = entry + 1;
+            while (end < next.size() && next[end].current < 0)
                 ++end;
-            beginInsertRows(QModelIndex(), i, end - 1);
+            const size_t count = end - entry;
+            beginInsertRows(QModelIndex(), int(i), int(i + count) - 1);
             std::vector<TaskListLines::Line> arriving;
-            arriving.reserve(size_t(end - i));
-            for (int at = i; at < end; ++at) {
-                arrived(*next[size_t(at)].fresh, at);
-                arriving.push_back(std::move(next[size_t(at)].fresh));
+            arriving.reserve(count);
+            for (size_t at = entry; at < end; ++at) {
+                arrived(*next[at].fresh, int(i + (at - entry)));
+                arriving.push_back(std::move(next[at].fresh));
             }
-            lines.insert(lines.begin() + i, std::make_move_iterator(arriving.begin()),
+            lines.insert(lines.begin() + qsizetype(i), std::make_move_iterator(arriving.begin()),
                          std::make_move_iterator(arriving.end()));
-            origin.insert(origin.begin() + i, size_t(end - i), -1);
             endInsertRows();
-            i = end;
+            i += count;
+            entry = end;
             continue;
         }
-        if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
-            left(*lines[size_t(i)]);
-            arrived(*target.fresh, i);
-            replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
-            emit dataChanged(index(i), index(i));
+        const auto span = size_t(linesOf(target));
+        if (target.fresh && !(*target.fresh == *lines[i])) {
+            left(*lines[i]);
+            arrived(*target.fresh, int(i));
+            replaced.push_back(std::exchange(lines[i], std::move(target.fresh)));
+            emit dataChanged(index(int(i)), index(int(i)));
         }
-        ++i;
+        i += span;
+        ++entry;
     }
     // The lines replaced, and what is left of the wanted ones, may be the last holds of large lines.
     releaseInBackground(std::move(replaced));
