@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <numeric>
 
 namespace vorlenk {
 
@@ -429,15 +430,19 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
     // elsewhere under the same id (a task moved to another section). Resolved once all are made.
     std::vector<size_t> unmatched;
     qsizetype made = 0;
-    const auto keep = [&](qsizetype current) {
-        claimed[size_t(current)] = true;
-        ++made;
+    // Keeps the `count` lines from `current` on, as they are.
+    const auto keepRun = [&](qsizetype current, qsizetype count) {
+        if (count <= 0)
+            return;
+        std::fill(claimed.begin() + current, claimed.begin() + current + count, true);
+        made += count;
         if (!next.empty() && !next.back().fresh && next.back().current >= 0 &&
             next.back().current + next.back().count == current)
-            ++next.back().count;
+            next.back().count += int(count);
         else
-            next.push_back(Next{int(current), nullptr});
+            next.push_back(Next{int(current), nullptr, int(count)});
     };
+    const auto keep = [&](qsizetype current) { keepRun(current, 1); };
     const auto fresh = [&](TaskListEntry line, qsizetype current) {
         if (current >= 0)
             claimed[size_t(current)] = true;
@@ -500,8 +505,18 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             const std::vector<ListRow>& newRows = section.rows;
             const qsizetype oldCount = qsizetype(oldRows.size());
             const qsizetype newCount = qsizetype(newRows.size());
+            const bool copied = copiesRows(section, before, now);
+            // The leading rows that stand where they stood and did not change keep their lines as they
+            // are, in one run: a section no commit touched is read row by row once, without its lines.
+            qsizetype unchanged = 0;
+            if (sameSection)
+                while (unchanged < oldCount && unchanged < newCount &&
+                       sameRow(oldRows[size_t(unchanged)], newRows[size_t(unchanged)]) &&
+                       !dirty.holds(newRows[size_t(unchanged)], copied))
+                    ++unchanged;
             std::vector<qsizetype> oldOf(size_t(newCount), -1);
-            qsizetype head = 0;
+            std::iota(oldOf.begin(), oldOf.begin() + unchanged, qsizetype(0));
+            qsizetype head = unchanged;
             while (head < oldCount && head < newCount &&
                    sameRow(oldRows[size_t(head)], newRows[size_t(head)])) {
                 oldOf[size_t(head)] = head;
@@ -515,8 +530,12 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             }
             if (head + tail < newCount && head + tail < oldCount)
                 matchMiddle(oldRows, newRows, head, tail, oldOf);
-            const bool copied = copiesRows(section, before, now);
-            for (qsizetype at = 0; at < newCount; ++at) {
+            // The last of them stands before the same row as before only when the section did not change.
+            const qsizetype kept = unchanged == newCount && unchanged == oldCount
+                                       ? unchanged
+                                       : std::max<qsizetype>(unchanged - 1, 0);
+            keepRun(rowsAt, kept);
+            for (qsizetype at = kept; at < newCount; ++at) {
                 const qsizetype oldRow = oldOf[size_t(at)];
                 const qsizetype current = oldRow >= 0 ? rowsAt + oldRow : -1;
                 const ListRow& row = newRows[size_t(at)];
