@@ -124,16 +124,27 @@ RankSlot<ID<TaskItem>> PlacementCommands::endOfRankedPage(const ListModel& model
         if (task && task->order && (!last || RankOrder::compare(*last, *task) <= 0))
             last = task;
     };
+    // The tasks to read: those of the subtask and parent rows, and each section's last ranked top-level
+    // one (the unranked top-level rows stand after the ranked ones).
+    std::vector<const TaskItem*> tasks;
     for (const ListModel::Section& section : model.sections) {
         for (const ListRow& row : section.rows)
             if (!row.is<ListRow::Task>())
-                weigh(row.taskItem());
-        // The unranked top-level rows stand after the ranked ones.
+                if (const TaskItem* task = row.taskItem())
+                    tasks.push_back(task);
         for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
             if (row->is<ListRow::Task>() && row->taskItem()->order) {
-                weigh(row->taskItem());
+                tasks.push_back(row->taskItem());
                 break;
             }
+    }
+    // The records lie apart in memory: asked for a few places ahead, the reads overlap instead of each
+    // waiting for the one before.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t at = 0; at < tasks.size(); ++at) {
+        if (at + ahead < tasks.size())
+            __builtin_prefetch(&tasks[at + ahead]->order);
+        weigh(tasks[at]);
     }
     return RankSlot<ID<TaskItem>>::root(last ? std::optional(last->id) : std::nullopt, std::nullopt);
 }
