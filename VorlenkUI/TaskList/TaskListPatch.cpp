@@ -24,6 +24,9 @@ using Next = TaskListRows::Next;
 bool sameRow(const ListRow& a, const ListRow& b) {
     if (a.value.index() != b.value.index())
         return false;
+    // Nearly every row of a long page is a task row: read without asking each case in turn.
+    if (const auto* task = a.get<ListRow::Task>())
+        return task->shared.row() == b.get<ListRow::Task>()->shared.row();
     if (const SharedTask* shared = a.sharedTask())
         return shared->row() == b.sharedTask()->row();
     if (const auto* parent = a.get<ListRow::ContextParent>()) {
@@ -74,6 +77,8 @@ struct Dirty {
 
     // `copied` for a section whose rows are copies of the snapshot's tasks, found by their id instead.
     bool holds(const ListRow& row, bool copied) const {
+        if (const auto* task = row.get<ListRow::Task>())
+            return rows.contains(task->shared.row().get()) || (copied && tasks.contains(task->shared->id));
         if (const SharedTask* shared = row.sharedTask())
             return rows.contains(shared->row().get()) || (copied && tasks.contains((*shared)->id));
         if (const auto* parent = row.get<ListRow::ContextParent>())
