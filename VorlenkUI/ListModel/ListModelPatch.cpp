@@ -99,23 +99,39 @@ std::optional<std::vector<ListRow>> merged(std::vector<ListRow> kept, const std:
     std::vector<size_t> runStartsOfNew;
     if (!runStarts(kept, keptStarts) || !runStarts(runs, runStartsOfNew))
         return std::nullopt;
-    std::vector<ListRow> rows;
-    rows.reserve(kept.size() + runs.size());
+    // Where each run goes among the kept rows: before the first kept run that does not precede it.
+    std::vector<size_t> places;
+    places.reserve(runStartsOfNew.size());
     auto nextKept = keptStarts.cbegin();
-    size_t copied = 0;
-    for (size_t run = 0; run < runStartsOfNew.size(); ++run) {
-        const size_t start = runStartsOfNew[run];
-        const size_t end = run + 1 < runStartsOfNew.size() ? runStartsOfNew[run + 1] : runs.size();
+    for (const size_t start : runStartsOfNew) {
         const TaskItem& key = runKey(runs, start);
         nextKept =
             std::lower_bound(nextKept, keptStarts.cend(), key, [&](size_t keptStart, const TaskItem& task) {
                 return RankOrder::precedes(runKey(kept, keptStart), task);
             });
-        const size_t until = nextKept == keptStarts.cend() ? kept.size() : *nextKept;
+        places.push_back(nextKept == keptStarts.cend() ? kept.size() : *nextKept);
+    }
+    const auto endOf = [&](size_t run) {
+        return run + 1 < runStartsOfNew.size() ? runStartsOfNew[run + 1] : runs.size();
+    };
+    // A few runs (a task added, moved or changed) go into the kept rows where they stand, from the last:
+    // a long section is moved along once for each rather than copied whole.
+    constexpr size_t fewRuns = 4;
+    if (runStartsOfNew.size() <= fewRuns) {
+        for (size_t run = runStartsOfNew.size(); run-- > 0;)
+            kept.insert(kept.begin() + qsizetype(places[run]), runs.begin() + qsizetype(runStartsOfNew[run]),
+                        runs.begin() + qsizetype(endOf(run)));
+        return kept;
+    }
+    std::vector<ListRow> rows;
+    rows.reserve(kept.size() + runs.size());
+    size_t copied = 0;
+    for (size_t run = 0; run < runStartsOfNew.size(); ++run) {
         rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
-                    std::make_move_iterator(kept.begin() + qsizetype(until)));
-        copied = until;
-        rows.insert(rows.end(), runs.begin() + qsizetype(start), runs.begin() + qsizetype(end));
+                    std::make_move_iterator(kept.begin() + qsizetype(places[run])));
+        copied = places[run];
+        rows.insert(rows.end(), runs.begin() + qsizetype(runStartsOfNew[run]),
+                    runs.begin() + qsizetype(endOf(run)));
     }
     rows.insert(rows.end(), std::make_move_iterator(kept.begin() + qsizetype(copied)),
                 std::make_move_iterator(kept.end()));
@@ -317,9 +333,10 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     for (const TaskItem* task : changes.left)
         gone.insert(task);
     const bool handsOver = indexes.snapshot.get() == &store.snapshot();
-    const auto keptRows = [&](const Section& section) {
+    // With room for `arriving` rows more, which the rows made again may add.
+    const auto keptRows = [&](const Section& section, size_t arriving) {
         std::vector<ListRow> kept;
-        kept.reserve(section.rows.size());
+        kept.reserve(section.rows.size() + arriving);
         for (const ListRow& row : section.rows)
             keepRow(kept, row, leaving, handsOver, beforeShared, gone, store);
         return kept;
@@ -335,7 +352,7 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
         }
         const Section& old = before.sections[*found];
         beforeAt.erase(found);
-        std::vector<ListRow> kept = keptRows(old);
+        std::vector<ListRow> kept = keptRows(old, section.rows.size());
         if (section.rows.empty() && kept.size() == old.rows.size()) {
             section.rows = std::move(kept);
             continue;
@@ -347,7 +364,7 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     }
     // A section the page no longer has had only rows that moved out.
     for (const size_t at : std::as_const(beforeAt))
-        if (!keptRows(before.sections[at]).empty())
+        if (!keptRows(before.sections[at], 0).empty())
             return std::nullopt;
     if (projectId)
         model->appendLoggedSection(store.loggedTasksInProject(*projectId), *projectId,

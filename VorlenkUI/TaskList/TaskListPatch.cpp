@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <numeric>
 
 namespace vorlenk {
 
@@ -23,6 +24,9 @@ using Next = TaskListRows::Next;
 bool sameRow(const ListRow& a, const ListRow& b) {
     if (a.value.index() != b.value.index())
         return false;
+    // Nearly every row of a long page is a task row: read without asking each case in turn.
+    if (const auto* task = a.get<ListRow::Task>())
+        return task->shared.row() == b.get<ListRow::Task>()->shared.row();
     if (const SharedTask* shared = a.sharedTask())
         return shared->row() == b.sharedTask()->row();
     if (const auto* parent = a.get<ListRow::ContextParent>()) {
@@ -73,6 +77,8 @@ struct Dirty {
 
     // `copied` for a section whose rows are copies of the snapshot's tasks, found by their id instead.
     bool holds(const ListRow& row, bool copied) const {
+        if (const auto* task = row.get<ListRow::Task>())
+            return rows.contains(task->shared.row().get()) || (copied && tasks.contains(task->shared->id));
         if (const SharedTask* shared = row.sharedTask())
             return rows.contains(shared->row().get()) || (copied && tasks.contains((*shared)->id));
         if (const auto* parent = row.get<ListRow::ContextParent>())
@@ -215,6 +221,18 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
                TaskListEntries::Maker& maker) {
     if (items.size() != basis.items.size())
         return std::nullopt;
+    // The sections tell first whether every line may stay: a row that came or went in a late section
+    // must not cost a walk of every row before it.
+    for (size_t at = 0; at < items.size(); ++at) {
+        const AgendaSectionItem& was = basis.items[at];
+        const AgendaSectionItem& item = items[at];
+        if (was.section->id != item.section->id || !sameFrame(was.section, item.section) ||
+            !sameItem(was, item))
+            return std::nullopt;
+        if (AgendaSectionItem::isShown(item) && !item.section->isCollapsed &&
+            was.section->rows.size() != item.section->rows.size())
+            return std::nullopt;
+    }
     std::vector<TaskListRows::Change> changes;
     for (size_t at = 0; at < items.size(); ++at) {
         const AgendaSectionItem& was = basis.items[at];
@@ -409,27 +427,39 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
         counts = basis.lineCounts;
         return Followed{true, std::move(*changes), {}};
     }
+    // The lines kept one after another as they stood are one run each: what a long page keeps is named in
+    // a few entries, not one for each of its lines.
     std::vector<Next> next;
-    next.reserve(lines.size() + 16);
     std::vector<bool> claimed(lines.size(), false);
     // Lines made again whose row is not one the list has at its place: they may keep a line the list has
     // elsewhere under the same id (a task moved to another section). Resolved once all are made.
     std::vector<size_t> unmatched;
-    const auto keep = [&](qsizetype current) {
-        claimed[size_t(current)] = true;
-        next.push_back(Next{int(current), nullptr});
+    qsizetype made = 0;
+    // Keeps the `count` lines from `current` on, as they are.
+    const auto keepRun = [&](qsizetype current, qsizetype count) {
+        if (count <= 0)
+            return;
+        std::fill(claimed.begin() + current, claimed.begin() + current + count, true);
+        made += count;
+        if (!next.empty() && !next.back().fresh && next.back().current >= 0 &&
+            next.back().current + next.back().count == current)
+            next.back().count += int(count);
+        else
+            next.push_back(Next{int(current), nullptr, int(count)});
     };
+    const auto keep = [&](qsizetype current) { keepRun(current, 1); };
     const auto fresh = [&](TaskListEntry line, qsizetype current) {
         if (current >= 0)
             claimed[size_t(current)] = true;
         else
             unmatched.push_back(next.size());
+        ++made;
         next.push_back(Next{int(current), std::make_shared<const TaskListEntry>(std::move(line))});
     };
     counts.clear();
     counts.reserve(items.size());
     for (const AgendaSectionItem& item : items) {
-        const size_t start = next.size();
+        const qsizetype start = made;
         const auto found = beforeAt.constFind(item.section->id);
         std::optional<Block> old;
         const AgendaSectionItem* was = nullptr;
@@ -480,8 +510,18 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             const std::vector<ListRow>& newRows = section.rows;
             const qsizetype oldCount = qsizetype(oldRows.size());
             const qsizetype newCount = qsizetype(newRows.size());
+            const bool copied = copiesRows(section, before, now);
+            // The leading rows that stand where they stood and did not change keep their lines as they
+            // are, in one run: a section no commit touched is read row by row once, without its lines.
+            qsizetype unchanged = 0;
+            if (sameSection)
+                while (unchanged < oldCount && unchanged < newCount &&
+                       sameRow(oldRows[size_t(unchanged)], newRows[size_t(unchanged)]) &&
+                       !dirty.holds(newRows[size_t(unchanged)], copied))
+                    ++unchanged;
             std::vector<qsizetype> oldOf(size_t(newCount), -1);
-            qsizetype head = 0;
+            std::iota(oldOf.begin(), oldOf.begin() + unchanged, qsizetype(0));
+            qsizetype head = unchanged;
             while (head < oldCount && head < newCount &&
                    sameRow(oldRows[size_t(head)], newRows[size_t(head)])) {
                 oldOf[size_t(head)] = head;
@@ -495,8 +535,12 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             }
             if (head + tail < newCount && head + tail < oldCount)
                 matchMiddle(oldRows, newRows, head, tail, oldOf);
-            const bool copied = copiesRows(section, before, now);
-            for (qsizetype at = 0; at < newCount; ++at) {
+            // The last of them stands before the same row as before only when the section did not change.
+            const qsizetype kept = unchanged == newCount && unchanged == oldCount
+                                       ? unchanged
+                                       : std::max<qsizetype>(unchanged - 1, 0);
+            keepRun(rowsAt, kept);
+            for (qsizetype at = kept; at < newCount; ++at) {
                 const qsizetype oldRow = oldOf[size_t(at)];
                 const qsizetype current = oldRow >= 0 ? rowsAt + oldRow : -1;
                 const ListRow& row = newRows[size_t(at)];
@@ -518,7 +562,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
                 fresh(maker.row(section, at), current);
             }
         }
-        counts.push_back(qsizetype(next.size() - start));
+        counts.push_back(made - start);
     }
 
     // A line made again for a row the list showed elsewhere keeps that line.

@@ -64,8 +64,9 @@ struct TaskListPatch {
     };
     // The lines for `items` under `context` as the next lines of a list that holds `lines`, built from
     // `basis`: each line the list keeps named by its place there, with content only where it is made
-    // again. `counts` gets the number of lines of each item. None when the lines must be built afresh:
-    // the window's look, the day, other tables than the tasks', a series template or too many tasks changed.
+    // again, and lines kept one after another as they stood named as one run. `counts` gets the number of
+    // lines of each item. None when the lines must be built afresh: the window's look, the day, other tables
+    // than the tasks', a series template or too many tasks changed.
     static std::optional<Followed> follow(const Basis& basis, const TaskListLines& lines,
                                           const std::vector<AgendaSectionItem>& items,
                                           const TaskListEntries::Context& context,

@@ -142,37 +142,32 @@ void TaskListRows::patch(std::vector<Next> next) {
         emit countChanged();
         return;
     }
+    // How many lines the next set has: a run of kept lines counts each.
+    const auto linesOf = [](const Next& line) { return line.current >= 0 && !line.fresh ? line.count : 1; };
+    std::size_t wanted = 0;
+    for (const Next& line : next)
+        wanted += size_t(linesOf(line));
     // Every line kept where it stands, some with new content (a line's task changed, the window selected
     // it): only those are told changed, without a walk of the rest for moves.
-    if (next.size() == lines.size() &&
-        std::ranges::all_of(next, [at = 0](const Next& line) mutable { return line.current == at++; })) {
+    if (wanted == lines.size() && std::ranges::all_of(next, [&, at = 0](const Next& line) mutable {
+            const bool inPlace = line.current == at;
+            at += linesOf(line);
+            return inPlace;
+        })) {
         std::vector<Change> changes;
-        for (int at = 0; at < int(next.size()); ++at)
-            if (next[size_t(at)].fresh)
-                changes.push_back(Change{at, std::move(next[size_t(at)].fresh)});
+        int at = 0;
+        for (Next& line : next) {
+            const int span = linesOf(line);
+            if (line.fresh)
+                changes.push_back(Change{at, std::move(line.fresh)});
+            at += span;
+        }
         releaseInBackground(std::move(next));
         replace(std::move(changes));
         return;
     }
-    // Where each current line is wanted, and which current line each place now holds; lines that
-    // arrived hold none.
-    std::vector<int> wantedAt(static_cast<size_t>(before), -1);
-    for (int i = 0; i < int(next.size()); ++i)
-        if (next[size_t(i)].current >= 0)
-            wantedAt[size_t(next[size_t(i)].current)] = i;
-    std::vector<int> origin(static_cast<size_t>(before));
-    for (int i = 0; i < before; ++i)
-        origin[size_t(i)] = i;
-
-    // Removals, from the end, in runs of adjacent lines.
-    for (int end = before - 1; end >= 0;) {
-        if (wantedAt[size_t(end)] >= 0) {
-            --end;
-            continue;
-        }
-        int start = end;
-        while (start > 0 && wantedAt[size_t(start - 1)] < 0)
-            --start;
+    // The lines from `start` to `end` go, in one removal.
+    const auto removeLines = [&](int start, int end) {
         beginRemoveRows(QModelIndex(), start, end);
         for (int at = start; at <= end; ++at)
             left(*lines[size_t(at)]);
@@ -180,114 +175,175 @@ void TaskListRows::patch(std::vector<Next> next) {
             std::vector<TaskListLines::Line>(std::make_move_iterator(lines.begin() + start),
                                              std::make_move_iterator(lines.begin() + end + 1)));
         lines.erase(lines.begin() + start, lines.begin() + end + 1);
-        origin.erase(origin.begin() + start, origin.begin() + end + 1);
         endRemoveRows();
-        end = start - 1;
-    }
-
-    // The kept lines stay where the longest run of them already in the wanted order stands (the longest
-    // increasing sequence of their places), and every other kept line moves once, in runs of neighbours
-    // that travel together, to just behind the kept line it follows: the fewest moves that give the order.
-    // A view pays for each move in proportion to the changes it has pending, so a few lines pushed
-    // behind a long section must not move the long section instead.
-    std::vector<int> keptOrder;
-    keptOrder.reserve(next.size());
-    for (const Next& line : next)
-        if (line.current >= 0)
-            keptOrder.push_back(line.current);
-    std::vector<bool> stays(static_cast<size_t>(before), false);
-    if (std::ranges::is_sorted(keptOrder)) {
-        // Nothing kept changed its order (lines only came, went or changed): every kept line stays.
-        for (const int current : keptOrder)
-            stays[size_t(current)] = true;
-    } else {
-        // Patience sorting: tails[k] is the index in keptOrder of the smallest end of a run of length k + 1.
-        std::vector<int> tails;
-        std::vector<int> previous(keptOrder.size(), -1);
-        for (int at = 0; at < int(keptOrder.size()); ++at) {
-            const auto place =
-                std::lower_bound(tails.begin(), tails.end(), keptOrder[size_t(at)],
-                                 [&](int tail, int value) { return keptOrder[size_t(tail)] < value; });
-            if (place != tails.begin())
-                previous[size_t(at)] = *(place - 1);
-            if (place == tails.end())
-                tails.push_back(at);
-            else
-                *place = at;
-        }
-        for (int at = tails.empty() ? -1 : tails.back(); at >= 0; at = previous[size_t(at)])
-            stays[size_t(keptOrder[size_t(at)])] = true;
-    }
-    const auto placeOf = [&](int current) {
-        return int(std::find(origin.begin(), origin.end(), current) - origin.begin());
     };
-    for (size_t at = 0; at < keptOrder.size();) {
-        if (stays[size_t(keptOrder[at])]) {
-            ++at;
+    // Whether the kept lines keep their order: each of them stands after the one kept before it.
+    bool inOrder = true;
+    for (int end = 0; const Next& line : next) {
+        if (line.current < 0)
             continue;
+        if (line.current < end) {
+            inOrder = false;
+            break;
         }
-        // The run of lines to move: wanted one after another and standing one after another now.
-        const int from = placeOf(keptOrder[at]);
-        size_t runEnd = at + 1;
-        while (runEnd < keptOrder.size() && !stays[size_t(keptOrder[runEnd])] &&
-               from + int(runEnd - at) < int(origin.size()) &&
-               origin[size_t(from) + (runEnd - at)] == keptOrder[runEnd])
-            ++runEnd;
-        const int length = int(runEnd - at);
-        // Every kept line wanted before the run is in its place by now: the run goes right behind the last.
-        const int to = at == 0 ? 0 : placeOf(keptOrder[at - 1]) + 1;
-        if (to < from || to > from + length) {
-            beginMoveRows(QModelIndex(), from, from + length - 1, QModelIndex(), to);
-            if (to < from) {
-                std::rotate(lines.begin() + to, lines.begin() + from, lines.begin() + from + length);
-                std::rotate(origin.begin() + to, origin.begin() + from, origin.begin() + from + length);
-            } else {
-                std::rotate(lines.begin() + from, lines.begin() + from + length, lines.begin() + to);
-                std::rotate(origin.begin() + from, origin.begin() + from + length, origin.begin() + to);
+        end = line.current + linesOf(line);
+    }
+    if (inOrder) {
+        // Nothing kept changed its order (lines only came, went or changed): the lines between the kept
+        // ones go, from the end, found from the kept runs without a walk of every line.
+        int end = before;
+        for (auto line = next.rbegin();; ++line) {
+            while (line != next.rend() && line->current < 0)
+                ++line;
+            const int keptEnd = line == next.rend() ? 0 : line->current + linesOf(*line);
+            if (keptEnd < end)
+                removeLines(keptEnd, end - 1);
+            if (line == next.rend())
+                break;
+            end = line->current;
+        }
+    } else {
+        // Where each current line is wanted, and which current line each place now holds; lines that
+        // arrived hold none.
+        std::vector<int> wantedAt(static_cast<size_t>(before), -1);
+        for (int i = 0; const Next& line : next) {
+            if (line.current >= 0)
+                for (int k = 0; k < linesOf(line); ++k)
+                    wantedAt[size_t(line.current + k)] = i + k;
+            i += linesOf(line);
+        }
+        std::vector<int> origin(static_cast<size_t>(before));
+        for (int i = 0; i < before; ++i)
+            origin[size_t(i)] = i;
+
+        // Removals, from the end, in runs of adjacent lines.
+        for (int end = before - 1; end >= 0;) {
+            if (wantedAt[size_t(end)] >= 0) {
+                --end;
+                continue;
             }
-            endMoveRows();
+            int start = end;
+            while (start > 0 && wantedAt[size_t(start - 1)] < 0)
+                --start;
+            removeLines(start, end);
+            origin.erase(origin.begin() + start, origin.begin() + end + 1);
+            end = start - 1;
         }
-        for (size_t moved = at; moved < runEnd; ++moved)
-            stays[size_t(keptOrder[moved])] = true;
-        at = runEnd;
+
+        // The kept lines stay where the longest run of them already in the wanted order stands (the longest
+        // increasing sequence of their places), and every other kept line moves once, in runs of neighbours
+        // that travel together, to just behind the kept line it follows: the fewest moves that give the
+        // order. A view pays for each move in proportion to the changes it has pending, so a few lines pushed
+        // behind a long section must not move the long section instead.
+        std::vector<int> keptOrder;
+        keptOrder.reserve(wanted);
+        for (const Next& line : next)
+            if (line.current >= 0)
+                for (int k = 0; k < linesOf(line); ++k)
+                    keptOrder.push_back(line.current + k);
+        std::vector<bool> stays(static_cast<size_t>(before), false);
+        if (std::ranges::is_sorted(keptOrder)) {
+            // Nothing kept changed its order (lines only came, went or changed): every kept line stays.
+            for (const int current : keptOrder)
+                stays[size_t(current)] = true;
+        } else {
+            // Patience sorting: tails[k] is the index in keptOrder of the smallest end of a run of
+            // length k + 1.
+            std::vector<int> tails;
+            std::vector<int> previous(keptOrder.size(), -1);
+            for (int at = 0; at < int(keptOrder.size()); ++at) {
+                // A line after the longest run's end extends it: on a long list where a few lines moved,
+                // that is nearly every line, which then costs no search.
+                const auto place = !tails.empty() && keptOrder[size_t(tails.back())] < keptOrder[size_t(at)]
+                                       ? tails.end()
+                                       : std::lower_bound(tails.begin(), tails.end(), keptOrder[size_t(at)],
+                                                          [&](int tail, int value) {
+                                                              return keptOrder[size_t(tail)] < value;
+                                                          });
+                if (place != tails.begin())
+                    previous[size_t(at)] = *(place - 1);
+                if (place == tails.end())
+                    tails.push_back(at);
+                else
+                    *place = at;
+            }
+            for (int at = tails.empty() ? -1 : tails.back(); at >= 0; at = previous[size_t(at)])
+                stays[size_t(keptOrder[size_t(at)])] = true;
+        }
+        const auto placeOf = [&](int current) {
+            return int(std::find(origin.begin(), origin.end(), current) - origin.begin());
+        };
+        for (size_t at = 0; at < keptOrder.size();) {
+            if (stays[size_t(keptOrder[at])]) {
+                ++at;
+                continue;
+            }
+            // The run of lines to move: wanted one after another and standing one after another now.
+            const int from = placeOf(keptOrder[at]);
+            size_t runEnd = at + 1;
+            while (runEnd < keptOrder.size() && !stays[size_t(keptOrder[runEnd])] &&
+                   from + int(runEnd - at) < int(origin.size()) &&
+                   origin[size_t(from) + (runEnd - at)] == keptOrder[runEnd])
+                ++runEnd;
+            const int length = int(runEnd - at);
+            // Every kept line wanted before the run is in its place by now: the run goes right behind the
+            // last.
+            const int to = at == 0 ? 0 : placeOf(keptOrder[at - 1]) + 1;
+            if (to < from || to > from + length) {
+                beginMoveRows(QModelIndex(), from, from + length - 1, QModelIndex(), to);
+                if (to < from) {
+                    std::rotate(lines.begin() + to, lines.begin() + from, lines.begin() + from + length);
+                    std::rotate(origin.begin() + to, origin.begin() + from, origin.begin() + from + length);
+                } else {
+                    std::rotate(lines.begin() + from, lines.begin() + from + length, lines.begin() + to);
+                    std::rotate(origin.begin() + from, origin.begin() + from + length, origin.begin() + to);
+                }
+                endMoveRows();
+            }
+            for (size_t moved = at; moved < runEnd; ++moved)
+                stays[size_t(keptOrder[moved])] = true;
+            at = runEnd;
+        }
     }
 
     // Room for the lines to come grows by doubling: a list that gains a line at a time must not move
     // every line it holds for each.
-    if (next.size() > lines.capacity())
-        lines.reserve(std::max(next.size(), lines.capacity() * 2));
-    origin.reserve(next.size());
+    if (wanted > lines.capacity())
+        lines.reserve(std::max(wanted, lines.capacity() * 2));
     std::vector<TaskListLines::Line> replaced;
     // The kept lines stand in the wanted order: the new ones go in between, and kept ones given other
-    // content are told changed.
-    for (int i = 0; i < int(next.size());) {
-        Next& target = next[size_t(i)];
+    // content are told changed. `i` is the place of the next set's line `entry` begins.
+    for (size_t entry = 0, i = 0; entry < next.size();) {
+        Next& target = next[entry];
         if (target.current < 0) {
             // New lines side by side arrive in one insertion.
-            int end = i + 1;
-            while (end < int(next.size()) && next[size_t(end)].current < 0)
+            size_t end = entry + 1;
+            while (end < next.size() && next[end].current < 0)
                 ++end;
-            beginInsertRows(QModelIndex(), i, end - 1);
+            const size_t count = end - entry;
+            beginInsertRows(QModelIndex(), int(i), int(i + count) - 1);
             std::vector<TaskListLines::Line> arriving;
-            arriving.reserve(size_t(end - i));
-            for (int at = i; at < end; ++at) {
-                arrived(*next[size_t(at)].fresh, at);
-                arriving.push_back(std::move(next[size_t(at)].fresh));
+            arriving.reserve(count);
+            for (size_t at = entry; at < end; ++at) {
+                arrived(*next[at].fresh, int(i + (at - entry)));
+                arriving.push_back(std::move(next[at].fresh));
             }
-            lines.insert(lines.begin() + i, std::make_move_iterator(arriving.begin()),
+            lines.insert(lines.begin() + qsizetype(i), std::make_move_iterator(arriving.begin()),
                          std::make_move_iterator(arriving.end()));
-            origin.insert(origin.begin() + i, size_t(end - i), -1);
             endInsertRows();
-            i = end;
+            i += count;
+            entry = end;
             continue;
         }
-        if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
-            left(*lines[size_t(i)]);
-            arrived(*target.fresh, i);
-            replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
-            emit dataChanged(index(i), index(i));
+        const auto span = size_t(linesOf(target));
+        if (target.fresh && !(*target.fresh == *lines[i])) {
+            left(*lines[i]);
+            arrived(*target.fresh, int(i));
+            replaced.push_back(std::exchange(lines[i], std::move(target.fresh)));
+            emit dataChanged(index(int(i)), index(int(i)));
         }
-        ++i;
+        i += span;
+        ++entry;
     }
     // The lines replaced, and what is left of the wanted ones, may be the last holds of large lines.
     releaseInBackground(std::move(replaced));

@@ -20,10 +20,13 @@ public:
     enum Role { idRole = Qt::UserRole + 1, kindRole, entryRole };
 
     // One line of the next set: the line now at `current` kept (moved when it is wanted elsewhere), with
-    // `fresh` as its new content when given; or, with no current line (-1), `fresh` arriving.
+    // `fresh` as its new content when given; or, with no current line (-1), `fresh` arriving. A kept line
+    // without new content may stand for `count` current lines from `current` on, kept in their order: a
+    // long list's lines that stay are named in a few runs rather than one by one.
     struct Next {
         int current = -1;
         TaskListLines::Line fresh{};
+        int count = 1;
     };
     // New content for the line at `at`, which stays where it stands.
     struct Change {
@@ -54,8 +57,9 @@ public:
     // Brings the lines to `next`, each line known by its id. Ids must be unique.
     void apply(std::vector<TaskListEntry> next);
     // Brings the lines to `next`, which names the current lines it keeps (each at most once); the lines it
-    // does not name go. A kept line given fresh content is told changed only when the content differs.
-    // Ids must be unique in the result. Works in the lines that change, not in those that stay.
+    // does not name go. A run of kept lines (`Next::count`) is taken as its lines one by one would be. A kept
+    // line given fresh content is told changed only when the content differs. Ids must be unique in the
+    // result. Works in the lines that change, not in those that stay.
     void patch(std::vector<Next> next);
     // Gives the lines their new content where it differs, each line kept at its place; only those are
     // told changed.

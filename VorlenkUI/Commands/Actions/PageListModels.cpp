@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/PageStores.h"
+#include "VorlenkUI/ListModel/ListModelBuilder.h"
 #include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
@@ -26,6 +27,14 @@ ListModel::ViewState PageListModels::viewState(const ListFilters& filters,
     const ID<Project>* project = item ? item->get<ID<Project>>() : nullptr;
     state.loggedTasksShown = project && navigation_.presentation().loggedTasksShownFor() == *project;
     return state;
+}
+
+bool PageListModels::showsRankedList() const {
+    if (navigation_.shownView() != AppView::lists)
+        return false;
+    const std::optional<SidebarItem> item = navigation_.item(std::nullopt);
+    return item && item->get<GtdList>() &&
+           ListModelBuilder::isRanked(item, viewState(navigation_.filters(), item));
 }
 
 ListKey PageListModels::listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,

@@ -41,6 +41,10 @@ public:
     // Where the rows of the page on screen go, as its list model gives it, without building the page:
     // what the menus and the add control read after every change.
     ListModel::Context listContext() const;
+    // Whether the page on screen is a GTD list whose sections hold their rows in rank order (each
+    // top-level task row after the ranked rows before it), as an unfiltered list other than Today and
+    // Upcoming is built.
+    bool showsRankedList() const;
     // The per-page state a page's model is built with.
     ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
     ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,

@@ -9,8 +9,11 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/ProjectPatch.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
+#include "VorlenkUI/ListModel/ListModelBuilder.h"
 #include "VorlenkUI/ListModel/ListModelFixture.h"
 #include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
@@ -171,6 +174,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     int followedLines = 0;
     int linesInPlace = 0;
     int restatedLines = 0;
+    int rankedEnds = 0;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
@@ -290,6 +294,19 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 state.collapsedTasks = collapsedTasks;
                 state.collapsedProjects = collapsedProjects;
                 const ListModel fresh = ListModel::make(page.page, state, store);
+                // A task added at the end of a ranked list's page goes after the same task, whether all of
+                // its rows are read or its top-level rows only from each section's end.
+                if (page.page && page.page->get<GtdList>() && ListModelBuilder::isRanked(page.page, state)) {
+                    std::vector<const TaskItem*> tasks;
+                    for (const ListModel::Section& section : fresh.sections)
+                        for (const ListRow& row : section.rows)
+                            if (const TaskItem* task = row.taskItem())
+                                tasks.push_back(task);
+                    EXPECT_EQ(PlacementCommands::endOfRankedPage(fresh),
+                              RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(), tasks,
+                                                     QSet<ID<TaskItem>>{}));
+                    ++rankedEnds;
+                }
                 std::shared_ptr<const ListModel> model;
                 if (page.model) {
                     const std::optional<SnapshotChanges> changes =
@@ -413,6 +430,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     EXPECT_GT(linesInPlace, 0);
     EXPECT_LT(linesInPlace, followedLines);
     EXPECT_GT(restatedLines, 0);
+    EXPECT_GT(rankedEnds, 0);
 }
 
 // A commit that changes more rows than a short page would follow, but a small share of a long page's rows

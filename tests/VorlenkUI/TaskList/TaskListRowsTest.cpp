@@ -175,6 +175,81 @@ TEST(TaskListRowsTest, AnyNewOrderIsReachedWithTheFewestMoves) {
     }
 }
 
+// Lines kept one after another named as one run bring the list to the same lines, told by the same
+// removals, moves, insertions and changes, as the same lines named one by one.
+TEST(TaskListRowsTest, KeptLinesNamedAsRunsAreTakenAsTheLinesOneByOne) {
+    std::mt19937 random(83);
+    const auto pick = [&](int count) {
+        return int(std::uniform_int_distribution<int>(0, count - 1)(random));
+    };
+    int runs = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        QStringList before;
+        for (int i = 0, count = 1 + pick(40); i < count; ++i)
+            before << QStringLiteral("l%1").arg(i);
+        QStringList after;
+        for (const QString& id : before)
+            if (pick(6) != 0)
+                after << id;
+        for (int shuffle = pick(3); shuffle > 0 && !after.isEmpty(); --shuffle) {
+            const int from = pick(int(after.size()));
+            const int length = std::min(int(after.size()) - from, 1 + pick(5));
+            const QStringList run = after.mid(from, length);
+            after.remove(from, length);
+            const int to = pick(int(after.size()) + 1);
+            for (int i = 0; i < run.size(); ++i)
+                after.insert(to + i, run[i]);
+        }
+        for (int fresh = pick(4); fresh > 0; --fresh)
+            after.insert(pick(int(after.size()) + 1), QStringLiteral("n%1").arg(fresh));
+        // Each line of the next set: kept as it is, kept with new content, or arriving.
+        std::vector<TaskListRows::Next> oneByOne;
+        for (const QString& id : std::as_const(after)) {
+            const int current = int(before.indexOf(id));
+            const bool renamed = current < 0 || pick(8) == 0;
+            oneByOne.push_back(
+                {current, renamed ? std::make_shared<const TaskListEntry>(
+                                        lines({id}, QStringLiteral("%1 in round %2").arg(id).arg(round))[0])
+                                  : nullptr});
+        }
+        std::vector<TaskListRows::Next> asRuns;
+        for (const TaskListRows::Next& line : oneByOne) {
+            TaskListRows::Next* last = asRuns.empty() ? nullptr : &asRuns.back();
+            if (!line.fresh && line.current >= 0 && last && !last->fresh && last->current >= 0 &&
+                last->current + last->count == line.current) {
+                ++last->count;
+                ++runs;
+            } else {
+                asRuns.push_back(line);
+            }
+        }
+        TaskListRows single;
+        TaskListRows inRuns;
+        const auto singleContract = checkContract(&single);
+        const auto runsContract = checkContract(&inRuns);
+        single.apply(lines(before));
+        inRuns.apply(lines(before));
+        Recorder singleTold(single);
+        Recorder runsTold(inRuns);
+        single.patch(std::move(oneByOne));
+        inRuns.patch(std::move(asRuns));
+        EXPECT_EQ(idsOf(single), after);
+        EXPECT_EQ(idsOf(inRuns), after);
+        EXPECT_EQ(runsTold.shadow, after);
+        for (size_t at = 0; at < single.entries().size() && at < inRuns.entries().size(); ++at)
+            EXPECT_TRUE(single.entries()[at] == inRuns.entries()[at]) << at;
+        EXPECT_EQ(runsTold.inserted, singleTold.inserted);
+        EXPECT_EQ(runsTold.removed, singleTold.removed);
+        EXPECT_EQ(runsTold.moved, singleTold.moved);
+        EXPECT_EQ(runsTold.changed, singleTold.changed);
+        EXPECT_EQ(inRuns.count(), int(after.size()));
+        for (const QString& id : std::as_const(after))
+            EXPECT_EQ(inRuns.indexOf(id), int(after.indexOf(id))) << id.toStdString();
+    }
+    EXPECT_GT(runs, 0);
+}
+
 // A line is found at its place however the lines before it came, went or moved since it was last
 // placed or found, over a run of changes to the same list, and a line gone is found nowhere.
 TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {

@@ -5,7 +5,6 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/PlanCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/PlacementCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
@@ -15,7 +14,6 @@
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/EditorNavigation.h"
-#include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <algorithm>
@@ -172,19 +170,33 @@ bool MoveCommands::moveTasks(const Mutation& move, const std::vector<ID<TaskItem
 void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
     leftPlace_.reset();
     const QSet<ID<TaskItem>> moved(ids.begin(), ids.end());
-    const QList<ID<TaskItem>> rows = shownTaskRows(*context_.pages().sharedListModel());
-    const std::optional<qsizetype> first = RowWalker::edge(-1, moved, rows);
-    const std::optional<qsizetype> last = RowWalker::edge(1, moved, rows);
-    if (!first || !last)
+    // The shown task rows are read in place, in one walk: the row just above the first moved one and the
+    // one just below the last, without a list of a long page's every row.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    bool found = false;
+    const TaskItem* before = nullptr;
+    const TaskItem* after = nullptr;
+    for (const ListModel::Section& section : model->sections) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows) {
+            const TaskItem* task = row.taskItem();
+            if (!task)
+                continue;
+            if (moved.contains(task->id)) {
+                found = true;
+                after = nullptr;
+            } else if (!found) {
+                before = task;
+            } else if (!after) {
+                after = task;
+            }
+        }
+    }
+    if (!found)
         return;
-    LeftPlace place{moved, std::nullopt, std::nullopt};
-    for (qsizetype i = *first - 1; i >= 0 && !place.before; --i)
-        if (!moved.contains(rows.at(i)))
-            place.before = rows.at(i);
-    for (qsizetype i = *last + 1; i < rows.size() && !place.after; ++i)
-        if (!moved.contains(rows.at(i)))
-            place.after = rows.at(i);
-    leftPlace_ = std::move(place);
+    leftPlace_ = LeftPlace{moved, before ? std::optional(before->id) : std::nullopt,
+                           after ? std::optional(after->id) : std::nullopt};
 }
 
 bool MoveCommands::canMoveTargets() {

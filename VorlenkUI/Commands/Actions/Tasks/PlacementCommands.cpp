@@ -94,6 +94,9 @@ RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& place
         position = RankPosition<ID<TaskItem>>::after(anchor->id);
     const std::shared_ptr<const ListModel> modelShared = context_.pages().sharedListModel();
     const ListModel& model = *modelShared;
+    if (!anchor && std::holds_alternative<RankPosition<ID<TaskItem>>::End>(position.value) &&
+        context_.pages().showsRankedList())
+        return endOfRankedPage(model);
     // The page's own tasks, which it keeps while this runs: a long page is not copied for one slot.
     std::optional<std::vector<const TaskItem*>> section;
     if (anchor)
@@ -111,6 +114,39 @@ RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const NewTaskPlacement& place
                     section->push_back(task);
     }
     return RankResolver::rootSlot(position, *section, QSet<ID<TaskItem>>{});
+}
+
+RankSlot<ID<TaskItem>> PlacementCommands::endOfRankedPage(const ListModel& model) {
+    const TaskItem* last = nullptr;
+    // Only rows of one task tie (the same rank, creation and id), so the order they are read in does not
+    // change which task is last.
+    const auto weigh = [&](const TaskItem* task) {
+        if (task && task->order && (!last || RankOrder::compare(*last, *task) <= 0))
+            last = task;
+    };
+    // The tasks to read: those of the subtask and parent rows, and each section's last ranked top-level
+    // one (the unranked top-level rows stand after the ranked ones).
+    std::vector<const TaskItem*> tasks;
+    for (const ListModel::Section& section : model.sections) {
+        for (const ListRow& row : section.rows)
+            if (!row.is<ListRow::Task>())
+                if (const TaskItem* task = row.taskItem())
+                    tasks.push_back(task);
+        for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
+            if (row->is<ListRow::Task>() && row->taskItem()->order) {
+                tasks.push_back(row->taskItem());
+                break;
+            }
+    }
+    // The records lie apart in memory: asked for a few places ahead, the reads overlap instead of each
+    // waiting for the one before.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t at = 0; at < tasks.size(); ++at) {
+        if (at + ahead < tasks.size())
+            __builtin_prefetch(&tasks[at + ahead]->order);
+        weigh(tasks[at]);
+    }
+    return RankSlot<ID<TaskItem>>::root(last ? std::optional(last->id) : std::nullopt, std::nullopt);
 }
 
 RankSlot<ID<TaskItem>> PlacementCommands::rankSlot(const RankPosition<ID<TaskItem>>& anchor) const {

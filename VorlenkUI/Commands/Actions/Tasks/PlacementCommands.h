@@ -36,6 +36,11 @@ public:
     RankSlot<ID<TaskItem>> rankSlot(const RankPosition<ID<TaskItem>>& anchor) const;
     static RankSlot<ID<TaskItem>> rankSlot(std::optional<qsizetype> beforeIndex,
                                            const std::vector<TaskItem>& tasks);
+    // The slot at the end of a page whose sections hold their top-level task rows in rank order (a GTD
+    // list that ranks): after its last ranked task, as among all its rows' tasks. Each section's
+    // top-level rows are read from its end only, so a long page is not read task by task for each task
+    // added at its end; its subtask and parent rows, which rank among their own, are read each.
+    static RankSlot<ID<TaskItem>> endOfRankedPage(const ListModel& model);
 
 private:
     CommandContext& context_;

@@ -220,6 +220,47 @@ TEST_F(Moves, UpcomingAsksForADateAndMovesNothing) {
     EXPECT_EQ(toastText(), QStringLiteral("Moved task to Today"));
 }
 
+// A move remembers the rows shown just above the first task it moved and just below the last, which the
+// keys go on from while those tasks stay selected; nothing when the page showed none of them.
+TEST_F(Moves, AMoveRemembersTheRowsAroundThePlaceItsTasksLeft) {
+    struct Case {
+        const char* name;
+        QStringList moved;
+        bool remembered;
+        std::optional<ID<TaskItem>> before;
+        std::optional<ID<TaskItem>> after;
+    };
+    const std::vector<Case> cases{
+        {"one in the middle", {"b"}, true, ID<TaskItem>("a"), ID<TaskItem>("c")},
+        {"the first", {"a"}, true, std::nullopt, ID<TaskItem>("b")},
+        {"the last two", {"b", "c"}, true, ID<TaskItem>("a"), std::nullopt},
+        {"the first and the last", {"a", "c"}, true, std::nullopt, std::nullopt},
+        {"one the page does not show", {"t1"}, false, std::nullopt, std::nullopt},
+    };
+    navigation.select(SidebarItem::list(GtdList::inbox));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pump();
+        std::vector<ID<TaskItem>> ids;
+        for (const QString& id : c.moved)
+            ids.emplace_back(id);
+        ASSERT_TRUE(actions.moves().assignTasksToProject(ids, ID<Project>("pw")));
+        const auto& place = actions.moves().leftPlace();
+        ASSERT_EQ(place.has_value(), c.remembered);
+        if (place) {
+            EXPECT_EQ(place->moved, taskIdSet(c.moved));
+            EXPECT_EQ(place->before, c.before);
+            EXPECT_EQ(place->after, c.after);
+        }
+        undo.undo();
+        ASSERT_TRUE(waitUntil([&] {
+            return std::ranges::none_of(c.moved, [&](const QString& id) {
+                return stored(id.toUtf8().constData()).projectId == ID<Project>("pw");
+            });
+        }));
+    }
+}
+
 TEST_F(Moves, TargetsMoveAndSayWhere) {
     navigation.selected = taskIdSet({"a", "b"});
     EXPECT_TRUE(actions.moves().canMoveTargets());
