@@ -57,6 +57,16 @@ protected:
         return ::testing::AssertionFailure() << "Tab never reached " << node.toStdString();
     }
 
+    // Adds the task to water the plants by keys: stored, and the window at rest on its row.
+    void addPlants(const WorkspaceFile& workspace) {
+        Desktop::key(QStringLiteral("ctrl+n"));
+        ASSERT_TRUE(app.waitAtRest());
+        Desktop::type(plants);
+        Desktop::key(QStringLiteral("Return"));
+        ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
+        ASSERT_TRUE(app.waitAtRest());
+    }
+
     AppProcess app;
     ScreenReader reader{app};
 };
@@ -66,12 +76,7 @@ protected:
 // hands the keys back to what opened it.
 TEST_F(AlertsJourney, EveryPopoverOpenedByKeysIsHeardByItsTitleWalksByTabAndClosesByEscape) {
     const WorkspaceFile workspace(app.workspaceFile());
-    Desktop::key(QStringLiteral("ctrl+n"));
-    ASSERT_TRUE(app.waitAtRest());
-    Desktop::type(plants);
-    Desktop::key(QStringLiteral("Return"));
-    ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
-    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_NO_FATAL_FAILURE(addPlants(workspace));
     // Back on the list's row: its name is not checked, as the reader's bindings may still hold the
     // name the row had before its title was typed.
     const QString row = QStringLiteral("list:Inbox");
@@ -167,12 +172,7 @@ TEST_F(AlertsJourney, EveryPopoverOpenedByKeysIsHeardByItsTitleWalksByTabAndClos
 // its form, and Return takes its default, Save: the task repeats.
 TEST_F(AlertsJourney, TheRepeatEditorIsHeardWalksByTabAndSavesByReturn) {
     const WorkspaceFile workspace(app.workspaceFile());
-    Desktop::key(QStringLiteral("ctrl+n"));
-    ASSERT_TRUE(app.waitAtRest());
-    Desktop::type(plants);
-    Desktop::key(QStringLiteral("Return"));
-    ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
-    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_NO_FATAL_FAILURE(addPlants(workspace));
     const QString scope = QStringLiteral("dialog:Repeat");
     EXPECT_TRUE(hears({QStringLiteral("ctrl+super+r")}, {scope, QStringLiteral("combo box\tRepeat")}));
     EXPECT_TRUE(hears({QStringLiteral("Tab")}, {scope, QStringLiteral("check box\tOn a schedule")}));
@@ -217,12 +217,7 @@ TEST_F(AlertsJourney, SettingsIsHeardEachTimeItOpens) {
 // Trash.
 TEST_F(AlertsJourney, TheEmptyTrashConfirmationIsHeardWalksByTabCancelsByEscapeAndEmptiesByReturn) {
     const WorkspaceFile workspace(app.workspaceFile());
-    Desktop::key(QStringLiteral("ctrl+n"));
-    ASSERT_TRUE(app.waitAtRest());
-    Desktop::type(plants);
-    Desktop::key(QStringLiteral("Return"));
-    ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
-    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_NO_FATAL_FAILURE(addPlants(workspace));
     Desktop::key(QStringLiteral("Delete"));
     const QString trashed = QStringLiteral("SELECT count(*) FROM task WHERE isTrashed = 1");
     ASSERT_EQ(workspace.waitFor(trashed, {QStringLiteral("1")}), QStringList{QStringLiteral("1")});
