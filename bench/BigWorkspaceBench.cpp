@@ -57,6 +57,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -364,6 +365,48 @@ void BM_StartToSettledWindow(benchmark::State& state) {
     state.counters["tasks"] = tasks;
 }
 
+// While it lives, when (from `clock`'s start) the store first published a snapshot and the page's list
+// first took a change after it: where a change's time to its frame goes. Negative until it happens.
+class ChangeMilestones {
+public:
+    ChangeMilestones(RunningApp& app, const QElapsedTimer& clock) : clock_(clock) {
+        const TaskListRows& rows = app.list()->rows();
+        // Only a change after the publication is the list taking it: a selection drawn anew before
+        // changes the rows' data too.
+        const auto listed = [this] {
+            if (listed_ < 0 && published_ >= 0)
+                listed_ = clock_.nsecsElapsed();
+        };
+        connections_ = {
+            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
+                             [this] {
+                                 if (published_ < 0)
+                                     published_ = clock_.nsecsElapsed();
+                             }),
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged, app.window(), listed),
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), listed),
+            QObject::connect(&rows, &QAbstractItemModel::rowsInserted, app.window(), listed),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), listed),
+        };
+    }
+    ~ChangeMilestones() {
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection);
+    }
+    ChangeMilestones(const ChangeMilestones&) = delete;
+    ChangeMilestones& operator=(const ChangeMilestones&) = delete;
+
+    bool listed() const { return listed_ >= 0; }
+    double publishedMs() const { return double(published_) / 1e6; }
+    double listedMs() const { return double(listed_) / 1e6; }
+
+private:
+    const QElapsedTimer& clock_;
+    qint64 published_ = -1;
+    qint64 listed_ = -1;
+    QList<QMetaObject::Connection> connections_;
+};
+
 // Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
 // nothing to change), timed to the first frame after its snapshot was published and the page's list
 // took it; then undoes it.
@@ -376,26 +419,8 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
         const bool made = prepare();
         app.rest();
         const qint64 version = app.store().snapshotVersion();
-        // When the snapshot holding the change was published and when the page's list took it, from the
-        // input: where the time to the frame goes.
         QElapsedTimer clock;
-        qint64 published = -1;
-        qint64 listChanged = -1;
-        const auto changedNow = [&] {
-            if (listChanged < 0)
-                listChanged = clock.nsecsElapsed();
-        };
-        const TaskListRows& rows = app.list()->rows();
-        const QList<QMetaObject::Connection> connections{
-            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
-                             [&] {
-                                 if (published < 0)
-                                     published = clock.nsecsElapsed();
-                             }),
-            QObject::connect(&rows, &QAbstractItemModel::dataChanged, app.window(), changedNow),
-            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), changedNow),
-            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), changedNow),
-        };
+        std::optional<ChangeMilestones> milestones(std::in_place, app, clock);
         const FrameTimes times = framesAfter(
             app.window(),
             [&] {
@@ -403,11 +428,10 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
                 if (made)
                     input();
             },
-            [&] { return app.store().snapshotVersion() != version && listChanged >= 0; });
-        publishedMs.push_back(double(published) / 1e6);
-        listMs.push_back(double(listChanged) / 1e6);
-        for (const QMetaObject::Connection& connection : connections)
-            QObject::disconnect(connection);
+            [&] { return app.store().snapshotVersion() != version && milestones->listed(); });
+        publishedMs.push_back(milestones->publishedMs());
+        listMs.push_back(milestones->listedMs());
+        milestones.reset();
         if (!made || times.first < 0) {
             const QString refused = app.actions().lastError();
             cannotMeasure(state, !made ? std::string("the page offered nothing to change")
@@ -499,23 +523,7 @@ void BM_TrashAllRows(benchmark::State& state) {
         Timed result;
         const qint64 version = app.store().snapshotVersion();
         QElapsedTimer clock;
-        qint64 published = -1;
-        qint64 listed = -1;
-        const auto listChanged = [&] {
-            if (listed < 0)
-                listed = clock.nsecsElapsed();
-        };
-        const TaskListRows& rows = app.list()->rows();
-        const QList<QMetaObject::Connection> connections{
-            QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, app.window(),
-                             [&] {
-                                 if (published < 0)
-                                     published = clock.nsecsElapsed();
-                             }),
-            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, app.window(), listChanged),
-            QObject::connect(&rows, &QAbstractItemModel::rowsInserted, app.window(), listChanged),
-            QObject::connect(&rows, &QAbstractItemModel::modelReset, app.window(), listChanged),
-        };
+        std::optional<ChangeMilestones> milestones(std::in_place, app, clock);
         IntervalRecorder::shared().clear();
         double commandMs = 0;
         hold.start();
@@ -528,16 +536,15 @@ void BM_TrashAllRows(benchmark::State& state) {
             },
             [&] { return app.store().snapshotVersion() != version && shown(); });
         result.held = hold.stop();
-        for (const QMetaObject::Connection& connection : connections)
-            QObject::disconnect(connection);
+        const double publishedMs = milestones->publishedMs();
+        const double listMs = milestones->listedMs();
+        milestones.reset();
         double writeMs = 0;
         for (const RecordedInterval& interval :
              IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
             writeMs += double(interval.duration.count()) / 1e6;
-        result.split = {{"commandMs", commandMs},
-                        {"publishedMs", double(published) / 1e6},
-                        {"listMs", double(listed) / 1e6},
-                        {"writeMs", writeMs}};
+        result.split = {
+            {"commandMs", commandMs}, {"publishedMs", publishedMs}, {"listMs", listMs}, {"writeMs", writeMs}};
         return result;
     };
     for (auto _ : state) {

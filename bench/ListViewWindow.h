@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Platform/Memory/HeapTuning.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace vorlenk::bench {
@@ -74,6 +78,20 @@ inline ListViewFrame firstListViewFrame(WorkspaceActions& actions, QQmlComponent
     list.reset();
     QCoreApplication::processEvents();
     return result;
+}
+
+// The main of a list benchmark program: the allocator as the program sets it, offscreen and drawn in
+// software, the program's own log quiet.
+inline int runListViewBenchmarks(int argc, char** argv) {
+    HeapTuning::apply();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace vorlenk::bench

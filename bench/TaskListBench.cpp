@@ -6,7 +6,6 @@
 #include "ListViewWindow.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Memory/HeapTuning.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
@@ -25,8 +24,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -210,14 +207,5 @@ BENCHMARK(BM_UpdateAfterOneCompletion)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The allocator as the program sets it.
-    HeapTuning::apply();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlenk::bench::runListViewBenchmarks(argc, argv);
 }

@@ -5,7 +5,6 @@
 #include "VorlenkUI/Commands/Actions/Tasks/MoveCommands.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
-#include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/Sidebar/ListsSidebarModel.h"
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
@@ -41,11 +40,7 @@ public:
         ShellFixture::SetUp();
         published([&] { seed(); });
         ASSERT_NO_FATAL_FAILURE(openMainWindow());
-        // The Edit menu's clipboard entries and Select All, as the application gives them.
-        CommandHooks hooks;
-        hooks.readClipboard = [] { return SystemClipboard::read(); };
-        hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
-        window->model().menuBar().setHooks(std::move(hooks));
+        giveMenusTheClipboard();
     }
     void TearDown() override {
         window.reset();

@@ -3,7 +3,6 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
@@ -33,11 +32,7 @@ public:
             });
         });
         ASSERT_NO_FATAL_FAILURE(openMainWindow());
-        // Select All is the Edit menu's, with the clipboard entries the application gives it.
-        CommandHooks hooks;
-        hooks.readClipboard = [] { return SystemClipboard::read(); };
-        hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
-        window->model().menuBar().setHooks(std::move(hooks));
+        giveMenusTheClipboard();
     }
     void TearDown() override {
         window.reset();

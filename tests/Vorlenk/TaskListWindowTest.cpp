@@ -1527,10 +1527,7 @@ TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
 }
 
 TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPasteTasks) {
-    CommandHooks hooks;
-    hooks.readClipboard = [] { return SystemClipboard::read(); };
-    hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
-    window->model().menuBar().setHooks(std::move(hooks));
+    giveMenusTheClipboard();
     QGuiApplication::clipboard()->clear();
 
     // The list may make a row anew while it settles, and rows travel when one is added above them:
@@ -1598,10 +1595,7 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
 // Shift-click selects the rows from the anchor to the row clicked, Ctrl-click adds or takes out one
 // row, and Ctrl+A and Edit ▸ Select All take every row of the list, as in any desktop list.
 TEST_F(TaskListWindowTest, ShiftAndCtrlClicksSelectRangesAndSelectAllTakesEveryRow) {
-    CommandHooks hooks;
-    hooks.readClipboard = [] { return SystemClipboard::read(); };
-    hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
-    window->model().menuBar().setHooks(std::move(hooks));
+    giveMenusTheClipboard();
     published([&] { putErrands(6, [](TaskItem& t) { t.isInInbox = true; }); });
     show(SidebarItem::list(GtdList::inbox));
     ASSERT_TRUE(waitUntil([&] { return list() && list()->rows().count() >= 6; }));

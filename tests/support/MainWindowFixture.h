@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/SystemClipboard.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 
@@ -27,6 +28,15 @@ public:
             window->window()->resize(size);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+
+    // The Edit menu's clipboard entries and Select All, on the system clipboard as the application
+    // gives them.
+    void giveMenusTheClipboard() {
+        CommandHooks hooks;
+        hooks.readClipboard = [] { return SystemClipboard::read(); };
+        hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
+        window->model().menuBar().setHooks(std::move(hooks));
     }
 };
 
