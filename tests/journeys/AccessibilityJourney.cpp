@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ReaderJourney.h"
 #include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
@@ -11,16 +12,8 @@ namespace {
 const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title");
 
 // The program as a screen reader user meets it: the reader's session is up before the program starts.
-class AccessibilityJourney : public ::testing::Test {
+class AccessibilityJourney : public ReaderJourney {
 protected:
-    void SetUp() override {
-        if (!reader.error().isEmpty())
-            GTEST_SKIP() << reader.error().toStdString();
-        ASSERT_FALSE(app.start().isEmpty());
-        Desktop::focus(app.window());
-        ASSERT_TRUE(app.waitAtRest());
-    }
-
     // Tasks added from the keyboard in the order given, each left selected: the first by Ctrl+N, each next
     // by Return on the row before it, which opens it below.
     void add(const QStringList& tasks) {
@@ -37,9 +30,6 @@ protected:
             ASSERT_TRUE(app.waitAtRest());
         }
     }
-
-    AppProcess app;
-    ScreenReader reader{app};
 };
 
 // The arrows move the keyboard's row, and the reader is told each time: the row the keys act on is the

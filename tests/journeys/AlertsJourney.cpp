@@ -1,5 +1,6 @@
 #include "journeys/AppProcess.h"
 #include "journeys/Desktop.h"
+#include "journeys/ReaderJourney.h"
 #include "journeys/ScreenReader.h"
 #include "journeys/WorkspaceFile.h"
 
@@ -15,14 +16,12 @@ const QString plants = QStringLiteral("Water the plants");
 // reader's session up before the program starts: each opened by its keys is heard open, by its title
 // around the control that holds the keys, Tab and Shift+Tab walk its controls, Escape closes it and
 // Return takes its default.
-class AlertsJourney : public ::testing::Test {
+class AlertsJourney : public ReaderJourney {
 protected:
     void SetUp() override {
-        if (!reader.error().isEmpty())
-            GTEST_SKIP() << reader.error().toStdString();
-        ASSERT_FALSE(app.start().isEmpty());
-        Desktop::focus(app.window());
-        ASSERT_TRUE(app.waitAtRest());
+        ReaderJourney::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(reader.listen());
     }
 
@@ -66,9 +65,6 @@ protected:
         ASSERT_EQ(workspace.waitFor(titles, {plants}), QStringList{plants});
         ASSERT_TRUE(app.waitAtRest());
     }
-
-    AppProcess app;
-    ScreenReader reader{app};
 };
 
 // Each popover of the keys' reach: opened by its keys from a selected row or the window's Tab walk, heard

@@ -14,6 +14,23 @@
 
 namespace vorlenk::journey {
 
+namespace {
+
+// What one of the desktop's tools printed, trimmed; empty, with a failure, when it did not finish in time.
+QString toolOutput(const QString& tool, const QStringList& arguments, int timeoutMs = 30000) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << tool.toStdString() << ' ' << arguments.join(u' ').toStdString() << " did not finish";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
 bool Desktop::available(QString& error) {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
         error = QStringLiteral("xdotool is not installed (scripts/setup.sh installs it)");
@@ -23,15 +40,7 @@ bool Desktop::available(QString& error) {
 }
 
 QString Desktop::run(const QStringList& arguments, int timeoutMs) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not finish";
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return toolOutput(QStringLiteral("xdotool"), arguments, timeoutMs);
 }
 
 void Desktop::key(const QStringList& combinations) {
@@ -166,17 +175,10 @@ QRect Desktop::geometry(const QString& window) {
 }
 
 QRect Desktop::frame(const QString& window) {
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "xwininfo did not finish";
-        return {};
-    }
     // The window's own area where X has it on the root window, then the decoration's widths round it.
     QRect client;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+    for (const QString& line :
+         toolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(u'\n')) {
         const QString value = line.section(u':', 1).trimmed();
         if (line.contains(QStringLiteral("Absolute upper-left X")))
             client.moveLeft(value.toInt());
@@ -207,27 +209,11 @@ QRect Desktop::screen() {
 }
 
 QString Desktop::property(const QString& window, const QString& name) {
-    QProcess process;
-    process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name});
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "xprop did not finish";
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return toolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name});
 }
 
 bool Desktop::isViewable(const QString& window) {
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "xwininfo did not finish";
-        return false;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput())
+    return toolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
         .contains(QStringLiteral("Map State: IsViewable"));
 }
 
