@@ -938,17 +938,9 @@ TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderCha
     EXPECT_EQ(date->property("text").toString(), QStringLiteral("Jun 3, 2024, 9:00\u202FAM"));
     click(date);
     ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
-    key(Qt::Key_A, Qt::ControlModifier);
     // The day becomes the tenth, typed with plain spaces.
     const QString typed = QStringLiteral("Jun 10, 2024, 9:00 AM");
-    for (const QChar c : typed) {
-        const int code = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - u'A')
-                         : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
-                         : c == u','   ? Qt::Key_Comma
-                         : c == u':'   ? Qt::Key_Colon
-                                       : Qt::Key_Space;
-        key(code, Qt::NoModifier, QString(c));
-    }
+    typeReminderTime(typed);
     ASSERT_TRUE(waitUntil([&] { return date->property("text").toString() == typed; }));
 
     // The same reminder is moved to another day elsewhere.

@@ -13,6 +13,15 @@ struct Screen {
     int panel;
 };
 
+// "1280x800 at 2", for a failure's trace.
+std::string nameOf(const Screen& screen) {
+    return QStringLiteral("%1x%2 at %3")
+        .arg(screen.pixels.width())
+        .arg(screen.pixels.height())
+        .arg(screen.scale)
+        .toStdString();
+}
+
 // The screen's room for windows as Qt gives it, in logical pixels.
 QRect roomOf(const Screen& screen) {
     const QSize logical = (QSizeF(screen.pixels) / screen.scale).toSize();
@@ -84,11 +93,7 @@ TEST(WidgetPlacementTest, APlaceOffTheScreenShowsMovedJustFarEnoughIn) {
 TEST(WidgetPlacementTest, FirstPlacesStartAFurtherColumnOnAShortScreen) {
     for (const Screen& screen : screens) {
         const QRect room = roomOf(screen);
-        SCOPED_TRACE(QStringLiteral("%1x%2 at %3")
-                         .arg(screen.pixels.width())
-                         .arg(screen.pixels.height())
-                         .arg(screen.scale)
-                         .toStdString());
+        SCOPED_TRACE(nameOf(screen));
         std::vector<QRect> frames;
         for (const WidgetKind kind : allWidgetKinds) {
             const WidgetPlacement placement = WidgetPlacement::fallback(kind, room);
@@ -117,11 +122,7 @@ TEST(WidgetPlacementTest, FirstPlacesStartAFurtherColumnOnAShortScreen) {
 TEST(WidgetPlacementTest, FirstPlacesNeverOverlapAndOneWithoutRoomStartsHidden) {
     for (const Screen& screen : screens) {
         const QRect room = roomOf(screen);
-        SCOPED_TRACE(QStringLiteral("%1x%2 at %3")
-                         .arg(screen.pixels.width())
-                         .arg(screen.pixels.height())
-                         .arg(screen.scale)
-                         .toStdString());
+        SCOPED_TRACE(nameOf(screen));
         const std::vector<WidgetPlacement> placements = WidgetPlacement::firstPlaces(room);
         ASSERT_EQ(placements.size(), allWidgetKinds.size());
         EXPECT_TRUE(placements.front().shown);
