@@ -133,6 +133,8 @@ public:
                              : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
                              : c == u','   ? Qt::Key_Comma
                              : c == u':'   ? Qt::Key_Colon
+                             : c == u'/'   ? Qt::Key_Slash
+                             : c == u'.'   ? Qt::Key_Period
                                            : Qt::Key_Space;
             key(code, Qt::NoModifier, QString(c));
         }
@@ -1009,17 +1011,7 @@ TEST_F(TaskEditorWindowTest, AReminderTimeIsStoredTheMomentItIsSetAndTheFieldSho
         return waitUntil([&] { return date->property("text").toString() == text; });
     };
     const auto typeOver = [&](const QString& text) {
-        key(Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text) {
-            const int code = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - u'A')
-                             : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
-                             : c == u','   ? Qt::Key_Comma
-                             : c == u':'   ? Qt::Key_Colon
-                             : c == u'/'   ? Qt::Key_Slash
-                             : c == u'.'   ? Qt::Key_Period
-                                           : Qt::Key_Space;
-            key(code, Qt::NoModifier, QString(c));
-        }
+        typeReminderTime(text);
         ASSERT_TRUE(shows(text));
     };
     const auto stillOpen = [&] {
