@@ -72,11 +72,8 @@ FocusScope {
             }
             RowLayout {
                 Label { textFormat: Text.PlainText; text: root.texts.gtdList }
-                ComboBox {
-                    id: gtdChoice
+                SurfaceComboBox {
                     objectName: "options-gtd"
-                    // Its list opens over the window, outside the surface, in the surface's palette.
-                    Component.onCompleted: popup.palette = gtdChoice.palette
                     model: root.pane.gtdOptions
                     currentIndex: root.pane.gtdIndex
                     Accessible.name: root.texts.gtdList

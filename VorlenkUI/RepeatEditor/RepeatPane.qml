@@ -73,11 +73,8 @@ FocusScope {
             }
         }
     }
-    // A choice whose list opens over the window, outside the dark surface: the list takes the surface's
-    // palette, as the field does.
-    component Choice: ComboBox {
+    component Choice: SurfaceComboBox {
         id: choice
-        Component.onCompleted: popup.palette = choice.palette
         // A closed list would take Return for itself: the form's Return saves it.
         Keys.onReturnPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
         Keys.onEnterPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }

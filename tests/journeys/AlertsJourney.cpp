@@ -27,11 +27,15 @@ protected:
 
     // Presses `keys` and waits for the reader to hear a node take the keyboard with every one of
     // `parts`; the line heard, or a failure naming what was heard instead.
-    ::testing::AssertionResult hears(const QStringList& keys, const QStringList& parts) {
+    // What was heard before that line goes to `before`.
+    ::testing::AssertionResult hears(const QStringList& keys, const QStringList& parts,
+                                     QStringList* before = nullptr) {
         for (const QString& key : keys)
             Desktop::key(key);
         QStringList seen;
         const QString line = reader.heard(QStringLiteral("focus"), parts, &seen);
+        if (before)
+            *before = seen;
         if (line.isEmpty())
             return ::testing::AssertionFailure()
                    << "after " << keys.join(u' ').toStdString() << " no focus on "
@@ -165,22 +169,43 @@ TEST_F(AlertsJourney, EveryPopoverOpenedByKeysIsHeardByItsTitleWalksByTabAndClos
 }
 
 // The repeat editor opened by its keys is heard by its title on its first control, Tab and Shift+Tab walk
-// its form, and Return takes its default, Save: the task repeats.
-TEST_F(AlertsJourney, TheRepeatEditorIsHeardWalksByTabAndSavesByReturn) {
+// its form, a list opened from it closes by Escape on its choice, and Escape closes the editor without a
+// write; opened again, Return takes its default, Save: the task repeats. Each time the keys come back to
+// the task's row, heard by its title, and the window stays on the screen until the program quits cleanly.
+TEST_F(AlertsJourney, TheRepeatEditorIsHeardWalksByTabClosesByEscapeAndSavesByReturn) {
     const WorkspaceFile workspace(app.workspaceFile());
     ASSERT_NO_FATAL_FAILURE(addPlants(workspace));
     const QString scope = QStringLiteral("dialog:Repeat");
-    EXPECT_TRUE(hears({QStringLiteral("ctrl+super+r")}, {scope, QStringLiteral("combo box\tRepeat")}));
-    EXPECT_TRUE(hears({QStringLiteral("Tab")}, {scope, QStringLiteral("check box\tOn a schedule")}));
-    EXPECT_TRUE(hears({QStringLiteral("Tab")}, {scope, QStringLiteral("check box\tAfter completion")}));
-    EXPECT_TRUE(hears({QStringLiteral("shift+Tab")}, {scope, QStringLiteral("check box\tOn a schedule")}));
-    ASSERT_TRUE(app.waitAtRest());
-    Desktop::picture(QStringLiteral("alerts-repeat"));
-    EXPECT_TRUE(hears({QStringLiteral("Return")},
-                      {QStringLiteral("focus\tlist item\t"), QStringLiteral("list:Inbox")}));
-    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) > 0 FROM task WHERE recurrence IS NOT NULL"),
-                                {QStringLiteral("1")}),
-              QStringList{QStringLiteral("1")});
+    const QString repeats = QStringLiteral("SELECT count(*) FROM task WHERE recurrence IS NOT NULL");
+    const QString row = QStringLiteral("focus\tlist item\t") + plants;
+    for (const char* answer : {"Escape", "Return"}) {
+        SCOPED_TRACE(answer);
+        EXPECT_TRUE(hears({QStringLiteral("ctrl+super+r")}, {scope, QStringLiteral("combo box\tRepeat")}));
+        ASSERT_TRUE(app.waitAtRest());
+        // The list of the first choice, opened and closed by keys.
+        Desktop::key(QStringLiteral("space"));
+        ASSERT_TRUE(app.waitAtRest());
+        Desktop::key(QStringLiteral("Escape"));
+        ASSERT_TRUE(app.waitAtRest());
+        EXPECT_EQ(reader.focused(), QStringLiteral("combo box\tRepeat"));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {scope, QStringLiteral("check box\tOn a schedule")}));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {scope, QStringLiteral("check box\tAfter completion")}));
+        EXPECT_TRUE(
+            hears({QStringLiteral("shift+Tab")}, {scope, QStringLiteral("check box\tOn a schedule")}));
+        ASSERT_TRUE(app.waitAtRest());
+        Desktop::picture(QStringLiteral("alerts-repeat"));
+        // The row is heard by its title at once, never first without a name.
+        QStringList before;
+        EXPECT_TRUE(hears({QString::fromLatin1(answer)}, {row, QStringLiteral("list:Inbox")}, &before));
+        for (const QString& line : before)
+            EXPECT_FALSE(line.startsWith(QStringLiteral("focus\tlist item\t\t"))) << line.toStdString();
+        ASSERT_TRUE(app.waitAtRest());
+        ASSERT_TRUE(Desktop::isViewable(app.window()));
+        EXPECT_EQ(workspace.column(repeats),
+                  QStringList{QString::fromLatin1(answer) == QStringLiteral("Escape") ? QStringLiteral("0")
+                                                                                      : QStringLiteral("1")});
+    }
+    EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
 // Settings is heard each time it opens, by its window and the control that holds its keys: the second

@@ -117,8 +117,11 @@ QString ScreenReader::heard(const QString& what, const QStringList& parts, QStri
             const bool matches =
                 line.startsWith(what + u'\t') &&
                 std::ranges::all_of(parts, [&](const QString& part) { return line.contains(part); });
-            if (matches)
+            if (matches) {
+                if (seen)
+                    *seen = passed;
                 return line;
+            }
             passed << line;
         }
         if (deadline.hasExpired() || listener_.state() != QProcess::Running)

@@ -56,8 +56,8 @@ public:
     // The first thing heard since the last call that starts with `what` ("focus", "window") and holds
     // every one of `parts` (a role and name, "push button\tCancel", a scope, "dialog:Delete Tag?"), as
     // "what<TAB>role<TAB>name<TAB>scopes", scopes the node's ancestors nearest first, "role:name" each
-    // joined by " < "; waits for it up to `timeoutMs`. Empty when it never came; `seen` then holds what
-    // was heard instead. What came before it is passed over.
+    // joined by " < "; waits for it up to `timeoutMs`. Empty when it never came. What came before it is
+    // passed over; `seen` holds it (all that was heard instead when it never came).
     QString heard(const QString& what, const QStringList& parts, QStringList* seen = nullptr,
                   int timeoutMs = 60000);
 
