@@ -1032,6 +1032,8 @@ TEST_F(MainWindowTest, TheShortcutsSheetScrollsByWheelKeysAndScrollBarAndListsTh
     QQuickItem* list = item(QStringLiteral("shortcuts-list"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); })) << "the sheet's list has no keyboard";
+    // The list itself, the named control a screen reader is told of, not a section inside it.
+    EXPECT_EQ(window->window()->activeFocusItem(), list);
     WindowDriver::waitAtRest(list);
     const auto top = [&] {
         return list->property("contentY").toDouble() - list->property("originY").toDouble();

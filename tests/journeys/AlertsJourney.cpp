@@ -119,18 +119,15 @@ TEST_F(AlertsJourney, EveryPopoverOpenedByKeysIsHeardByItsTitleWalksByTabAndClos
         ASSERT_TRUE(app.waitAtRest());
     }
 
-    // The Keyboard Shortcuts sheet opens on its list, which Tab leaves for Done and Shift+Tab comes back
-    // to; Escape closes it. (The reader is not told of its list taking the keys, as it opens or by
-    // Shift+Tab: only Done is heard, inside the named sheet.)
-    Desktop::key(QStringLiteral("ctrl+slash"));
-    ASSERT_TRUE(app.waitAtRest());
+    // The Keyboard Shortcuts sheet is heard open on its list inside the named sheet; Tab leaves the list
+    // for Done, Shift+Tab comes back to it, heard each time, and Escape closes the sheet.
     const QString sheet = QStringLiteral("dialog:Keyboard Shortcuts");
-    EXPECT_EQ(reader.focused(QStringLiteral("list\t")), QStringLiteral("list\tKeyboard Shortcuts"));
+    const QString list = QStringLiteral("list\tKeyboard Shortcuts\t");
+    EXPECT_TRUE(hears({QStringLiteral("ctrl+slash")}, {sheet, list}));
+    ASSERT_TRUE(app.waitAtRest());
     Desktop::picture(QStringLiteral("alerts-keyboard-shortcuts"));
     EXPECT_TRUE(hears({QStringLiteral("Tab")}, {sheet, QStringLiteral("push button\tDone")}));
-    Desktop::key(QStringLiteral("shift+Tab"));
-    ASSERT_TRUE(app.waitAtRest());
-    EXPECT_EQ(reader.focused(), QStringLiteral("list\tKeyboard Shortcuts"));
+    EXPECT_TRUE(hears({QStringLiteral("shift+Tab")}, {sheet, list}));
     EXPECT_TRUE(hears({QStringLiteral("Escape")}, {QStringLiteral("focus\tlist item\t"), row}));
     ASSERT_TRUE(app.waitAtRest());
 

@@ -36,6 +36,9 @@ Dialog {
         focus: true
         activeFocusOnTab: true
         keyNavigationEnabled: false
+        // No current section: a current one would take the keys from the list, and a screen reader hears
+        // no section, which has no name, so the sheet would open unheard.
+        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         model: sheet.model.sections
         spacing: 12
