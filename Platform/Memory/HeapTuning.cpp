@@ -18,7 +18,7 @@ bool HeapTuning::apply() {
 
 bool HeapTuning::keepWhileWorking() {
 #if defined(__GLIBC__)
-    return mallopt(M_TOP_PAD, int(keptAtTop)) == 1;
+    return mallopt(M_TOP_PAD, int(keptAtTop)) == 1 && mallopt(M_MMAP_THRESHOLD, int(workingBlock)) == 1;
 #else
     return false;
 #endif

@@ -15,6 +15,12 @@ struct HeapTuning {
     // at rest: a change on a long page frees the copies of its rows and makes them again a few
     // milliseconds later, and space handed back and asked for again is paid in page faults on every change.
     static constexpr std::size_t keptAtTop = 16 * 1024 * 1024;
+    // While a process that hands its free space back at rest works, only blocks from this size on (the
+    // allocator's greatest) come straight from the system. The blocks a change replaces whole on a large
+    // workspace (its snapshot's list of tasks, a list's members, a long page's rows) are megabytes each:
+    // each one mapped afresh and unmapped a few milliseconds later costs a page fault for every page of it
+    // on every change, some 2 ms of a change on 200,000 tasks, where a freed block of the heap is reused.
+    static constexpr std::size_t workingBlock = 32 * 1024 * 1024;
     // The allocator's heaps, the main thread's among them. Left to itself it gives each worker thread a
     // heap of its own (up to eight per core), and each keeps the free space of what its thread once held:
     // the threads that build the widget snapshot and the notification plan after every change would each
@@ -31,8 +37,9 @@ struct HeapTuning {
     // threads run.
     static bool apply();
 
-    // From now on the heaps keep keptAtTop free at their tops; true when the allocator took it. Only for a
-    // process that hands the space back whenever it rests (handBack).
+    // From now on the heaps keep keptAtTop free at their tops and give blocks below workingBlock from their
+    // own space; true when the allocator took it. Only for a process that hands the space back whenever it
+    // rests (handBack).
     static bool keepWhileWorking();
 
     // Hands every free page of the heaps back to the system, what they keep at their tops included; true
