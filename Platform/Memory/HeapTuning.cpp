@@ -18,8 +18,17 @@ bool HeapTuning::apply() {
 
 bool HeapTuning::keepWhileWorking() {
 #if defined(__GLIBC__)
-    return mallopt(M_TOP_PAD, int(keptAtTop)) == 1 && mallopt(M_MMAP_THRESHOLD, int(workingBlock)) == 1;
+    return mallopt(M_TOP_PAD, int(keptAtTop)) == 1;
 #else
+    return false;
+#endif
+}
+
+bool HeapTuning::keepLargeBlocks(bool keep) {
+#if defined(__GLIBC__)
+    return mallopt(M_MMAP_THRESHOLD, int(keep ? workingBlock : largeBlock)) == 1;
+#else
+    (void)keep;
     return false;
 #endif
 }
