@@ -24,6 +24,15 @@ bool HeapTuning::keepWhileWorking() {
 #endif
 }
 
+bool HeapTuning::keepLargeBlocks(bool keep) {
+#if defined(__GLIBC__)
+    return mallopt(M_MMAP_THRESHOLD, int(keep ? workingBlock : largeBlock)) == 1;
+#else
+    (void)keep;
+    return false;
+#endif
+}
+
 bool HeapTuning::handBack() {
 #if defined(__GLIBC__)
     return malloc_trim(0) == 1;

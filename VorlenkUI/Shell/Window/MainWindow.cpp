@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 
+#include "Platform/Memory/HeapTuning.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 namespace vorlenk {
@@ -67,6 +70,14 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     AppliedAppearance::adopt(window_);
     idleCollector_ = std::make_unique<IdleGarbageCollector>(engine_, *window_);
     idleCollector_->atEveryRest([&store = stores.store()] { store.handBack(); });
+    // A large workspace's blocks replaced at each change stay in the heaps until the window rests.
+    auto fitHeaps = [&store = stores.store(), kept = std::optional<bool>()]() mutable {
+        const bool keep = HeapTuning::keepsLargeBlocksFor(store.snapshot().tasks.size());
+        if (kept != keep && HeapTuning::keepLargeBlocks(keep))
+            kept = keep;
+    };
+    fitHeaps();
+    connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, std::move(fitHeaps));
     new TypeAheadKeys(
         *window_,
         [this](int key, int modifiers, const QString& text) {

@@ -171,7 +171,27 @@ void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
     leftPlace_.reset();
     const QSet<ID<TaskItem>> moved(ids.begin(), ids.end());
     // The shown task rows are read in place, in one walk: the row just above the first moved one and the
-    // one just below the last, without a list of a long page's every row.
+    // one just below the last, without a list of a long page's every row. A row the store's indexes hold
+    // is a live task of their snapshot, where each live id names one row: it is one of a few moved tasks
+    // when it is their row there, told by its address without reading the task. Reading the id of each of
+    // a long page's tasks cost some 15 ms on 127,000 rows. Any other row is told by its id.
+    constexpr std::size_t fewIds = 8;
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
+    std::vector<const TaskItem*> movedRows;
+    bool byAddress = indexes && ids.size() <= fewIds;
+    for (const ID<TaskItem>& id : ids) {
+        if (!byAddress)
+            break;
+        const TaskItem* row = indexes->task(id);
+        byAddress = row != nullptr;
+        movedRows.push_back(row);
+    }
+    const auto isMoved = [&](const ListRow& row) {
+        const TaskRows::Row& shared = row.sharedTask()->row();
+        if (byAddress && !shared.owner_before(indexes) && !indexes.owner_before(shared))
+            return std::ranges::find(movedRows, shared.get()) != movedRows.end();
+        return moved.contains(shared->id);
+    };
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
     bool found = false;
     const TaskItem* before = nullptr;
@@ -183,7 +203,7 @@ void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
             const TaskItem* task = row.taskItem();
             if (!task)
                 continue;
-            if (moved.contains(task->id)) {
+            if (isMoved(row)) {
                 found = true;
                 after = nullptr;
             } else if (!found) {

@@ -261,6 +261,78 @@ TEST_F(Moves, AMoveRemembersTheRowsAroundThePlaceItsTasksLeft) {
     }
 }
 
+// The moved rows are told apart by their place in the store's snapshot: on each page the rows remembered
+// around a move are those a reading of every shown row's id finds, for each task row moved alone and for
+// all of them at once.
+TEST_F(Moves, AMoveRemembersTheRowsItsIdsFindOnEachPage) {
+    // The rows just above the first of the moved rows and just below the last, by their ids.
+    const auto readById = [&](const std::vector<ID<TaskItem>>& ids) {
+        std::optional<MoveCommands::LeftPlace> place;
+        const TaskItem* before = nullptr;
+        const TaskItem* after = nullptr;
+        bool found = false;
+        for (const ListModel::Section& section : actions.pages().sharedListModel()->sections) {
+            if (section.isCollapsed)
+                continue;
+            for (const ListRow& row : section.rows) {
+                const TaskItem* task = row.taskItem();
+                if (!task)
+                    continue;
+                if (std::ranges::find(ids, task->id) != ids.end()) {
+                    found = true;
+                    after = nullptr;
+                } else if (!found) {
+                    before = task;
+                } else if (!after) {
+                    after = task;
+                }
+            }
+        }
+        if (found)
+            place = MoveCommands::LeftPlace{QSet<ID<TaskItem>>(ids.begin(), ids.end()),
+                                            before ? std::optional(before->id) : std::nullopt,
+                                            after ? std::optional(after->id) : std::nullopt};
+        return place;
+    };
+    const std::vector<SidebarItem> pages{SidebarItem::list(GtdList::inbox), SidebarItem::list(GtdList::today),
+                                         SidebarItem::list(GtdList::anytime),
+                                         SidebarItem::project(ID<Project>("p"))};
+    for (const SidebarItem& page : pages) {
+        navigation.select(page);
+        pump();
+        std::vector<ID<TaskItem>> shown;
+        for (const ListModel::Section& section : actions.pages().sharedListModel()->sections)
+            for (const ListRow& row : section.rows)
+                if (row.is<ListRow::Task>())
+                    shown.push_back(row.taskItem()->id);
+        ASSERT_FALSE(shown.empty());
+        std::vector<std::vector<ID<TaskItem>>> moves;
+        for (const ID<TaskItem>& id : shown)
+            moves.push_back({id});
+        moves.push_back(shown);
+        for (const std::vector<ID<TaskItem>>& ids : moves) {
+            SCOPED_TRACE(ids.front().rawValue.toStdString() + " of " + std::to_string(ids.size()));
+            pump();
+            const std::optional<MoveCommands::LeftPlace> expected = readById(ids);
+            ASSERT_TRUE(actions.moves().assignTasksToProject(ids, ID<Project>("pw")));
+            const auto& place = actions.moves().leftPlace();
+            ASSERT_EQ(place.has_value(), expected.has_value());
+            if (place) {
+                EXPECT_EQ(place->moved, expected->moved);
+                EXPECT_EQ(place->before, expected->before);
+                EXPECT_EQ(place->after, expected->after);
+            }
+            undo.undo();
+            ASSERT_TRUE(waitUntil([&] {
+                return std::ranges::none_of(ids, [&](const ID<TaskItem>& id) {
+                    const std::optional<TaskItem> task = store.task(id);
+                    return task && task->projectId == ID<Project>("pw");
+                });
+            }));
+        }
+    }
+}
+
 TEST_F(Moves, TargetsMoveAndSayWhere) {
     navigation.selected = taskIdSet({"a", "b"});
     EXPECT_TRUE(actions.moves().canMoveTargets());

@@ -1,0 +1,45 @@
+#include "Platform/Memory/HeapTuning.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace vorlenk {
+namespace {
+
+// Only a large workspace keeps its blocks of a few megabytes in the heaps.
+TEST(HeapTuning, OnlyALargeWorkspaceKeepsLargeBlocks) {
+    struct Case {
+        std::size_t liveTasks;
+        bool keeps;
+    };
+    for (const Case& c : {Case{0, false}, Case{50000, false}, Case{HeapTuning::largeWorkspace - 1, false},
+                          Case{HeapTuning::largeWorkspace, true}, Case{200000, true}}) {
+        SCOPED_TRACE(c.liveTasks);
+        EXPECT_EQ(HeapTuning::keepsLargeBlocksFor(c.liveTasks), c.keeps);
+    }
+}
+
+#if defined(__GLIBC__)
+// A block of a few megabytes comes from the heaps while they keep large blocks, and straight from the
+// system (one more mapped block while it lives) once they no longer do.
+TEST(HeapTuning, KeptLargeBlocksComeFromTheHeaps) {
+    constexpr std::size_t size = 4 * 1024 * 1024;
+    const auto mappedWith = [&](bool keep) {
+        EXPECT_TRUE(HeapTuning::keepLargeBlocks(keep));
+        const std::size_t before = mallinfo2().hblks;
+        void* block = std::malloc(size);
+        const std::size_t during = mallinfo2().hblks;
+        std::free(block);
+        return during - before;
+    };
+    EXPECT_EQ(mappedWith(true), 0U);
+    EXPECT_EQ(mappedWith(false), 1U);
+}
+#endif
+
+} // namespace
+} // namespace vorlenk
