@@ -64,6 +64,9 @@ FocusScope {
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: false
+            // The outline has no current row either: a list view hands its current row the keyboard as rows
+            // come and go, which took it from the chosen tag for the first row.
+            currentIndex: -1
             // The outline never follows the pointer past its ends, and stays still under a tag drag.
             boundsBehavior: Flickable.StopAtBounds
             interactive: !(outline.drops !== null && outline.drops.dragging)
@@ -138,6 +141,11 @@ FocusScope {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: accessibleText
                 Accessible.selected: selected
+                // The chosen tag holds the outline's keyboard, so that a screen reader reads it as the
+                // arrows move and once a new tag is named; the keys go on to the outline's handler. Its
+                // selected wash shows the focus, not the ring.
+                focus: selected && !renaming
+                FocusRing.enabled: false
 
                 readonly property bool dropHighlighted: outline.drops !== null && outline.drops.version >= 0
                                                         && outline.drops.highlighted(row.tagId)

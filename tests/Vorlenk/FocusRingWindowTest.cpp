@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
+#include "VorlenkUI/TaskEditor/TaskEditor.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -12,6 +13,9 @@
 #include <QQuickItem>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace vorlenk::test {
 namespace {
@@ -273,6 +277,65 @@ TEST_F(FocusRingWindow, TabRingsTheEditorsFieldsAndBarButtonsAndKeepsItOpen) {
                              "editor-options", "editor-attach"})
         EXPECT_TRUE(ringedAt(stops, QString::fromLatin1(name))) << name << " in " << walk(stops);
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank) << walk(stops);
+}
+
+// The open editor stands in the list's place in the window's walk. With the keys outside it, Tab from
+// the control before the list comes into the editor at its first control and Shift+Tab from the control
+// after it at its last, whichever control of it held the keys before; ringed there, the editor stays
+// open once its delayed checks have run.
+TEST_F(FocusRingWindow, TabAndShiftTabEnterTheOpenEditorAtItsEnds) {
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}));
+    stores->navigation().showList(GtdList::inbox);
+    QQuickItem* row = item(QStringLiteral("line-") + bank.rawValue.toString());
+    ASSERT_NE(row, nullptr);
+    QTest::mouseDClick(shown(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    QQuickItem* view = item(QStringLiteral("task-editor"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return view->property("openness").toDouble() == 1; }));
+    auto* editor = qobject_cast<TaskEditor*>(view->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    // The editor's delayed checks wait until the walk is done, however long a busy machine takes over it.
+    std::vector<std::function<void()>> held;
+    editor->setLater([&](int, std::function<void()> step) { held.push_back(std::move(step)); });
+    FocusRing* ring = ringOf(shown());
+    ASSERT_NE(ring, nullptr);
+    const auto holder = [&] {
+        QQuickItem* focused = FocusRing::holderOf(shown()->activeFocusItem());
+        return focused ? focused->objectName() : QString();
+    };
+
+    const struct {
+        const char* from;
+        int key;
+        const char* to;
+    } entries[] = {
+        {"filter-container", Qt::Key_Tab, "editor-ring"},
+        {"add-button", Qt::Key_Backtab, "task-reminder-add"},
+    };
+    const auto named = [&](const char* name) {
+        return WindowDriver::find(shown()->contentItem(), QString::fromLatin1(name));
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.from);
+        QQuickItem* to = named(entry.to);
+        ASSERT_NE(to, nullptr);
+        // The keys on a control in the middle of the editor, then outside it.
+        named("editor-tags")->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(holder(), QStringLiteral("editor-tags"));
+        named(entry.from)->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(holder(), QString::fromLatin1(entry.from));
+        WindowDriver::key(shown(), entry.key,
+                          entry.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_TRUE(waitUntil([&] { return shown()->activeFocusItem() == to; }, 5000))
+            << holder().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() == to; }, 5000));
+        WindowDriver::screen(shown(),
+                             QStringLiteral("focus-ring-editor-entry-") + QString::fromLatin1(entry.to), 0);
+        for (std::function<void()>& step : std::exchange(held, {}))
+            step();
+        EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    }
 }
 
 // Vim's "h" hands the keys from the list to the sidebar, and the row that takes the next key shows it:

@@ -420,8 +420,17 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
 }
 
 // New Tag opens the new tag's name for typing: the name typed goes into it, not to the page the new tag
-// shows, and its Return ends the rename, so a second New Tag names a second tag.
-TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
+// shows, and its Return ends the rename, so a second New Tag names a second tag. The named tag's row then
+// holds the keys, as the row the arrows choose does after it, so a screen reader reads the chosen tag.
+TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnceAndItsRowTheKeysAfter) {
+    const auto holdsKeys = [&](const ID<Tag>& id) {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        return focused && focused->objectName() == QStringLiteral("tag-row-") + id.rawValue.toString();
+    };
+    const auto heldBy = [&] {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        return focused ? focused->objectName().toStdString() : std::string("nothing");
+    };
     for (const QString& name : {QStringLiteral("Work"), QStringLiteral("Car")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_NO_FATAL_FAILURE(MenuBarDriver::chooseFromMenu(window->window(), "file", "newTag"));
@@ -439,8 +448,18 @@ TEST_F(TagsWindowTest, NewTagTakesTheNameTypedAtOnce) {
         });
         EXPECT_TRUE(waitUntil([&] { return store.tagNamed(name).has_value(); }));
         EXPECT_EVENTUALLY_EQ(stores->navigation().renamingItem(), std::nullopt);
+        const std::optional<Tag> named = store.tagNamed(name);
+        ASSERT_TRUE(named.has_value());
+        EXPECT_TRUE(waitUntil([&] { return holdsKeys(named->id); })) << heldBy();
     }
     EXPECT_FALSE(store.tagNamed(u"New Tag").has_value());
+    // Car, the first tag, then Errands under it.
+    const std::optional<ID<Tag>> before = stores->navigation().selectedTagId();
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<ID<Tag>> chosen = stores->navigation().selectedTagId();
+        return chosen && chosen != before && holdsKeys(*chosen);
+    })) << heldBy();
 }
 
 TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey) {

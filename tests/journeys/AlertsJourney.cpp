@@ -273,5 +273,57 @@ TEST_F(AlertsJourney, TheEmptyTrashConfirmationIsHeardWalksByTabCancelsByEscapeA
               QStringList{QStringLiteral("0")});
 }
 
+// The Delete Tag confirmation, opened by keys on a tag named by keys on the Tags view: the tag is heard
+// as it is chosen, the question by its title as it opens, Tab walks its buttons, Escape cancels it with
+// the tag kept and Return takes its default, Delete Tag.
+TEST_F(AlertsJourney, TheDeleteTagConfirmationIsHeardWalksByTabCancelsByEscapeAndDeletesByReturn) {
+    const WorkspaceFile workspace(app.workspaceFile());
+    const QString tags = QStringLiteral("SELECT name FROM tag");
+    const QString errands = QStringLiteral("Errands");
+    Desktop::key(QStringLiteral("ctrl+2"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("ctrl+super+n"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::type(errands);
+    // The keys go back to the new tag's row as its name is stored: heard as a row of the outline, which
+    // the reader's tree names by the tag's new name once stored.
+    EXPECT_TRUE(hears({QStringLiteral("Return")},
+                      {QStringLiteral("focus\tlist item\t"), QStringLiteral("list:Tags")}));
+    ASSERT_EQ(workspace.waitFor(tags, {errands}), QStringList{errands});
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_TRUE(reader.focused().startsWith(QStringLiteral("list item\tErrands")))
+        << reader.focused().toStdString();
+
+    const QString question = QStringLiteral("dialog:Delete “Errands”?");
+    for (const char* answer : {"Escape", "Return"}) {
+        SCOPED_TRACE(answer);
+        // Delete Tag, the Tag menu's last entry: F10, Right along the bar, Up round its top.
+        Desktop::key(QStringLiteral("F10"));
+        for (const char* title : {"File", "Edit", "View", "Task"}) {
+            ASSERT_FALSE(reader.menu(QString::fromLatin1(title)).isEmpty()) << title;
+            Desktop::key(QStringLiteral("Right"));
+        }
+        ASSERT_FALSE(reader.menu(QStringLiteral("Tag")).isEmpty());
+        Desktop::key(QStringLiteral("Up"));
+        EXPECT_TRUE(hears({QStringLiteral("Return")}, {question}));
+        ASSERT_TRUE(app.waitAtRest());
+        Desktop::picture(QStringLiteral("alerts-delete-tag"));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {question, QStringLiteral("focus\tpush button\t")}));
+        EXPECT_TRUE(hears({QStringLiteral("Tab")}, {question, QStringLiteral("focus\tpush button\t")}));
+        if (QString::fromLatin1(answer) == QStringLiteral("Escape")) {
+            // The keys go back to the tag's row, which stays.
+            EXPECT_TRUE(hears({QStringLiteral("Escape")},
+                              {QStringLiteral("focus\tlist item\tErrands"), QStringLiteral("list:Tags")}));
+            ASSERT_TRUE(app.waitAtRest());
+            EXPECT_EQ(workspace.column(tags), QStringList{errands});
+        } else {
+            Desktop::key(QString::fromLatin1(answer));
+            ASSERT_TRUE(app.waitAtRest());
+        }
+    }
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM tag"), {QStringLiteral("0")}),
+              QStringList{QStringLiteral("0")});
+}
+
 } // namespace
 } // namespace vorlenk::journey

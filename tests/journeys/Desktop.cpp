@@ -61,6 +61,10 @@ void Desktop::click(QPoint at, int button) {
          QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"), QString::number(button)});
 }
 
+void Desktop::point(QPoint at) {
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
 void Desktop::drag(QPoint from, QPoint to) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto move = [](QPoint at) {

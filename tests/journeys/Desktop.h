@@ -25,6 +25,8 @@ public:
     // sends the keys all but at once.
     static void type(const QString& text, int delayMs = 40);
     static void click(QPoint at, int button = 1);
+    // The pointer moved there, nothing pressed.
+    static void point(QPoint at);
     static void drag(QPoint from, QPoint to);
 
     // The first visible top-level window of the given X class whose title holds `title`; waits for it.

@@ -179,6 +179,73 @@ TEST(WaylandJourney, ACompositorWithoutASeatRunsTheWindowAndItsTextFields) {
     runOnWayland(QStringLiteral("headless-backend.so"), false, QString());
 }
 
+// The program's side of the protocol written to `trace`, whole.
+QString readTrace(const QString& trace) {
+    QFile file(trace);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The surface of the program's main window, by its side of the protocol: the surface of the first
+// xdg_surface made a toplevel.
+QString toplevelSurface(const QString& protocol) {
+    static const QRegularExpression toplevel(QStringLiteral(R"( -> (xdg_surface@\d+)\.get_toplevel\()"));
+    const QRegularExpressionMatch made = toplevel.match(protocol);
+    if (!made.hasMatch())
+        return {};
+    const QRegularExpression surface(QStringLiteral(R"(get_xdg_surface\(new id %1, (wl_surface@\d+)\))")
+                                         .arg(QRegularExpression::escape(made.captured(1))));
+    return surface.match(protocol).captured(1);
+}
+
+// The surface the pointer is on, by the last pointer event that entered or left one; empty when it is on
+// none of the program's.
+QString pointerSurface(const QString& protocol) {
+    static const QRegularExpression crossing(
+        QStringLiteral(R"(wl_pointer@\d+\.(enter|leave)\(\d+, (wl_surface@\d+))"));
+    QString on;
+    for (QRegularExpressionMatchIterator it = crossing.globalMatch(protocol); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        on = match.captured(1) == QStringLiteral("enter") ? match.captured(2) : QString();
+    }
+    return on;
+}
+
+// How far down its surface the program last heard the pointer; -1 when it heard it nowhere.
+double pointerDepth(const QString& protocol) {
+    static const QRegularExpression at(QStringLiteral(
+        R"(wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), [-\d.]+, ([-\d.]+)\))"));
+    double depth = -1;
+    for (QRegularExpressionMatchIterator it = at.globalMatch(protocol); it.hasNext();)
+        depth = it.next().captured(1).toDouble();
+    return depth;
+}
+
+// A point of `screen` on the program's main window and off the menu open over it: Wayland tells no
+// program where its windows stand, and the compositor places a window where it likes, so the pointer
+// is moved over the screen, from its right, until the program hears it on its main window below the
+// title bar it draws and the menu bar.
+QPoint offTheMenu(const QString& trace, const QRect& screen) {
+    static const QRegularExpression pointerEvent(QStringLiteral(R"(\] wl_pointer@\d+\.)"));
+    for (int row : {2, 3, 1}) {
+        for (int column = 9; column >= 1; --column) {
+            const QPoint at(screen.left() + screen.width() * column / 10,
+                            screen.top() + screen.height() * row / 4);
+            const qsizetype heard = readTrace(trace).count(pointerEvent);
+            Desktop::point(at);
+            const QDeadlineTimer deadline(5000);
+            QString protocol = readTrace(trace);
+            while (protocol.count(pointerEvent) == heard && !deadline.hasExpired()) {
+                QThread::msleep(50);
+                protocol = readTrace(trace);
+            }
+            const QString main = toplevelSurface(protocol);
+            if (!main.isEmpty() && pointerSurface(protocol) == main && pointerDepth(protocol) >= 80)
+                return at;
+        }
+    }
+    return {};
+}
+
 // How many popup windows the program has open, by its side of the protocol written to `trace`: each
 // opened as an xdg_popup and closed when that is destroyed.
 int openPopups(const QString& trace) {
@@ -278,17 +345,20 @@ TEST(WaylandJourney, EveryMenuOfTheBarWalksByKeysAndClosesByEscapeAChoiceOrAClic
     EXPECT_TRUE(waitForTrace(trace, {})) << "Return left a menu open: " << openPopups(trace);
     EXPECT_TRUE(waitForTrace(trace, QStringLiteral("set_title(\"Tags")));
 
-    // A click on the window beside the open menu: the first menu opens at the window's left edge, and the
-    // middle of the compositor's screen is always on the window, right of that menu.
+    // A click on the window beside the open menu, where the program hears the pointer on its window: a
+    // place of the screen chosen blind lay on the menu itself when the compositor put the window far to
+    // the right, and the click on its entry ended the program before it was asked to.
     Desktop::press(QStringLiteral("F10"));
     ASSERT_FALSE(reader.menu(titles.first()).isEmpty());
     ASSERT_TRUE(waitForTrace(trace, {}, 1));
-    const QRect screen = Desktop::geometry(output);
-    Desktop::click(QPoint(screen.left() + screen.width() * 3 / 5, screen.center().y()));
+    const QPoint beside = offTheMenu(trace, Desktop::geometry(output));
+    ASSERT_FALSE(beside.isNull()) << "the pointer never came onto the window off the menu";
+    Desktop::click(beside);
     EXPECT_TRUE(waitForTrace(trace, {})) << "a click elsewhere left a menu open: " << openPopups(trace);
 
-    // The program's clean end on Wayland is the quick-entry journey's to check.
     stop(app);
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 } // namespace

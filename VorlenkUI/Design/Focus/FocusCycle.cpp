@@ -44,7 +44,10 @@ bool FocusCycle::eventFilter(QObject* watched, QEvent* event) {
                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     if (!backward && key->key() != Qt::Key_Tab)
         return false;
-    QQuickItem* to = wrapped(scope_, window_->activeFocusItem(), !backward);
+    QQuickItem* from = window_->activeFocusItem();
+    QQuickItem* to = wrapped(scope_, from, !backward);
+    if (!to)
+        to = entered(scope_, from, !backward);
     if (!to)
         return false;
     to->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
@@ -67,6 +70,30 @@ QQuickItem* FocusCycle::wrapped(QQuickItem* scope, QQuickItem* from, bool forwar
             return nullptr;
         if (inside(at, scope))
             return at == from ? nullptr : at;
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusCycle::entered(QQuickItem* scope, QQuickItem* from, bool forward) {
+    if (!scope || !from || inside(from, scope))
+        return nullptr;
+    QQuickItem* next = from->nextItemInFocusChain(forward);
+    // A focus scope on the way (the list the scope stands in) hands the keys on to the control inside it
+    // that last held them.
+    QQuickItem* lands = next;
+    while (lands && lands->isFocusScope() && lands->scopedFocusItem())
+        lands = lands->scopedFocusItem();
+    if (!lands || !inside(lands, scope))
+        return nullptr;
+    // The chain meets the scope's first control going forward, its last going back.
+    constexpr int longestWalk = 10000;
+    QQuickItem* at = next;
+    for (int step = 0; step < longestWalk && at; ++step) {
+        if (inside(at, scope))
+            return at;
+        at = at->nextItemInFocusChain(forward);
+        if (at == next)
+            return nullptr;
     }
     return nullptr;
 }

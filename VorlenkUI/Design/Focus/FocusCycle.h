@@ -10,7 +10,8 @@ namespace vorlenk {
 
 // Keeps Tab and Shift+Tab inside a part of the window that holds the keys until it is closed (the open
 // task editor): past its last control Tab comes round to its first, and Shift+Tab from its first to its
-// last, in the window's own order of controls. Main thread only.
+// last, in the window's own order of controls. From outside, the keys come into it at those same ends,
+// never on the control inside that last held them. Main thread only.
 class FocusCycle : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,10 @@ public:
     // outside `scope`: the scope's first or last control. None when the next control is inside the scope,
     // where the window's own order applies, or when the scope holds no other control.
     static QQuickItem* wrapped(QQuickItem* scope, QQuickItem* from, bool forward);
+    // Where the keys go from `from` outside `scope` on a Tab (`forward`) or Shift+Tab that would take
+    // them into it: the scope's first or last control. None when the keys would stay outside, or `from`
+    // is inside.
+    static QQuickItem* entered(QQuickItem* scope, QQuickItem* from, bool forward);
 
 signals:
     void scopeChanged();

@@ -70,14 +70,17 @@ void FocusRing::setWindow(QQuickWindow* window) {
     for (const QMetaObject::Connection& connection : std::as_const(connections_))
         disconnect(connection);
     connections_.clear();
-    if (watchedWindow_)
-        watchedWindow_->removeEventFilter(this);
+    // The window's keys are read before they reach the window, where a filter of its own (the editor's
+    // Tab round, a popover's) may take a key it moves the keyboard by.
+    if (watchedWindow_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     window_ = window;
     watchedWindow_ = window;
     byKeyboard_ = false;
     ringed_ = nullptr;
     if (window_) {
-        window_->installEventFilter(this);
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(this);
         connections_ << connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusRing::focusMoved)
                      << connect(window_, &QQuickWindow::afterAnimating, this, &FocusRing::follow);
     }
