@@ -97,13 +97,19 @@ void TrashViewCommands::restoreFromTrash() {
     const std::optional<QString> next = nextTrashRowId();
     const QString name = restoredProjectName(context_.store(), selection.projects);
     const quint64 before = context_.newestUndoStep();
-    if (context_.perform(Mutation::RestoreFromTrash{selection},
-                         uiText("command.restoreFromTrash", "Restore")) == PerformOutcome::failed)
-        return;
-    selectTrashRow(next);
-    context_.confirmChange(
-        ChangeToast::Restored{qint64(selection.tasks.size()), qint64(selection.projects.size()), name},
-        before);
+    const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
+    const ChangeToast::Restored restored{qint64(selection.tasks.size()), qint64(selection.projects.size()),
+                                         name};
+    context_.performThen(
+        Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore"),
+        [this, next, before, selectedBefore, restored](const std::optional<ChangeSet>& changes) {
+            if (!changes)
+                return;
+            // A selection the person changed while the rows were written keeps their choice.
+            if (context_.navigationSelection().selectedTrashRowIds() == selectedBefore)
+                selectTrashRow(next);
+            context_.confirmChange(restored, before);
+        });
 }
 
 void TrashViewCommands::confirmDeletePermanently() {
