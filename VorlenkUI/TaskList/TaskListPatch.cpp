@@ -316,11 +316,12 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
         basis.items.size() != basis.lineCounts.size() || !basis.looksAlike(context) ||
         basis.collapsedTasks != context.collapsedTasks)
         return std::nullopt;
-    QSet<ID<TaskItem>> tasks;
+    QSet<ID<TaskItem>> editors;
+    addChanged(basis.openTask, context.openTask, editors);
+    addChanged(basis.closingEditor, context.closingEditor, editors);
+    addChanged(basis.closedEditor, context.closedEditor, editors);
+    QSet<ID<TaskItem>> tasks = editors;
     addDifference(basis.selected, context.selected, tasks);
-    addChanged(basis.openTask, context.openTask, tasks);
-    addChanged(basis.closingEditor, context.closingEditor, tasks);
-    addChanged(basis.closedEditor, context.closedEditor, tasks);
     std::vector<qsizetype> firstLines(basis.items.size());
     qsizetype first = 0;
     for (size_t at = 0; at < basis.items.size(); ++at) {
@@ -353,6 +354,14 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             const qsizetype row = at - (block ? block->first + block->header + block->events : 0);
             if (!block || row < 0 || row >= block->rows || shown.section->rows[size_t(row)].id() != lineId)
                 return std::nullopt;
+            // Whether its task is selected is all a line takes of the selection: a line only selected or
+            // deselected is its line with that mark, not made again (Select All on a long page).
+            if (!editors.contains(id)) {
+                auto marked = std::make_shared<TaskListEntry>(*line);
+                marked->selected = context.selected.contains(id);
+                changes.push_back(TaskListRows::Change{int(at), std::move(marked)});
+                continue;
+            }
             changes.push_back(TaskListRows::Change{
                 int(at), std::make_shared<const TaskListEntry>(maker.row(shown.section, row))});
         }
