@@ -72,6 +72,17 @@ ChangeSet writeMutations(AppDatabase& database, const std::vector<Mutation>& app
     });
 }
 
+// The change that takes back what the mutations wrote; none when they wrote nothing. Runs on any thread.
+std::optional<Mutation> undoOf(const std::vector<Mutation>& applied, const ChangeSet& changes) {
+    if (applied.size() == 1 && applied.front().is<Mutation::MakeRepeat>()) {
+        if (const auto pair = changes.templateAndSource())
+            return Mutation::UndoMakeRepeat{pair->templateId, pair->source};
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+    return changes.inverse();
+}
+
 bool deletesForGood(const std::vector<Mutation>& applied) {
     return std::ranges::any_of(applied, [](const Mutation& mutation) {
         return mutation.is<Mutation::DeleteTasksPermanently>() ||
@@ -131,6 +142,8 @@ struct MutationHandler::BackgroundWrite {
     std::promise<void> written;
     std::shared_future<void> ready = written.get_future().share();
     std::optional<ChangeSet> changes;
+    // Its undo, made beside the write: for many rows a copy of each row as it was.
+    std::optional<Mutation> inverse;
     std::exception_ptr error;
 };
 
@@ -206,7 +219,7 @@ ChangeSet MutationHandler::applyNow(const std::vector<Mutation>& applied,
         for (const auto& id : changes.affectedProjectIds())
             deletedForGood_->projects.insert(id.rawValue);
     } else {
-        registerUndo(applied, changes, actionName);
+        registerUndo(undoOf(applied, changes), actionName);
     }
     syncSignal_->noteChange();
     return changes;
@@ -244,7 +257,9 @@ void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QS
         return;
     }
     try {
-        writeInBackground({mutation}, actionName, done, 0);
+        std::vector<Mutation> one;
+        one.push_back(mutation);
+        writeInBackground(std::move(one), actionName, done, 0);
     } catch (...) {
         done(AppliedMutation{std::nullopt, std::current_exception()});
     }
@@ -277,15 +292,17 @@ void MutationHandler::applyAllThen(const std::vector<Mutation>& mutations,
     done(std::move(outcome));
 }
 
-void MutationHandler::writeInBackground(const std::vector<Mutation>& mutations,
+void MutationHandler::writeInBackground(std::vector<Mutation> mutations,
                                         const std::optional<QString>& actionName,
                                         std::function<void(AppliedMutation)> done, quint64 hold) {
     if (std::ranges::any_of(mutations, &Mutation::generatesRanks) && database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
-    std::vector<Mutation> applied;
-    for (const Mutation& mutation : mutations)
-        applied.push_back(droppingPermanentlyDeleted(mutation));
-    auto write = std::make_shared<BackgroundWrite>(std::move(applied));
+    // Copied again only when rows of it were deleted for good: a restore of many rows is a large copy.
+    if (!deletedForGood_->tasks.isEmpty() || !deletedForGood_->projects.isEmpty())
+        for (Mutation& mutation : mutations)
+            if (mutation.is<Mutation::Restore>())
+                mutation = droppingPermanentlyDeleted(mutation);
+    auto write = std::make_shared<BackgroundWrite>(std::move(mutations));
     write->actionName = actionName;
     write->done = std::move(done);
     write->hold = hold;
@@ -310,6 +327,8 @@ void MutationHandler::writeInBackground(const std::vector<Mutation>& mutations,
         auto step = [database, write, now, today, calendar] {
             try {
                 write->changes = writeMutations(*database, write->applied, now, today, calendar);
+                if (!deletesForGood(write->applied))
+                    write->inverse = undoOf(write->applied, *write->changes);
             } catch (...) {
                 write->error = std::current_exception();
             }
@@ -360,11 +379,11 @@ void MutationHandler::finish(BackgroundWrite& write) {
         for (const auto& id : changes.affectedProjectIds())
             deletedForGood_->projects.insert(id.rawValue);
     } else if (write.hold == 0) {
-        registerUndo(write.applied, changes, write.actionName);
+        registerUndo(std::move(write.inverse), write.actionName);
     } else if (held) {
         const QPointer<UndoManager> current = undoManager_;
         undoManager_ = held;
-        registerUndo(write.applied, changes, write.actionName, write.hold);
+        registerUndo(std::move(write.inverse), write.actionName, write.hold);
         undoManager_ = current;
     }
     syncSignal_->noteChange();
@@ -374,21 +393,14 @@ void MutationHandler::finish(BackgroundWrite& write) {
         write.done(AppliedMutation{std::move(write.changes), nullptr});
 }
 
-void MutationHandler::registerUndo(const std::vector<Mutation>& applied, const ChangeSet& changes,
-                                   const std::optional<QString>& actionName, quint64 hold) {
+void MutationHandler::registerUndo(std::optional<Mutation> inverse, const std::optional<QString>& actionName,
+                                   quint64 hold) {
     UndoManager* undo = undoManager_.data();
-    if (!undo)
+    if (!undo || !inverse)
         return;
-    std::optional<Mutation> inverse;
-    if (applied.size() == 1 && applied.front().is<Mutation::MakeRepeat>()) {
-        if (const auto pair = changes.templateAndSource())
-            inverse = Mutation::UndoMakeRepeat{pair->templateId, pair->source};
-    }
-    if (!inverse && !changes.isEmpty())
-        inverse = changes.inverse();
-    if (!inverse)
-        return;
-    UndoManager::Action action = [this, step = *inverse, actionName] { runUndo(step, actionName); };
+    UndoManager::Action action = [this, step = std::move(*inverse), actionName] {
+        runUndo(step, actionName);
+    };
     if (hold != 0) {
         // The held step keeps the name it was undone or redone under.
         undo->registerUndoHeld(hold, std::move(action));
@@ -404,7 +416,9 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
     if (UndoManager* undo = undoManager_.data(); undo && writesInBackground(mutation)) {
         if (const quint64 hold = undo->holdStep(); hold != 0) {
             try {
-                writeInBackground({mutation}, actionName, {}, hold);
+                std::vector<Mutation> step;
+                step.push_back(mutation);
+                writeInBackground(std::move(step), actionName, {}, hold);
                 // What it brings back is known before it is written: the window reads its page for them
                 // now, while it still shows the page as it was.
                 if (const auto* restore = mutation.as<Mutation::Restore>()) {

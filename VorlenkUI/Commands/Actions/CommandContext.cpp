@@ -92,7 +92,9 @@ std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutat
 void CommandContext::performThen(const Mutation& mutation, const QString& actionName,
                                  std::function<void(const std::optional<ChangeSet>&)> then) {
     lastFailureReason_.reset();
-    handler_.applyThen(mutation, actionName, whenApplied({mutation}, std::move(then)));
+    std::vector<Mutation> one;
+    one.push_back(mutation);
+    handler_.applyThen(mutation, actionName, whenApplied(std::move(one), std::move(then)));
 }
 
 void CommandContext::performAllThen(const std::vector<Mutation>& mutations, const QString& actionName,
