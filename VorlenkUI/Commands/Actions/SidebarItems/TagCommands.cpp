@@ -52,12 +52,15 @@ void TagCommands::retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vect
 void TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
                          const std::function<void(bool)>& then) {
     std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
+    // Read where the store keeps them: a selection of a long page is not copied task by task.
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
     for (const ID<TaskItem>& id : taskIds) {
-        std::optional<TaskItem> task = context_.store().task(id);
+        const TaskItem* task = indexes->task(id);
         if (!task || carries(*task, tagId))
             continue;
-        task->tagIds.push_back(tagId);
-        changes.emplace_back(id, task->tagIds);
+        std::vector<ID<Tag>> tags = task->tagIds;
+        tags.push_back(tagId);
+        changes.emplace_back(id, std::move(tags));
     }
     if (changes.empty()) {
         if (then)
@@ -70,12 +73,14 @@ void TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& 
 void TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
                             const std::function<void(bool)>& then) {
     std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
     for (const ID<TaskItem>& id : taskIds) {
-        std::optional<TaskItem> task = context_.store().task(id);
+        const TaskItem* task = indexes->task(id);
         if (!task || !carries(*task, tagId))
             continue;
-        std::erase(task->tagIds.edit(), tagId);
-        changes.emplace_back(id, task->tagIds);
+        std::vector<ID<Tag>> tags = task->tagIds;
+        std::erase(tags, tagId);
+        changes.emplace_back(id, std::move(tags));
     }
     if (changes.empty()) {
         if (then)
