@@ -332,7 +332,35 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
         return std::nullopt;
     TaskListEntries::Maker maker(context, basis.items);
     std::vector<TaskListRows::Change> changes;
+    // Many tasks only selected or deselected (Select All, a long selection taken away) are found in one
+    // walk of the lines instead of each looked up by its line ids.
+    const bool walked = tasks.size() - editors.size() >= marksWalkedFrom;
+    if (walked) {
+        QHash<ID<TaskItem>, int> found;
+        int at = 0;
+        for (const TaskListEntry& line : rows.entries()) {
+            const int place = at++;
+            if (!line.taskId || editors.contains(*line.taskId) || !tasks.contains(*line.taskId))
+                continue;
+            // As a look-up by id finds it: the task's own line or its logged line, and nothing else.
+            if (!(line.taskId->rawValue == line.id) &&
+                line.id != QStringLiteral("logged-") + line.taskId->rawValue)
+                return std::nullopt;
+            ++found[*line.taskId];
+            auto marked = std::make_shared<TaskListEntry>(line);
+            marked->selected = context.selected.contains(*line.taskId);
+            changes.push_back(TaskListRows::Change{place, std::move(marked)});
+        }
+        for (const ID<TaskItem>& id : std::as_const(tasks)) {
+            if (editors.contains(id))
+                continue;
+            if (store.indexes().templatesById.value(id) || found.value(id) != rows.linesShowing(id))
+                return std::nullopt;
+        }
+    }
     for (const ID<TaskItem>& id : std::as_const(tasks)) {
+        if (walked && !editors.contains(id))
+            continue;
         // A series template shows in its occurrences' lines, each under an id of its own.
         if (store.indexes().templatesById.value(id))
             return std::nullopt;
