@@ -10,6 +10,7 @@
 // - moving 101 selected rows of the Anytime page to the Trash;
 // - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
 //   window's event loop did not turn ("heldMs") from the input to its rest, and where the time goes;
+// - a tag added to the whole Anytime page selected, and the whole page restored from the Trash;
 // - the When, Tags and Move to popovers opened for a row of the Anytime page;
 // - the first opening of the Forecast page after a start;
 // - a broad keystroke in quick find, one letter every task's title holds.
@@ -28,6 +29,8 @@
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
@@ -415,12 +418,15 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
     std::vector<FrameTimes> samples;
     std::vector<double> publishedMs;
     std::vector<double> listMs;
+    std::vector<double> held;
+    LoopHold hold;
     for (auto _ : state) {
         const bool made = prepare();
         app.rest();
         const qint64 version = app.store().snapshotVersion();
         QElapsedTimer clock;
         std::optional<ChangeMilestones> milestones(std::in_place, app, clock);
+        hold.start();
         const FrameTimes times = framesAfter(
             app.window(),
             [&] {
@@ -429,6 +435,7 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
                     input();
             },
             [&] { return app.store().snapshotVersion() != version && milestones->listed(); });
+        held.push_back(hold.stop());
         publishedMs.push_back(milestones->publishedMs());
         listMs.push_back(milestones->listedMs());
         milestones.reset();
@@ -452,6 +459,8 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
     std::ranges::sort(listMs);
     state.counters["publishedMs"] = publishedMs.empty() ? 0 : publishedMs[publishedMs.size() / 2];
     state.counters["listMs"] = listMs.empty() ? 0 : listMs[listMs.size() / 2];
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
 }
 
 // "Sweep Completed to Logbook" with the Anytime page shown: its completed tasks leave it.
@@ -594,6 +603,93 @@ void BM_TrashAllRows(benchmark::State& state) {
         std::ranges::sort(values);
         state.counters[name] = values[values.size() / 2];
     }
+}
+
+// Select All on the Anytime page, then a tag that almost none of them carries added to all of them as
+// the Tags menu's toggle adds it; undone after each.
+void BM_TagAllRows(benchmark::State& state) {
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    const ID<Tag> tag(QStringLiteral("bench-tag-0"));
+    measureChange(
+        state, app,
+        [&] {
+            WindowPageStores pages(app.environment->stores());
+            app.actions().keyboard().selectAll(pages);
+            return app.environment->stores().navigation().selectedTaskIds().size() >= 100;
+        },
+        [&] { app.actions().tags().toggleTag(tag); });
+}
+
+// The whole Anytime page moved to the Trash (untimed), the Trash shown with all of its rows selected,
+// then Restore: timed to the first frame after the snapshot that holds the Trash empty of them; "heldMs"
+// is the longest the window's event loop did not turn from Restore until the window rested.
+void BM_RestoreFromTrash(benchmark::State& state) {
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    UndoManager* undoManager = app.actions().handler().undoManager();
+    std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    LoopHold hold;
+    for (auto _ : state) {
+        if (!app.showAnytime()) {
+            cannotMeasure(state, "the Anytime page showed no list");
+            return;
+        }
+        if (!undoManager) {
+            cannotMeasure(state, "the window has no undo");
+            return;
+        }
+        WindowPageStores pages(app.environment->stores());
+        app.actions().keyboard().selectAll(pages);
+        const quint64 beforeTrash = undoManager->undoStepSerial();
+        app.actions().trashing().deleteSelection();
+        // The step is recorded once the write is back on the main thread.
+        runLoop(60000, [&] { return undoManager->undoStepSerial() != beforeTrash; });
+        app.navigation().show(AppView::trash);
+        app.rest();
+        const std::vector<TrashRow> rows = app.store().trashRows(app.navigation().trashBand());
+        QSet<QString> all;
+        for (const TrashRow& row : rows)
+            all.insert(row.id());
+        app.navigation().setSelectedTrashRowIds(all);
+        app.rest();
+        const size_t before = app.store().visibleTrashedTasks().size();
+        if (before < 100) {
+            cannotMeasure(state, "the Trash held no rows to restore");
+            return;
+        }
+        const qint64 version = app.store().snapshotVersion();
+        const quint64 beforeRestore = undoManager->undoStepSerial();
+        hold.start();
+        const FrameTimes times = framesAfter(
+            app.window(), [&] { app.actions().trashView().restoreFromTrash(); },
+            [&] {
+                return app.store().snapshotVersion() != version &&
+                       app.store().visibleTrashedTasks().size() < before;
+            });
+        held.push_back(hold.stop());
+        if (times.first < 0) {
+            const QString refused = app.actions().lastError();
+            cannotMeasure(state, refused.isEmpty()
+                                     ? std::string("no frame showed the rows restored")
+                                     : "the window refused the change: " + refused.toStdString());
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+        runLoop(60000, [&] { return undoManager->undoStepSerial() != beforeRestore; });
+        state.counters["restored"] = double(before);
+    }
+    report(state, samples, app.tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
 }
 
 enum class RowPopover { when, tags, moveTo };
@@ -803,6 +899,16 @@ void registerCases() {
             ->Iterations(5);
         benchmark::RegisterBenchmark("BM_TrashAllRows", BM_TrashAllRows)
             ->ArgsProduct({{tasks}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_TagAllRows", BM_TagAllRows)
+            ->Arg(tasks)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_RestoreFromTrash", BM_RestoreFromTrash)
+            ->Arg(tasks)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);

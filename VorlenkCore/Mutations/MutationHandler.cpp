@@ -13,6 +13,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -49,28 +50,56 @@ QStringList trashedIds(Connection& db, const QString& table) {
     return ids;
 }
 
-// The mutation's transaction: the writer, then the subtasks following their parent's project and area
-// after every mutation but restore.
-ChangeSet writeMutation(AppDatabase& database, const Mutation& applied, const QDateTime& now,
-                        const DayDate& today, const Calendar& calendar) {
+// The change's one transaction: for each mutation in turn the writer, then the subtasks following their
+// parent's project and area after every mutation but restore.
+ChangeSet writeMutations(AppDatabase& database, const std::vector<Mutation>& applied, const QDateTime& now,
+                         const DayDate& today, const Calendar& calendar) {
     return Perf::interval(QLatin1StringView("mutation.apply"), [&] {
         return writeWorkspace(database, [&](Connection& db) {
             const WriteContext context{db, now, today, calendar};
-            ChangeSet written = MutationWriter::apply(applied, context);
-            if (!applied.is<Mutation::Restore>())
-                written = MutationWriter::alignSubtaskContainers(written, context);
-            return written;
+            ChangeSet change;
+            for (const Mutation& mutation : applied) {
+                ChangeSet written = MutationWriter::apply(mutation, context);
+                if (!mutation.is<Mutation::Restore>())
+                    written = MutationWriter::alignSubtaskContainers(written, context);
+                if (change.isEmpty())
+                    change = std::move(written);
+                else
+                    change += written;
+            }
+            return change;
         });
     });
 }
 
-// The rows a mutation names: its tasks, or every snapshot of a restore.
+// The change that takes back what the mutations wrote; none when they wrote nothing. Runs on any thread.
+std::optional<Mutation> undoOf(const std::vector<Mutation>& applied, const ChangeSet& changes) {
+    if (applied.size() == 1 && applied.front().is<Mutation::MakeRepeat>()) {
+        if (const auto pair = changes.templateAndSource())
+            return Mutation::UndoMakeRepeat{pair->templateId, pair->source};
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+    return changes.inverse();
+}
+
+bool deletesForGood(const std::vector<Mutation>& applied) {
+    return std::ranges::any_of(applied, [](const Mutation& mutation) {
+        return mutation.is<Mutation::DeleteTasksPermanently>() ||
+               mutation.is<Mutation::DeleteProjectPermanently>();
+    });
+}
+
+// The rows a mutation names: its tasks, the tasks and projects of its selection, or every snapshot of a
+// restore.
 std::size_t rowsNamed(const Mutation& mutation) {
     return std::visit(
         [](const auto& payload) {
             std::size_t rows = 0;
             if constexpr (requires { payload.ids.size(); })
                 rows += payload.ids.size();
+            if constexpr (requires { payload.selection.count(); })
+                rows += std::size_t(payload.selection.count());
             if constexpr (requires { payload.tasks.size(); })
                 rows += payload.tasks.size();
             if constexpr (requires { payload.projects.size(); })
@@ -100,9 +129,9 @@ QString errorText(const std::exception_ptr& error) {
 // One mutation written off the main thread. The writer thread sets `changes` or `error`, then `written`;
 // the main thread reads them only after `written`.
 struct MutationHandler::BackgroundWrite {
-    explicit BackgroundWrite(Mutation mutation) : applied(std::move(mutation)) {}
+    explicit BackgroundWrite(std::vector<Mutation> mutations) : applied(std::move(mutations)) {}
 
-    Mutation applied;
+    std::vector<Mutation> applied;
     std::optional<QString> actionName;
     std::function<void(AppliedMutation)> done;
     // The undo or redo step this write is part of, held open by its manager until the write is done.
@@ -113,6 +142,8 @@ struct MutationHandler::BackgroundWrite {
     std::promise<void> written;
     std::shared_future<void> ready = written.get_future().share();
     std::optional<ChangeSet> changes;
+    // Its undo, made beside the write: for many rows a copy of each row as it was.
+    std::optional<Mutation> inverse;
     std::exception_ptr error;
 };
 
@@ -169,20 +200,26 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
     settle();
     if (mutation.generatesRanks() && database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
-    const Mutation applied = droppingPermanentlyDeleted(mutation);
+    std::vector<Mutation> applied;
+    applied.push_back(droppingPermanentlyDeleted(mutation));
+    return applyNow(applied, actionName);
+}
+
+ChangeSet MutationHandler::applyNow(const std::vector<Mutation>& applied,
+                                    const std::optional<QString>& actionName) {
     const QDateTime now = clock_->now();
     const Calendar calendar = Calendar::gregorian(clock_->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);
 
-    const ChangeSet changes = writeMutation(*database_, applied, now, today, calendar);
+    const ChangeSet changes = writeMutations(*database_, applied, now, today, calendar);
 
-    if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
+    if (deletesForGood(applied)) {
         for (const auto& id : changes.affectedIds())
             deletedForGood_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
             deletedForGood_->projects.insert(id.rawValue);
     } else {
-        registerUndo(applied, changes, actionName);
+        registerUndo(undoOf(applied, changes), actionName);
     }
     syncSignal_->noteChange();
     return changes;
@@ -194,6 +231,13 @@ std::shared_ptr<void> MutationHandler::gatherChanges() {
 
 bool MutationHandler::writesInBackground(const Mutation& mutation) {
     return rowsNamed(mutation) >= backgroundRows;
+}
+
+bool MutationHandler::writesInBackground(const std::vector<Mutation>& mutations) {
+    std::size_t rows = 0;
+    for (const Mutation& mutation : mutations)
+        rows += rowsNamed(mutation);
+    return rows >= backgroundRows;
 }
 
 void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
@@ -213,25 +257,59 @@ void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QS
         return;
     }
     try {
-        writeInBackground(mutation, actionName, done, 0);
+        std::vector<Mutation> one;
+        one.push_back(mutation);
+        writeInBackground(std::move(one), actionName, done, 0);
     } catch (...) {
         done(AppliedMutation{std::nullopt, std::current_exception()});
     }
 }
 
-void MutationHandler::writeInBackground(const Mutation& mutation, const std::optional<QString>& actionName,
+void MutationHandler::applyAllThen(const std::vector<Mutation>& mutations,
+                                   const std::optional<QString>& actionName,
+                                   std::function<void(AppliedMutation)> done) {
+    const UndoManager* undo = undoManager_.data();
+    const bool stepOpen = undo && (undo->groupingLevel() > 0 || undo->isUndoing() || undo->isRedoing());
+    AppliedMutation outcome;
+    try {
+        if (mutations.empty()) {
+            outcome.changes = ChangeSet::empty();
+        } else if (stepOpen || !writesInBackground(mutations)) {
+            settle();
+            if (std::ranges::any_of(mutations, &Mutation::generatesRanks) && database_->ranksFrozen())
+                throw MutationError(MutationError::RanksResyncing{});
+            std::vector<Mutation> applied;
+            for (const Mutation& mutation : mutations)
+                applied.push_back(droppingPermanentlyDeleted(mutation));
+            outcome.changes = applyNow(applied, actionName);
+        } else {
+            writeInBackground(mutations, actionName, done, 0);
+            return;
+        }
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    done(std::move(outcome));
+}
+
+void MutationHandler::writeInBackground(std::vector<Mutation> mutations,
+                                        const std::optional<QString>& actionName,
                                         std::function<void(AppliedMutation)> done, quint64 hold) {
-    if (mutation.generatesRanks() && database_->ranksFrozen())
+    if (std::ranges::any_of(mutations, &Mutation::generatesRanks) && database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
-    auto write = std::make_shared<BackgroundWrite>(droppingPermanentlyDeleted(mutation));
+    // Copied again only when rows of it were deleted for good: a restore of many rows is a large copy.
+    if (!deletedForGood_->tasks.isEmpty() || !deletedForGood_->projects.isEmpty())
+        for (Mutation& mutation : mutations)
+            if (mutation.is<Mutation::Restore>())
+                mutation = droppingPermanentlyDeleted(mutation);
+    auto write = std::make_shared<BackgroundWrite>(std::move(mutations));
     write->actionName = actionName;
     write->done = std::move(done);
     write->hold = hold;
     if (hold != 0)
         write->heldBy = undoManager_;
     // Its step is offered to undo while it is written; undo waits for it.
-    const bool recordsStep = !write->applied.is<Mutation::DeleteTasksPermanently>() &&
-                             !write->applied.is<Mutation::DeleteProjectPermanently>();
+    const bool recordsStep = !deletesForGood(write->applied);
     if (hold == 0 && recordsStep && undoManager_) {
         write->pendingOn = undoManager_;
         undoManager_->beginPendingStep(actionName.value_or(QString()));
@@ -248,7 +326,9 @@ void MutationHandler::writeInBackground(const Mutation& mutation, const std::opt
        DayDate today, Calendar calendar) -> QCoro::Task<> {
         auto step = [database, write, now, today, calendar] {
             try {
-                write->changes = writeMutation(*database, write->applied, now, today, calendar);
+                write->changes = writeMutations(*database, write->applied, now, today, calendar);
+                if (!deletesForGood(write->applied))
+                    write->inverse = undoOf(write->applied, *write->changes);
             } catch (...) {
                 write->error = std::current_exception();
             }
@@ -293,18 +373,17 @@ void MutationHandler::finish(BackgroundWrite& write) {
         return;
     }
     const ChangeSet& changes = *write.changes;
-    if (write.applied.is<Mutation::DeleteTasksPermanently>() ||
-        write.applied.is<Mutation::DeleteProjectPermanently>()) {
+    if (deletesForGood(write.applied)) {
         for (const auto& id : changes.affectedIds())
             deletedForGood_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
             deletedForGood_->projects.insert(id.rawValue);
     } else if (write.hold == 0) {
-        registerUndo(write.applied, changes, write.actionName);
+        registerUndo(std::move(write.inverse), write.actionName);
     } else if (held) {
         const QPointer<UndoManager> current = undoManager_;
         undoManager_ = held;
-        registerUndo(write.applied, changes, write.actionName, write.hold);
+        registerUndo(std::move(write.inverse), write.actionName, write.hold);
         undoManager_ = current;
     }
     syncSignal_->noteChange();
@@ -314,21 +393,14 @@ void MutationHandler::finish(BackgroundWrite& write) {
         write.done(AppliedMutation{std::move(write.changes), nullptr});
 }
 
-void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& changes,
-                                   const std::optional<QString>& actionName, quint64 hold) {
+void MutationHandler::registerUndo(std::optional<Mutation> inverse, const std::optional<QString>& actionName,
+                                   quint64 hold) {
     UndoManager* undo = undoManager_.data();
-    if (!undo)
+    if (!undo || !inverse)
         return;
-    std::optional<Mutation> inverse;
-    if (applied.is<Mutation::MakeRepeat>()) {
-        if (const auto pair = changes.templateAndSource())
-            inverse = Mutation::UndoMakeRepeat{pair->templateId, pair->source};
-    }
-    if (!inverse && !changes.isEmpty())
-        inverse = changes.inverse();
-    if (!inverse)
-        return;
-    UndoManager::Action action = [this, step = *inverse, actionName] { runUndo(step, actionName); };
+    UndoManager::Action action = [this, step = std::move(*inverse), actionName] {
+        runUndo(step, actionName);
+    };
     if (hold != 0) {
         // The held step keeps the name it was undone or redone under.
         undo->registerUndoHeld(hold, std::move(action));
@@ -344,7 +416,9 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
     if (UndoManager* undo = undoManager_.data(); undo && writesInBackground(mutation)) {
         if (const quint64 hold = undo->holdStep(); hold != 0) {
             try {
-                writeInBackground(mutation, actionName, {}, hold);
+                std::vector<Mutation> step;
+                step.push_back(mutation);
+                writeInBackground(std::move(step), actionName, {}, hold);
                 // What it brings back is known before it is written: the window reads its page for them
                 // now, while it still shows the page as it was.
                 if (const auto* restore = mutation.as<Mutation::Restore>()) {

@@ -48,8 +48,12 @@ public:
     // writing on this machine's kind of disk, below which the window is not felt to stop.
     static constexpr std::size_t backgroundRows = 500;
     static bool writesInBackground(const Mutation& mutation);
+    // The same for mutations written as one change: the rows they name together.
+    static bool writesInBackground(const std::vector<Mutation>& mutations);
     void applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
                    std::function<void(AppliedMutation)> done) override;
+    void applyAllThen(const std::vector<Mutation>& mutations, const std::optional<QString>& actionName,
+                      std::function<void(AppliedMutation)> done) override;
     // Waits for the writes under way off the main thread and finishes each, oldest first, as its own
     // return to the main thread would have: every write of the main thread does this first.
     void settle();
@@ -96,12 +100,15 @@ private:
         std::deque<std::shared_ptr<BackgroundWrite>> queue;
     };
 
-    // Registers the change's undo step, or when `hold` is set adds it to the undo or redo step that the
-    // manager holds open for it.
-    void registerUndo(const Mutation& applied, const ChangeSet& changes,
-                      const std::optional<QString>& actionName, quint64 hold = 0);
+    // Registers `inverse`, the change's undo, as its step, or when `hold` is set adds it to the undo or redo
+    // step that the manager holds open for it; nothing when there is none.
+    void registerUndo(std::optional<Mutation> inverse, const std::optional<QString>& actionName,
+                      quint64 hold = 0);
     void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
-    void writeInBackground(const Mutation& mutation, const std::optional<QString>& actionName,
+    // Writes the mutations, cleared of rows deleted for good, in one transaction on the main thread and
+    // registers their one undo step; the writes under way are settled and the ranks checked already.
+    ChangeSet applyNow(const std::vector<Mutation>& applied, const std::optional<QString>& actionName);
+    void writeInBackground(std::vector<Mutation> mutations, const std::optional<QString>& actionName,
                            std::function<void(AppliedMutation)> done, quint64 hold);
     // Finishes the written writes at the front of the queue, in order.
     void finishWritten();

@@ -41,6 +41,13 @@ public:
     // is written after it, in the order asked: a write that does not wait waits for it first.
     virtual void applyThen(const Mutation& mutation, const std::optional<QString>& actionName,
                            std::function<void(AppliedMutation)> done) = 0;
+    // Applies the mutations as applyThen applies one: together one change, in one write transaction with
+    // one undo step, written off the main thread when they name many rows between them. Each mutation
+    // writes rows of its own: undo puts every row back as it stood before the change. `done` gets what
+    // they wrote together.
+    virtual void applyAllThen(const std::vector<Mutation>& mutations,
+                              const std::optional<QString>& actionName,
+                              std::function<void(AppliedMutation)> done) = 0;
     // Mutations applied while the returned hold lives reach the workspace's readers as one change when it
     // goes; each is still its own write and its own undo step.
     [[nodiscard]] virtual std::shared_ptr<void> gatherChanges() = 0;

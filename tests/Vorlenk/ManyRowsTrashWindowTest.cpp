@@ -3,12 +3,16 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -22,6 +26,11 @@ public:
         ShellFixture::SetUp();
         published([&] {
             database->writer().write([&](Connection& db) {
+                Tag errands;
+                errands.id = errandsTag;
+                errands.name = QStringLiteral("Errands");
+                errands.createdAt = errands.updatedAt = QDateTime::currentDateTimeUtc();
+                SyncedRows::save(db, Synced<Tag>{errands, SyncMeta::fresh(errands.createdAt)});
                 for (int n = 0; n < taskCount; ++n) {
                     TaskItem t = task(qPrintable(errand(n).rawValue.toString()));
                     t.title = QStringLiteral("Errand %1").arg(n);
@@ -38,6 +47,8 @@ public:
         window.reset();
         ShellFixture::TearDown();
     }
+
+    inline static const ID<Tag> errandsTag{QStringLiteral("5d1c7a20-0000-4000-8000-000000000001")};
 
     static ID<TaskItem> errand(int n) {
         return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8000-%1").arg(n, 12, 10, QChar(u'0')));
@@ -67,6 +78,39 @@ public:
             [](Connection& db) { return int(TaskQueries::fetchTrashed(db).size()); });
     }
     MutationHandler& writes() { return handler; }
+    bool tagged(int n) {
+        const std::optional<TaskItem> found = store.task(errand(n));
+        return found && std::ranges::find(found->tagIds, errandsTag) != found->tagIds.end();
+    }
+    void selectAllInInbox() {
+        stores->navigation().showList(GtdList::inbox);
+        ASSERT_NE(line(errand(0)), nullptr);
+        click(errand(0));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == 1; }));
+        WindowDriver::key(window->window(), Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        ASSERT_TRUE(
+            waitUntil([&] { return stores->navigation().selectedTaskIds().size() == taskCount; }, 5000))
+            << stores->navigation().selectedTaskIds().size();
+    }
+    // While another connection holds the file's write lock, as another process of the person's could,
+    // `change` is asked and is being written, and the window draws frames meanwhile; then the lock goes
+    // and the write ends.
+    void whileWriteLocked(const std::function<void()>& change, const std::function<void()>& meanwhile) {
+        Connection other(database->pool()->path(), Connection::Mode::ReadWrite, 0);
+        other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        change();
+        ASSERT_TRUE(writes().isWritingInBackground());
+        int frames = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(window->window(), &QQuickWindow::frameSwapped, window.get(), [&] { ++frames; });
+        window->window()->update();
+        EXPECT_TRUE(waitUntil([&] { return frames > 0; }, 3000));
+        QObject::disconnect(counting);
+        EXPECT_TRUE(writes().isWritingInBackground());
+        meanwhile();
+        other.execute(QStringLiteral("ROLLBACK"));
+        ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground(); }));
+    }
 };
 
 // While the Trash takes every task of the Inbox (its write held back behind another connection's write
@@ -120,6 +164,63 @@ TEST_F(ManyRowsTrashWindowTest, TheWindowAnswersWhileAMoveToTheTrashOfManyRowsIs
     ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
     EXPECT_EQ(inTrash(), 0);
     EXPECT_NE(line(errand(0)), nullptr);
+}
+
+// The Errands tag toggled on for every task of the Inbox is written while the window draws on, with no
+// notice before it is written; then every task carries it, the notice counts them, and one Ctrl+Z takes
+// it off all of them.
+TEST_F(ManyRowsTrashWindowTest, ATagToggledOnManyRowsIsWrittenWhileTheWindowAnswersAsOneStep) {
+    ASSERT_NO_FATAL_FAILURE(selectAllInInbox());
+    whileWriteLocked([&] { stores->actions().tags().toggleTag(errandsTag); },
+                     [&] {
+                         EXPECT_FALSE(stores->actions().statusToast());
+                         EXPECT_FALSE(tagged(0));
+                     });
+    EXPECT_TRUE(waitUntil([&] { return tagged(0) && tagged(taskCount - 1); }));
+    const std::optional<StatusToastMessage>& notice = stores->actions().statusToast();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, QStringLiteral("Added Errands to %1 tasks").arg(taskCount));
+
+    UndoManager& undo = *stores->actions().handler().undoManager();
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Add Tag"));
+    WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
+    EXPECT_TRUE(waitUntil([&] { return !tagged(0) && !tagged(taskCount - 1); }));
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Add Tag"));
+}
+
+// Every task of the Inbox moved to the Trash, then all of the Trash's rows restored: the restore is
+// written while the window draws on and the rows stay in the Trash until it is done; then the Trash is
+// empty, the toast counts the tasks restored, and one Ctrl+Z puts them all back in the Trash.
+TEST_F(ManyRowsTrashWindowTest, ARestoreOfManyRowsFromTheTrashIsWrittenWhileTheWindowAnswers) {
+    ASSERT_NO_FATAL_FAILURE(selectAllInInbox());
+    WindowDriver::key(window->window(), Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && inTrash() == taskCount; }));
+    stores->navigation().show(AppView::trash);
+    ASSERT_TRUE(waitUntil([&] { return store.visibleTrashedTasks().size() == size_t(taskCount); }));
+    QSet<QString> rows;
+    for (const TrashRow& row : store.trashRows(stores->navigation().trashBand()))
+        rows.insert(row.id());
+    ASSERT_EQ(rows.size(), taskCount);
+    stores->navigation().setSelectedTrashRowIds(rows);
+
+    whileWriteLocked([&] { stores->actions().trashView().restoreFromTrash(); },
+                     [&] {
+                         EXPECT_EQ(inTrash(), taskCount);
+                         EXPECT_EQ(store.visibleTrashedTasks().size(), size_t(taskCount));
+                         EXPECT_EQ(stores->navigation().selectedTrashRowIds(), rows);
+                     });
+    EXPECT_EQ(inTrash(), 0);
+    const std::optional<UndoToastMessage>& toast = stores->actions().undoToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->actionName, QStringLiteral("Restored %1 tasks from Trash").arg(taskCount));
+    EXPECT_TRUE(stores->navigation().selectedTrashRowIds().isEmpty());
+
+    UndoManager& undo = *stores->actions().handler().undoManager();
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore"));
+    WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
+    EXPECT_EQ(inTrash(), taskCount);
 }
 
 } // namespace

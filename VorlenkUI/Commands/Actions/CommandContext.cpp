@@ -92,25 +92,39 @@ std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutat
 void CommandContext::performThen(const Mutation& mutation, const QString& actionName,
                                  std::function<void(const std::optional<ChangeSet>&)> then) {
     lastFailureReason_.reset();
+    std::vector<Mutation> one;
+    one.push_back(mutation);
+    handler_.applyThen(mutation, actionName, whenApplied(std::move(one), std::move(then)));
+}
+
+void CommandContext::performAllThen(const std::vector<Mutation>& mutations, const QString& actionName,
+                                    std::function<void(const std::optional<ChangeSet>&)> then) {
+    lastFailureReason_.reset();
+    handler_.applyAllThen(mutations, actionName, whenApplied(mutations, std::move(then)));
+}
+
+std::function<void(AppliedMutation)>
+CommandContext::whenApplied(std::vector<Mutation> mutations,
+                            std::function<void(const std::optional<ChangeSet>&)> then) {
     // A write off the main thread may come back after the window and its commands went.
-    handler_.applyThen(
-        mutation, actionName,
-        [self = QPointer<CommandContext>(this), mutation, then = std::move(then)](AppliedMutation applied) {
-            if (!self)
-                return;
-            if (applied.error) {
-                try {
-                    std::rethrow_exception(applied.error);
-                } catch (const std::exception& error) {
-                    self->lastFailureReason_ = WorkspaceFailure::reason(error);
-                    self->reportActionError(error);
-                }
-                then(std::nullopt);
-                return;
+    return [self = QPointer<CommandContext>(this), mutations = std::move(mutations),
+            then = std::move(then)](AppliedMutation applied) {
+        if (!self)
+            return;
+        if (applied.error) {
+            try {
+                std::rethrow_exception(applied.error);
+            } catch (const std::exception& error) {
+                self->lastFailureReason_ = WorkspaceFailure::reason(error);
+                self->reportActionError(error);
             }
+            then(std::nullopt);
+            return;
+        }
+        for (const Mutation& mutation : mutations)
             self->afterApplied(mutation, *applied.changes);
-            then(applied.changes);
-        });
+        then(applied.changes);
+    };
 }
 
 void CommandContext::afterApplied(const Mutation& mutation, const ChangeSet& changes) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkUI/Commands/Messages/ChangeToast.h"
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 #include "VorlenkUI/Commands/Messages/StatusToastMessage.h"
@@ -22,7 +23,6 @@
 
 namespace vorlenk {
 
-class MutationHandling;
 class EditorNavigation;
 class NavigationFolds;
 class NavigationSelection;
@@ -33,9 +33,7 @@ class UndoManager;
 class UndoSelection;
 class WindowNavigation;
 class WorkspaceStore;
-struct ChangeSet;
 struct ListModel;
-struct Mutation;
 
 // What every command of one window works with: the store, the window's navigation state and the mutation
 // handler, the one door a change goes through (perform, with its localized undo name, and undo grouping),
@@ -87,6 +85,10 @@ public:
     // before.
     void performThen(const Mutation& mutation, const QString& actionName,
                      std::function<void(const std::optional<ChangeSet>&)> then);
+    // The same for mutations that are one change together, each on rows of its own: one write, one undo
+    // step, `then` given what they wrote together.
+    void performAllThen(const std::vector<Mutation>& mutations, const QString& actionName,
+                        std::function<void(const std::optional<ChangeSet>&)> then);
     // Why the last perform failed, in WorkspaceFailure's words; none when it was applied. For a caller
     // outside the window that must say why nothing was written.
     const std::optional<QString>& lastFailureReason() const { return lastFailureReason_; }
@@ -183,6 +185,9 @@ private:
     // What every applied change gives besides its write: the created task's step, completion feedback and
     // follow-ups.
     void afterApplied(const Mutation& mutation, const ChangeSet& changes);
+    // What performThen and performAllThen do once the handler is done with the mutations.
+    std::function<void(AppliedMutation)>
+    whenApplied(std::vector<Mutation> mutations, std::function<void(const std::optional<ChangeSet>&)> then);
     void followUndoManager(UndoManager* manager);
     // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
     void dropStaleToasts();

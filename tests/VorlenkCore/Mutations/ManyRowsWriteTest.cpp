@@ -116,6 +116,96 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
     EXPECT_FALSE(undo.canRedo());
 }
 
+// A sweep to the Logbook, a restore from the Trash and a tag change (one setTags for each list of tags the
+// tasks end with, written as one change) of many rows are each one transaction written off the main
+// thread and one undo step under their name; a flag asked meanwhile lands after the change, and undoing
+// both, then what made the rows ready for the change, gives back the workspace as it was.
+TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffTheMainThread) {
+    Tag errands;
+    errands.id = ID<Tag>("errands");
+    errands.name = QStringLiteral("Errands");
+    errands.createdAt = errands.updatedAt = at(1);
+    seed(errands);
+    Tag home = errands;
+    home.id = ID<Tag>("home");
+    home.name = QStringLiteral("Home");
+    seed(home);
+    const Ids firstHalf(ids.begin(), ids.begin() + taskCount / 2);
+    const Ids secondHalf(ids.begin() + taskCount / 2, ids.end());
+    const DatabaseDump original = dumpWithoutSync();
+    struct Case {
+        const char* name;
+        std::optional<Mutation> ready;
+        std::vector<Mutation> change;
+        std::function<bool(const TaskItem&)> changed;
+    };
+    const std::vector<Case> cases{
+        {"sweep to the Logbook",
+         Mutation::SetCompleted{ids, true},
+         {Mutation::SweepToLogbook{EntitySelection{ids, {}}}},
+         [](const TaskItem& t) { return t.isLogged; }},
+        {"restore from the Trash",
+         Mutation::TrashTasks{ids},
+         {Mutation::RestoreFromTrash{EntitySelection{ids, {}}}},
+         [](const TaskItem& t) { return !t.isTrashed; }},
+        {"tag change",
+         Mutation::SetTags{firstHalf, {errands.id}},
+         {Mutation::SetTags{firstHalf, {errands.id, home.id}}, Mutation::SetTags{secondHalf, {home.id}}},
+         [&](const TaskItem& t) { return std::ranges::find(t.tagIds, home.id) != t.tagIds.end(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_TRUE(MutationHandler::writesInBackground(c.change));
+        if (c.ready)
+            handler.apply(*c.ready, QStringLiteral("Ready"));
+        commits = 0;
+        offMainCommits = 0;
+        const int told = sync->changes;
+        std::optional<AppliedMutation> outcome;
+        const auto done = [&](AppliedMutation applied) {
+            EXPECT_EQ(QThread::currentThread(), mainThread);
+            outcome = std::move(applied);
+        };
+        if (c.change.size() == 1)
+            handler.applyThen(c.change.front(), name, done);
+        else
+            handler.applyAllThen(c.change, name, done);
+        EXPECT_FALSE(outcome);
+        EXPECT_TRUE(handler.isWritingInBackground());
+        EXPECT_EQ(undo.undoActionName(), name);
+
+        const ChangeSet flagged =
+            handler.apply(Mutation::SetFlagged{{ids.back()}, true}, QStringLiteral("Flag"));
+        ASSERT_TRUE(outcome && outcome->changes);
+        EXPECT_FALSE(outcome->error);
+        EXPECT_EQ(outcome->changes->before.size(), ids.size());
+        ASSERT_EQ(flagged.before.size(), 1u);
+        EXPECT_TRUE(c.changed(flagged.before.front().row->model));
+        for (const ID<TaskItem>& id : {ids.front(), ids.back()})
+            EXPECT_TRUE(c.changed(stored(id)->model));
+        EXPECT_TRUE(stored(ids.back())->model.isFlagged);
+        EXPECT_EQ(commits, 2);
+        EXPECT_EQ(offMainCommits, 1);
+        EXPECT_EQ(sync->changes, told + 2);
+
+        undo.undo();
+        EXPECT_EQ(undo.undoActionName(), name);
+        undo.undo();
+        ASSERT_TRUE(waitUntil([&] { return !handler.isWritingInBackground(); }));
+        EXPECT_FALSE(c.changed(stored(ids.front())->model));
+        EXPECT_FALSE(c.changed(stored(ids.back())->model));
+        EXPECT_EQ(undo.redoActionName(), name);
+        if (c.ready) {
+            undo.undo();
+            ASSERT_TRUE(waitUntil([&] { return !handler.isWritingInBackground(); }));
+        }
+        EXPECT_FALSE(undo.canUndo());
+        EXPECT_EQ(dumpWithoutSync(), original);
+        undo.removeAllActions();
+    }
+}
+
 // Inside a step of several changes (each under the step's name, as commands make them) a change of many
 // rows is written at once, so the step is one step;
 // undone, its restore of many rows is written off the main thread while the step's other action is

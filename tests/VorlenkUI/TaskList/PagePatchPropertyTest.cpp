@@ -501,5 +501,76 @@ TEST_F(PagePatchPropertyTest, ALongPageFollowsACommitToManyOfItsRows) {
         EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
 }
 
+// More tasks than restate looks up one by one selected at once (Select All), then most of them taken
+// from the selection while another task's editor opens, then all deselected: each time the lines restated
+// from the ones before equal a fresh build, and only the lines that changed are told.
+TEST_F(PagePatchPropertyTest, ALongSelectionRestatesALongPageAsAFreshBuild) {
+    const int tasks = int(TaskListPatch::marksWalkedFrom) * 2;
+    database->writer().write([&](Connection& db) {
+        for (int i = 0; i < tasks; ++i) {
+            TaskItem t = ranked(QStringLiteral("task-%1").arg(i), i);
+            t.isAnytime = true;
+            if (i % 7 == 1)
+                t.parentId = ID<TaskItem>(QStringLiteral("task-%1").arg(i - 1));
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta::fresh(at(2024, 5, 1))});
+        }
+    });
+    WorkspaceStore store(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    const std::optional<SidebarItem> page = SidebarItem::list(GtdList::anytime);
+    const ListModel model = ListModel::make(page, ListModel::ViewState{}, store);
+    const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
+    TaskListEntries::Context context{store, calendar, page};
+    std::vector<qsizetype> counts;
+    TaskListRows rows;
+    rows.apply(TaskListEntries::build(items, context, &counts));
+    TaskListPatch::Basis basis = TaskListPatch::Basis::of(items, counts, context);
+
+    QSet<ID<TaskItem>> all;
+    for (int i = 0; i < tasks; ++i)
+        all.insert(ID<TaskItem>(QStringLiteral("task-%1").arg(i)));
+    QSet<ID<TaskItem>> few;
+    for (int i = 0; i < tasks; i += 9)
+        few.insert(ID<TaskItem>(QStringLiteral("task-%1").arg(i)));
+    struct Step {
+        const char* name;
+        QSet<ID<TaskItem>> selected;
+        std::optional<ID<TaskItem>> openTask;
+    };
+    const std::vector<Step> steps{
+        {"select all", all, std::nullopt},
+        {"most taken away, an editor opens", few, ID<TaskItem>("task-5")},
+        {"none selected", {}, ID<TaskItem>("task-5")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        context.selected = step.selected;
+        context.openTask = step.openTask;
+        const std::vector<TaskListEntry> expected = TaskListEntries::build(items, context);
+        std::optional<std::vector<TaskListRows::Change>> restated =
+            TaskListPatch::restate(basis, rows, context);
+        ASSERT_TRUE(restated) << "the lines were built afresh";
+        QStringList changed;
+        const QMetaObject::Connection told = QObject::connect(
+            &rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+                for (int i = first.row(); i <= last.row(); ++i)
+                    changed << rows.entries()[size_t(i)].id;
+            });
+        QHash<QString, TaskListEntry> before;
+        for (const TaskListEntry& line : rows.entries())
+            before.insert(line.id, line);
+        rows.replace(std::move(*restated));
+        QObject::disconnect(told);
+        ASSERT_EQ(rows.entries().size(), expected.size());
+        for (size_t at = 0; at < expected.size(); ++at)
+            EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
+        for (const QString& id : changed)
+            EXPECT_FALSE(before.value(id) == *rows.find(id))
+                << id.toStdString() << " told changed without a change";
+        basis.takeWindowState(context);
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test

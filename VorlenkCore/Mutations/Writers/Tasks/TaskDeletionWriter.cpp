@@ -12,8 +12,10 @@
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 
+#include <QHash>
 #include <QSet>
 #include <utility>
+#include <vector>
 
 namespace vorlenk::MutationWriter {
 
@@ -175,9 +177,18 @@ EntitySelection expandActionSet(const QStringList& ids, const std::vector<TaskIt
             taken.push_back(task);
         }
     };
+    // Each trashed task's trashed children in the order of `tasks`: a whole trash restored is looked up
+    // child by child, not walked once for every parent.
+    QHash<QString, std::vector<const TaskItem*>> trashedChildren;
+    for (const TaskItem* task : trashedTasks)
+        if (task->parentId)
+            trashedChildren[task->parentId->rawValue].push_back(task);
     const auto takeBatchChildren = [&](const TaskItem* parent, const QString& batch) {
-        for (const TaskItem* child : trashedTasks) {
-            if (child->parentId == parent->id && child->rare->trashedBatchId == batch)
+        const auto children = trashedChildren.constFind(parent->id.rawValue);
+        if (children == trashedChildren.constEnd())
+            return;
+        for (const TaskItem* child : *children) {
+            if (child->rare->trashedBatchId == batch)
                 take(child);
         }
     };

@@ -97,8 +97,9 @@ void LogbookCommands::sweepCompleted(LogbookSweepScope scope) {
     const EntitySelection selection = sweepSelection(scope);
     if (selection.count() == 0)
         return;
-    context_.perform(Mutation::SweepToLogbook{selection},
-                     uiText("command.sweepCompleted", "Sweep Completed to Logbook"));
+    context_.performThen(Mutation::SweepToLogbook{selection},
+                         uiText("command.sweepCompleted", "Sweep Completed to Logbook"),
+                         [](const std::optional<ChangeSet>&) {});
 }
 
 void LogbookCommands::restoreFromLogbook(const EntitySelection& selection) {

@@ -8,6 +8,8 @@
 #include "VorlenkUI/Navigation/NavigationFolds.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QUuid>
 #include <algorithm>
 
@@ -21,45 +23,71 @@ bool carries(const TaskItem& task, const ID<Tag>& tagId) {
 
 } // namespace
 
-bool TagCommands::retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
-                             const QString& name) {
-    bool written = true;
-    context_.inUndoGroup(name, [&] {
-        // One task per setTags: the mutation gives all of its tasks the same list.
-        for (const auto& [taskId, tagIds] : changes)
-            written =
-                context_.perform(Mutation::SetTags{{taskId}, tagIds}, name) == PerformOutcome::applied &&
-                written;
+void TagCommands::retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
+                             const QString& name, const std::function<void(bool)>& then) {
+    // A setTags gives all of its tasks the same list: one for each list the tasks end with, in the order
+    // the tasks come, and all of them one change.
+    std::vector<Mutation::SetTags> lists;
+    QHash<QStringList, std::size_t> listOf;
+    for (const auto& [taskId, tagIds] : changes) {
+        QStringList key;
+        for (const ID<Tag>& tag : tagIds)
+            key.append(tag.rawValue);
+        auto found = listOf.constFind(key);
+        if (found == listOf.constEnd()) {
+            found = listOf.insert(key, lists.size());
+            lists.push_back(Mutation::SetTags{{}, tagIds});
+        }
+        lists[*found].ids.push_back(taskId);
+    }
+    std::vector<Mutation> mutations;
+    for (Mutation::SetTags& list : lists)
+        mutations.emplace_back(std::move(list));
+    context_.performAllThen(mutations, name, [then](const std::optional<ChangeSet>& written) {
+        if (then)
+            then(written.has_value());
     });
-    return written;
 }
 
-bool TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds) {
+void TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
+                         const std::function<void(bool)>& then) {
     std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
+    // Read where the store keeps them: a selection of a long page is not copied task by task.
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
     for (const ID<TaskItem>& id : taskIds) {
-        std::optional<TaskItem> task = context_.store().task(id);
+        const TaskItem* task = indexes->task(id);
         if (!task || carries(*task, tagId))
             continue;
-        task->tagIds.push_back(tagId);
-        changes.emplace_back(id, task->tagIds);
+        std::vector<ID<Tag>> tags = task->tagIds;
+        tags.push_back(tagId);
+        changes.emplace_back(id, std::move(tags));
     }
-    if (changes.empty())
-        return true;
-    return retagTasks(changes, uiText("action.addTag", "Add Tag"));
+    if (changes.empty()) {
+        if (then)
+            then(true);
+        return;
+    }
+    retagTasks(changes, uiText("action.addTag", "Add Tag"), then);
 }
 
-bool TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds) {
+void TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
+                            const std::function<void(bool)>& then) {
     std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
     for (const ID<TaskItem>& id : taskIds) {
-        std::optional<TaskItem> task = context_.store().task(id);
+        const TaskItem* task = indexes->task(id);
         if (!task || !carries(*task, tagId))
             continue;
-        std::erase(task->tagIds.edit(), tagId);
-        changes.emplace_back(id, task->tagIds);
+        std::vector<ID<Tag>> tags = task->tagIds;
+        std::erase(tags, tagId);
+        changes.emplace_back(id, std::move(tags));
     }
-    if (changes.empty())
-        return true;
-    return retagTasks(changes, uiText("action.removeTag", "Remove Tag"));
+    if (changes.empty()) {
+        if (then)
+            then(true);
+        return;
+    }
+    retagTasks(changes, uiText("action.removeTag", "Remove Tag"), then);
 }
 
 std::optional<ID<Tag>> TagCommands::createTag(const QString& typedName,
@@ -216,10 +244,16 @@ void TagCommands::toggleTag(const ID<Tag>& tagId) {
         return;
     const bool removing = lacking.empty();
     const quint64 before = context_.newestUndoStep();
-    const bool written = removing ? removeTag(tagId, eligible) : addTag(tagId, lacking);
     // The notice reports a change only once it is in the workspace, and goes when it is undone.
-    if (written)
-        context_.showStatus(tagToggleToastText(removing, qint64(eligible.size()), tag->name), before);
+    const auto told = [this, before, text = tagToggleToastText(removing, qint64(eligible.size()), tag->name)](
+                          bool written) {
+        if (written)
+            context_.showStatus(text, before);
+    };
+    if (removing)
+        removeTag(tagId, eligible, told);
+    else
+        addTag(tagId, lacking, told);
 }
 
 void TagCommands::showTagPicker() {

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Records/Tags/Tag.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,9 +29,12 @@ public:
     QString untitledTagName() const;
     // The tag picker's create row: an existing tag of the typed name is added instead of a second one.
     std::optional<ID<Tag>> createTag(const QString& typedName, const std::vector<ID<TaskItem>>& taskIds);
-    // Whether every change was written.
-    bool addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
-    bool removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
+    // One undo step; the tasks that change are written off the main thread when they are many. `then`
+    // hears whether the change was written once it is (at once for a few tasks, or when none changes).
+    void addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
+                const std::function<void(bool)>& then = {});
+    void removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
+                   const std::function<void(bool)>& then = {});
     void renameTag(const ID<Tag>& tagId, const QString& name);
     void setTagColor(const ID<Tag>& tagId, const TagColorChoice& color);
     void setTagParent(const ID<Tag>& tagId, const std::optional<ID<Tag>>& parentId);
@@ -52,9 +56,9 @@ public:
     static QString tagToggleToastText(bool removed, qint64 count, const QString& tagName);
 
 private:
-    // One setTags per task, in one undo group; whether all were written.
-    bool retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
-                    const QString& name);
+    // Gives each task its list of tags, all in one change.
+    void retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
+                    const QString& name, const std::function<void(bool)>& then);
 
     CommandContext& context_;
 };

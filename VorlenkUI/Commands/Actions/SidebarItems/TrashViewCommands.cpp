@@ -91,19 +91,31 @@ void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
 }
 
 void TrashViewCommands::restoreFromTrash() {
-    const EntitySelection selection = selectedTrashEntities();
+    // The rows listed once: a long Trash is read and sorted afresh each time they are asked for.
+    const std::vector<TrashRow> rows = trashRows();
+    const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
+    const EntitySelection selection = TrashRow::selection(selectedBefore, rows);
     if (selection.count() == 0)
         return;
-    const std::optional<QString> next = nextTrashRowId();
+    std::vector<QString> rowIds;
+    rowIds.reserve(rows.size());
+    for (const TrashRow& row : rows)
+        rowIds.push_back(row.id());
+    const std::optional<QString> next = rowAfterRemovingSelection(selectedBefore, rowIds);
     const QString name = restoredProjectName(context_.store(), selection.projects);
     const quint64 before = context_.newestUndoStep();
-    if (context_.perform(Mutation::RestoreFromTrash{selection},
-                         uiText("command.restoreFromTrash", "Restore")) == PerformOutcome::failed)
-        return;
-    selectTrashRow(next);
-    context_.confirmChange(
-        ChangeToast::Restored{qint64(selection.tasks.size()), qint64(selection.projects.size()), name},
-        before);
+    const ChangeToast::Restored restored{qint64(selection.tasks.size()), qint64(selection.projects.size()),
+                                         name};
+    context_.performThen(
+        Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore"),
+        [this, next, before, selectedBefore, restored](const std::optional<ChangeSet>& changes) {
+            if (!changes)
+                return;
+            // A selection the person changed while the rows were written keeps their choice.
+            if (context_.navigationSelection().selectedTrashRowIds() == selectedBefore)
+                selectTrashRow(next);
+            context_.confirmChange(restored, before);
+        });
 }
 
 void TrashViewCommands::confirmDeletePermanently() {

@@ -4,7 +4,6 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
-#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
@@ -53,18 +52,35 @@ std::vector<ID<TaskItem>> SelectionCommands::idsOf(const std::vector<TaskItem>& 
 }
 
 std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids) {
-    QSet<QString> removed;
-    for (const ID<TaskItem>& id : ids)
-        removed.insert(id.rawValue);
-    // Read where the page's cache keeps it: a long page is not copied for its ids.
+    const QSet<ID<TaskItem>> removed(ids.begin(), ids.end());
+    // The row after the last removed one, else the one before the first, in one walk of the page where its
+    // cache keeps it: a long page is not copied for its ids.
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
-    std::vector<QString> rows;
+    std::optional<ID<TaskItem>> beforeFirst;
+    std::optional<ID<TaskItem>> afterLast;
+    const TaskItem* previous = nullptr;
+    bool anyRemoved = false;
+    bool previousRemoved = false;
     for (const ListModel::Section& section : model->sections)
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem())
-                rows.push_back(task->id.rawValue);
-    const std::optional<QString> next = TrashViewCommands::rowAfterRemovingSelection(removed, rows);
-    return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
+        for (const ListRow& row : section.rows) {
+            const TaskItem* task = row.taskItem();
+            if (!task)
+                continue;
+            const bool goes = removed.contains(task->id);
+            if (goes) {
+                if (!anyRemoved && previous)
+                    beforeFirst = previous->id;
+                anyRemoved = true;
+                afterLast.reset();
+            } else if (previousRemoved) {
+                afterLast = task->id;
+            }
+            previousRemoved = goes;
+            previous = task;
+        }
+    if (!anyRemoved)
+        return std::nullopt;
+    return afterLast ? afterLast : beforeFirst;
 }
 
 } // namespace vorlenk
