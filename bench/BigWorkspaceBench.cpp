@@ -877,56 +877,26 @@ std::vector<int> sizes() {
 
 void registerCases() {
     for (const int tasks : sizes()) {
-        benchmark::RegisterBenchmark("BM_StartToSettledWindow", BM_StartToSettledWindow)
-            ->ArgsProduct({{tasks}, {0, 1}})
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("BM_SweepToLogbook", BM_SweepToLogbook)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("BM_OpenPage", BM_OpenPage)
-            ->ArgsProduct({{tasks}, {0, 1, 2}})
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("BM_TrashSelectedRows", BM_TrashSelectedRows)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("BM_TrashAllRows", BM_TrashAllRows)
-            ->ArgsProduct({{tasks}, {0, 1}})
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_TagAllRows", BM_TagAllRows)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_RestoreFromTrash", BM_RestoreFromTrash)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_RowPopover", BM_RowPopover)
-            ->ArgsProduct({{tasks}, {0, 1, 2}})
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("BM_FirstForecastOpening", BM_FirstForecastOpening)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_QuickFindKeystroke", BM_QuickFindKeystroke)
-            ->Arg(tasks)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(5);
+        // Each case is timed by hand, in milliseconds; `variants` are its second argument, if it has one.
+        const auto manual = [tasks](const char* name, void (*run)(benchmark::State&),
+                                    const std::vector<int64_t>& variants, int iterations) {
+            benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(name, run);
+            if (variants.empty())
+                bench->Arg(tasks);
+            else
+                bench->ArgsProduct({{tasks}, variants});
+            bench->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations);
+        };
+        manual("BM_StartToSettledWindow", BM_StartToSettledWindow, {0, 1}, 5);
+        manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
+        manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
+        manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
+        manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
+        manual("BM_TagAllRows", BM_TagAllRows, {}, 3);
+        manual("BM_RestoreFromTrash", BM_RestoreFromTrash, {}, 3);
+        manual("BM_RowPopover", BM_RowPopover, {0, 1, 2}, 5);
+        manual("BM_FirstForecastOpening", BM_FirstForecastOpening, {}, 3);
+        manual("BM_QuickFindKeystroke", BM_QuickFindKeystroke, {}, 5);
     }
 }
 

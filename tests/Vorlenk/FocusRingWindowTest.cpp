@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -296,8 +297,9 @@ TEST_F(FocusRingWindow, TabAndShiftTabEnterTheOpenEditorAtItsEnds) {
     auto* editor = qobject_cast<TaskEditor*>(view->property("editor").value<QObject*>());
     ASSERT_NE(editor, nullptr);
     // The editor's delayed checks wait until the walk is done, however long a busy machine takes over it.
-    std::vector<std::function<void()>> held;
-    editor->setLater([&](int, std::function<void()> step) { held.push_back(std::move(step)); });
+    // The checks are held as long as the editor may ask for one: it still does as the window closes.
+    const auto held = std::make_shared<std::vector<std::function<void()>>>();
+    editor->setLater([held](int, std::function<void()> step) { held->push_back(std::move(step)); });
     FocusRing* ring = ringOf(shown());
     ASSERT_NE(ring, nullptr);
     const auto holder = [&] {
@@ -332,7 +334,7 @@ TEST_F(FocusRingWindow, TabAndShiftTabEnterTheOpenEditorAtItsEnds) {
         EXPECT_TRUE(waitUntil([&] { return ring->shown() && ring->target() == to; }, 5000));
         WindowDriver::screen(shown(),
                              QStringLiteral("focus-ring-editor-entry-") + QString::fromLatin1(entry.to), 0);
-        for (std::function<void()>& step : std::exchange(held, {}))
+        for (std::function<void()>& step : std::exchange(*held, {}))
             step();
         EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
     }

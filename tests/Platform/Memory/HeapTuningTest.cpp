@@ -7,6 +7,15 @@
 #include <malloc.h>
 #endif
 
+// The address sanitizer's allocator stands in for the C library's and ignores its tuning.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORLENK_HEAP_IS_SANITIZERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORLENK_HEAP_IS_SANITIZERS 1
+#endif
+#endif
+
 namespace vorlenk {
 namespace {
 
@@ -27,6 +36,9 @@ TEST(HeapTuning, OnlyALargeWorkspaceKeepsLargeBlocks) {
 // A block of a few megabytes comes from the heaps while they keep large blocks, and straight from the
 // system (one more mapped block while it lives) once they no longer do.
 TEST(HeapTuning, KeptLargeBlocksComeFromTheHeaps) {
+#if defined(VORLENK_HEAP_IS_SANITIZERS)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heaps of the C library";
+#endif
     constexpr std::size_t size = 4 * 1024 * 1024;
     const auto mappedWith = [&](bool keep) {
         EXPECT_TRUE(HeapTuning::keepLargeBlocks(keep));

@@ -25,6 +25,12 @@ bool carries(const TaskItem& task, const ID<Tag>& tagId) {
 
 void TagCommands::retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
                              const QString& name, const std::function<void(bool)>& then) {
+    // Nothing to change is a change that succeeded, and leaves no empty step to undo.
+    if (changes.empty()) {
+        if (then)
+            then(true);
+        return;
+    }
     // A setTags gives all of its tasks the same list: one for each list the tasks end with, in the order
     // the tasks come, and all of them one change.
     std::vector<Mutation::SetTags> lists;
@@ -62,11 +68,6 @@ void TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& 
         tags.push_back(tagId);
         changes.emplace_back(id, std::move(tags));
     }
-    if (changes.empty()) {
-        if (then)
-            then(true);
-        return;
-    }
     retagTasks(changes, uiText("action.addTag", "Add Tag"), then);
 }
 
@@ -81,11 +82,6 @@ void TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>
         std::vector<ID<Tag>> tags = task->tagIds;
         std::erase(tags, tagId);
         changes.emplace_back(id, std::move(tags));
-    }
-    if (changes.empty()) {
-        if (then)
-            then(true);
-        return;
     }
     retagTasks(changes, uiText("action.removeTag", "Remove Tag"), then);
 }
