@@ -3,7 +3,6 @@
 // Its list holds its rows only while open, as every combo box of the program's.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Design
 
 TransientRowsComboBox {
