@@ -108,7 +108,7 @@ Popup {
             spacing: 6
             enabled: root.form !== null && !root.form.isReadOnly
             Label { textFormat: Text.PlainText; text: root.texts.matchPrefix }
-            ComboBox {
+            TransientRowsComboBox {
                 id: logic
                 objectName: "collection-editor-logic"
                 model: root.sheet.logicChoices

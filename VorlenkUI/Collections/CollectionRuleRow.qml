@@ -49,7 +49,7 @@ Rectangle {
     Accessible.description: summary
 
     // A picker whose shown choice follows the model again after each choice the user makes.
-    component Choice: ComboBox {
+    component Choice: TransientRowsComboBox {
         id: picker
         property int chosen: -1
         property string spoken: ""

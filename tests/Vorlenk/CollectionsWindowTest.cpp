@@ -131,6 +131,36 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     EXPECT_EQ(store.collection(created.id)->filterRulesJSON, created.filterRulesJSON);
 }
 
+// The empty rules area's Add Rule pressed by its keys hands them to the new rule's field picker: it holds
+// them with its ring, and Space opens its list there. (Return presses a button where the desktop's theme
+// says so, as on X11; Space does everywhere.)
+TEST_F(CollectionsWindowTest, AddRulePressedByKeysHandsThemToTheNewRulesFieldPicker) {
+    click(QStringLiteral("collection-list-new"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("collection-editor-name")) != nullptr; }));
+    QQuickItem* add = item(QStringLiteral("collection-editor-add-rule"));
+    ASSERT_NE(add, nullptr);
+    add->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return add->property("visualFocus").toBool(); }));
+    WindowDriver::key(window->window(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QQuickItem* picker = item(QStringLiteral("collection-rule-field-0"));
+    ASSERT_NE(picker, nullptr);
+    QQuickWindow* view = window->window();
+    EXPECT_TRUE(waitUntil([&] { return view->activeFocusItem() == picker; }))
+        << (view->activeFocusItem() ? view->activeFocusItem()->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(picker->property("visualFocus").toBool());
+    WindowDriver::key(view, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    const auto* list = picker->property("popup").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }));
+    // Open, the list shows every field.
+    const auto* rows = list->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return rows->property("count").toInt() > 1; }));
+    WindowDriver::key(view, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
+    EXPECT_EQ(view->activeFocusItem(), picker);
+}
+
 // A collection without rules shows no tasks but a note with Edit Collection…, which opens the sheet on it.
 TEST_F(CollectionsWindowTest, ACollectionWithoutRulesOffersItsEditorFromItsNote) {
     click(QStringLiteral("collection-list-new"));

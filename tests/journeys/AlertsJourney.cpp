@@ -205,6 +205,39 @@ TEST_F(AlertsJourney, TheRepeatEditorIsHeardWalksByTabClosesByEscapeAndSavesByRe
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
+// The collection editor by keys, with the reader listening: Space on the empty rules area's Add Rule is
+// heard on the new rule's field picker, whose list Space opens and Escape closes; the rule removed by its
+// button then goes with the picker whose list was opened, and the window stays on the screen, Escape
+// closes the sheet, and the program quits cleanly.
+TEST_F(AlertsJourney, TheCollectionEditorsRuleIsAddedByKeysHeardOnItsPickerAndRemovedAfterItsListOpened) {
+    const QString sheet = QStringLiteral("dialog:New Collection");
+    const QString field = QStringLiteral("combo box\tRule Field");
+    Desktop::key(QStringLiteral("F10"));
+    ASSERT_FALSE(reader.menu(QStringLiteral("File")).isEmpty());
+    ASSERT_TRUE(reader.click(QStringLiteral("menu item"), QStringLiteral("New Collection…")));
+    EXPECT_TRUE(hears({}, {sheet, QStringLiteral("text\tCollection Name")}));
+    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_TRUE(tabTo(QStringLiteral("push button\tAdd Rule")));
+    EXPECT_TRUE(hears({QStringLiteral("space")}, {sheet, field + u'\t'}));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::key(QStringLiteral("space"));
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::picture(QStringLiteral("alerts-collection-rule-field"));
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+    EXPECT_EQ(reader.focused(), field);
+    ASSERT_TRUE(tabTo(QStringLiteral("push button\tRemove Rule")));
+    Desktop::key(QStringLiteral("space"));
+    const bool rested = app.waitAtRest();
+    ASSERT_TRUE(Desktop::isViewable(app.window())) << "the window went with the rule";
+    ASSERT_TRUE(rested);
+    EXPECT_FALSE(reader.states(QStringLiteral("push button"), QStringLiteral("Add Rule")).isEmpty());
+    Desktop::key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitAtRest());
+    ASSERT_TRUE(Desktop::isViewable(app.window()));
+    EXPECT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
 // Settings is heard each time it opens, by its window and the control that holds its keys: the second
 // time too, when it comes back on the control it was closed on.
 TEST_F(AlertsJourney, SettingsIsHeardEachTimeItOpens) {

@@ -1,11 +1,11 @@
 // A combo box read as one control: its name and the chosen text as its value. The text field its style
 // draws the choice in is left out of the accessible tree, where it stood as a nameless text beside it.
+// Its list holds its rows only while open, as every combo box of the program's.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Design
 
-ComboBox {
+TransientRowsComboBox {
     id: box
     onContentItemChanged: AccessibleParts.hide(box.contentItem, box)
     Component.onCompleted: AccessibleParts.hide(box.contentItem, box)
