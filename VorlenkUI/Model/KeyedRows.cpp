@@ -46,6 +46,14 @@ void KeyedRows::apply(std::vector<Line> next) {
         emit countChanged();
 }
 
+void KeyedRows::change(int index, QVariantMap values) {
+    Line& line = lines_.at(size_t(index));
+    if (line.values == values)
+        return;
+    line.values = std::move(values);
+    emit dataChanged(this->index(index), this->index(index), {lineRole});
+}
+
 } // namespace vorlenk
 
 #include "moc_KeyedRows.cpp"

@@ -36,6 +36,9 @@ public:
 
     // Brings the lines to `next`, whose ids must be unique.
     void apply(std::vector<Line> next);
+    // Gives the line at `index` new values, its id and place kept: a change of a few lines of a long
+    // list, without walking the others.
+    void change(int index, QVariantMap values);
 
 signals:
     void countChanged();

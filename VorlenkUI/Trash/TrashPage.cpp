@@ -1,6 +1,7 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
 #include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
@@ -33,7 +34,7 @@ TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, Navigati
     : QObject(parent), context_(context), trash_(trash), selection_(selection),
       focus_(selection, editor, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashPage::keyboardFocusedChanged);
-    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refreshIfShown);
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::followSnapshot);
     connect(&context_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refreshIfShown);
     connect(&selection_.selectionChanges(), &SelectionChanges::shownViewChanged, this, [this] {
         if (stale_)
@@ -41,7 +42,7 @@ TrashPage::TrashPage(CommandContext& context, TrashViewCommands& trash, Navigati
     });
     connect(&selection_.selectionChanges(), &SelectionChanges::trashBandChanged, this, &TrashPage::refresh);
     connect(&selection_.selectionChanges(), &SelectionChanges::selectedTrashRowIdsChanged, this,
-            &TrashPage::refresh);
+            &TrashPage::showSelection);
     connect(&selection_.selectionChanges(), &SelectionChanges::collapsesColumnsChanged, this,
             &TrashPage::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &TrashPage::refresh);
@@ -183,6 +184,41 @@ void TrashPage::refreshIfShown() {
         stale_ = true;
 }
 
+void TrashPage::followSnapshot() {
+    const WorkspaceSnapshot& snapshot = context_.store().snapshot();
+    // One shared list stays one list while a commit leaves the trashed tasks alone; comparing it by
+    // identity keeps a change elsewhere from reading and sorting the whole Trash again.
+    const bool same = &snapshot.trashedTasks.rows() == &sources_.trashedTasks.rows() &&
+                      context_.store().trashRetentionDays() == sources_.retention &&
+                      snapshot.projects == sources_.projects && snapshot.areas == sources_.areas;
+    if (!same)
+        refreshIfShown();
+}
+
+void TrashPage::showSelection() {
+    // Stale lines are made afresh, with the selection of then, once they are shown or read.
+    if (stale_)
+        return;
+    const QSet<QString> selected = selection_.selectedTrashRowIds();
+    for (const QString& id : selected)
+        if (!shownSelection_.contains(id))
+            markSelected(id, true);
+    for (const QString& id : std::as_const(shownSelection_))
+        if (!selected.contains(id))
+            markSelected(id, false);
+    shownSelection_ = selected;
+    emit changed();
+}
+
+void TrashPage::markSelected(const QString& lineId, bool selected) {
+    const int at = positions_.value(lineId, -1);
+    if (at < 0)
+        return;
+    QVariantMap values = rows_.lines()[size_t(at)].values;
+    values.insert(QStringLiteral("selected"), selected);
+    rows_.change(at, std::move(values));
+}
+
 void TrashPage::freshen() const {
     if (stale_)
         const_cast<TrashPage*>(this)->refresh();
@@ -218,6 +254,13 @@ void TrashPage::refresh() {
                           {QStringLiteral("selected"), selected.contains(row.id())}}});
     }
     rows_.apply(std::move(lines));
+    shownSelection_ = selected;
+    positions_.clear();
+    positions_.reserve(rows_.count());
+    for (int i = 0; i < rows_.count(); ++i)
+        positions_.insert(rows_.lines()[size_t(i)].id, i);
+    const WorkspaceSnapshot& snapshot = store.snapshot();
+    sources_ = {snapshot.trashedTasks, snapshot.projects, snapshot.areas, retention};
     if (rows_.count() > 0)
         emptyState_.clear();
     else if (selection_.trashBand() != TrashBand::all && store.trashCount() > 0)

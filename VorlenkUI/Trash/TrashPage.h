@@ -1,10 +1,15 @@
 #pragma once
 
+#include "VorlenkCore/Records/Area.h"
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/TaskRows.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -119,7 +124,12 @@ private:
     // they are made once the Trash is shown or read: a window on another page would otherwise name the
     // time of every trashed row after each change.
     void refreshIfShown();
+    // A change of the workspace rebuilds the lines only when what they are made of changed.
+    void followSnapshot();
     void freshen() const;
+    // Marks the rows whose selection changed, and only those.
+    void showSelection();
+    void markSelected(const QString& lineId, bool selected);
     // The row becomes the selection unless it belongs to it already.
     void target(const QString& lineId);
     QVariantMap taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,
@@ -134,6 +144,19 @@ private:
     ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
     bool stale_ = false;
+    // The selection the lines show, and where each line stands, as of the last change of the lines.
+    QSet<QString> shownSelection_;
+    QHash<QString, int> positions_;
+    // What the lines were made of: the trashed tasks as one shared list (the same list while no commit
+    // touched them), the projects and areas the breadcrumbs name, and the retention. The time moves them
+    // only with the day, a change of band or of these.
+    struct Sources {
+        TaskRows trashedTasks;
+        std::vector<Project> projects;
+        std::vector<Area> areas;
+        qint64 retention = 0;
+    };
+    Sources sources_;
 };
 
 } // namespace vorlenk

@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Trash/TrashFixture.h"
 
+#include <random>
+
 namespace vorlenk::test {
 namespace {
 
@@ -193,6 +195,86 @@ TEST_F(TrashPageTest, AHiddenTrashCatchesUpWhenShownOrRead) {
     navigation.show(AppView::lists);
     published([&] { undo.undo(); });
     EXPECT_TRUE(page.rows().ids().contains(QStringLiteral("task:xt"))) << "a reading got stale lines";
+}
+
+// The standard trash beside live tasks, for changes that leave the Trash alone.
+class TrashPageFollowingTest : public TrashPageTest {
+public:
+    void seed() override {
+        seedStandardTrash();
+        for (const char* id : {"l1", "l2", "l3"})
+            put(with(id, [](TaskItem& t) { t.isInInbox = true; }));
+    }
+};
+
+// The page follows selections and commits by patching its lines; whatever the mix, they equal the lines
+// of a page made afresh over the same workspace and selection.
+TEST_F(TrashPageFollowingTest, FollowedLinesEqualLinesMadeAfresh) {
+    navigation.show(AppView::trash);
+    std::mt19937 random(118);
+    const auto pick = [&](int size) { return int(std::uniform_int_distribution<int>(0, size - 1)(random)); };
+    const char* const live[] = {"l1", "l2", "l3"};
+    const TrashBand bands[] = {TrashBand::all, TrashBand::lastHour, TrashBand::older};
+    int renames = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const QStringList ids = page.rows().ids();
+        switch (pick(7)) {
+        case 0: // Restores a listed row, subtasks and contents included.
+            if (!ids.isEmpty())
+                published([&] {
+                    handler.apply(Mutation::RestoreFromTrash{
+                        TrashRow::selection({ids[pick(int(ids.size()))]}, store.trashRows())});
+                });
+            break;
+        case 1: // Trashes a live task, or takes back the last step.
+            if (const char* id = live[pick(3)]; store.task(ID<TaskItem>(id)))
+                published([&] { handler.apply(Mutation::TrashTasks{{ID<TaskItem>(id)}}); });
+            else if (undo.canUndo())
+                published([&] { undo.undo(); });
+            break;
+        case 2: // A change elsewhere, or of a name a breadcrumb shows.
+            if (pick(2) == 0) {
+                if (const char* id = live[pick(3)]; store.task(ID<TaskItem>(id)))
+                    published([&] {
+                        handler.apply(Mutation::RenameTask{ID<TaskItem>(id), QString::number(++renames)});
+                    });
+            } else {
+                published([&] {
+                    handler.apply(Mutation::UpdateProject{ID<Project>(pick(2) ? "pg" : "xp"),
+                                                          {.name = QString::number(++renames)}});
+                });
+            }
+            break;
+        case 3: { // A selection of any rows, and of a row that is not listed.
+            QSet<QString> chosen;
+            for (const QString& id : ids)
+                if (pick(2))
+                    chosen.insert(id);
+            if (pick(4) == 0)
+                chosen.insert(QStringLiteral("task:k1"));
+            navigation.setSelectedTrashRowIds(chosen);
+            break;
+        }
+        case 4:
+            if (!ids.isEmpty())
+                page.click(ids[pick(int(ids.size()))], pick(3) == 0 ? int(Qt::ShiftModifier) : 0);
+            break;
+        case 5:
+            navigation.setTrashBand(bands[pick(3)]);
+            break;
+        case 6: // Hidden for a change, then shown again.
+            navigation.show(AppView::lists);
+            if (undo.canUndo())
+                published([&] { undo.undo(); });
+            navigation.show(AppView::trash);
+            break;
+        }
+        TrashPage fresh(actions, actions.trashView(), navigation, navigation);
+        ASSERT_EQ(page.rows().lines(), fresh.rows().lines());
+        EXPECT_EQ(page.emptyState(), fresh.emptyState());
+        EXPECT_EQ(page.selectedCountText(), fresh.selectedCountText());
+    }
 }
 
 // Only an item trashed three days ago.
