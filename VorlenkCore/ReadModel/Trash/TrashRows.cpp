@@ -28,6 +28,19 @@ qint64 key(const std::optional<QDateTime>& trashedAt) {
     return trashedAt ? trashedAt->toMSecsSinceEpoch() : 0;
 }
 
+struct SortKey {
+    qint64 trashedAt;
+    const IdText* id;
+    size_t index;
+};
+
+// Newest first, equal times by id; ids hold their UTF-8, whose byte order is the order of ids.
+bool newer(const SortKey& first, const SortKey& second) {
+    if (first.trashedAt != second.trashedAt)
+        return first.trashedAt > second.trashedAt;
+    return *first.id < *second.id;
+}
+
 } // namespace
 
 bool newestFirst(const std::optional<QDateTime>& firstTrashedAt, QStringView firstId,
@@ -75,8 +88,8 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
     for (const TaskItem* task : topLevel) {
         std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
-            return newestFirst(a.rare->trashedAt, a.id.rawValue.toString(), b.rare->trashedAt,
-                               b.id.rawValue.toString());
+            return newer({key(a.rare->trashedAt), &a.id.rawValue, 0},
+                         {key(b.rare->trashedAt), &b.id.rawValue, 0});
         });
         result.push_back(TrashRow::task(*task, std::move(children)));
     }
@@ -84,10 +97,17 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
         if (isRetained(project, retentionDays, now))
             result.push_back(TrashRow::project(project));
     }
-    std::stable_sort(result.begin(), result.end(), [](const TrashRow& a, const TrashRow& b) {
-        return newestFirst(a.trashedAt(), a.entityId().toString(), b.trashedAt(), b.entityId().toString());
-    });
-    return result;
+    // Sorted by keys read once: a bulk trash gives thousands of rows one time, ordered by id alone.
+    std::vector<SortKey> order;
+    order.reserve(result.size());
+    for (size_t i = 0; i < result.size(); ++i)
+        order.push_back({key(result[i].trashedAt()), &result[i].entityId(), i});
+    std::stable_sort(order.begin(), order.end(), newer);
+    std::vector<TrashRow> sorted;
+    sorted.reserve(result.size());
+    for (const SortKey& entry : order)
+        sorted.push_back(std::move(result[entry.index]));
+    return sorted;
 }
 
 } // namespace vorlenk::TrashRows

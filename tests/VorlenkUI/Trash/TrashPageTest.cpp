@@ -277,6 +277,20 @@ TEST_F(TrashPageFollowingTest, FollowedLinesEqualLinesMadeAfresh) {
     }
 }
 
+// A change elsewhere leaves the lines as they were; a change of the Trash names the times anew.
+TEST_F(TrashPageFollowingTest, OnlyAChangeOfTheTrashRenamesItsTimes) {
+    navigation.show(AppView::trash);
+    const auto meta = [&] { return parts(page.rows(), "task:par").front().toMap().value("meta").toString(); };
+    const QString before = meta();
+    clock->advance(3 * 3600 * 1000);
+    published([&] { handler.apply(Mutation::RenameTask{ID<TaskItem>("l1"), QStringLiteral("Elsewhere")}); });
+    EXPECT_EQ(meta(), before);
+    published([&] { handler.apply(Mutation::TrashTasks{{ID<TaskItem>("l2")}}); });
+    EXPECT_NE(meta(), before);
+    TrashPage fresh(actions, actions.trashView(), navigation, navigation);
+    EXPECT_EQ(page.rows().lines(), fresh.rows().lines());
+}
+
 // Only an item trashed three days ago.
 class TrashPageEmptyBandTest : public TrashFixture {
 public:
