@@ -14,6 +14,7 @@
 #include "VorlenkUI/Trash/TrashBandLabels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorlenk {
 
@@ -178,10 +179,14 @@ QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, con
 }
 
 void TrashPage::refreshIfShown() {
-    if (selection_.shownView() == AppView::trash)
+    if (selection_.shownView() == AppView::trash) {
         refresh();
-    else
+    } else {
         stale_ = true;
+        // Stale lines are made afresh anyway; holding the trashed tasks they were made of would keep
+        // the rows of a Trash emptied meanwhile alive until the page is shown.
+        sources_ = {};
+    }
 }
 
 void TrashPage::followSnapshot() {
