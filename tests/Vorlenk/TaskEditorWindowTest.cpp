@@ -806,9 +806,9 @@ TEST_F(TaskEditorWindowTest, ReturnOnTheOptionsListBoxTakesItsOK) {
     ASSERT_NE(list, nullptr);
     list->forceActiveFocus(Qt::TabFocusReason);
     ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
-    published([&] { key(Qt::Key_Return); });
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !TaskOptions::of(*store.task(bank)).isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
-    EXPECT_FALSE(TaskOptions::of(*store.task(bank)).isEmpty());
 }
 
 // A repeating task's editor shows the strip of its series under the notes: this occurrence filled, the
