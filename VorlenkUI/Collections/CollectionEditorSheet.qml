@@ -1,7 +1,8 @@
 // The collection editor: a modal sheet over the window while the sheet model holds an editor. The title,
 // the read-only notice, the name with the icon menu, the match logic, the rules area and Cancel and OK.
-// Return saves while OK is enabled, Escape cancels; the sheet goes once the save succeeded. Layout and
-// bindings only: everything it shows comes from the sheet model, the editor model and the rule rows.
+// Return saves while OK is enabled, wherever the keys are in the sheet; Escape cancels; the sheet goes
+// once the save succeeded. Layout and bindings only: everything it shows comes from the sheet model, the
+// editor model and the rule rows.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -27,12 +28,21 @@ Popup {
     onClosed: if (root.sheet.editor !== null) root.sheet.cancel()
     onOpened: nameField.forceActiveFocus()
 
+    // Return and Enter take OK wherever the keys are in the sheet, while it is enabled; an open list
+    // picks its entry with them and a button keeps Space.
+    function commitByKey() {
+        if (ok.enabled)
+            root.sheet.commit()
+    }
+
     // The ids inside make this content built at once rather than deferred, as it always was.
     // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 14
         Accessible.role: Accessible.Dialog
         Accessible.name: root.sheet.title
+        Keys.onReturnPressed: (event) => { root.commitByKey(); event.accepted = true }
+        Keys.onEnterPressed: (event) => { root.commitByKey(); event.accepted = true }
 
         Label {
             objectName: "collection-editor-title"
@@ -62,8 +72,6 @@ Popup {
                 text: root.form ? root.form.name : ""
                 onTextEdited: root.form.name = text
                 Accessible.name: root.texts.nameLabel
-                Keys.onReturnPressed: ok.clicked()
-                Keys.onEnterPressed: ok.clicked()
             }
             // The icon menu: its label shows the chosen icon; the list does not mark it.
             ToolButton {
@@ -117,6 +125,8 @@ Popup {
                 implicitContentWidthPolicy: ComboBox.WidestText
                 currentIndex: root.form && root.form.logic === "any" ? 1 : 0
                 Accessible.name: root.texts.matchLabel
+                passesReturn: true
+                onReturnPassed: root.commitByKey()
                 onActivated: {
                     root.form.logic = currentValue
                     logic.currentIndex = Qt.binding(() => root.form && root.form.logic === "any" ? 1 : 0)
@@ -152,6 +162,7 @@ Popup {
                 delegate: CollectionRuleRow {
                     width: ListView.view.width
                     rules: root.rules
+                    onReturnPassed: root.commitByKey()
                 }
             }
             ColumnLayout {

@@ -36,6 +36,8 @@ Rectangle {
     readonly property var texts: rules.texts
 
     objectName: "collection-rule-" + index
+    // Return or Enter on one of the rule's pickers while its list is closed: the sheet's default button.
+    signal returnPassed()
 
     // The keyboard on the rule's first picker, for a rule just added.
     function takeKeyboard(reason: int) {
@@ -56,6 +58,8 @@ Rectangle {
         signal chose(int index)
         currentIndex: chosen
         implicitContentWidthPolicy: ComboBox.WidestText
+        passesReturn: true
+        onReturnPassed: line.returnPassed()
         Accessible.name: spoken
         onActivated: (index) => {
             picker.chose(index)

@@ -1,5 +1,6 @@
 // The plan editor: a modal sheet over the window while PlanDialogs holds an editor form. Return saves
-// when the name holds more than blanks, Escape cancels; the sheet goes once the save succeeded.
+// when the name holds more than blanks, wherever the keys are in the sheet; Escape cancels; the sheet
+// goes once the save succeeded.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -24,6 +25,13 @@ Popup {
     onClosed: if (root.dialogs.editor !== null) root.dialogs.cancelEditor()
     onOpened: nameField.forceActiveFocus()
 
+    // Return and Enter take OK wherever the keys are in the sheet, while it is enabled; a button keeps
+    // Space.
+    function commitByKey() {
+        if (ok.enabled)
+            root.dialogs.commitEditor()
+    }
+
     // The ids inside make this content built at once rather than deferred, as it always was.
     // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
@@ -31,6 +39,8 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.form ? root.form.title : ""
         enabled: root.form !== null
+        Keys.onReturnPressed: (event) => { root.commitByKey(); event.accepted = true }
+        Keys.onEnterPressed: (event) => { root.commitByKey(); event.accepted = true }
 
         Label {
             objectName: "plan-editor-title"
@@ -50,8 +60,6 @@ Popup {
                 text: root.form ? root.form.name : ""
                 onTextEdited: root.form.name = text
                 Accessible.name: root.texts.name
-                Keys.onReturnPressed: ok.clicked()
-                Keys.onEnterPressed: ok.clicked()
             }
             ToolButton {
                 id: glyph

@@ -78,6 +78,8 @@ FocusScope {
                     currentIndex: root.pane.gtdIndex
                     Accessible.name: root.texts.gtdList
                     onActivated: (index) => root.pane.gtdIndex = index
+                    passesReturn: true
+                    onReturnPassed: root.pane.ok()
                 }
             }
             ColumnLayout {

@@ -74,10 +74,8 @@ FocusScope {
         }
     }
     component Choice: SurfaceComboBox {
-        id: choice
-        // A closed list would take Return for itself: the form's Return saves it.
-        Keys.onReturnPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
-        Keys.onEnterPressed: (event) => { if (!choice.popup.visible) root.saveByKey(); event.accepted = !choice.popup.visible }
+        passesReturn: true
+        onReturnPassed: root.saveByKey()
     }
     component RowLabel: Label {
         textFormat: Text.PlainText

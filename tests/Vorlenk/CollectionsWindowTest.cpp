@@ -1,5 +1,6 @@
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/CollectionCommands.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
@@ -159,6 +160,95 @@ TEST_F(CollectionsWindowTest, AddRulePressedByKeysHandsThemToTheNewRulesFieldPic
     WindowDriver::key(view, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
     EXPECT_EQ(view->activeFocusItem(), picker);
+}
+
+// Return and Enter take OK wherever the keys are in the sheet: on the name, the icon button, the match
+// logic box, the empty state's Add Rule, a rule's field picker, its Remove and Add buttons (Space stays
+// theirs). With OK disabled they do nothing and the sheet stays.
+TEST_F(CollectionsWindowTest, ReturnTakesOKFromEveryControlOfTheSheetWhileOKIsEnabled) {
+    struct Case {
+        const char* control;
+        bool withRule;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {"collection-editor-name", false, Qt::Key_Return},
+        {"collection-editor-icon", false, Qt::Key_Return},
+        {"collection-editor-logic", false, Qt::Key_Return},
+        {"collection-editor-logic", false, Qt::Key_Enter},
+        {"collection-editor-add-rule", false, Qt::Key_Return},
+        {"collection-rule-field-0", true, Qt::Key_Return},
+        {"collection-rule-field-0", true, Qt::Key_Enter},
+        {"collection-rule-condition-0", true, Qt::Key_Return},
+        {"collection-rule-remove-0", true, Qt::Key_Return},
+        {"collection-rule-add-0", true, Qt::Key_Return},
+    };
+    CollectionEditorSheetModel& sheet = window->model().collectionEditor();
+    QQuickWindow* view = window->window();
+    int number = 0;
+    for (const Case& test : cases) {
+        const QString control = QString::fromLatin1(test.control);
+        SCOPED_TRACE(test.control + std::string(test.key == Qt::Key_Enter ? " Enter" : " Return"));
+        stores->actions().collections().newCollection();
+        ASSERT_TRUE(waitUntil([&] { return sheet.presented(); }));
+        QQuickItem* ok = item(QStringLiteral("collection-editor-ok"));
+        ASSERT_NE(ok, nullptr);
+        if (test.withRule) {
+            sheet.addRule();
+            ASSERT_NE(item(QStringLiteral("collection-rule-0")), nullptr);
+        }
+        QQuickItem* target = item(control);
+        ASSERT_NE(target, nullptr);
+        WindowDriver::waitAtRest(target);
+        target->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return target->hasActiveFocus(); }));
+
+        // No name yet: OK is off, and Return leaves the sheet open with nothing saved.
+        ASSERT_FALSE(ok->isEnabled());
+        const qint64 untouched = store.snapshotVersion();
+        WindowDriver::key(view, test.key);
+        settle(50);
+        EXPECT_TRUE(sheet.presented());
+        EXPECT_EQ(store.snapshotVersion(), untouched);
+        EXPECT_EQ(view->activeFocusItem(), target);
+
+        const QString name = QStringLiteral("By keys %1").arg(++number);
+        sheet.editor()->setName(name);
+        ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }));
+        const qint64 before = store.snapshotVersion();
+        WindowDriver::key(view, test.key);
+        EXPECT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && named(name); }));
+        EXPECT_TRUE(waitUntil([&] { return !sheet.presented(); }));
+        if (sheet.presented())
+            sheet.cancel();
+    }
+}
+
+// An open list takes Return for its entry: the sheet stays, and the rule holds the picked field.
+TEST_F(CollectionsWindowTest, ReturnOnAnOpenPickerPicksItsEntryAndKeepsTheSheet) {
+    CollectionEditorSheetModel& sheet = window->model().collectionEditor();
+    QQuickWindow* view = window->window();
+    stores->actions().collections().newCollection();
+    ASSERT_TRUE(waitUntil([&] { return sheet.presented(); }));
+    sheet.editor()->setName(QStringLiteral("Picked"));
+    sheet.addRule();
+    QQuickItem* picker = item(QStringLiteral("collection-rule-field-0"));
+    ASSERT_NE(picker, nullptr);
+    WindowDriver::waitAtRest(picker);
+    picker->forceActiveFocus(Qt::TabFocusReason);
+    const int before = picker->property("currentIndex").toInt();
+    WindowDriver::key(view, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    const auto* list = picker->property("popup").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }));
+    WindowDriver::key(view, Qt::Key_Down);
+    WindowDriver::key(view, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
+    EXPECT_TRUE(sheet.presented());
+    EXPECT_FALSE(named(QStringLiteral("Picked")));
+    EXPECT_TRUE(waitUntil([&] { return picker->property("currentIndex").toInt() == before + 1; }))
+        << picker->property("currentIndex").toInt();
+    sheet.cancel();
 }
 
 // A collection without rules shows no tasks but a note with Edit Collection…, which opens the sheet on it.

@@ -11,6 +11,8 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/FrameFit.h"
 
+#include <algorithm>
+
 namespace vorlenk::test {
 namespace {
 
@@ -187,6 +189,55 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
         part.click(QStringLiteral("plan-delete-confirm"));
         ASSERT_TRUE(waitUntil([&] { return !store.plan(created); }));
         EXPECT_FALSE(dialogs.isDeletePending());
+    }
+}
+
+// Return and Enter take OK wherever the keys are in the plan editor: on the name, the glyph button and
+// the Include Due box (Space stays theirs). With OK disabled they do nothing and the sheet stays.
+TEST_F(ListMenusWindow, ReturnTakesThePlanEditorsOKFromEveryControlWhileItIsEnabled) {
+    PlanDialogs dialogs(stores->actions(), stores->actions().plans());
+    PartWindow part(QStringLiteral(R"(
+        required property QtObject dialogs
+        PlanEditorSheet { dialogs: window.dialogs })"),
+                    {{QStringLiteral("dialogs"), QVariant::fromValue<QObject*>(&dialogs)}}, false,
+                    QSize(560, 420));
+    ASSERT_TRUE(part.ok());
+    const auto named = [&](const QString& name) {
+        return std::ranges::any_of(store.plans(), [&](const Plan& plan) { return plan.name == name; });
+    };
+    const std::pair<const char*, Qt::Key> cases[] = {
+        {"plan-editor-name", Qt::Key_Return},
+        {"plan-editor-glyph", Qt::Key_Return},
+        {"plan-editor-glyph", Qt::Key_Enter},
+        {"plan-editor-include-due", Qt::Key_Return},
+    };
+    int number = 0;
+    for (const auto& [control, key] : cases) {
+        SCOPED_TRACE(control + std::string(key == Qt::Key_Enter ? " Enter" : " Return"));
+        stores->actions().plans().newPlan();
+        ASSERT_TRUE(waitUntil([&] { return dialogs.editor() != nullptr; }));
+        QQuickItem* ok = part.item(QStringLiteral("plan-editor-ok"));
+        QQuickItem* target = part.item(QString::fromLatin1(control));
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(target, nullptr);
+        target->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return target->hasActiveFocus(); }));
+
+        ASSERT_FALSE(ok->isEnabled());
+        const qint64 untouched = store.snapshotVersion();
+        part.key(key);
+        EXPECT_NE(dialogs.editor(), nullptr);
+        EXPECT_EQ(store.snapshotVersion(), untouched);
+        EXPECT_TRUE(target->hasActiveFocus());
+
+        const QString name = QStringLiteral("Plan by keys %1").arg(++number);
+        dialogs.editor()->setName(name);
+        ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }));
+        part.key(key);
+        EXPECT_TRUE(waitUntil([&] { return named(name); }));
+        EXPECT_TRUE(waitUntil([&] { return dialogs.editor() == nullptr; }));
+        if (dialogs.editor() != nullptr)
+            dialogs.cancelEditor();
     }
 }
 

@@ -793,6 +793,24 @@ TEST_F(TaskEditorWindowTest, TheDeadlineAndOptionsButtonsShowTheirRealPopovers) 
     }));
 }
 
+// Return on the follow-up's list box, its list closed, takes the options' OK as from anywhere in the
+// popover.
+TEST_F(TaskEditorWindowTest, ReturnOnTheOptionsListBoxTakesItsOK) {
+    openEditor();
+    QQuickItem* options = editorItem(QStringLiteral("editor-options"));
+    ASSERT_NE(options, nullptr);
+    click(options);
+    ASSERT_NE(visible(QStringLiteral("task-options")), nullptr);
+    click(visible(QStringLiteral("options-follow-up")));
+    QQuickItem* list = visible(QStringLiteral("options-gtd"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !TaskOptions::of(*store.task(bank)).isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+}
+
 // A repeating task's editor shows the strip of its series under the notes: this occurrence filled, the
 // next ones projected; Skip on a projected chip skips that slot and Restore brings it back.
 TEST_F(TaskEditorWindowTest, TheEditorShowsTheSeriesStripWhoseChipsSkipAndRestore) {
