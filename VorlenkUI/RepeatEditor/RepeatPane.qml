@@ -75,7 +75,9 @@ FocusScope {
     }
     component Choice: SurfaceComboBox {
         passesReturn: true
+        // qmllint disable unqualified
         onReturnPassed: root.saveByKey()
+        // qmllint enable unqualified
     }
     component RowLabel: Label {
         textFormat: Text.PlainText
