@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -168,14 +170,30 @@ FakeCompositor::FakeCompositor(const QString& path, bool compositor, bool seat) 
     if (seat)
         wl_global_create(display_, &wl_seat_interface, 5, const_cast<wl_interface*>(&wl_seat_interface),
                          bindNothing);
-    thread_ = std::thread([display = display_] { wl_display_run(display); });
+    // The display's own run loop misses a terminate asked before it starts, and the destructor then
+    // waits on it for ever: the loop here stops on a flag, woken by a descriptor that stays readable.
+    stop_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    wl_event_loop* loop = wl_display_get_event_loop(display_);
+    stopSource_ = wl_event_loop_add_fd(
+        loop, stop_, WL_EVENT_READABLE, [](int, uint32_t, void*) { return 0; }, nullptr);
+    thread_ = std::thread([display = display_, loop, stopping = &stopping_] {
+        while (!stopping->load()) {
+            wl_display_flush_clients(display);
+            wl_event_loop_dispatch(loop, -1);
+        }
+    });
 }
 
 FakeCompositor::~FakeCompositor() {
     if (display_) {
-        wl_display_terminate(display_);
+        stopping_ = true;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stop_, &one, sizeof one);
         thread_.join();
+        if (stopSource_)
+            wl_event_source_remove(stopSource_);
         wl_display_destroy(display_);
+        ::close(stop_);
     }
     QFile::remove(path_);
 }

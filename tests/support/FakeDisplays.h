@@ -7,6 +7,7 @@
 #include <vector>
 
 struct wl_display;
+struct wl_event_source;
 
 namespace vorlenk::test {
 
@@ -66,6 +67,9 @@ public:
 private:
     QString path_;
     wl_display* display_ = nullptr;
+    int stop_ = -1;
+    wl_event_source* stopSource_ = nullptr;
+    std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
 
