@@ -192,11 +192,16 @@ void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
             return std::ranges::find(movedRows, shared.get()) != movedRows.end();
         return moved.contains(shared->id);
     };
-    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    leftPlace_ = leftPlaceOn(*context_.pages().sharedListModel(), moved, isMoved);
+}
+
+std::optional<MoveCommands::LeftPlace>
+MoveCommands::leftPlaceOn(const ListModel& model, const QSet<ID<TaskItem>>& moved,
+                          const std::function<bool(const ListRow&)>& isMoved) {
     bool found = false;
     const TaskItem* before = nullptr;
     const TaskItem* after = nullptr;
-    for (const ListModel::Section& section : model->sections) {
+    for (const ListModel::Section& section : model.sections) {
         if (section.isCollapsed)
             continue;
         for (const ListRow& row : section.rows) {
@@ -214,9 +219,9 @@ void MoveCommands::rememberLeftPlace(const std::vector<ID<TaskItem>>& ids) {
         }
     }
     if (!found)
-        return;
-    leftPlace_ = LeftPlace{moved, before ? std::optional(before->id) : std::nullopt,
-                           after ? std::optional(after->id) : std::nullopt};
+        return std::nullopt;
+    return LeftPlace{moved, before ? std::optional(before->id) : std::nullopt,
+                     after ? std::optional(after->id) : std::nullopt};
 }
 
 bool MoveCommands::canMoveTargets() {

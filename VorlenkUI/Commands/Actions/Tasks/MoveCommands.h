@@ -8,10 +8,14 @@
 #include "VorlenkUI/Commands/Messages/PerformOutcome.h"
 
 #include <QSet>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace vorlenk {
+
+struct ListModel;
+struct ListRow;
 
 class CommandContext;
 struct Mutation;
@@ -57,6 +61,10 @@ public:
         std::optional<ID<TaskItem>> before;
         std::optional<ID<TaskItem>> after;
     };
+    // The place on `model` of the task rows `isMoved` tells apart: the shown task row just above the
+    // first of them and the one just below the last; none when none is shown.
+    static std::optional<LeftPlace> leftPlaceOn(const ListModel& model, const QSet<ID<TaskItem>>& moved,
+                                                const std::function<bool(const ListRow&)>& isMoved);
     const std::optional<LeftPlace>& leftPlace() const { return leftPlace_; }
     void forgetLeftPlace() { leftPlace_.reset(); }
 

@@ -265,34 +265,11 @@ TEST_F(Moves, AMoveRemembersTheRowsAroundThePlaceItsTasksLeft) {
 // around a move are those a reading of every shown row's id finds, for each task row moved alone and for
 // all of them at once.
 TEST_F(Moves, AMoveRemembersTheRowsItsIdsFindOnEachPage) {
-    // The rows just above the first of the moved rows and just below the last, by their ids.
+    // The same walk, with each row told by its task's id.
     const auto readById = [&](const std::vector<ID<TaskItem>>& ids) {
-        std::optional<MoveCommands::LeftPlace> place;
-        const TaskItem* before = nullptr;
-        const TaskItem* after = nullptr;
-        bool found = false;
-        for (const ListModel::Section& section : actions.pages().sharedListModel()->sections) {
-            if (section.isCollapsed)
-                continue;
-            for (const ListRow& row : section.rows) {
-                const TaskItem* task = row.taskItem();
-                if (!task)
-                    continue;
-                if (std::ranges::find(ids, task->id) != ids.end()) {
-                    found = true;
-                    after = nullptr;
-                } else if (!found) {
-                    before = task;
-                } else if (!after) {
-                    after = task;
-                }
-            }
-        }
-        if (found)
-            place = MoveCommands::LeftPlace{QSet<ID<TaskItem>>(ids.begin(), ids.end()),
-                                            before ? std::optional(before->id) : std::nullopt,
-                                            after ? std::optional(after->id) : std::nullopt};
-        return place;
+        return MoveCommands::leftPlaceOn(
+            *actions.pages().sharedListModel(), QSet<ID<TaskItem>>(ids.begin(), ids.end()),
+            [&](const ListRow& row) { return std::ranges::find(ids, row.taskItem()->id) != ids.end(); });
     };
     const std::vector<SidebarItem> pages{SidebarItem::list(GtdList::inbox), SidebarItem::list(GtdList::today),
                                          SidebarItem::list(GtdList::anytime),
