@@ -1,3 +1,4 @@
+#include "support/PooledThreads.h"
 #include "support/TestFonts.h"
 #include "support/ViewScriptErrors.h"
 
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     vorlenk::test::ViewScriptErrors::install();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    vorlenk::test::endPooledThreads();
+    return result;
 }

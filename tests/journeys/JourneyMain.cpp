@@ -1,5 +1,6 @@
 #include "journeys/Desktop.h"
 #include "journeys/VirtualDisplay.h"
+#include "support/PooledThreads.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     qputenv("TZ", "Europe/Berlin");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    vorlenk::test::endPooledThreads();
+    return result;
 }
