@@ -337,8 +337,22 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
     const auto keptRows = [&](const Section& section, size_t arriving) {
         std::vector<ListRow> kept;
         kept.reserve(section.rows.size() + arriving);
-        for (const ListRow& row : section.rows)
+        for (const ListRow& row : section.rows) {
+            // Nearly every row of a long page is a task row of `before`'s indexes: handed over where it
+            // stands, its new row made in place, without asking each case in turn.
+            if (const auto* task = row.get<ListRow::Task>()) {
+                const TaskRows::Row& shared = task->shared.row();
+                const TaskItem* address = shared.get();
+                if (leaving.contains(address))
+                    continue;
+                if (handsOver && !shared.owner_before(beforeShared) && !beforeShared.owner_before(shared) &&
+                    !gone.contains(address)) {
+                    kept.emplace_back(ListRow::Task{SharedTask(store.liveRow(address))});
+                    continue;
+                }
+            }
             keepRow(kept, row, leaving, handsOver, beforeShared, gone, store);
+        }
         return kept;
     };
     for (size_t at = 0; at < model->sections.size(); ++at) {

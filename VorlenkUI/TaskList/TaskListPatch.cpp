@@ -91,6 +91,17 @@ struct Dirty {
             return tasks.contains(ghost->ghost().templateTask.id);
         return false;
     }
+    // The row stands as `was` did and none of what changed is its: nearly every row of a long page is
+    // a task row, read without asking each case in turn.
+    bool unchanged(const ListRow& was, const ListRow& row, bool copied) const {
+        if (const auto* task = row.get<ListRow::Task>())
+            if (const auto* old = was.get<ListRow::Task>()) {
+                const TaskItem* address = task->shared.row().get();
+                return old->shared.row().get() == address && !rows.contains(address) &&
+                       !(copied && tasks.contains(address->id));
+            }
+        return sameRow(was, row) && !holds(row, copied);
+    }
     bool holdsHeader(const Section& section) const {
         if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
             return projects.contains(group->project.id);
@@ -553,9 +564,14 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
             qsizetype unchanged = 0;
             if (sameSection)
                 while (unchanged < oldCount && unchanged < newCount &&
-                       sameRow(oldRows[size_t(unchanged)], newRows[size_t(unchanged)]) &&
-                       !dirty.holds(newRows[size_t(unchanged)], copied))
+                       dirty.unchanged(oldRows[size_t(unchanged)], newRows[size_t(unchanged)], copied))
                     ++unchanged;
+            // A section no commit touched keeps its lines in one run, with no place to match.
+            if (unchanged == newCount && unchanged == oldCount) {
+                keepRun(rowsAt, unchanged);
+                counts.push_back(made - start);
+                continue;
+            }
             std::vector<qsizetype> oldOf(size_t(newCount), -1);
             std::iota(oldOf.begin(), oldOf.begin() + unchanged, qsizetype(0));
             qsizetype head = unchanged;
