@@ -110,14 +110,37 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
 void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     std::vector<TaskListLines::Line> replaced;
+    std::vector<int> changed;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
         if (*change.fresh == *line)
             continue;
-        left(*line);
-        arrived(*change.fresh, change.at);
+        const TaskListEntry& fresh = *change.fresh;
+        if (fresh.id == line->id && fresh.taskId == line->taskId) {
+            // The same row with new content (a new selection mark, most often): only what is kept by
+            // the line's address and its mark follows.
+            byId_[fresh.id] = Placed{&fresh, change.at};
+            if (fresh.selected != line->selected) {
+                if (fresh.selected)
+                    selected_.insert(fresh.id);
+                else
+                    selected_.remove(fresh.id);
+            }
+        } else {
+            left(*line);
+            arrived(fresh, change.at);
+        }
         replaced.push_back(std::exchange(line, std::move(change.fresh)));
-        emit dataChanged(index(change.at), index(change.at));
+        changed.push_back(change.at);
+    }
+    // Lines changed side by side are told in one change: a long selection is a few runs of lines.
+    std::ranges::sort(changed);
+    for (size_t start = 0; start < changed.size();) {
+        size_t end = start + 1;
+        while (end < changed.size() && changed[end] == changed[end - 1] + 1)
+            ++end;
+        emit dataChanged(index(changed[start]), index(changed[end - 1]));
+        start = end;
     }
     releaseInBackground(std::move(replaced));
     releaseInBackground(std::move(changes));
