@@ -349,7 +349,7 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             // deselected is its line with that mark, not made again.
             auto marked = std::make_shared<TaskListEntry>(line);
             marked->selected = selected;
-            changes.push_back(TaskListRows::Change{place, std::move(marked)});
+            changes.push_back(TaskListRows::Change{place, std::move(marked), true});
         }
     } else {
         addDifference(basis.selected, context.selected, tasks);
@@ -377,10 +377,13 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             if (!block || row < 0 || row >= block->rows || shown.section->rows[size_t(row)].id() != lineId)
                 return std::nullopt;
             if (!editors.contains(id)) {
-                auto marked = std::make_shared<TaskListEntry>(*line);
-                marked->selected =
+                const bool selected =
                     TaskListEntries::takesSelectionMark(*line) && context.selected.contains(id);
-                changes.push_back(TaskListRows::Change{int(at), std::move(marked)});
+                if (selected != line->selected) {
+                    auto marked = std::make_shared<TaskListEntry>(*line);
+                    marked->selected = selected;
+                    changes.push_back(TaskListRows::Change{int(at), std::move(marked), true});
+                }
                 continue;
             }
             changes.push_back(TaskListRows::Change{

@@ -113,10 +113,10 @@ void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<int> changed;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
-        if (*change.fresh == *line)
+        if (!change.markOnly && *change.fresh == *line)
             continue;
         const TaskListEntry& fresh = *change.fresh;
-        if (fresh.id == line->id && fresh.taskId == line->taskId) {
+        if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
             // The same row with new content (a new selection mark, most often): only what is kept by
             // the line's address and its mark follows.
             byId_[fresh.id] = Placed{&fresh, change.at};
