@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace vorlenk {
 
@@ -189,10 +190,21 @@ void TaskListRows::patch(std::vector<Next> next) {
         replace(std::move(changes));
         return;
     }
+    // When more lines go than stay (a long page moved to the Trash), the indexes of the lines are made
+    // again from those that stay, once the others are gone, instead of struck off line by line.
+    const auto keptOf = [&](const Next& line) { return line.current >= 0 ? linesOf(line) : 0; };
+    const int kept = std::accumulate(next.begin(), next.end(), 0,
+                                     [&](int sum, const Next& line) { return sum + keptOf(line); });
+    const bool reindexed = before - kept > kept;
+    if (reindexed) {
+        releaseInBackground(std::exchange(byId_, {}));
+        releaseInBackground(std::exchange(taskLines_, {}));
+        releaseInBackground(std::exchange(selected_, {}));
+    }
     // The lines from `start` to `end` go, in one removal.
     const auto removeLines = [&](int start, int end) {
         beginRemoveRows(QModelIndex(), start, end);
-        for (int at = start; at <= end; ++at)
+        for (int at = start; at <= end && !reindexed; ++at)
             left(*lines[size_t(at)]);
         releaseInBackground(
             std::vector<TaskListLines::Line>(std::make_move_iterator(lines.begin() + start),
@@ -329,6 +341,12 @@ void TaskListRows::patch(std::vector<Next> next) {
         }
     }
 
+    if (reindexed) {
+        byId_.reserve(qsizetype(wanted));
+        taskLines_.reserve(qsizetype(wanted));
+        for (int at = 0; at < int(lines.size()); ++at)
+            arrived(*lines[size_t(at)], at);
+    }
     // Room for the lines to come grows by doubling: a list that gains a line at a time must not move
     // every line it holds for each.
     if (wanted > lines.capacity())
