@@ -8,6 +8,7 @@
 // - sweeping the completed tasks of the Anytime page to the Logbook;
 // - opening the Forecast, Review and Logbook pages from the Anytime page;
 // - moving 101 selected rows of the Anytime page to the Trash;
+// - the whole Anytime page selected, and one row clicked with the whole page selected;
 // - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
 //   window's event loop did not turn ("heldMs") from the input to its rest, and where the time goes;
 // - a tag added to the whole Anytime page selected, and the whole page restored from the Trash;
@@ -605,6 +606,63 @@ void BM_TrashAllRows(benchmark::State& state) {
     }
 }
 
+// Select All on the Anytime page as Ctrl+A makes it (range 1: 0), or, with the whole page selected, a click
+// on one row that leaves only that row selected (range 1: 1): timed to the first frame that shows the new
+// selection; "heldMs" is the longest the window's event loop did not turn from the input until the window
+// rested, "selected" the tasks the whole page's selection held.
+void BM_SelectAll(benchmark::State& state) {
+    const bool clickOne = state.range(1) == 1;
+    state.SetLabel(clickOne ? "click one" : "select all");
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return;
+    }
+    NavigationStore& navigation = app.navigation();
+    std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    size_t selected = 0;
+    LoopHold hold;
+    int round = 0;
+    for (auto _ : state) {
+        const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+        if (lines.size() < 100) {
+            cannotMeasure(state, "the page offered no rows");
+            return;
+        }
+        const QString clicked = lines[(size_t(round++) * 997) % lines.size()]->id;
+        WindowPageStores pages(app.environment->stores());
+        const auto selectAll = [&] { app.actions().keyboard().selectAll(pages); };
+        const auto clickRow = [&] { app.list()->gestures()->selectRow(clicked, false); };
+        // The selection the input starts from: one row, or the whole page.
+        if (clickOne)
+            selectAll();
+        else
+            clickRow();
+        app.rest();
+        const qsizetype before = navigation.selectedTaskIds().size();
+        hold.start();
+        const FrameTimes times =
+            framesAfter(app.window(), clickOne ? std::function<void()>(clickRow) : selectAll,
+                        [&] { return navigation.selectedTaskIds().size() != before; });
+        held.push_back(hold.stop());
+        selected = size_t(std::max(before, navigation.selectedTaskIds().size()));
+        if (times.first < 0 || selected < 100) {
+            cannotMeasure(state, "no frame showed the page's rows selected");
+            return;
+        }
+        state.SetIterationTime(double(times.first) / 1e9);
+        samples.push_back(times);
+        app.rest();
+    }
+    navigation.setSelectedTaskIds({});
+    app.rest();
+    report(state, samples, app.tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+    state.counters["selected"] = double(selected);
+}
+
 // Select All on the Anytime page, then a tag that almost none of them carries added to all of them as
 // the Tags menu's toggle adds it; undone after each.
 void BM_TagAllRows(benchmark::State& state) {
@@ -892,6 +950,7 @@ void registerCases() {
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
+        manual("BM_SelectAll", BM_SelectAll, {0, 1}, 5);
         manual("BM_TagAllRows", BM_TagAllRows, {}, 3);
         manual("BM_RestoreFromTrash", BM_RestoreFromTrash, {}, 3);
         manual("BM_RowPopover", BM_RowPopover, {0, 1, 2}, 5);

@@ -327,6 +327,12 @@ struct LineBuilder {
 
 } // namespace
 
+bool TaskListEntries::takesSelectionMark(const TaskListEntry& line) {
+    using Kind = TaskListEntry::Kind;
+    return line.taskId && (line.kind == Kind::task || line.kind == Kind::editor ||
+                           line.kind == Kind::header || line.kind == Kind::headerEditor);
+}
+
 std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const Context& context) {
     return build(AgendaSectionItem::plain(model.sections), context);
 }

@@ -69,6 +69,11 @@ struct TaskListEntries {
         std::unique_ptr<Builder> builder_;
     };
 
+    // Whether the line is drawn selected while the window selects its task: a task's own row, a heading,
+    // and either one's editor; a passive row (a context parent, a logged task) and a projected occurrence
+    // never are.
+    static bool takesSelectionMark(const TaskListEntry& line);
+
     // The row ids of the open sections, in order: what the scroll memory keeps its place by.
     static QStringList rowOrder(const ListModel& model);
 };

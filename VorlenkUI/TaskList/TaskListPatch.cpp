@@ -331,8 +331,6 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
     addChanged(basis.openTask, context.openTask, editors);
     addChanged(basis.closingEditor, context.closingEditor, editors);
     addChanged(basis.closedEditor, context.closedEditor, editors);
-    QSet<ID<TaskItem>> tasks = editors;
-    addDifference(basis.selected, context.selected, tasks);
     std::vector<qsizetype> firstLines(basis.items.size());
     qsizetype first = 0;
     for (size_t at = 0; at < basis.items.size(); ++at) {
@@ -343,35 +341,31 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
         return std::nullopt;
     TaskListEntries::Maker maker(context, basis.items);
     std::vector<TaskListRows::Change> changes;
-    // Many tasks only selected or deselected (Select All, a long selection taken away) are found in one
-    // walk of the lines instead of each looked up by its line ids.
-    const bool walked = tasks.size() - editors.size() >= marksWalkedFrom;
+    // A long selection made or taken away (Select All, the selection a move of many rows took away): the
+    // tasks whose mark changed are found in one walk of the lines, one look-up in the selection a line,
+    // rather than from the difference of two long selections and a look-up of each task's lines.
+    const bool walked = basis.selected.size() + context.selected.size() >= marksWalkedFrom;
+    QSet<ID<TaskItem>> tasks = editors;
     if (walked) {
-        QHash<ID<TaskItem>, int> found;
         int at = 0;
         for (const TaskListEntry& line : rows.entries()) {
             const int place = at++;
-            if (!line.taskId || editors.contains(*line.taskId) || !tasks.contains(*line.taskId))
+            if (!TaskListEntries::takesSelectionMark(line) ||
+                (!editors.isEmpty() && editors.contains(*line.taskId)))
                 continue;
-            // As a look-up by id finds it: the task's own line or its logged line, and nothing else.
-            if (!(line.taskId->rawValue == line.id) &&
-                line.id != QStringLiteral("logged-") + line.taskId->rawValue)
-                return std::nullopt;
-            ++found[*line.taskId];
+            const bool selected = context.selected.contains(*line.taskId);
+            if (selected == line.selected)
+                continue;
+            // Whether its task is selected is all a line takes of the selection: a line only selected or
+            // deselected is its line with that mark, not made again.
             auto marked = std::make_shared<TaskListEntry>(line);
-            marked->selected = context.selected.contains(*line.taskId);
-            changes.push_back(TaskListRows::Change{place, std::move(marked)});
+            marked->selected = selected;
+            changes.push_back(TaskListRows::Change{place, std::move(marked), true});
         }
-        for (const ID<TaskItem>& id : std::as_const(tasks)) {
-            if (editors.contains(id))
-                continue;
-            if (store.indexes().templatesById.value(id) || found.value(id) != rows.linesShowing(id))
-                return std::nullopt;
-        }
+    } else {
+        addDifference(basis.selected, context.selected, tasks);
     }
     for (const ID<TaskItem>& id : std::as_const(tasks)) {
-        if (walked && !editors.contains(id))
-            continue;
         // A series template shows in its occurrences' lines, each under an id of its own.
         if (store.indexes().templatesById.value(id))
             return std::nullopt;
@@ -393,12 +387,14 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             const qsizetype row = at - (block ? block->first + block->header + block->events : 0);
             if (!block || row < 0 || row >= block->rows || shown.section->rows[size_t(row)].id() != lineId)
                 return std::nullopt;
-            // Whether its task is selected is all a line takes of the selection: a line only selected or
-            // deselected is its line with that mark, not made again (Select All on a long page).
             if (!editors.contains(id)) {
-                auto marked = std::make_shared<TaskListEntry>(*line);
-                marked->selected = context.selected.contains(id);
-                changes.push_back(TaskListRows::Change{int(at), std::move(marked)});
+                const bool selected =
+                    TaskListEntries::takesSelectionMark(*line) && context.selected.contains(id);
+                if (selected != line->selected) {
+                    auto marked = std::make_shared<TaskListEntry>(*line);
+                    marked->selected = selected;
+                    changes.push_back(TaskListRows::Change{int(at), std::move(marked), true});
+                }
                 continue;
             }
             changes.push_back(TaskListRows::Change{

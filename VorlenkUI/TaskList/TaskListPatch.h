@@ -21,8 +21,8 @@ struct TaskListPatch {
     // beyond, the lines are built afresh. A bound in rows alone would build a long list's every line
     // again for a change to a small share of them.
     static constexpr std::size_t changeLimit = 400;
-    // From this many tasks whose lines only take a new selection mark, restate finds them in one walk
-    // of the lines instead of looking each task's lines up by their ids.
+    // From selections this long, the one before and the new one together, restate finds the lines whose
+    // selection mark changed in one walk of the lines instead of looking each task's lines up by their ids.
     static constexpr qsizetype marksWalkedFrom = 256;
 
     // What a list's lines were built from: the items, how many lines each gave, the store's indexes, and

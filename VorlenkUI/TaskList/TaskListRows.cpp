@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace vorlenk {
 
@@ -110,14 +111,37 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
 void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     std::vector<TaskListLines::Line> replaced;
+    std::vector<int> changed;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
-        if (*change.fresh == *line)
+        if (!change.markOnly && *change.fresh == *line)
             continue;
-        left(*line);
-        arrived(*change.fresh, change.at);
+        const TaskListEntry& fresh = *change.fresh;
+        if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
+            // The same row with new content (a new selection mark, most often): only what is kept by
+            // the line's address and its mark follows.
+            byId_[fresh.id] = Placed{&fresh, change.at};
+            if (fresh.selected != line->selected) {
+                if (fresh.selected)
+                    selected_.insert(fresh.id);
+                else
+                    selected_.remove(fresh.id);
+            }
+        } else {
+            left(*line);
+            arrived(fresh, change.at);
+        }
         replaced.push_back(std::exchange(line, std::move(change.fresh)));
-        emit dataChanged(index(change.at), index(change.at));
+        changed.push_back(change.at);
+    }
+    // Lines changed side by side are told in one change: a long selection is a few runs of lines.
+    std::ranges::sort(changed);
+    for (size_t start = 0; start < changed.size();) {
+        size_t end = start + 1;
+        while (end < changed.size() && changed[end] == changed[end - 1] + 1)
+            ++end;
+        emit dataChanged(index(changed[start]), index(changed[end - 1]));
+        start = end;
     }
     releaseInBackground(std::move(replaced));
     releaseInBackground(std::move(changes));
@@ -166,10 +190,21 @@ void TaskListRows::patch(std::vector<Next> next) {
         replace(std::move(changes));
         return;
     }
+    // When more lines go than stay (a long page moved to the Trash), the indexes of the lines are made
+    // again from those that stay, once the others are gone, instead of struck off line by line.
+    const auto keptOf = [&](const Next& line) { return line.current >= 0 ? linesOf(line) : 0; };
+    const int kept = std::accumulate(next.begin(), next.end(), 0,
+                                     [&](int sum, const Next& line) { return sum + keptOf(line); });
+    const bool reindexed = before - kept > kept;
+    if (reindexed) {
+        releaseInBackground(std::exchange(byId_, {}));
+        releaseInBackground(std::exchange(taskLines_, {}));
+        releaseInBackground(std::exchange(selected_, {}));
+    }
     // The lines from `start` to `end` go, in one removal.
     const auto removeLines = [&](int start, int end) {
         beginRemoveRows(QModelIndex(), start, end);
-        for (int at = start; at <= end; ++at)
+        for (int at = start; at <= end && !reindexed; ++at)
             left(*lines[size_t(at)]);
         releaseInBackground(
             std::vector<TaskListLines::Line>(std::make_move_iterator(lines.begin() + start),
@@ -306,6 +341,12 @@ void TaskListRows::patch(std::vector<Next> next) {
         }
     }
 
+    if (reindexed) {
+        byId_.reserve(qsizetype(wanted));
+        taskLines_.reserve(qsizetype(wanted));
+        for (int at = 0; at < int(lines.size()); ++at)
+            arrived(*lines[size_t(at)], at);
+    }
     // Room for the lines to come grows by doubling: a list that gains a line at a time must not move
     // every line it holds for each.
     if (wanted > lines.capacity())

@@ -28,10 +28,12 @@ public:
         TaskListLines::Line fresh{};
         int count = 1;
     };
-    // New content for the line at `at`, which stays where it stands.
+    // New content for the line at `at`, which stays where it stands. `markOnly` when `fresh` is that line
+    // with the other selection mark: it is then taken without comparing the rest of the line.
     struct Change {
         int at = 0;
         TaskListLines::Line fresh{};
+        bool markOnly = false;
     };
 
     explicit TaskListRows(QObject* parent = nullptr);

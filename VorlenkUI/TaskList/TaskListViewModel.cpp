@@ -418,13 +418,20 @@ void TaskListViewModel::followKeyRow() {
     if (!selected.isEmpty() && !editorOpen_) {
         if (selected.contains(movedTo_)) {
             key = movedTo_;
-        } else {
+        } else if (constexpr qsizetype lookedUp = 8; selected.size() <= lookedUp) {
             int first = -1;
             for (const QString& id : selected)
                 if (const int index = rows_.indexOf(id); index >= 0 && (first < 0 || index < first))
                     first = index;
             if (first >= 0)
                 key = rows_.entries()[size_t(first)].id;
+        } else {
+            // A long selection's first line is read off the lines, down to it.
+            const TaskListLines& lines = rows_.entries();
+            const auto first = std::find_if(lines.begin(), lines.end(),
+                                            [](const TaskListEntry& line) { return line.selected; });
+            if (first != lines.end())
+                key = first->id;
         }
     }
     // An editor's line holds its own fields, which have the keyboard.

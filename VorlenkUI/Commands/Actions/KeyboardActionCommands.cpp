@@ -189,14 +189,21 @@ QSet<ID<TaskItem>> KeyboardActionCommands::rangeTo(const ID<TaskItem>& end, bool
 QSet<ID<TaskItem>> KeyboardActionCommands::contextRowIds() const {
     if (context_.navigationSelection().shownView() == AppView::forecast)
         return {};
+    // The parents drawn for context are few: only they are gathered, and then struck off where the page
+    // also holds one as its own row, without a set of every row the page holds.
     QSet<ID<TaskItem>> context;
-    QSet<ID<TaskItem>> own;
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
     for (const ListModel::Section& section : model->sections)
         for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem())
-                (row.is<ListRow::AbsentParent>() ? context : own).insert(task->id);
-    return context.subtract(own);
+            if (const TaskItem* task = row.taskItem(); task && row.is<ListRow::AbsentParent>())
+                context.insert(task->id);
+    if (context.isEmpty())
+        return context;
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem(); task && !row.is<ListRow::AbsentParent>())
+                context.remove(task->id);
+    return context;
 }
 
 std::optional<QList<ID<TaskItem>>> KeyboardActionCommands::contentTaskRows(KeyboardStores& stores) const {
@@ -278,10 +285,11 @@ void KeyboardActionCommands::selectAll(KeyboardStores& stores) {
     // The rows the page holds as its own: a parent drawn dimmed above its subtasks belongs elsewhere, and
     // trashing or moving it would take its other subtasks along.
     const QSet<ID<TaskItem>> context = contextRowIds();
-    QList<ID<TaskItem>> own;
-    for (const ID<TaskItem>& id : *rows)
-        if (!context.contains(id))
-            own.append(id);
+    QList<ID<TaskItem>> own = context.isEmpty() ? *rows : QList<ID<TaskItem>>{};
+    if (!context.isEmpty())
+        for (const ID<TaskItem>& id : *rows)
+            if (!context.contains(id))
+                own.append(id);
     if (own.isEmpty())
         return;
     // The whole list is one range: Shift and the arrows then shrink or grow it from its last row.

@@ -6,14 +6,18 @@ namespace vorlenk {
 
 QList<ID<TaskItem>> shownTaskRows(const ListModel& model) {
     QList<ID<TaskItem>> rows;
+    visitShownTaskRows(model, [&](const ID<TaskItem>& id) { rows.append(id); });
+    return rows;
+}
+
+void visitShownTaskRows(const ListModel& model, const std::function<void(const ID<TaskItem>&)>& visit) {
     for (const ListModel::Section& section : model.sections) {
         if (section.isCollapsed)
             continue;
         for (const ListRow& row : section.rows)
             if (const TaskItem* task = row.taskItem())
-                rows.append(task->id);
+                visit(task->id);
     }
-    return rows;
 }
 
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Records/ID.h"
 
 #include <QList>
+#include <functional>
 
 namespace vorlenk {
 
@@ -12,5 +13,7 @@ struct TaskItem;
 // The tasks of a page's rows as they stand on screen, in order: rows of folded sections are hidden, and
 // project, context, logged and projected rows carry no task a command or a click can take.
 QList<ID<TaskItem>> shownTaskRows(const ListModel& model);
+// The same tasks handed to `visit` one by one, in order, without a list of them.
+void visitShownTaskRows(const ListModel& model, const std::function<void(const ID<TaskItem>&)>& visit);
 
 } // namespace vorlenk

@@ -51,14 +51,19 @@ void UndoSelection::settle() {
     WindowNavigation& navigation = context_.navigation();
     if (navigation.expandedTaskId() || navigation.isSelecting() || !showsTaskList(navigation.shownView()))
         return;
-    const QList<ID<TaskItem>> rows = pageRows(context_);
+    // The page's rows are read once, without a list of them: an undo may bring back a long page.
     QSet<ID<TaskItem>> shown;
-    for (const ID<TaskItem>& id : rows)
+    shown.reserve(changed_.size());
+    bool heirShown = false;
+    visitShownTaskRows(*context_.pages().sharedListModel(), [&](const ID<TaskItem>& id) {
         if (changed_.contains(id))
             shown.insert(id);
+        else if (heir_ && !heirShown && id == *heir_)
+            heirShown = true;
+    });
     if (!shown.isEmpty())
         navigation.setSelectedTaskIds(shown);
-    else if (heir_ && rows.contains(*heir_))
+    else if (heirShown)
         navigation.setSelectedTaskIds({*heir_});
     else
         return;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vorlenk {
 
@@ -22,8 +23,21 @@ public:
         return **found;
     }
 
-    // Touches only the marks whose membership flipped; creates none.
+    // Touches only the marks whose membership flipped; creates none. Costs the fewer of the marks handed
+    // out and the identifiers of both sets: Select All on a long list, where a few rows asked for marks,
+    // reads those marks and not the difference of two long sets.
     void update(const QSet<Id>& ids) {
+        if (marks_.size() <= ids_.size() + ids.size()) {
+            ids_ = ids;
+            // Told once all are found: a row told may ask for a mark of its own.
+            std::vector<std::shared_ptr<ItemMark>> flipped;
+            for (auto mark = marks_.cbegin(); mark != marks_.cend(); ++mark)
+                if ((*mark)->isOn() != ids_.contains(mark.key()))
+                    flipped.push_back(*mark);
+            for (const std::shared_ptr<ItemMark>& mark : flipped)
+                mark->setOn(!mark->isOn());
+            return;
+        }
         QSet<Id> flipped = ids_ - ids;
         flipped.unite(ids - ids_);
         ids_ = ids;

@@ -572,5 +572,79 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesALongPageAsAFreshBuild) {
     }
 }
 
+// Every page, its logged rows shown, with a long selection made, most of it taken away, and all of it
+// taken away: the lines restated from a walk of the page's lines equal a fresh build, headings and every
+// kind of row included (the parents drawn over a tag's rows and the logged rows take no mark), and only
+// the lines whose mark changed are told. The selection also holds tasks no page shows, as a selection
+// made on another page does, and so is long enough to be read off the lines in one walk.
+TEST_F(PagePatchPropertyTest, ALongSelectionRestatesEveryKindOfLineAsAFreshBuild) {
+    seed();
+    WorkspaceStore store(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    QSet<ID<TaskItem>> all;
+    QSet<ID<TaskItem>> some;
+    for (int i = 0; i < 48; ++i) {
+        all.insert(ID<TaskItem>(QStringLiteral("task-%1").arg(i)));
+        if (i % 5 == 0)
+            some.insert(ID<TaskItem>(QStringLiteral("task-%1").arg(i)));
+    }
+    for (int i = 0; i < int(TaskListPatch::marksWalkedFrom); ++i) {
+        all.insert(ID<TaskItem>(QStringLiteral("elsewhere-%1").arg(i)));
+        some.insert(ID<TaskItem>(QStringLiteral("elsewhere-%1").arg(i)));
+    }
+    std::vector<std::optional<SidebarItem>> shown = pages();
+    shown.push_back(SidebarItem::tag(ID<Tag>("tag-0")));
+    int marked = 0;
+    for (const std::optional<SidebarItem>& page : shown) {
+        SCOPED_TRACE(describe(page));
+        ListModel::ViewState state;
+        state.loggedTasksShown = true;
+        const ListModel model = ListModel::make(page, state, store);
+        const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
+        TaskListEntries::Context context{store, calendar, page};
+        std::vector<qsizetype> counts;
+        TaskListRows rows;
+        rows.apply(TaskListEntries::build(items, context, &counts));
+        TaskListPatch::Basis basis = TaskListPatch::Basis::of(items, counts, context);
+        for (const auto& [name, selected] : std::vector<std::pair<const char*, QSet<ID<TaskItem>>>>{
+                 {"all selected", all}, {"most taken away", some}, {"none selected", {}}}) {
+            SCOPED_TRACE(name);
+            context.selected = selected;
+            const std::vector<TaskListEntry> expected = TaskListEntries::build(items, context);
+            std::optional<std::vector<TaskListRows::Change>> restated =
+                TaskListPatch::restate(basis, rows, context);
+            ASSERT_TRUE(restated) << "the lines were built afresh";
+            QStringList changed;
+            const QMetaObject::Connection told =
+                QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                                 [&](const QModelIndex& first, const QModelIndex& last) {
+                                     for (int i = first.row(); i <= last.row(); ++i)
+                                         changed << rows.entries()[size_t(i)].id;
+                                 });
+            QHash<QString, TaskListEntry> before;
+            for (const TaskListEntry& line : rows.entries())
+                before.insert(line.id, line);
+            rows.replace(std::move(*restated));
+            QObject::disconnect(told);
+            ASSERT_EQ(rows.entries().size(), expected.size());
+            for (size_t at = 0; at < expected.size(); ++at)
+                EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
+            for (const QString& id : changed)
+                EXPECT_FALSE(before.value(id) == *rows.find(id))
+                    << id.toStdString() << " told changed without a change";
+            QSet<QString> drawnSelected;
+            for (const TaskListEntry& line : expected)
+                if (line.selected)
+                    drawnSelected.insert(line.id);
+            EXPECT_EQ(rows.selectedIds(), drawnSelected);
+            marked += int(changed.size());
+            basis.takeWindowState(context);
+        }
+    }
+    // The pages had lines to mark.
+    EXPECT_GT(marked, 0);
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -251,7 +251,8 @@ TEST(TaskListRowsTest, KeptLinesNamedAsRunsAreTakenAsTheLinesOneByOne) {
 }
 
 // A line is found at its place however the lines before it came, went or moved since it was last
-// placed or found, over a run of changes to the same list, and a line gone is found nowhere.
+// placed or found, over a run of changes to the same list (some taking most of its lines away), and a
+// line gone is found nowhere; the lines drawn selected and the tasks shown follow the lines.
 TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
     std::mt19937 random(97);
     const auto pick = [&](int count) {
@@ -266,8 +267,10 @@ TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
         for (int step = 0; step < 12; ++step) {
             SCOPED_TRACE(step);
             QStringList next;
+            // Some steps take most lines away, as a long page moved to the Trash does.
+            const bool most = pick(4) == 0;
             for (const QString& id : std::as_const(shown))
-                if (pick(6) != 0)
+                if (most ? pick(5) == 0 : pick(6) != 0)
                     next << id;
                 else
                     gone << id;
@@ -275,17 +278,32 @@ TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
                 next.move(pick(int(next.size())), pick(int(next.size())));
             for (int fresh = pick(6); fresh > 0; --fresh)
                 next.insert(pick(int(next.size()) + 1), QStringLiteral("l%1").arg(made++));
-            // Some steps only give lines new content where they stand.
-            rows.apply(lines(next, pick(3) == 0 ? QStringLiteral("step %1").arg(step) : QString()));
+            // Some steps only give lines new content where they stand. Every line shows a task, and
+            // every third is drawn selected.
+            std::vector<TaskListEntry> entries =
+                lines(next, pick(3) == 0 ? QStringLiteral("step %1").arg(step) : QString());
+            QSet<QString> selected;
+            for (TaskListEntry& entry : entries) {
+                entry.taskId = ID<TaskItem>(entry.id);
+                entry.selected = qHash(entry.id) % 3 == 0;
+                if (entry.selected)
+                    selected.insert(entry.id);
+            }
+            rows.apply(std::move(entries));
             shown = next;
+            EXPECT_EQ(rows.selectedIds(), selected);
             // Looked up in an order of their own, so each lookup starts from another line's last place.
             QStringList asked = shown;
             std::shuffle(asked.begin(), asked.end(), random);
             for (const QString& id : std::as_const(asked))
                 EXPECT_EQ(rows.indexOf(id), int(shown.indexOf(id))) << id.toStdString();
             // Ids are never given twice, so a line gone stays gone.
-            for (const QString& id : std::as_const(gone))
+            for (const QString& id : std::as_const(gone)) {
                 EXPECT_EQ(rows.indexOf(id), -1) << id.toStdString();
+                EXPECT_FALSE(rows.showsTask(ID<TaskItem>(id))) << id.toStdString();
+            }
+            for (const QString& id : std::as_const(shown))
+                EXPECT_EQ(rows.linesShowing(ID<TaskItem>(id)), 1) << id.toStdString();
         }
     }
 }
