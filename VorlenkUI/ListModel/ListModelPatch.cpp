@@ -347,7 +347,7 @@ ListModelPatch::follow(const ListModel& before, const ListModel::ViewState& befo
                     continue;
                 if (handsOver && !shared.owner_before(beforeShared) && !beforeShared.owner_before(shared) &&
                     !gone.contains(address)) {
-                    kept.emplace_back(ListRow::Task{SharedTask(store.liveRow(address))});
+                    kept.push_back(ListRow{ListRow::Task{SharedTask(store.liveRow(address))}});
                     continue;
                 }
             }
