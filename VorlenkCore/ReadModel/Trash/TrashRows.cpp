@@ -54,8 +54,9 @@ bool newestFirst(const std::optional<QDateTime>& firstTrashedAt, QStringView fir
 
 std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                            const std::optional<qint64>& retentionDays, const QDateTime& now) {
+    // Keyed by the ids as the rows hold them: a Trash of many thousands of rows is not turned into text.
     std::vector<const TaskItem*> retained;
-    QHash<QString, const TaskItem*> byId;
+    QHash<IdText, const TaskItem*> byId;
     for (const TaskItem& task : tasks) {
         if (!isRetained(task, retentionDays, now))
             continue;
@@ -66,13 +67,13 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
 
     // The parent a task is listed under: retained, and trashed in the same non-empty batch.
     const auto batchParent = [&](const TaskItem& task) -> const TaskItem* {
-        const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue) : nullptr;
+        const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue, nullptr) : nullptr;
         if (parent && parent->rare->trashedBatchId && !parent->rare->trashedBatchId->isEmpty() &&
             task.rare->trashedBatchId == parent->rare->trashedBatchId)
             return parent;
         return nullptr;
     };
-    QHash<QString, std::vector<TaskItem>> childrenByParent;
+    QHash<IdText, std::vector<TaskItem>> childrenByParent;
     std::vector<const TaskItem*> topLevel;
     for (const TaskItem* task : retained) {
         const TaskItem* parent = batchParent(*task);
@@ -86,7 +87,8 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
 
     std::vector<TrashRow> result;
     for (const TaskItem* task : topLevel) {
-        std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
+        std::vector<TaskItem> children =
+            childrenByParent.isEmpty() ? std::vector<TaskItem>{} : childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
             return newer({key(a.rare->trashedAt), &a.id.rawValue, 0},
                          {key(b.rare->trashedAt), &b.id.rawValue, 0});

@@ -94,13 +94,14 @@ void TrashViewCommands::restoreFromTrash() {
     // The rows listed once: a long Trash is read and sorted afresh each time they are asked for.
     const std::vector<TrashRow> rows = trashRows();
     const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
-    const EntitySelection selection = TrashRow::selection(selectedBefore, rows);
-    if (selection.count() == 0)
-        return;
+    // Each row's id made once, for what is restored and for the row selected after.
     std::vector<QString> rowIds;
     rowIds.reserve(rows.size());
     for (const TrashRow& row : rows)
         rowIds.push_back(row.id());
+    const EntitySelection selection = TrashRow::selection(selectedBefore, rows, rowIds);
+    if (selection.count() == 0)
+        return;
     const std::optional<QString> next = rowAfterRemovingSelection(selectedBefore, rowIds);
     const QString name = restoredProjectName(context_.store(), selection.projects);
     const quint64 before = context_.newestUndoStep();
