@@ -85,30 +85,37 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
             topLevel.push_back(task);
     }
 
-    std::vector<TrashRow> result;
-    for (const TaskItem* task : topLevel) {
+    std::vector<const Project*> shownProjects;
+    for (const Project& project : projects)
+        if (isRetained(project, retentionDays, now))
+            shownProjects.push_back(&project);
+    // Sorted by keys read once, before any row is made: a bulk trash gives thousands of rows one time,
+    // ordered by id alone, and each row is then made once in its place. Tasks come before projects among
+    // equal keys, as the stable sort keeps them.
+    std::vector<SortKey> order;
+    order.reserve(topLevel.size() + shownProjects.size());
+    for (size_t i = 0; i < topLevel.size(); ++i)
+        order.push_back({key(topLevel[i]->rare->trashedAt), &topLevel[i]->id.rawValue, i});
+    for (size_t i = 0; i < shownProjects.size(); ++i)
+        order.push_back(
+            {key(shownProjects[i]->trashedAt), &shownProjects[i]->id.rawValue, topLevel.size() + i});
+    std::stable_sort(order.begin(), order.end(), newer);
+    std::vector<TrashRow> sorted;
+    sorted.reserve(order.size());
+    for (const SortKey& entry : order) {
+        if (entry.index >= topLevel.size()) {
+            sorted.push_back(TrashRow::project(*shownProjects[entry.index - topLevel.size()]));
+            continue;
+        }
+        const TaskItem* task = topLevel[entry.index];
         std::vector<TaskItem> children =
             childrenByParent.isEmpty() ? std::vector<TaskItem>{} : childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
             return newer({key(a.rare->trashedAt), &a.id.rawValue, 0},
                          {key(b.rare->trashedAt), &b.id.rawValue, 0});
         });
-        result.push_back(TrashRow::task(*task, std::move(children)));
+        sorted.push_back(TrashRow::task(*task, std::move(children)));
     }
-    for (const Project& project : projects) {
-        if (isRetained(project, retentionDays, now))
-            result.push_back(TrashRow::project(project));
-    }
-    // Sorted by keys read once: a bulk trash gives thousands of rows one time, ordered by id alone.
-    std::vector<SortKey> order;
-    order.reserve(result.size());
-    for (size_t i = 0; i < result.size(); ++i)
-        order.push_back({key(result[i].trashedAt()), &result[i].entityId(), i});
-    std::stable_sort(order.begin(), order.end(), newer);
-    std::vector<TrashRow> sorted;
-    sorted.reserve(result.size());
-    for (const SortKey& entry : order)
-        sorted.push_back(std::move(result[entry.index]));
     return sorted;
 }
 
