@@ -238,7 +238,7 @@ void TagCommands::toggleTag(const ID<Tag>& tagId) {
     const std::optional<Tag> tag = context_.store().tag(tagId);
     if (!tag)
         return;
-    // Read where the page keeps them: a selection of a long page is neither copied nor looked up again.
+    // Read where the page keeps them: a selection of a long page is not copied.
     const CommandContext::TargetRows targets = context_.targetRows();
     std::vector<const TaskItem*> eligible;
     std::vector<const TaskItem*> lacking;
@@ -260,10 +260,17 @@ void TagCommands::toggleTag(const ID<Tag>& tagId) {
         if (written)
             context_.showStatus(text, before);
     };
-    if (removing)
-        retagTasks(tagChanges(tagId, false, eligible), uiText("action.removeTag", "Remove Tag"), told);
-    else
-        retagTasks(tagChanges(tagId, true, lacking), uiText("action.addTag", "Add Tag"), told);
+    // The page decides what the toggle does; the tags each task ends with come from its row as the store
+    // holds it, which a change just written may have reached before the page.
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
+    std::vector<const TaskItem*> changed;
+    changed.reserve(removing ? eligible.size() : lacking.size());
+    for (const TaskItem* shown : removing ? eligible : lacking)
+        if (const TaskItem* task = indexes->task(shown->id); task && carries(*task, tagId) == removing)
+            changed.push_back(task);
+    retagTasks(tagChanges(tagId, !removing, changed),
+               removing ? uiText("action.removeTag", "Remove Tag") : uiText("action.addTag", "Add Tag"),
+               told);
 }
 
 void TagCommands::showTagPicker() {
