@@ -12,7 +12,10 @@
 #include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QPointer>
+#include <QThreadPool>
+#include <memory>
 #include <qcoro/qcorotask.h>
+#include <utility>
 
 namespace vorlenk {
 
@@ -92,7 +95,7 @@ void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
 
 void TrashViewCommands::restoreFromTrash() {
     // The rows listed once: a long Trash is read and sorted afresh each time they are asked for.
-    const std::vector<TrashRow> rows = trashRows();
+    std::vector<TrashRow> rows = trashRows();
     const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
     // Each row's id made once, for what is restored and for the row selected after.
     std::vector<QString> rowIds;
@@ -117,6 +120,12 @@ void TrashViewCommands::restoreFromTrash() {
                 selectTrashRow(next);
             context_.confirmChange(restored, before);
         });
+    // A long Trash's rows, a copy of each trashed task, are freed off the main thread.
+    constexpr std::size_t freedHere = 1000;
+    if (rows.size() >= freedHere)
+        QThreadPool::globalInstance()->start(
+            [held = std::make_shared<std::pair<std::vector<TrashRow>, std::vector<QString>>>(
+                 std::move(rows), std::move(rowIds))]() mutable { held.reset(); });
 }
 
 void TrashViewCommands::confirmDeletePermanently() {
