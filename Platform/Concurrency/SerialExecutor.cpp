@@ -27,6 +27,10 @@ SerialExecutor::~SerialExecutor() {
     }
 }
 
+void SerialExecutor::post(std::function<void()> job) {
+    QMetaObject::invokeMethod(context_.get(), std::move(job), Qt::QueuedConnection);
+}
+
 void SerialExecutor::post(std::function<void()> job, std::coroutine_handle<> handle) {
     // Made on the awaiting thread, so the resumption is delivered there.
     auto* back = new QObject;

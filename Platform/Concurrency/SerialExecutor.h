@@ -33,6 +33,10 @@ public:
     bool isCurrent() const { return QThread::currentThread() == context_->thread(); }
     QThread* thread() const { return context_->thread(); }
 
+    // Queues a job that no one waits for, after the steps queued before it. One still queued when the
+    // executor goes is dropped without running.
+    void post(std::function<void()> job);
+
     // Queues one step and waits for its result.
     template <class Step> auto run(Step step) -> QCoro::Task<std::invoke_result_t<Step>> {
         using Result = std::invoke_result_t<Step>;

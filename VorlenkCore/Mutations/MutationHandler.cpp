@@ -129,9 +129,13 @@ QString errorText(const std::exception_ptr& error) {
 // One mutation written off the main thread. The writer thread sets `changes` or `error`, then `written`;
 // the main thread reads them only after `written`.
 struct MutationHandler::BackgroundWrite {
-    explicit BackgroundWrite(std::vector<Mutation> mutations) : applied(std::move(mutations)) {}
+    explicit BackgroundWrite(Mutations mutations)
+        : applied(std::move(mutations)), deletesForGood(vorlenk::deletesForGood(*applied)) {}
 
-    std::vector<Mutation> applied;
+    // Shared with the undo step that asked for it; let go on the writer thread once written, so the
+    // last hold on many rows is not dropped on the main thread.
+    Mutations applied;
+    bool deletesForGood = false;
     std::optional<QString> actionName;
     std::function<void(AppliedMutation)> done;
     // The undo or redo step this write is part of, held open by its manager until the write is done.
@@ -257,9 +261,7 @@ void MutationHandler::applyThen(const Mutation& mutation, const std::optional<QS
         return;
     }
     try {
-        std::vector<Mutation> one;
-        one.push_back(mutation);
-        writeInBackground(std::move(one), actionName, done, 0);
+        writeInBackground(std::make_shared<const std::vector<Mutation>>(1, mutation), actionName, done, 0);
     } catch (...) {
         done(AppliedMutation{std::nullopt, std::current_exception()});
     }
@@ -283,7 +285,7 @@ void MutationHandler::applyAllThen(const std::vector<Mutation>& mutations,
                 applied.push_back(droppingPermanentlyDeleted(mutation));
             outcome.changes = applyNow(applied, actionName);
         } else {
-            writeInBackground(mutations, actionName, done, 0);
+            writeInBackground(std::make_shared<const std::vector<Mutation>>(mutations), actionName, done, 0);
             return;
         }
     } catch (...) {
@@ -292,16 +294,18 @@ void MutationHandler::applyAllThen(const std::vector<Mutation>& mutations,
     done(std::move(outcome));
 }
 
-void MutationHandler::writeInBackground(std::vector<Mutation> mutations,
-                                        const std::optional<QString>& actionName,
+void MutationHandler::writeInBackground(Mutations mutations, const std::optional<QString>& actionName,
                                         std::function<void(AppliedMutation)> done, quint64 hold) {
-    if (std::ranges::any_of(mutations, &Mutation::generatesRanks) && database_->ranksFrozen())
+    if (std::ranges::any_of(*mutations, &Mutation::generatesRanks) && database_->ranksFrozen())
         throw MutationError(MutationError::RanksResyncing{});
     // Copied again only when rows of it were deleted for good: a restore of many rows is a large copy.
-    if (!deletedForGood_->tasks.isEmpty() || !deletedForGood_->projects.isEmpty())
-        for (Mutation& mutation : mutations)
-            if (mutation.is<Mutation::Restore>())
-                mutation = droppingPermanentlyDeleted(mutation);
+    if ((!deletedForGood_->tasks.isEmpty() || !deletedForGood_->projects.isEmpty()) &&
+        std::ranges::any_of(*mutations, [](const Mutation& m) { return m.is<Mutation::Restore>(); })) {
+        std::vector<Mutation> kept;
+        for (const Mutation& mutation : *mutations)
+            kept.push_back(droppingPermanentlyDeleted(mutation));
+        mutations = std::make_shared<const std::vector<Mutation>>(std::move(kept));
+    }
     auto write = std::make_shared<BackgroundWrite>(std::move(mutations));
     write->actionName = actionName;
     write->done = std::move(done);
@@ -309,7 +313,7 @@ void MutationHandler::writeInBackground(std::vector<Mutation> mutations,
     if (hold != 0)
         write->heldBy = undoManager_;
     // Its step is offered to undo while it is written; undo waits for it.
-    const bool recordsStep = !deletesForGood(write->applied);
+    const bool recordsStep = !write->deletesForGood;
     if (hold == 0 && recordsStep && undoManager_) {
         write->pendingOn = undoManager_;
         undoManager_->beginPendingStep(actionName.value_or(QString()));
@@ -326,12 +330,17 @@ void MutationHandler::writeInBackground(std::vector<Mutation> mutations,
        DayDate today, Calendar calendar) -> QCoro::Task<> {
         auto step = [database, write, now, today, calendar] {
             try {
-                write->changes = writeMutations(*database, write->applied, now, today, calendar);
-                if (!deletesForGood(write->applied))
-                    write->inverse = undoOf(write->applied, *write->changes);
+                write->changes = writeMutations(*database, *write->applied, now, today, calendar);
+                if (!write->deletesForGood)
+                    write->inverse = undoOf(*write->applied, *write->changes);
+                // An undo or redo hears nothing of what it wrote: its rows before and after go here,
+                // not on the main thread.
+                if (!write->done && !write->deletesForGood)
+                    write->changes = ChangeSet::empty();
             } catch (...) {
                 write->error = std::current_exception();
             }
+            write->applied.reset();
             write->written.set_value();
         };
         QCoro::Task<> writing = writes->run(std::move(step));
@@ -373,7 +382,7 @@ void MutationHandler::finish(BackgroundWrite& write) {
         return;
     }
     const ChangeSet& changes = *write.changes;
-    if (deletesForGood(write.applied)) {
+    if (write.deletesForGood) {
         for (const auto& id : changes.affectedIds())
             deletedForGood_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
@@ -398,7 +407,8 @@ void MutationHandler::registerUndo(std::optional<Mutation> inverse, const std::o
     UndoManager* undo = undoManager_.data();
     if (!undo || !inverse)
         return;
-    UndoManager::Action action = [this, step = std::move(*inverse), actionName] {
+    // Shared: the manager's copies of the action never copy the rows of a large step.
+    UndoManager::Action action = [this, step = sharedStep(std::move(*inverse)), actionName] {
         runUndo(step, actionName);
     };
     if (hold != 0) {
@@ -411,14 +421,13 @@ void MutationHandler::registerUndo(std::optional<Mutation> inverse, const std::o
         undo->setActionName(*actionName);
 }
 
-void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QString>& actionName) {
+void MutationHandler::runUndo(const Mutations& step, const std::optional<QString>& actionName) {
+    const Mutation& mutation = step->front();
     // Taking back a change of many rows holds its step open while it writes off the main thread.
     if (UndoManager* undo = undoManager_.data(); undo && writesInBackground(mutation)) {
         if (const quint64 hold = undo->holdStep(); hold != 0) {
             try {
-                std::vector<Mutation> step;
-                step.push_back(mutation);
-                writeInBackground(std::move(step), actionName, {}, hold);
+                writeInBackground(step, actionName, {}, hold);
                 // What it brings back is known before it is written: the window reads its page for them
                 // now, while it still shows the page as it was.
                 if (const auto* restore = mutation.as<Mutation::Restore>()) {
@@ -570,6 +579,27 @@ WatchCommandOutcome MutationHandler::importWatchCommand(const WatchCommand& comm
                                   << toRaw(*result.outcome.skipped);
     }
     return result.outcome;
+}
+
+MutationHandler::Mutations MutationHandler::sharedStep(Mutation inverse) {
+    auto* step = new std::vector<Mutation>;
+    step->push_back(std::move(inverse));
+    if (!writesInBackground(*step))
+        return Mutations(step);
+    // Let go on the writer thread: a step of many rows dropped from the undo manager (its redo cleared by
+    // a new change, or the oldest step past the limit) would otherwise free each row's copy on the main
+    // thread. Freed where it is let go once the writer is gone, or on the writer itself.
+    return Mutations(step, [writes = std::weak_ptr<SerialExecutor>(backgroundWrites())](
+                               const std::vector<Mutation>* step) {
+        const std::shared_ptr<SerialExecutor> executor = writes.lock();
+        if (!executor || executor->isCurrent()) {
+            delete step;
+            return;
+        }
+        // Held by the job, so a job dropped unrun still frees it.
+        executor->post(
+            [held = std::shared_ptr<const std::vector<Mutation>>(step)]() mutable { held.reset(); });
+    });
 }
 
 std::shared_ptr<SerialExecutor> MutationHandler::backgroundWrites() {

@@ -92,6 +92,8 @@ public:
     const QSet<QString>& permanentlyDeletedProjects() const { return deletedForGood_->projects; }
 
 private:
+    // Mutations written as one change, shared between an undo step and its write.
+    using Mutations = std::shared_ptr<const std::vector<Mutation>>;
     struct BackgroundWrite;
     // The writes under way off the main thread, oldest first. Held by the handler alone, so a write that
     // comes back after the handler went can tell from a weak hold.
@@ -104,16 +106,18 @@ private:
     // step that the manager holds open for it; nothing when there is none.
     void registerUndo(std::optional<Mutation> inverse, const std::optional<QString>& actionName,
                       quint64 hold = 0);
-    void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
+    void runUndo(const Mutations& step, const std::optional<QString>& actionName);
     // Writes the mutations, cleared of rows deleted for good, in one transaction on the main thread and
     // registers their one undo step; the writes under way are settled and the ranks checked already.
     ChangeSet applyNow(const std::vector<Mutation>& applied, const std::optional<QString>& actionName);
-    void writeInBackground(std::vector<Mutation> mutations, const std::optional<QString>& actionName,
+    void writeInBackground(Mutations mutations, const std::optional<QString>& actionName,
                            std::function<void(AppliedMutation)> done, quint64 hold);
     // Finishes the written writes at the front of the queue, in order.
     void finishWritten();
     void finish(BackgroundWrite& write);
     std::shared_ptr<SerialExecutor> backgroundWrites();
+    // The undo step of one mutation, shared by the manager's copies of its action.
+    Mutations sharedStep(Mutation inverse);
 
     // The ids deleted for good. Held by the handler alone, so an emptying of the trash that resumes
     // later can tell from a weak hold on them whether the handler is still there.

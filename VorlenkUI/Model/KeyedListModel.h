@@ -4,6 +4,7 @@
 #include <QSet>
 #include <concepts>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ protected:
         // model whose every role is a value of its row alone: the view's bindings on the other roles are
         // not evaluated again, nor any one once for each role it reads.
         bool changedRolesOnly = false;
+        // Takes the rows of each removal once the view was told of it, to let them go where it likes;
+        // without it they are freed at once.
+        std::function<void(std::vector<Row>&&)> dropped;
     };
 
     // Brings `rows` to `next`, whose ids must be unique.
@@ -126,8 +130,14 @@ private:
         if (steps.leaving)
             for (int i = last; i >= first; --i)
                 steps.leaving(rows[size_t(i)]);
+        std::vector<Row> gone;
+        if (steps.dropped)
+            gone.assign(std::make_move_iterator(rows.begin() + first),
+                        std::make_move_iterator(rows.begin() + last + 1));
         rows.erase(rows.begin() + first, rows.begin() + last + 1);
         endRemoveRows();
+        if (steps.dropped)
+            steps.dropped(std::move(gone));
     }
 };
 

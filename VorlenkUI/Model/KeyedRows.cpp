@@ -1,5 +1,9 @@
 #include "VorlenkUI/Model/KeyedRows.h"
 
+#include <QThreadPool>
+#include <algorithm>
+#include <memory>
+
 namespace vorlenk {
 
 int KeyedRows::rowCount(const QModelIndex& parent) const {
@@ -41,7 +45,17 @@ QStringList KeyedRows::ids() const {
 
 void KeyedRows::apply(std::vector<Line> next) {
     const int before = count();
-    applyKeyed(lines_, std::move(next));
+    KeyedSteps<Line> steps;
+    // Many lines gone at once (a Trash of thousands emptied or restored) are freed off the main thread:
+    // each holds a few maps and lists of values, and freeing them all would hold the window.
+    steps.dropped = [](std::vector<Line>&& gone) {
+        constexpr std::size_t freedHere = 1000;
+        if (gone.size() < freedHere)
+            return;
+        QThreadPool::globalInstance()->start(
+            [held = std::make_shared<std::vector<Line>>(std::move(gone))]() mutable { held.reset(); });
+    };
+    applyKeyed(lines_, std::move(next), steps);
     if (count() != before)
         emit countChanged();
 }
@@ -52,6 +66,19 @@ void KeyedRows::change(int index, QVariantMap values) {
         return;
     line.values = std::move(values);
     emit dataChanged(this->index(index), this->index(index), {lineRole});
+}
+
+void KeyedRows::setValue(const std::vector<int>& indexes, const QString& key, const QVariant& value) {
+    std::size_t at = 0;
+    while (at < indexes.size()) {
+        const int first = indexes[at];
+        int last = first;
+        for (; at < indexes.size() && indexes[at] <= last + 1; ++at) {
+            last = std::max(last, indexes[at]);
+            lines_.at(std::size_t(indexes[at])).values.insert(key, value);
+        }
+        emit dataChanged(index(first), index(last), {lineRole});
+    }
 }
 
 } // namespace vorlenk

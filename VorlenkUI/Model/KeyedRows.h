@@ -39,6 +39,9 @@ public:
     // Gives the line at `index` new values, its id and place kept: a change of a few lines of a long
     // list, without walking the others.
     void change(int index, QVariantMap values);
+    // Sets one value of the lines at `indexes`, in ascending order, their ids and places kept: each run
+    // of neighbouring lines is told as one change, so many lines changed at once cost one walk of them.
+    void setValue(const std::vector<int>& indexes, const QString& key, const QVariant& value);
 
 signals:
     void countChanged();

@@ -205,23 +205,25 @@ void TrashPage::showSelection() {
     if (stale_)
         return;
     const QSet<QString> selected = selection_.selectedTrashRowIds();
+    // Only the lines whose mark changes, each given its mark in place: deselecting a whole long Trash
+    // is one walk of its lines, told as a change of each run of them.
+    std::vector<int> marked;
+    std::vector<int> unmarked;
     for (const QString& id : selected)
         if (!shownSelection_.contains(id))
-            markSelected(id, true);
+            if (const int at = positions_.value(id, -1); at >= 0)
+                marked.push_back(at);
     for (const QString& id : std::as_const(shownSelection_))
         if (!selected.contains(id))
-            markSelected(id, false);
+            if (const int at = positions_.value(id, -1); at >= 0)
+                unmarked.push_back(at);
+    std::ranges::sort(marked);
+    std::ranges::sort(unmarked);
+    const QString key = QStringLiteral("selected");
+    rows_.setValue(marked, key, true);
+    rows_.setValue(unmarked, key, false);
     shownSelection_ = selected;
     emit changed();
-}
-
-void TrashPage::markSelected(const QString& lineId, bool selected) {
-    const int at = positions_.value(lineId, -1);
-    if (at < 0)
-        return;
-    QVariantMap values = rows_.lines()[size_t(at)].values;
-    values.insert(QStringLiteral("selected"), selected);
-    rows_.change(at, std::move(values));
 }
 
 void TrashPage::freshen() const {

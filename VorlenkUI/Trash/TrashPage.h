@@ -129,7 +129,6 @@ private:
     void freshen() const;
     // Marks the rows whose selection changed, and only those.
     void showSelection();
-    void markSelected(const QString& lineId, bool selected);
     // The row becomes the selection unless it belongs to it already.
     void target(const QString& lineId);
     QVariantMap taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,

@@ -189,6 +189,37 @@ TEST_F(ManyRowsTrashWindowTest, ATagToggledOnManyRowsIsWrittenWhileTheWindowAnsw
     EXPECT_EQ(undo.redoActionName(), QStringLiteral("Add Tag"));
 }
 
+// A tag made from the tag picker's create row for every task of the Inbox is written with its tasks while
+// the window draws on: neither the tag nor any task's tag is there before it is written; then every task
+// carries it, and one Ctrl+Z takes the tag and every task's tag back as one step.
+TEST_F(ManyRowsTrashWindowTest, ATagMadeFromThePickerForManyRowsIsWrittenWithThemAsOneStep) {
+    std::vector<ID<TaskItem>> all;
+    for (int n = 0; n < taskCount; ++n)
+        all.push_back(errand(n));
+    std::optional<ID<Tag>> made;
+    const auto carries = [&](int n) {
+        const std::optional<TaskItem> t = store.task(errand(n));
+        return made && t && std::ranges::find(t->tagIds, *made) != t->tagIds.end();
+    };
+    whileWriteLocked([&] { made = stores->actions().tags().createTag(QStringLiteral(" Groceries "), all); },
+                     [&] {
+                         ASSERT_TRUE(made);
+                         EXPECT_FALSE(store.tag(*made));
+                         EXPECT_FALSE(carries(0));
+                     });
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(waitUntil([&] { return carries(0) && carries(taskCount - 1); }));
+    ASSERT_TRUE(store.tag(*made));
+    EXPECT_EQ(store.tag(*made)->name, QStringLiteral("Groceries"));
+
+    UndoManager& undo = *stores->actions().handler().undoManager();
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Create Tag"));
+    WindowDriver::key(window->window(), Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && undo.canRedo(); }));
+    EXPECT_TRUE(waitUntil([&] { return !store.tag(*made) && !carries(0) && !carries(taskCount - 1); }));
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Create Tag"));
+}
+
 // Every task of the Inbox moved to the Trash, then all of the Trash's rows restored: the restore is
 // written while the window draws on and the rows stay in the Trash until it is done; then the Trash is
 // empty, the toast counts the tasks restored, and one Ctrl+Z puts them all back in the Trash.

@@ -28,16 +28,40 @@ std::optional<QString> TrashRow::trashedBatchId() const {
     return std::get<Project>(value).project.trashedBatchId;
 }
 
-EntitySelection TrashRow::selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows) {
-    std::vector<QString> candidates;
-    for (const TrashRow& row : rows) {
-        candidates.push_back(row.id());
-        if (const auto* taskRow = std::get_if<Task>(&row.value)) {
+namespace {
+
+// One walk of the rows, in page order: each row's id is looked up once, and taken out of the ids still
+// to find so a task shown twice is taken once; the records' ids come from the rows, never parsed back.
+template <class RowId>
+EntitySelection selectionOf(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows,
+                            RowId rowId) {
+    EntitySelection selection;
+    QSet<QString> toFind = selectedIds;
+    for (std::size_t at = 0; at < rows.size() && !toFind.isEmpty(); ++at) {
+        const TrashRow& row = rows[at];
+        const bool chosen = toFind.remove(rowId(at));
+        if (const auto* taskRow = std::get_if<TrashRow::Task>(&row.value)) {
+            if (chosen)
+                selection.tasks.push_back(taskRow->task.id);
             for (const TaskItem& child : taskRow->children)
-                candidates.push_back(RowID::task(child.id).rawValue());
+                if (toFind.remove(RowID::task(child.id).rawValue()))
+                    selection.tasks.push_back(child.id);
+        } else if (chosen) {
+            selection.projects.push_back(std::get<TrashRow::Project>(row.value).project.id);
         }
     }
-    return EntitySelection::fromRawIds(selectedIds, candidates);
+    return selection;
+}
+
+} // namespace
+
+EntitySelection TrashRow::selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows) {
+    return selectionOf(selectedIds, rows, [&](std::size_t at) { return rows[at].id(); });
+}
+
+EntitySelection TrashRow::selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows,
+                                    const std::vector<QString>& rowIds) {
+    return selectionOf(selectedIds, rows, [&](std::size_t at) -> const QString& { return rowIds[at]; });
 }
 
 } // namespace vorlenk

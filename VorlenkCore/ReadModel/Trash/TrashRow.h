@@ -42,6 +42,9 @@ struct TrashRow {
 
     // The selected rows and children, in page order, each once; children come only when selected.
     static EntitySelection selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows);
+    // The same, with each row's id() read already: `rowIds` holds them in the order of `rows`.
+    static EntitySelection selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows,
+                                     const std::vector<QString>& rowIds);
 
     bool operator==(const TrashRow&) const = default;
 };

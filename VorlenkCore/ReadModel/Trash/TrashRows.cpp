@@ -54,8 +54,9 @@ bool newestFirst(const std::optional<QDateTime>& firstTrashedAt, QStringView fir
 
 std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                            const std::optional<qint64>& retentionDays, const QDateTime& now) {
+    // Keyed by the ids as the rows hold them: a Trash of many thousands of rows is not turned into text.
     std::vector<const TaskItem*> retained;
-    QHash<QString, const TaskItem*> byId;
+    QHash<IdText, const TaskItem*> byId;
     for (const TaskItem& task : tasks) {
         if (!isRetained(task, retentionDays, now))
             continue;
@@ -66,13 +67,13 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
 
     // The parent a task is listed under: retained, and trashed in the same non-empty batch.
     const auto batchParent = [&](const TaskItem& task) -> const TaskItem* {
-        const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue) : nullptr;
+        const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue, nullptr) : nullptr;
         if (parent && parent->rare->trashedBatchId && !parent->rare->trashedBatchId->isEmpty() &&
             task.rare->trashedBatchId == parent->rare->trashedBatchId)
             return parent;
         return nullptr;
     };
-    QHash<QString, std::vector<TaskItem>> childrenByParent;
+    QHash<IdText, std::vector<TaskItem>> childrenByParent;
     std::vector<const TaskItem*> topLevel;
     for (const TaskItem* task : retained) {
         const TaskItem* parent = batchParent(*task);
@@ -84,29 +85,37 @@ std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& pr
             topLevel.push_back(task);
     }
 
-    std::vector<TrashRow> result;
-    for (const TaskItem* task : topLevel) {
-        std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
+    std::vector<const Project*> shownProjects;
+    for (const Project& project : projects)
+        if (isRetained(project, retentionDays, now))
+            shownProjects.push_back(&project);
+    // Sorted by keys read once, before any row is made: a bulk trash gives thousands of rows one time,
+    // ordered by id alone, and each row is then made once in its place. Tasks come before projects among
+    // equal keys, as the stable sort keeps them.
+    std::vector<SortKey> order;
+    order.reserve(topLevel.size() + shownProjects.size());
+    for (size_t i = 0; i < topLevel.size(); ++i)
+        order.push_back({key(topLevel[i]->rare->trashedAt), &topLevel[i]->id.rawValue, i});
+    for (size_t i = 0; i < shownProjects.size(); ++i)
+        order.push_back(
+            {key(shownProjects[i]->trashedAt), &shownProjects[i]->id.rawValue, topLevel.size() + i});
+    std::stable_sort(order.begin(), order.end(), newer);
+    std::vector<TrashRow> sorted;
+    sorted.reserve(order.size());
+    for (const SortKey& entry : order) {
+        if (entry.index >= topLevel.size()) {
+            sorted.push_back(TrashRow::project(*shownProjects[entry.index - topLevel.size()]));
+            continue;
+        }
+        const TaskItem* task = topLevel[entry.index];
+        std::vector<TaskItem> children =
+            childrenByParent.isEmpty() ? std::vector<TaskItem>{} : childrenByParent.take(task->id.rawValue);
         std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
             return newer({key(a.rare->trashedAt), &a.id.rawValue, 0},
                          {key(b.rare->trashedAt), &b.id.rawValue, 0});
         });
-        result.push_back(TrashRow::task(*task, std::move(children)));
+        sorted.push_back(TrashRow::task(*task, std::move(children)));
     }
-    for (const Project& project : projects) {
-        if (isRetained(project, retentionDays, now))
-            result.push_back(TrashRow::project(project));
-    }
-    // Sorted by keys read once: a bulk trash gives thousands of rows one time, ordered by id alone.
-    std::vector<SortKey> order;
-    order.reserve(result.size());
-    for (size_t i = 0; i < result.size(); ++i)
-        order.push_back({key(result[i].trashedAt()), &result[i].entityId(), i});
-    std::stable_sort(order.begin(), order.end(), newer);
-    std::vector<TrashRow> sorted;
-    sorted.reserve(result.size());
-    for (const SortKey& entry : order)
-        sorted.push_back(std::move(result[entry.index]));
     return sorted;
 }
 

@@ -297,6 +297,34 @@ std::vector<TaskItem> CommandContext::targetTasks() {
     return result;
 }
 
+CommandContext::TargetRows CommandContext::targetRows() {
+    TargetRows rows;
+    if (targetOverride_) {
+        const std::shared_ptr<const WorkspaceIndexes> indexes = store_.sharedIndexes();
+        for (const ID<TaskItem>& id : *targetOverride_)
+            if (const TaskItem* task = indexes->task(id))
+                rows.tasks.push_back(task);
+        rows.source = indexes;
+        return rows;
+    }
+    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    if (navigation_.focusedSubtaskId() || selected.isEmpty()) {
+        // One task at most: copied as targetTasks() reads it.
+        const auto copies = std::make_shared<const std::vector<TaskItem>>(targetTasks());
+        for (const TaskItem& task : *copies)
+            rows.tasks.push_back(&task);
+        rows.source = copies;
+        return rows;
+    }
+    const std::shared_ptr<const ListModel> model = pages_->sharedListModel();
+    for (const ListModel::Section& section : model->sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
+                rows.tasks.push_back(task);
+    rows.source = model;
+    return rows;
+}
+
 std::vector<TaskItem> CommandContext::editorTargetTasks() {
     if (targetOverride_)
         return targetTasks();

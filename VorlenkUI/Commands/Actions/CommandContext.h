@@ -113,6 +113,13 @@ public:
     // else the edited task while no row is selected, else the selected rows the current page shows, in
     // page order.
     std::vector<TaskItem> targetTasks();
+    // The same tasks where the page or the store keeps them, none copied, for a command over the
+    // selection of a long page: `tasks` point into `source`, which holds them while it lives.
+    struct TargetRows {
+        std::shared_ptr<const void> source;
+        std::vector<const TaskItem*> tasks;
+    };
+    TargetRows targetRows();
     // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is
     // closing.
     std::vector<TaskItem> editorTargetTasks();

@@ -116,10 +116,11 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
     EXPECT_FALSE(undo.canRedo());
 }
 
-// A sweep to the Logbook, a restore from the Trash and a tag change (one setTags for each list of tags the
-// tasks end with, written as one change) of many rows are each one transaction written off the main
-// thread and one undo step under their name; a flag asked meanwhile lands after the change, and undoing
-// both, then what made the rows ready for the change, gives back the workspace as it was.
+// A sweep to the Logbook, a restore from the Trash, a tag change (one setTags for each list of tags the
+// tasks end with, written as one change) and a new tag put on the tasks as the tag picker makes it, of
+// many rows, are each one transaction written off the main thread and one undo step under their name; a
+// flag asked meanwhile lands after the change, and undoing both, then what made the rows ready for the
+// change, gives back the workspace as it was, the new tag gone with it.
 TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffTheMainThread) {
     Tag errands;
     errands.id = ID<Tag>("errands");
@@ -130,6 +131,9 @@ TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffThe
     home.id = ID<Tag>("home");
     home.name = QStringLiteral("Home");
     seed(home);
+    Tag groceries = errands;
+    groceries.id = ID<Tag>("groceries");
+    groceries.name = QStringLiteral("Groceries");
     const Ids firstHalf(ids.begin(), ids.begin() + taskCount / 2);
     const Ids secondHalf(ids.begin() + taskCount / 2, ids.end());
     const DatabaseDump original = dumpWithoutSync();
@@ -152,6 +156,11 @@ TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffThe
          Mutation::SetTags{firstHalf, {errands.id}},
          {Mutation::SetTags{firstHalf, {errands.id, home.id}}, Mutation::SetTags{secondHalf, {home.id}}},
          [&](const TaskItem& t) { return std::ranges::find(t.tagIds, home.id) != t.tagIds.end(); }},
+        {"new tag on the tasks",
+         Mutation::SetTags{firstHalf, {errands.id}},
+         {Mutation::CreateTag{groceries}, Mutation::SetTags{firstHalf, {errands.id, groceries.id}},
+          Mutation::SetTags{secondHalf, {groceries.id}}},
+         [&](const TaskItem& t) { return std::ranges::find(t.tagIds, groceries.id) != t.tagIds.end(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +194,12 @@ TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffThe
         for (const ID<TaskItem>& id : {ids.front(), ids.back()})
             EXPECT_TRUE(c.changed(stored(id)->model));
         EXPECT_TRUE(stored(ids.back())->model.isFlagged);
+        for (const Mutation& written : c.change)
+            if (const auto* created = written.as<Mutation::CreateTag>()) {
+                const std::optional<Synced<Tag>> tag = stored(created->tag.id);
+                ASSERT_TRUE(tag);
+                EXPECT_EQ(tag->model.name, created->tag.name);
+            }
         EXPECT_EQ(commits, 2);
         EXPECT_EQ(offMainCommits, 1);
         EXPECT_EQ(sync->changes, told + 2);

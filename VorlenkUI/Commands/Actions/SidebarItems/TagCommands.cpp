@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
 
 #include "VorlenkCore/Mutations/Mutation.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <algorithm>
+#include <unordered_map>
 
 namespace vorlenk {
 
@@ -21,69 +23,81 @@ bool carries(const TaskItem& task, const ID<Tag>& tagId) {
     return std::find(task.tagIds.begin(), task.tagIds.end(), tagId) != task.tagIds.end();
 }
 
+struct TagListHash {
+    std::size_t operator()(const std::vector<ID<Tag>>& tags) const {
+        return qHashRange(tags.begin(), tags.end());
+    }
+};
+
 } // namespace
 
-void TagCommands::retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
-                             const QString& name, const std::function<void(bool)>& then) {
+std::vector<Mutation> TagCommands::tagChanges(const ID<Tag>& tagId, bool adding,
+                                              const std::vector<const TaskItem*>& tasks) {
+    // A setTags gives all of its tasks the same list: one for each list the tasks end with, in the order
+    // the tasks come. Tasks that carry the same tags end with the same ones, so each list carried is
+    // worked out once, however many tasks carry it.
+    std::vector<Mutation::SetTags> lists;
+    std::unordered_map<std::vector<ID<Tag>>, std::size_t, TagListHash> listEnded;
+    std::unordered_map<std::vector<ID<Tag>>, std::size_t, TagListHash> listCarried;
+    for (const TaskItem* task : tasks) {
+        auto carried = listCarried.find(task->tagIds);
+        if (carried == listCarried.end()) {
+            std::vector<ID<Tag>> tags = task->tagIds;
+            if (adding)
+                tags.push_back(tagId);
+            else
+                std::erase(tags, tagId);
+            const auto [ended, isNew] = listEnded.try_emplace(tags, lists.size());
+            if (isNew)
+                lists.push_back(Mutation::SetTags{{}, std::move(tags)});
+            carried = listCarried.emplace(task->tagIds, ended->second).first;
+        }
+        lists[carried->second].ids.push_back(task->id);
+    }
+    std::vector<Mutation> mutations;
+    mutations.reserve(lists.size());
+    for (Mutation::SetTags& list : lists)
+        mutations.emplace_back(std::move(list));
+    return mutations;
+}
+
+void TagCommands::retagTasks(const std::vector<Mutation>& changes, const QString& name,
+                             const std::function<void(bool)>& then) {
     // Nothing to change is a change that succeeded, and leaves no empty step to undo.
     if (changes.empty()) {
         if (then)
             then(true);
         return;
     }
-    // A setTags gives all of its tasks the same list: one for each list the tasks end with, in the order
-    // the tasks come, and all of them one change.
-    std::vector<Mutation::SetTags> lists;
-    QHash<QStringList, std::size_t> listOf;
-    for (const auto& [taskId, tagIds] : changes) {
-        QStringList key;
-        for (const ID<Tag>& tag : tagIds)
-            key.append(tag.rawValue);
-        auto found = listOf.constFind(key);
-        if (found == listOf.constEnd()) {
-            found = listOf.insert(key, lists.size());
-            lists.push_back(Mutation::SetTags{{}, tagIds});
-        }
-        lists[*found].ids.push_back(taskId);
-    }
-    std::vector<Mutation> mutations;
-    for (Mutation::SetTags& list : lists)
-        mutations.emplace_back(std::move(list));
-    context_.performAllThen(mutations, name, [then](const std::optional<ChangeSet>& written) {
+    context_.performAllThen(changes, name, [then](const std::optional<ChangeSet>& written) {
         if (then)
             then(written.has_value());
     });
 }
 
+std::vector<const TaskItem*> TagCommands::tasksToTag(const WorkspaceIndexes& indexes, const ID<Tag>& tagId,
+                                                     bool adding, const std::vector<ID<TaskItem>>& taskIds) {
+    std::vector<const TaskItem*> tasks;
+    tasks.reserve(taskIds.size());
+    for (const ID<TaskItem>& id : taskIds)
+        if (const TaskItem* task = indexes.task(id); task && carries(*task, tagId) != adding)
+            tasks.push_back(task);
+    return tasks;
+}
+
 void TagCommands::addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
                          const std::function<void(bool)>& then) {
-    std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
     // Read where the store keeps them: a selection of a long page is not copied task by task.
     const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
-    for (const ID<TaskItem>& id : taskIds) {
-        const TaskItem* task = indexes->task(id);
-        if (!task || carries(*task, tagId))
-            continue;
-        std::vector<ID<Tag>> tags = task->tagIds;
-        tags.push_back(tagId);
-        changes.emplace_back(id, std::move(tags));
-    }
-    retagTasks(changes, uiText("action.addTag", "Add Tag"), then);
+    retagTasks(tagChanges(tagId, true, tasksToTag(*indexes, tagId, true, taskIds)),
+               uiText("action.addTag", "Add Tag"), then);
 }
 
 void TagCommands::removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds,
                             const std::function<void(bool)>& then) {
-    std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>> changes;
     const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
-    for (const ID<TaskItem>& id : taskIds) {
-        const TaskItem* task = indexes->task(id);
-        if (!task || !carries(*task, tagId))
-            continue;
-        std::vector<ID<Tag>> tags = task->tagIds;
-        std::erase(tags, tagId);
-        changes.emplace_back(id, std::move(tags));
-    }
-    retagTasks(changes, uiText("action.removeTag", "Remove Tag"), then);
+    retagTasks(tagChanges(tagId, false, tasksToTag(*indexes, tagId, false, taskIds)),
+               uiText("action.removeTag", "Remove Tag"), then);
 }
 
 std::optional<ID<Tag>> TagCommands::createTag(const QString& typedName,
@@ -99,21 +113,18 @@ std::optional<ID<Tag>> TagCommands::createTag(const QString& typedName,
     tag.id = ID<Tag>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
     tag.name = name;
     tag.createdAt = tag.updatedAt = context_.now();
-    const QString actionName = uiText("action.createTag", "Create Tag");
-    bool created = false;
-    context_.inUndoGroup(actionName, [&] {
-        created = context_.perform(Mutation::CreateTag{tag}, actionName) == PerformOutcome::applied;
-        if (!created)
-            return;
-        for (const ID<TaskItem>& id : taskIds) {
-            std::optional<TaskItem> task = context_.store().task(id);
-            if (!task)
-                continue;
-            task->tagIds.push_back(tag.id);
-            context_.perform(Mutation::SetTags{{id}, task->tagIds}, actionName);
-        }
-    });
-    if (!created)
+    // The tag and its tasks are one change: one write, one step to undo, off the main thread for many
+    // tasks like any other tag change.
+    std::vector<Mutation> mutations{Mutation::CreateTag{tag}};
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
+    for (Mutation& change : tagChanges(tag.id, true, tasksToTag(*indexes, tag.id, true, taskIds)))
+        mutations.push_back(std::move(change));
+    // A write of a few tasks is done when the call returns and tells its failure here; one of many tells it
+    // in the window's alert once it is back.
+    const auto failed = std::make_shared<bool>(false);
+    context_.performAllThen(mutations, uiText("action.createTag", "Create Tag"),
+                            [failed](const std::optional<ChangeSet>& written) { *failed = !written; });
+    if (*failed)
         return std::nullopt;
     return tag.id;
 }
@@ -227,14 +238,17 @@ void TagCommands::toggleTag(const ID<Tag>& tagId) {
     const std::optional<Tag> tag = context_.store().tag(tagId);
     if (!tag)
         return;
-    std::vector<ID<TaskItem>> eligible;
-    std::vector<ID<TaskItem>> lacking;
-    for (const TaskItem& task : context_.targetTasks()) {
-        if (task.type == TaskType::header)
+    // Read where the page keeps them: a selection of a long page is not copied.
+    const CommandContext::TargetRows targets = context_.targetRows();
+    std::vector<const TaskItem*> eligible;
+    std::vector<const TaskItem*> lacking;
+    eligible.reserve(targets.tasks.size());
+    for (const TaskItem* task : targets.tasks) {
+        if (task->type == TaskType::header)
             continue;
-        eligible.push_back(task.id);
-        if (!carries(task, tagId))
-            lacking.push_back(task.id);
+        eligible.push_back(task);
+        if (!carries(*task, tagId))
+            lacking.push_back(task);
     }
     if (eligible.empty())
         return;
@@ -246,10 +260,17 @@ void TagCommands::toggleTag(const ID<Tag>& tagId) {
         if (written)
             context_.showStatus(text, before);
     };
-    if (removing)
-        removeTag(tagId, eligible, told);
-    else
-        addTag(tagId, lacking, told);
+    // The page decides what the toggle does; the tags each task ends with come from its row as the store
+    // holds it, which a change just written may have reached before the page.
+    const std::shared_ptr<const WorkspaceIndexes> indexes = context_.store().sharedIndexes();
+    std::vector<const TaskItem*> changed;
+    changed.reserve(removing ? eligible.size() : lacking.size());
+    for (const TaskItem* shown : removing ? eligible : lacking)
+        if (const TaskItem* task = indexes->task(shown->id); task && carries(*task, tagId) == removing)
+            changed.push_back(task);
+    retagTasks(tagChanges(tagId, !removing, changed),
+               removing ? uiText("action.removeTag", "Remove Tag") : uiText("action.addTag", "Add Tag"),
+               told);
 }
 
 void TagCommands::showTagPicker() {

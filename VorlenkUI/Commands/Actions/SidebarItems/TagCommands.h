@@ -7,13 +7,14 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace vorlenk {
 
 class CommandContext;
+struct WorkspaceIndexes;
 class WorkspaceStore;
+struct Mutation;
 struct TaskItem;
 
 // The tag commands of one window: making, naming, colouring, nesting and deleting tags, and tagging tasks.
@@ -28,6 +29,7 @@ public:
     std::optional<ID<Tag>> newTag(const QString& name, const std::optional<ID<Tag>>& parentId);
     QString untitledTagName() const;
     // The tag picker's create row: an existing tag of the typed name is added instead of a second one.
+    // The new tag and its tasks are one change, written off the main thread when they are many.
     std::optional<ID<Tag>> createTag(const QString& typedName, const std::vector<ID<TaskItem>>& taskIds);
     // One undo step; the tasks that change are written off the main thread when they are many. `then`
     // hears whether the change was written once it is (at once for a few tasks, or when none changes).
@@ -56,9 +58,15 @@ public:
     static QString tagToggleToastText(bool removed, qint64 count, const QString& tagName);
 
 private:
-    // Gives each task its list of tags, all in one change.
-    void retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
-                    const QString& name, const std::function<void(bool)>& then);
+    // The setTags that add the tag to the tasks or take it from them.
+    static std::vector<Mutation> tagChanges(const ID<Tag>& tagId, bool adding,
+                                            const std::vector<const TaskItem*>& tasks);
+    // The tasks of those ids that the tag would change, where the store keeps them.
+    static std::vector<const TaskItem*> tasksToTag(const WorkspaceIndexes& indexes, const ID<Tag>& tagId,
+                                                   bool adding, const std::vector<ID<TaskItem>>& taskIds);
+    // Writes the changes as one.
+    void retagTasks(const std::vector<Mutation>& changes, const QString& name,
+                    const std::function<void(bool)>& then);
 
     CommandContext& context_;
 };

@@ -12,7 +12,10 @@
 #include "VorlenkUI/Navigation/NavigationSelection.h"
 
 #include <QPointer>
+#include <QThreadPool>
+#include <memory>
 #include <qcoro/qcorotask.h>
+#include <utility>
 
 namespace vorlenk {
 
@@ -92,15 +95,16 @@ void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
 
 void TrashViewCommands::restoreFromTrash() {
     // The rows listed once: a long Trash is read and sorted afresh each time they are asked for.
-    const std::vector<TrashRow> rows = trashRows();
+    std::vector<TrashRow> rows = trashRows();
     const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
-    const EntitySelection selection = TrashRow::selection(selectedBefore, rows);
-    if (selection.count() == 0)
-        return;
+    // Each row's id made once, for what is restored and for the row selected after.
     std::vector<QString> rowIds;
     rowIds.reserve(rows.size());
     for (const TrashRow& row : rows)
         rowIds.push_back(row.id());
+    const EntitySelection selection = TrashRow::selection(selectedBefore, rows, rowIds);
+    if (selection.count() == 0)
+        return;
     const std::optional<QString> next = rowAfterRemovingSelection(selectedBefore, rowIds);
     const QString name = restoredProjectName(context_.store(), selection.projects);
     const quint64 before = context_.newestUndoStep();
@@ -116,6 +120,12 @@ void TrashViewCommands::restoreFromTrash() {
                 selectTrashRow(next);
             context_.confirmChange(restored, before);
         });
+    // A long Trash's rows, a copy of each trashed task, are freed off the main thread.
+    constexpr std::size_t freedHere = 1000;
+    if (rows.size() >= freedHere)
+        QThreadPool::globalInstance()->start(
+            [held = std::make_shared<std::pair<std::vector<TrashRow>, std::vector<QString>>>(
+                 std::move(rows), std::move(rowIds))]() mutable { held.reset(); });
 }
 
 void TrashViewCommands::confirmDeletePermanently() {
