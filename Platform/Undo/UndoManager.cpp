@@ -64,7 +64,10 @@ void UndoManager::registerUndo(Action action) {
     if (state_ == State::Normal)
         redoStack_.clear();
     Stack& stack = targetStack();
-    stack.push_back({{}, {std::move(action)}, ++lastSerial_});
+    // Not through a braced list, whose elements are copied: an action may hold every row of a bulk change.
+    Group group{{}, {}, ++lastSerial_};
+    group.actions.push_back(std::move(action));
+    stack.push_back(std::move(group));
     keepWithinLimit(stack);
     emit changed();
 }

@@ -325,5 +325,30 @@ TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
     EXPECT_FALSE(undo.canUndo());
 }
 
+// An action of a bulk change holds every row it gives back: the history keeps it as it was handed over,
+// whether it is a step of its own, part of a group, or the redo an undo registers.
+TEST(UndoManagerTest, AnActionIsKeptWithoutCopyingWhatItHolds) {
+    struct Held {
+        int* copies;
+        std::function<void()> then;
+        Held(int* counted, std::function<void()> next) : copies(counted), then(std::move(next)) {}
+        Held(const Held& other) : copies(other.copies), then(other.then) { ++*copies; }
+        Held(Held&&) noexcept = default;
+        void operator()() const { then(); }
+    };
+    UndoManager undo;
+    int copies = 0;
+    undo.registerUndo(Held(&copies, [&] { undo.registerUndo(Held(&copies, [] {})); }));
+    EXPECT_EQ(copies, 0) << "a step of its own";
+    undo.beginUndoGrouping();
+    undo.registerUndo(Held(&copies, [] {}));
+    undo.endUndoGrouping();
+    EXPECT_EQ(copies, 0) << "part of a group";
+    undo.undo();
+    undo.undo();
+    EXPECT_TRUE(undo.canRedo());
+    EXPECT_EQ(copies, 0) << "the redo an undo registers";
+}
+
 } // namespace
 } // namespace vorlenk
