@@ -411,6 +411,17 @@ private:
     QList<QMetaObject::Connection> connections_;
 };
 
+// The window of `state`'s workspace with its Anytime page shown, or null once `state` was told it cannot be
+// measured.
+RunningApp* onAnytime(benchmark::State& state) {
+    RunningApp& app = runningApp(int(state.range(0)));
+    if (!app.failure.isEmpty() || !app.showAnytime()) {
+        cannotMeasure(state, "the Anytime page showed no list");
+        return nullptr;
+    }
+    return &app;
+}
+
 // Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
 // nothing to change), timed to the first frame after its snapshot was published and the page's list
 // took it; then undoes it.
@@ -466,11 +477,10 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
 
 // "Sweep Completed to Logbook" with the Anytime page shown: its completed tasks leave it.
 void BM_SweepToLogbook(benchmark::State& state) {
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     measureChange(
         state, app, [&] { return app.actions().logbook().canSweep(LogbookSweepScope::all); },
         [&] { app.actions().logbook().sweepCompleted(LogbookSweepScope::all); });
@@ -479,11 +489,10 @@ void BM_SweepToLogbook(benchmark::State& state) {
 // 101 rows of the Anytime page selected with Ctrl-clicks, then Delete.
 void BM_TrashSelectedRows(benchmark::State& state) {
     constexpr int selected = 101;
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     int round = 0;
     measureChange(
         state, app,
@@ -513,11 +522,10 @@ void BM_TrashSelectedRows(benchmark::State& state) {
 void BM_TrashAllRows(benchmark::State& state) {
     const bool undo = state.range(1) == 1;
     state.SetLabel(undo ? "undo" : "trash");
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     std::vector<FrameTimes> samples;
     std::vector<double> held;
     std::map<std::string, std::vector<double>> split;
@@ -613,11 +621,10 @@ void BM_TrashAllRows(benchmark::State& state) {
 void BM_SelectAll(benchmark::State& state) {
     const bool clickOne = state.range(1) == 1;
     state.SetLabel(clickOne ? "click one" : "select all");
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     NavigationStore& navigation = app.navigation();
     std::vector<FrameTimes> samples;
     std::vector<double> held;
@@ -666,11 +673,10 @@ void BM_SelectAll(benchmark::State& state) {
 // Select All on the Anytime page, then a tag that almost none of them carries added to all of them as
 // the Tags menu's toggle adds it; undone after each.
 void BM_TagAllRows(benchmark::State& state) {
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     const ID<Tag> tag(QStringLiteral("bench-tag-0"));
     measureChange(
         state, app,
@@ -686,11 +692,10 @@ void BM_TagAllRows(benchmark::State& state) {
 // then Restore: timed to the first frame after the snapshot that holds the Trash empty of them; "heldMs"
 // is the longest the window's event loop did not turn from Restore until the window rested.
 void BM_RestoreFromTrash(benchmark::State& state) {
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     UndoManager* undoManager = app.actions().handler().undoManager();
     std::vector<FrameTimes> samples;
     std::vector<double> held;
@@ -758,11 +763,10 @@ const char* const rowPopoverNames[]{"when", "tags", "moveTo"};
 void BM_RowPopover(benchmark::State& state) {
     const auto popover = RowPopover(state.range(1));
     state.SetLabel(rowPopoverNames[size_t(popover)]);
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     const QString content = std::array{QStringLiteral("when-popover"), QStringLiteral("tag-picker"),
                                        QStringLiteral("move-to-picker")}[size_t(popover)];
     PresentationStore& presentation = app.navigation().presentation();
@@ -886,11 +890,10 @@ void BM_OpenPage(benchmark::State& state) {
 // Quick find open over the Anytime page, and one letter typed into its empty field that every task's
 // title holds; the field is emptied and the panel closed after each.
 void BM_QuickFindKeystroke(benchmark::State& state) {
-    RunningApp& app = runningApp(int(state.range(0)));
-    if (!app.failure.isEmpty() || !app.showAnytime()) {
-        cannotMeasure(state, "the Anytime page showed no list");
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
         return;
-    }
+    RunningApp& app = *shown;
     QuickFindStore& quickFind = app.environment->stores().quickFind();
     std::vector<FrameTimes> samples;
     for (auto _ : state) {

@@ -52,6 +52,45 @@ struct WindowState {
     std::optional<ID<TaskItem>> closedEditor;
 };
 
+// The lines a fresh build of `items` gives, and the ids of the lines `rows` told changed as it took them
+// restated.
+struct Restated {
+    std::vector<TaskListEntry> built;
+    QStringList changed;
+};
+
+// Restates `rows` from `basis` for `context`: the lines must equal a fresh build, and only lines whose
+// content changed may be told changed.
+Restated restatedAsBuilt(const std::vector<AgendaSectionItem>& items, const TaskListPatch::Basis& basis,
+                         TaskListRows& rows, const TaskListEntries::Context& context) {
+    Restated result{TaskListEntries::build(items, context), {}};
+    std::optional<std::vector<TaskListRows::Change>> restated = TaskListPatch::restate(basis, rows, context);
+    if (!restated) {
+        ADD_FAILURE() << "the lines were built afresh";
+        return result;
+    }
+    const QMetaObject::Connection told = QObject::connect(
+        &rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+            for (int i = first.row(); i <= last.row(); ++i)
+                result.changed << rows.entries()[size_t(i)].id;
+        });
+    QHash<QString, TaskListEntry> before;
+    for (const TaskListEntry& line : rows.entries())
+        before.insert(line.id, line);
+    rows.replace(std::move(*restated));
+    QObject::disconnect(told);
+    if (rows.entries().size() != result.built.size()) {
+        ADD_FAILURE() << rows.entries().size() << " lines restated, " << result.built.size() << " built";
+        return result;
+    }
+    for (size_t at = 0; at < result.built.size(); ++at)
+        EXPECT_TRUE(rows.entries()[at] == result.built[at]) << "line " << result.built[at].id.toStdString();
+    for (const QString& id : result.changed)
+        EXPECT_FALSE(before.value(id) == *rows.find(id))
+            << id.toStdString() << " told changed without a change";
+    return result;
+}
+
 class PagePatchPropertyTest : public ::testing::Test, protected WorkspaceFixture {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
@@ -547,27 +586,7 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesALongPageAsAFreshBuild) {
         SCOPED_TRACE(step.name);
         context.selected = step.selected;
         context.openTask = step.openTask;
-        const std::vector<TaskListEntry> expected = TaskListEntries::build(items, context);
-        std::optional<std::vector<TaskListRows::Change>> restated =
-            TaskListPatch::restate(basis, rows, context);
-        ASSERT_TRUE(restated) << "the lines were built afresh";
-        QStringList changed;
-        const QMetaObject::Connection told = QObject::connect(
-            &rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
-                for (int i = first.row(); i <= last.row(); ++i)
-                    changed << rows.entries()[size_t(i)].id;
-            });
-        QHash<QString, TaskListEntry> before;
-        for (const TaskListEntry& line : rows.entries())
-            before.insert(line.id, line);
-        rows.replace(std::move(*restated));
-        QObject::disconnect(told);
-        ASSERT_EQ(rows.entries().size(), expected.size());
-        for (size_t at = 0; at < expected.size(); ++at)
-            EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
-        for (const QString& id : changed)
-            EXPECT_FALSE(before.value(id) == *rows.find(id))
-                << id.toStdString() << " told changed without a change";
+        restatedAsBuilt(items, basis, rows, context);
         basis.takeWindowState(context);
     }
 }
@@ -611,34 +630,13 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesEveryKindOfLineAsAFreshBuild
                  {"all selected", all}, {"most taken away", some}, {"none selected", {}}}) {
             SCOPED_TRACE(name);
             context.selected = selected;
-            const std::vector<TaskListEntry> expected = TaskListEntries::build(items, context);
-            std::optional<std::vector<TaskListRows::Change>> restated =
-                TaskListPatch::restate(basis, rows, context);
-            ASSERT_TRUE(restated) << "the lines were built afresh";
-            QStringList changed;
-            const QMetaObject::Connection told =
-                QObject::connect(&rows, &QAbstractItemModel::dataChanged,
-                                 [&](const QModelIndex& first, const QModelIndex& last) {
-                                     for (int i = first.row(); i <= last.row(); ++i)
-                                         changed << rows.entries()[size_t(i)].id;
-                                 });
-            QHash<QString, TaskListEntry> before;
-            for (const TaskListEntry& line : rows.entries())
-                before.insert(line.id, line);
-            rows.replace(std::move(*restated));
-            QObject::disconnect(told);
-            ASSERT_EQ(rows.entries().size(), expected.size());
-            for (size_t at = 0; at < expected.size(); ++at)
-                EXPECT_TRUE(rows.entries()[at] == expected[at]) << "line " << expected[at].id.toStdString();
-            for (const QString& id : changed)
-                EXPECT_FALSE(before.value(id) == *rows.find(id))
-                    << id.toStdString() << " told changed without a change";
+            const Restated restated = restatedAsBuilt(items, basis, rows, context);
             QSet<QString> drawnSelected;
-            for (const TaskListEntry& line : expected)
+            for (const TaskListEntry& line : restated.built)
                 if (line.selected)
                     drawnSelected.insert(line.id);
             EXPECT_EQ(rows.selectedIds(), drawnSelected);
-            marked += int(changed.size());
+            marked += int(restated.changed.size());
             basis.takeWindowState(context);
         }
     }
