@@ -19,7 +19,7 @@ QString fileName(const QString& path) {
 
 CaptureQueueImport::CaptureQueueImport(CaptureQueue queue, Importer importer, QObject* parent)
     : QObject(parent), queue_(std::move(queue)), importer_(std::move(importer)),
-      files_(SerialExecutor::onOwnThread(QStringLiteral("capture-queue"))) {}
+      files_(SerialExecutor::onOwnThread(QStringLiteral("vorlenk.capture"))) {}
 
 CaptureQueueImport::~CaptureQueueImport() {
     blockSignals(true);

@@ -43,7 +43,7 @@ ReminderImportCoordinator::ReminderImportCoordinator(std::shared_ptr<ReminderSou
                                                      QObject* parent)
     : QObject(parent), source_(std::move(source)), settings_(settings), importer_(std::move(importer)),
       clock_(std::move(clock)), calendar_(std::move(calendar)), debounce_(debounce),
-      worker_(SerialExecutor::onOwnThread(QStringLiteral("reminders"))) {}
+      worker_(SerialExecutor::onOwnThread(QStringLiteral("vorlenk.reminders"))) {}
 
 ReminderImportCoordinator::~ReminderImportCoordinator() {
     // An import still going stops before its next reminder and ends here, while the source's thread and

@@ -46,7 +46,7 @@ bool changedSince(const TaskItem& task, const QDateTime& requestedAt) {
 WidgetActionDrain::WidgetActionDrain(WidgetActionQueue queue, Complete complete, LookUp task,
                                      std::shared_ptr<const Clock> clock, QObject* parent)
     : QObject(parent), queue_(std::move(queue)), complete_(std::move(complete)), task_(std::move(task)),
-      clock_(std::move(clock)), files_(SerialExecutor::onOwnThread(QStringLiteral("widget-actions"))) {}
+      clock_(std::move(clock)), files_(SerialExecutor::onOwnThread(QStringLiteral("vorlenk.widgets"))) {}
 
 WidgetActionDrain::~WidgetActionDrain() {
     // A pass still going ends here, while the queue and the command layer it files into are still there;

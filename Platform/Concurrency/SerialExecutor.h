@@ -22,7 +22,8 @@ class SerialExecutor {
 public:
     // Runs steps on the given thread (the calling thread by default), which must run an event loop.
     explicit SerialExecutor(QThread* thread = QThread::currentThread());
-    // Runs steps on a thread of its own, stopped and joined when the executor goes.
+    // Runs steps on a thread of its own, stopped and joined when the executor goes. Its name starts with
+    // "vorlenk.", which is how a look at the process tells the program's threads.
     static std::unique_ptr<SerialExecutor> onOwnThread(const QString& name);
     ~SerialExecutor();
 
