@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
         lockPath = WorkspaceFolders::standard().workspaceFolder(resolveAPIEnvironmentFromProcess());
         QDir().mkpath(lockPath);
     }
+    // A stop asked for from now on ends the program as at quit, never halfway through opening the file.
+    // Before the instance is claimed, so a program that can be reached can also be stopped.
+    QuitOnSignal quitOnSignal;
     SingleInstance instance(SingleInstance::socketPath(key), lockPath);
     switch (instance.claim(arguments)) {
     case SingleInstance::Role::primary:
@@ -147,8 +150,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A stop asked for from now on ends the program as at quit, never halfway through opening the file.
-    QuitOnSignal quitOnSignal;
     // This process runs the workspace: its file opens on a thread of its own while the window's engine
     // imports its modules here, and the window's view is read on the engine's thread while the rest of
     // the program is made.
