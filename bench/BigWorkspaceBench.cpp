@@ -292,14 +292,21 @@ void report(benchmark::State& state, const std::vector<FrameTimes>& samples, int
     state.counters["tasks"] = tasks;
 }
 
+// Whether `state`'s second range asks for the benchmark's other case (1) rather than its first (0), each
+// named in the label as given.
+bool otherCase(benchmark::State& state, const char* first, const char* other) {
+    const bool asked = state.range(1) == 1;
+    state.SetLabel(asked ? other : first);
+    return asked;
+}
+
 // One launch: services, stores and window built as main() builds them and the window shown, on the
 // page a first start opens or with the Anytime page asked for (a link, as the desktop's launcher or a
 // person's last place opens it). Timed to the last frame before the window rests; "filledMs" is the
 // first frame whose page held the lines it holds at rest.
 void BM_StartToSettledWindow(benchmark::State& state) {
     const int tasks = int(state.range(0));
-    const bool anytime = state.range(1) == 1;
-    state.SetLabel(anytime ? "anytime" : "first page");
+    const bool anytime = otherCase(state, "first page", "anytime");
     QStringList arguments{QStringLiteral("vorlenk")};
     if (anytime)
         arguments << QStringLiteral("vorlenk://open/list/anytime");
@@ -422,6 +429,17 @@ RunningApp* onAnytime(benchmark::State& state) {
     return &app;
 }
 
+// The id of a top-level row of the shown page, from another place of it for each `round`; empty once
+// `state` was told the page offers too few rows.
+QString rowOfRound(benchmark::State& state, RunningApp& app, int round) {
+    const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+    if (lines.size() < 100) {
+        cannotMeasure(state, "the page offered no rows");
+        return {};
+    }
+    return lines[(size_t(round) * 997) % lines.size()]->id;
+}
+
 // Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
 // nothing to change), timed to the first frame after its snapshot was published and the page's list
 // took it; then undoes it.
@@ -520,8 +538,7 @@ void BM_TrashSelectedRows(benchmark::State& state) {
 // "publishedMs" when the store published the snapshot holding the change, "listMs" when the page's list
 // took it; "writeMs" is the write transaction itself, wherever it ran.
 void BM_TrashAllRows(benchmark::State& state) {
-    const bool undo = state.range(1) == 1;
-    state.SetLabel(undo ? "undo" : "trash");
+    const bool undo = otherCase(state, "trash", "undo");
     RunningApp* const shown = onAnytime(state);
     if (!shown)
         return;
@@ -619,8 +636,7 @@ void BM_TrashAllRows(benchmark::State& state) {
 // selection; "heldMs" is the longest the window's event loop did not turn from the input until the window
 // rested, "selected" the tasks the whole page's selection held.
 void BM_SelectAll(benchmark::State& state) {
-    const bool clickOne = state.range(1) == 1;
-    state.SetLabel(clickOne ? "click one" : "select all");
+    const bool clickOne = otherCase(state, "select all", "click one");
     RunningApp* const shown = onAnytime(state);
     if (!shown)
         return;
@@ -632,12 +648,9 @@ void BM_SelectAll(benchmark::State& state) {
     LoopHold hold;
     int round = 0;
     for (auto _ : state) {
-        const std::vector<const TaskListEntry*> lines = app.topTaskLines();
-        if (lines.size() < 100) {
-            cannotMeasure(state, "the page offered no rows");
+        const QString clicked = rowOfRound(state, app, round++);
+        if (clicked.isEmpty())
             return;
-        }
-        const QString clicked = lines[(size_t(round++) * 997) % lines.size()]->id;
         WindowPageStores pages(app.environment->stores());
         const auto selectAll = [&] { app.actions().keyboard().selectAll(pages); };
         const auto clickRow = [&] { app.list()->gestures()->selectRow(clicked, false); };
@@ -777,13 +790,10 @@ void BM_RowPopover(benchmark::State& state) {
     LoopHold hold;
     int round = 0;
     for (auto _ : state) {
-        const std::vector<const TaskListEntry*> lines = app.topTaskLines();
-        if (lines.size() < 100) {
-            cannotMeasure(state, "the page offered no rows");
+        const QString row = rowOfRound(state, app, round++);
+        if (row.isEmpty())
             return;
-        }
-        // A row from another place of the page each time.
-        app.list()->gestures()->selectRow(lines[(size_t(round++) * 997) % lines.size()]->id, false);
+        app.list()->gestures()->selectRow(row, false);
         app.rest();
         hold.start();
         const FrameTimes times = framesAfter(

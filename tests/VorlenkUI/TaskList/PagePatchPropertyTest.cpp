@@ -52,6 +52,15 @@ struct WindowState {
     std::optional<ID<TaskItem>> closedEditor;
 };
 
+// Lists a fresh build of `items` in `rows`, and gives the basis a later patch or restatement of them starts
+// from.
+TaskListPatch::Basis listedAfresh(const std::vector<AgendaSectionItem>& items,
+                                  const TaskListEntries::Context& context, TaskListRows& rows) {
+    std::vector<qsizetype> counts;
+    rows.apply(TaskListEntries::build(items, context, &counts));
+    return TaskListPatch::Basis::of(items, std::move(counts), context);
+}
+
 // The lines a fresh build of `items` gives, and the ids of the lines `rows` told changed as it took them
 // restated.
 struct Restated {
@@ -561,10 +570,8 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesALongPageAsAFreshBuild) {
     const ListModel model = ListModel::make(page, ListModel::ViewState{}, store);
     const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
     TaskListEntries::Context context{store, calendar, page};
-    std::vector<qsizetype> counts;
     TaskListRows rows;
-    rows.apply(TaskListEntries::build(items, context, &counts));
-    TaskListPatch::Basis basis = TaskListPatch::Basis::of(items, counts, context);
+    TaskListPatch::Basis basis = listedAfresh(items, context, rows);
 
     QSet<ID<TaskItem>> all;
     for (int i = 0; i < tasks; ++i)
@@ -622,10 +629,8 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesEveryKindOfLineAsAFreshBuild
         const ListModel model = ListModel::make(page, state, store);
         const std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
         TaskListEntries::Context context{store, calendar, page};
-        std::vector<qsizetype> counts;
         TaskListRows rows;
-        rows.apply(TaskListEntries::build(items, context, &counts));
-        TaskListPatch::Basis basis = TaskListPatch::Basis::of(items, counts, context);
+        TaskListPatch::Basis basis = listedAfresh(items, context, rows);
         for (const auto& [name, selected] : std::vector<std::pair<const char*, QSet<ID<TaskItem>>>>{
                  {"all selected", all}, {"most taken away", some}, {"none selected", {}}}) {
             SCOPED_TRACE(name);
