@@ -12,6 +12,7 @@
 // offscreen platform and the software scene graph, with a pinned locale and time zone, and the test folders
 // of the standard paths; a script error of any view fails the test that showed it.
 int main(int argc, char** argv) {
+    vorlenk::test::awaitBusThreadAtExit();
     qputenv("TZ", "Europe/Berlin");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");

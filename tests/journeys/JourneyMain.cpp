@@ -11,6 +11,7 @@
 // display, so it can take pictures of what the program shows. A journey never passes without its
 // display or its input tools: a missing one is a failure.
 int main(int argc, char** argv) {
+    vorlenk::test::awaitBusThreadAtExit();
     ::testing::InitGoogleTest(&argc, argv);
     vorlenk::journey::VirtualDisplay display;
     QString error;
