@@ -112,21 +112,16 @@ void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     std::vector<TaskListLines::Line> replaced;
     std::vector<int> changed;
+    // The lines that keep their row and take new content (a new selection mark, most often), with the
+    // line each replaces: only what is kept by the line's address and its mark follows, once all are in.
+    std::vector<Kept> kept;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
         if (!change.markOnly && *change.fresh == *line)
             continue;
         const TaskListEntry& fresh = *change.fresh;
         if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
-            // The same row with new content (a new selection mark, most often): only what is kept by
-            // the line's address and its mark follows.
-            byId_[fresh.id] = Placed{&fresh, change.at};
-            if (fresh.selected != line->selected) {
-                if (fresh.selected)
-                    selected_.insert(fresh.id);
-                else
-                    selected_.remove(fresh.id);
-            }
+            kept.push_back(Kept{change.at, line.get()});
         } else {
             left(*line);
             arrived(fresh, change.at);
@@ -134,6 +129,7 @@ void TaskListRows::replace(std::vector<Change> changes) {
         replaced.push_back(std::exchange(line, std::move(change.fresh)));
         changed.push_back(change.at);
     }
+    followKept(kept);
     // Lines changed side by side are told in one change: a long selection is a few runs of lines.
     std::ranges::sort(changed);
     for (size_t start = 0; start < changed.size();) {
@@ -143,8 +139,71 @@ void TaskListRows::replace(std::vector<Change> changes) {
         emit dataChanged(index(changed[start]), index(changed[end - 1]));
         start = end;
     }
+    // The lines replaced outlive followKept: no line held now has the address of one of them.
     releaseInBackground(std::move(replaced));
     releaseInBackground(std::move(changes));
+}
+
+void TaskListRows::followKept(const std::vector<Kept>& kept) {
+    if (kept.empty())
+        return;
+    const std::vector<TaskListLines::Line>& lines = lines_.lines();
+    // Many lines (a long selection marked or cleared) are found by one walk of the index by id, each
+    // entry read where it says its line stands, instead of a look-up of each line's id; the few whose
+    // place was not up to date are looked up after.
+    constexpr size_t walkedFrom = 512;
+    if (kept.size() >= walkedFrom && qsizetype(kept.size()) * 4 >= byId_.size()) {
+        std::vector<const TaskListEntry*> was(lines.size(), nullptr);
+        for (const Kept& line : kept)
+            was[size_t(line.at)] = line.was;
+        size_t found = 0;
+        for (Placed& placed : byId_) {
+            if (placed.place < 0 || placed.place >= int(lines.size()))
+                continue;
+            const TaskListEntry*& before = was[size_t(placed.place)];
+            if (before && before == placed.line) {
+                placed.line = lines[size_t(placed.place)].get();
+                before = nullptr;
+                ++found;
+            }
+        }
+        if (found < kept.size())
+            for (const Kept& line : kept)
+                if (was[size_t(line.at)])
+                    byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
+    } else {
+        for (const Kept& line : kept)
+            byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
+    }
+    qsizetype marked = 0;
+    qsizetype unmarked = 0;
+    for (const Kept& line : kept)
+        if (const bool selected = lines[size_t(line.at)]->selected; selected != line.was->selected)
+            ++(selected ? marked : unmarked);
+    if (marked == 0 && unmarked == 0)
+        return;
+    // More marks taken away than kept (a click under a long selection): the selected ids are read off the
+    // lines again, where striking each off would first copy the whole set the page may still share.
+    const qsizetype stays = selected_.size() - unmarked;
+    if (unmarked > stays + marked) {
+        QSet<QString> selected;
+        selected.reserve(stays + marked);
+        for (const TaskListEntry& line : lines_)
+            if (line.selected)
+                selected.insert(line.id);
+        releaseInBackground(std::exchange(selected_, std::move(selected)));
+        return;
+    }
+    selected_.reserve(selected_.size() + marked);
+    for (const Kept& line : kept) {
+        const TaskListEntry& now = *lines[size_t(line.at)];
+        if (now.selected == line.was->selected)
+            continue;
+        if (now.selected)
+            selected_.insert(now.id);
+        else
+            selected_.remove(now.id);
+    }
 }
 
 void TaskListRows::patch(std::vector<Next> next) {

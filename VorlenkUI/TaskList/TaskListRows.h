@@ -78,7 +78,15 @@ private:
         mutable int place = 0;
     };
 
+    // A line given new content under its id and task, and the line it replaced, still alive.
+    struct Kept {
+        int at = 0;
+        const TaskListEntry* was = nullptr;
+    };
+
     void arrived(const TaskListEntry& line, int place);
+    // Brings the index by id and the selected ids to the kept lines' new content.
+    void followKept(const std::vector<Kept>& kept);
     void left(const TaskListEntry& line);
     // The position of `line`, looked for outward from `hint` both ways at once; -1 when not held.
     int placeNear(const TaskListEntry* line, int hint) const;
