@@ -102,7 +102,7 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
         if (current >= 0 && lines_[size_t(current)] == entry)
             wanted.push_back(Next{current, nullptr});
         else
-            wanted.push_back(Next{current, std::make_shared<const TaskListEntry>(std::move(entry))});
+            wanted.push_back(Next{current, TaskListLines::make(std::move(entry))});
     }
     releaseInBackground(std::move(next));
     patch(std::move(wanted));
@@ -117,11 +117,27 @@ void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<Kept> kept;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
+        if (change.markOnly && !change.fresh) {
+            if (line->selected == change.selected)
+                continue;
+            kept.push_back(Kept{change.at, line.get(), line->selected});
+            changed.push_back(change.at);
+            if (line.use_count() == 1) {
+                // Held by the list alone (every line is made as one that may change): no view has the line
+                // to compare with, and a long selection costs no copy of each line it marks.
+                const_cast<TaskListEntry&>(*line).selected = change.selected;
+                continue;
+            }
+            auto marked = std::make_shared<TaskListEntry>(*line);
+            marked->selected = change.selected;
+            replaced.push_back(std::exchange(line, std::move(marked)));
+            continue;
+        }
         if (!change.markOnly && *change.fresh == *line)
             continue;
         const TaskListEntry& fresh = *change.fresh;
         if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
-            kept.push_back(Kept{change.at, line.get()});
+            kept.push_back(Kept{change.at, line.get(), line->selected});
         } else {
             left(*line);
             arrived(fresh, change.at);
@@ -148,14 +164,18 @@ void TaskListRows::followKept(const std::vector<Kept>& kept) {
     if (kept.empty())
         return;
     const std::vector<TaskListLines::Line>& lines = lines_.lines();
+    // The lines now at another address than the one the index by id holds.
+    const auto moved = [&](const Kept& line) { return lines[size_t(line.at)].get() != line.was; };
+    const auto movedCount = size_t(std::ranges::count_if(kept, moved));
     // Many lines (a long selection marked or cleared) are found by one walk of the index by id, each
     // entry read where it says its line stands, instead of a look-up of each line's id; the few whose
     // place was not up to date are looked up after.
     constexpr size_t walkedFrom = 512;
-    if (kept.size() >= walkedFrom && qsizetype(kept.size()) * 4 >= byId_.size()) {
+    if (movedCount >= walkedFrom && qsizetype(movedCount) * 4 >= byId_.size()) {
         std::vector<const TaskListEntry*> was(lines.size(), nullptr);
         for (const Kept& line : kept)
-            was[size_t(line.at)] = line.was;
+            if (moved(line))
+                was[size_t(line.at)] = line.was;
         size_t found = 0;
         for (Placed& placed : byId_) {
             if (placed.place < 0 || placed.place >= int(lines.size()))
@@ -167,18 +187,19 @@ void TaskListRows::followKept(const std::vector<Kept>& kept) {
                 ++found;
             }
         }
-        if (found < kept.size())
+        if (found < movedCount)
             for (const Kept& line : kept)
                 if (was[size_t(line.at)])
                     byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
-    } else {
+    } else if (movedCount > 0) {
         for (const Kept& line : kept)
-            byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
+            if (moved(line))
+                byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
     }
     qsizetype marked = 0;
     qsizetype unmarked = 0;
     for (const Kept& line : kept)
-        if (const bool selected = lines[size_t(line.at)]->selected; selected != line.was->selected)
+        if (const bool selected = lines[size_t(line.at)]->selected; selected != line.wasSelected)
             ++(selected ? marked : unmarked);
     if (marked == 0 && unmarked == 0)
         return;
@@ -197,7 +218,7 @@ void TaskListRows::followKept(const std::vector<Kept>& kept) {
     selected_.reserve(selected_.size() + marked);
     for (const Kept& line : kept) {
         const TaskListEntry& now = *lines[size_t(line.at)];
-        if (now.selected == line.was->selected)
+        if (now.selected == line.wasSelected)
             continue;
         if (now.selected)
             selected_.insert(now.id);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 namespace vorlenk::test {
@@ -210,7 +211,7 @@ TEST(TaskListRowsTest, KeptLinesNamedAsRunsAreTakenAsTheLinesOneByOne) {
             const int current = int(before.indexOf(id));
             const bool renamed = current < 0 || pick(8) == 0;
             oneByOne.push_back(
-                {current, renamed ? std::make_shared<const TaskListEntry>(
+                {current, renamed ? TaskListLines::make(
                                         lines({id}, QStringLiteral("%1 in round %2").arg(id).arg(round))[0])
                                   : nullptr});
         }
@@ -311,8 +312,10 @@ TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
 
 // Lines given another selection mark where they stand, as a long selection made, cleared or cut down
 // gives them: from a few lines to every line, on lines whose last known place is right and on lines
-// that many lines arriving above left out of date, each line is found at its place as the line the list
-// holds, the lines drawn selected are those marked, and only the lines that changed are told.
+// that many lines arriving above left out of date, handed over as marked copies or as marks alone (some
+// of those lines held by a view), each line is found at its place as the line the list holds, the lines
+// drawn selected are those marked, only the lines that changed are told, and a line a view holds stays
+// the value the view has.
 TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) {
     struct Case {
         const char* name;
@@ -336,8 +339,10 @@ TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) 
     constexpr int count = 3000;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const int first : {0, 1}) {
+        for (const auto& [first, way] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}) {
             SCOPED_TRACE(first);
+            // 0: marked copies, 1: marks alone, 2: marks alone with every seventh line held by a view.
+            SCOPED_TRACE(way);
             TaskListRows rows;
             const auto contract = checkContract(&rows);
             QStringList ids;
@@ -354,12 +359,17 @@ TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) 
                 std::vector<TaskListRows::Next> next;
                 for (int n = 0; n < test.arriving; ++n) {
                     const QString id = QStringLiteral("new%1").arg(n);
-                    next.push_back({-1, std::make_shared<const TaskListEntry>(lines({id})[0])});
+                    next.push_back({-1, TaskListLines::make(lines({id})[0])});
                     ids.insert(n, id);
                 }
                 next.push_back({0, nullptr, count});
                 rows.patch(std::move(next));
             }
+            std::map<int, TaskListEntryView> held;
+            if (way == 2)
+                for (int at = 0; at < int(rows.entries().size()); at += 7)
+                    held.emplace(
+                        at, rows.data(rows.index(at), TaskListRows::entryRole).value<TaskListEntryView>());
             std::vector<TaskListRows::Change> changes;
             QSet<QString> selected;
             int told = 0;
@@ -370,11 +380,19 @@ TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) 
                     selected.insert(line.id);
                 if (mark == line.selected)
                     continue;
-                auto marked = std::make_shared<TaskListEntry>(line);
-                marked->selected = mark;
-                changes.push_back({at, std::move(marked), true});
+                if (way == 0) {
+                    auto marked = std::make_shared<TaskListEntry>(line);
+                    marked->selected = mark;
+                    changes.push_back({at, std::move(marked), true});
+                } else {
+                    changes.push_back({at, nullptr, true, mark});
+                }
                 ++told;
             }
+            // What each held line's view read before the marks.
+            std::map<int, bool> heldMarks;
+            for (const auto& [at, view] : held)
+                heldMarks[at] = view.selected();
             std::vector<int> changed;
             QObject::connect(&rows, &QAbstractItemModel::dataChanged,
                              [&](const QModelIndex& from, const QModelIndex& to) {
@@ -389,6 +407,13 @@ TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) 
                 EXPECT_EQ(rows.indexOf(ids[at]), at) << ids[at].toStdString();
                 EXPECT_EQ(rows.find(ids[at]), &rows.entries()[size_t(at)]) << ids[at].toStdString();
                 EXPECT_EQ(rows.entries()[size_t(at)].selected, selected.contains(ids[at]));
+            }
+            for (const auto& [at, view] : held) {
+                EXPECT_EQ(view.selected(), heldMarks[at]) << at;
+                const auto now =
+                    rows.data(rows.index(at), TaskListRows::entryRole).value<TaskListEntryView>();
+                EXPECT_EQ(now.selected(), selected.contains(ids[at])) << at;
+                EXPECT_EQ(now == view, now.selected() == view.selected()) << at;
             }
         }
     }
@@ -437,7 +462,7 @@ TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
         entry.taskId = ID<TaskItem>(id);
         entry.selected = selected;
         entry.row.title = title.isEmpty() ? id : title;
-        return std::make_shared<const TaskListEntry>(entry);
+        return TaskListLines::make(entry);
     };
     TaskListRows rows;
     rows.patch(
