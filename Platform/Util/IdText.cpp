@@ -166,10 +166,16 @@ std::strong_ordering operator<=>(const IdText& a, const IdText& b) {
 }
 
 size_t qHash(const IdText& text, size_t seed) {
-    if (text.isUuid())
-        return qHash(
-            QByteArrayView(reinterpret_cast<const char*>(text.room_.data()), qsizetype(text.room_.size())),
-            seed);
+    // A UUID's sixteen bytes are two words, each mixed in with the seed as a number is: a set of a long
+    // page's tasks is looked up once for each of its rows, where hashing the bytes as a text cost more
+    // than the rest of the look-up.
+    if (text.isUuid()) {
+        quint64 first = 0;
+        quint64 second = 0;
+        std::memcpy(&first, text.room_.data(), sizeof first);
+        std::memcpy(&second, text.room_.data() + sizeof first, sizeof second);
+        return ::qHash(first, ::qHash(second, seed));
+    }
     std::array<char, IdText::uuidLength> none{};
     return qHash(text.bytes(none), seed);
 }

@@ -17,6 +17,11 @@ class TaskListLines {
 public:
     using Line = std::shared_ptr<const TaskListEntry>;
 
+    // A line, made as a line that may change: a list that alone holds a line gives it another selection
+    // mark where it stands (TaskListRows::replace), which no view can have seen. Every line a list takes
+    // is made here.
+    static Line make(TaskListEntry entry) { return std::make_shared<TaskListEntry>(std::move(entry)); }
+
     using const_iterator = SharedItemIterator<TaskListEntry>;
     using iterator = const_iterator;
     using value_type = TaskListEntry;

@@ -262,8 +262,8 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
             return std::nullopt;
         if (block->header &&
             (was.section->matchingCount != section.matchingCount || dirty.holdsHeader(section)))
-            changes.push_back(TaskListRows::Change{
-                int(block->first), std::make_shared<const TaskListEntry>(*maker.header(section))});
+            changes.push_back(
+                TaskListRows::Change{int(block->first), TaskListLines::make(*maker.header(section))});
         if (section.isCollapsed)
             continue;
         const std::vector<ListRow>& oldRows = was.section->rows;
@@ -277,7 +277,7 @@ changesInPlace(const TaskListPatch::Basis& basis, const TaskListLines& lines,
             if (same && !dirty.holds(newRows[row], copied))
                 continue;
             const qsizetype place = rowsAt + qsizetype(row);
-            auto line = std::make_shared<const TaskListEntry>(maker.row(section, qsizetype(row)));
+            TaskListLines::Line line = TaskListLines::make(maker.row(section, qsizetype(row)));
             if (!same && line->id != lines[size_t(place)].id)
                 return std::nullopt;
             changes.push_back(TaskListRows::Change{int(place), std::move(line)});
@@ -358,9 +358,7 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
                 continue;
             // Whether its task is selected is all a line takes of the selection: a line only selected or
             // deselected is its line with that mark, not made again.
-            auto marked = std::make_shared<TaskListEntry>(line);
-            marked->selected = selected;
-            changes.push_back(TaskListRows::Change{place, std::move(marked), true});
+            changes.push_back(TaskListRows::Change{place, nullptr, true, selected});
         }
     } else {
         addDifference(basis.selected, context.selected, tasks);
@@ -390,15 +388,12 @@ TaskListPatch::restate(const Basis& basis, const TaskListRows& rows,
             if (!editors.contains(id)) {
                 const bool selected =
                     TaskListEntries::takesSelectionMark(*line) && context.selected.contains(id);
-                if (selected != line->selected) {
-                    auto marked = std::make_shared<TaskListEntry>(*line);
-                    marked->selected = selected;
-                    changes.push_back(TaskListRows::Change{int(at), std::move(marked), true});
-                }
+                if (selected != line->selected)
+                    changes.push_back(TaskListRows::Change{int(at), nullptr, true, selected});
                 continue;
             }
-            changes.push_back(TaskListRows::Change{
-                int(at), std::make_shared<const TaskListEntry>(maker.row(shown.section, row))});
+            changes.push_back(
+                TaskListRows::Change{int(at), TaskListLines::make(maker.row(shown.section, row))});
         }
         if (found != rows.linesShowing(id))
             return std::nullopt;
@@ -498,7 +493,7 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
         else
             unmatched.push_back(next.size());
         ++made;
-        next.push_back(Next{int(current), std::make_shared<const TaskListEntry>(std::move(line))});
+        next.push_back(Next{int(current), TaskListLines::make(std::move(line))});
     };
     counts.clear();
     counts.reserve(items.size());

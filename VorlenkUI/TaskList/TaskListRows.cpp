@@ -102,7 +102,7 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
         if (current >= 0 && lines_[size_t(current)] == entry)
             wanted.push_back(Next{current, nullptr});
         else
-            wanted.push_back(Next{current, std::make_shared<const TaskListEntry>(std::move(entry))});
+            wanted.push_back(Next{current, TaskListLines::make(std::move(entry))});
     }
     releaseInBackground(std::move(next));
     patch(std::move(wanted));
@@ -112,21 +112,32 @@ void TaskListRows::replace(std::vector<Change> changes) {
     std::vector<TaskListLines::Line>& lines = lines_.lines();
     std::vector<TaskListLines::Line> replaced;
     std::vector<int> changed;
+    // The lines that keep their row and take new content (a new selection mark, most often), with the
+    // line each replaces: only what is kept by the line's address and its mark follows, once all are in.
+    std::vector<Kept> kept;
     for (Change& change : changes) {
         TaskListLines::Line& line = lines[size_t(change.at)];
+        if (change.markOnly && !change.fresh) {
+            if (line->selected == change.selected)
+                continue;
+            kept.push_back(Kept{change.at, line.get(), line->selected});
+            changed.push_back(change.at);
+            if (line.use_count() == 1) {
+                // Held by the list alone (every line is made as one that may change): no view has the line
+                // to compare with, and a long selection costs no copy of each line it marks.
+                const_cast<TaskListEntry&>(*line).selected = change.selected;
+                continue;
+            }
+            auto marked = std::make_shared<TaskListEntry>(*line);
+            marked->selected = change.selected;
+            replaced.push_back(std::exchange(line, std::move(marked)));
+            continue;
+        }
         if (!change.markOnly && *change.fresh == *line)
             continue;
         const TaskListEntry& fresh = *change.fresh;
         if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
-            // The same row with new content (a new selection mark, most often): only what is kept by
-            // the line's address and its mark follows.
-            byId_[fresh.id] = Placed{&fresh, change.at};
-            if (fresh.selected != line->selected) {
-                if (fresh.selected)
-                    selected_.insert(fresh.id);
-                else
-                    selected_.remove(fresh.id);
-            }
+            kept.push_back(Kept{change.at, line.get(), line->selected});
         } else {
             left(*line);
             arrived(fresh, change.at);
@@ -134,6 +145,7 @@ void TaskListRows::replace(std::vector<Change> changes) {
         replaced.push_back(std::exchange(line, std::move(change.fresh)));
         changed.push_back(change.at);
     }
+    followKept(kept);
     // Lines changed side by side are told in one change: a long selection is a few runs of lines.
     std::ranges::sort(changed);
     for (size_t start = 0; start < changed.size();) {
@@ -143,8 +155,76 @@ void TaskListRows::replace(std::vector<Change> changes) {
         emit dataChanged(index(changed[start]), index(changed[end - 1]));
         start = end;
     }
+    // The lines replaced outlive followKept: no line held now has the address of one of them.
     releaseInBackground(std::move(replaced));
     releaseInBackground(std::move(changes));
+}
+
+void TaskListRows::followKept(const std::vector<Kept>& kept) {
+    if (kept.empty())
+        return;
+    const std::vector<TaskListLines::Line>& lines = lines_.lines();
+    // The lines now at another address than the one the index by id holds.
+    const auto moved = [&](const Kept& line) { return lines[size_t(line.at)].get() != line.was; };
+    const auto movedCount = size_t(std::ranges::count_if(kept, moved));
+    // Many lines (a long selection marked or cleared) are found by one walk of the index by id, each
+    // entry read where it says its line stands, instead of a look-up of each line's id; the few whose
+    // place was not up to date are looked up after.
+    constexpr size_t walkedFrom = 512;
+    if (movedCount >= walkedFrom && qsizetype(movedCount) * 4 >= byId_.size()) {
+        std::vector<const TaskListEntry*> was(lines.size(), nullptr);
+        for (const Kept& line : kept)
+            if (moved(line))
+                was[size_t(line.at)] = line.was;
+        size_t found = 0;
+        for (Placed& placed : byId_) {
+            if (placed.place < 0 || placed.place >= int(lines.size()))
+                continue;
+            const TaskListEntry*& before = was[size_t(placed.place)];
+            if (before && before == placed.line) {
+                placed.line = lines[size_t(placed.place)].get();
+                before = nullptr;
+                ++found;
+            }
+        }
+        if (found < movedCount)
+            for (const Kept& line : kept)
+                if (was[size_t(line.at)])
+                    byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
+    } else if (movedCount > 0) {
+        for (const Kept& line : kept)
+            if (moved(line))
+                byId_[lines[size_t(line.at)]->id] = Placed{lines[size_t(line.at)].get(), line.at};
+    }
+    qsizetype marked = 0;
+    qsizetype unmarked = 0;
+    for (const Kept& line : kept)
+        if (const bool selected = lines[size_t(line.at)]->selected; selected != line.wasSelected)
+            ++(selected ? marked : unmarked);
+    if (marked == 0 && unmarked == 0)
+        return;
+    // More marks taken away than kept (a click under a long selection): the selected ids are read off the
+    // lines again, where striking each off would first copy the whole set the page may still share.
+    const qsizetype stays = selected_.size() - unmarked;
+    if (unmarked > stays + marked) {
+        QSet<QString> selected;
+        selected.reserve(stays + marked);
+        for (const TaskListEntry& line : lines_)
+            if (line.selected)
+                selected.insert(line.id);
+        releaseInBackground(std::exchange(selected_, std::move(selected)));
+        return;
+    }
+    selected_.reserve(selected_.size() + marked);
+    for (const Kept& line : kept) {
+        const TaskListEntry& now = *lines[size_t(line.at)];
+        if (now.selected == line.wasSelected)
+            continue;
+        if (now.selected)
+            selected_.insert(now.id);
+        else
+            selected_.remove(now.id);
+    }
 }
 
 void TaskListRows::patch(std::vector<Next> next) {

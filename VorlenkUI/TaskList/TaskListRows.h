@@ -29,11 +29,14 @@ public:
         int count = 1;
     };
     // New content for the line at `at`, which stays where it stands. `markOnly` when `fresh` is that line
-    // with the other selection mark: it is then taken without comparing the rest of the line.
+    // with the other selection mark: it is then taken without comparing the rest of the line. `markOnly`
+    // without `fresh`: the line takes `selected` as its mark, where it stands when the list alone holds
+    // it (no view has it to compare), else as a copy with that mark.
     struct Change {
         int at = 0;
         TaskListLines::Line fresh{};
         bool markOnly = false;
+        bool selected = false;
     };
 
     explicit TaskListRows(QObject* parent = nullptr);
@@ -78,7 +81,17 @@ private:
         mutable int place = 0;
     };
 
+    // A line given new content under its id and task: the line it replaced, still alive, or the line
+    // itself when it took its new mark in place, and the mark it had.
+    struct Kept {
+        int at = 0;
+        const TaskListEntry* was = nullptr;
+        bool wasSelected = false;
+    };
+
     void arrived(const TaskListEntry& line, int place);
+    // Brings the index by id and the selected ids to the kept lines' new content.
+    void followKept(const std::vector<Kept>& kept);
     void left(const TaskListEntry& line);
     // The position of `line`, looked for outward from `hint` both ways at once; -1 when not held.
     int placeNear(const TaskListEntry* line, int hint) const;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
@@ -124,6 +125,11 @@ CommandContext::whenApplied(std::vector<Mutation> mutations,
         for (const Mutation& mutation : mutations)
             self->afterApplied(mutation, *applied.changes);
         then(applied.changes);
+        // The record of a change of many rows holds each of them as it was and as it is: freed on a worker,
+        // as freeing a long page's rows took the window tens of milliseconds.
+        if (constexpr size_t freedAside = 1000;
+            applied.changes && applied.changes->before.size() + applied.changes->after.size() >= freedAside)
+            releaseInBackground(std::move(applied.changes));
     };
 }
 
@@ -322,6 +328,7 @@ CommandContext::TargetRows CommandContext::targetRows() {
             if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
                 rows.tasks.push_back(task);
     rows.source = model;
+    rows.selected = selected;
     return rows;
 }
 

@@ -114,10 +114,12 @@ public:
     // page order.
     std::vector<TaskItem> targetTasks();
     // The same tasks where the page or the store keeps them, none copied, for a command over the
-    // selection of a long page: `tasks` point into `source`, which holds them while it lives.
+    // selection of a long page: `tasks` point into `source`, which holds them while it lives. `selected`
+    // is the selection they were read by when they are the page's rows of the selected tasks, else empty.
     struct TargetRows {
         std::shared_ptr<const void> source;
         std::vector<const TaskItem*> tasks;
+        QSet<ID<TaskItem>> selected{};
     };
     TargetRows targetRows();
     // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is

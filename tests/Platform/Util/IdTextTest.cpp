@@ -1,6 +1,7 @@
 #include "Platform/Util/IdText.h"
 
 #include <QHash>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,6 +93,20 @@ TEST(IdTextTest, ComparesHashesAndOrdersAsItsText) {
     }
     EXPECT_TRUE(IdText("task-7") == "task-7");
     EXPECT_FALSE(IdText("task-7") == "task-8");
+    // A UUID held as its bytes hashes by every one of them, under the seed: ids one digit apart anywhere
+    // fall apart, and so does one id under two seeds.
+    QSet<size_t> hashes{qHash(IdText(lowerUuid), 7)};
+    const QString uuid = lowerUuid;
+    for (qsizetype at = 0; at < uuid.size(); ++at) {
+        if (uuid[at] == u'-')
+            continue;
+        QString other = uuid;
+        other[at] = uuid[at] == u'0' ? u'1' : u'0';
+        ASSERT_TRUE(IdText(other).isHeldInPlace()) << other.toStdString();
+        hashes.insert(qHash(IdText(other), 7));
+    }
+    EXPECT_EQ(hashes.size(), 33);
+    EXPECT_NE(qHash(IdText(lowerUuid), 7), qHash(IdText(lowerUuid), 8));
 }
 
 // A copy of an out-of-line text shares its bytes, and the text read again is a copy of its own.

@@ -4,7 +4,9 @@
 #include "support/ModelContract.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 namespace vorlenk::test {
@@ -209,7 +211,7 @@ TEST(TaskListRowsTest, KeptLinesNamedAsRunsAreTakenAsTheLinesOneByOne) {
             const int current = int(before.indexOf(id));
             const bool renamed = current < 0 || pick(8) == 0;
             oneByOne.push_back(
-                {current, renamed ? std::make_shared<const TaskListEntry>(
+                {current, renamed ? TaskListLines::make(
                                         lines({id}, QStringLiteral("%1 in round %2").arg(id).arg(round))[0])
                                   : nullptr});
         }
@@ -308,6 +310,115 @@ TEST(TaskListRowsTest, EveryLineIsFoundAtItsPlaceAfterAnyRunOfChanges) {
     }
 }
 
+// Lines given another selection mark where they stand, as a long selection made, cleared or cut down
+// gives them: from a few lines to every line, on lines whose last known place is right and on lines
+// that many lines arriving above left out of date, handed over as marked copies or as marks alone (some
+// of those lines held by a view), each line is found at its place as the line the list holds, the lines
+// drawn selected are those marked, only the lines that changed are told, and a line a view holds stays
+// the value the view has.
+TEST(TaskListRowsTest, LinesMarkedInPlaceAreFoundAndToldAsTheLinesTheListHolds) {
+    struct Case {
+        const char* name;
+        // Lines arriving above the others first, which leaves the places the list knew out of date.
+        int arriving;
+        // Which lines the next marks select, by their place and the marks they have.
+        std::function<bool(int at, bool selected)> select;
+    };
+    const std::vector<Case> cases{
+        {"every line selected", 0, [](int, bool) { return true; }},
+        {"every line selected, places out of date", 40, [](int, bool) { return true; }},
+        {"all but one cleared", 0, [](int at, bool) { return at == 1234; }},
+        {"all but one cleared, places out of date", 40, [](int at, bool) { return at == 1234; }},
+        {"every other line toggled", 40,
+         [](int at, bool selected) { return at % 2 == 0 ? !selected : selected; }},
+        {"a few lines toggled", 0,
+         [](int at, bool selected) { return at % 500 == 7 ? !selected : selected; }},
+        {"a few lines toggled, places out of date", 40,
+         [](int at, bool selected) { return at % 500 == 7 ? !selected : selected; }},
+    };
+    constexpr int count = 3000;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& [first, way] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}) {
+            SCOPED_TRACE(first);
+            // 0: marked copies, 1: marks alone, 2: marks alone with every seventh line held by a view.
+            SCOPED_TRACE(way);
+            TaskListRows rows;
+            const auto contract = checkContract(&rows);
+            QStringList ids;
+            for (int n = 0; n < count; ++n)
+                ids << QStringLiteral("t%1").arg(n);
+            std::vector<TaskListEntry> entries = lines(ids);
+            // The list starts with none selected, or with every third line selected.
+            for (int n = 0; n < count; ++n) {
+                entries[size_t(n)].taskId = ID<TaskItem>(ids[n]);
+                entries[size_t(n)].selected = first == 1 && n % 3 == 0;
+            }
+            rows.apply(std::move(entries));
+            if (test.arriving > 0) {
+                std::vector<TaskListRows::Next> next;
+                for (int n = 0; n < test.arriving; ++n) {
+                    const QString id = QStringLiteral("new%1").arg(n);
+                    next.push_back({-1, TaskListLines::make(lines({id})[0])});
+                    ids.insert(n, id);
+                }
+                next.push_back({0, nullptr, count});
+                rows.patch(std::move(next));
+            }
+            std::map<int, TaskListEntryView> held;
+            if (way == 2)
+                for (int at = 0; at < int(rows.entries().size()); at += 7)
+                    held.emplace(
+                        at, rows.data(rows.index(at), TaskListRows::entryRole).value<TaskListEntryView>());
+            std::vector<TaskListRows::Change> changes;
+            QSet<QString> selected;
+            int told = 0;
+            for (int at = 0; at < int(rows.entries().size()); ++at) {
+                const TaskListEntry& line = rows.entries()[size_t(at)];
+                const bool mark = line.taskId && test.select(at, line.selected);
+                if (mark)
+                    selected.insert(line.id);
+                if (mark == line.selected)
+                    continue;
+                if (way == 0) {
+                    auto marked = std::make_shared<TaskListEntry>(line);
+                    marked->selected = mark;
+                    changes.push_back({at, std::move(marked), true});
+                } else {
+                    changes.push_back({at, nullptr, true, mark});
+                }
+                ++told;
+            }
+            // What each held line's view read before the marks.
+            std::map<int, bool> heldMarks;
+            for (const auto& [at, view] : held)
+                heldMarks[at] = view.selected();
+            std::vector<int> changed;
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                             [&](const QModelIndex& from, const QModelIndex& to) {
+                                 for (int at = from.row(); at <= to.row(); ++at)
+                                     changed.push_back(at);
+                             });
+            rows.replace(std::move(changes));
+            EXPECT_EQ(int(changed.size()), told);
+            EXPECT_EQ(idsOf(rows), ids);
+            EXPECT_EQ(rows.selectedIds(), selected);
+            for (int at = 0; at < int(ids.size()); ++at) {
+                EXPECT_EQ(rows.indexOf(ids[at]), at) << ids[at].toStdString();
+                EXPECT_EQ(rows.find(ids[at]), &rows.entries()[size_t(at)]) << ids[at].toStdString();
+                EXPECT_EQ(rows.entries()[size_t(at)].selected, selected.contains(ids[at]));
+            }
+            for (const auto& [at, view] : held) {
+                EXPECT_EQ(view.selected(), heldMarks[at]) << at;
+                const auto now =
+                    rows.data(rows.index(at), TaskListRows::entryRole).value<TaskListEntryView>();
+                EXPECT_EQ(now.selected(), selected.contains(ids[at])) << at;
+                EXPECT_EQ(now == view, now.selected() == view.selected()) << at;
+            }
+        }
+    }
+}
+
 TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
     TaskListRows rows;
     const auto contract = checkContract(&rows);
@@ -351,7 +462,7 @@ TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
         entry.taskId = ID<TaskItem>(id);
         entry.selected = selected;
         entry.row.title = title.isEmpty() ? id : title;
-        return std::make_shared<const TaskListEntry>(entry);
+        return TaskListLines::make(entry);
     };
     TaskListRows rows;
     rows.patch(

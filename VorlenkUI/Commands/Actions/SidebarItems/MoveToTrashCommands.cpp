@@ -47,26 +47,41 @@ void MoveToTrashCommands::deleteSelection() {
         trashView_.confirmDeletePermanently();
         return;
     }
-    const std::vector<TaskItem> targets = context_.targetTasks();
-    if (targets.empty()) {
+    // Read where the page keeps them, none copied: a long page's selection can hold a hundred thousand.
+    const CommandContext::TargetRows targets = context_.targetRows();
+    if (targets.tasks.empty()) {
         if (const std::optional<SidebarItem> item = context_.navigationSelection().currentItem())
             deleteSidebarItem(*item);
         return;
     }
-    const bool repeating = std::ranges::any_of(
-        targets, [](const TaskItem& task) { return task.isTemplate || task.rare->templateId.has_value(); });
+    std::vector<ID<TaskItem>> ids;
+    ids.reserve(targets.tasks.size());
+    bool repeating = false;
+    for (const TaskItem* task : targets.tasks) {
+        ids.push_back(task->id);
+        repeating = repeating || task->isTemplate || task->rare->templateId.has_value();
+    }
     if (repeating) {
         context_.editorNavigation().presentation().setPendingDialog(
-            PendingDialog{PendingDialog::TrashRecurring{SelectionCommands::idsOf(targets)}});
+            PendingDialog{PendingDialog::TrashRecurring{std::move(ids)}});
         return;
     }
-    trashTasks(SelectionCommands::idsOf(targets), TrashScope::thisTask);
+    // The page's rows of the selected tasks go: the row selected after them is found by the selection
+    // itself, without a set of every id that goes.
+    const std::optional<ID<TaskItem>> next = targets.selected.isEmpty()
+                                                 ? selection_.selectionAfterRemoving(ids)
+                                                 : selection_.selectionAfterRemoving(targets.selected);
+    trashTasks(ids, TrashScope::thisTask, next);
 }
 
 void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
-    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
-    const std::optional<ID<TaskItem>> next = selection_.selectionAfterRemoving(ids);
+    trashTasks(ids, scope, selection_.selectionAfterRemoving(ids));
+}
+
+void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope,
+                                     const std::optional<ID<TaskItem>>& next) {
+    context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
     const quint64 before = context_.newestUndoStep();
     // Asked for through a row's own action or for the selection: the write may end after the command.
     const bool overridden = context_.targetOverride().has_value();

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Mutations/TrashScope.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
+#include <optional>
 #include <vector>
 
 namespace vorlenk {
@@ -35,6 +36,10 @@ public:
     void moveToTrashWithFeedback(const EntitySelection& selection);
 
 private:
+    // Moves the tasks, then selects `next` where they stood.
+    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope,
+                    const std::optional<ID<TaskItem>>& next);
+
     CommandContext& context_;
     SelectionCommands& selection_;
     TrashViewCommands& trashView_;

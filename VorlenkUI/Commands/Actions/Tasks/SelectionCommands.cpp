@@ -52,7 +52,10 @@ std::vector<ID<TaskItem>> SelectionCommands::idsOf(const std::vector<TaskItem>& 
 }
 
 std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids) {
-    const QSet<ID<TaskItem>> removed(ids.begin(), ids.end());
+    return selectionAfterRemoving(QSet<ID<TaskItem>>(ids.begin(), ids.end()));
+}
+
+std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const QSet<ID<TaskItem>>& removed) {
     // The row after the last removed one, else the one before the first, in one walk of the page where its
     // cache keeps it: a long page is not copied for its ids.
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();

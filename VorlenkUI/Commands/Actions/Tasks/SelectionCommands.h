@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Records/TaskItem.h"
 
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void markReviewed(const ID<Project>& id);
     // The row of the page on screen selected once the tasks have left it.
     std::optional<ID<TaskItem>> selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids);
+    // The same for the tasks the set holds: a long selection is asked as it is, not hashed again.
+    std::optional<ID<TaskItem>> selectionAfterRemoving(const QSet<ID<TaskItem>>& removed);
     // Tasks that left the page leave the selection: while picking, the picked ones go (and picking ends
     // when none is left); otherwise `next` becomes the selection.
     void deselectRemoved(const std::vector<ID<TaskItem>>& ids, const std::optional<ID<TaskItem>>& next);
