@@ -199,9 +199,16 @@ bool TaskListReader::land(Reading& reading) {
     making.basis.items = std::move(made.items);
     making.basis.lineCounts = std::move(made.counts);
     // Lines made for a page that changed meanwhile (another snapshot, selection, open editor, look or
-    // model) are never shown; nor when the rows changed, which they are named against.
-    const bool same = reading.model == making.model && reading.source == making.source &&
-                      reading.whole == making.whole && making.basis.describes(reading.context) &&
+    // items) are never shown; nor when the rows changed, which they are named against. A model made again
+    // from the same snapshot (the page's cache let go of it) gives the same items, which are then the
+    // basis: they share that model's rows.
+    const Source& was = making.source;
+    const Source& now = reading.source;
+    const bool sameModel = reading.model == making.model;
+    const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
+    const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
+                      now.identity == was.identity && reading.whole == making.whole &&
+                      making.basis.describes(reading.context) &&
                       making.lines.lines() == rows_.entries().lines();
     if (!same) {
         ++dropped_;
@@ -210,6 +217,8 @@ bool TaskListReader::land(Reading& reading) {
     }
     rows_.patch(std::move(made.next));
     releaseInBackground(std::move(making.lines));
+    if (!sameModel)
+        releaseInBackground(std::exchange(making.basis.items, std::move(reading.built)));
     if (basis_)
         releaseInBackground(std::move(basis_->items));
     basis_ = std::move(making.basis);

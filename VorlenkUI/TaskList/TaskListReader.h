@@ -120,9 +120,10 @@ private:
     std::optional<Making> making_{};
     quint64 makings_ = 0;
     // Lines made on a worker and dropped in a row, as the page changed while they were made: past a few,
-    // the next are made here, so a page that keeps changing still shows its lines.
+    // the next are made here, so a page that keeps changing still shows its lines. An undo of a change to
+    // every row of a long page changes its items and then its selection while its lines are made.
     int dropped_ = 0;
-    static constexpr int droppedAtMost = 2;
+    static constexpr int droppedAtMost = 4;
     qsizetype workerFrom_ = madeOnWorkerFrom;
     std::function<void()> beforeMaking_{};
     // Gone with the reader: lines that come back later are let go.
