@@ -4,12 +4,15 @@
 #include "VorlenkUI/RowParts/SeriesSummaryText.h"
 
 #include <QHash>
+#include <mutex>
 
 namespace vorlenk {
 
 namespace {
 
 struct Memo {
+    // A long page's lines may be made on a worker while the window asks for a summary.
+    std::mutex lock;
     QHash<QString, QString> texts;
     SeriesSummaryMemo::Maker maker = [](const TaskItem&, const RecurrenceRule& rule, const DayDate&,
                                         const Calendar& calendar, const QLocale& locale) {
@@ -37,6 +40,7 @@ std::optional<QString> SeriesSummaryMemo::summary(const TaskItem& seriesTemplate
     const RecurrenceRule& rule = *seriesTemplate.rare->recurrence;
     const QString key = keyOf(rule, calendar, locale);
     Memo& shared = memo();
+    const std::lock_guard held(shared.lock);
     if (const auto found = shared.texts.constFind(key); found != shared.texts.cend())
         return *found;
     const QString text = shared.maker(seriesTemplate, rule, today, calendar, locale);
@@ -47,15 +51,18 @@ std::optional<QString> SeriesSummaryMemo::summary(const TaskItem& seriesTemplate
 }
 
 void SeriesSummaryMemo::setMaker(Maker maker) {
+    const std::lock_guard held(memo().lock);
     memo().maker = std::move(maker);
     memo().texts.clear();
 }
 
 qsizetype SeriesSummaryMemo::size() {
+    const std::lock_guard held(memo().lock);
     return memo().texts.size();
 }
 
 void SeriesSummaryMemo::clear() {
+    const std::lock_guard held(memo().lock);
     memo().texts.clear();
 }
 

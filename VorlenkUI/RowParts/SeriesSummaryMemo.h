@@ -14,7 +14,7 @@ namespace vorlenk {
 // The process-wide memo of series summaries, so a list of many rows of one series makes its text once.
 // Keyed by the rule (every field, unknown keys included), the calendar and the locale: a text made in
 // one language is never served in another. Emptied whole when a miss finds more than 256 entries;
-// entries are never refreshed otherwise. Main thread only.
+// entries are never refreshed otherwise. Any thread.
 struct SeriesSummaryMemo {
     using Maker =
         std::function<QString(const TaskItem& seriesTemplate, const RecurrenceRule& rule,

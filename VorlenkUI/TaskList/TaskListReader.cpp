@@ -107,7 +107,7 @@ TaskListReader::Reading TaskListReader::read(TaskRowLayout layout,
                    itemsSource,       std::move(built)};
 }
 
-void TaskListReader::apply(Reading& reading) {
+bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) {
     const TaskListEntries::Context& context = reading.context;
     const bool reused = reading.reused;
     std::vector<AgendaSectionItem>& built = reading.built;
@@ -127,12 +127,16 @@ void TaskListReader::apply(Reading& reading) {
         std::optional<TaskListPatch::Followed> followed;
         if (basis_)
             followed = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
-        if (followed && followed->inPlace)
+        if (followed && followed->inPlace) {
             rows_.replace(std::move(followed->changes));
-        else if (followed)
+        } else if (followed) {
             rows_.patch(std::move(followed->next));
-        else
+        } else if (made && makesOnWorker(reading, items)) {
+            startMaking(reading, made);
+            return false;
+        } else {
             rows_.apply(TaskListEntries::build(items, context, &counts));
+        }
         // The items a long page's lines were built from are as many rows again to let go of.
         if (basis_ && !reused)
             releaseInBackground(std::move(basis_->items));
@@ -140,6 +144,94 @@ void TaskListReader::apply(Reading& reading) {
                                           std::move(counts), context);
     }
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
+    dropped_ = 0;
+    return true;
+}
+
+bool TaskListReader::makesOnWorker(const Reading& reading,
+                                   const std::vector<AgendaSectionItem>& items) const {
+    // A page of its own sources reads them anew each time, which lines made meanwhile could never match;
+    // a first frame is short; the lines come back through the application's event loop.
+    if (model_ || items_ || !reading.whole || dropped_ >= droppedAtMost || !QCoreApplication::instance())
+        return false;
+    qsizetype lines = 0;
+    for (const AgendaSectionItem& item : items)
+        if (AgendaSectionItem::isShown(item))
+            lines += 1 + qsizetype(item.events.size()) +
+                     (item.section->isCollapsed ? 0 : qsizetype(item.section->rows.size()));
+    return lines >= workerFrom_;
+}
+
+void TaskListReader::startMaking(Reading& reading, const std::function<void()>& made) {
+    const TaskListEntries::Context& context = reading.context;
+    Making making{++makings_,
+                  reading.model,
+                  reading.source,
+                  reading.whole,
+                  TaskListPatch::Basis::of({}, {}, context),
+                  rows_.entries()};
+    std::vector<AgendaSectionItem> items = reading.reused ? basis_->items : std::move(reading.built);
+    TaskListLinesJob::Inputs inputs = TaskListLinesJob::take(
+        context.store, context.calendar, std::move(items), context.inputs(), rows_.entries());
+    const quint64 serial = making.serial;
+    making_ = std::move(making);
+    const std::weak_ptr<int> life = life_;
+    TaskListLinesJob::start(
+        std::move(inputs),
+        [this, life, serial, made](TaskListLinesJob::Made lines) {
+            // Lines of a reader gone, or of a making dropped since, are never shown.
+            if (life.expired() || !making_ || making_->serial != serial || making_->made) {
+                releaseInBackground(std::move(lines));
+                return;
+            }
+            making_->made = std::move(lines);
+            made();
+        },
+        beforeMaking_);
+}
+
+bool TaskListReader::land(Reading& reading) {
+    if (!making_ || !making_->made)
+        return false;
+    Making making = std::move(*making_);
+    making_.reset();
+    TaskListLinesJob::Made& made = *making.made;
+    making.basis.items = std::move(made.items);
+    making.basis.lineCounts = std::move(made.counts);
+    // Lines made for a page that changed meanwhile (another snapshot, selection, open editor, look or
+    // items) are never shown; nor when the rows changed, which they are named against. A model made again
+    // from the same snapshot (the page's cache let go of it) gives the same items, which are then the
+    // basis: they share that model's rows.
+    const Source& was = making.source;
+    const Source& now = reading.source;
+    const bool sameModel = reading.model == making.model;
+    const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
+    const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
+                      now.identity == was.identity && reading.whole == making.whole &&
+                      making.basis.describes(reading.context) &&
+                      making.lines.lines() == rows_.entries().lines();
+    if (!same) {
+        ++dropped_;
+        releaseInBackground(std::move(making));
+        return false;
+    }
+    rows_.patch(std::move(made.next));
+    releaseInBackground(std::move(making.lines));
+    if (!sameModel)
+        releaseInBackground(std::exchange(making.basis.items, std::move(reading.built)));
+    if (basis_)
+        releaseInBackground(std::move(basis_->items));
+    basis_ = std::move(making.basis);
+    basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
+    dropped_ = 0;
+    return true;
+}
+
+void TaskListReader::dropMade() {
+    if (!making_)
+        return;
+    releaseInBackground(std::move(*making_));
+    making_.reset();
 }
 
 } // namespace vorlenk

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/TaskList/Agenda/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListLinesJob.h"
 #include "VorlenkUI/TaskList/TaskListPatch.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
@@ -21,7 +22,8 @@ class CommandContext;
 // The reading of one list page's lines: what they are read from (the page's list model or the sections the
 // page gives, the window's state of its rows, the calendar's events) and the rows brought in step with them,
 // following from the last lines where they can. The first showing of a long list is cut to its leading
-// lines. Main thread only.
+// lines; a long list whose lines must nearly all be made anew has them made on a worker, and the rows
+// keep the lines they show until they are back. Main thread only.
 class TaskListReader {
 public:
     using ModelSource = std::function<ListModel()>;
@@ -64,8 +66,26 @@ public:
     // for the rest of the list to follow.
     Reading read(TaskRowLayout layout, const std::function<void(const QString&)>& cutShort);
     // Applies the difference to the rows; nothing at all when neither the items nor the window's state
-    // of them changed.
-    void apply(Reading& reading);
+    // of them changed. False when the lines are being made on a worker instead: `made` runs once they are
+    // back, and the rows keep the lines they show until then.
+    bool apply(Reading& reading, const std::function<void()>& made = {});
+    // Lines are being made on a worker.
+    bool isMaking() const { return making_.has_value(); }
+    // Takes the lines made on the worker when `reading`, the page read again as they came back, finds
+    // everything they were made from as it was: the model, the store's snapshot, the window's state and
+    // look. False, dropping them, when anything changed: the reading is then applied as any other.
+    bool land(Reading& reading);
+    // Drops the lines being made, or made and not taken.
+    void dropMade();
+
+    // From how many lines a list made afresh has them made on a worker: a page of tens of thousands of
+    // lines takes a good part of a second to make, which the window would otherwise not answer in.
+    static constexpr qsizetype madeOnWorkerFrom = 10000;
+    // Tests make shorter lists there; `beforeMaking`, when given, runs on the worker before each making.
+    void setMadeOnWorkerFrom(qsizetype lines, std::function<void()> beforeMaking = {}) {
+        workerFrom_ = lines;
+        beforeMaking_ = std::move(beforeMaking);
+    }
 
 private:
     ViewPage page_;
@@ -82,6 +102,32 @@ private:
     // What the lines were last built from, which the next lines follow from.
     std::optional<TaskListPatch::Basis> basis_;
     std::optional<Source> basisItems_{};
+
+    // What lines being made on a worker are made from, which the page must still read when they are back.
+    struct Making {
+        quint64 serial = 0;
+        std::shared_ptr<const ListModel> model;
+        Source source{};
+        bool whole = false;
+        // The basis of the lines: the store's indexes, the window's inputs and look as they were taken.
+        TaskListPatch::Basis basis{};
+        // The lines the rows held, which the made lines are named against.
+        TaskListLines lines{};
+        std::optional<TaskListLinesJob::Made> made{};
+    };
+    bool makesOnWorker(const Reading& reading, const std::vector<AgendaSectionItem>& items) const;
+    void startMaking(Reading& reading, const std::function<void()>& made);
+    std::optional<Making> making_{};
+    quint64 makings_ = 0;
+    // Lines made on a worker and dropped in a row, as the page changed while they were made: past a few,
+    // the next are made here, so a page that keeps changing still shows its lines. An undo of a change to
+    // every row of a long page changes its items and then its selection while its lines are made.
+    int dropped_ = 0;
+    static constexpr int droppedAtMost = 4;
+    qsizetype workerFrom_ = madeOnWorkerFrom;
+    std::function<void()> beforeMaking_{};
+    // Gone with the reader: lines that come back later are let go.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 } // namespace vorlenk

@@ -90,22 +90,27 @@ void TaskListRows::left(const TaskListEntry& line) {
 }
 
 void TaskListRows::apply(std::vector<TaskListEntry> next) {
+    patch(nextOf(lines_, std::move(next)));
+}
+
+std::vector<TaskListRows::Next> TaskListRows::nextOf(const TaskListLines& current,
+                                                     std::vector<TaskListEntry> next) {
     QHash<QString, int> here;
-    here.reserve(qsizetype(lines_.size()));
-    for (int i = 0; i < int(lines_.size()); ++i)
-        here.insert(lines_[size_t(i)].id, i);
+    here.reserve(qsizetype(current.size()));
+    for (int i = 0; i < int(current.size()); ++i)
+        here.insert(current[size_t(i)].id, i);
     std::vector<Next> wanted;
     wanted.reserve(next.size());
     for (TaskListEntry& entry : next) {
-        const int current = here.value(entry.id, -1);
+        const int at = here.value(entry.id, -1);
         // A line equal to the one kept needs no new content.
-        if (current >= 0 && lines_[size_t(current)] == entry)
-            wanted.push_back(Next{current, nullptr});
+        if (at >= 0 && current[size_t(at)] == entry)
+            wanted.push_back(Next{at, nullptr});
         else
-            wanted.push_back(Next{current, TaskListLines::make(std::move(entry))});
+            wanted.push_back(Next{at, TaskListLines::make(std::move(entry))});
     }
     releaseInBackground(std::move(next));
-    patch(std::move(wanted));
+    return wanted;
 }
 
 void TaskListRows::replace(std::vector<Change> changes) {

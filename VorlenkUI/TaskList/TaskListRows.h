@@ -61,6 +61,10 @@ public:
 
     // Brings the lines to `next`, each line known by its id. Ids must be unique.
     void apply(std::vector<TaskListEntry> next);
+    // What `apply` brings the lines to, named against `current`: each line of `next` that `current`
+    // holds under its id is kept, without new content where it reads the same. Pure, so a long page's
+    // next lines can be worked out off the main thread from a copy of the lines it holds.
+    static std::vector<Next> nextOf(const TaskListLines& current, std::vector<TaskListEntry> next);
     // Brings the lines to `next`, which names the current lines it keeps (each at most once); the lines it
     // does not name go. A run of kept lines (`Next::count`) is taken as its lines one by one would be. A kept
     // line given fresh content is told changed only when the content differs. Ids must be unique in the

@@ -71,7 +71,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         if (!active_)
             return;
         // Lines of the snapshot that holds the undo are there now, or come with the next reading.
-        if (shownSnapshot_ == actions_.store().snapshotVersion())
+        if (!reader_.isMaking() && shownSnapshot_ == actions_.store().snapshotVersion())
             bringSelectionIntoSight();
         else
             selectionInSightWanted_ = true;
@@ -234,15 +234,39 @@ int TaskListViewModel::quickMilliseconds() const {
 void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
-    TaskListReader::Reading reading =
-        reader_.read(rowLayout_, [this](const QString& identity) { scheduleFullList(identity); });
+    // While a long page's lines are made on a worker, the list keeps the lines it shows: what changed
+    // meanwhile is read once they are back.
+    if (reader_.isMaking())
+        return;
+    show(readPage(), false);
+}
+
+TaskListReader::Reading TaskListViewModel::readPage() {
+    return reader_.read(rowLayout_, [this](const QString& identity) { scheduleFullList(identity); });
+}
+
+void TaskListViewModel::linesMade() {
+    // A page gone off screen meanwhile reads itself again when it is shown.
+    if (!active_) {
+        reader_.dropMade();
+        stale_ = true;
+        return;
+    }
+    const SignpostInterval interval(QStringLiteral("taskList.build"));
+    show(readPage(), true);
+}
+
+void TaskListViewModel::show(TaskListReader::Reading reading, bool made) {
+    const QSet<QString> selectedBefore = rows_.selectedIds();
+    const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
+    // Lines made on a worker are taken when the page still reads as they were made for; else the page
+    // as it reads now is applied, which may make its lines on a worker again.
+    if (!(made && reader_.land(reading)) && !reader_.apply(reading, [this] { linesMade(); }))
+        return;
     const ListModel& model = *reading.model;
     const TaskListEntries::Context& context = reading.context;
     const RowDensity density = context.density;
     const bool hasEvents = reading.hasEvents;
-    const QSet<QString> selectedBefore = rows_.selectedIds();
-    const std::vector<ID<TaskItem>> heirs = selectionHeirs(selectedBefore);
-    reader_.apply(reading);
     followSelection(selectedBefore);
     if (std::exchange(selectionInSightWanted_, false))
         bringSelectionIntoSight();
@@ -624,8 +648,10 @@ int TaskListViewModel::restoreTopIndex() const {
     QStringList ids;
     for (const TaskListEntry& line : rows_.entries())
         ids << line.id;
-    // A first frame cut short may not hold the row yet: wait for the full list.
-    if (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines && !ids.contains(found->topRowId))
+    // A first frame cut short, or a list whose lines are being made, may not hold the row yet: wait for
+    // the full list.
+    if (!ids.contains(found->topRowId) &&
+        (reader_.isMaking() || (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines)))
         return -1;
     return int(found->restoreIndex(ids));
 }

@@ -114,6 +114,7 @@ public:
     QString accessibleName() const;
     TaskListRows& rows() { return rows_; }
     const TaskListRows& rows() const { return rows_; }
+    TaskListReader& reader() { return reader_; }
     QObject* rowsObject() { return &rows_; }
     // No section holds a row, collapsed ones counted.
     bool isEmpty() const { return model_->isEmpty() && !hasEvents_; }
@@ -249,6 +250,12 @@ signals:
 
 private:
     const TaskListEntry* entry(const QString& rowId) const;
+    TaskListReader::Reading readPage();
+    // Brings the rows to the reading, or takes the lines made for it on a worker (`made`), and the
+    // page's head, selection and keys along with them.
+    void show(TaskListReader::Reading reading, bool made);
+    // Lines made on a worker are back.
+    void linesMade();
     // The menus of rows gone or changed go.
     void dropGoneGhostMenus();
 

@@ -4,13 +4,15 @@
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace vorlenk {
 
 namespace {
 
-ReadingFont current = ReadingFont::system;
+// Set on the main thread; read also by lines made on a worker.
+std::atomic<ReadingFont> current = ReadingFont::system;
 
 constexpr RawTable<ReadingFont, 2> readingFontTexts{{
     {ReadingFont::system, u"system"},

@@ -3,11 +3,14 @@
 #include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 
+#include <atomic>
+
 namespace vorlenk {
 
 namespace {
 
-RowDensity rowDensityCurrent = RowDensity::normal;
+// Set on the main thread; read also by lines made on a worker.
+std::atomic<RowDensity> rowDensityCurrent = RowDensity::normal;
 
 constexpr RawTable<RowDensity, 2> rowDensityTexts{{
     {RowDensity::normal, u"normal"},

@@ -17,11 +17,14 @@
 #include "VorlenkUI/ListModel/ListModelFixture.h"
 #include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListLinesJob.h"
 #include "VorlenkUI/TaskList/TaskListPatch.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 #include "support/EventLoop.h"
 #include "support/RandomMutations.h"
+#include "support/WorkerHold.h"
 
+#include <QThreadPool>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
@@ -479,6 +482,145 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     EXPECT_LT(linesInPlace, followedLines);
     EXPECT_GT(restatedLines, 0);
     EXPECT_GT(rankedEnds, 0);
+}
+
+// Every page's lines made on a worker, as a long page's are, while the workspace takes the next commit:
+// each made from a mirror of the store as it stood, they equal a fresh build of that state, the rows take
+// them as the next lines of the lines they held (each line that stays keeps its identity, none is put back,
+// the list is never reset) and the items they were made from come back with them.
+TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspaceMovesOn) {
+    seed();
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    WorkspaceStore store(database, calendar, clock);
+    WorkspaceStore reference(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    WorkerHold making;
+    int made = 0;
+    for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        const auto anyTask = [&]() -> ID<TaskItem> {
+            const WorkspaceSnapshot& now = store.snapshot();
+            return now.tasks.empty() ? ID<TaskItem>("task-0")
+                                     : now.tasks[size_t(pick(int(now.tasks.size())))].id;
+        };
+        std::vector<FollowedPage> followed;
+        for (const std::optional<SidebarItem>& page : pages())
+            followed.push_back(FollowedPage{page});
+        int created = 0;
+        for (int step = 0; step < 25; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            QSet<ID<TaskItem>> selected{anyTask()};
+            if (pick(3) == 0)
+                for (const TaskItem& task : store.snapshot().tasks)
+                    selected.insert(task.id);
+            // A few pages' lines as they stand now, made on workers held until the next commit is in: the
+            // store reads the commit on a worker of the same pool.
+            std::vector<size_t> chosen;
+            while (chosen.size() < 3)
+                if (const size_t at = size_t(pick(int(followed.size()))); std::ranges::count(chosen, at) == 0)
+                    chosen.push_back(at);
+            struct Made {
+                std::vector<TaskListEntry> expected;
+                std::vector<qsizetype> counts;
+                std::vector<AgendaSectionItem> items;
+                std::optional<TaskListLinesJob::Made> lines;
+            };
+            // Shared with the hand-over, which may come after a failed step has returned.
+            const auto makes = std::make_shared<std::vector<Made>>(chosen.size());
+            making.hold();
+            for (size_t at = 0; at < chosen.size(); ++at) {
+                const FollowedPage& page = followed[chosen[at]];
+                const auto model = std::make_shared<const ListModel>(ListModel::make(page.page, {}, store));
+                TaskListEntries::Context context{store, calendar, page.page};
+                context.selected = selected;
+                context.openTask = pick(4) == 0 ? std::optional(anyTask()) : std::nullopt;
+                Made& make = (*makes)[at];
+                make.items = AgendaSectionItem::plain(model);
+                make.expected = TaskListEntries::build(make.items, context, &make.counts);
+                TaskListLinesJob::start(
+                    TaskListLinesJob::take(store, calendar, make.items, context.inputs(),
+                                           page.rows->entries()),
+                    [makes, at](TaskListLinesJob::Made lines) { (*makes)[at].lines = std::move(lines); },
+                    making.hook());
+            }
+            using Kind = RandomMutations::Kind;
+            RandomMutations edits(
+                random, handler, &undo,
+                {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash, Kind::setStatus,
+                 Kind::reorder, Kind::assignToProject, Kind::undo},
+                {.anyTask = anyTask,
+                 .anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); },
+                 .newTask =
+                     [&] {
+                         TaskItem t = ranked(QStringLiteral("made-%1-%2").arg(seed).arg(++created), pick(60));
+                         t.isAnytime = true;
+                         return t;
+                     },
+                 .tags = {ID<Tag>("tag-0")}});
+            try {
+                edits.apply(edits.next(), step);
+            } catch (const std::exception&) {
+                // A refused change leaves the workspace as it was.
+            }
+            reference.sweepTrashAndLoad();
+            ASSERT_TRUE(waitUntil([&] { return store.snapshot() == reference.snapshot(); }));
+            making.release();
+            ASSERT_TRUE(waitUntil([&] {
+                return std::ranges::all_of(*makes, [](const Made& make) { return make.lines.has_value(); });
+            }));
+            for (size_t at = 0; at < chosen.size(); ++at) {
+                SCOPED_TRACE(testing::Message() << "page " << describe(followed[chosen[at]].page));
+                Made& make = (*makes)[at];
+                TaskListRows& rows = *followed[chosen[at]].rows;
+                EXPECT_EQ(make.lines->counts, make.counts);
+                EXPECT_TRUE(make.lines->items == make.items);
+                QHash<QString, TaskListLines::Line> before;
+                for (size_t line = 0; line < rows.entries().size(); ++line)
+                    before.insert(rows.entries()[line].id, rows.entries().line(line));
+                QStringList arrived, gone;
+                int resets = 0;
+                const QList<QMetaObject::Connection> told{
+                    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                                     [&](const QModelIndex&, int first, int last) {
+                                         for (int i = first; i <= last; ++i)
+                                             arrived << rows.entries()[size_t(i)].id;
+                                     }),
+                    QObject::connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved,
+                                     [&](const QModelIndex&, int first, int last) {
+                                         for (int i = first; i <= last; ++i)
+                                             gone << rows.entries()[size_t(i)].id;
+                                     }),
+                    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; }),
+                };
+                rows.patch(std::move(make.lines->next));
+                for (const QMetaObject::Connection& connection : told)
+                    QObject::disconnect(connection);
+                ASSERT_EQ(rows.entries().size(), make.expected.size());
+                for (size_t line = 0; line < make.expected.size(); ++line) {
+                    EXPECT_TRUE(rows.entries()[line] == make.expected[line])
+                        << "line " << make.expected[line].id.toStdString();
+                    // A line that reads the same is the very line the list held.
+                    const auto held = before.constFind(make.expected[line].id);
+                    if (held != before.cend() && **held == make.expected[line]) {
+                        EXPECT_EQ(rows.entries().line(line), *held) << make.expected[line].id.toStdString();
+                    }
+                }
+                for (const QString& id : arrived)
+                    EXPECT_FALSE(gone.contains(id)) << id.toStdString() << " lost its identity";
+                EXPECT_EQ(resets, 0);
+                ++made;
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    EXPECT_GT(making.reached(), 0);
+    EXPECT_GT(made, 0);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 // A commit that changes more rows than a short page would follow, but a small share of a long page's rows

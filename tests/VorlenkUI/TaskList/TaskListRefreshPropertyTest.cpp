@@ -1,11 +1,14 @@
 // A page's task list followed through random runs of real commits, window changes (selection, open task,
 // folds) and calendar agendas, refreshed once or again with nothing new: after each
-// refresh its lines equal those of a list opened afresh on the same page in the same state.
+// refresh its lines equal those of a list opened afresh on the same page in the same state. The same
+// with every list made afresh made on a worker, now and then held there while the page changes.
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/RandomMutations.h"
+#include "support/WorkerHold.h"
 
 #include <QEventLoop>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <random>
@@ -50,15 +53,37 @@ public:
         loop.exec();
     }
 
-    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
+    // With `making`, every list made afresh is made on a worker, where `making` may hold it.
+    std::unique_ptr<TaskListViewModel> open(const ViewPage& page, WorkerHold* making = nullptr) {
         navigation.selections.insert(AppView::lists, *page.pin);
         auto list = std::make_unique<TaskListViewModel>(page, actions);
+        if (making)
+            list->reader().setMadeOnWorkerFrom(1, making->hook());
         turn();
+        if (making) {
+            EXPECT_TRUE(waitUntil([&] { return !list->reader().isMaking(); }));
+        }
         return list;
     }
+
+    void followRandomRuns(WorkerHold* making);
 };
 
 TEST_F(TaskListRefreshPropertyTest, ARefreshedListEqualsAListOpenedAfreshAfterEveryChange) {
+    followRandomRuns(nullptr);
+}
+
+// Lines made on a worker are the lines a list opened afresh shows, and lines made for a page that changed
+// while they were made (a commit, the window's selection, editor or folds) are never the ones it ends with.
+TEST_F(TaskListRefreshPropertyTest, AListWhoseLinesAreMadeOnAWorkerEqualsAListOpenedAfresh) {
+    WorkerHold making;
+    followRandomRuns(&making);
+    EXPECT_GT(making.reached(), 20);
+    making.release();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TaskListRefreshPropertyTest::followRandomRuns(WorkerHold* making) {
     AgendaRow swim;
     swim.event.eventIdentifier = QStringLiteral("swim");
     swim.event.id = QStringLiteral("swim@2024-06-01T07:00:00Z");
@@ -82,9 +107,18 @@ TEST_F(TaskListRefreshPropertyTest, ARefreshedListEqualsAListOpenedAfreshAfterEv
             };
             std::map<DayDate, std::vector<AgendaRow>> agenda;
             std::optional<DayRange> days;
-            auto list = open(page);
+            auto list = open(page, making);
+            TaskRowLayout layout = TaskRowLayout::singleLine;
             int created = 0;
             for (int step = 0; step < 40; ++step) {
+                // The list is made again for another layout, held on the worker while the page changes.
+                const bool held = making && pick(3) == 0;
+                if (held) {
+                    making->hold();
+                    layout = layout == TaskRowLayout::singleLine ? TaskRowLayout::twoLine
+                                                                 : TaskRowLayout::singleLine;
+                    list->setRowLayout(layout);
+                }
                 using Kind = RandomMutations::Kind;
                 RandomMutations edits(
                     random, handler, &undo,
@@ -141,10 +175,15 @@ TEST_F(TaskListRefreshPropertyTest, ARefreshedListEqualsAListOpenedAfreshAfterEv
                 list->refresh();
                 if (pick(2) == 0)
                     list->refresh();
+                if (making) {
+                    making->release();
+                    ASSERT_TRUE(waitUntil([&] { return !list->reader().isMaking(); }));
+                }
                 ++refreshes;
 
                 auto fresh = open(page);
                 fresh->setCalendarAgenda(agenda, days);
+                fresh->setRowLayout(layout);
                 ASSERT_EQ(list->rows().count(), fresh->rows().count()) << "step " << step << " kind " << kind;
                 for (size_t at = 0; at < fresh->rows().entries().size(); ++at) {
                     const TaskListEntry& expected = fresh->rows().entries()[at];

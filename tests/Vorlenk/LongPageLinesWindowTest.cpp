@@ -1,0 +1,230 @@
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Shell/Window/MainWindow.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
+#include "support/WorkerHold.h"
+
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace vorlenk::test {
+namespace {
+
+// Runs the loop as the application's own loop runs it, waiting for events between its turns, until `done`
+// holds: the work a list leaves for the moment the loop would wait runs then.
+bool loopUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// The real main window over an Inbox long enough that a tag put on every task makes each of its lines
+// anew, with the page told to make so many lines on a worker, where the test may hold them.
+class LongPageLinesWindowTest : public MainWindowFixture {
+public:
+    static constexpr int taskCount = 600;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            database->writer().write([&](Connection& db) {
+                Tag errands;
+                errands.id = errandsTag;
+                errands.name = QStringLiteral("Errands");
+                errands.createdAt = errands.updatedAt = QDateTime::currentDateTimeUtc();
+                SyncedRows::save(db, Synced<Tag>{errands, SyncMeta::fresh(errands.createdAt)});
+                for (int n = 0; n < taskCount; ++n) {
+                    TaskItem t = task(qPrintable(errand(n).rawValue.toString()));
+                    t.title = QStringLiteral("Errand %1").arg(n);
+                    t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(1000 + n));
+                    t.isInInbox = true;
+                    SyncedRows::save(db, Synced<TaskItem>{t, SyncMeta::fresh(t.createdAt)});
+                }
+            });
+        });
+        // A window that builds no page ahead: the Inbox's list is made as the window switches to it.
+        stores->navigation().select(SidebarItem::list(GtdList::today));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{false, 0, false}));
+        giveMenusTheClipboard();
+        stores->navigation().select(SidebarItem::list(GtdList::inbox));
+        ASSERT_NE(line(errand(0)), nullptr);
+        // The rest of the list follows its first frame once the loop waits, as the application's does.
+        ASSERT_TRUE(loopUntil([&] { return shown(taskCount - 1) != nullptr; }));
+        list()->reader().setMadeOnWorkerFrom(100, making.hook());
+    }
+    void TearDown() override {
+        making.release();
+        window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        ShellFixture::TearDown();
+    }
+
+    inline static const ID<Tag> errandsTag{QStringLiteral("5d1c7a20-0000-4000-8000-000000000002")};
+
+    static ID<TaskItem> errand(int n) {
+        return ID<TaskItem>(QStringLiteral("7c1f4c1e-0000-4000-8000-%1").arg(n, 12, 10, QChar(u'0')));
+    }
+    TaskListViewModel* list() {
+        PageDeck& deck = window->model().deck();
+        const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+        return kept ? kept->list() : nullptr;
+    }
+    QQuickItem* line(const ID<TaskItem>& id) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = WindowDriver::findVisible(window->window()->contentItem(),
+                                              QStringLiteral("line-") + id.rawValue.toString());
+            return found != nullptr;
+        });
+        if (found)
+            WindowDriver::waitAtRest(found);
+        return found;
+    }
+    void click(const ID<TaskItem>& id) {
+        QQuickItem* row = line(id);
+        ASSERT_NE(row, nullptr);
+        const QPointF point = WindowDriver::centre(row);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    }
+    // The line of the task on the page, as its rows hold it.
+    const TaskListEntry* shown(int n) {
+        return list() ? list()->rows().find(errand(n).rawValue.toString()) : nullptr;
+    }
+    bool showsTag(int n) {
+        const TaskListEntry* found = shown(n);
+        return found && !found->tagChips.empty();
+    }
+    void selectAll() {
+        QSet<ID<TaskItem>> all;
+        for (int n = 0; n < taskCount; ++n)
+            all.insert(errand(n));
+        stores->navigation().setSelectedTaskIds(all);
+        ASSERT_TRUE(waitUntil([&] { return list()->rows().selectedIds().size() == taskCount; }));
+    }
+    // The tag put on every task, written and published, while the page's lines for it are held on the
+    // worker.
+    void tagAllHeld() {
+        making.hold();
+        const int before = making.reached();
+        stores->actions().tags().toggleTag(errandsTag);
+        ASSERT_TRUE(waitUntil([&] { return making.reached() > before; }, 30000));
+        ASSERT_TRUE(list()->reader().isMaking());
+    }
+    // Every line the rows are told of from now on, as it reads then, with whether the window selects its
+    // task at that moment.
+    struct Told {
+        QString id;
+        QString title;
+        bool tagged = false;
+        bool selected = false;
+        bool windowSelects = false;
+    };
+    QMetaObject::Connection record(std::vector<Told>& told) {
+        TaskListRows* rows = &list()->rows();
+        return QObject::connect(
+            rows, &QAbstractItemModel::dataChanged, window.get(),
+            [this, rows, &told](const QModelIndex& first, const QModelIndex& last) {
+                const QSet<ID<TaskItem>> selected = stores->navigation().selectedTaskIds();
+                for (int i = first.row(); i <= last.row(); ++i) {
+                    const TaskListEntry& line = rows->entries()[size_t(i)];
+                    told.push_back(Told{line.id, line.row.title, !line.tagChips.empty(), line.selected,
+                                        line.taskId && selected.contains(*line.taskId)});
+                }
+            });
+    }
+
+    WorkerHold making;
+};
+
+// While the lines of a tag put on every task of a long page are made on a worker, the window draws and
+// takes a click, which selects one row; the lines made for the whole selection are then never shown,
+// and the page ends with every line tagged and only the clicked row selected.
+TEST_F(LongPageLinesWindowTest, TheWindowAnswersWhileALongPagesLinesAreMadeAndShowsOnlyCurrentOnes) {
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_NO_FATAL_FAILURE(tagAllHeld());
+    EXPECT_FALSE(showsTag(0));
+
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window->window(), &QQuickWindow::frameSwapped, window.get(), [&] { ++frames; });
+    click(errand(3));
+    EXPECT_TRUE(waitUntil(
+        [&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{errand(3)}; }, 3000));
+    const int seen = frames;
+    window->window()->update();
+    EXPECT_TRUE(waitUntil([&] { return frames > seen; }, 3000));
+    QObject::disconnect(counting);
+    // The page still shows the lines it had, which name live tasks, while the tagged ones are made.
+    EXPECT_TRUE(list()->reader().isMaking());
+    EXPECT_FALSE(showsTag(0));
+
+    std::vector<Told> told;
+    const QMetaObject::Connection recording = record(told);
+    making.release();
+    ASSERT_TRUE(waitUntil([&] { return !list()->reader().isMaking() && showsTag(0); }));
+    QObject::disconnect(recording);
+    for (int n = 0; n < taskCount; ++n) {
+        const TaskListEntry* found = shown(n);
+        ASSERT_NE(found, nullptr) << n;
+        EXPECT_FALSE(found->tagChips.empty()) << n;
+        EXPECT_EQ(found->selected, n == 3) << n;
+    }
+    EXPECT_EQ(list()->rows().selectedIds(), QSet<QString>{errand(3).rawValue.toString()});
+    EXPECT_FALSE(told.empty());
+    for (const Told& line : told)
+        EXPECT_EQ(line.selected, line.windowSelects) << line.id.toStdString() << " shown with a stale mark";
+}
+
+// A commit that arrives while a long page's lines are made for the one before drops those lines: the page
+// never shows the renamed task under its old title beside the tag, and ends with both.
+TEST_F(LongPageLinesWindowTest, ACommitArrivingWhileALongPagesLinesAreMadeEndsWithItsLines) {
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_NO_FATAL_FAILURE(tagAllHeld());
+    TaskItem renamed = *store.task(errand(5));
+    renamed.title = QStringLiteral("Renamed errand");
+    published([&] {
+        database->writer().write([&](Connection& db) {
+            SyncedRows::save(db, Synced<TaskItem>{renamed, SyncMeta::fresh(renamed.createdAt)});
+        });
+    });
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> now = store.task(errand(5));
+        return now && now->title == renamed.title;
+    }));
+    EXPECT_TRUE(list()->reader().isMaking());
+    EXPECT_EQ(shown(5)->row.title, QStringLiteral("Errand 5"));
+
+    std::vector<Told> told;
+    const QMetaObject::Connection recording = record(told);
+    making.release();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !list()->reader().isMaking() && showsTag(5) && shown(5)->row.title == renamed.title; }));
+    QObject::disconnect(recording);
+    for (int n = 0; n < taskCount; ++n)
+        EXPECT_TRUE(showsTag(n)) << n;
+    for (const Told& line : told)
+        EXPECT_FALSE(line.id == errand(5).rawValue.toString() && line.tagged && line.title != renamed.title)
+            << "the lines made before the rename were shown";
+}
+
+} // namespace
+} // namespace vorlenk::test
