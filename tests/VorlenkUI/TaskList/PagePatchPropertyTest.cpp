@@ -17,6 +17,7 @@
 #include "VorlenkUI/ListModel/ListModelFixture.h"
 #include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "VorlenkUI/TaskList/TaskListLinesJob.h"
 #include "VorlenkUI/TaskList/TaskListPatch.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
@@ -744,7 +745,8 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesALongPageAsAFreshBuild) {
 // taken away: the lines restated from a walk of the page's lines equal a fresh build, headings and every
 // kind of row included (the parents drawn over a tag's rows and the logged rows take no mark), and only
 // the lines whose mark changed are told. The selection also holds tasks no page shows, as a selection
-// made on another page does, and so is long enough to be read off the lines in one walk.
+// made on another page does, and so is long enough to be read off the lines in one walk. Every other line
+// is held by a view, as a list's delegates hold the lines on screen: each view keeps the value it had.
 TEST_F(PagePatchPropertyTest, ALongSelectionRestatesEveryKindOfLineAsAFreshBuild) {
     seed();
     WorkspaceStore store(database, calendar, clock);
@@ -777,7 +779,15 @@ TEST_F(PagePatchPropertyTest, ALongSelectionRestatesEveryKindOfLineAsAFreshBuild
                  {"all selected", all}, {"most taken away", some}, {"none selected", {}}}) {
             SCOPED_TRACE(name);
             context.selected = selected;
+            std::vector<std::pair<TaskListEntryView, TaskListEntry>> held;
+            for (int at = 0; at < rows.count(); at += 2) {
+                const auto view =
+                    rows.data(rows.index(at), TaskListRows::entryRole).value<TaskListEntryView>();
+                held.emplace_back(view, view.entry());
+            }
             const Restated restated = restatedAsBuilt(items, basis, rows, context);
+            for (const auto& [view, was] : held)
+                EXPECT_TRUE(view.entry() == was) << was.id.toStdString();
             QSet<QString> drawnSelected;
             for (const TaskListEntry& line : restated.built)
                 if (line.selected)
