@@ -1,3 +1,4 @@
+#include "Vorlenk/ErrandsInbox.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
@@ -18,22 +19,6 @@
 namespace vorlenk::test {
 namespace {
 
-// Runs the loop as the application's own loop runs it, waiting for events between its turns, until `done`
-// holds: the work a list leaves for the moment the loop would wait runs then.
-bool loopUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(5);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 // The real main window over an Inbox long enough that a tag put on every task makes each of its lines
 // anew, with the page told to make so many lines on a worker, where the test may hold them.
 class LongPageLinesWindowTest : public MainWindowFixture {
@@ -43,20 +28,8 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] {
-            database->writer().write([&](Connection& db) {
-                Tag errands;
-                errands.id = errandsTag;
-                errands.name = QStringLiteral("Errands");
-                errands.createdAt = errands.updatedAt = QDateTime::currentDateTimeUtc();
-                SyncedRows::save(db, Synced<Tag>{errands, SyncMeta::fresh(errands.createdAt)});
-                for (int n = 0; n < taskCount; ++n) {
-                    TaskItem t = task(qPrintable(errand(n).rawValue.toString()));
-                    t.title = QStringLiteral("Errand %1").arg(n);
-                    t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(1000 + n));
-                    t.isInInbox = true;
-                    SyncedRows::save(db, Synced<TaskItem>{t, SyncMeta::fresh(t.createdAt)});
-                }
-            });
+            database->writer().write(
+                [&](Connection& db) { writeErrandsInbox(db, errandsTag, taskCount, errand); });
         });
         // A window that builds no page ahead: the Inbox's list is made as the window switches to it.
         stores->navigation().select(SidebarItem::list(GtdList::today));
@@ -65,7 +38,7 @@ public:
         stores->navigation().select(SidebarItem::list(GtdList::inbox));
         ASSERT_NE(line(errand(0)), nullptr);
         // The rest of the list follows its first frame once the loop waits, as the application's does.
-        ASSERT_TRUE(loopUntil([&] { return shown(taskCount - 1) != nullptr; }));
+        ASSERT_TRUE(runLoopUntil([&] { return shown(taskCount - 1) != nullptr; }));
         list()->reader().setMadeOnWorkerFrom(100, making.hook());
     }
     void TearDown() override {
@@ -86,24 +59,10 @@ public:
         return kept ? kept->list() : nullptr;
     }
     QQuickItem* line(const ID<TaskItem>& id) {
-        QQuickItem* found = nullptr;
-        waitUntil([&] {
-            found = WindowDriver::findVisible(window->window()->contentItem(),
-                                              QStringLiteral("line-") + id.rawValue.toString());
-            return found != nullptr;
-        });
-        if (found)
-            WindowDriver::waitAtRest(found);
-        return found;
+        return WindowDriver::lineAtRest(window->window(), id.rawValue.toString());
     }
     void click(const ID<TaskItem>& id) {
-        QQuickItem* row = line(id);
-        ASSERT_NE(row, nullptr);
-        const QPointF point = WindowDriver::centre(row);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton,
-                            Qt::NoModifier);
+        ASSERT_TRUE(WindowDriver::pressLine(window->window(), id.rawValue.toString()));
     }
     // The line of the task on the page, as its rows hold it.
     const TaskListEntry* shown(int n) {

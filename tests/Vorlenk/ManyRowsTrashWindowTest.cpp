@@ -1,5 +1,6 @@
 #include "Platform/Database/Connection.h"
 #include "Platform/Undo/UndoManager.h"
+#include "Vorlenk/ErrandsInbox.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
@@ -25,20 +26,8 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] {
-            database->writer().write([&](Connection& db) {
-                Tag errands;
-                errands.id = errandsTag;
-                errands.name = QStringLiteral("Errands");
-                errands.createdAt = errands.updatedAt = QDateTime::currentDateTimeUtc();
-                SyncedRows::save(db, Synced<Tag>{errands, SyncMeta::fresh(errands.createdAt)});
-                for (int n = 0; n < taskCount; ++n) {
-                    TaskItem t = task(qPrintable(errand(n).rawValue.toString()));
-                    t.title = QStringLiteral("Errand %1").arg(n);
-                    t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(1000 + n));
-                    t.isInInbox = true;
-                    SyncedRows::save(db, Synced<TaskItem>{t, SyncMeta::fresh(t.createdAt)});
-                }
-            });
+            database->writer().write(
+                [&](Connection& db) { writeErrandsInbox(db, errandsTag, taskCount, errand); });
         });
         ASSERT_NO_FATAL_FAILURE(openMainWindow());
         giveMenusTheClipboard();
@@ -54,24 +43,10 @@ public:
         return ID<TaskItem>(QStringLiteral("6b0f4c1e-0000-4000-8000-%1").arg(n, 12, 10, QChar(u'0')));
     }
     QQuickItem* line(const ID<TaskItem>& id) {
-        QQuickItem* found = nullptr;
-        waitUntil([&] {
-            found = WindowDriver::findVisible(window->window()->contentItem(),
-                                              QStringLiteral("line-") + id.rawValue.toString());
-            return found != nullptr;
-        });
-        if (found)
-            WindowDriver::waitAtRest(found);
-        return found;
+        return WindowDriver::lineAtRest(window->window(), id.rawValue.toString());
     }
     void click(const ID<TaskItem>& id) {
-        QQuickItem* row = line(id);
-        ASSERT_NE(row, nullptr);
-        const QPointF point = WindowDriver::centre(row);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton,
-                            Qt::NoModifier);
+        ASSERT_TRUE(WindowDriver::pressLine(window->window(), id.rawValue.toString()));
     }
     int inTrash() {
         return database->reader().read(

@@ -1404,22 +1404,6 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
     }));
 }
 
-// Runs the loop as the application's own loop runs it, waiting for events between its turns, until `done`
-// holds: the work a list leaves for the moment the loop would wait runs then.
-bool runUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(5);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 TEST_F(TaskListWindowTest, ALongListPutsItsLeadingLinesOnScreenFirstAndTheRestAfterThatFrame) {
     published([&] { putErrands(120, [](TaskItem& t) { t.isInInbox = true; }); });
     // A window that builds no page ahead, on Today: the Inbox's list is made as the window switches to it.
@@ -1427,7 +1411,7 @@ TEST_F(TaskListWindowTest, ALongListPutsItsLeadingLinesOnScreenFirstAndTheRestAf
     stores->navigation().select(SidebarItem::list(GtdList::today));
     window = std::make_unique<MainWindow>(*stores, PageKeeping{false, 0, false}, queue);
     window->show();
-    ASSERT_TRUE(runUntil([&] { return window->window()->isExposed() && list(); }));
+    ASSERT_TRUE(runLoopUntil([&] { return window->window()->isExposed() && list(); }));
     // The lines of the Inbox's list each time the window puts a frame on screen.
     std::vector<int> drawn;
     const QMetaObject::Connection frames =
@@ -1436,7 +1420,7 @@ TEST_F(TaskListWindowTest, ALongListPutsItsLeadingLinesOnScreenFirstAndTheRestAf
                 drawn.push_back(list()->rows().count());
         });
     stores->navigation().select(SidebarItem::list(GtdList::inbox));
-    ASSERT_TRUE(runUntil([&] { return list() && list()->rows().count() >= 120 && !drawn.empty(); }));
+    ASSERT_TRUE(runLoopUntil([&] { return list() && list()->rows().count() >= 120 && !drawn.empty(); }));
     QObject::disconnect(frames);
     EXPECT_EQ(drawn.front(), FirstFrameGate::firstFrameLines);
 }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 namespace vorlenk::test {
@@ -19,6 +21,23 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 120000)
         QThread::msleep(1);
     }
     return true;
+}
+
+// Runs the loop as the application's own loop runs it, waiting for events between its turns, until `done`
+// holds or two minutes pass; returns whether it held. The work a list leaves for the moment the loop would
+// wait runs then, which a spin of processEvents never reaches.
+inline bool runLoopUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
 }
 
 // Spins the event loop for a while, to let anything that is going to arrive arrive.

@@ -131,6 +131,29 @@ struct WindowDriver {
             20000);
         return target;
     }
+    // The visible line of the list row with that id once it stops moving: a long list may show it only
+    // after a while.
+    static QQuickItem* lineAtRest(QQuickWindow* window, const QString& rowId) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = findVisible(window->contentItem(), QStringLiteral("line-") + rowId);
+            return found != nullptr;
+        });
+        if (found)
+            waitAtRest(found);
+        return found;
+    }
+    // A left press and release on the centre of that row's line, nothing run after them; false when the
+    // list never showed the line.
+    static bool pressLine(QQuickWindow* window, const QString& rowId) {
+        QQuickItem* line = lineAtRest(window, rowId);
+        if (!line)
+            return false;
+        const QPointF point = centre(line);
+        mouse(window, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        mouse(window, QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+        return true;
+    }
     static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMouseEvent event(type, point, window->mapToGlobal(point), button, buttons, modifiers);

@@ -38,6 +38,46 @@ namespace {
 
 const SyncMeta synced{SyncState::synced, {}, {}, {}, 0, {}};
 
+// What a list's rows tell while this watches them, by line id: the lines changed, arrived and about to go,
+// and resets; with the lines they held as it began.
+struct ToldLines {
+    explicit ToldLines(TaskListRows& rows) {
+        for (size_t at = 0; at < rows.entries().size(); ++at)
+            before.insert(rows.entries()[at].id, rows.entries().line(at));
+        const auto ids = [&rows](QStringList& into) {
+            return [&rows, &into](int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    into << rows.entries()[size_t(i)].id;
+            };
+        };
+        connections = {
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                             [told = ids(changed)](const QModelIndex& first, const QModelIndex& last) {
+                                 told(first.row(), last.row());
+                             }),
+            QObject::connect(
+                &rows, &QAbstractItemModel::rowsInserted,
+                [told = ids(arrived)](const QModelIndex&, int first, int last) { told(first, last); }),
+            QObject::connect(
+                &rows, &QAbstractItemModel::rowsAboutToBeRemoved,
+                [told = ids(gone)](const QModelIndex&, int first, int last) { told(first, last); }),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, [this] { ++resets; }),
+        };
+    }
+    ToldLines(const ToldLines&) = delete;
+    ToldLines& operator=(const ToldLines&) = delete;
+    ~ToldLines() { stop(); }
+    void stop() {
+        for (const QMetaObject::Connection& connection : std::exchange(connections, {}))
+            QObject::disconnect(connection);
+    }
+
+    QHash<QString, TaskListLines::Line> before;
+    QStringList changed, arrived, gone;
+    int resets = 0;
+    QList<QMetaObject::Connection> connections;
+};
+
 // One page as a window follows it: its model and the state and indexes it was built for, and its lines.
 struct FollowedPage {
     std::optional<SidebarItem> page;
@@ -407,29 +447,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 if (page.basis && !restated)
                     next = TaskListPatch::follow(*page.basis, rows.entries(), items, context, counts);
                 // What the list was told: lines changed, arrived and gone by id, and never a reset.
-                QHash<QString, TaskListLines::Line> before;
-                for (size_t at = 0; at < rows.entries().size(); ++at)
-                    before.insert(rows.entries()[at].id, rows.entries().line(at));
-                QStringList changed, arrived, gone;
-                int resets = 0;
-                const QList<QMetaObject::Connection> told{
-                    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
-                                     [&](const QModelIndex& first, const QModelIndex& last) {
-                                         for (int i = first.row(); i <= last.row(); ++i)
-                                             changed << rows.entries()[size_t(i)].id;
-                                     }),
-                    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
-                                     [&](const QModelIndex&, int first, int last) {
-                                         for (int i = first; i <= last; ++i)
-                                             arrived << rows.entries()[size_t(i)].id;
-                                     }),
-                    QObject::connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved,
-                                     [&](const QModelIndex&, int first, int last) {
-                                         for (int i = first; i <= last; ++i)
-                                             gone << rows.entries()[size_t(i)].id;
-                                     }),
-                    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; }),
-                };
+                ToldLines told(rows);
                 if (restated) {
                     ++restatedLines;
                     rows.replace(std::move(*restated));
@@ -447,8 +465,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                     rows.apply(expected);
                     counts = freshCounts;
                 }
-                for (const QMetaObject::Connection& connection : told)
-                    QObject::disconnect(connection);
+                told.stop();
                 page.basis = TaskListPatch::Basis::of(std::move(items), std::move(counts), context);
 
                 ASSERT_EQ(rows.entries().size(), expected.size());
@@ -457,14 +474,15 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                     EXPECT_TRUE(rows.entries()[at] == expected[at])
                         << "line " << expected[at].id.toStdString();
                 }
-                EXPECT_EQ(resets, 0);
+                EXPECT_EQ(told.resets, 0);
                 // A line that stays is never taken out and put back, and is told changed only when it did.
-                for (const QString& id : arrived)
-                    EXPECT_FALSE(gone.contains(id)) << id.toStdString() << " lost its identity";
-                for (const QString& id : changed) {
+                for (const QString& id : told.arrived)
+                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
+                for (const QString& id : told.changed) {
                     const int at = rows.indexOf(id);
                     ASSERT_GE(at, 0) << id.toStdString();
-                    EXPECT_FALSE(before.contains(id) && *before.value(id) == rows.entries()[size_t(at)])
+                    EXPECT_FALSE(told.before.contains(id) &&
+                                 *told.before.value(id) == rows.entries()[size_t(at)])
                         << id.toStdString() << " told changed without a change";
                 }
                 if (HasFailure()) {
@@ -579,40 +597,22 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
                 TaskListRows& rows = *followed[chosen[at]].rows;
                 EXPECT_EQ(make.lines->counts, make.counts);
                 EXPECT_TRUE(make.lines->items == make.items);
-                QHash<QString, TaskListLines::Line> before;
-                for (size_t line = 0; line < rows.entries().size(); ++line)
-                    before.insert(rows.entries()[line].id, rows.entries().line(line));
-                QStringList arrived, gone;
-                int resets = 0;
-                const QList<QMetaObject::Connection> told{
-                    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
-                                     [&](const QModelIndex&, int first, int last) {
-                                         for (int i = first; i <= last; ++i)
-                                             arrived << rows.entries()[size_t(i)].id;
-                                     }),
-                    QObject::connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved,
-                                     [&](const QModelIndex&, int first, int last) {
-                                         for (int i = first; i <= last; ++i)
-                                             gone << rows.entries()[size_t(i)].id;
-                                     }),
-                    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; }),
-                };
+                ToldLines told(rows);
                 rows.patch(std::move(make.lines->next));
-                for (const QMetaObject::Connection& connection : told)
-                    QObject::disconnect(connection);
+                told.stop();
                 ASSERT_EQ(rows.entries().size(), make.expected.size());
                 for (size_t line = 0; line < make.expected.size(); ++line) {
                     EXPECT_TRUE(rows.entries()[line] == make.expected[line])
                         << "line " << make.expected[line].id.toStdString();
                     // A line that reads the same is the very line the list held.
-                    const auto held = before.constFind(make.expected[line].id);
-                    if (held != before.cend() && **held == make.expected[line]) {
+                    const auto held = told.before.constFind(make.expected[line].id);
+                    if (held != told.before.cend() && **held == make.expected[line]) {
                         EXPECT_EQ(rows.entries().line(line), *held) << make.expected[line].id.toStdString();
                     }
                 }
-                for (const QString& id : arrived)
-                    EXPECT_FALSE(gone.contains(id)) << id.toStdString() << " lost its identity";
-                EXPECT_EQ(resets, 0);
+                for (const QString& id : told.arrived)
+                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
+                EXPECT_EQ(told.resets, 0);
                 ++made;
                 if (HasFailure())
                     return;
