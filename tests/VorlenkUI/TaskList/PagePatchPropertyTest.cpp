@@ -151,6 +151,25 @@ protected:
 
     static TaskItem ranked(const QString& id, int rank) { return sometimesRanked(id, rank, 9); }
 
+    // The workspace as a window follows it: the writes with their undo steps, the store that follows each
+    // commit, and a store read afresh to compare it with.
+    struct LiveWorkspace {
+        explicit LiveWorkspace(PagePatchPropertyTest& test)
+            : handler(test.database, std::make_shared<NoSyncSignal>(), test.clock, &undo),
+              store(test.database, test.calendar, test.clock),
+              reference(test.database, test.calendar, test.clock) {}
+        // Starts the store following the file; whether its first snapshot came.
+        bool started() {
+            store.start();
+            return waitUntil([&] { return store.snapshotVersion() > 0; });
+        }
+
+        UndoManager undo;
+        MutationHandler handler;
+        WorkspaceStore store;
+        WorkspaceStore reference;
+    };
+
     // Two areas, five projects (two in areas, one in Someday), a tag, and tasks in every list, many with
     // subtasks (some in lists of their own), headers in a project, logged and trashed ones.
     void seed() {
@@ -255,12 +274,8 @@ std::string describe(const std::optional<SidebarItem>& page) {
 
 TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
     seed();
-    UndoManager undo;
-    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    WorkspaceStore store(database, calendar, clock);
-    WorkspaceStore reference(database, calendar, clock);
-    store.start();
-    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    LiveWorkspace live(*this);
+    ASSERT_TRUE(live.started());
 
     int followedModels = 0;
     int followedLines = 0;
@@ -279,8 +294,8 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
         QSet<ID<TaskItem>> collapsedTasks;
         int created = 0;
         for (int step = 0; step < 45; ++step) {
-            reference.sweepTrashAndLoad();
-            const WorkspaceSnapshot& now = reference.snapshot();
+            live.reference.sweepTrashAndLoad();
+            const WorkspaceSnapshot& now = live.reference.snapshot();
             const auto anyTask = [&]() -> ID<TaskItem> {
                 return now.tasks.empty() ? ID<TaskItem>("task-0")
                                          : now.tasks[size_t(pick(int(now.tasks.size())))].id;
@@ -288,7 +303,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
             const auto anyParent = [&]() -> ID<TaskItem> {
                 for (int tries = 0; tries < 20; ++tries) {
                     const ID<TaskItem> id = anyTask();
-                    const std::optional<TaskItem> found = reference.task(id);
+                    const std::optional<TaskItem> found = live.reference.task(id);
                     if (found && !found->parentId && found->type != TaskType::header)
                         return id;
                 }
@@ -297,7 +312,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
             const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
             using Kind = RandomMutations::Kind;
             RandomMutations edits(
-                random, handler, &undo,
+                random, live.handler, &live.undo,
                 {Kind::create, Kind::create, Kind::complete, Kind::complete, Kind::rename, Kind::rename,
                  Kind::assignToProject, Kind::assignToArea, Kind::setTags, Kind::nest, Kind::detach,
                  Kind::setStatus, Kind::reorder, Kind::trash, Kind::undo, Kind::undo, Kind::redo,
@@ -375,8 +390,8 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
             } catch (const std::exception& refused) {
                 what += std::string(" refused: ") + refused.what();
             }
-            reference.sweepTrashAndLoad();
-            ASSERT_TRUE(waitUntil([&] { return store.snapshot() == reference.snapshot(); }))
+            live.reference.sweepTrashAndLoad();
+            ASSERT_TRUE(waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); }))
                 << "step " << step << " mutation " << what;
 
             for (FollowedPage& page : followed) {
@@ -385,7 +400,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 ListModel::ViewState state;
                 state.collapsedTasks = collapsedTasks;
                 state.collapsedProjects = collapsedProjects;
-                const ListModel fresh = ListModel::make(page.page, state, store);
+                const ListModel fresh = ListModel::make(page.page, state, live.store);
                 // A task added at the end of a ranked list's page goes after the same task, whether all of
                 // its rows are read or its top-level rows only from each section's end.
                 if (page.page && page.page->get<GtdList>() && ListModelBuilder::isRanked(page.page, state)) {
@@ -402,33 +417,34 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 std::shared_ptr<const ListModel> model;
                 if (page.model) {
                     const std::optional<SnapshotChanges> changes =
-                        SnapshotChanges::between(*page.indexes->snapshot, store.snapshot(),
+                        SnapshotChanges::between(*page.indexes->snapshot, live.store.snapshot(),
                                                  ListModelPatch::changeLimitFor(*page.model));
                     std::optional<ListModel> patched;
                     if (changes)
                         patched = ListModelPatch::follow(*page.model, page.state, page.indexes, *changes,
-                                                         page.page, state, store);
+                                                         page.page, state, live.store);
                     if (patched) {
                         ++followedModels;
                         EXPECT_EQ(render(*patched), render(fresh));
                         EXPECT_TRUE(*patched == fresh);
                         // The rows it kept hold their tasks as the rows it made do, not through the
                         // indexes of the snapshot before.
-                        EXPECT_EQ(heldThroughStore(*patched, store), heldThroughStore(fresh, store));
+                        EXPECT_EQ(heldThroughStore(*patched, live.store),
+                                  heldThroughStore(fresh, live.store));
                         model = std::make_shared<const ListModel>(std::move(*patched));
                     }
                 }
                 if (!model)
                     model = std::make_shared<const ListModel>(fresh);
                 // The list shows the very items its lines were built from: only the window may have changed.
-                const bool sameItems = page.model && page.basis && page.indexes == store.sharedIndexes() &&
-                                       *model == *page.model;
+                const bool sameItems = page.model && page.basis &&
+                                       page.indexes == live.store.sharedIndexes() && *model == *page.model;
                 page.model = model;
                 page.state = state;
-                page.indexes = store.sharedIndexes();
+                page.indexes = live.store.sharedIndexes();
 
                 // The lines of the model, patched into the list from the lines it had.
-                TaskListEntries::Context context{store, calendar, page.page};
+                TaskListEntries::Context context{live.store, calendar, page.page};
                 context.selected = window.selected;
                 context.collapsedTasks = collapsedTasks;
                 context.openTask = window.openTask;
@@ -509,12 +525,8 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
 // the list is never reset) and the items they were made from come back with them.
 TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspaceMovesOn) {
     seed();
-    UndoManager undo;
-    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    WorkspaceStore store(database, calendar, clock);
-    WorkspaceStore reference(database, calendar, clock);
-    store.start();
-    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    LiveWorkspace live(*this);
+    ASSERT_TRUE(live.started());
     WorkerHold making;
     int made = 0;
     for (const unsigned seed : {1u, 2u}) {
@@ -522,7 +534,7 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
         const auto anyTask = [&]() -> ID<TaskItem> {
-            const WorkspaceSnapshot& now = store.snapshot();
+            const WorkspaceSnapshot& now = live.store.snapshot();
             return now.tasks.empty() ? ID<TaskItem>("task-0")
                                      : now.tasks[size_t(pick(int(now.tasks.size())))].id;
         };
@@ -534,7 +546,7 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
             SCOPED_TRACE(testing::Message() << "step " << step);
             QSet<ID<TaskItem>> selected{anyTask()};
             if (pick(3) == 0)
-                for (const TaskItem& task : store.snapshot().tasks)
+                for (const TaskItem& task : live.store.snapshot().tasks)
                     selected.insert(task.id);
             // A few pages' lines as they stand now, made on workers held until the next commit is in: the
             // store reads the commit on a worker of the same pool.
@@ -553,22 +565,23 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
             making.hold();
             for (size_t at = 0; at < chosen.size(); ++at) {
                 const FollowedPage& page = followed[chosen[at]];
-                const auto model = std::make_shared<const ListModel>(ListModel::make(page.page, {}, store));
-                TaskListEntries::Context context{store, calendar, page.page};
+                const auto model =
+                    std::make_shared<const ListModel>(ListModel::make(page.page, {}, live.store));
+                TaskListEntries::Context context{live.store, calendar, page.page};
                 context.selected = selected;
                 context.openTask = pick(4) == 0 ? std::optional(anyTask()) : std::nullopt;
                 Made& make = (*makes)[at];
                 make.items = AgendaSectionItem::plain(model);
                 make.expected = TaskListEntries::build(make.items, context, &make.counts);
                 TaskListLinesJob::start(
-                    TaskListLinesJob::take(store, calendar, make.items, context.inputs(),
+                    TaskListLinesJob::take(live.store, calendar, make.items, context.inputs(),
                                            page.rows->entries()),
                     [makes, at](TaskListLinesJob::Made lines) { (*makes)[at].lines = std::move(lines); },
                     making.hook());
             }
             using Kind = RandomMutations::Kind;
             RandomMutations edits(
-                random, handler, &undo,
+                random, live.handler, &live.undo,
                 {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash, Kind::setStatus,
                  Kind::reorder, Kind::assignToProject, Kind::undo},
                 {.anyTask = anyTask,
@@ -585,8 +598,8 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
             } catch (const std::exception&) {
                 // A refused change leaves the workspace as it was.
             }
-            reference.sweepTrashAndLoad();
-            ASSERT_TRUE(waitUntil([&] { return store.snapshot() == reference.snapshot(); }));
+            live.reference.sweepTrashAndLoad();
+            ASSERT_TRUE(waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); }));
             making.release();
             ASSERT_TRUE(waitUntil([&] {
                 return std::ranges::all_of(*makes, [](const Made& make) { return make.lines.has_value(); });
