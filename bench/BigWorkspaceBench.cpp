@@ -531,6 +531,33 @@ void BM_TrashSelectedRows(benchmark::State& state) {
         [&] { app.actions().trashing().deleteSelection(); });
 }
 
+// A run of 12,000 rows of the Anytime page (half the page where it holds fewer), from a different place
+// each time, selected with a click and a Shift-click, then Delete: a bulk action over 10,000 rows in
+// whatever size of workspace; "selected" is the tasks the selection held.
+void BM_TrashRangeOfRows(benchmark::State& state) {
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
+        return;
+    RunningApp& app = *shown;
+    int round = 0;
+    size_t selected = 0;
+    measureChange(
+        state, app,
+        [&] {
+            const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+            const size_t run = std::min<size_t>(12000, lines.size() / 2);
+            if (run < 100)
+                return false;
+            const size_t from = (size_t(round++) * 997) % (lines.size() - run);
+            app.list()->gestures()->selectRow(lines[from]->id, false);
+            app.list()->gestures()->selectRange(lines[from + run - 1]->id, false);
+            selected = app.environment->stores().navigation().selectedTaskIds().size();
+            return selected >= run;
+        },
+        [&] { app.actions().trashing().deleteSelection(); });
+    state.counters["selected"] = double(selected);
+}
+
 // Select All on the Anytime page, then Delete; then Undo. Timed to the first frame whose page shows the
 // rows gone (range 1: 0) or back (range 1: 1); "heldMs" is the longest the window's event loop did not
 // turn from that input until the window rested, "selected" the tasks the selection held. Where the time
@@ -962,6 +989,7 @@ void registerCases() {
         manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
+        manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {}, 3);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
         manual("BM_SelectAll", BM_SelectAll, {0, 1}, 5);
         manual("BM_TagAllRows", BM_TagAllRows, {}, 3);
