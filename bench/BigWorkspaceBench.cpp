@@ -442,13 +442,14 @@ QString rowOfRound(benchmark::State& state, RunningApp& app, int round) {
 
 // Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
 // nothing to change), timed to the first frame after its snapshot was published and the page's list
-// took it; then undoes it.
+// took it, with when each was reached and the write transaction itself ("writeMs"); then undoes it.
 void measureChange(benchmark::State& state, RunningApp& app, const std::function<bool()>& prepare,
                    const std::function<void()>& input) {
     std::vector<FrameTimes> samples;
     std::vector<double> publishedMs;
     std::vector<double> listMs;
     std::vector<double> held;
+    std::vector<double> writeMs;
     LoopHold hold;
     for (auto _ : state) {
         const bool made = prepare();
@@ -456,6 +457,7 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
         const qint64 version = app.store().snapshotVersion();
         QElapsedTimer clock;
         std::optional<ChangeMilestones> milestones(std::in_place, app, clock);
+        IntervalRecorder::shared().clear();
         hold.start();
         const FrameTimes times = framesAfter(
             app.window(),
@@ -469,6 +471,11 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
         publishedMs.push_back(milestones->publishedMs());
         listMs.push_back(milestones->listedMs());
         milestones.reset();
+        double written = 0;
+        for (const RecordedInterval& interval :
+             IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
+            written += double(interval.duration.count()) / 1e6;
+        writeMs.push_back(written);
         if (!made || times.first < 0) {
             const QString refused = app.actions().lastError();
             cannotMeasure(state, !made ? std::string("the page offered nothing to change")
@@ -489,6 +496,8 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
     std::ranges::sort(listMs);
     state.counters["publishedMs"] = publishedMs.empty() ? 0 : publishedMs[publishedMs.size() / 2];
     state.counters["listMs"] = listMs.empty() ? 0 : listMs[listMs.size() / 2];
+    std::ranges::sort(writeMs);
+    state.counters["writeMs"] = writeMs.empty() ? 0 : writeMs[writeMs.size() / 2];
     std::ranges::sort(held);
     state.counters["heldMs"] = held.empty() ? 0 : held.back();
 }
