@@ -13,8 +13,9 @@ using TableSet = std::set<QString>;
 // rows inserted, updated or deleted. A table listed in `tables` without rows in `rows` changed rows that are
 // not known (more than `rowLimit`, or written where rows are not tracked): a reader must read it whole.
 struct DatabaseChanges {
-    // Beyond this many rows of one table, only the table is kept.
-    static constexpr std::size_t rowLimit = 10000;
+    // Beyond this many rows of one table, only the table is kept: enough for a bulk change to a share of a
+    // large workspace's tasks to be followed by its rows.
+    static constexpr std::size_t rowLimit = 50000;
 
     TableSet tables{};
     std::map<QString, std::set<qint64>> rows{};

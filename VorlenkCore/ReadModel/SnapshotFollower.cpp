@@ -228,10 +228,17 @@ SnapshotFollower::Step SnapshotFollower::indexed(std::shared_ptr<const Workspace
     return {snapshot_, indexes_, true, full};
 }
 
+std::size_t SnapshotFollower::followedRows() const {
+    std::size_t rows = 0;
+    for (const auto list : WorkspaceSnapshot::taskLists)
+        rows += (snapshot_.get()->*list).size();
+    return std::max(taskRowLimit, rows / followedShare);
+}
+
 std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                                                                const DatabaseChanges& changes) {
     if (changes.tables.contains(taskTable) &&
-        (!changes.knowsRowsOf(taskTable) || changes.rowsOf(taskTable).size() > taskRowLimit))
+        (!changes.knowsRowsOf(taskTable) || changes.rowsOf(taskTable).size() > followedRows()))
         return std::nullopt;
     if (schemaVersion(db) != schemaVersion_)
         return std::nullopt;
@@ -310,7 +317,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 }
             }
         }
-        if (std::size_t(reread.size()) > taskRowLimit)
+        if (std::size_t(reread.size()) > followedRows())
             return false;
 
         std::vector<TaskRows::Row> rows;

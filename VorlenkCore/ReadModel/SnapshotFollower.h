@@ -21,13 +21,15 @@ namespace vorlenk {
 // the commits changed read again, replaced, inserted or removed in rank order, and the small tables they
 // touched read whole; the rows that stayed are shared with the previous snapshot, and the live-task
 // indexes are carried over from the previous step's rather than built again. It reads everything afresh at
-// the first step, after a schema change, when more task rows changed than `taskRowLimit`, when the changed
+// the first step, after a schema change, when more task rows changed than `followedRows()`, when the changed
 // rows of a table it reads are not known, and after a step failed. Either way the result equals a full fetch.
 // Not thread-safe: one step at a time.
 class SnapshotFollower {
 public:
-    // Beyond this many changed task rows a full read is cheaper than following them.
+    // Beyond this many changed task rows, and beyond this share of the table's, a full read is cheaper
+    // than following them: reading a row by its id costs a few times reading it in a whole pass.
     static constexpr std::size_t taskRowLimit = 2000;
+    static constexpr std::size_t followedShare = 8;
     // A full read of a task table whose rowids span this many is split across threads, in at most as
     // many parts as this.
     static constexpr qint64 splitReadRows = 8000;
@@ -76,6 +78,8 @@ private:
     std::shared_ptr<const WorkspaceSnapshot> readWhole(std::span<Connection* const> parts);
     // None when the step cannot be trusted and must read afresh.
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
+    // How many changed task rows are followed rather than read afresh.
+    std::size_t followedRows() const;
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
     // A followed snapshot with the previous indexes carried over to it, given the live rows that left and
     // arrived and the ids of every row read again.

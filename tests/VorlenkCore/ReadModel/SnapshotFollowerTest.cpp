@@ -528,6 +528,39 @@ TEST_P(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
     EXPECT_FALSE(step().full) << "a deleted row, and a table the snapshot does not read";
 }
 
+// A commit changing more rows than a small table's limit, but a small share of a large table, is followed:
+// reading those rows again costs less than reading the whole workspace, and the rows that stayed keep their
+// identity for every page that follows the snapshot. Past that share, the step reads afresh.
+TEST_P(FollowerSteps, FollowsABulkChangeToASmallShareOfALargeTable) {
+    constexpr int rows = int(SnapshotFollower::taskRowLimit) * int(SnapshotFollower::followedShare) + 800;
+    database->writer().write([](Connection& db) {
+        for (int i = 0; i < rows; ++i) {
+            TaskItem t = ranked(QStringLiteral("bulk-%1").arg(i), i);
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+        }
+    });
+    const SnapshotFollower::Step first = step(false);
+    const std::size_t share = first.snapshot->tasks.size() / SnapshotFollower::followedShare;
+    ASSERT_GT(share, SnapshotFollower::taskRowLimit);
+    const auto retitle = [&](std::size_t count) {
+        database->writer().write([&](Connection& db) {
+            db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = "title" || '!' WHERE rowid IN
+                                         (SELECT rowid FROM "task" WHERE "id" LIKE 'bulk-%' LIMIT ?))"),
+                       {qint64(count)});
+        });
+    };
+
+    retitle(share);
+    const SnapshotFollower::Step followed = step();
+    EXPECT_FALSE(followed.full) << "a share of the table within the limit";
+    EXPECT_EQ(std::size_t(followed.reread.size()), share);
+    const TaskItem* untouched = first.indexes->task(ID<TaskItem>(QStringLiteral("bulk-%1").arg(rows - 1)));
+    EXPECT_EQ(followed.indexes->task(untouched->id), untouched) << "a row no commit touched is shared";
+
+    retitle(share + 1);
+    EXPECT_TRUE(step().full) << "past the share";
+}
+
 // A change to a task in step with the server also keeps the row as the server last saw it, in a table of
 // its own the database writes beside the task: the step still reads that one task again, not the
 // workspace. So does the change's undo, a later change to the same task, and a task deleted for good with
