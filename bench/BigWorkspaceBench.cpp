@@ -540,40 +540,13 @@ void BM_TrashSelectedRows(benchmark::State& state) {
         [&] { app.actions().trashing().deleteSelection(); });
 }
 
-// A run of 12,000 rows of the Anytime page (half the page where it holds fewer), from a different place
-// each time, selected with a click and a Shift-click, then Delete: a bulk action over 10,000 rows in
-// whatever size of workspace; "selected" is the tasks the selection held.
-void BM_TrashRangeOfRows(benchmark::State& state) {
-    RunningApp* const shown = onAnytime(state);
-    if (!shown)
-        return;
-    RunningApp& app = *shown;
-    int round = 0;
-    size_t selected = 0;
-    measureChange(
-        state, app,
-        [&] {
-            const std::vector<const TaskListEntry*> lines = app.topTaskLines();
-            const size_t run = std::min<size_t>(12000, lines.size() / 2);
-            if (run < 100)
-                return false;
-            const size_t from = (size_t(round++) * 997) % (lines.size() - run);
-            app.list()->gestures()->selectRow(lines[from]->id, false);
-            app.list()->gestures()->selectRange(lines[from + run - 1]->id, false);
-            selected = app.environment->stores().navigation().selectedTaskIds().size();
-            return selected >= run;
-        },
-        [&] { app.actions().trashing().deleteSelection(); });
-    state.counters["selected"] = double(selected);
-}
-
-// Select All on the Anytime page, then Delete; then Undo. Timed to the first frame whose page shows the
-// rows gone (range 1: 0) or back (range 1: 1); "heldMs" is the longest the window's event loop did not
-// turn from that input until the window rested, "selected" the tasks the selection held. Where the time
-// goes, each from the input: "commandMs" when the command (or the undo) handed back to the event loop,
-// "publishedMs" when the store published the snapshot holding the change, "listMs" when the page's list
-// took it; "writeMs" is the write transaction itself, wherever it ran.
-void BM_TrashAllRows(benchmark::State& state) {
+// Rows of the Anytime page chosen by `select` (false when it could not), then Delete; then Undo. Timed to
+// the first frame whose page shows the rows gone (range 1: 0) or back (range 1: 1); "heldMs" is the longest
+// the window's event loop did not turn from that input until the window rested, "selected" the tasks the
+// selection held. Where the time goes, each from the input: "commandMs" when the command (or the undo)
+// handed back to the event loop, "publishedMs" when the store published the snapshot holding the change,
+// "listMs" when the page's list took it; "writeMs" is the write transaction itself, wherever it ran.
+void trashAndUndo(benchmark::State& state, const std::function<bool(RunningApp&)>& select) {
     const bool undo = otherCase(state, "trash", "undo");
     RunningApp* const shown = onAnytime(state);
     if (!shown)
@@ -623,13 +596,12 @@ void BM_TrashAllRows(benchmark::State& state) {
             cannotMeasure(state, "the Anytime page showed no list");
             return;
         }
-        WindowPageStores pages(app.environment->stores());
-        app.actions().keyboard().selectAll(pages);
+        const bool chosen = select(app);
         selected = app.environment->stores().navigation().selectedTaskIds().size();
         app.rest();
         const qsizetype before = app.list()->rows().count();
-        if (selected < 100) {
-            cannotMeasure(state, "Select All chose no rows");
+        if (!chosen || selected < 100) {
+            cannotMeasure(state, "no rows were chosen");
             return;
         }
         UndoManager* undoManager = app.actions().handler().undoManager();
@@ -665,6 +637,32 @@ void BM_TrashAllRows(benchmark::State& state) {
         std::ranges::sort(values);
         state.counters[name] = values[values.size() / 2];
     }
+}
+
+// Select All on the Anytime page, as Ctrl+A makes it.
+void BM_TrashAllRows(benchmark::State& state) {
+    trashAndUndo(state, [](RunningApp& app) {
+        WindowPageStores pages(app.environment->stores());
+        app.actions().keyboard().selectAll(pages);
+        return true;
+    });
+}
+
+// A run of 12,000 rows of the Anytime page (half the page where it holds fewer), from a different place
+// each time, chosen with a click and a Shift-click: a bulk action over 10,000 rows in a workspace of any
+// size.
+void BM_TrashRangeOfRows(benchmark::State& state) {
+    int round = 0;
+    trashAndUndo(state, [&round](RunningApp& app) {
+        const std::vector<const TaskListEntry*> lines = app.topTaskLines();
+        const size_t run = std::min<size_t>(12000, lines.size() / 2);
+        if (run < 100)
+            return false;
+        const size_t from = (size_t(round++) * 997) % (lines.size() - run);
+        app.list()->gestures()->selectRow(lines[from]->id, false);
+        app.list()->gestures()->selectRange(lines[from + run - 1]->id, false);
+        return true;
+    });
 }
 
 // Select All on the Anytime page as Ctrl+A makes it (range 1: 0), or, with the whole page selected, a click
@@ -998,7 +996,7 @@ void registerCases() {
         manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
-        manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {}, 3);
+        manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {0, 1}, 3);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
         manual("BM_SelectAll", BM_SelectAll, {0, 1}, 5);
         manual("BM_TagAllRows", BM_TagAllRows, {}, 3);
