@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace vorlenk {
 
@@ -127,7 +128,7 @@ private:
     // A change of the workspace rebuilds the lines only when what they are made of changed.
     void followSnapshot();
     void freshen() const;
-    // Marks the rows whose selection changed, and only those.
+    // Marks the lines whose selection changed, and only those.
     void showSelection();
     // The row becomes the selection unless it belongs to it already.
     void target(const QString& lineId);
@@ -143,8 +144,8 @@ private:
     ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
     bool stale_ = false;
-    // The selection the lines show, and where each line stands, as of the last change of the lines.
-    QSet<QString> shownSelection_;
+    // Whether each line shows itself selected, and where each line stands.
+    std::vector<char> marks_;
     QHash<QString, int> positions_;
     // What the lines were made of: the trashed tasks as one shared list (the same list while no commit
     // touched them), the projects and areas the breadcrumbs name, and the retention. The time moves them
