@@ -186,6 +186,7 @@ void TrashPage::refreshIfShown() {
         // Stale lines are made afresh anyway; holding the trashed tasks they were made of would keep
         // the rows of a Trash emptied meanwhile alive until the page is shown.
         sources_ = {};
+        listing_.reset();
     }
 }
 
@@ -242,9 +243,14 @@ void TrashPage::refresh() {
     const QDateTime now = context_.now();
     const qint64 retention = store.trashRetentionDays();
     const QSet<QString> selected = selection_.selectedTrashRowIds();
+    const TrashBand band = selection_.trashBand();
     const std::vector<TrashRow> rows = trash_.trashRows();
+    // Read after the rows: a command may take them for as long as the time has not gone back before it.
+    const QDateTime readAt = context_.now();
     std::vector<KeyedRows::Line> lines;
     lines.reserve(rows.size());
+    std::vector<QString> rowIds;
+    rowIds.reserve(rows.size());
     std::vector<char> marks;
     marks.reserve(rows.size());
     for (const TrashRow& row : rows) {
@@ -269,6 +275,7 @@ void TrashPage::refresh() {
                           {QStringLiteral("accessibleName"), words.join(QStringLiteral("; "))},
                           {QStringLiteral("identifier"), QStringLiteral("trash-row")},
                           {QStringLiteral("selected"), marked}}});
+        rowIds.push_back(id);
         marks.push_back(marked ? 1 : 0);
     }
     // The lines stand in the order of the rows.
@@ -280,6 +287,9 @@ void TrashPage::refresh() {
         positions_.insert(rows_.lines()[size_t(i)].id, i);
     const WorkspaceSnapshot& snapshot = store.snapshot();
     sources_ = {snapshot.trashedTasks, snapshot.projects, snapshot.areas, retention};
+    listing_ = std::make_shared<const TrashListing>(
+        TrashListing::of(rows, std::move(rowIds), snapshot, retention, band, readAt));
+    trash_.followListing(listing_);
     if (rows_.count() > 0)
         emptyState_.clear();
     else if (selection_.trashBand() != TrashBand::all && store.trashCount() > 0)

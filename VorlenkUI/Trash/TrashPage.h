@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/ReadModel/Trash/TrashListing.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskRows.h"
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <vector>
 
 namespace vorlenk {
@@ -147,6 +149,8 @@ private:
     // Whether each line shows itself selected, and where each line stands.
     std::vector<char> marks_;
     QHash<QString, int> positions_;
+    // The rows the lines show, for the Restore command to act on; held while the lines follow the Trash.
+    std::shared_ptr<const TrashListing> listing_;
     // What the lines were made of: the trashed tasks as one shared list (the same list while no commit
     // touched them), the projects and areas the breadcrumbs name, and the retention. The time moves them
     // only with the day, a change of band or of these.
