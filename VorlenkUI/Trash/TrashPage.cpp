@@ -1,5 +1,6 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -244,7 +245,7 @@ void TrashPage::refresh() {
     const qint64 retention = store.trashRetentionDays();
     const QSet<QString> selected = selection_.selectedTrashRowIds();
     const TrashBand band = selection_.trashBand();
-    const std::vector<TrashRow> rows = trash_.trashRows();
+    std::vector<TrashRow> rows = trash_.trashRows();
     // Read after the rows: a command may take them for as long as the time has not gone back before it.
     const QDateTime readAt = context_.now();
     std::vector<KeyedRows::Line> lines;
@@ -281,6 +282,14 @@ void TrashPage::refresh() {
     // The lines stand in the order of the rows.
     rows_.apply(std::move(lines));
     marks_ = std::move(marks);
+    // A long Trash's rows, a copy of each trashed task, and what the page kept of its former lines are
+    // freed on a worker: restoring or emptying a long Trash would free them all between the change and
+    // its frame.
+    constexpr qsizetype freedHere = 1000;
+    if (positions_.size() >= freedHere)
+        releaseInBackground(std::exchange(positions_, {}));
+    if (listing_ && qsizetype(listing_->rows.size()) >= freedHere)
+        releaseLastHoldInBackground(std::exchange(listing_, {}));
     positions_.clear();
     positions_.reserve(rows_.count());
     for (int i = 0; i < rows_.count(); ++i)
@@ -290,6 +299,8 @@ void TrashPage::refresh() {
     listing_ = std::make_shared<const TrashListing>(
         TrashListing::of(rows, std::move(rowIds), snapshot, retention, band, readAt));
     trash_.followListing(listing_);
+    if (qsizetype(rows.size()) >= freedHere)
+        releaseInBackground(std::move(rows));
     if (rows_.count() > 0)
         emptyState_.clear();
     else if (selection_.trashBand() != TrashBand::all && store.trashCount() > 0)
