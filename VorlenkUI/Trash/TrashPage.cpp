@@ -1,5 +1,6 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRetention.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -186,6 +187,7 @@ void TrashPage::refreshIfShown() {
         // Stale lines are made afresh anyway; holding the trashed tasks they were made of would keep
         // the rows of a Trash emptied meanwhile alive until the page is shown.
         sources_ = {};
+        listing_.reset();
     }
 }
 
@@ -205,24 +207,28 @@ void TrashPage::showSelection() {
     if (stale_)
         return;
     const QSet<QString> selected = selection_.selectedTrashRowIds();
-    // Only the lines whose mark changes, each given its mark in place: deselecting a whole long Trash
-    // is one walk of its lines, told as a change of each run of them.
+    const std::vector<KeyedRows::Line>& lines = rows_.lines();
+    // The mark each line takes, found by the selected ids where they are fewer than the lines, else by
+    // one walk of the lines: a long selection made, cleared or restored costs one look-up a line at most.
+    std::vector<char> next(lines.size(), 0);
+    if (selected.size() < qsizetype(lines.size())) {
+        for (const QString& id : selected)
+            if (const int at = positions_.value(id, -1); at >= 0)
+                next[size_t(at)] = 1;
+    } else {
+        for (size_t at = 0; at < lines.size(); ++at)
+            next[at] = selected.contains(lines[at].id) ? 1 : 0;
+    }
+    // Only the lines whose mark changes, each given its mark in place, told as a change of each run.
     std::vector<int> marked;
     std::vector<int> unmarked;
-    for (const QString& id : selected)
-        if (!shownSelection_.contains(id))
-            if (const int at = positions_.value(id, -1); at >= 0)
-                marked.push_back(at);
-    for (const QString& id : std::as_const(shownSelection_))
-        if (!selected.contains(id))
-            if (const int at = positions_.value(id, -1); at >= 0)
-                unmarked.push_back(at);
-    std::ranges::sort(marked);
-    std::ranges::sort(unmarked);
+    for (size_t at = 0; at < next.size(); ++at)
+        if (next[at] != marks_[at])
+            (next[at] ? marked : unmarked).push_back(int(at));
     const QString key = QStringLiteral("selected");
     rows_.setValue(marked, key, true);
     rows_.setValue(unmarked, key, false);
-    shownSelection_ = selected;
+    marks_ = std::move(next);
     emit changed();
 }
 
@@ -238,11 +244,22 @@ void TrashPage::refresh() {
     const QDateTime now = context_.now();
     const qint64 retention = store.trashRetentionDays();
     const QSet<QString> selected = selection_.selectedTrashRowIds();
+    const TrashBand band = selection_.trashBand();
+    std::vector<TrashRow> rows = trash_.trashRows();
+    // Read after the rows: a command may take them for as long as the time has not gone back before it.
+    const QDateTime readAt = context_.now();
     std::vector<KeyedRows::Line> lines;
-    for (const TrashRow& row : trash_.trashRows()) {
+    lines.reserve(rows.size());
+    std::vector<QString> rowIds;
+    rowIds.reserve(rows.size());
+    std::vector<char> marks;
+    marks.reserve(rows.size());
+    for (const TrashRow& row : rows) {
+        const QString id = row.id();
+        const bool marked = selected.contains(id);
         QVariantList parts;
         if (const TrashRow::Task* task = std::get_if<TrashRow::Task>(&row.value)) {
-            parts << taskLine(task->task, row.id(), false, retention, now);
+            parts << taskLine(task->task, id, false, retention, now);
             for (const TaskItem& child : task->children)
                 parts << taskLine(child, QStringLiteral("task:") + child.id.rawValue, true, retention, now);
         } else {
@@ -251,23 +268,39 @@ void TrashPage::refresh() {
         QStringList words;
         for (const QVariant& part : parts)
             words << part.toMap().value(QStringLiteral("accessibleName")).toString();
-        lines.push_back({row.id(),
+        lines.push_back({id,
                          {{QStringLiteral("kind"), std::holds_alternative<TrashRow::Task>(row.value)
                                                        ? QStringLiteral("task")
                                                        : QStringLiteral("project")},
                           {QStringLiteral("parts"), parts},
                           {QStringLiteral("accessibleName"), words.join(QStringLiteral("; "))},
                           {QStringLiteral("identifier"), QStringLiteral("trash-row")},
-                          {QStringLiteral("selected"), selected.contains(row.id())}}});
+                          {QStringLiteral("selected"), marked}}});
+        rowIds.push_back(id);
+        marks.push_back(marked ? 1 : 0);
     }
+    // The lines stand in the order of the rows.
     rows_.apply(std::move(lines));
-    shownSelection_ = selected;
+    marks_ = std::move(marks);
+    // A long Trash's rows, a copy of each trashed task, and what the page kept of its former lines are
+    // freed on a worker: restoring or emptying a long Trash would free them all between the change and
+    // its frame.
+    constexpr qsizetype freedHere = 1000;
+    if (positions_.size() >= freedHere)
+        releaseInBackground(std::exchange(positions_, {}));
+    if (listing_ && qsizetype(listing_->rows.size()) >= freedHere)
+        releaseLastHoldInBackground(std::exchange(listing_, {}));
     positions_.clear();
     positions_.reserve(rows_.count());
     for (int i = 0; i < rows_.count(); ++i)
         positions_.insert(rows_.lines()[size_t(i)].id, i);
     const WorkspaceSnapshot& snapshot = store.snapshot();
     sources_ = {snapshot.trashedTasks, snapshot.projects, snapshot.areas, retention};
+    listing_ = std::make_shared<const TrashListing>(
+        TrashListing::of(rows, std::move(rowIds), snapshot, retention, band, readAt));
+    trash_.followListing(listing_);
+    if (qsizetype(rows.size()) >= freedHere)
+        releaseInBackground(std::move(rows));
     if (rows_.count() > 0)
         emptyState_.clear();
     else if (selection_.trashBand() != TrashBand::all && store.trashCount() > 0)

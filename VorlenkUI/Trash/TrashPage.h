@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/ReadModel/Trash/TrashListing.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskRows.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
 
 namespace vorlenk {
 
@@ -127,7 +130,7 @@ private:
     // A change of the workspace rebuilds the lines only when what they are made of changed.
     void followSnapshot();
     void freshen() const;
-    // Marks the rows whose selection changed, and only those.
+    // Marks the lines whose selection changed, and only those.
     void showSelection();
     // The row becomes the selection unless it belongs to it already.
     void target(const QString& lineId);
@@ -143,9 +146,11 @@ private:
     ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
     bool stale_ = false;
-    // The selection the lines show, and where each line stands, as of the last change of the lines.
-    QSet<QString> shownSelection_;
+    // Whether each line shows itself selected, and where each line stands.
+    std::vector<char> marks_;
     QHash<QString, int> positions_;
+    // The rows the lines show, for the Restore command to act on; held while the lines follow the Trash.
+    std::shared_ptr<const TrashListing> listing_;
     // What the lines were made of: the trashed tasks as one shared list (the same list while no commit
     // touched them), the projects and areas the breadcrumbs name, and the retention. The time moves them
     // only with the day, a change of band or of these.

@@ -229,5 +229,28 @@ TEST_F(ManyRowsTrashWindowTest, ARestoreOfManyRowsFromTheTrashIsWrittenWhileTheW
     EXPECT_EQ(inTrash(), taskCount);
 }
 
+// All of the Trash's rows but the newest restored from the rows the page lists: the row left takes the
+// selection, and its line, the only one left, shows it as the screen reader hears it.
+TEST_F(ManyRowsTrashWindowTest, ARestoreOfAllButOneRowSelectsTheRowLeft) {
+    ASSERT_NO_FATAL_FAILURE(selectAllInInbox());
+    WindowDriver::key(window->window(), Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && inTrash() == taskCount; }));
+    stores->navigation().show(AppView::trash);
+    TrashPage& page = window->model().trashPage();
+    ASSERT_TRUE(waitUntil([&] { return page.rows().count() == taskCount; }));
+    const QStringList listed = page.rows().ids();
+    stores->navigation().setSelectedTrashRowIds(QSet<QString>(listed.begin() + 1, listed.end()));
+
+    stores->actions().trashView().restoreFromTrash();
+    ASSERT_TRUE(waitUntil([&] { return !writes().isWritingInBackground() && page.rows().count() == 1; }));
+    EXPECT_EQ(inTrash(), 1);
+    EXPECT_EQ(page.rows().ids(), QStringList{listed.front()});
+    EXPECT_EQ(stores->navigation().selectedTrashRowIds(), QSet<QString>{listed.front()});
+    EXPECT_TRUE(page.rows().lines().front().values.value(QStringLiteral("selected")).toBool());
+    const std::optional<UndoToastMessage>& toast = stores->actions().undoToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->actionName, QStringLiteral("Restored %1 tasks from Trash").arg(taskCount - 1));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,7 +1,9 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
+#include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
 
+#include <QSignalBlocker>
 #include <random>
 
 namespace vorlenk::test {
@@ -290,6 +292,137 @@ TEST_F(TrashPageFollowingTest, OnlyAChangeOfTheTrashRenamesItsTimes) {
     TrashPage fresh(actions, actions.trashView(), navigation, navigation);
     EXPECT_EQ(page.rows().lines(), fresh.rows().lines());
 }
+
+// What the page has not heard of yet when Restore is chosen: the store changed, or the time moved, since the
+// page listed its rows.
+enum class Unheard { nothing, trashedBeside, restoredElsewhere, retentionRanOut, timeWentBack };
+
+struct RestoreCase {
+    const char* name;
+    Unheard unheard;
+    TrashBand band;
+    // Every row the page lists, and these.
+    bool everyRow;
+    std::vector<const char*> selected;
+};
+
+// What a restore did: the trashed tasks and projects left, past their retention or not, the selection
+// after, the step it made and the toast.
+struct RestoreOutcome {
+    QSet<QString> trashed;
+    QSet<QString> selectedAfter;
+    QString step;
+    std::optional<QString> toast;
+    bool operator==(const RestoreOutcome&) const = default;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TrashPageRestoreTest : public TrashPageFollowingTest,
+                             public ::testing::WithParamInterface<RestoreCase> {
+public:
+    QSet<QString> trashed() const {
+        QSet<QString> ids;
+        for (const TaskItem& t : store.snapshot().trashedTasks)
+            ids.insert(QStringLiteral("task:") + t.id.rawValue);
+        for (const Project& p : store.snapshot().projects)
+            if (p.isTrashed)
+                ids.insert(QStringLiteral("project:") + p.id.rawValue);
+        return ids;
+    }
+
+    // Restores the selection through the command, and waits until the store shows what it wrote.
+    RestoreOutcome restore(const QSet<QString>& selected) {
+        navigation.setSelectedTrashRowIds(selected);
+        const quint64 step = undo.undoStepSerial();
+        actions.trashView().restoreFromTrash();
+        EXPECT_TRUE(waitUntil([&] {
+            return store.snapshot() ==
+                   database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
+        }));
+        std::optional<QString> toast;
+        if (actions.undoToast())
+            toast = actions.undoToast()->actionName;
+        else if (actions.statusToast())
+            toast = actions.statusToast()->text;
+        return {trashed(), navigation.selectedTrashRowIds(),
+                undo.undoStepSerial() != step ? undo.undoActionName() : QString(), toast};
+    }
+};
+
+// The command acts on the rows the page lists while a fresh read would list the same; whatever changed
+// in between, it restores what a fresh read would, selects the same row after and says the same.
+TEST_P(TrashPageRestoreTest, ARestoreOfTheListedRowsDoesWhatAFreshReadWould) {
+    const RestoreCase& c = GetParam();
+    navigation.show(AppView::trash);
+    navigation.setTrashBand(c.band);
+    if (c.unheard == Unheard::timeWentBack) {
+        // Listed once "old", trashed on 20 May, ran out of its 30 days.
+        clock->set(at(2024, 6, 19, 0, 1));
+        page.refresh();
+    }
+    const QStringList listed = page.rows().ids();
+    {
+        // The page hears nothing of the store meanwhile.
+        const QSignalBlocker blind(&store);
+        switch (c.unheard) {
+        case Unheard::nothing:
+            break;
+        case Unheard::trashedBeside:
+            published([&] { handler.apply(Mutation::TrashTasks{{ID<TaskItem>("l1")}}); });
+            break;
+        case Unheard::restoredElsewhere:
+            published([&] {
+                handler.apply(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("par")}, {}}});
+            });
+            break;
+        case Unheard::retentionRanOut: // "old" was trashed on 20 May.
+            clock->set(at(2024, 6, 19, 0, 1));
+            break;
+        case Unheard::timeWentBack:
+            clock->set(at(2024, 6, 18, 23, 59));
+            break;
+        }
+    }
+    ASSERT_EQ(page.rows().ids(), listed) << "the page heard of the change";
+    QSet<QString> selected;
+    if (c.everyRow)
+        selected = QSet<QString>(listed.begin(), listed.end());
+    for (const char* id : c.selected)
+        selected.insert(QString::fromUtf8(id));
+    const QSet<QString> before = trashed();
+
+    const RestoreOutcome fromPage = restore(selected);
+    if (!fromPage.step.isEmpty())
+        published([&] { undo.undo(); });
+    ASSERT_EQ(trashed(), before);
+    // Without the page's rows the command reads the Trash afresh.
+    actions.trashView().followListing({});
+    const RestoreOutcome fresh = restore(selected);
+    EXPECT_EQ(fromPage, fresh);
+    EXPECT_NE(fresh.trashed, before) << "the case restores nothing";
+    EXPECT_EQ(fresh.step, QStringLiteral("Restore"));
+}
+
+const RestoreCase restoreCases[] = {
+    {"EveryRow", Unheard::nothing, TrashBand::all, true, {}},
+    {"ARunInTheMiddle", Unheard::nothing, TrashBand::all, false, {"project:xp", "task:xt"}},
+    {"TheLastRow", Unheard::nothing, TrashBand::all, false, {"task:nodate"}},
+    {"ASubtaskAlone", Unheard::nothing, TrashBand::all, false, {"task:k1"}},
+    {"ARowAndAParentsSubtask", Unheard::nothing, TrashBand::all, false, {"task:old", "task:k2"}},
+    {"ARowAndOneNotListed", Unheard::nothing, TrashBand::all, false, {"task:xu", "task:missing"}},
+    {"ARowOfABand", Unheard::nothing, TrashBand::lastHour, false, {"task:par"}},
+    {"ATaskTrashedBeside", Unheard::trashedBeside, TrashBand::all, true, {"task:l1"}},
+    {"ARowRestoredElsewhere", Unheard::restoredElsewhere, TrashBand::all, false, {"task:par", "task:nodate"}},
+    {"ARowWhoseRetentionRanOut", Unheard::retentionRanOut, TrashBand::all, false, {"task:old", "task:xu"}},
+    {"ARowBackInItsRetention", Unheard::timeWentBack, TrashBand::all, false, {"task:old", "task:nodate"}},
+    {"EveryRowOfABandAndATaskTrashedBeside", Unheard::trashedBeside, TrashBand::lastHour, true, {"task:l1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrashPageRestoreTest, ::testing::ValuesIn(restoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Only an item trashed three days ago.
 class TrashPageEmptyBandTest : public TrashFixture {

@@ -94,38 +94,46 @@ void TrashViewCommands::selectTrashRow(const std::optional<QString>& id) {
 }
 
 void TrashViewCommands::restoreFromTrash() {
-    // The rows listed once: a long Trash is read and sorted afresh each time they are asked for.
-    std::vector<TrashRow> rows = trashRows();
     const QSet<QString> selectedBefore = context_.navigationSelection().selectedTrashRowIds();
-    // Each row's id made once, for what is restored and for the row selected after.
-    std::vector<QString> rowIds;
-    rowIds.reserve(rows.size());
-    for (const TrashRow& row : rows)
-        rowIds.push_back(row.id());
-    const EntitySelection selection = TrashRow::selection(selectedBefore, rows, rowIds);
-    if (selection.count() == 0)
+    if (selectedBefore.isEmpty())
         return;
-    const std::optional<QString> next = rowAfterRemovingSelection(selectedBefore, rowIds);
-    const QString name = restoredProjectName(context_.store(), selection.projects);
+    const WorkspaceStore& store = context_.store();
+    // The rows the page lists when a fresh read would list the same: a long Trash is read and sorted
+    // afresh each time its rows are asked for.
+    const std::shared_ptr<const TrashListing> shown = listing_.lock();
+    std::vector<TrashRow> read;
+    TrashListing fresh;
+    const TrashListing* listing = shown.get();
+    if (!listing || !listing->holds(store.snapshot(), store.trashRetentionDays(),
+                                    context_.navigationSelection().trashBand(), context_.now())) {
+        read = trashRows();
+        fresh.rows = TrashListing::rowsOf(read);
+        listing = &fresh;
+    }
+    TrashListing::Chosen chosen = listing->choose(selectedBefore);
+    if (chosen.selection.count() == 0)
+        return;
+    const QString name = restoredProjectName(store, chosen.selection.projects);
     const quint64 before = context_.newestUndoStep();
-    const ChangeToast::Restored restored{qint64(selection.tasks.size()), qint64(selection.projects.size()),
-                                         name};
-    context_.performThen(
-        Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore"),
-        [this, next, before, selectedBefore, restored](const std::optional<ChangeSet>& changes) {
-            if (!changes)
-                return;
-            // A selection the person changed while the rows were written keeps their choice.
-            if (context_.navigationSelection().selectedTrashRowIds() == selectedBefore)
-                selectTrashRow(next);
-            context_.confirmChange(restored, before);
-        });
-    // A long Trash's rows, a copy of each trashed task, are freed off the main thread.
+    const ChangeToast::Restored restored{qint64(chosen.selection.tasks.size()),
+                                         qint64(chosen.selection.projects.size()), name};
+    context_.performThen(Mutation::RestoreFromTrash{std::move(chosen.selection)},
+                         uiText("command.restoreFromTrash", "Restore"),
+                         [this, next = std::move(chosen.next), before, selectedBefore,
+                          restored](const std::optional<ChangeSet>& changes) {
+                             if (!changes)
+                                 return;
+                             // A selection the person changed while the rows were written keeps their choice.
+                             if (context_.navigationSelection().selectedTrashRowIds() == selectedBefore)
+                                 selectTrashRow(next);
+                             context_.confirmChange(restored, before);
+                         });
+    // A long Trash read afresh, a copy of each trashed task, is freed off the main thread.
     constexpr std::size_t freedHere = 1000;
-    if (rows.size() >= freedHere)
+    if (read.size() >= freedHere)
         QThreadPool::globalInstance()->start(
-            [held = std::make_shared<std::pair<std::vector<TrashRow>, std::vector<QString>>>(
-                 std::move(rows), std::move(rowIds))]() mutable { held.reset(); });
+            [held = std::make_shared<std::pair<std::vector<TrashRow>, TrashListing>>(
+                 std::move(read), std::move(fresh))]() mutable { held.reset(); });
 }
 
 void TrashViewCommands::confirmDeletePermanently() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "VorlenkCore/Lists/EntitySelection.h"
+#include "VorlenkCore/ReadModel/Trash/TrashListing.h"
 #include "VorlenkCore/ReadModel/Trash/TrashRow.h"
 
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     std::optional<QString> nextTrashRowId() const;
     static std::optional<QString> rowAfterRemovingSelection(const QSet<QString>& selected,
                                                             const std::vector<QString>& rows);
+    // The rows a page shows: a restore acts on them while a fresh read would list the same rows, and
+    // reads the Trash afresh otherwise. Held only while the page holds them.
+    void followListing(std::weak_ptr<const TrashListing> listing) { listing_ = std::move(listing); }
     void restoreFromTrash();
     void confirmDeletePermanently();
     // Projects first; the first failure stops it.
@@ -42,6 +47,7 @@ private:
     void selectTrashRow(const std::optional<QString>& id);
 
     CommandContext& context_;
+    std::weak_ptr<const TrashListing> listing_;
 };
 
 } // namespace vorlenk
