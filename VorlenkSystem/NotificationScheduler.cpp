@@ -132,13 +132,15 @@ NotificationScheduler::Summary NotificationScheduler::apply(const NotificationPl
 
     const NotificationReconciler::Diff diff = NotificationReconciler::diff(pending, plan, environment_);
     center_.remove(diff.remove);
-    for (const PlannedNotification& entry : diff.add) {
-        try {
-            center_.add(entry);
-            ++summary.added;
-        } catch (const SharedFileError& error) {
-            qCCritical(lcNotifications, "Could not schedule %s: %s", qUtf8Printable(entry.id), error.what());
-        }
+    // One write of the schedule for the whole plan: a change bringing back hundreds of reminders would
+    // otherwise write the file, and wait for the disk, once for each.
+    try {
+        if (!diff.add.empty())
+            center_.add(diff.add);
+        summary.added = qint64(diff.add.size());
+    } catch (const SharedFileError& error) {
+        qCCritical(lcNotifications, "Could not schedule %lld notifications: %s", qint64(diff.add.size()),
+                   error.what());
     }
     summary.planned = qint64(plan.size());
     summary.removed = qint64(diff.remove.size());

@@ -41,8 +41,12 @@ std::vector<PendingNotification> SystemNotificationCenter::pending() const {
     return result;
 }
 
-void SystemNotificationCenter::add(const PlannedNotification& planned) {
-    schedule_.add(scheduled(planned));
+void SystemNotificationCenter::add(const std::vector<PlannedNotification>& planned) {
+    std::vector<ScheduledNotification> entries;
+    entries.reserve(planned.size());
+    for (const PlannedNotification& notification : planned)
+        entries.push_back(scheduled(notification));
+    schedule_.add(entries);
     arm();
 }
 

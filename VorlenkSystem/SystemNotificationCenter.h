@@ -37,8 +37,8 @@ public:
     std::vector<PendingNotification> pending() const;
     // Handed over and not yet answered.
     const QSet<QString>& inFlight() const { return inFlight_; }
-    // Throws SharedFileError when the schedule cannot be written.
-    void add(const PlannedNotification& planned);
+    // Throws SharedFileError when the schedule cannot be written (none of them is kept then).
+    void add(const std::vector<PlannedNotification>& planned);
     // Withdraws waiting ones; nothing for an empty list.
     void remove(const std::vector<QString>& ids);
     // Hands over every waiting notification whose time has come.

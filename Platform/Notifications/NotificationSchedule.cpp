@@ -7,6 +7,7 @@
 #include "Platform/Log/LogCategories.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace vorlenk {
@@ -26,9 +27,21 @@ NotificationSchedule::NotificationSchedule(QString path) : path_(std::move(path)
 }
 
 void NotificationSchedule::add(const ScheduledNotification& entry) {
+    add(std::vector<ScheduledNotification>{entry});
+}
+
+void NotificationSchedule::add(const std::vector<ScheduledNotification>& entries) {
+    if (entries.empty())
+        return;
     std::vector<ScheduledNotification> before = entries_;
-    std::erase_if(entries_, [&](const ScheduledNotification& e) { return e.id == entry.id; });
-    entries_.push_back(entry);
+    // A later entry of the same id replaces an earlier one, as adding them one by one would.
+    QHash<QString, std::size_t> last;
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        last.insert(entries[at].id, at);
+    std::erase_if(entries_, [&](const ScheduledNotification& e) { return last.contains(e.id); });
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        if (last.value(entries[at].id) == at)
+            entries_.push_back(entries[at]);
     try {
         save();
     } catch (...) {

@@ -24,6 +24,9 @@ public:
     // Replaces a waiting entry of the same id. Throws SharedFileError when the file cannot be written (the
     // entry is not kept then).
     void add(const ScheduledNotification& entry);
+    // As many adds in turn, written once: a plan of hundreds of reminders is one write, not one each.
+    // When the file cannot be written, none of them is kept.
+    void add(const std::vector<ScheduledNotification>& entries);
     // Unknown ids are ignored; nothing is written for an empty list.
     void remove(const std::vector<QString>& ids);
     // Takes out and returns the entries whose time has come, earliest first.

@@ -17,7 +17,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <climits>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace vorlenk::test {
 namespace {
@@ -201,6 +205,35 @@ TEST_F(NotificationSchedulerTest, FutureRemindersWaitInTheScheduleAndSurviveARes
     EXPECT_EQ(summaries(), std::vector<QString>{"Task t"});
     EXPECT_FALSE(isSent(QStringLiteral("ofClosedTask")));
     EXPECT_TRUE(center->pending().empty());
+}
+
+// A change that brings back many reminders at once (a restore from the Trash, an undo) schedules them
+// with one write of the schedule file: it is written on the window's thread and waits for the disk.
+TEST_F(NotificationSchedulerTest, ManyRemindersAreScheduledByOneWriteOfTheSchedule) {
+    constexpr int reminders = 40;
+    putTask("t");
+    for (int n = 0; n < reminders; ++n)
+        putReminder(QStringLiteral("r%1").arg(n), "t", launch.addSecs(600 + n));
+    const QString prod = QFileInfo(schedulePath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(prod));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(prod).constData(), IN_MOVED_TO | IN_CLOSE_WRITE),
+              0);
+    launchProgram();
+    ASSERT_TRUE(waitUntil([&] { return center->pending().size() == size_t(reminders); }));
+    EXPECT_EQ(scheduler->reconcile().added, 0) << "every reminder was scheduled";
+    int writes = 0;
+    alignas(inotify_event) char events[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+    for (qsizetype got; (got = ::read(watch, events, sizeof events)) > 0;)
+        for (qsizetype at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len && QByteArray(event->name) == QFileInfo(schedulePath()).fileName().toUtf8())
+                ++writes;
+            at += qsizetype(sizeof(inotify_event) + event->len);
+        }
+    ::close(watch);
+    EXPECT_EQ(writes, 1);
 }
 
 TEST_F(NotificationSchedulerTest, DueAlertsFollowTheSettings) {

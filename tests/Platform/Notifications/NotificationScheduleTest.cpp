@@ -37,6 +37,29 @@ TEST(NotificationScheduleTest, SurvivesARestart) {
     EXPECT_EQ(reopened.entries()[0], entry("prod:a", nine.addSecs(30)));
 }
 
+// Entries added together end as they would added one by one, in one write; when it fails, none is kept.
+TEST(NotificationScheduleTest, EntriesAddedTogetherEndAsAddedOneByOne) {
+    TempDir dir;
+    const std::vector<ScheduledNotification> batch = {entry("b", nine.addSecs(60)), entry("a", nine),
+                                                      entry("c", nine.addSecs(5)),
+                                                      entry("b", nine.addSecs(9))};
+    NotificationSchedule one(dir.file(QStringLiteral("one.json")));
+    one.add(entry("a", nine.addSecs(-5)));
+    one.add(entry("d", nine.addSecs(1)));
+    NotificationSchedule together(dir.file(QStringLiteral("together.json")));
+    together.add(entry("a", nine.addSecs(-5)));
+    together.add(entry("d", nine.addSecs(1)));
+    for (const ScheduledNotification& e : batch)
+        one.add(e);
+    together.add(batch);
+    EXPECT_EQ(together.entries(), one.entries());
+    EXPECT_EQ(NotificationSchedule(dir.file(QStringLiteral("together.json"))).entries(), one.entries());
+
+    NotificationSchedule blocked(dir.file(QStringLiteral("together.json/inside.json")));
+    EXPECT_THROW(blocked.add(batch), SharedFileError);
+    EXPECT_TRUE(blocked.entries().empty());
+}
+
 TEST(NotificationScheduleTest, TakesWhatIsDueEarliestFirst) {
     NotificationSchedule schedule{QString()};
     schedule.add(entry("late", nine.addSecs(10)));
