@@ -82,7 +82,8 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
                                : pageStores_ ? navigation_.page(navigation_.shownView(), std::nullopt)
                                              : ViewPage{navigation_.shownView(), std::nullopt};
     std::shared_ptr<const ListModel> model;
-    if (const auto cached = listCaches_.constFind(cachePage); cached != listCaches_.constEnd()) {
+    const auto cached = listCaches_.constFind(cachePage);
+    if (cached != listCaches_.constEnd()) {
         if (cached->key == key)
             return cached->model;
         // The same page on the same day, a later snapshot or other folds: patched where that is enough.
@@ -98,6 +99,11 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
     }
     if (!model)
         model = std::make_shared<const ListModel>(ListModel::make(key.selection, key.state, source));
+    // A page whose mirror has yet to take the snapshot the store published (an undo selects the rows it
+    // brings back before the page follows) keeps the model of the later one, which it reads next: a long
+    // page is then not built again for the snapshot it reads a moment later.
+    if (cached != listCaches_.constEnd() && cached->key.version > key.version)
+        return model;
     listCaches_.insert(cachePage, CachedList{std::move(key), model, source.sharedIndexes()});
     return model;
 }
