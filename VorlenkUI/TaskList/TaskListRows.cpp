@@ -107,7 +107,7 @@ std::vector<TaskListRows::Next> TaskListRows::nextOf(const TaskListLines& curren
         if (at >= 0 && current[size_t(at)] == entry)
             wanted.push_back(Next{at, nullptr});
         else
-            wanted.push_back(Next{at, TaskListLines::make(std::move(entry))});
+            wanted.push_back(Next{at, TaskListLines::make(std::move(entry)), 1, at >= 0});
     }
     releaseInBackground(std::move(next));
     return wanted;
@@ -138,7 +138,7 @@ void TaskListRows::replace(std::vector<Change> changes) {
             replaced.push_back(std::exchange(line, std::move(marked)));
             continue;
         }
-        if (!change.markOnly && *change.fresh == *line)
+        if (!change.markOnly && !change.differs && *change.fresh == *line)
             continue;
         const TaskListEntry& fresh = *change.fresh;
         if (change.markOnly || (fresh.id == line->id && fresh.taskId == line->taskId)) {
@@ -268,7 +268,7 @@ void TaskListRows::patch(std::vector<Next> next) {
         for (Next& line : next) {
             const int span = linesOf(line);
             if (line.fresh)
-                changes.push_back(Change{at, std::move(line.fresh)});
+                changes.push_back(Change{at, std::move(line.fresh), false, false, line.differs});
             at += span;
         }
         releaseInBackground(std::move(next));
@@ -462,7 +462,7 @@ void TaskListRows::patch(std::vector<Next> next) {
             continue;
         }
         const auto span = size_t(linesOf(target));
-        if (target.fresh && !(*target.fresh == *lines[i])) {
+        if (target.fresh && (target.differs || !(*target.fresh == *lines[i]))) {
             left(*lines[i]);
             arrived(*target.fresh, int(i));
             replaced.push_back(std::exchange(lines[i], std::move(target.fresh)));

@@ -22,21 +22,26 @@ public:
     // One line of the next set: the line now at `current` kept (moved when it is wanted elsewhere), with
     // `fresh` as its new content when given; or, with no current line (-1), `fresh` arriving. A kept line
     // without new content may stand for `count` current lines from `current` on, kept in their order: a
-    // long list's lines that stay are named in a few runs rather than one by one.
+    // long list's lines that stay are named in a few runs rather than one by one. `differs` when `fresh`
+    // was already found to read otherwise than the current line (nextOf): it is taken without comparing
+    // the two again, which on a long page costs as much as finding them.
     struct Next {
         int current = -1;
         TaskListLines::Line fresh{};
         int count = 1;
+        bool differs = false;
     };
     // New content for the line at `at`, which stays where it stands. `markOnly` when `fresh` is that line
     // with the other selection mark: it is then taken without comparing the rest of the line. `markOnly`
     // without `fresh`: the line takes `selected` as its mark, where it stands when the list alone holds
-    // it (no view has it to compare), else as a copy with that mark.
+    // it (no view has it to compare), else as a copy with that mark. `differs` when `fresh` is known to
+    // read otherwise than the line, which is then not compared again.
     struct Change {
         int at = 0;
         TaskListLines::Line fresh{};
         bool markOnly = false;
         bool selected = false;
+        bool differs = false;
     };
 
     explicit TaskListRows(QObject* parent = nullptr);
@@ -62,13 +67,14 @@ public:
     // Brings the lines to `next`, each line known by its id. Ids must be unique.
     void apply(std::vector<TaskListEntry> next);
     // What `apply` brings the lines to, named against `current`: each line of `next` that `current`
-    // holds under its id is kept, without new content where it reads the same. Pure, so a long page's
-    // next lines can be worked out off the main thread from a copy of the lines it holds.
+    // holds under its id is kept, without new content where it reads the same, and named as differing
+    // where it does not. Pure, so a long page's next lines can be worked out off the main thread from a
+    // copy of the lines it holds, and taken as long as the list still holds those very lines.
     static std::vector<Next> nextOf(const TaskListLines& current, std::vector<TaskListEntry> next);
     // Brings the lines to `next`, which names the current lines it keeps (each at most once); the lines it
     // does not name go. A run of kept lines (`Next::count`) is taken as its lines one by one would be. A kept
-    // line given fresh content is told changed only when the content differs. Ids must be unique in the
-    // result. Works in the lines that change, not in those that stay.
+    // line given fresh content is told changed only when the content differs (or is named as differing).
+    // Ids must be unique in the result. Works in the lines that change, not in those that stay.
     void patch(std::vector<Next> next);
     // Gives the lines their new content where it differs, each line kept at its place; only those are
     // told changed.

@@ -82,9 +82,17 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
                                : pageStores_ ? navigation_.page(navigation_.shownView(), std::nullopt)
                                              : ViewPage{navigation_.shownView(), std::nullopt};
     std::shared_ptr<const ListModel> model;
-    if (const auto cached = listCaches_.constFind(cachePage); cached != listCaches_.constEnd()) {
-        if (cached->key == key)
+    // The mirror of the page on screen, when it has one: it may not have taken the store's snapshot yet.
+    const WorkspaceStore* pageMirror = pageStores_ ? pageStores_->existingMirror(cachePage) : nullptr;
+    const auto cached = listCaches_.find(cachePage);
+    if (cached != listCaches_.end()) {
+        if (cached->key == key) {
+            if (cached->earlier && (!pageMirror || pageMirror->snapshotVersion() >= key.version))
+                cached->earlier.reset();
             return cached->model;
+        }
+        if (cached->earlier && cached->earlier->first == key)
+            return cached->earlier->second;
         // The same page on the same day, a later snapshot or other folds: patched where that is enough.
         const ListKey& was = cached->key;
         if (was.today == key.today && was.dueSoonDays == key.dueSoonDays && was.selection == key.selection)
@@ -98,7 +106,18 @@ std::shared_ptr<const ListModel> PageListModels::sharedListModel(const std::opti
     }
     if (!model)
         model = std::make_shared<const ListModel>(ListModel::make(key.selection, key.state, source));
-    listCaches_.insert(cachePage, CachedList{std::move(key), model, source.sharedIndexes()});
+    // A page whose mirror has yet to take the snapshot the store published (an undo selects the rows it
+    // brings back before the page follows) keeps the model of the later one, which it reads next: a long
+    // page is then not built again for the snapshot it reads a moment later. Meanwhile the page reads the
+    // model it had, not one followed back from the later one.
+    if (cached != listCaches_.end() && cached->key.version > key.version)
+        return model;
+    std::optional<std::pair<ListKey, std::shared_ptr<const ListModel>>> earlier;
+    if (cached != listCaches_.end() && pageMirror && pageMirror != &source &&
+        pageMirror->snapshotVersion() < key.version && cached->key.version == pageMirror->snapshotVersion())
+        earlier.emplace(cached->key, cached->model);
+    listCaches_.insert(cachePage,
+                       CachedList{std::move(key), model, source.sharedIndexes(), std::move(earlier)});
     return model;
 }
 

@@ -88,6 +88,9 @@ private:
         ListKey key;
         std::shared_ptr<const ListModel> model;
         std::shared_ptr<const WorkspaceIndexes> indexes;
+        // The model this one took the place of, kept while the page's mirror has yet to take the snapshot
+        // this one was read from: the page reads it meanwhile.
+        std::optional<std::pair<ListKey, std::shared_ptr<const ListModel>>> earlier{};
     };
     QHash<ViewPage, CachedList> listCaches_;
     // The snapshot's version and address: a store that adopts another's snapshot keeps its version.

@@ -625,6 +625,13 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
                 }
                 for (const QString& id : told.arrived)
                     EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
+                // A kept line is told changed exactly when it reads otherwise than the line the list held.
+                for (const TaskListEntry& line : rows.entries()) {
+                    const auto held = told.before.constFind(line.id);
+                    if (held == told.before.cend() || told.arrived.contains(line.id))
+                        continue;
+                    EXPECT_EQ(told.changed.contains(line.id), !(**held == line)) << line.id.toStdString();
+                }
                 EXPECT_EQ(told.resets, 0);
                 ++made;
                 if (HasFailure())

@@ -494,6 +494,87 @@ TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
     EXPECT_TRUE(rows.selectedIds().isEmpty());
 }
 
+TEST(TaskListRowsTest, NextLinesWorkedOutAheadAreTakenAsTheListWouldTakeThemAtOnce) {
+    // Lines of tasks "a".."f", "b" and "e" selected; the same list is brought to the next lines at once
+    // and by lines worked out against its lines ahead, as a worker works them out.
+    const auto made = [](const QString& id, bool selected = false, const QString& title = {}) {
+        TaskListEntry entry;
+        entry.id = id;
+        entry.taskId = ID<TaskItem>(id);
+        entry.selected = selected;
+        entry.row.title = title.isEmpty() ? id : title;
+        return entry;
+    };
+    const std::vector<TaskListEntry> first{made("a"), made("b", true), made("c"),
+                                           made("d"), made("e", true), made("f")};
+    struct Case {
+        const char* name;
+        std::vector<TaskListEntry> next;
+    };
+    const std::vector<Case> cases{
+        {"every line the same", first},
+        {"every line renamed",
+         {made("a", false, "A"), made("b", true, "B"), made("c", false, "C"), made("d", false, "D"),
+          made("e", true, "E"), made("f", false, "F")}},
+        {"marks alone change",
+         {made("a", true), made("b"), made("c", true), made("d"), made("e"), made("f", true)}},
+        {"renamed, moved, gone and new",
+         {made("f"), made("a"), made("b", true, "Bought milk"), made("g", true), made("d", false, "D"),
+          made("e", true)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskListRows atOnce;
+        TaskListRows ahead;
+        atOnce.apply(first);
+        ahead.apply(first);
+        const TaskListLines held = ahead.entries();
+        std::vector<TaskListRows::Next> next = TaskListRows::nextOf(held, c.next);
+        // Only a kept line that reads otherwise is named as differing.
+        for (size_t at = 0; at < next.size(); ++at) {
+            const TaskListRows::Next& line = next[at];
+            const bool reads = line.current >= 0 && held[size_t(line.current)] == c.next[at];
+            EXPECT_EQ(line.differs, line.current >= 0 && !reads) << c.next[at].id.toStdString();
+            EXPECT_EQ(line.fresh == nullptr, reads) << c.next[at].id.toStdString();
+        }
+        Recorder toldAtOnce(atOnce);
+        Recorder toldAhead(ahead);
+        std::vector<QString> changedAtOnce;
+        std::vector<QString> changedAhead;
+        const auto changedInto = [](TaskListRows& rows, std::vector<QString>& into) {
+            return QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                                    [&rows, &into](const QModelIndex& from, const QModelIndex& to) {
+                                        for (int row = from.row(); row <= to.row(); ++row)
+                                            into.push_back(rows.entries()[size_t(row)].id);
+                                    });
+        };
+        changedInto(atOnce, changedAtOnce);
+        changedInto(ahead, changedAhead);
+        atOnce.apply(c.next);
+        ahead.patch(std::move(next));
+        EXPECT_EQ(idsOf(ahead), idsOf(atOnce));
+        EXPECT_TRUE(ahead.entries() == atOnce.entries());
+        EXPECT_EQ(toldAhead.shadow, idsOf(ahead));
+        EXPECT_EQ(changedAhead, changedAtOnce);
+        EXPECT_EQ(toldAhead.inserted, toldAtOnce.inserted);
+        EXPECT_EQ(toldAhead.removed, toldAtOnce.removed);
+        EXPECT_EQ(toldAhead.moved, toldAtOnce.moved);
+        EXPECT_EQ(toldAhead.resets, 0);
+        EXPECT_EQ(ahead.selectedIds(), atOnce.selectedIds());
+        // A line that reads the same is the very line the list held, and every line is found at its place.
+        for (size_t at = 0; at < ahead.entries().size(); ++at) {
+            const QString& id = ahead.entries()[at].id;
+            EXPECT_EQ(ahead.indexOf(id), int(at));
+            EXPECT_EQ(ahead.find(id), &ahead.entries()[at]);
+            const auto was =
+                std::ranges::find_if(held.lines(), [&](const auto& line) { return line->id == id; });
+            if (was != held.lines().end() && **was == ahead.entries()[at]) {
+                EXPECT_EQ(ahead.entries().line(at), *was) << id.toStdString();
+            }
+        }
+    }
+}
+
 TEST(TaskListRowsTest, RolesNameTheLineItsKindAndItsEntry) {
     TaskListRows rows;
     const auto contract = checkContract(&rows);

@@ -137,6 +137,35 @@ TEST_F(PageModels, AHiddenPageWithoutAModelIsBuiltFromItsMirror) {
     EXPECT_EQ(idsOf(actions.pages().listModel(today).tasks()).size(), 2);
 }
 
+TEST_F(PageModels, APageWhoseMirrorIsBehindKeepsTheLaterModelForWhenItCatchesUp) {
+    PageStores& stores = actions.pages().ensurePageStores();
+    const ViewPage inbox = listsPage(GtdList::inbox);
+    navigation.show(AppView::lists, SidebarItem::list(GtdList::inbox));
+    WorkspaceStore& mirror = stores.mirror(inbox);
+    const std::shared_ptr<const ListModel> had = actions.pages().sharedListModel(inbox);
+    ASSERT_EQ(idsOf(had->tasks()), (QStringList{"a", "b", "c"}));
+    // The page's mirror holds back while the store publishes a change and the window reads it first.
+    stores.setOnScreen(false);
+    published([&] { actions.perform(Mutation::SetStatus{{"b"}, GtdStatus::anytime}, "Move"); });
+    ASSERT_NE(mirror.snapshotVersion(), store.snapshotVersion());
+    const std::shared_ptr<const ListModel> later = actions.pages().sharedListModel();
+    EXPECT_EQ(idsOf(later->tasks()), (QStringList{"a", "c"}));
+    // The page reads its mirror as it stands, as often as it reads it before it catches up: the model it
+    // had, not one made again.
+    const qsizetype before = builds();
+    for (int read = 0; read < 2; ++read)
+        EXPECT_TRUE(actions.pages().sharedListModel(inbox) == had);
+    EXPECT_EQ(builds(), before);
+    // Caught up, it finds the later model as it was built, without building it again.
+    stores.setOnScreen(true);
+    ASSERT_EQ(mirror.snapshotVersion(), store.snapshotVersion());
+    EXPECT_TRUE(actions.pages().sharedListModel(inbox) == later);
+    EXPECT_EQ(builds(), before);
+    // A later change still brings it up to date.
+    published([&] { actions.perform(Mutation::SetStatus{{"c"}, GtdStatus::anytime}, "Move"); });
+    EXPECT_EQ(idsOf(actions.pages().sharedListModel(inbox)->tasks()), (QStringList{"a"}));
+}
+
 TEST_F(PageModels, ForgettingAPage) {
     PageStores& stores = actions.pages().ensurePageStores();
     const ViewPage inbox = listsPage(GtdList::inbox);
