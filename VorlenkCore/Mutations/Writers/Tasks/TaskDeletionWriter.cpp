@@ -301,7 +301,7 @@ ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, boo
     const QString batch = batchId.value_or(newBatchId());
     ChangeSet trashed =
         modifyTasks(expanded, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
-    return trashed + propagateCompletionToParents(expanded, context);
+    return trashed + propagateCompletionToParentsOfWritten(expanded, trashed, context);
 }
 
 ChangeSet trashProject(const ID<Project>& id, TrashContents contents, const std::optional<QString>& batchId,
