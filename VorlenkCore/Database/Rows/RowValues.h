@@ -75,7 +75,9 @@ public:
 
     RowValues() = default;
     // Values that take only the columns `comparison` finds changed, and the key columns.
-    explicit RowValues(Comparison& comparison) : comparison_(&comparison) {}
+    // Room is made at once for the few columns a change of one row sets, with the key and the sync
+    // columns: a change of many rows fills one for each row.
+    explicit RowValues(Comparison& comparison) : comparison_(&comparison) { columns_.reserve(8); }
     // A copy holds the values only: the comparison belongs to the encoding under way.
     RowValues(const RowValues& other) : columns_(other.columns_) {}
     RowValues(RowValues&& other) noexcept : columns_(std::move(other.columns_)) {}
