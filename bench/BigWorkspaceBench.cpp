@@ -440,9 +440,18 @@ QString rowOfRound(benchmark::State& state, RunningApp& app, int round) {
     return lines[(size_t(round) * 997) % lines.size()]->id;
 }
 
+// The time the write transactions recorded since the recorder was last cleared took, wherever they ran.
+double recordedWriteMs() {
+    double ms = 0;
+    for (const RecordedInterval& interval :
+         IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
+        ms += double(interval.duration.count()) / 1e6;
+    return ms;
+}
+
 // Runs an input that changes the workspace, after `prepare` (untimed; false when the page offers
 // nothing to change), timed to the first frame after its snapshot was published and the page's list
-// took it, with when each was reached and the write transaction itself ("writeMs"); then undoes it.
+// took it; "writeMs" is its write transaction, wherever it ran; then undoes it.
 void measureChange(benchmark::State& state, RunningApp& app, const std::function<bool()>& prepare,
                    const std::function<void()>& input) {
     std::vector<FrameTimes> samples;
@@ -468,14 +477,10 @@ void measureChange(benchmark::State& state, RunningApp& app, const std::function
             },
             [&] { return app.store().snapshotVersion() != version && milestones->listed(); });
         held.push_back(hold.stop());
+        writeMs.push_back(recordedWriteMs());
         publishedMs.push_back(milestones->publishedMs());
         listMs.push_back(milestones->listedMs());
         milestones.reset();
-        double written = 0;
-        for (const RecordedInterval& interval :
-             IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
-            written += double(interval.duration.count()) / 1e6;
-        writeMs.push_back(written);
         if (!made || times.first < 0) {
             const QString refused = app.actions().lastError();
             cannotMeasure(state, !made ? std::string("the page offered nothing to change")
@@ -583,10 +588,7 @@ void trashAndUndo(benchmark::State& state, const std::function<bool(RunningApp&)
         const double publishedMs = milestones->publishedMs();
         const double listMs = milestones->listedMs();
         milestones.reset();
-        double writeMs = 0;
-        for (const RecordedInterval& interval :
-             IntervalRecorder::shared().intervalsNamed(QStringLiteral("mutation.apply")))
-            writeMs += double(interval.duration.count()) / 1e6;
+        const double writeMs = recordedWriteMs();
         result.split = {
             {"commandMs", commandMs}, {"publishedMs", publishedMs}, {"listMs", listMs}, {"writeMs", writeMs}};
         return result;
@@ -737,7 +739,8 @@ void BM_TagAllRows(benchmark::State& state) {
 
 // The whole Anytime page moved to the Trash (untimed), the Trash shown with all of its rows selected,
 // then Restore: timed to the first frame after the snapshot that holds the Trash empty of them; "heldMs"
-// is the longest the window's event loop did not turn from Restore until the window rested.
+// is the longest the window's event loop did not turn from Restore until the window rested, "writeMs" the
+// restore's write transaction.
 void BM_RestoreFromTrash(benchmark::State& state) {
     RunningApp* const shown = onAnytime(state);
     if (!shown)
@@ -746,6 +749,7 @@ void BM_RestoreFromTrash(benchmark::State& state) {
     UndoManager* undoManager = app.actions().handler().undoManager();
     std::vector<FrameTimes> samples;
     std::vector<double> held;
+    std::vector<double> writeMs;
     LoopHold hold;
     for (auto _ : state) {
         if (!app.showAnytime()) {
@@ -777,6 +781,7 @@ void BM_RestoreFromTrash(benchmark::State& state) {
         }
         const qint64 version = app.store().snapshotVersion();
         const quint64 beforeRestore = undoManager->undoStepSerial();
+        IntervalRecorder::shared().clear();
         hold.start();
         const FrameTimes times = framesAfter(
             app.window(), [&] { app.actions().trashView().restoreFromTrash(); },
@@ -795,9 +800,12 @@ void BM_RestoreFromTrash(benchmark::State& state) {
         state.SetIterationTime(double(times.first) / 1e9);
         samples.push_back(times);
         runLoop(60000, [&] { return undoManager->undoStepSerial() != beforeRestore; });
+        writeMs.push_back(recordedWriteMs());
         state.counters["restored"] = double(before);
     }
     report(state, samples, app.tasks);
+    std::ranges::sort(writeMs);
+    state.counters["writeMs"] = writeMs.empty() ? 0 : writeMs[writeMs.size() / 2];
     std::ranges::sort(held);
     state.counters["heldMs"] = held.empty() ? 0 : held.back();
 }

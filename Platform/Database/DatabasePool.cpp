@@ -29,6 +29,11 @@ std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseCo
         // With a write-ahead log this keeps every commit safe from crashes of the application without
         // waiting for the disk on each one; only a power cut can lose the last commits, never the file.
         pool->writer_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Each statement of a write transaction that may stop halfway (a trigger, a checked reference)
+        // keeps the pages it changes as they were, so that it alone can be taken back: past 64 KB that
+        // record goes to a file of its own, and a write of many rows then wrote every page it touched
+        // there once more. The writer keeps it, and its sorts, in memory; readers keep SQLite's own.
+        pool->writer_->execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
         if (const int kib = pool->configuration_.writerCacheKiB; kib > 0)
             pool->writer_->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
     } catch (const UnwritableDatabaseError&) {

@@ -50,12 +50,58 @@ QStringList trashedIds(Connection& db, const QString& table) {
     return ids;
 }
 
+// The writer's page cache, in KiB, while a change of many rows is written. The writer keeps a small cache
+// between changes; one of many rows touches most pages of the task table and of its indexes, and a cache
+// that cannot hold them writes each to the log before the commit and reads it back for the next row
+// that touches it. Pages are taken only as they are touched.
+constexpr int manyRowsCacheKiB = 256 * 1024;
+
+// The writer's cache grown for one transaction while it lives, and the pages the transaction changes kept
+// in memory until its commit, however many (at most the file's); both as they were when it ends, before
+// the commit or the rollback: the pages beyond the cache's own size are let go as the commit leaves them.
+class ManyRowsCache {
+public:
+    explicit ManyRowsCache(Connection& db) : db_(db) {
+        // A cache size: negative, in KiB; positive, in pages. A spill size: pages, 0 when never.
+        const DatabaseValue size = db.fetchValue(QStringLiteral("PRAGMA cache_size"));
+        const DatabaseValue spill = db.fetchValue(QStringLiteral("PRAGMA cache_spill"));
+        if (!size.integer() || !spill.integer())
+            return;
+        size_ = *size.integer();
+        spill_ = *spill.integer();
+        if (!(*size_ < 0 && -*size_ >= manyRowsCacheKiB))
+            db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(manyRowsCacheKiB));
+        db.execute(QStringLiteral("PRAGMA cache_spill = OFF"));
+    }
+    ~ManyRowsCache() {
+        if (!size_)
+            return;
+        try {
+            db_.execute(QStringLiteral("PRAGMA cache_spill = %1").arg(spill_));
+            db_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*size_));
+        } catch (const DatabaseError& error) {
+            qCWarning(lcCommands).noquote() << "Could not shrink the writer's cache:" << error.what();
+        }
+    }
+    ManyRowsCache(const ManyRowsCache&) = delete;
+    ManyRowsCache& operator=(const ManyRowsCache&) = delete;
+
+private:
+    Connection& db_;
+    std::optional<qint64> size_;
+    qint64 spill_ = 0;
+};
+
 // The change's one transaction: for each mutation in turn the writer, then the subtasks following their
 // parent's project and area after every mutation but restore.
 ChangeSet writeMutations(AppDatabase& database, const std::vector<Mutation>& applied, const QDateTime& now,
                          const DayDate& today, const Calendar& calendar) {
+    const bool manyRows = MutationHandler::writesInBackground(applied);
     return Perf::interval(QLatin1StringView("mutation.apply"), [&] {
         return writeWorkspace(database, [&](Connection& db) {
+            std::optional<ManyRowsCache> cache;
+            if (manyRows)
+                cache.emplace(db);
             const WriteContext context{db, now, today, calendar};
             ChangeSet change;
             for (const Mutation& mutation : applied) {

@@ -57,7 +57,9 @@ std::optional<std::optional<QDateTime>> fromWrittenRowText(QStringView text) {
 
 } // namespace
 
-QString InstantText::toRowText(const QDateTime& instant) {
+namespace {
+
+QString rowText(const QDateTime& instant) {
     const QDateTime utc = instant.toUTC();
     const QDate date = utc.date();
     const QTime time = utc.time();
@@ -84,6 +86,24 @@ QString InstantText::toRowText(const QDateTime& instant) {
     text[19] = u'.';
     put(20, time.msec(), 3);
     return QString(reinterpret_cast<const QChar*>(text), 23);
+}
+
+} // namespace
+
+QString InstantText::toRowText(const QDateTime& instant) {
+    if (!instant.isValid())
+        return rowText(instant);
+    // A change of many rows writes the moment it was made into each of them, two or three times a row:
+    // the text of the instant this thread wrote last is kept for the next.
+    struct Written {
+        qint64 msecs = 0;
+        QString text;
+    };
+    thread_local Written last;
+    const qint64 msecs = instant.toMSecsSinceEpoch();
+    if (last.text.isNull() || last.msecs != msecs)
+        last = {msecs, rowText(instant)};
+    return last.text;
 }
 
 std::optional<QDateTime> InstantText::fromRowText(QStringView text) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,13 @@ public:
                 return false;
             }
             const T& old = *reinterpret_cast<const T*>(before_ + (at - after_));
-            // Equal values store equally (a NaN, never equal, is always written).
-            const bool same = old == value;
+            // Equal values store equally (a NaN, never equal, is always written). A text the change did
+            // not touch still shares its copy's characters: those are not compared one by one.
+            bool same = false;
+            if constexpr (std::is_same_v<T, QString>)
+                same = (old.constData() == value.constData() && old.size() == value.size()) || old == value;
+            else
+                same = old == value;
             if (isKeyColumn(column, primaryKey_)) {
                 // Always set, to find the row.
                 sameKey_ = sameKey_ && same;
@@ -75,7 +81,9 @@ public:
 
     RowValues() = default;
     // Values that take only the columns `comparison` finds changed, and the key columns.
-    explicit RowValues(Comparison& comparison) : comparison_(&comparison) {}
+    // Room is made at once for the few columns a change of one row sets, with the key and the sync
+    // columns: a change of many rows fills one for each row.
+    explicit RowValues(Comparison& comparison) : comparison_(&comparison) { columns_.reserve(8); }
     // A copy holds the values only: the comparison belongs to the encoding under way.
     RowValues(const RowValues& other) : columns_(other.columns_) {}
     RowValues(RowValues&& other) noexcept : columns_(std::move(other.columns_)) {}

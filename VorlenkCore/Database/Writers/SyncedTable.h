@@ -26,11 +26,15 @@ template <class Model> std::optional<Synced<Model>> fetchSynced(Connection& db, 
     return TableRows::fetchOne<Synced<Model>>(db, QStringLiteral(R"("id" = ?)"), {id.rawValue});
 }
 
-// Rows by id, each once, in database order within each batch. Repeats are dropped first, and long lists
-// are read in batches so that no statement exceeds SQLite's limit on bound arguments.
+// The ids a read of rows by id binds at most: SQLite limits the arguments of one statement.
+constexpr qsizetype idsPerRead = 500;
+
+// Rows by id, each once, in database order within each batch of idsPerRead ids. Repeats are dropped
+// first, and long lists are read in batches so that no statement exceeds SQLite's limit on bound
+// arguments.
 template <class Model>
 std::vector<Synced<Model>> fetchSynced(Connection& db, const std::vector<ID<Model>>& ids) {
-    constexpr qsizetype idsPerQuery = 500;
+    constexpr qsizetype idsPerQuery = idsPerRead;
     StatementArguments unique;
     QSet<QString> seen;
     for (const auto& id : ids) {

@@ -33,9 +33,8 @@ template <class Entity> constexpr bool hasOrder = RankedEntity<Entity>;
 
 template <class Entity>
 std::pair<std::vector<EntitySnapshot<Entity>>, std::vector<EntitySnapshot<Entity>>>
-modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
-       const std::function<void(Entity&)>& change) {
-    const auto rows = SyncedRows::fetchByIds(context.db, ids);
+modifyRead(const QHash<QString, Synced<Entity>>& rows, const std::vector<ID<Entity>>& ids,
+           const WriteContext& context, const std::function<void(Entity&)>& change) {
     std::vector<EntitySnapshot<Entity>> before;
     std::vector<EntitySnapshot<Entity>> after;
     for (const ID<Entity>& id : ids) {
@@ -62,11 +61,24 @@ modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
     return {std::move(before), std::move(after)};
 }
 
+template <class Entity>
+std::pair<std::vector<EntitySnapshot<Entity>>, std::vector<EntitySnapshot<Entity>>>
+modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
+       const std::function<void(Entity&)>& change) {
+    return modifyRead(SyncedRows::fetchByIds(context.db, ids), ids, context, change);
+}
+
 } // namespace
 
 ChangeSet modifyTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context,
                       const std::function<void(TaskItem&)>& change) {
     auto [before, after] = modify(ids, context, change);
+    return ChangeSet::tasks(std::move(before), std::move(after));
+}
+
+ChangeSet modifyReadTasks(const QHash<QString, Synced<TaskItem>>& rows, const std::vector<ID<TaskItem>>& ids,
+                          const WriteContext& context, const std::function<void(TaskItem&)>& change) {
+    auto [before, after] = modifyRead(rows, ids, context, change);
     return ChangeSet::tasks(std::move(before), std::move(after));
 }
 

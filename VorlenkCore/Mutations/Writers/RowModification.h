@@ -6,6 +6,7 @@
 #include "VorlenkCore/Mutations/WriteContext.h"
 #include "VorlenkCore/Ranks/RankRow.h"
 
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -25,6 +26,10 @@ namespace vorlenk::MutationWriter {
 // Rows saved before a failure stay in the open transaction, which the handler rolls back.
 ChangeSet modifyTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context,
                       const std::function<void(TaskItem&)>& change);
+// The same over `rows`, the rows of the ids (by id text) as read in this transaction and not written
+// since, where a change has just read them: they are not read again. An id without an entry is missing.
+ChangeSet modifyReadTasks(const QHash<QString, Synced<TaskItem>>& rows, const std::vector<ID<TaskItem>>& ids,
+                          const WriteContext& context, const std::function<void(TaskItem&)>& change);
 ChangeSet modifyProjects(const std::vector<ID<Project>>& ids, const WriteContext& context,
                          const std::function<void(Project&)>& change);
 ChangeSet modifyAreas(const std::vector<ID<Area>>& ids, const WriteContext& context,

@@ -9,7 +9,9 @@
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 
+#include <QHash>
 #include <QSet>
+#include <iterator>
 
 namespace vorlenk::MutationWriter {
 
@@ -75,11 +77,16 @@ ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& 
     for (const ID<TaskItem>& id : restoring.tasks)
         restoredTasks.insert(id.rawValue);
     // Only the parents of the restored rows are asked after: whether each stays in the trash or is an
-    // active task.
+    // active task. The restored rows are trashed tasks read above, and nothing has written them since.
+    QHash<IdText, const TaskItem*> trashedById;
+    trashedById.reserve(qsizetype(trashedTasks.size()));
+    for (const TaskItem& task : trashedTasks)
+        trashedById.insert(task.id.rawValue, &task);
     QStringList parentIds;
-    for (const Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, restoring.tasks)) {
-        if (row.model.parentId)
-            parentIds.append(row.model.parentId->rawValue);
+    for (const ID<TaskItem>& id : restoring.tasks) {
+        const TaskItem* task = trashedById.value(id.rawValue);
+        if (task && task->parentId)
+            parentIds.append(task->parentId->rawValue);
     }
     QSet<QString> stayingTasks;
     for (const TaskItem& task : TaskQueries::fetchModelsIn(context.db, TaskQueries::trashedRequest(),
@@ -92,7 +99,7 @@ ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& 
                                                            QLatin1String("id"), parentIds))
         active.insert(task.id.rawValue);
 
-    result += modifyTasks(restoring.tasks, context, [&](TaskItem& task) {
+    const ChangeSet restored = modifyTasks(restoring.tasks, context, [&](TaskItem& task) {
         task.isTrashed = false;
         task.rare.set(&TaskRareFields::trashedAt, std::nullopt);
         task.rare.set(&TaskRareFields::trashedBatchId, std::nullopt);
@@ -115,9 +122,44 @@ ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& 
             task.areaId = areaId;
         }
     });
-    result += propagateCompletionToParents(restoring.tasks, context);
+    const ChangeSet parents = propagateCompletionToParentsOfWritten(restoring.tasks, restored, context);
 
-    const auto rows = TaskQueries::fetchSynced(context.db, restoring.tasks);
+    // Only the restored series are read again, as the parents' follow-ups may have left them; in runs of
+    // the restored rows as long as a read of them by id takes, each run's series in the order its read
+    // gives them, so the series are taken in the order a read of every restored row finds them.
+    QSet<IdText> written;
+    for (const TaskSnapshot& snapshot : restored.after) {
+        if (snapshot.row && snapshot.row->model.isTemplate && !snapshot.row->model.parentId)
+            written.insert(snapshot.id.rawValue);
+    }
+    result += restored;
+    result += parents;
+    if (written.isEmpty())
+        return result;
+    std::vector<Synced<TaskItem>> rows;
+    std::vector<ID<TaskItem>> run;
+    QSet<IdText> seen;
+    const auto readRun = [&] {
+        std::vector<ID<TaskItem>> series;
+        for (const ID<TaskItem>& id : run) {
+            if (written.contains(id.rawValue))
+                series.push_back(id);
+        }
+        run.clear();
+        if (series.empty())
+            return;
+        auto read = TaskQueries::fetchSynced(context.db, series);
+        std::move(read.begin(), read.end(), std::back_inserter(rows));
+    };
+    for (const ID<TaskItem>& id : restoring.tasks) {
+        if (seen.contains(id.rawValue))
+            continue;
+        seen.insert(id.rawValue);
+        run.push_back(id);
+        if (qsizetype(run.size()) == SyncedTable::idsPerRead)
+            readRun();
+    }
+    readRun();
     for (const Synced<TaskItem>& row : rows) {
         if (row.model.isTemplate && !row.model.parentId)
             result +=

@@ -65,7 +65,7 @@ ChangeSet trashWithPropagation(const std::vector<ID<TaskItem>>& ids, const QStri
         return ChangeSet::empty();
     ChangeSet trashed =
         modifyTasks(ids, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
-    return trashed + propagateCompletionToParents(ids, context);
+    return trashed + propagateCompletionToParentsOfWritten(ids, trashed, context);
 }
 
 } // namespace

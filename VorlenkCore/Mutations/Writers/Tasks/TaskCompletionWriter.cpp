@@ -60,6 +60,34 @@ std::vector<TaskItem> modelsOf(const std::vector<TaskItem>& models, const std::v
     return result;
 }
 
+// The parents of `tasks` (the live rows of the listed ids, in list order) that mirror their subtasks.
+ChangeSet propagateToParentsOf(const std::vector<ID<TaskItem>>& ids,
+                               const std::vector<const TaskItem*>& tasks, const WriteContext& context) {
+    QSet<QString> listed;
+    for (const ID<TaskItem>& id : ids)
+        listed.insert(id.rawValue);
+    QSet<QString> handled;
+    ChangeSet result;
+    for (const TaskItem* task : tasks) {
+        if (!task->parentId || listed.contains(task->parentId->rawValue) ||
+            handled.contains(task->parentId->rawValue))
+            continue;
+        const ID<TaskItem> parentId = *task->parentId;
+        handled.insert(parentId.rawValue);
+        const auto parent = TaskQueries::fetchSynced(context.db, parentId);
+        if (!parent || !parent->sync.isVisible())
+            continue;
+        const std::optional<bool> mirrored =
+            SubtaskRules::mirroredCompletion(parent->model, TaskQueries::fetchChildren(context.db, parentId));
+        if (!mirrored)
+            continue;
+        result += modifyTasks({parentId}, context,
+                              [&](TaskItem& row) { markCompleted(row, *mirrored, context.now); });
+        result += *mirrored ? runFollowUps({parentId}, {}, context) : runFollowUps({}, {parentId}, context);
+    }
+    return result;
+}
+
 } // namespace
 
 void markCompleted(TaskItem& task, bool completed, const QDateTime& at) {
@@ -135,29 +163,32 @@ ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids, con
 
 ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids,
                                        const std::vector<TaskItem>& tasks, const WriteContext& context) {
-    QSet<QString> listed;
-    for (const ID<TaskItem>& id : ids)
-        listed.insert(id.rawValue);
-    QSet<QString> handled;
-    ChangeSet result;
-    for (const TaskItem& task : tasks) {
-        if (!task.parentId || listed.contains(task.parentId->rawValue) ||
-            handled.contains(task.parentId->rawValue))
+    std::vector<const TaskItem*> rows;
+    rows.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        rows.push_back(&task);
+    return propagateToParentsOf(ids, rows, context);
+}
+
+ChangeSet propagateCompletionToParentsOfWritten(const std::vector<ID<TaskItem>>& ids,
+                                                const ChangeSet& written, const WriteContext& context) {
+    // Each task once, where it was first written, as it was written last: the rows a fresh read finds.
+    std::vector<const TaskItem*> rows;
+    rows.reserve(written.after.size());
+    QHash<IdText, size_t> positions;
+    positions.reserve(qsizetype(written.after.size()));
+    for (const TaskSnapshot& snapshot : written.after) {
+        if (!snapshot.row || !snapshot.row->sync.isVisible())
             continue;
-        const ID<TaskItem> parentId = *task.parentId;
-        handled.insert(parentId.rawValue);
-        const auto parent = TaskQueries::fetchSynced(context.db, parentId);
-        if (!parent || !parent->sync.isVisible())
-            continue;
-        const std::optional<bool> mirrored =
-            SubtaskRules::mirroredCompletion(parent->model, TaskQueries::fetchChildren(context.db, parentId));
-        if (!mirrored)
-            continue;
-        result += modifyTasks({parentId}, context,
-                              [&](TaskItem& row) { markCompleted(row, *mirrored, context.now); });
-        result += *mirrored ? runFollowUps({parentId}, {}, context) : runFollowUps({}, {parentId}, context);
+        const auto found = positions.constFind(snapshot.id.rawValue);
+        if (found != positions.constEnd()) {
+            rows[*found] = &snapshot.row->model;
+        } else {
+            positions.insert(snapshot.id.rawValue, rows.size());
+            rows.push_back(&snapshot.row->model);
+        }
     }
-    return result;
+    return propagateToParentsOf(ids, rows, context);
 }
 
 ChangeSet write(const Mutation::SetCompleted& mutation, const WriteContext& context) {

@@ -24,6 +24,10 @@ ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids, con
 // The same, given the live rows of the listed ids.
 ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids,
                                        const std::vector<TaskItem>& tasks, const WriteContext& context);
+// The same, right after `written` wrote the listed ids: its rows are what a read would find, so the
+// rows are not read again.
+ChangeSet propagateCompletionToParentsOfWritten(const std::vector<ID<TaskItem>>& ids,
+                                                const ChangeSet& written, const WriteContext& context);
 
 ChangeSet write(const Mutation::SetCompleted& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::SetCompletion& mutation, const WriteContext& context);

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -33,44 +34,64 @@ std::vector<Synced<Attachment>> attachmentsOf(Connection& db, const ID<TaskItem>
     return TableRows::fetchAll<Synced<Attachment>>(db, QStringLiteral(R"("taskID" = ?)"), {taskId.rawValue});
 }
 
-// The visible rows trashTaskSet can reach from the roots, in manual order: the roots, the series and open
-// occurrences they may take along, and every row under any of those, level by level. The set answers as
-// every visible row would, without reading a workspace's worth of rows to trash one task.
-std::vector<TaskItem> reachableTasks(Connection& db, const std::vector<ID<TaskItem>>& rootIds,
-                                     TrashScope scope) {
+// The visible rows of the tasks whose `column` holds one of `values`, read in batches that stay within
+// SQLite's limit on bound arguments.
+std::vector<Synced<TaskItem>> visibleRowsIn(Connection& db, QLatin1String column, const QStringList& values) {
     const TaskRequest visible = TaskQueries::visibleRequest();
-    std::vector<TaskItem> rows;
+    std::vector<Synced<TaskItem>> result;
+    for (qsizetype start = 0; start < values.size(); start += SyncedTable::idsPerRead) {
+        const QStringList batch = values.mid(start, SyncedTable::idsPerRead);
+        StatementArguments arguments;
+        for (const QString& value : batch)
+            arguments.emplace_back(value);
+        const QStringList marks(batch.size(), QStringLiteral("?"));
+        auto rows =
+            visible
+                .filter(QStringLiteral(R"("%1" IN (%2))").arg(column, marks.join(QStringLiteral(", "))),
+                        arguments)
+                .fetchAll(db);
+        std::move(rows.begin(), rows.end(), std::back_inserter(result));
+    }
+    return result;
+}
+
+// The visible rows trashTaskSet can reach from the roots: the roots, the series and open occurrences
+// they may take along, and every row under any of those, level by level. The set answers as every visible
+// row would, without reading a workspace's worth of rows to trash one task.
+std::vector<Synced<TaskItem>> reachableRows(Connection& db, const std::vector<ID<TaskItem>>& rootIds,
+                                            TrashScope scope) {
+    std::vector<Synced<TaskItem>> rows;
     QSet<QString> seen;
     QStringList level;
-    const auto add = [&](std::vector<TaskItem> found) {
-        for (TaskItem& task : found) {
-            if (seen.contains(task.id.rawValue))
+    const auto add = [&](std::vector<Synced<TaskItem>> found) {
+        for (Synced<TaskItem>& row : found) {
+            if (seen.contains(row.model.id.rawValue))
                 continue;
-            seen.insert(task.id.rawValue);
-            level.append(task.id.rawValue);
-            rows.push_back(std::move(task));
+            seen.insert(row.model.id.rawValue);
+            level.append(row.model.id.rawValue);
+            rows.push_back(std::move(row));
         }
     };
     QStringList ids;
     for (const ID<TaskItem>& id : rootIds)
         ids.append(id.rawValue);
-    add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("id"), ids));
+    add(visibleRowsIn(db, QLatin1String("id"), ids));
     if (scope == TrashScope::all) {
         QStringList series;
-        for (const TaskItem& task : rows) {
-            if (task.isTemplate)
-                series.append(task.id.rawValue);
-            else if (task.rare->templateId)
-                series.append(task.rare->templateId->rawValue);
+        for (const Synced<TaskItem>& row : rows) {
+            if (row.model.isTemplate)
+                series.append(row.model.id.rawValue);
+            else if (row.model.rare->templateId)
+                series.append(row.model.rare->templateId->rawValue);
         }
-        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("id"), series));
-        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("templateId"), series));
+        add(visibleRowsIn(db, QLatin1String("id"), series));
+        add(visibleRowsIn(db, QLatin1String("templateId"), series));
     }
     while (!level.isEmpty()) {
         const QStringList parents = std::exchange(level, {});
-        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("parentId"), parents));
+        add(visibleRowsIn(db, QLatin1String("parentId"), parents));
     }
-    return RankOrder::sorted(rows);
+    return rows;
 }
 
 // Removes the task row outright with its reminder rows, tag links and attachment rows.
@@ -294,14 +315,23 @@ ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& co
 
 ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, bool subtree,
                      const std::optional<QString>& batchId, const WriteContext& context) {
-    const std::vector<ID<TaskItem>> expanded =
-        trashTaskSet(reachableTasks(context.db, ids, scope), ids, scope, subtree);
+    std::vector<Synced<TaskItem>> reached = reachableRows(context.db, ids, scope);
+    std::vector<TaskItem> models;
+    models.reserve(reached.size());
+    for (const Synced<TaskItem>& row : reached)
+        models.push_back(row.model);
+    const std::vector<ID<TaskItem>> expanded = trashTaskSet(RankOrder::sorted(models), ids, scope, subtree);
     if (expanded.empty())
         return {};
+    // The rows it goes through were just read, and nothing has written them since.
+    QHash<QString, Synced<TaskItem>> rows;
+    rows.reserve(qsizetype(reached.size()));
+    for (Synced<TaskItem>& row : reached)
+        rows.insert(row.model.id.rawValue, std::move(row));
     const QString batch = batchId.value_or(newBatchId());
-    ChangeSet trashed =
-        modifyTasks(expanded, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
-    return trashed + propagateCompletionToParents(expanded, context);
+    ChangeSet trashed = modifyReadTasks(rows, expanded, context,
+                                        [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    return trashed + propagateCompletionToParentsOfWritten(expanded, trashed, context);
 }
 
 ChangeSet trashProject(const ID<Project>& id, TrashContents contents, const std::optional<QString>& batchId,
