@@ -56,28 +56,23 @@ QStringList trashedIds(Connection& db, const QString& table) {
 // that touches it. Pages are taken only as they are touched.
 constexpr int manyRowsCacheKiB = 256 * 1024;
 
-// The writer's cache grown for one transaction while it lives, and the pages the transaction changes kept
-// in memory until its commit, however many (at most the file's); both as they were when it ends, before
-// the commit or the rollback: the pages beyond the cache's own size are let go as the commit leaves them.
+// The writer's cache grown for one transaction while it lives, and back to the size it had when it ends,
+// before the commit or the rollback: the pages beyond that size are let go as the commit leaves them.
 class ManyRowsCache {
 public:
     explicit ManyRowsCache(Connection& db) : db_(db) {
-        // A cache size: negative, in KiB; positive, in pages. A spill size: pages, 0 when never.
-        const DatabaseValue size = db.fetchValue(QStringLiteral("PRAGMA cache_size"));
-        const DatabaseValue spill = db.fetchValue(QStringLiteral("PRAGMA cache_spill"));
-        if (!size.integer() || !spill.integer())
+        // Negative: a size in KiB; positive: in pages.
+        const DatabaseValue current = db.fetchValue(QStringLiteral("PRAGMA cache_size"));
+        const qint64* size = current.integer();
+        if (!size || (*size < 0 && -*size >= manyRowsCacheKiB))
             return;
-        size_ = *size.integer();
-        spill_ = *spill.integer();
-        if (!(*size_ < 0 && -*size_ >= manyRowsCacheKiB))
-            db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(manyRowsCacheKiB));
-        db.execute(QStringLiteral("PRAGMA cache_spill = OFF"));
+        db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(manyRowsCacheKiB));
+        size_ = *size;
     }
     ~ManyRowsCache() {
         if (!size_)
             return;
         try {
-            db_.execute(QStringLiteral("PRAGMA cache_spill = %1").arg(spill_));
             db_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*size_));
         } catch (const DatabaseError& error) {
             qCWarning(lcCommands).noquote() << "Could not shrink the writer's cache:" << error.what();
@@ -89,7 +84,6 @@ public:
 private:
     Connection& db_;
     std::optional<qint64> size_;
-    qint64 spill_ = 0;
 };
 
 // The change's one transaction: for each mutation in turn the writer, then the subtasks following their
