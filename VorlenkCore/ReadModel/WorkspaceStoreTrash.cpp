@@ -3,6 +3,8 @@
 #include "VorlenkCore/ReadModel/Trash/TrashRows.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 qint64 WorkspaceStore::trashRetentionDays() const {
@@ -44,16 +46,27 @@ std::vector<TrashRow> WorkspaceStore::trashRows(TrashBand band) const {
 }
 
 std::map<TrashBand, qint64> WorkspaceStore::trashBandCounts() const {
+    // Read where the snapshot keeps them: the sidebar counts after every change, and a long Trash holds
+    // a hundred thousand tasks.
+    const QDateTime now = clock_->now();
+    const qint64 days = trashRetentionDays();
     std::vector<std::optional<QDateTime>> times;
-    for (const TaskItem& task : visibleTrashedTasks())
-        times.push_back(task.rare->trashedAt);
+    times.reserve(snapshot_->trashedTasks.size());
+    for (const TaskItem& task : snapshot_->trashedTasks)
+        if (!TrashRetention::isExpired(task.rare->trashedAt, days, now))
+            times.push_back(task.rare->trashedAt);
     for (const Project& project : visibleTrashedProjects())
         times.push_back(project.trashedAt);
-    return TrashBands::counts(times, clock_->now(), calendar_);
+    return TrashBands::counts(times, now, calendar_);
 }
 
 qint64 WorkspaceStore::trashCount() const {
-    return qint64(visibleTrashedTasks().size() + visibleTrashedProjects().size());
+    const QDateTime now = clock_->now();
+    const qint64 days = trashRetentionDays();
+    const auto visible = std::ranges::count_if(snapshot_->trashedTasks, [&](const TaskItem& task) {
+        return !TrashRetention::isExpired(task.rare->trashedAt, days, now);
+    });
+    return qint64(visible) + qint64(visibleTrashedProjects().size());
 }
 
 } // namespace vorlenk

@@ -8,6 +8,8 @@
 #include "VorlenkCore/Mutations/WorkspaceFailure.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/RowAfterRemoval.h"
+#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Commands/Actions/UndoSelection.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
@@ -90,26 +92,30 @@ std::optional<ChangeSet> CommandContext::performForChanges(const Mutation& mutat
     return changes;
 }
 
-void CommandContext::performThen(const Mutation& mutation, const QString& actionName,
+void CommandContext::performThen(Mutation mutation, const QString& actionName,
                                  std::function<void(const std::optional<ChangeSet>&)> then) {
     lastFailureReason_.reset();
+    // Held once for the handler and for what follows the write: a mutation may name a hundred thousand rows.
     std::vector<Mutation> one;
-    one.push_back(mutation);
-    handler_.applyThen(mutation, actionName, whenApplied(std::move(one), std::move(then)));
+    one.push_back(std::move(mutation));
+    const auto mutations = std::make_shared<const std::vector<Mutation>>(std::move(one));
+    handler_.applyThen(mutations->front(), actionName, whenApplied(mutations, std::move(then)));
 }
 
 void CommandContext::performAllThen(const std::vector<Mutation>& mutations, const QString& actionName,
                                     std::function<void(const std::optional<ChangeSet>&)> then) {
     lastFailureReason_.reset();
-    handler_.applyAllThen(mutations, actionName, whenApplied(mutations, std::move(then)));
+    handler_.applyAllThen(
+        mutations, actionName,
+        whenApplied(std::make_shared<const std::vector<Mutation>>(mutations), std::move(then)));
 }
 
 std::function<void(AppliedMutation)>
-CommandContext::whenApplied(std::vector<Mutation> mutations,
+CommandContext::whenApplied(std::shared_ptr<const std::vector<Mutation>> mutations,
                             std::function<void(const std::optional<ChangeSet>&)> then) {
     // A write off the main thread may come back after the window and its commands went.
     return [self = QPointer<CommandContext>(this), mutations = std::move(mutations),
-            then = std::move(then)](AppliedMutation applied) {
+            then = std::move(then)](AppliedMutation applied) mutable {
         if (!self)
             return;
         if (applied.error) {
@@ -122,14 +128,18 @@ CommandContext::whenApplied(std::vector<Mutation> mutations,
             then(std::nullopt);
             return;
         }
-        for (const Mutation& mutation : mutations)
+        for (const Mutation& mutation : *mutations)
             self->afterApplied(mutation, *applied.changes);
         then(applied.changes);
-        // The record of a change of many rows holds each of them as it was and as it is: freed on a worker,
-        // as freeing a long page's rows took the window tens of milliseconds.
+        // The record of a change of many rows holds each of them as it was and as it is, and the mutation
+        // and what followed it name each: freed on a worker, as freeing a long page's rows took the window
+        // tens of milliseconds.
         if (constexpr size_t freedAside = 1000;
-            applied.changes && applied.changes->before.size() + applied.changes->after.size() >= freedAside)
+            applied.changes && applied.changes->before.size() + applied.changes->after.size() >= freedAside) {
             releaseInBackground(std::move(applied.changes));
+            releaseLastHoldInBackground(std::move(mutations));
+            releaseInBackground(std::move(then));
+        }
     };
 }
 
@@ -323,12 +333,16 @@ CommandContext::TargetRows CommandContext::targetRows() {
         return rows;
     }
     const std::shared_ptr<const ListModel> model = pages_->sharedListModel();
-    for (const ListModel::Section& section : model->sections)
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = row.taskItem(); task && selected.contains(task->id))
-                rows.tasks.push_back(task);
+    RowAfterRemoval after;
+    visitTaskRows(*model, [&](const TaskItem& task) {
+        const bool chosen = selected.contains(task.id);
+        if (chosen)
+            rows.tasks.push_back(&task);
+        after.pass(task, chosen);
+    });
     rows.source = model;
     rows.selected = selected;
+    rows.after = after.row();
     return rows;
 }
 

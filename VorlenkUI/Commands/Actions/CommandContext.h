@@ -83,7 +83,7 @@ public:
     // already showing why); a smaller one is applied at once and `then` runs before this returns. What
     // `then` reads of the window it reads as it is then; the command reads what it needs of the page
     // before.
-    void performThen(const Mutation& mutation, const QString& actionName,
+    void performThen(Mutation mutation, const QString& actionName,
                      std::function<void(const std::optional<ChangeSet>&)> then);
     // The same for mutations that are one change together, each on rows of its own: one write, one undo
     // step, `then` given what they wrote together.
@@ -115,11 +115,14 @@ public:
     std::vector<TaskItem> targetTasks();
     // The same tasks where the page or the store keeps them, none copied, for a command over the
     // selection of a long page: `tasks` point into `source`, which holds them while it lives. `selected`
-    // is the selection they were read by when they are the page's rows of the selected tasks, else empty.
+    // is the selection they were read by when they are the page's rows of the selected tasks, else empty;
+    // `after` is then the page's row selected once those rows leave it (see RowAfterRemoval), read in the
+    // same walk of the page.
     struct TargetRows {
         std::shared_ptr<const void> source;
         std::vector<const TaskItem*> tasks;
         QSet<ID<TaskItem>> selected{};
+        std::optional<ID<TaskItem>> after{};
     };
     TargetRows targetRows();
     // Prefers the task open in the inline editor, then targetTasks(), then the task whose editor is
@@ -196,7 +199,8 @@ private:
     void afterApplied(const Mutation& mutation, const ChangeSet& changes);
     // What performThen and performAllThen do once the handler is done with the mutations.
     std::function<void(AppliedMutation)>
-    whenApplied(std::vector<Mutation> mutations, std::function<void(const std::optional<ChangeSet>&)> then);
+    whenApplied(std::shared_ptr<const std::vector<Mutation>> mutations,
+                std::function<void(const std::optional<ChangeSet>&)> then);
     void followUndoManager(UndoManager* manager);
     // The undo toast goes once its step is no longer the newest, a notice once its change was undone.
     void dropStaleToasts();

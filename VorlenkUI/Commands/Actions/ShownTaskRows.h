@@ -15,5 +15,8 @@ struct TaskItem;
 QList<ID<TaskItem>> shownTaskRows(const ListModel& model);
 // The same tasks handed to `visit` one by one, in order, without a list of them.
 void visitShownTaskRows(const ListModel& model, const std::function<void(const ID<TaskItem>&)>& visit);
+// The tasks of every row that carries one, folded sections too, handed to `visit` in order where the page
+// keeps them.
+void visitTaskRows(const ListModel& model, const std::function<void(const TaskItem&)>& visit);
 
 } // namespace vorlenk

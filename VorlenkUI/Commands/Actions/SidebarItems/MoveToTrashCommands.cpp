@@ -66,12 +66,10 @@ void MoveToTrashCommands::deleteSelection() {
             PendingDialog{PendingDialog::TrashRecurring{std::move(ids)}});
         return;
     }
-    // The page's rows of the selected tasks go: the row selected after them is found by the selection
-    // itself, without a set of every id that goes.
-    const std::optional<ID<TaskItem>> next = targets.selected.isEmpty()
-                                                 ? selection_.selectionAfterRemoving(ids)
-                                                 : selection_.selectionAfterRemoving(targets.selected);
-    trashTasks(ids, TrashScope::thisTask, next);
+    // The page's rows of the selected tasks go: the row selected after them was read with them.
+    std::optional<ID<TaskItem>> next =
+        targets.selected.isEmpty() ? selection_.selectionAfterRemoving(ids) : targets.after;
+    trashTasks(std::move(ids), TrashScope::thisTask, std::move(next));
 }
 
 void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
@@ -79,35 +77,37 @@ void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, Trash
     trashTasks(ids, scope, selection_.selectionAfterRemoving(ids));
 }
 
-void MoveToTrashCommands::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope,
-                                     const std::optional<ID<TaskItem>>& next) {
+void MoveToTrashCommands::trashTasks(std::vector<ID<TaskItem>> chosen, TrashScope scope,
+                                     std::optional<ID<TaskItem>> next) {
     context_.editorNavigation().presentation().setPendingDialog(std::nullopt);
+    // Named once more by the mutation, not copied again for what follows its write.
+    const auto ids = std::make_shared<const std::vector<ID<TaskItem>>>(std::move(chosen));
     const quint64 before = context_.newestUndoStep();
     // Asked for through a row's own action or for the selection: the write may end after the command.
     const bool overridden = context_.targetOverride().has_value();
     const QSet<ID<TaskItem>> selectedBefore = context_.navigationSelection().selectedTaskIds();
     context_.performThen(
-        Mutation::TrashTasks{ids, scope, true, std::nullopt}, uiText("command.moveToTrash", "Move to Trash"),
+        Mutation::TrashTasks{*ids, scope, true, std::nullopt}, uiText("command.moveToTrash", "Move to Trash"),
         [this, ids, next, before, overridden, selectedBefore](const std::optional<ChangeSet>& changes) {
             if (!changes)
                 return;
             // The toast tells every task that went: the subtasks of a chosen parent and a chosen series too.
             context_.confirmChange(ChangeToast::Trashed{trashedCount(*changes), 0, {}}, before);
             if (const std::optional<ID<TaskItem>> focused = context_.editorNavigation().focusedSubtaskId();
-                focused && std::ranges::find(ids, *focused) != ids.end())
+                focused && std::ranges::find(*ids, *focused) != ids->end())
                 context_.editorNavigation().setFocusedSubtaskId(std::nullopt);
             // A selection the person changed while the rows were written keeps their choice, less what went.
             NavigationSelection& selection = context_.navigationSelection();
             if (selection.selectedTaskIds() != selectedBefore) {
                 QSet<ID<TaskItem>> kept = selection.selectedTaskIds();
-                for (const ID<TaskItem>& id : ids)
+                for (const ID<TaskItem>& id : *ids)
                     kept.remove(id);
                 selection.setSelectedTaskIds(std::move(kept));
                 return;
             }
             // Tasks acted on through a row's own action leave a plain selection as it was.
             if (selection.isSelecting() || !overridden)
-                selection_.deselectRemoved(ids, next);
+                selection_.deselectRemoved(*ids, next);
         });
 }
 

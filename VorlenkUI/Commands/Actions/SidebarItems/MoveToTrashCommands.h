@@ -37,8 +37,7 @@ public:
 
 private:
     // Moves the tasks, then selects `next` where they stood.
-    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope,
-                    const std::optional<ID<TaskItem>>& next);
+    void trashTasks(std::vector<ID<TaskItem>> ids, TrashScope scope, std::optional<ID<TaskItem>> next);
 
     CommandContext& context_;
     SelectionCommands& selection_;

@@ -4,6 +4,8 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
+#include "VorlenkUI/Commands/Actions/RowAfterRemoval.h"
+#include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
 #include "VorlenkUI/Commands/Actions/Tasks/CompletionCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationSelection.h"
@@ -56,34 +58,11 @@ std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const std:
 }
 
 std::optional<ID<TaskItem>> SelectionCommands::selectionAfterRemoving(const QSet<ID<TaskItem>>& removed) {
-    // The row after the last removed one, else the one before the first, in one walk of the page where its
-    // cache keeps it: a long page is not copied for its ids.
+    // In one walk of the page where its cache keeps it: a long page is not copied for its ids.
     const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
-    std::optional<ID<TaskItem>> beforeFirst;
-    std::optional<ID<TaskItem>> afterLast;
-    const TaskItem* previous = nullptr;
-    bool anyRemoved = false;
-    bool previousRemoved = false;
-    for (const ListModel::Section& section : model->sections)
-        for (const ListRow& row : section.rows) {
-            const TaskItem* task = row.taskItem();
-            if (!task)
-                continue;
-            const bool goes = removed.contains(task->id);
-            if (goes) {
-                if (!anyRemoved && previous)
-                    beforeFirst = previous->id;
-                anyRemoved = true;
-                afterLast.reset();
-            } else if (previousRemoved) {
-                afterLast = task->id;
-            }
-            previousRemoved = goes;
-            previous = task;
-        }
-    if (!anyRemoved)
-        return std::nullopt;
-    return afterLast ? afterLast : beforeFirst;
+    RowAfterRemoval after;
+    visitTaskRows(*model, [&](const TaskItem& task) { after.pass(task, removed.contains(task.id)); });
+    return after.row();
 }
 
 } // namespace vorlenk

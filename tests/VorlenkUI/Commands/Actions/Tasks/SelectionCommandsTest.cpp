@@ -285,6 +285,38 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     actions.trashing().trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
                                   TrashScope::thisTask);
     EXPECT_EQ(navigation.selected, taskIdSet({rows[rows.size() - 3]}));
+    undo.undo();
+    ASSERT_TRUE(waitUntil([&] { return idsOf(actions.pages().listModel().tasks()) == rows; }));
+
+    // Deleting the selected rows selects the row after the last of them, else the one before the first,
+    // wherever they stand on the page: read as the selected rows are read.
+    QStringList plain = rows;
+    plain.removeAll(QStringLiteral("o1"));
+    ASSERT_GE(plain.size(), 4);
+    const auto following = [&](const QStringList& chosen) -> QSet<ID<TaskItem>> {
+        const auto last = std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const QString& id) {
+                              return chosen.contains(id);
+                          }).base();
+        if (last != rows.end())
+            return taskIdSet({*last});
+        const auto first = std::ranges::find_if(rows, [&](const QString& id) { return chosen.contains(id); });
+        return first == rows.begin() ? QSet<ID<TaskItem>>{} : taskIdSet({*(first - 1)});
+    };
+    const std::vector<QStringList> selections{
+        {plain[0]}, {plain[0], plain[2]}, {plain[1], plain[2]}, {plain.back()}, {plain[0], plain.back()}};
+    for (const QStringList& chosen : selections) {
+        SCOPED_TRACE(chosen.join(u',').toStdString());
+        navigation.selected = taskIdSet(chosen);
+        const QSet<ID<TaskItem>> expected = following(chosen);
+        actions.trashing().deleteSelection();
+        ASSERT_TRUE(waitUntil([&] {
+            return std::ranges::all_of(chosen,
+                                       [&](const QString& id) { return !store.task(ID<TaskItem>(id)); });
+        }));
+        EXPECT_EQ(navigation.selected, expected);
+        undo.undo();
+        ASSERT_TRUE(waitUntil([&] { return idsOf(actions.pages().listModel().tasks()) == rows; }));
+    }
 }
 
 TEST_F(Selection, MarkAsReviewedChangesOnlyTheReviewDate) {
