@@ -5,6 +5,7 @@
 
 #include <QJSEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 namespace vorlenk {
 
@@ -22,6 +23,10 @@ IdleGarbageCollector::IdleGarbageCollector(QJSEngine& engine, QQuickWindow& wind
 }
 
 void IdleGarbageCollector::rested() {
+    if (handBack_->running.load()) {
+        wait_.start(rest_);
+        return;
+    }
     ++rests_;
     if (release_)
         release_();
@@ -35,14 +40,18 @@ void IdleGarbageCollector::rested() {
         }
     }
     // A growth of nothing asks for no more: a process that has let go of pages since still collects.
-    if (growth_ > 0 && residentAfter_) {
+    if (const std::size_t after = handBack_->residentAfter.load(); growth_ > 0 && after > 0) {
         const std::optional<std::size_t> resident = ResidentMemory::bytes();
-        if (resident && *resident < *residentAfter_ + growth_)
+        if (resident && *resident < after + growth_)
             return;
     }
     engine_->collectGarbage();
-    HeapTuning::handBack();
-    residentAfter_ = ResidentMemory::bytes();
+    handBack_->running.store(true);
+    QThreadPool::globalInstance()->start([handBack = handBack_] {
+        HeapTuning::handBack();
+        handBack->residentAfter.store(ResidentMemory::bytes().value_or(0));
+        handBack->running.store(false);
+    });
     sinceCollection_.start();
     ++collections_;
 }

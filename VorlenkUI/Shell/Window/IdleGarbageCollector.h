@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -24,8 +26,9 @@ namespace vorlenk {
 // holds at least `growth` more memory than the last collection left, as the script heap's new blocks and
 // the heaps' kept space both show there: a few changes leave too little to win back for the walk over
 // every object. While it watches a window the heaps keep freed space for the next change, and each
-// collection hands every free page back to the system. The next frame starts the wait again. Main thread
-// only.
+// collection hands every free page back to the system, on a worker: after a change of many rows that takes
+// the system a hundred milliseconds, which the window would not answer in. A rest that comes while it is
+// still at it waits for another rest. The next frame starts the wait again. Main thread only.
 class IdleGarbageCollector : public QObject {
     Q_OBJECT
 
@@ -56,9 +59,14 @@ private:
     std::chrono::milliseconds rest_;
     std::chrono::milliseconds gap_;
     std::size_t growth_;
-    // What the process held once the last collection had handed the free pages back; none before the
-    // first, or where the system does not tell.
-    std::optional<std::size_t> residentAfter_;
+    // What the process held once the last collection had handed the free pages back (0: none before the
+    // first, or where the system does not tell), and whether the pages are still being handed back; shared
+    // with the worker that hands them back.
+    struct HandBack {
+        std::atomic<std::size_t> residentAfter{0};
+        std::atomic<bool> running{false};
+    };
+    std::shared_ptr<HandBack> handBack_ = std::make_shared<HandBack>();
     QTimer wait_;
     QElapsedTimer sinceCollection_;
     int collections_ = 0;
