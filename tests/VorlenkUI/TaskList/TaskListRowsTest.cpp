@@ -23,6 +23,16 @@ std::vector<TaskListEntry> lines(const QStringList& ids, const QString& title = 
     return entries;
 }
 
+// The line of task `id`, titled `title` or else its id.
+TaskListEntry taskLine(const QString& id, bool selected = false, const QString& title = {}) {
+    TaskListEntry entry;
+    entry.id = id;
+    entry.taskId = ID<TaskItem>(id);
+    entry.selected = selected;
+    entry.row.title = title.isEmpty() ? id : title;
+    return entry;
+}
+
 QStringList idsOf(const TaskListRows& rows) {
     QStringList ids;
     for (const TaskListEntry& entry : rows.entries())
@@ -457,12 +467,7 @@ TEST(TaskListRowsTest, AMovedLineThatAlsoChangedIsMovedThenUpdated) {
 TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
     // Lines of tasks "a".."e", "b" and "d" selected.
     const auto made = [](const QString& id, bool selected = false, const QString& title = {}) {
-        TaskListEntry entry;
-        entry.id = id;
-        entry.taskId = ID<TaskItem>(id);
-        entry.selected = selected;
-        entry.row.title = title.isEmpty() ? id : title;
-        return TaskListLines::make(entry);
+        return TaskListLines::make(taskLine(id, selected, title));
     };
     TaskListRows rows;
     rows.patch(
@@ -497,16 +502,8 @@ TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
 TEST(TaskListRowsTest, NextLinesWorkedOutAheadAreTakenAsTheListWouldTakeThemAtOnce) {
     // Lines of tasks "a".."f", "b" and "e" selected; the same list is brought to the next lines at once
     // and by lines worked out against its lines ahead, as a worker works them out.
-    const auto made = [](const QString& id, bool selected = false, const QString& title = {}) {
-        TaskListEntry entry;
-        entry.id = id;
-        entry.taskId = ID<TaskItem>(id);
-        entry.selected = selected;
-        entry.row.title = title.isEmpty() ? id : title;
-        return entry;
-    };
-    const std::vector<TaskListEntry> first{made("a"), made("b", true), made("c"),
-                                           made("d"), made("e", true), made("f")};
+    const std::vector<TaskListEntry> first{taskLine("a"), taskLine("b", true), taskLine("c"),
+                                           taskLine("d"), taskLine("e", true), taskLine("f")};
     struct Case {
         const char* name;
         std::vector<TaskListEntry> next;
@@ -514,13 +511,14 @@ TEST(TaskListRowsTest, NextLinesWorkedOutAheadAreTakenAsTheListWouldTakeThemAtOn
     const std::vector<Case> cases{
         {"every line the same", first},
         {"every line renamed",
-         {made("a", false, "A"), made("b", true, "B"), made("c", false, "C"), made("d", false, "D"),
-          made("e", true, "E"), made("f", false, "F")}},
+         {taskLine("a", false, "A"), taskLine("b", true, "B"), taskLine("c", false, "C"),
+          taskLine("d", false, "D"), taskLine("e", true, "E"), taskLine("f", false, "F")}},
         {"marks alone change",
-         {made("a", true), made("b"), made("c", true), made("d"), made("e"), made("f", true)}},
+         {taskLine("a", true), taskLine("b"), taskLine("c", true), taskLine("d"), taskLine("e"),
+          taskLine("f", true)}},
         {"renamed, moved, gone and new",
-         {made("f"), made("a"), made("b", true, "Bought milk"), made("g", true), made("d", false, "D"),
-          made("e", true)}},
+         {taskLine("f"), taskLine("a"), taskLine("b", true, "Bought milk"), taskLine("g", true),
+          taskLine("d", false, "D"), taskLine("e", true)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
