@@ -26,15 +26,6 @@ protected:
         return handler.importCapture(capture, extras, store);
     }
 
-    static Tag tag(const char* id, const char* name) {
-        Tag made;
-        made.id = ID<Tag>(id);
-        made.name = QString::fromUtf8(name);
-        made.createdAt = at(1);
-        made.updatedAt = at(1);
-        return made;
-    }
-
     TaskItem ranked(const char* id, const char* rank) {
         TaskItem item = task(id);
         item.order = LexoRank{QString::fromUtf8(rank)};

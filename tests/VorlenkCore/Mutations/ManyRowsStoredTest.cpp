@@ -8,8 +8,6 @@
 namespace vorlenk::test {
 namespace {
 
-using Ids = std::vector<ID<TaskItem>>;
-
 // What a change of many rows leaves in the file, every table with the sync bookkeeping and the rows kept
 // as last seen on the server, as a digest: the same rows in the same columns give the same digest,
 // whichever way the rows were read and written.
@@ -19,24 +17,10 @@ protected:
     static constexpr int parentCount = 20;
 
     ManyRowsStoredTest() {
-        Tag errands;
-        errands.id = ID<Tag>("errands");
-        errands.name = QStringLiteral("Errands");
-        errands.createdAt = errands.updatedAt = at(1);
-        seed(errands);
-        Tag home = errands;
-        home.id = ID<Tag>("home");
-        home.name = QStringLiteral("Home");
-        seed(home);
+        seed(tag("errands", "Errands"));
+        seed(tag("home", "Home"));
         seed(project("plans"));
         database->writer().write([&](Connection& db) {
-            const auto save = [&](const TaskItem& item, SyncState state) {
-                SyncMeta meta = SyncMeta::fresh(at(1));
-                meta.syncState = state;
-                if (state != SyncState::created)
-                    meta.lastSyncedAt = at(1, 8);
-                SyncedRows::save(db, Synced<TaskItem>{item, meta});
-            };
             // Rows the server has, rows it has not seen yet and rows changed since it saw them; some in a
             // project, some tagged.
             for (int n = 0; n < taskCount; ++n) {
@@ -48,25 +32,26 @@ protected:
                 }
                 if (n % 5 == 0)
                     item.tagIds = {ID<Tag>("errands")};
-                save(item, n % 11 == 0   ? SyncState::created
-                           : n % 13 == 0 ? SyncState::updated
-                                         : SyncState::synced);
+                seed(db, item,
+                     n % 11 == 0   ? SyncState::created
+                     : n % 13 == 0 ? SyncState::updated
+                                   : SyncState::synced);
                 ids.push_back(item.id);
             }
             // Parents that follow their subtasks: one subtask done, the other open and changed with the
             // rows, the parent not.
             for (int n = 0; n < parentCount; ++n) {
                 const QString parent = QStringLiteral("p%1").arg(n, 2, 10, QLatin1Char('0'));
-                save(task(qPrintable(parent)), SyncState::synced);
+                seed(db, task(qPrintable(parent)), SyncState::synced);
                 TaskItem done = task(qPrintable(parent + QStringLiteral("-done")));
                 done.parentId = ID<TaskItem>(parent);
                 done.isCompleted = true;
                 done.completion = 1;
                 done.completedAt = at(2);
-                save(done, SyncState::synced);
+                seed(db, done, SyncState::synced);
                 TaskItem open = task(qPrintable(parent + QStringLiteral("-open")));
                 open.parentId = ID<TaskItem>(parent);
-                save(open, SyncState::synced);
+                seed(db, open, SyncState::synced);
                 ids.push_back(open.id);
             }
         });

@@ -9,8 +9,6 @@
 namespace vorlenk::test {
 namespace {
 
-using Ids = std::vector<ID<TaskItem>>;
-
 // A workspace of more tasks than a change is written on the main thread for, and the commits its file
 // sees with the thread each was made on.
 class ManyRowsWriteTest : public MutationFixture {
@@ -21,10 +19,7 @@ protected:
         database->writer().write([&](Connection& db) {
             for (int n = 0; n < taskCount; ++n) {
                 TaskItem item = task(qPrintable(QStringLiteral("t%1").arg(n)));
-                SyncMeta meta = SyncMeta::fresh(at(1));
-                meta.syncState = SyncState::synced;
-                meta.lastSyncedAt = at(1, 8);
-                SyncedRows::save(db, Synced<TaskItem>{item, meta});
+                seed(db, item);
                 ids.push_back(item.id);
             }
         });
@@ -122,18 +117,11 @@ TEST_F(ManyRowsWriteTest, IsOneTransactionAndOneStepAndAnEditAskedMeanwhileLands
 // flag asked meanwhile lands after the change, and undoing both, then what made the rows ready for the
 // change, gives back the workspace as it was, the new tag gone with it.
 TEST_F(ManyRowsWriteTest, ASweepARestoreAndATagChangeAreEachOneStepWrittenOffTheMainThread) {
-    Tag errands;
-    errands.id = ID<Tag>("errands");
-    errands.name = QStringLiteral("Errands");
-    errands.createdAt = errands.updatedAt = at(1);
+    const Tag errands = tag("errands", "Errands");
+    const Tag home = tag("home", "Home");
     seed(errands);
-    Tag home = errands;
-    home.id = ID<Tag>("home");
-    home.name = QStringLiteral("Home");
     seed(home);
-    Tag groceries = errands;
-    groceries.id = ID<Tag>("groceries");
-    groceries.name = QStringLiteral("Groceries");
+    const Tag groceries = tag("groceries", "Groceries");
     const Ids firstHalf(ids.begin(), ids.begin() + taskCount / 2);
     const Ids secondHalf(ids.begin() + taskCount / 2, ids.end());
     const DatabaseDump original = dumpWithoutSync();

@@ -12,6 +12,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace vorlenk::test {
 
@@ -27,6 +28,9 @@ public:
     int remoteEmpties = 0;
 };
 
+// The tasks a change names.
+using Ids = std::vector<ID<TaskItem>>;
+
 inline QDateTime at(int day, int hour = 9) {
     return QDateTime(QDate(2024, 3, day), QTime(hour, 0), QTimeZone::utc());
 }
@@ -39,12 +43,18 @@ protected:
           clock(std::make_shared<ManualClock>(at(10))), sync(std::make_shared<CountingSyncSignal>()),
           handler(database, sync, clock, &undo) {}
 
+    // A row stored as of day 1 in `state`; one the server has seen was last synced that morning.
     template <class Entity> void seed(const Entity& model, SyncState state = SyncState::synced) {
+        database->writer().write([&](Connection& db) { seed(db, model, state); });
+    }
+    // The same inside a write under way, for a workspace of many rows seeded in one transaction.
+    template <class Entity>
+    static void seed(Connection& db, const Entity& model, SyncState state = SyncState::synced) {
         SyncMeta meta = SyncMeta::fresh(at(1));
         meta.syncState = state;
         if (state != SyncState::created)
             meta.lastSyncedAt = at(1, 8);
-        database->writer().write([&](Connection& db) { SyncedRows::save(db, Synced<Entity>{model, meta}); });
+        SyncedRows::save(db, Synced<Entity>{model, meta});
     }
 
     template <class Entity> std::optional<Synced<Entity>> stored(const ID<Entity>& id) {
@@ -80,6 +90,15 @@ protected:
         Project item;
         item.id = ID<Project>(id);
         item.name = QStringLiteral("Project");
+        item.createdAt = at(1);
+        item.updatedAt = at(1);
+        return item;
+    }
+
+    static Tag tag(const char* id, const char* name) {
+        Tag item;
+        item.id = ID<Tag>(id);
+        item.name = QString::fromUtf8(name);
         item.createdAt = at(1);
         item.updatedAt = at(1);
         return item;

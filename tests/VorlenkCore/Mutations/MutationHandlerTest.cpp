@@ -9,8 +9,6 @@
 namespace vorlenk::test {
 namespace {
 
-using Ids = std::vector<ID<TaskItem>>;
-
 class MutationHandlerTest : public MutationFixture {};
 
 struct TaskEdit {
