@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/CompletedAtTexts.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
@@ -19,8 +20,7 @@ namespace vorlenk {
 
 namespace {
 
-QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, const QTimeZone& zone,
-                          const QDateTime& now) {
+QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, CompletedAtTexts& times) {
     QVariantList out;
     for (const LogbookManifestEntry& entry : entries)
         out << QVariantMap{
@@ -29,8 +29,7 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
             {QStringLiteral("title"), TaskTextBounds::title(entry.task.title)},
             {QStringLiteral("outOfRange"), entry.isOutOfRange},
             {QStringLiteral("time"),
-             entry.task.completedAt ? PresentationTexts::completedAtText(*entry.task.completedAt, zone, now)
-                                    : QString()},
+             entry.task.completedAt ? times.text(*entry.task.completedAt) : QString()},
         };
     return out;
 }
@@ -46,8 +45,8 @@ LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToT
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
     connect(&logbook_.navigationFolds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
             &LogbookPage::refresh);
-    connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);
-    connect(&logbook_, &LogbookStore::rowsRevealed, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::showSelection);
+    connect(&logbook_, &LogbookStore::rowsRevealed, this, &LogbookPage::showRevealedRows);
     connect(&logbook_, &LogbookStore::expandedProjectIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::expandedParentIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::deleteRequestedChanged, this, &LogbookPage::consumeDeleteRequest);
@@ -114,11 +113,18 @@ void LogbookPage::refresh() {
     } else if (shownCount == qsizetype(all.size())) {
         gate_.markShown(page);
     }
-    const QTimeZone zone = context_.calendar().timeZone;
     // One reading of the time and of the parents' manifests for every line.
-    const QDateTime now = context_.now();
+    CompletedAtTexts times(context_.calendar().timeZone, context_.now());
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
+    const QString taskFolds[]{uiText("logbook.expandManifest", "Show what this involved"),
+                              uiText("logbook.collapseManifest", "Hide what this involved")};
+    const QString projectFolds[]{uiText("logbook.expandProject", "Show the project's tasks"),
+                                 uiText("logbook.collapseProject", "Hide the project's tasks")};
+    const QString separator = QStringLiteral(" \u203A ");
     std::vector<KeyedRows::Line> lines;
+    lines.reserve(size_t(shownCount));
+    std::vector<char> marks;
+    marks.reserve(size_t(shownCount));
     for (const LogbookRowItem& item : std::span(all).first(size_t(shownCount))) {
         if (const LogbookRowItem::Header* header = item.headerValue()) {
             const QString title = LogbookTexts::title(header->bucket);
@@ -131,6 +137,7 @@ void LogbookPage::refresh() {
                   {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + count},
                   {QStringLiteral("identifier"), QStringLiteral("logbook-bucket-") + toRaw(header->bucket)},
                   {QStringLiteral("selected"), false}}});
+            marks.push_back(0);
             continue;
         }
         const LogbookRow& row = *item.row();
@@ -147,32 +154,32 @@ void LogbookPage::refresh() {
                  {task->rare->loggedAreaName, task->rare->loggedProjectName, task->rare->loggedParentTitle})
                 if (part)
                     parts << *part;
-            context = parts.join(QStringLiteral(" \u203A "));
+            context = parts.join(separator);
             const auto entries = manifests.constFind(task->id);
             unfoldable = entries != manifests.constEnd();
             expanded = logbook_.isParentExpanded(task->id);
-            foldLabel = expanded ? uiText("logbook.collapseManifest", "Hide what this involved")
-                                 : uiText("logbook.expandManifest", "Show what this involved");
+            foldLabel = taskFolds[expanded ? 1 : 0];
             if (unfoldable && expanded)
-                manifest = manifestList(*entries, zone, now);
+                manifest = manifestList(*entries, times);
         } else {
             const Project& project = *row.projectValue();
             title = project.name;
             expanded = logbook_.isProjectExpanded(project.id);
-            foldLabel = expanded ? uiText("logbook.collapseProject", "Hide the project's tasks")
-                                 : uiText("logbook.expandProject", "Show the project's tasks");
+            foldLabel = projectFolds[expanded ? 1 : 0];
             // Only an unfolded project asks for its tasks.
             if (expanded)
-                manifest = manifestList(logbook_.projectManifest(project.id), zone, now);
+                manifest = manifestList(logbook_.projectManifest(project.id), times);
         }
         QString time;
         QStringList spoken{title};
         if (!context.isEmpty())
             spoken << context;
         if (const std::optional<QDateTime>& completedAt = row.completedAt()) {
-            time = PresentationTexts::completedAtText(*completedAt, zone, now);
-            spoken << PresentationTexts::completedLine(*completedAt, zone, now);
+            time = times.text(*completedAt);
+            spoken << times.line(time);
         }
+        const bool selected = logbook_.isSelected(row);
+        marks.push_back(selected ? 1 : 0);
         lines.push_back(
             {item.id(),
              {{QStringLiteral("kind"), row.taskValue() ? QStringLiteral("task") : QStringLiteral("project")},
@@ -185,9 +192,10 @@ void LogbookPage::refresh() {
               {QStringLiteral("manifest"), manifest},
               {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))},
               {QStringLiteral("identifier"), QStringLiteral("logbook-row-") + row.id()},
-              {QStringLiteral("selected"), logbook_.isSelected(row)}}});
+              {QStringLiteral("selected"), selected}}});
     }
     rows_.apply(std::move(lines));
+    marks_.take(rows_, std::move(marks));
     takeRevealedRows();
     const bool empty = rows_.count() == 0;
     if (empty == emptyShown_ && logbook_.filter() == shownFilter_)
@@ -195,6 +203,21 @@ void LogbookPage::refresh() {
     emptyShown_ = empty;
     shownFilter_ = logbook_.filter();
     emit changed();
+}
+
+void LogbookPage::showSelection() {
+    // Lines made while off screen take the selection of then once they are shown.
+    if (!shown_ || stale_) {
+        stale_ = true;
+        return;
+    }
+    marks_.show(rows_, logbook_.selectedRowIds());
+}
+
+void LogbookPage::showRevealedRows() {
+    showSelection();
+    if (!stale_)
+        takeRevealedRows();
 }
 
 void LogbookPage::takeRevealedRows() {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Model/LineMarks.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 
 #include <QObject>
@@ -88,12 +89,15 @@ signals:
 
 private:
     void consumeDeleteRequest();
+    void showSelection();
+    void showRevealedRows();
     void takeRevealedRows();
 
     LogbookStore& logbook_;
     CommandContext& context_;
     MoveToTrashCommands& trashing_;
     KeyedRows rows_;
+    LineMarks marks_;
     QString anchor_;
     // The row the keyboard last reached or a click last chose: where the next key moves from.
     QString cursor_;

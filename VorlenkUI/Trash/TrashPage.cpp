@@ -206,29 +206,7 @@ void TrashPage::showSelection() {
     // Stale lines are made afresh, with the selection of then, once they are shown or read.
     if (stale_)
         return;
-    const QSet<QString> selected = selection_.selectedTrashRowIds();
-    const std::vector<KeyedRows::Line>& lines = rows_.lines();
-    // The mark each line takes, found by the selected ids where they are fewer than the lines, else by
-    // one walk of the lines: a long selection made, cleared or restored costs one look-up a line at most.
-    std::vector<char> next(lines.size(), 0);
-    if (selected.size() < qsizetype(lines.size())) {
-        for (const QString& id : selected)
-            if (const int at = positions_.value(id, -1); at >= 0)
-                next[size_t(at)] = 1;
-    } else {
-        for (size_t at = 0; at < lines.size(); ++at)
-            next[at] = selected.contains(lines[at].id) ? 1 : 0;
-    }
-    // Only the lines whose mark changes, each given its mark in place, told as a change of each run.
-    std::vector<int> marked;
-    std::vector<int> unmarked;
-    for (size_t at = 0; at < next.size(); ++at)
-        if (next[at] != marks_[at])
-            (next[at] ? marked : unmarked).push_back(int(at));
-    const QString key = QStringLiteral("selected");
-    rows_.setValue(marked, key, true);
-    rows_.setValue(unmarked, key, false);
-    marks_ = std::move(next);
+    marks_.show(rows_, selection_.selectedTrashRowIds());
     emit changed();
 }
 
@@ -281,19 +259,13 @@ void TrashPage::refresh() {
     }
     // The lines stand in the order of the rows.
     rows_.apply(std::move(lines));
-    marks_ = std::move(marks);
+    marks_.take(rows_, std::move(marks));
     // A long Trash's rows, a copy of each trashed task, and what the page kept of its former lines are
     // freed on a worker: restoring or emptying a long Trash would free them all between the change and
     // its frame.
     constexpr qsizetype freedHere = 1000;
-    if (positions_.size() >= freedHere)
-        releaseInBackground(std::exchange(positions_, {}));
     if (listing_ && qsizetype(listing_->rows.size()) >= freedHere)
         releaseLastHoldInBackground(std::exchange(listing_, {}));
-    positions_.clear();
-    positions_.reserve(rows_.count());
-    for (int i = 0; i < rows_.count(); ++i)
-        positions_.insert(rows_.lines()[size_t(i)].id, i);
     const WorkspaceSnapshot& snapshot = store.snapshot();
     sources_ = {snapshot.trashedTasks, snapshot.projects, snapshot.areas, retention};
     listing_ = std::make_shared<const TrashListing>(

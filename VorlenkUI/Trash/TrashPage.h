@@ -6,6 +6,7 @@
 #include "VorlenkCore/Records/TaskRows.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Model/LineMarks.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 
 #include <QHash>
@@ -146,9 +147,7 @@ private:
     ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
     bool stale_ = false;
-    // Whether each line shows itself selected, and where each line stands.
-    std::vector<char> marks_;
-    QHash<QString, int> positions_;
+    LineMarks marks_;
     // The rows the lines show, for the Restore command to act on; held while the lines follow the Trash.
     std::shared_ptr<const TrashListing> listing_;
     // What the lines were made of: the trashed tasks as one shared list (the same list while no commit

@@ -1,4 +1,5 @@
 #include "Platform/Text/ProgramLocale.h"
+#include "VorlenkUI/Design/CompletedAtTexts.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/TagColors.h"
@@ -195,6 +196,47 @@ TEST_F(PresentationTextsTest, CompletionTimeOrDate) {
         const QLocale locale = ProgramLocale::forSystem(QLocale(QString::fromLatin1(c.region)));
         EXPECT_EQ(PresentationTexts::completedAtText(afternoon, berlin, now, locale), c.time);
         EXPECT_EQ(PresentationTexts::completedAtText(yesterday, berlin, now, locale), c.day);
+    }
+}
+
+// The texts one reading makes for many rows, a day's text kept for the next row of that day, equal the
+// texts each row gets alone: in the zone's own day whatever zone the instant was read in, across a change
+// of the clock and on either side of the zone's midnight.
+TEST_F(PresentationTextsTest, CompletionTextsOfManyRowsEqualEachRowsOwn) {
+    struct Reading {
+        const char* zone;
+        QDateTime now;
+    };
+    const QTimeZone utc = QTimeZone::utc();
+    const Reading readings[] = {
+        {"Europe/Berlin", QDateTime(QDate(2026, 12, 17), QTime(15, 0), utc)},
+        {"Europe/Berlin", QDateTime(QDate(2026, 3, 29), QTime(0, 30), utc)},
+        {"America/Sao_Paulo", QDateTime(QDate(2018, 11, 4), QTime(12, 0), utc)},
+        {"Pacific/Kiritimati", QDateTime(QDate(2026, 12, 16), QTime(23, 0), utc)},
+        {"Pacific/Apia", QDateTime(QDate(2011, 12, 31), QTime(3, 0), utc)},
+    };
+    for (const Reading& r : readings) {
+        const QTimeZone zone(r.zone);
+        ASSERT_TRUE(zone.isValid()) << r.zone;
+        for (const char* region : {"en_US", "de_DE"}) {
+            SCOPED_TRACE(std::string(r.zone) + " " + region);
+            const QLocale locale = ProgramLocale::forSystem(QLocale(QString::fromLatin1(region)));
+            CompletedAtTexts texts(zone, r.now, locale);
+            // Every half hour of the three days before now, twice over so each day is read from the kept
+            // text as well, then the same instants read in another zone.
+            std::vector<QDateTime> instants;
+            for (int round = 0; round < 2; ++round)
+                for (qint64 step = 0; step <= 3 * 48; ++step)
+                    instants.push_back(r.now.addSecs(-step * 1800));
+            for (qint64 step = 0; step <= 3 * 48; step += 7)
+                instants.push_back(r.now.addSecs(-step * 1800).toTimeZone(QTimeZone("America/New_York")));
+            for (const QDateTime& instant : instants) {
+                const QString text = texts.text(instant);
+                ASSERT_EQ(text, PresentationTexts::completedAtText(instant, zone, r.now, locale))
+                    << instant.toString(Qt::ISODate).toStdString();
+                ASSERT_EQ(texts.line(text), PresentationTexts::completedLine(instant, zone, r.now, locale));
+            }
+        }
     }
 }
 

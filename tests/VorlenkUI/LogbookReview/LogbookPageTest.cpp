@@ -138,6 +138,71 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
     }
 }
 
+// A changed selection restates the marks of the lines it changes, in place: the lines then equal those a
+// page made afresh would show, and no other line is told of a change, shown or made off screen.
+TEST_F(LogbookPageTest, ASelectionChangeRestatesOnlyTheLinesWhoseMarkChanges) {
+    LogbookPage page(logbook, actions, actions.trashing());
+    KeyedRows& rows = page.rows();
+    QSet<QString> told;
+    int reshaped = 0;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                         for (int at = first.row(); at <= last.row(); ++at)
+                             told.insert(rows.lines()[size_t(at)].id);
+                     });
+    const auto reshape = [&] { ++reshaped; };
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &rows, reshape);
+    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &rows, reshape);
+    QObject::connect(&rows, &QAbstractItemModel::rowsMoved, &rows, reshape);
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &rows, reshape);
+    QSet<QString> everyRow;
+    for (const KeyedRows::Line& l : rows.lines())
+        if (!l.id.startsWith(QLatin1String("header-")))
+            everyRow.insert(l.id);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QSet<QString> changed;
+    } steps[] = {
+        {"a click", [&] { page.click(QStringLiteral("task:tb"), Qt::NoModifier); }, {"task:tb"}},
+        {"control adds",
+         [&] { page.click(QStringLiteral("project:pp"), Qt::ControlModifier); },
+         {"project:pp"}},
+        {"a click elsewhere",
+         [&] { page.click(QStringLiteral("task:ta"), Qt::NoModifier); },
+         {"task:ta", "task:tb", "project:pp"}},
+        {"shift extends",
+         [&] { page.click(QStringLiteral("task:tc"), Qt::ShiftModifier); },
+         {"task:tb", "task:tc"}},
+        {"every row", [&] { logbook.setSelectedRowIds(everyRow); }, {}},
+        {"none", [&] { logbook.setSelectedRowIds({}); }, everyRow},
+        {"revealed", [&] { logbook.revealRows({QStringLiteral("task:par")}); }, {"task:par"}},
+        {"the same again", [&] { logbook.revealRows({QStringLiteral("task:par")}); }, {}},
+        {"while hidden",
+         [&] {
+             page.setShown(false);
+             page.click(QStringLiteral("task:ta"), Qt::NoModifier);
+             logbook.setSelectedRowIds({QStringLiteral("task:tc")});
+             page.setShown(true);
+         },
+         {"task:par", "task:tc"}},
+    };
+    QSet<QString> before;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        told.clear();
+        before = logbook.selectedRowIds();
+        s.act();
+        LogbookPage fresh(logbook, actions, actions.trashing());
+        EXPECT_EQ(rows.lines(), fresh.rows().lines());
+        if (QLatin1String(s.name) == QLatin1String("every row"))
+            EXPECT_EQ(told, everyRow - before);
+        else
+            EXPECT_EQ(told, s.changed);
+        EXPECT_EQ(reshaped, 0);
+    }
+}
+
 // The keyboard walks the Logbook as any list: the arrows to the neighbouring row over the date headers,
 // Home and End to either end, the page keys a page of rows on, Shift extending from the row chosen last;
 // each answers the row reached for the view to scroll to.
