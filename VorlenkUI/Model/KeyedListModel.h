@@ -5,6 +5,7 @@
 #include <concepts>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -65,11 +66,34 @@ protected:
             removeKeyed(rows, first, last, steps);
             last = first;
         }
-        // Walk the wanted order; rows before `i` are final. A row already here moves up into place, a new
-        // one is inserted, and a row that stays changes only when its value did.
+        // Walk the wanted order; rows before `i` are final. A row already here moves up into place, a run
+        // of new ones is inserted at once, and a row that stays changes only when its value did. The keys
+        // here are gathered at the first row out of place: a list that only changes values never needs
+        // them, and a long one filled or grown tells its view of one insertion, not one per row.
+        std::optional<QSet<Key>> here;
         for (int i = 0; i < int(next.size()); ++i) {
             Row& target = next[size_t(i)];
             if (i >= int(rows.size()) || !(keyOf(rows[size_t(i)]) == keyOf(target))) {
+                if (!here) {
+                    here.emplace();
+                    here->reserve(qsizetype(rows.size()));
+                    for (const Row& row : rows)
+                        here->insert(keyOf(row));
+                }
+                if (!here->contains(keyOf(target))) {
+                    int last = i;
+                    while (last + 1 < int(next.size()) && !here->contains(keyOf(next[size_t(last + 1)])))
+                        ++last;
+                    beginInsertRows(QModelIndex(), i, last);
+                    rows.insert(rows.begin() + i, std::make_move_iterator(next.begin() + i),
+                                std::make_move_iterator(next.begin() + last + 1));
+                    if (steps.arriving)
+                        for (int at = i; at <= last; ++at)
+                            steps.arriving(rows[size_t(at)]);
+                    endInsertRows();
+                    i = last;
+                    continue;
+                }
                 int found = -1;
                 for (int j = i + 1; j < int(rows.size()); ++j) {
                     if (keyOf(rows[size_t(j)]) == keyOf(target)) {
@@ -78,6 +102,8 @@ protected:
                     }
                 }
                 if (found < 0) {
+                    // Not reached, as a key here and not at `i` stands below it; kept so that a wanted row
+                    // is never dropped.
                     beginInsertRows(QModelIndex(), i, i);
                     rows.insert(rows.begin() + i, std::move(target));
                     if (steps.arriving)

@@ -127,7 +127,7 @@ TEST(KeyedRowsTest, NewLinesArriveAsMovesInsertsAndRemovalsNeverAReset) {
         {"one moved down", {"a", "b", "c", "d"}, {"b", "c", "a", "d"}, 0, 0, 2},
         {"one moved up", {"a", "b", "c", "d"}, {"d", "a", "b", "c"}, 0, 0, 1},
         {"insert and remove", {"a", "b", "c"}, {"x", "a", "c"}, 1, 1, 0},
-        {"all new", {"a"}, {"x", "y"}, 1, 2, 0},
+        {"all new", {"a"}, {"x", "y"}, 1, 1, 0},
         {"emptied", {"a", "b"}, {}, 1, 0, 0},
     };
     for (const auto& c : cases) {

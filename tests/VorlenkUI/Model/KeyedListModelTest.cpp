@@ -83,6 +83,49 @@ TEST(KeyedListModelTest, EveryStepTellsTheSubclassOnce) {
     }
 }
 
+// New neighbours arrive as one insertion, wherever they stand, and every other step is as before: a long
+// list filled or grown tells its view once, not once per row.
+TEST(KeyedListModelTest, ARunOfNewRowsIsInsertedAtOnce) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, int>> from, to;
+        QList<std::pair<int, int>> inserted;
+        QStringList told;
+    } cases[] = {
+        {"filled", {}, {{"a", 0}, {"b", 0}, {"c", 0}}, {{0, 2}}, {"+a", "+b", "+c"}},
+        {"grown at the end", {{"a", 0}}, {{"a", 0}, {"b", 0}, {"c", 0}}, {{1, 2}}, {"+b", "+c"}},
+        {"runs apart",
+         {{"a", 0}, {"b", 0}},
+         {{"x", 0}, {"y", 0}, {"a", 0}, {"z", 0}, {"b", 1}},
+         {{0, 1}, {3, 3}},
+         {"+x", "+y", "+z", "b 0>1"}},
+        {"a run beside a move",
+         {{"a", 0}, {"b", 0}},
+         {{"b", 0}, {"x", 0}, {"y", 0}, {"a", 0}},
+         {{1, 2}},
+         {"+x", "+y"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording model;
+        const auto contract = checkContract(&model);
+        model.apply(c.from);
+        model.told.clear();
+        QList<std::pair<int, int>> inserted;
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int first, int last) {
+                             inserted.append({first, last});
+                         });
+        model.apply(c.to);
+        QStringList wanted;
+        for (const auto& [id, version] : c.to)
+            wanted << QString::fromLatin1(id);
+        EXPECT_EQ(model.ids(), wanted);
+        EXPECT_EQ(inserted, c.inserted);
+        EXPECT_EQ(model.told, c.told);
+    }
+}
+
 // A view asking for an inserted row's data while it is told of the insertion finds what the subclass
 // keeps beside it already there.
 TEST(KeyedListModelTest, AnArrivingRowIsInPlaceBeforeTheViewHearsOfIt) {

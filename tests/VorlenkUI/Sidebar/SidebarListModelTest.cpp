@@ -35,7 +35,8 @@ TEST(SidebarListModel, UpdatesMoveInsertAndRemoveRowsWithoutAReset) {
         {"last moved first", {"a", "b", "c"}, {"c", "a", "b"}, 0, 0, 1},
         {"first moved last", {"a", "b", "c"}, {"b", "c", "a"}, 0, 0, 2},
         {"everything at once", {"a", "b", "c", "d"}, {"d", "x", "b", "a"}, 1, 1, 2},
-        {"from nothing", {}, {"a", "b"}, 2, 0, 0},
+        {"from nothing", {}, {"a", "b"}, 1, 0, 0},
+        {"a run between", {"a", "d"}, {"a", "b", "c", "d"}, 1, 0, 0},
         {"to nothing", {"a", "b"}, {}, 0, 1, 0},
     };
     for (const auto& c : cases) {
