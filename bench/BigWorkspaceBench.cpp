@@ -6,7 +6,10 @@
 // - the start, to the first frame of all ("firstFrameMs"), the first showing the workspace
 //   ("workspaceFrameMs") and the filled, settled window (the time);
 // - sweeping the completed tasks of the Anytime page to the Logbook;
-// - opening the Forecast, Review and Logbook pages from the Anytime page;
+// - opening the Forecast, Review and Logbook pages from the Anytime page, with the longest the window was
+//   held until it rests ("heldMs": a long Logbook lists its later lines after its first frame);
+// - a task completed while the Logbook is shown, as the command line completes it: the process's CPU time
+//   until the window rests, and the longest the window was held;
 // - moving 101 selected rows of the Anytime page to the Trash;
 // - the whole Anytime page selected, and one row clicked with the whole page selected;
 // - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
@@ -26,6 +29,8 @@
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Mutations/CompleteTaskOutcome.h"
+#include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkUI/Commands/Actions/KeyboardActionCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/LogbookCommands.h"
@@ -58,6 +63,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -920,15 +926,20 @@ void BM_OpenPage(benchmark::State& state) {
         return;
     }
     std::vector<FrameTimes> samples;
+    std::vector<double> held;
+    LoopHold hold;
     for (auto _ : state) {
         if (!app.showAnytime()) {
             cannotMeasure(state, "the Anytime page showed no list");
             return;
         }
         app.rest();
+        hold.start();
         const FrameTimes times = framesAfter(
             app.window(), [&] { app.navigation().show(view); },
             [&] { return app.deck().showing() && app.deck().showing()->view == view; });
+        app.rest();
+        held.push_back(hold.stop());
         if (times.first < 0) {
             cannotMeasure(state, "no frame showed the page");
             return;
@@ -937,6 +948,77 @@ void BM_OpenPage(benchmark::State& state) {
         samples.push_back(times);
     }
     report(state, samples, app.tasks);
+    std::ranges::sort(held);
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+}
+
+// The CPU time of every thread of the process so far, in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A task of the Anytime page completed while the Logbook is shown, through the actions the command line
+// and the bus call: the CPU time of the process from the change until the window rests (the time), and
+// the longest the window was held ("heldMs"). Nothing the Logbook lists changes.
+void BM_CompleteWhileLogbookShown(benchmark::State& state) {
+    RunningApp* const shown = onAnytime(state);
+    if (!shown)
+        return;
+    RunningApp& app = *shown;
+    std::vector<ID<TaskItem>> targets;
+    for (const TaskListEntry* line : app.topTaskLines()) {
+        const std::vector<const TaskItem*> children =
+            app.store().indexes().childrenByParent.value(*line->taskId);
+        if (std::ranges::none_of(children, [](const TaskItem* child) { return !child->isCompleted; }))
+            targets.push_back(*line->taskId);
+    }
+    if (targets.size() < 100) {
+        cannotMeasure(state, "the page offered no rows");
+        return;
+    }
+    app.navigation().show(AppView::logbook);
+    app.rest();
+    if (!app.deck().showing() || app.deck().showing()->view != AppView::logbook) {
+        cannotMeasure(state, "the Logbook was not shown");
+        return;
+    }
+    std::vector<double> cpu;
+    std::vector<double> held;
+    LoopHold hold;
+    int round = 0;
+    for (auto _ : state) {
+        const ID<TaskItem> id = targets[(size_t(round++) * 997) % targets.size()];
+        const qint64 version = app.store().snapshotVersion();
+        const double before = processCpuMs();
+        hold.start();
+        const CompleteTaskOutcome outcome = app.actions().completeTask(id, QStringLiteral("Complete"));
+        runLoop(30000, [&] { return app.store().snapshotVersion() != version; });
+        app.rest();
+        held.push_back(hold.stop());
+        const double used = processCpuMs() - before;
+        if (outcome != CompleteTaskOutcome::completed || app.store().snapshotVersion() == version) {
+            cannotMeasure(state, "the task was not completed");
+            return;
+        }
+        cpu.push_back(used);
+        state.SetIterationTime(used / 1e3);
+        // Opened again off the record, as it was completed.
+        const qint64 completed = app.store().snapshotVersion();
+        app.actions().performOffTheRecord(Mutation::SetCompleted{{id}, false}, QStringLiteral("Reopen"));
+        runLoop(30000, [&] { return app.store().snapshotVersion() != completed; });
+        app.rest();
+        if (app.store().task(id) && app.store().task(id)->isCompleted) {
+            cannotMeasure(state, "the task could not be opened again");
+            return;
+        }
+    }
+    std::ranges::sort(cpu);
+    std::ranges::sort(held);
+    state.counters["p50_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    state.counters["heldMs"] = held.empty() ? 0 : held.back();
+    state.counters["tasks"] = app.tasks;
 }
 
 // Quick find open over the Anytime page, and one letter typed into its empty field that every task's
@@ -1003,6 +1085,7 @@ void registerCases() {
         manual("BM_StartToSettledWindow", BM_StartToSettledWindow, {0, 1}, 5);
         manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
+        manual("BM_CompleteWhileLogbookShown", BM_CompleteWhileLogbookShown, {}, 5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
         manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {0, 1}, 3);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);

@@ -42,7 +42,7 @@ LogbookPage::LogbookPage(LogbookStore& logbook, CommandContext& context, MoveToT
       focus_(logbook.navigationSelection(), logbook.editorNavigation(),
              ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
     connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
-    connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::followWorkspace);
     connect(&logbook_.navigationFolds().foldChanges(), &FoldChanges::logbookDateFilterChanged, this,
             &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::showSelection);
@@ -116,6 +116,7 @@ void LogbookPage::refresh() {
     // One reading of the time and of the parents' manifests for every line.
     CompletedAtTexts times(context_.calendar().timeZone, context_.now());
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
+    madeFrom_ = logbook_.buildCount();
     const QString taskFolds[]{uiText("logbook.expandManifest", "Show what this involved"),
                               uiText("logbook.collapseManifest", "Hide what this involved")};
     const QString projectFolds[]{uiText("logbook.expandProject", "Show the project's tasks"),
@@ -203,6 +204,18 @@ void LogbookPage::refresh() {
     emptyShown_ = empty;
     shownFilter_ = logbook_.filter();
     emit changed();
+}
+
+void LogbookPage::followWorkspace() {
+    // A change that leaves the Logbook alone (a task completed or added elsewhere) leaves the lists the
+    // lines were made from as they were: the lines stay too.
+    if (shown_ && !stale_) {
+        (void)logbook_.groups();
+        (void)logbook_.manifests();
+        if (logbook_.buildCount() == madeFrom_)
+            return;
+    }
+    refresh();
 }
 
 void LogbookPage::showSelection() {

@@ -89,6 +89,7 @@ signals:
 
 private:
     void consumeDeleteRequest();
+    void followWorkspace();
     void showSelection();
     void showRevealedRows();
     void takeRevealedRows();
@@ -108,6 +109,8 @@ private:
     bool shown_ = true;
     bool stale_ = false;
     bool fullScheduled_ = false;
+    // The store's count of lists computed when the lines were last made.
+    qint64 madeFrom_ = -1;
     ColumnFocus focus_;
 };
 

@@ -31,17 +31,26 @@ void LogbookStore::setFilter(LogbookDateFilter filter) {
     pruneSelection();
 }
 
+bool LogbookStore::isCurrent(const MemoKey& key) const {
+    const WorkspaceSnapshot& snapshot = store_->snapshot();
+    return &key.loggedTasks.rows() == &snapshot.loggedTasks.rows() &&
+           key.filter == folds_.logbookDateFilter() && key.today == store_->today() &&
+           key.projects == snapshot.projects;
+}
+
 LogbookStore::MemoKey LogbookStore::currentKey() const {
-    return {store_->snapshotVersion(), folds_.logbookDateFilter(), store_->today()};
+    const WorkspaceSnapshot& snapshot = store_->snapshot();
+    return {snapshot.loggedTasks, snapshot.projects, folds_.logbookDateFilter(), store_->today()};
 }
 
 template <class Value, class Compute>
 const Value& LogbookStore::remembered(std::optional<std::pair<MemoKey, Value>>& cache,
                                       Compute compute) const {
-    const MemoKey key = currentKey();
-    if (cache && cache->first == key)
+    if (cache && isCurrent(cache->first))
         return cache->second;
-    cache.emplace(key, compute(key.filter));
+    MemoKey key = currentKey();
+    const LogbookDateFilter filter = key.filter;
+    cache.emplace(std::move(key), compute(filter));
     ++buildCount_;
     return cache->second;
 }

@@ -24,20 +24,23 @@ namespace vorlenk {
 // It owns no data: the rows come from the workspace store, the period is the navigation's (which keeps
 // it across launches), and every change of data goes through the command layer.
 //
-// The date sections, the parents' manifests and the period counts are remembered per snapshot version,
-// period and day, so reading them again with nothing changed costs three comparisons; `buildCount` says
+// The date sections, the parents' manifests and the period counts are remembered per logged tasks,
+// projects, period and day, so reading them again after a change that leaves the Logbook alone (a task
+// completed or added elsewhere) costs a few comparisons, not a walk of every logged row; `buildCount` says
 // how often any of them was computed. Setters notify only on change, except `pruneSelection()` and the
 // fold toggles, which always do. Main thread only.
 class LogbookStore : public QObject {
     Q_OBJECT
 
 public:
-    // What a remembered list was computed for.
+    // What a remembered list was computed for: the logged tasks by identity (a snapshot shares them
+    // with the one before while a change leaves them alone; held, so that no later list can take their
+    // place in memory), the projects by value.
     struct MemoKey {
-        qint64 version = 0;
+        TaskRows loggedTasks;
+        std::vector<Project> projects;
         LogbookDateFilter filter = LogbookDateFilter::all;
         DayDate today;
-        bool operator==(const MemoKey&) const = default;
     };
 
     LogbookStore(WorkspaceStore& store, NavigationSelection& selection, EditorNavigation& editor,
@@ -45,8 +48,8 @@ public:
 
     WorkspaceStore& store() const { return *store_; }
     // Points the page at another read model (a kept page reads its own copy of the workspace); the same
-    // object changes nothing. The remembered lists stay and are reused only when their key matches the
-    // new store's version and day.
+    // object changes nothing. The remembered lists stay and are reused only when their key matches what
+    // the new store shows.
     void setStore(WorkspaceStore& store);
     // The window's selection, editor and folds, which the page's own models follow.
     NavigationSelection& navigationSelection() const { return selection_; }
@@ -131,6 +134,8 @@ signals:
 
 private:
     void follow(WorkspaceStore& store);
+    // Whether `key` is what the store shows now.
+    bool isCurrent(const MemoKey& key) const;
     MemoKey currentKey() const;
     template <class Value, class Compute>
     const Value& remembered(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const;

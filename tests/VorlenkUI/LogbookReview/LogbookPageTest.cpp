@@ -203,6 +203,38 @@ TEST_F(LogbookPageTest, ASelectionChangeRestatesOnlyTheLinesWhoseMarkChanges) {
     }
 }
 
+// A change elsewhere in the workspace leaves the Logbook's lines as they are, untold; a change of a logged
+// row shows in its line alone.
+TEST_F(LogbookPageTest, AChangeElsewhereLeavesTheLinesAsTheyAre) {
+    LogbookPage page(logbook, actions, actions.trashing());
+    KeyedRows& rows = page.rows();
+    QStringList told;
+    const auto tell = [&] { told << QStringLiteral("reshaped"); };
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
+                     [&](const QModelIndex& first) { told << rows.lines()[size_t(first.row())].id; });
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &rows, tell);
+    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &rows, tell);
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &rows, tell);
+    published([&] {
+        TaskItem live = *store.task(ID<TaskItem>("live"));
+        live.title = QStringLiteral("Renamed");
+        put(live);
+    });
+    EXPECT_EQ(told, QStringList());
+    published([&] {
+        // As the fixture logged it, renamed.
+        TaskItem logged = task("tc");
+        logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
+        logged.completedAt = at(2024, 5, 31);
+        logged.title = QStringLiteral("Filed the taxes");
+        put(logged);
+    });
+    EXPECT_EQ(told, QStringList{"task:tc"});
+    EXPECT_EQ(line(rows, "task:tc").value("title"), QStringLiteral("Filed the taxes"));
+    LogbookPage fresh(logbook, actions, actions.trashing());
+    EXPECT_EQ(rows.lines(), fresh.rows().lines());
+}
+
 // The keyboard walks the Logbook as any list: the arrows to the neighbouring row over the date headers,
 // Home and End to either end, the page keys a page of rows on, Shift extending from the row chosen last;
 // each answers the row reached for the view to scroll to.

@@ -95,6 +95,73 @@ TEST_F(LogbookStoreTest, RememberedListsAreComputedOncePerVersionPeriodAndDay) {
     EXPECT_EQ(itemIds(logbook.items()).first(), QStringLiteral("header-yesterday"));
 }
 
+// A change the Logbook does not show keeps what it remembers, and one it shows computes it again: either
+// way it reads what a fresh computation over the store would.
+TEST_F(LogbookStoreTest, AChangeThatLeavesTheLogbookAloneKeepsWhatItRemembers) {
+    const auto readAll = [&] {
+        (void)logbook.groups();
+        (void)logbook.manifests();
+        (void)logbook.counts();
+    };
+    readAll();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        qint64 builds;
+    } cases[] = {
+        {"an open task renamed",
+         [&] {
+             TaskItem live = *store.task(ID<TaskItem>("live"));
+             live.title = QStringLiteral("Renamed");
+             put(live);
+         },
+         0},
+        {"an open task added",
+         [&] {
+             TaskItem added = task("added");
+             added.isInInbox = true;
+             put(added);
+         },
+         0},
+        {"a logged task renamed",
+         [&] {
+             // As the fixture logged it, renamed.
+             TaskItem logged = task("tc");
+             logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
+             logged.completedAt = at(2024, 5, 31);
+             logged.title = QStringLiteral("Filed the taxes");
+             put(logged);
+         },
+         3},
+        {"a project renamed",
+         [&] {
+             Project done = project("pp");
+             done.isCompleted = true, done.isLogged = true, done.completedAt = at(2024, 5, 10);
+             done.name = QStringLiteral("Moved flat");
+             put(done);
+         },
+         3},
+        {"a task logged",
+         [&] {
+             TaskItem logged = task("newly");
+             logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
+             logged.completedAt = at(2024, 6, 1, 7);
+             put(logged);
+         },
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 before = logbook.buildCount();
+        published(c.change);
+        readAll();
+        EXPECT_EQ(logbook.buildCount() - before, c.builds);
+        EXPECT_EQ(logbook.groups(), store.logbook(logbook.filter()));
+        EXPECT_EQ(logbook.manifests(), store.logbookManifests(logbook.filter()));
+        EXPECT_EQ(logbook.counts(), store.logbookCounts());
+    }
+}
+
 TEST_F(LogbookStoreTest, TheNeighbourIsTheRowAfterTheSelectionElseTheOneBefore) {
     // Shown: ta, tb, tc, pp, td, pt.
     const struct {
