@@ -8,8 +8,9 @@
 // - sweeping the completed tasks of the Anytime page to the Logbook;
 // - opening the Forecast, Review and Logbook pages from the Anytime page, with the longest the window was
 //   held until it rests ("heldMs": a long Logbook lists its later lines after its first frame);
-// - a task completed while the Logbook is shown, as the command line completes it: the process's CPU time
-//   until the window rests, and the longest the window was held;
+// - a task completed while another view is shown (the Logbook, the Forecast, the Review, the Trash, the
+//   tags, the collections), as the command line completes it: the process's CPU time until the window
+//   rests, and the longest the window was held;
 // - moving 101 selected rows of the Anytime page to the Trash;
 // - the whole Anytime page selected, and one row clicked with the whole page selected;
 // - the whole Anytime page selected and moved to the Trash, and that undone, with the longest time the
@@ -39,6 +40,7 @@
 #include "VorlenkUI/Commands/Actions/SidebarItems/TrashViewCommands.h"
 #include "VorlenkUI/Commands/Actions/Tasks/SelectionCommands.h"
 #include "VorlenkUI/ListMenus/MoveToPicker.h"
+#include "VorlenkUI/Navigation/AppView.h"
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageDeck.h"
@@ -959,10 +961,12 @@ double processCpuMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// A task of the Anytime page completed while the Logbook is shown, through the actions the command line
-// and the bus call: the CPU time of the process from the change until the window rests (the time), and
-// the longest the window was held ("heldMs"). Nothing the Logbook lists changes.
-void BM_CompleteWhileLogbookShown(benchmark::State& state) {
+// A task of the Anytime page completed while another view is shown (the second argument: an AppView),
+// through the actions the command line and the bus call: the CPU time of the process from the change until
+// the window rests (the time), and the longest the window was held ("heldMs").
+void BM_CompleteWhileShown(benchmark::State& state) {
+    const auto view = AppView(state.range(1));
+    state.SetLabel(toRaw(view).toStdString());
     RunningApp* const shown = onAnytime(state);
     if (!shown)
         return;
@@ -978,10 +982,10 @@ void BM_CompleteWhileLogbookShown(benchmark::State& state) {
         cannotMeasure(state, "the page offered no rows");
         return;
     }
-    app.navigation().show(AppView::logbook);
+    app.navigation().show(view);
     app.rest();
-    if (!app.deck().showing() || app.deck().showing()->view != AppView::logbook) {
-        cannotMeasure(state, "the Logbook was not shown");
+    if (!app.deck().showing() || app.deck().showing()->view != view) {
+        cannotMeasure(state, "the view was not shown");
         return;
     }
     std::vector<double> cpu;
@@ -1085,7 +1089,10 @@ void registerCases() {
         manual("BM_StartToSettledWindow", BM_StartToSettledWindow, {0, 1}, 5);
         manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
-        manual("BM_CompleteWhileLogbookShown", BM_CompleteWhileLogbookShown, {}, 5);
+        manual("BM_CompleteWhileShown", BM_CompleteWhileShown,
+               {int(AppView::logbook), int(AppView::forecast), int(AppView::review), int(AppView::trash),
+                int(AppView::tags), int(AppView::collections)},
+               5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
         manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {0, 1}, 3);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
