@@ -35,11 +35,17 @@ public:
         const std::lock_guard locked(lock_);
         return reached_;
     }
-    // Called on the worker.
+    // Called on the worker. A held worker of the shared pool lends its place there while it waits: the
+    // work it is held behind (the store reads the next commit on that pool) must still run on a machine
+    // whose pool has no more threads than it holds workers.
     void wait() {
-        std::unique_lock locked(lock_);
-        ++reached_;
-        released_.wait(locked, [&] { return !held_; });
+        QThreadPool::globalInstance()->releaseThread();
+        {
+            std::unique_lock locked(lock_);
+            ++reached_;
+            released_.wait(locked, [&] { return !held_; });
+        }
+        QThreadPool::globalInstance()->reserveThread();
     }
     // The hook a worker calls.
     std::function<void()> hook() {
