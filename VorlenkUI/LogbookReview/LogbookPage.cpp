@@ -14,6 +14,8 @@
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <span>
 
 namespace vorlenk {
@@ -86,6 +88,8 @@ void LogbookPage::setShown(bool shown) {
     shown_ = shown;
     if (shown_ && stale_)
         refresh();
+    else if (shown_ && listed_ < qsizetype(logbook_.items().size()) && !fullScheduled_)
+        scheduleGrowth();
 }
 
 void LogbookPage::refresh() {
@@ -95,12 +99,12 @@ void LogbookPage::refresh() {
     }
     stale_ = false;
     // The Logbook is one page: the first time it is drawn it lays out its leading lines, and the rest
-    // follows once that frame is out. The loop's next pause comes before the window's next frame, so
-    // the rest waits for the frame itself.
+    // follows once that frame is out, a share a turn. The loop's next pause comes before the window's
+    // next frame, so the rest waits for the frame itself.
     static const QString page = QStringLiteral("logbook");
     const std::vector<LogbookRowItem>& all = logbook_.items();
-    const qsizetype shownCount = gate_.cutFlatCount(qsizetype(all.size()), page);
-    if (shownCount < qsizetype(all.size()) && !fullScheduled_) {
+    const qsizetype cut = gate_.cutFlatCount(qsizetype(all.size()), page);
+    if (cut < qsizetype(all.size()) && !fullScheduled_) {
         fullScheduled_ = true;
         const QPointer<LogbookPage> self(this);
         Motion::afterNextFrame([self] {
@@ -108,11 +112,37 @@ void LogbookPage::refresh() {
                 return;
             self->fullScheduled_ = false;
             if (self->gate_.markShown(page))
-                self->refresh();
+                self->grow();
         });
-    } else if (shownCount == qsizetype(all.size())) {
+    } else if (cut == qsizetype(all.size())) {
         gate_.markShown(page);
     }
+    // Past its first frame a long Logbook lists as many lines as it held, and at least a turn's share; the
+    // rest comes a share a turn. Rows that came since lengthen what it lists by as many, so that rows
+    // added above keep the lines listed below them listed.
+    const qsizetype grown = std::max(qsizetype(0), qsizetype(all.size()) - itemsWhenListed_);
+    const qsizetype shownCount =
+        cut < qsizetype(all.size())
+            ? cut
+            : std::min(qsizetype(all.size()), std::max(listed_ + grown, linesPerTurn));
+    std::vector<char> marks;
+    std::vector<KeyedRows::Line> lines = makeLines(0, shownCount, marks);
+    rows_.apply(std::move(lines));
+    marks_.take(rows_, std::move(marks));
+    listed_ = shownCount;
+    itemsWhenListed_ = qsizetype(all.size());
+    if (listed_ < qsizetype(all.size()) && cut == qsizetype(all.size()))
+        scheduleGrowth();
+    takeRevealedRows();
+    const bool empty = rows_.count() == 0;
+    if (empty == emptyShown_ && logbook_.filter() == shownFilter_)
+        return;
+    emptyShown_ = empty;
+    shownFilter_ = logbook_.filter();
+    emit changed();
+}
+
+std::vector<KeyedRows::Line> LogbookPage::makeLines(qsizetype from, qsizetype to, std::vector<char>& marks) {
     // One reading of the time and of the parents' manifests for every line.
     CompletedAtTexts times(context_.calendar().timeZone, context_.now());
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
@@ -122,11 +152,11 @@ void LogbookPage::refresh() {
     const QString projectFolds[]{uiText("logbook.expandProject", "Show the project's tasks"),
                                  uiText("logbook.collapseProject", "Hide the project's tasks")};
     const QString separator = QStringLiteral(" \u203A ");
+    const std::vector<LogbookRowItem>& all = logbook_.items();
     std::vector<KeyedRows::Line> lines;
-    lines.reserve(size_t(shownCount));
-    std::vector<char> marks;
-    marks.reserve(size_t(shownCount));
-    for (const LogbookRowItem& item : std::span(all).first(size_t(shownCount))) {
+    lines.reserve(size_t(to - from));
+    marks.reserve(size_t(to - from));
+    for (const LogbookRowItem& item : std::span(all).subspan(size_t(from), size_t(to - from))) {
         if (const LogbookRowItem::Header* header = item.headerValue()) {
             const QString title = LogbookTexts::title(header->bucket);
             const QString count = QLocale().toString(qint64(header->count));
@@ -195,15 +225,37 @@ void LogbookPage::refresh() {
               {QStringLiteral("identifier"), QStringLiteral("logbook-row-") + row.id()},
               {QStringLiteral("selected"), selected}}});
     }
-    rows_.apply(std::move(lines));
-    marks_.take(rows_, std::move(marks));
-    takeRevealedRows();
-    const bool empty = rows_.count() == 0;
-    if (empty == emptyShown_ && logbook_.filter() == shownFilter_)
+    return lines;
+}
+
+void LogbookPage::scheduleGrowth() {
+    if (growthScheduled_)
         return;
-    emptyShown_ = empty;
-    shownFilter_ = logbook_.filter();
-    emit changed();
+    growthScheduled_ = true;
+    // The next turn of the loop, after the input and the frames waiting: the window answers between
+    // shares.
+    QTimer::singleShot(0, this, [this] {
+        growthScheduled_ = false;
+        grow();
+    });
+}
+
+void LogbookPage::grow() {
+    // Hidden, the page lists nothing; shown again it lists what it holds and grows on from there.
+    if (!shown_ || stale_)
+        return;
+    const qsizetype all = qsizetype(logbook_.items().size());
+    itemsWhenListed_ = all;
+    if (listed_ >= all)
+        return;
+    const qsizetype to = std::min(all, listed_ + linesPerTurn);
+    std::vector<char> marks;
+    rows_.append(makeLines(listed_, to, marks));
+    marks_.extend(rows_, std::move(marks));
+    listed_ = to;
+    if (listed_ < all)
+        scheduleGrowth();
+    takeRevealedRows();
 }
 
 void LogbookPage::followWorkspace() {

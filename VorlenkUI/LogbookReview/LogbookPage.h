@@ -89,6 +89,11 @@ signals:
 
 private:
     void consumeDeleteRequest();
+    // The lines of items [from, to) of the store's items, and the selection mark each was made with.
+    std::vector<KeyedRows::Line> makeLines(qsizetype from, qsizetype to, std::vector<char>& marks);
+    void scheduleGrowth();
+    // Lists the next share of the lines not listed yet.
+    void grow();
     void followWorkspace();
     void showSelection();
     void showRevealedRows();
@@ -111,6 +116,13 @@ private:
     bool fullScheduled_ = false;
     // The store's count of lists computed when the lines were last made.
     qint64 madeFrom_ = -1;
+    // How many of the store's items the lines list: a long Logbook lists its lines a share a turn, each
+    // share taking the window a few milliseconds, so that it answers while tens of thousands come in.
+    qsizetype listed_ = 0;
+    // How many items the store held when the lines were last listed.
+    qsizetype itemsWhenListed_ = 0;
+    bool growthScheduled_ = false;
+    static constexpr qsizetype linesPerTurn = 5000;
     ColumnFocus focus_;
 };
 

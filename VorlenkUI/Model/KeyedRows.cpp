@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vorlenk {
@@ -58,6 +59,16 @@ void KeyedRows::apply(std::vector<Line> next) {
     applyKeyed(lines_, std::move(next), steps);
     if (count() != before)
         emit countChanged();
+}
+
+void KeyedRows::append(std::vector<Line> more) {
+    if (more.empty())
+        return;
+    const int first = count();
+    beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
+    lines_.insert(lines_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    endInsertRows();
+    emit countChanged();
 }
 
 void KeyedRows::change(int index, QVariantMap values) {

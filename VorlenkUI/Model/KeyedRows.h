@@ -36,6 +36,8 @@ public:
 
     // Brings the lines to `next`, whose ids must be unique.
     void apply(std::vector<Line> next);
+    // Adds `more`, whose ids must be new, after the last line: one insertion.
+    void append(std::vector<Line> more);
     // Gives the line at `index` new values, its id and place kept: a change of a few lines of a long
     // list, without walking the others.
     void change(int index, QVariantMap values);

@@ -20,6 +20,14 @@ void LineMarks::take(const KeyedRows& rows, std::vector<char> marks) {
         positions_.insert(lines[at].id, int(at));
 }
 
+void LineMarks::extend(const KeyedRows& rows, const std::vector<char>& marks) {
+    const size_t from = marks_.size();
+    marks_.insert(marks_.end(), marks.begin(), marks.end());
+    const std::vector<KeyedRows::Line>& lines = rows.lines();
+    for (size_t at = from; at < lines.size(); ++at)
+        positions_.insert(lines[at].id, int(at));
+}
+
 void LineMarks::show(KeyedRows& rows, const QSet<QString>& selected) {
     const std::vector<KeyedRows::Line>& lines = rows.lines();
     // The mark each line takes, found by the selected ids where they are fewer than the lines, else by one

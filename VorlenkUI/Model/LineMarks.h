@@ -16,6 +16,8 @@ class LineMarks {
 public:
     // The lines `rows` holds now, each with the mark it was made with (one per line, 1 for selected).
     void take(const KeyedRows& rows, std::vector<char> marks);
+    // The lines `rows` holds now, those past the ones taken before being new, with their marks.
+    void extend(const KeyedRows& rows, const std::vector<char>& marks);
     // Marks the lines whose ids `selected` holds and unmarks the others, telling `rows` of each run of
     // lines whose mark changes.
     void show(KeyedRows& rows, const QSet<QString>& selected);

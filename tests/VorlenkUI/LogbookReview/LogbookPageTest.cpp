@@ -421,5 +421,88 @@ TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHi
     EXPECT_TRUE(page.emptyShown());
 }
 
+// A Logbook of thousands of rows, written in one transaction.
+class VeryLongLogbookPageTest : public LogbookReviewFixture {
+public:
+    static constexpr int rowCount = 12000;
+    void seed() override {
+        database->writer().write([&](Connection& db) {
+            for (int i = 0; i < rowCount; ++i) {
+                TaskItem t = task(QStringLiteral("7e000000-0000-4000-8000-%1")
+                                      .arg(i, 12, 10, QLatin1Char('0'))
+                                      .toUtf8()
+                                      .constData());
+                t.title = QStringLiteral("Logged %1").arg(i);
+                t.isCompleted = true, t.completion = 1, t.isLogged = true;
+                t.completedAt = at(2024, 5, 31, 9).addSecs(-qint64(i) * 3600);
+                TableRows::save(db, Synced<TaskItem>{t, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            }
+        });
+    }
+
+    QStringList itemIdsNow() const { return itemIds(logbook.items()); }
+};
+
+// Past its first frame a long Logbook lists the rest a share a turn, each share one insertion at its end,
+// so that the window answers between them; a click and a change of the workspace meanwhile end as a page
+// made once everything is in would show them.
+TEST_F(VeryLongLogbookPageTest, ListsItsLinesAShareATurnAndEndsAsAFreshPage) {
+    LogbookPage page(logbook, actions, actions.trashing());
+    KeyedRows& rows = page.rows();
+    const qsizetype all = qsizetype(logbook.items().size());
+    ASSERT_GT(all, qsizetype(rowCount));
+    EXPECT_EQ(rows.count(), 80);
+    QList<std::pair<int, int>> inserted;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &rows,
+                     [&](const QModelIndex&, int first, int last) {
+                         inserted.append({first, last});
+                     });
+    int reshaped = 0;
+    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &rows, [&] { ++reshaped; });
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &rows, [&] { ++reshaped; });
+
+    // The first share, then a click on a listed row while the rest is still to come.
+    ASSERT_TRUE(runLoopUntil([&] { return rows.count() > 80; }));
+    ASSERT_LT(rows.count(), all);
+    const QString clicked = rows.lines()[10].id;
+    page.click(clicked, Qt::NoModifier);
+    published([&] {
+        TaskItem t = task("7e000000-0000-4000-8000-999999999999");
+        t.title = QStringLiteral("Logged last");
+        t.isCompleted = true, t.completion = 1, t.isLogged = true;
+        t.completedAt = at(2024, 6, 1, 9, 30);
+        put(t);
+    });
+    const auto allListed = [&] { return rows.count() == qsizetype(logbook.items().size()); };
+    ASSERT_TRUE(runLoopUntil(allListed));
+    // Each share came at the end of the lines, and no share held more than its turn's; the new row came in
+    // with its day's header at the top, and no listed line left.
+    ASSERT_GE(inserted.size(), 3);
+    int shares = 0;
+    int listed = 80;
+    for (const auto& [first, last] : inserted) {
+        EXPECT_LE(last - first + 1, 5000);
+        if (first == listed) {
+            ++shares;
+        } else {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(last, 1);
+        }
+        listed += last - first + 1;
+    }
+    EXPECT_GE(shares, 2);
+    EXPECT_EQ(reshaped, 0);
+    EXPECT_EQ(rows.ids(), itemIdsNow());
+    for (const KeyedRows::Line& l : rows.lines())
+        ASSERT_EQ(l.values.value("selected").toBool(), l.id == clicked) << l.id.toStdString();
+
+    // Hidden and shown again, the page ends as one made afresh.
+    page.setShown(false);
+    page.setShown(true);
+    LogbookPage fresh(logbook, actions, actions.trashing());
+    ASSERT_TRUE(runLoopUntil([&] { return fresh.rows().count() == qsizetype(logbook.items().size()); }));
+    EXPECT_EQ(rows.lines(), fresh.rows().lines());
+}
+
 } // namespace
 } // namespace vorlenk::test
