@@ -2,8 +2,12 @@
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Lists/Logbook/LogbookGrouping.h"
 #include "VorlenkCore/Lists/Logbook/LogbookHierarchy.h"
+#include "VorlenkCore/Lists/Logbook/LogbookPeriodBounds.h"
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vorlenk {
 
@@ -16,44 +20,55 @@ const QHash<ID<TaskItem>, const TaskItem*>& WorkspaceStore::loggedIndex() const 
 
 std::vector<LogbookGroup> WorkspaceStore::logbook(LogbookDateFilter filter) const {
     return Perf::interval(QLatin1StringView("logbook"), [&] {
-        const std::vector<LogbookRow> rows =
+        std::vector<LogbookRow> rows =
             LogbookQuery::rows(snapshot_->loggedTasks, snapshot_->projects, filter, clock_->now(), calendar_);
-        const auto& byId = loggedIndex();
-        const std::vector<LogbookRow> nested = LogbookHierarchy::rows(rows, snapshot_->loggedTasks, &byId);
-        return LogbookGrouping::groups(nested, clock_->now(), calendar_);
+        // Only a dated subtask can be shown under its parent instead of on its own: without one among the
+        // rows, the index of every logged task is not built.
+        const bool anyDatedSubtask = std::ranges::any_of(rows, [](const LogbookRow& row) {
+            const TaskItem* task = row.taskValue();
+            return task && task->parentId && task->completedAt;
+        });
+        if (anyDatedSubtask)
+            rows = LogbookHierarchy::rows(std::move(rows), snapshot_->loggedTasks, &loggedIndex());
+        return LogbookGrouping::groups(std::move(rows), clock_->now(), calendar_);
     });
 }
 
 QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>
 WorkspaceStore::logbookManifests(LogbookDateFilter filter) const {
     return Perf::interval(QLatin1StringView("logbook.manifests"), [&] {
-        const LogbookDateContext context(clock_->now(), calendar_);
+        const LogbookPeriodBounds bounds(LogbookDateContext(clock_->now(), calendar_), calendar_);
         return LogbookHierarchy::manifests(snapshot_->loggedTasks, [&](const TaskItem& task) {
-            return LogbookQuery::matches(task.completedAt, filter, context, calendar_);
+            return bounds.matches(task.completedAt, filter);
         });
     });
 }
 
 std::map<LogbookDateFilter, qint64> WorkspaceStore::logbookCounts() const {
     return Perf::interval(QLatin1StringView("logbook.counts"), [&] {
-        const LogbookDateContext context(clock_->now(), calendar_);
-        std::vector<QDateTime> times;
+        const LogbookPeriodBounds bounds(LogbookDateContext(clock_->now(), calendar_), calendar_);
+        std::array<qint64, allLogbookDateFilters.size()> tally{};
+        // Each completion time is turned into a number once, then tried against every period.
+        const auto count = [&](const auto& completedAt) {
+            if (!completedAt)
+                return;
+            const qint64 msecs = completedAt->isValid() ? completedAt->toMSecsSinceEpoch() : 0;
+            for (size_t index = 0; index < allLogbookDateFilters.size(); ++index) {
+                if (bounds.matches(msecs, *completedAt, allLogbookDateFilters[index]))
+                    ++tally[index];
+            }
+        };
         for (const TaskItem& task : snapshot_->loggedTasks) {
-            if (LogbookQuery::isInLogbook(task) && task.completedAt)
-                times.push_back(*task.completedAt);
+            if (LogbookQuery::isInLogbook(task))
+                count(task.completedAt);
         }
         for (const Project& project : snapshot_->projects) {
-            if (LogbookQuery::isInLogbook(project) && project.completedAt)
-                times.push_back(*project.completedAt);
+            if (LogbookQuery::isInLogbook(project))
+                count(project.completedAt);
         }
         std::map<LogbookDateFilter, qint64> counts;
-        for (const LogbookDateFilter filter : allLogbookDateFilters) {
-            qint64& count = counts[filter];
-            for (const QDateTime& time : times) {
-                if (LogbookQuery::matches(time, filter, context, calendar_))
-                    ++count;
-            }
-        }
+        for (size_t index = 0; index < allLogbookDateFilters.size(); ++index)
+            counts[allLogbookDateFilters[index]] = tally[index];
         return counts;
     });
 }

@@ -55,6 +55,15 @@ const Value& LogbookStore::remembered(std::optional<std::pair<MemoKey, Value>>& 
     return cache->second;
 }
 
+template <class Value, class Compute>
+const Value& LogbookStore::derived(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const {
+    if (!cache || !isCurrent(cache->first)) {
+        Value value = compute();
+        cache.emplace(currentKey(), std::move(value));
+    }
+    return cache->second;
+}
+
 const std::vector<LogbookGroup>& LogbookStore::groups() const {
     return remembered(groupsCache_, [this](LogbookDateFilter filter) { return store_->logbook(filter); });
 }
@@ -69,26 +78,46 @@ const std::map<LogbookDateFilter, qint64>& LogbookStore::counts() const {
     return remembered(countsCache_, [this](LogbookDateFilter) { return store_->logbookCounts(); });
 }
 
-std::vector<LogbookRow> LogbookStore::rows() const {
-    const std::vector<LogbookGroup>& all = groups();
-    size_t size = 0;
-    for (const LogbookGroup& group : all)
-        size += group.rows.size();
-    std::vector<LogbookRow> result;
-    result.reserve(size);
-    for (const LogbookGroup& group : all)
-        result.insert(result.end(), group.rows.begin(), group.rows.end());
-    return result;
+const std::vector<LogbookRow>& LogbookStore::rows() const {
+    return derived(rowsCache_, [this] {
+        const std::vector<LogbookGroup>& all = groups();
+        size_t size = 0;
+        for (const LogbookGroup& group : all)
+            size += group.rows.size();
+        std::vector<LogbookRow> result;
+        result.reserve(size);
+        for (const LogbookGroup& group : all)
+            result.insert(result.end(), group.rows.begin(), group.rows.end());
+        return result;
+    });
 }
 
-std::vector<LogbookRowItem> LogbookStore::items() const {
-    std::vector<LogbookRowItem> result;
-    for (const LogbookGroup& group : groups()) {
-        result.push_back(LogbookRowItem::header(group.bucket, qsizetype(group.rows.size())));
-        for (const LogbookRow& row : group.rows)
-            result.push_back(LogbookRowItem::row(row));
-    }
-    return result;
+const std::vector<LogbookRowItem>& LogbookStore::items() const {
+    return derived(itemsCache_, [this] {
+        const std::vector<LogbookGroup>& all = groups();
+        size_t size = all.size();
+        for (const LogbookGroup& group : all)
+            size += group.rows.size();
+        std::vector<LogbookRowItem> result;
+        result.reserve(size);
+        for (const LogbookGroup& group : all) {
+            result.push_back(LogbookRowItem::header(group.bucket, qsizetype(group.rows.size())));
+            for (const LogbookRow& row : group.rows)
+                result.push_back(LogbookRowItem::row(row));
+        }
+        return result;
+    });
+}
+
+const QList<QString>& LogbookStore::shownRowIds() const {
+    return derived(rowIdsCache_, [this] {
+        QList<QString> ids;
+        for (const LogbookGroup& group : groups()) {
+            for (const LogbookRow& row : group.rows)
+                ids.append(row.id());
+        }
+        return ids;
+    });
 }
 
 QList<QString> LogbookStore::rowIds(const std::vector<LogbookRow>& rows) {
@@ -114,11 +143,16 @@ void LogbookStore::revealRows(QSet<QString> ids) {
 }
 
 EntitySelection LogbookStore::selection() const {
-    return LogbookRow::selection(selectedRowIds_, rows());
+    if (selectedRowIds_.isEmpty())
+        return {};
+    const QList<QString>& shown = shownRowIds();
+    return EntitySelection::fromRawIds(selectedRowIds_, std::vector<QString>(shown.begin(), shown.end()));
 }
 
 std::optional<QString> LogbookStore::neighbourRowId() const {
-    return RowWalker::successor(selectedRowIds_, rowIds(rows()));
+    if (selectedRowIds_.isEmpty())
+        return std::nullopt;
+    return RowWalker::successor(selectedRowIds_, shownRowIds());
 }
 
 void LogbookStore::selectNeighbour() {
@@ -127,8 +161,10 @@ void LogbookStore::selectNeighbour() {
 }
 
 void LogbookStore::pruneSelection() {
-    const QList<QString> shown = rowIds(rows());
-    selectedRowIds_.intersect(QSet<QString>(shown.begin(), shown.end()));
+    if (!selectedRowIds_.isEmpty()) {
+        const QList<QString>& shown = shownRowIds();
+        selectedRowIds_.intersect(QSet<QString>(shown.begin(), shown.end()));
+    }
     emit selectedRowIdsChanged();
 }
 

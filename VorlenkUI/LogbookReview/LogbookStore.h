@@ -27,8 +27,9 @@ namespace vorlenk {
 // The date sections, the parents' manifests and the period counts are remembered per logged tasks,
 // projects, period and day, so reading them again after a change that leaves the Logbook alone (a task
 // completed or added elsewhere) costs a few comparisons, not a walk of every logged row; `buildCount` says
-// how often any of them was computed. Setters notify only on change, except `pruneSelection()` and the
-// fold toggles, which always do. Main thread only.
+// how often any of them was computed. The rows, the lines and the row ids made from the sections are
+// remembered under the same key and not counted. Setters notify only on change, except `pruneSelection()`
+// and the fold toggles, which always do. Main thread only.
 class LogbookStore : public QObject {
     Q_OBJECT
 
@@ -63,9 +64,11 @@ public:
     // The date sections of the period in bucket order, newest first within each.
     const std::vector<LogbookGroup>& groups() const;
     // Every row of the sections, section after section.
-    std::vector<LogbookRow> rows() const;
+    const std::vector<LogbookRow>& rows() const;
     // Per section its header, then its rows.
-    std::vector<LogbookRowItem> items() const;
+    const std::vector<LogbookRowItem>& items() const;
+    // The ids of rows(), in their order.
+    const QList<QString>& shownRowIds() const;
     bool isEmpty() const { return groups().empty(); }
     // Per logged parent task with logged subtasks, its subtasks; those outside the period are marked.
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests() const;
@@ -77,6 +80,9 @@ public:
     // memory pressure.
     void forgetMemos() {
         groupsCache_.reset();
+        rowsCache_.reset();
+        itemsCache_.reset();
+        rowIdsCache_.reset();
         manifestsCache_.reset();
         countsCache_.reset();
     }
@@ -139,6 +145,9 @@ private:
     MemoKey currentKey() const;
     template <class Value, class Compute>
     const Value& remembered(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const;
+    // A list made from the sections, remembered under their key; not counted as a build.
+    template <class Value, class Compute>
+    const Value& derived(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const;
 
     WorkspaceStore* store_;
     NavigationSelection& selection_;
@@ -149,6 +158,9 @@ private:
     QSet<ID<TaskItem>> expandedParentIds_;
     QSet<ID<Project>> expandedProjectIds_;
     mutable std::optional<std::pair<MemoKey, std::vector<LogbookGroup>>> groupsCache_;
+    mutable std::optional<std::pair<MemoKey, std::vector<LogbookRow>>> rowsCache_;
+    mutable std::optional<std::pair<MemoKey, std::vector<LogbookRowItem>>> itemsCache_;
+    mutable std::optional<std::pair<MemoKey, QList<QString>>> rowIdsCache_;
     mutable std::optional<std::pair<MemoKey, QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>>>
         manifestsCache_;
     mutable std::optional<std::pair<MemoKey, std::map<LogbookDateFilter, qint64>>> countsCache_;

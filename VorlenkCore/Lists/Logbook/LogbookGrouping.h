@@ -34,5 +34,8 @@ LogbookBucket bucket(const QDateTime& completedAt, const QDateTime& now, const C
 // without a completion time are left out.
 std::vector<LogbookGroup> groups(const std::vector<LogbookRow>& rows, const QDateTime& now,
                                  const Calendar& calendar);
+// The same, moving the rows into the sections.
+std::vector<LogbookGroup> groups(std::vector<LogbookRow>&& rows, const QDateTime& now,
+                                 const Calendar& calendar);
 
 } // namespace vorlenk::LogbookGrouping

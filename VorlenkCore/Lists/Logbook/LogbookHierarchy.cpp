@@ -40,16 +40,18 @@ bool isCascaded(const TaskItem& task, const Index& byId) {
 
 std::vector<LogbookRow> rows(const std::vector<LogbookRow>& visible, const TaskRows& allLogged,
                              const Index* byId) {
+    return rows(std::vector<LogbookRow>(visible), allLogged, byId);
+}
+
+std::vector<LogbookRow> rows(std::vector<LogbookRow>&& visible, const TaskRows& allLogged,
+                             const Index* byId) {
     const Index built = byId ? Index{} : index(allLogged);
     const Index& lookup = byId ? *byId : built;
-    std::vector<LogbookRow> result;
-    result.reserve(visible.size());
-    for (const LogbookRow& row : visible) {
+    std::erase_if(visible, [&](const LogbookRow& row) {
         const TaskItem* task = row.taskValue();
-        if (!task || !isCascaded(*task, lookup))
-            result.push_back(row);
-    }
-    return result;
+        return task && isCascaded(*task, lookup);
+    });
+    return std::move(visible);
 }
 
 std::vector<LogbookManifestEntry> manifestEntries(const TaskItem& parent, const TaskRows& allLogged,

@@ -25,6 +25,9 @@ bool isCascaded(const TaskItem& task, const Index& byId);
 // The visible rows without their cascaded task rows; byId is built from allLogged when absent.
 std::vector<LogbookRow> rows(const std::vector<LogbookRow>& visible, const TaskRows& allLogged,
                              const Index* byId = nullptr);
+// The same, taking the visible rows' list for the result.
+std::vector<LogbookRow> rows(std::vector<LogbookRow>&& visible, const TaskRows& allLogged,
+                             const Index* byId = nullptr);
 // The parent's completed subtasks, latest completion first, undated last, ties in input order.
 std::vector<LogbookManifestEntry> manifestEntries(const TaskItem& parent, const TaskRows& allLogged,
                                                   const InDateRange& isInDateRange);

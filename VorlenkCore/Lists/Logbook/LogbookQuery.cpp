@@ -1,6 +1,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 
 #include "VorlenkCore/Lists/Logbook/LogbookHierarchy.h"
+#include "VorlenkCore/Lists/Logbook/LogbookPeriodBounds.h"
 
 #include <QSet>
 
@@ -53,13 +54,14 @@ bool isInLogbook(const Project& project) {
 std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                              LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar) {
     const LogbookDateContext context(now, calendar);
+    const LogbookPeriodBounds bounds(context, calendar);
     std::vector<LogbookRow> result;
-    for (const TaskItem& task : tasks) {
-        if (isInLogbook(task) && matches(task.completedAt, filter, context, calendar))
+    for (const TaskRows::Row& task : tasks.rows()) {
+        if (isInLogbook(*task) && bounds.matches(task->completedAt, filter))
             result.push_back(LogbookRow::task(task));
     }
     for (const Project& project : projects) {
-        if (isInLogbook(project) && matches(project.completedAt, filter, context, calendar))
+        if (isInLogbook(project) && bounds.matches(project.completedAt, filter))
             result.push_back(LogbookRow::project(project));
     }
     return result;

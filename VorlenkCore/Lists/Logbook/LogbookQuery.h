@@ -33,7 +33,8 @@ bool isInLogbook(const TaskItem& task);
 // Logged, not trashed.
 bool isInLogbook(const Project& project);
 
-// The logbook rows of the period: the tasks, then the projects, each in input order.
+// The logbook rows of the period: the tasks, then the projects, each in input order. A task's row shares
+// the list's row.
 std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                              LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar);
 
