@@ -20,8 +20,7 @@ public:
         // A logged parent with one logged subtask, and a task with where it came from.
         const auto logged = [&](const char* id, const QDateTime& when,
                                 const std::function<void(TaskItem&)>& edit) {
-            TaskItem t = task(id);
-            t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
+            TaskItem t = loggedTask(id, when);
             edit(t);
             put(t);
         };
@@ -223,9 +222,7 @@ TEST_F(LogbookPageTest, AChangeElsewhereLeavesTheLinesAsTheyAre) {
     EXPECT_EQ(told, QStringList());
     published([&] {
         // As the fixture logged it, renamed.
-        TaskItem logged = task("tc");
-        logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
-        logged.completedAt = at(2024, 5, 31);
+        TaskItem logged = loggedTask("tc", at(2024, 5, 31));
         logged.title = QStringLiteral("Filed the taxes");
         put(logged);
     });
@@ -376,16 +373,8 @@ TEST_F(LogbookPageTest, TheSidebarCountsOnlyWhileTheLogbookIsShown) {
 class LongLogbookPageTest : public LogbookReviewFixture {
 public:
     void seed() override {
-        for (int i = 0; i < 150; ++i) {
-            TaskItem t = task(QStringLiteral("7e000000-0000-4000-8000-%1")
-                                  .arg(i, 12, 10, QLatin1Char('0'))
-                                  .toUtf8()
-                                  .constData());
-            t.title = QStringLiteral("Logged %1").arg(i);
-            t.isCompleted = true, t.completion = 1, t.isLogged = true;
-            t.completedAt = at(2024, 5, 1 + i % 28, 9);
-            put(t);
-        }
+        for (int i = 0; i < 150; ++i)
+            put(numberedLoggedTask(i, at(2024, 5, 1 + i % 28, 9)));
     }
 };
 
@@ -427,16 +416,10 @@ public:
     static constexpr int rowCount = 12000;
     void seed() override {
         database->writer().write([&](Connection& db) {
-            for (int i = 0; i < rowCount; ++i) {
-                TaskItem t = task(QStringLiteral("7e000000-0000-4000-8000-%1")
-                                      .arg(i, 12, 10, QLatin1Char('0'))
-                                      .toUtf8()
-                                      .constData());
-                t.title = QStringLiteral("Logged %1").arg(i);
-                t.isCompleted = true, t.completion = 1, t.isLogged = true;
-                t.completedAt = at(2024, 5, 31, 9).addSecs(-qint64(i) * 3600);
-                TableRows::save(db, Synced<TaskItem>{t, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
-            }
+            for (int i = 0; i < rowCount; ++i)
+                TableRows::save(
+                    db, Synced<TaskItem>{numberedLoggedTask(i, at(2024, 5, 31, 9).addSecs(-qint64(i) * 3600)),
+                                         SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
         });
     }
 
@@ -467,10 +450,8 @@ TEST_F(VeryLongLogbookPageTest, ListsItsLinesAShareATurnAndEndsAsAFreshPage) {
     const QString clicked = rows.lines()[10].id;
     page.click(clicked, Qt::NoModifier);
     published([&] {
-        TaskItem t = task("7e000000-0000-4000-8000-999999999999");
+        TaskItem t = loggedTask("7e000000-0000-4000-8000-999999999999", at(2024, 6, 1, 9, 30));
         t.title = QStringLiteral("Logged last");
-        t.isCompleted = true, t.completion = 1, t.isLogged = true;
-        t.completedAt = at(2024, 6, 1, 9, 30);
         put(t);
     });
     const auto allListed = [&] { return rows.count() == qsizetype(logbook.items().size()); };

@@ -19,14 +19,30 @@ public:
 
     void seed() override = 0;
 
+    // A task completed at `when` and logged.
+    static TaskItem loggedTask(const char* id, const QDateTime& when) {
+        TaskItem t = task(id);
+        t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
+        return t;
+    }
+    // The `n`th of a long Logbook's tasks, titled "Logged <n>".
+    static TaskItem numberedLoggedTask(int n, const QDateTime& when) {
+        TaskItem t = loggedTask(QStringLiteral("7e000000-0000-4000-8000-%1")
+                                    .arg(n, 12, 10, QLatin1Char('0'))
+                                    .toUtf8()
+                                    .constData(),
+                                when);
+        t.title = QStringLiteral("Logged %1").arg(n);
+        return t;
+    }
+
     // Logged work, newest first: tasks ta (today 09:00) and tb (today 08:00), tc (yesterday), the project
     // pp "Moved house" (10 May), td (December 2023) and pp's own logged task pt (November 2023), which
     // the Logbook lists on its own too. The open task live is not logged.
     void seedLoggedWork() {
         const auto logged = [&](const char* id, const QDateTime& when,
                                 std::optional<ID<Project>> project = {}) {
-            TaskItem t = task(id);
-            t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
+            TaskItem t = loggedTask(id, when);
             t.projectId = std::move(project);
             put(t);
         };

@@ -126,9 +126,7 @@ TEST_F(LogbookStoreTest, AChangeThatLeavesTheLogbookAloneKeepsWhatItRemembers) {
         {"a logged task renamed",
          [&] {
              // As the fixture logged it, renamed.
-             TaskItem logged = task("tc");
-             logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
-             logged.completedAt = at(2024, 5, 31);
+             TaskItem logged = loggedTask("tc", at(2024, 5, 31));
              logged.title = QStringLiteral("Filed the taxes");
              put(logged);
          },
@@ -141,14 +139,7 @@ TEST_F(LogbookStoreTest, AChangeThatLeavesTheLogbookAloneKeepsWhatItRemembers) {
              put(done);
          },
          3},
-        {"a task logged",
-         [&] {
-             TaskItem logged = task("newly");
-             logged.isCompleted = true, logged.completion = 1, logged.isLogged = true;
-             logged.completedAt = at(2024, 6, 1, 7);
-             put(logged);
-         },
-         3},
+        {"a task logged", [&] { put(loggedTask("newly", at(2024, 6, 1, 7))); }, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,6 +40,11 @@ public:
         };
         applyKeyed(rows, std::move(wanted), steps);
     }
+    // Holds `from`, with nothing told yet.
+    void startFrom(const std::vector<std::pair<const char*, int>>& from) {
+        apply(from);
+        told.clear();
+    }
     QStringList ids() const {
         QStringList out;
         for (const Row& row : rows)
@@ -68,8 +73,7 @@ TEST(KeyedListModelTest, EveryStepTellsTheSubclassOnce) {
         SCOPED_TRACE(c.name);
         Recording model;
         const auto contract = checkContract(&model);
-        model.apply(c.from);
-        model.told.clear();
+        model.startFrom(c.from);
         SignalCount resets(&model, &QAbstractItemModel::modelReset);
         SignalCount moves(&model, &QAbstractItemModel::rowsMoved);
         model.apply(c.to);
@@ -109,8 +113,7 @@ TEST(KeyedListModelTest, ARunOfNewRowsIsInsertedAtOnce) {
         SCOPED_TRACE(c.name);
         Recording model;
         const auto contract = checkContract(&model);
-        model.apply(c.from);
-        model.told.clear();
+        model.startFrom(c.from);
         QList<std::pair<int, int>> inserted;
         QObject::connect(&model, &QAbstractItemModel::rowsInserted,
                          [&](const QModelIndex&, int first, int last) {
