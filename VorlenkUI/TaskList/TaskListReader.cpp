@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListReader.h"
 
 #include "Platform/Concurrency/ReleaseInBackground.h"
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
@@ -125,6 +126,10 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
     if (!reused || !basis_->describes(context)) {
         std::vector<qsizetype> counts;
         std::optional<TaskListPatch::Followed> followed;
+        if (basis_ && made && followsOnWorker(reading, items)) {
+            startMaking(reading, made, true);
+            return false;
+        }
         if (basis_)
             followed = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
         if (followed && followed->inPlace) {
@@ -132,7 +137,7 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
         } else if (followed) {
             rows_.patch(std::move(followed->next));
         } else if (made && makesOnWorker(reading, items)) {
-            startMaking(reading, made);
+            startMaking(reading, made, false);
             return false;
         } else {
             rows_.apply(TaskListEntries::build(items, context, &counts));
@@ -146,6 +151,21 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
     return true;
+}
+
+bool TaskListReader::followsOnWorker(const Reading& reading,
+                                     const std::vector<AgendaSectionItem>& items) const {
+    // Only a change of many tasks to a long page that looks as its lines do: anything else is followed
+    // here at once, or built afresh (on a worker too when the page is long).
+    const WorkspaceStore& store = reading.context.store;
+    if (!basis_->indexes || basis_->indexes == store.sharedIndexes() ||
+        !basis_->looksAlike(reading.context) || !makesOnWorker(reading, items))
+        return false;
+    // Asked of the snapshots the page's list model was just followed between, whose changes are kept.
+    const std::optional<SnapshotChanges> changes =
+        SnapshotChanges::between(basis_->indexes->snapshot, store.sharedSnapshot(),
+                                 std::max(TaskListPatch::changeLimit, rows_.entries().size() / 2));
+    return changes && !changes->otherTables && qsizetype(changes->taskIds.size()) >= followedOnWorkerFrom_;
 }
 
 bool TaskListReader::makesOnWorker(const Reading& reading,
@@ -162,7 +182,7 @@ bool TaskListReader::makesOnWorker(const Reading& reading,
     return lines >= workerFrom_;
 }
 
-void TaskListReader::startMaking(Reading& reading, const std::function<void()>& made) {
+void TaskListReader::startMaking(Reading& reading, const std::function<void()>& made, bool follows) {
     const TaskListEntries::Context& context = reading.context;
     Making making{++makings_,
                   reading.model,
@@ -171,8 +191,9 @@ void TaskListReader::startMaking(Reading& reading, const std::function<void()>& 
                   TaskListPatch::Basis::of({}, {}, context),
                   rows_.entries()};
     std::vector<AgendaSectionItem> items = reading.reused ? basis_->items : std::move(reading.built);
-    TaskListLinesJob::Inputs inputs = TaskListLinesJob::take(
-        context.store, context.calendar, std::move(items), context.inputs(), rows_.entries());
+    TaskListLinesJob::Inputs inputs =
+        TaskListLinesJob::take(context.store, context.calendar, std::move(items), context.inputs(),
+                               rows_.entries(), follows ? basis_ : std::nullopt);
     const quint64 serial = making.serial;
     making_ = std::move(making);
     const std::weak_ptr<int> life = life_;
@@ -206,16 +227,22 @@ bool TaskListReader::land(Reading& reading) {
     const Source& now = reading.source;
     const bool sameModel = reading.model == making.model;
     const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
+    // Lines made under another window state of the same snapshot (the selection an undo gives the rows it
+    // brought back, set while they were made) are taken and restated, the few lines or marks that differ.
     const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
                       now.identity == was.identity && reading.whole == making.whole &&
-                      making.basis.describes(reading.context) &&
+                      making.basis.indexes == reading.context.store.sharedIndexes() &&
+                      making.basis.looksAlike(reading.context) &&
                       making.lines.lines() == rows_.entries().lines();
     if (!same) {
         ++dropped_;
         releaseInBackground(std::move(making));
         return false;
     }
-    rows_.patch(std::move(made.next));
+    if (made.inPlace)
+        rows_.replace(std::move(made.changes));
+    else
+        rows_.patch(std::move(made.next));
     releaseInBackground(std::move(making.lines));
     if (!sameModel)
         releaseInBackground(std::exchange(making.basis.items, std::move(reading.built)));
@@ -224,6 +251,12 @@ bool TaskListReader::land(Reading& reading) {
     basis_ = std::move(making.basis);
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
+    if (!basis_->describes(reading.context)) {
+        // The basis's items are the reading's now: applied as a reading of the same items.
+        reading.reused = true;
+        reading.built.clear();
+        apply(reading);
+    }
     return true;
 }
 
