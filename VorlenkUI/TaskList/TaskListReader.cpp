@@ -227,12 +227,9 @@ bool TaskListReader::land(Reading& reading) {
     const Source& now = reading.source;
     const bool sameModel = reading.model == making.model;
     const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
-    // Lines made under another window state of the same snapshot (the selection an undo gives the rows it
-    // brought back, set while they were made) are taken and restated, the few lines or marks that differ.
     const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
                       now.identity == was.identity && reading.whole == making.whole &&
-                      making.basis.indexes == reading.context.store.sharedIndexes() &&
-                      making.basis.looksAlike(reading.context) &&
+                      making.basis.describes(reading.context) &&
                       making.lines.lines() == rows_.entries().lines();
     if (!same) {
         ++dropped_;
@@ -251,12 +248,6 @@ bool TaskListReader::land(Reading& reading) {
     basis_ = std::move(making.basis);
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
-    if (!basis_->describes(reading.context)) {
-        // The basis's items are the reading's now: applied as a reading of the same items.
-        reading.reused = true;
-        reading.built.clear();
-        apply(reading);
-    }
     return true;
 }
 

@@ -72,9 +72,8 @@ public:
     // Lines are being made on a worker.
     bool isMaking() const { return making_.has_value(); }
     // Takes the lines made on the worker when `reading`, the page read again as they came back, finds
-    // everything they were made from as it was: the model, the store's snapshot and the window's look; the
-    // window's state of tasks (which are selected, open, folded) is then restated on them. False, dropping
-    // them, when anything else changed: the reading is then applied as any other.
+    // everything they were made from as it was: the model, the store's snapshot, the window's state and
+    // look. False, dropping them, when anything changed: the reading is then applied as any other.
     bool land(Reading& reading);
     // Drops the lines being made, or made and not taken.
     void dropMade();
