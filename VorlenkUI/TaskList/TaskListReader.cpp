@@ -227,14 +227,27 @@ bool TaskListReader::land(Reading& reading) {
     const Source& now = reading.source;
     const bool sameModel = reading.model == making.model;
     const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
+    // Lines named as the next of the rows, made under another selection of the same snapshot (the rows an
+    // undo brought back, selected while they were made), take the selection as it is now before the rows
+    // take them: no line is shown with a mark the window no longer gives it.
+    TaskListWindowState selectionNow = making.basis.windowState();
+    selectionNow.selected = reading.context.selected;
+    const bool remarked = !made.inPlace && !making.basis.describes(reading.context) &&
+                          selectionNow == reading.context.windowState();
     const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
                       now.identity == was.identity && reading.whole == making.whole &&
-                      making.basis.describes(reading.context) &&
+                      (making.basis.describes(reading.context) ||
+                       (remarked && making.basis.indexes == reading.context.store.sharedIndexes() &&
+                        making.basis.looksAlike(reading.context))) &&
                       making.lines.lines() == rows_.entries().lines();
     if (!same) {
         ++dropped_;
         releaseInBackground(std::move(making));
         return false;
+    }
+    if (remarked) {
+        made.next = marked(std::move(made.next), reading.context.selected);
+        making.basis.takeWindowState(reading.context);
     }
     if (made.inPlace)
         rows_.replace(std::move(made.changes));
@@ -249,6 +262,49 @@ bool TaskListReader::land(Reading& reading) {
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
     return true;
+}
+
+std::vector<TaskListRows::Next> TaskListReader::marked(std::vector<TaskListRows::Next> next,
+                                                       const QSet<ID<TaskItem>>& selected) const {
+    const TaskListLines& lines = rows_.entries();
+    const auto wanted = [&](const TaskListEntry& line) {
+        return TaskListEntries::takesSelectionMark(line) && selected.contains(*line.taskId);
+    };
+    const auto withMark = [](const TaskListEntry& line, bool mark) {
+        TaskListEntry copy = line;
+        copy.selected = mark;
+        return TaskListLines::make(std::move(copy));
+    };
+    std::vector<TaskListRows::Next> result;
+    result.reserve(next.size());
+    for (TaskListRows::Next& line : next) {
+        if (line.fresh) {
+            if (const bool mark = wanted(*line.fresh); mark != line.fresh->selected) {
+                line.fresh = withMark(*line.fresh, mark);
+                // It may now read as the line it replaces: compared again.
+                line.differs = false;
+            }
+            result.push_back(std::move(line));
+            continue;
+        }
+        // A run of lines kept as they are, split around the lines whose mark changed.
+        int from = line.current;
+        const int end = line.current + line.count;
+        for (int at = line.current; at < end; ++at) {
+            const TaskListEntry& kept = lines[size_t(at)];
+            const bool mark = wanted(kept);
+            if (mark == kept.selected)
+                continue;
+            if (at > from)
+                result.push_back(TaskListRows::Next{from, nullptr, at - from});
+            result.push_back(TaskListRows::Next{at, withMark(kept, mark), 1, true});
+            from = at + 1;
+        }
+        if (end > from)
+            result.push_back(TaskListRows::Next{from, nullptr, end - from});
+    }
+    releaseInBackground(std::move(next));
+    return result;
 }
 
 void TaskListReader::dropMade() {

@@ -73,7 +73,8 @@ public:
     bool isMaking() const { return making_.has_value(); }
     // Takes the lines made on the worker when `reading`, the page read again as they came back, finds
     // everything they were made from as it was: the model, the store's snapshot, the window's state and
-    // look. False, dropping them, when anything changed: the reading is then applied as any other.
+    // look, but for the selection, which lines named against the rows then take as they are taken. False,
+    // dropping them, when anything else changed: the reading is then applied as any other.
     bool land(Reading& reading);
     // Drops the lines being made, or made and not taken.
     void dropMade();
@@ -127,6 +128,9 @@ private:
     bool followsOnWorker(const Reading& reading, const std::vector<AgendaSectionItem>& items) const;
     // `follows`: the worker follows the lines from the basis, else makes them afresh.
     void startMaking(Reading& reading, const std::function<void()>& made, bool follows);
+    // The next lines with each line's selection mark as `selected` gives it.
+    std::vector<TaskListRows::Next> marked(std::vector<TaskListRows::Next> next,
+                                           const QSet<ID<TaskItem>>& selected) const;
     std::optional<Making> making_{};
     quint64 makings_ = 0;
     // Lines made on a worker and dropped in a row, as the page changed while they were made: past a few,
