@@ -280,7 +280,12 @@ std::vector<TaskListRows::Next> TaskListReader::marked(std::vector<TaskListRows:
     for (TaskListRows::Next& line : next) {
         if (line.fresh) {
             if (const bool mark = wanted(*line.fresh); mark != line.fresh->selected) {
-                line.fresh = withMark(*line.fresh, mark);
+                // A line made for this list and held here alone takes its mark where it stands: an undo
+                // brings back a whole page of them.
+                if (line.fresh.use_count() == 1)
+                    const_cast<TaskListEntry&>(*line.fresh).selected = mark;
+                else
+                    line.fresh = withMark(*line.fresh, mark);
                 // It may now read as the line it replaces: compared again.
                 line.differs = false;
             }
