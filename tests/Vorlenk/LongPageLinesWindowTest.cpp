@@ -189,46 +189,53 @@ TEST_F(LongPageLinesWindowTest, ACommitArrivingWhileALongPagesLinesAreMadeEndsWi
 }
 
 // An undo that brings back hundreds of rows of a long page: the page follows it on a worker, held there
-// while the window's selection settles on the rows brought back; the lines then taken show every row, the
-// rows brought back selected as the window selects exactly them, and no line is told with a stale mark.
+// while the window's selection settles on the rows brought back (a turn later, or at once for a step that
+// brings back most of the workspace); the lines then taken show every row, the rows brought back selected
+// as the window selects exactly them, and no line is told with a stale mark.
 TEST_F(LongPageLinesWindowTest, AnUndoFollowedOnAWorkerShowsTheRowsItBroughtBackSelected) {
     list()->reader().setMadeOnWorkerFrom(100, making.hook(), 100);
     stores->actions().undoSelection()->setSettledLaterFrom(100);
-    QSet<ID<TaskItem>> trashed;
-    for (int n = 100; n < 400; ++n)
-        trashed.insert(errand(n));
-    stores->navigation().setSelectedTaskIds(trashed);
-    ASSERT_TRUE(waitUntil([&] { return list()->rows().selectedIds().size() == trashed.size(); }));
-    UndoManager& undo = *stores->actions().handler().undoManager();
-    const quint64 step = undo.undoStepSerial();
-    stores->actions().trashing().deleteSelection();
-    ASSERT_TRUE(waitUntil(
-        [&] { return undo.undoStepSerial() != step && !shown(100) && !list()->reader().isMaking(); }, 30000));
-    ASSERT_TRUE(undo.canUndo());
+    for (const auto& [first, end] : {std::pair{100, 400}, std::pair{50, 550}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << first << " to " << end);
+        QSet<ID<TaskItem>> trashed;
+        for (int n = first; n < end; ++n)
+            trashed.insert(errand(n));
+        stores->navigation().setSelectedTaskIds(trashed);
+        ASSERT_TRUE(waitUntil([&] { return list()->rows().selectedIds().size() == trashed.size(); }));
+        UndoManager& undo = *stores->actions().handler().undoManager();
+        const quint64 step = undo.undoStepSerial();
+        stores->actions().trashing().deleteSelection();
+        ASSERT_TRUE(waitUntil(
+            [&] { return undo.undoStepSerial() != step && !shown(first) && !list()->reader().isMaking(); },
+            30000));
+        ASSERT_TRUE(undo.canUndo());
 
-    making.hold();
-    const int before = making.reached();
-    undo.undo();
-    ASSERT_TRUE(waitUntil([&] { return making.reached() > before; }, 30000));
-    // The selection settles while the page's lines are still on the worker.
-    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == trashed; }, 30000));
-    EXPECT_TRUE(list()->reader().isMaking());
-    EXPECT_EQ(shown(100), nullptr);
+        making.hold();
+        const int before = making.reached();
+        undo.undo();
+        ASSERT_TRUE(waitUntil([&] { return making.reached() > before; }, 30000));
+        // The selection settles while the page's lines are still on the worker.
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == trashed; }, 30000));
+        EXPECT_TRUE(list()->reader().isMaking());
+        EXPECT_EQ(shown(first), nullptr);
 
-    std::vector<Told> told;
-    const QMetaObject::Connection recording = record(told);
-    making.release();
-    ASSERT_TRUE(waitUntil([&] { return !list()->reader().isMaking() && shown(100) && shown(399); }));
-    QObject::disconnect(recording);
-    for (int n = 0; n < taskCount; ++n) {
-        const TaskListEntry* found = shown(n);
-        ASSERT_NE(found, nullptr) << n;
-        EXPECT_EQ(found->selected, n >= 100 && n < 400) << n;
+        std::vector<Told> told;
+        const QMetaObject::Connection recording = record(told);
+        making.release();
+        ASSERT_TRUE(
+            waitUntil([&] { return !list()->reader().isMaking() && shown(first) && shown(end - 1); }));
+        QObject::disconnect(recording);
+        for (int n = 0; n < taskCount; ++n) {
+            const TaskListEntry* found = shown(n);
+            ASSERT_NE(found, nullptr) << n;
+            EXPECT_EQ(found->selected, n >= first && n < end) << n;
+        }
+        EXPECT_EQ(list()->rows().selectedIds().size(), trashed.size());
+        EXPECT_EQ(stores->navigation().selectedTaskIds(), trashed);
+        for (const Told& line : told)
+            EXPECT_EQ(line.selected, line.windowSelects)
+                << line.id.toStdString() << " shown with a stale mark";
     }
-    EXPECT_EQ(list()->rows().selectedIds().size(), trashed.size());
-    EXPECT_EQ(stores->navigation().selectedTaskIds(), trashed);
-    for (const Told& line : told)
-        EXPECT_EQ(line.selected, line.windowSelects) << line.id.toStdString() << " shown with a stale mark";
 }
 
 } // namespace

@@ -50,7 +50,10 @@ void UndoSelection::stepRun(const QStringList& changed) {
 void UndoSelection::snapshotShown() {
     if (!pending_)
         return;
-    if (changed_.size() < settledLaterFrom_) {
+    // A step that brings back most of the workspace is built afresh, on a worker for a long page, and
+    // that build marks the selection as it makes the lines: settled later, the lines would be marked again.
+    const qsizetype liveTasks = qsizetype(context_.store().snapshot().tasks.size());
+    if (changed_.size() < settledLaterFrom_ || changed_.size() * 2 > liveTasks) {
         settle();
         return;
     }
