@@ -11,11 +11,12 @@ namespace vorlenk {
 
 TaskListLinesJob::Inputs TaskListLinesJob::take(const WorkspaceStore& store, const Calendar& calendar,
                                                 std::vector<AgendaSectionItem> items,
-                                                const TaskListLineInputs& window,
-                                                const TaskListLines& lines) {
+                                                const TaskListLineInputs& window, const TaskListLines& lines,
+                                                std::optional<TaskListPatch::Basis> basis) {
     // A mirror holds the store's snapshot, indexes and day as they are now, and fills the caches it reads
     // lazily for itself alone: the live store may take the next snapshot meanwhile.
-    return Inputs{WorkspaceStore::mirroring(store), calendar, std::move(items), window, lines};
+    return Inputs{
+        WorkspaceStore::mirroring(store), calendar, std::move(items), window, lines, std::move(basis)};
 }
 
 TaskListLinesJob::Made TaskListLinesJob::make(Inputs inputs) {
@@ -23,6 +24,16 @@ TaskListLinesJob::Made TaskListLinesJob::make(Inputs inputs) {
     TaskListEntries::Context context{*inputs.store, inputs.calendar};
     context.inputs() = inputs.window;
     Made made;
+    if (inputs.basis)
+        if (std::optional<TaskListPatch::Followed> followed =
+                TaskListPatch::followAlike(*inputs.basis, inputs.lines, inputs.items, context, made.counts)) {
+            made.inPlace = followed->inPlace;
+            made.changes = std::move(followed->changes);
+            made.next = std::move(followed->next);
+            made.items = std::move(inputs.items);
+            return made;
+        }
+    made.counts.clear();
     made.next =
         TaskListRows::nextOf(inputs.lines, TaskListEntries::build(inputs.items, context, &made.counts));
     made.items = std::move(inputs.items);

@@ -405,8 +405,18 @@ std::optional<TaskListPatch::Followed> TaskListPatch::follow(const Basis& basis,
                                                              const std::vector<AgendaSectionItem>& items,
                                                              const TaskListEntries::Context& context,
                                                              std::vector<qsizetype>& counts) {
+    if (!basis.looksAlike(context))
+        return std::nullopt;
+    return followAlike(basis, lines, items, context, counts);
+}
+
+std::optional<TaskListPatch::Followed> TaskListPatch::followAlike(const Basis& basis,
+                                                                  const TaskListLines& lines,
+                                                                  const std::vector<AgendaSectionItem>& items,
+                                                                  const TaskListEntries::Context& context,
+                                                                  std::vector<qsizetype>& counts) {
     const WorkspaceStore& store = context.store;
-    if (!basis.indexes || basis.items.size() != basis.lineCounts.size() || !basis.looksAlike(context) ||
+    if (!basis.indexes || basis.items.size() != basis.lineCounts.size() ||
         TaskListEntries::leadingSection(basis.items) != TaskListEntries::leadingSection(items))
         return std::nullopt;
     // The same snapshot changed nothing: only the window's state of its tasks may have.

@@ -74,6 +74,13 @@ struct TaskListPatch {
                                           const std::vector<AgendaSectionItem>& items,
                                           const TaskListEntries::Context& context,
                                           std::vector<qsizetype>& counts);
+    // The same for a basis the caller found to look alike under the context (Basis::looksAlike, which
+    // reads the application's reading font and language): it reads nothing but its arguments, so a worker
+    // can follow a long page's lines on a mirror of the store, from a copy of the lines the list held.
+    static std::optional<Followed> followAlike(const Basis& basis, const TaskListLines& lines,
+                                               const std::vector<AgendaSectionItem>& items,
+                                               const TaskListEntries::Context& context,
+                                               std::vector<qsizetype>& counts);
 };
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListReader.h"
 
 #include "Platform/Concurrency/ReleaseInBackground.h"
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
@@ -125,6 +126,10 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
     if (!reused || !basis_->describes(context)) {
         std::vector<qsizetype> counts;
         std::optional<TaskListPatch::Followed> followed;
+        if (basis_ && made && followsOnWorker(reading, items)) {
+            startMaking(reading, made, true);
+            return false;
+        }
         if (basis_)
             followed = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
         if (followed && followed->inPlace) {
@@ -132,7 +137,7 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
         } else if (followed) {
             rows_.patch(std::move(followed->next));
         } else if (made && makesOnWorker(reading, items)) {
-            startMaking(reading, made);
+            startMaking(reading, made, false);
             return false;
         } else {
             rows_.apply(TaskListEntries::build(items, context, &counts));
@@ -146,6 +151,21 @@ bool TaskListReader::apply(Reading& reading, const std::function<void()>& made) 
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
     return true;
+}
+
+bool TaskListReader::followsOnWorker(const Reading& reading,
+                                     const std::vector<AgendaSectionItem>& items) const {
+    // Only a change of many tasks to a long page that looks as its lines do: anything else is followed
+    // here at once, or built afresh (on a worker too when the page is long).
+    const WorkspaceStore& store = reading.context.store;
+    if (!basis_->indexes || basis_->indexes == store.sharedIndexes() ||
+        !basis_->looksAlike(reading.context) || !makesOnWorker(reading, items))
+        return false;
+    // Asked of the snapshots the page's list model was just followed between, whose changes are kept.
+    const std::optional<SnapshotChanges> changes =
+        SnapshotChanges::between(basis_->indexes->snapshot, store.sharedSnapshot(),
+                                 std::max(TaskListPatch::changeLimit, rows_.entries().size() / 2));
+    return changes && !changes->otherTables && qsizetype(changes->taskIds.size()) >= followedOnWorkerFrom_;
 }
 
 bool TaskListReader::makesOnWorker(const Reading& reading,
@@ -162,7 +182,7 @@ bool TaskListReader::makesOnWorker(const Reading& reading,
     return lines >= workerFrom_;
 }
 
-void TaskListReader::startMaking(Reading& reading, const std::function<void()>& made) {
+void TaskListReader::startMaking(Reading& reading, const std::function<void()>& made, bool follows) {
     const TaskListEntries::Context& context = reading.context;
     Making making{++makings_,
                   reading.model,
@@ -171,8 +191,9 @@ void TaskListReader::startMaking(Reading& reading, const std::function<void()>& 
                   TaskListPatch::Basis::of({}, {}, context),
                   rows_.entries()};
     std::vector<AgendaSectionItem> items = reading.reused ? basis_->items : std::move(reading.built);
-    TaskListLinesJob::Inputs inputs = TaskListLinesJob::take(
-        context.store, context.calendar, std::move(items), context.inputs(), rows_.entries());
+    TaskListLinesJob::Inputs inputs =
+        TaskListLinesJob::take(context.store, context.calendar, std::move(items), context.inputs(),
+                               rows_.entries(), follows ? basis_ : std::nullopt);
     const quint64 serial = making.serial;
     making_ = std::move(making);
     const std::weak_ptr<int> life = life_;
@@ -206,16 +227,32 @@ bool TaskListReader::land(Reading& reading) {
     const Source& now = reading.source;
     const bool sameModel = reading.model == making.model;
     const bool sameItems = sameModel || (!reading.reused && reading.built == making.basis.items);
+    // Lines named as the next of the rows, made under another selection of the same snapshot (the rows an
+    // undo brought back, selected while they were made), take the selection as it is now before the rows
+    // take them: no line is shown with a mark the window no longer gives it.
+    TaskListWindowState selectionNow = making.basis.windowState();
+    selectionNow.selected = reading.context.selected;
+    const bool remarked = !made.inPlace && !making.basis.describes(reading.context) &&
+                          selectionNow == reading.context.windowState();
     const bool same = sameItems && now.agendaSerial == was.agendaSerial && now.today == was.today &&
                       now.identity == was.identity && reading.whole == making.whole &&
-                      making.basis.describes(reading.context) &&
+                      (making.basis.describes(reading.context) ||
+                       (remarked && making.basis.indexes == reading.context.store.sharedIndexes() &&
+                        making.basis.looksAlike(reading.context))) &&
                       making.lines.lines() == rows_.entries().lines();
     if (!same) {
         ++dropped_;
         releaseInBackground(std::move(making));
         return false;
     }
-    rows_.patch(std::move(made.next));
+    if (remarked) {
+        made.next = marked(std::move(made.next), reading.context.selected);
+        making.basis.takeWindowState(reading.context);
+    }
+    if (made.inPlace)
+        rows_.replace(std::move(made.changes));
+    else
+        rows_.patch(std::move(made.next));
     releaseInBackground(std::move(making.lines));
     if (!sameModel)
         releaseInBackground(std::exchange(making.basis.items, std::move(reading.built)));
@@ -225,6 +262,54 @@ bool TaskListReader::land(Reading& reading) {
     basisItems_ = reading.whole && !items_ ? std::optional(reading.source) : std::nullopt;
     dropped_ = 0;
     return true;
+}
+
+std::vector<TaskListRows::Next> TaskListReader::marked(std::vector<TaskListRows::Next> next,
+                                                       const QSet<ID<TaskItem>>& selected) const {
+    const TaskListLines& lines = rows_.entries();
+    const auto wanted = [&](const TaskListEntry& line) {
+        return TaskListEntries::takesSelectionMark(line) && selected.contains(*line.taskId);
+    };
+    const auto withMark = [](const TaskListEntry& line, bool mark) {
+        TaskListEntry copy = line;
+        copy.selected = mark;
+        return TaskListLines::make(std::move(copy));
+    };
+    std::vector<TaskListRows::Next> result;
+    result.reserve(next.size());
+    for (TaskListRows::Next& line : next) {
+        if (line.fresh) {
+            if (const bool mark = wanted(*line.fresh); mark != line.fresh->selected) {
+                // A line made for this list and held here alone takes its mark where it stands: an undo
+                // brings back a whole page of them.
+                if (line.fresh.use_count() == 1)
+                    const_cast<TaskListEntry&>(*line.fresh).selected = mark;
+                else
+                    line.fresh = withMark(*line.fresh, mark);
+                // It may now read as the line it replaces: compared again.
+                line.differs = false;
+            }
+            result.push_back(std::move(line));
+            continue;
+        }
+        // A run of lines kept as they are, split around the lines whose mark changed.
+        int from = line.current;
+        const int end = line.current + line.count;
+        for (int at = line.current; at < end; ++at) {
+            const TaskListEntry& kept = lines[size_t(at)];
+            const bool mark = wanted(kept);
+            if (mark == kept.selected)
+                continue;
+            if (at > from)
+                result.push_back(TaskListRows::Next{from, nullptr, at - from});
+            result.push_back(TaskListRows::Next{at, withMark(kept, mark), 1, true});
+            from = at + 1;
+        }
+        if (end > from)
+            result.push_back(TaskListRows::Next{from, nullptr, end - from});
+    }
+    releaseInBackground(std::move(next));
+    return result;
 }
 
 void TaskListReader::dropMade() {

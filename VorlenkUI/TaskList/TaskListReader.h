@@ -73,7 +73,8 @@ public:
     bool isMaking() const { return making_.has_value(); }
     // Takes the lines made on the worker when `reading`, the page read again as they came back, finds
     // everything they were made from as it was: the model, the store's snapshot, the window's state and
-    // look. False, dropping them, when anything changed: the reading is then applied as any other.
+    // look, but for the selection, which lines named against the rows then take as they are taken. False,
+    // dropping them, when anything else changed: the reading is then applied as any other.
     bool land(Reading& reading);
     // Drops the lines being made, or made and not taken.
     void dropMade();
@@ -81,10 +82,17 @@ public:
     // From how many lines a list made afresh has them made on a worker: a page of tens of thousands of
     // lines takes a good part of a second to make, which the window would otherwise not answer in.
     static constexpr qsizetype madeOnWorkerFrom = 10000;
-    // Tests make shorter lists there; `beforeMaking`, when given, runs on the worker before each making.
-    void setMadeOnWorkerFrom(qsizetype lines, std::function<void()> beforeMaking = {}) {
+    // From how many changed tasks such a list follows a change on a worker too: an undo that brings back
+    // thousands of rows makes as many lines, tens of milliseconds the window would not answer in, while a
+    // click's change is followed here in a fraction of a millisecond and shown in the next frame.
+    static constexpr qsizetype followedOnWorkerFrom = 2000;
+    // Tests make shorter lists and smaller changes there; `beforeMaking`, when given, runs on the worker
+    // before each making.
+    void setMadeOnWorkerFrom(qsizetype lines, std::function<void()> beforeMaking = {},
+                             qsizetype changedTasks = followedOnWorkerFrom) {
         workerFrom_ = lines;
         beforeMaking_ = std::move(beforeMaking);
+        followedOnWorkerFrom_ = changedTasks;
     }
 
 private:
@@ -116,7 +124,13 @@ private:
         std::optional<TaskListLinesJob::Made> made{};
     };
     bool makesOnWorker(const Reading& reading, const std::vector<AgendaSectionItem>& items) const;
-    void startMaking(Reading& reading, const std::function<void()>& made);
+    // The lines follow the basis on a worker rather than here (a change of many tasks to a long page).
+    bool followsOnWorker(const Reading& reading, const std::vector<AgendaSectionItem>& items) const;
+    // `follows`: the worker follows the lines from the basis, else makes them afresh.
+    void startMaking(Reading& reading, const std::function<void()>& made, bool follows);
+    // The next lines with each line's selection mark as `selected` gives it.
+    std::vector<TaskListRows::Next> marked(std::vector<TaskListRows::Next> next,
+                                           const QSet<ID<TaskItem>>& selected) const;
     std::optional<Making> making_{};
     quint64 makings_ = 0;
     // Lines made on a worker and dropped in a row, as the page changed while they were made: past a few,
@@ -125,6 +139,7 @@ private:
     int dropped_ = 0;
     static constexpr int droppedAtMost = 4;
     qsizetype workerFrom_ = madeOnWorkerFrom;
+    qsizetype followedOnWorkerFrom_ = followedOnWorkerFrom;
     std::function<void()> beforeMaking_{};
     // Gone with the reader: lines that come back later are let go.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

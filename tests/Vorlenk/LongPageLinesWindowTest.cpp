@@ -1,7 +1,10 @@
+#include "Platform/Undo/UndoManager.h"
 #include "Vorlenk/ErrandsInbox.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkUI/Commands/Actions/SidebarItems/MoveToTrashCommands.h"
 #include "VorlenkUI/Commands/Actions/SidebarItems/TagCommands.h"
+#include "VorlenkUI/Commands/Actions/UndoSelection.h"
 #include "VorlenkUI/Shell/Window/MainWindow.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/MainWindowFixture.h"
@@ -183,6 +186,56 @@ TEST_F(LongPageLinesWindowTest, ACommitArrivingWhileALongPagesLinesAreMadeEndsWi
     for (const Told& line : told)
         EXPECT_FALSE(line.id == errand(5).rawValue.toString() && line.tagged && line.title != renamed.title)
             << "the lines made before the rename were shown";
+}
+
+// An undo that brings back hundreds of rows of a long page: the page follows it on a worker, held there
+// while the window's selection settles on the rows brought back (a turn later, or at once for a step that
+// brings back most of the workspace); the lines then taken show every row, the rows brought back selected
+// as the window selects exactly them, and no line is told with a stale mark.
+TEST_F(LongPageLinesWindowTest, AnUndoFollowedOnAWorkerShowsTheRowsItBroughtBackSelected) {
+    list()->reader().setMadeOnWorkerFrom(100, making.hook(), 100);
+    stores->actions().undoSelection()->setSettledLaterFrom(100);
+    for (const auto& [first, end] : {std::pair{100, 400}, std::pair{50, 550}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << first << " to " << end);
+        QSet<ID<TaskItem>> trashed;
+        for (int n = first; n < end; ++n)
+            trashed.insert(errand(n));
+        stores->navigation().setSelectedTaskIds(trashed);
+        ASSERT_TRUE(waitUntil([&] { return list()->rows().selectedIds().size() == trashed.size(); }));
+        UndoManager& undo = *stores->actions().handler().undoManager();
+        const quint64 step = undo.undoStepSerial();
+        stores->actions().trashing().deleteSelection();
+        ASSERT_TRUE(waitUntil(
+            [&] { return undo.undoStepSerial() != step && !shown(first) && !list()->reader().isMaking(); },
+            30000));
+        ASSERT_TRUE(undo.canUndo());
+
+        making.hold();
+        const int before = making.reached();
+        undo.undo();
+        ASSERT_TRUE(waitUntil([&] { return making.reached() > before; }, 30000));
+        // The selection settles while the page's lines are still on the worker.
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == trashed; }, 30000));
+        EXPECT_TRUE(list()->reader().isMaking());
+        EXPECT_EQ(shown(first), nullptr);
+
+        std::vector<Told> told;
+        const QMetaObject::Connection recording = record(told);
+        making.release();
+        ASSERT_TRUE(
+            waitUntil([&] { return !list()->reader().isMaking() && shown(first) && shown(end - 1); }));
+        QObject::disconnect(recording);
+        for (int n = 0; n < taskCount; ++n) {
+            const TaskListEntry* found = shown(n);
+            ASSERT_NE(found, nullptr) << n;
+            EXPECT_EQ(found->selected, n >= first && n < end) << n;
+        }
+        EXPECT_EQ(list()->rows().selectedIds().size(), trashed.size());
+        EXPECT_EQ(stores->navigation().selectedTaskIds(), trashed);
+        for (const Told& line : told)
+            EXPECT_EQ(line.selected, line.windowSelects)
+                << line.id.toStdString() << " shown with a stale mark";
+    }
 }
 
 } // namespace

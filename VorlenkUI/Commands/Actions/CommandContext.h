@@ -102,6 +102,8 @@ public:
     void inCreationStep(const ID<TaskItem>& task, const std::function<void()>& body);
     // The selection follows the steps the manager undoes and redoes (see UndoSelection).
     void followUndoSteps(UndoManager& manager);
+    // What follows them; none before followUndoSteps.
+    UndoSelection* undoSelection() const { return undoSelection_.get(); }
     // Logs the error under "actions" and shows its sentence in the window's alert.
     void reportActionError(const std::exception& error);
     // After a completion change: announces the follow-ups the writer created, moved to the trash, or kept

@@ -9,6 +9,8 @@
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
+#include <QTimer>
+
 namespace vorlenk {
 
 namespace {
@@ -28,10 +30,11 @@ UndoSelection::UndoSelection(CommandContext& context, UndoManager& manager, QObj
     : QObject(parent), context_(context) {
     connect(&manager, &UndoManager::stepRun, this, &UndoSelection::stepRun);
     // Once the version moved: the page's model is read for the snapshot that holds the step.
-    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &UndoSelection::settle);
+    connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &UndoSelection::snapshotShown);
 }
 
 void UndoSelection::stepRun(const QStringList& changed) {
+    ++steps_;
     pending_ = false;
     if (changed.isEmpty() || !showsTaskList(context_.navigationSelection().shownView()))
         return;
@@ -42,6 +45,25 @@ void UndoSelection::stepRun(const QStringList& changed) {
     // the page hands the selection to its neighbour there.
     heir_ = RowWalker::successor(changed_, pageRows(context_));
     pending_ = true;
+}
+
+void UndoSelection::snapshotShown() {
+    if (!pending_)
+        return;
+    // A step that brings back most of the workspace is built afresh, on a worker for a long page, and
+    // that build marks the selection as it makes the lines: settled later, the lines would be marked again.
+    const qsizetype liveTasks = qsizetype(context_.store().snapshot().tasks.size());
+    if (changed_.size() < settledLaterFrom_ || changed_.size() * 2 > liveTasks) {
+        settle();
+        return;
+    }
+    // Once the event loop has turned: the window answers between the page taking the step and the
+    // selection following it. A queued call (or a timer of no delay, which is one) would run before the
+    // loop turns to the window's events and timers.
+    QTimer::singleShot(1, this, [this, step = steps_] {
+        if (step == steps_)
+            settle();
+    });
 }
 
 void UndoSelection::settle() {

@@ -644,6 +644,190 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// Every page's lines followed on a worker, as a long page follows a change of many tasks, from a copy of
+// the lines it held and a mirror of the store, while the workspace takes the next commit: they are the
+// lines the main thread's follow makes of the same state (the same lines kept, named and made, in place
+// where that keeps every line where it stood), and the rows that take them equal a fresh build, each line
+// that stays keeping its identity.
+TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhileTheWorkspaceMovesOn) {
+    seed();
+    LiveWorkspace live(*this);
+    ASSERT_TRUE(live.started());
+    WorkerHold making;
+    int followedAway = 0;
+    int inPlace = 0;
+    for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        const auto anyTask = [&]() -> ID<TaskItem> {
+            const WorkspaceSnapshot& now = live.store.snapshot();
+            return now.tasks.empty() ? ID<TaskItem>("task-0")
+                                     : now.tasks[size_t(pick(int(now.tasks.size())))].id;
+        };
+        int created = 0;
+        using Kind = RandomMutations::Kind;
+        RandomMutations edits(
+            random, live.handler, &live.undo,
+            {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash, Kind::setStatus,
+             Kind::reorder, Kind::assignToProject, Kind::undo, Kind::undo},
+            {.anyTask = anyTask,
+             .anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); },
+             .newTask =
+                 [&] {
+                     TaskItem t = ranked(QStringLiteral("away-%1-%2").arg(seed).arg(++created), pick(60));
+                     t.isAnytime = true;
+                     return t;
+                 },
+             .tags = {ID<Tag>("tag-0")}});
+        const auto commit = [&](int step) {
+            try {
+                edits.apply(edits.next(), step);
+            } catch (const std::exception&) {
+                // A refused change leaves the workspace as it was.
+            }
+            live.reference.sweepTrashAndLoad();
+            return waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); });
+        };
+        std::vector<FollowedPage> followed;
+        for (const std::optional<SidebarItem>& page : pages()) {
+            FollowedPage& shown = followed.emplace_back(FollowedPage{page});
+            const auto model = std::make_shared<const ListModel>(ListModel::make(page, {}, live.store));
+            shown.basis =
+                listedAfresh(AgendaSectionItem::plain(model), {live.store, calendar, page}, *shown.rows);
+        }
+        for (int step = 0; step < 25; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            ASSERT_TRUE(commit(2 * step));
+            QSet<ID<TaskItem>> selected{anyTask()};
+            if (pick(3) == 0)
+                for (const TaskItem& task : live.store.snapshot().tasks)
+                    selected.insert(task.id);
+            const std::optional<ID<TaskItem>> openTask =
+                pick(4) == 0 ? std::optional(anyTask()) : std::nullopt;
+            struct Follow {
+                std::optional<TaskListPatch::Followed> here;
+                std::vector<qsizetype> counts;
+                std::vector<TaskListEntry> expected;
+                std::vector<qsizetype> freshCounts;
+                std::vector<AgendaSectionItem> items;
+                std::optional<TaskListPatch::Basis> next;
+                std::optional<TaskListLinesJob::Made> lines;
+            };
+            // Shared with the hand-over, which may come after a failed step has returned.
+            const auto follows = std::make_shared<std::vector<Follow>>(followed.size());
+            // A few pages followed on workers held until the next commit is in (the store reads the commit
+            // on a worker of the same pool); the others take the lines followed here.
+            std::vector<size_t> chosen;
+            while (chosen.size() < 3)
+                if (const size_t at = size_t(pick(int(followed.size()))); std::ranges::count(chosen, at) == 0)
+                    chosen.push_back(at);
+            making.hold();
+            for (size_t at = 0; at < followed.size(); ++at) {
+                FollowedPage& page = followed[at];
+                const auto model =
+                    std::make_shared<const ListModel>(ListModel::make(page.page, {}, live.store));
+                TaskListEntries::Context context{live.store, calendar, page.page};
+                context.selected = selected;
+                context.openTask = openTask;
+                Follow& follow = (*follows)[at];
+                follow.items = AgendaSectionItem::plain(model);
+                follow.here = TaskListPatch::follow(*page.basis, page.rows->entries(), follow.items, context,
+                                                    follow.counts);
+                follow.expected = TaskListEntries::build(follow.items, context, &follow.freshCounts);
+                follow.next = TaskListPatch::Basis::of(follow.items, follow.freshCounts, context);
+                if (std::ranges::count(chosen, at) == 0)
+                    continue;
+                TaskListLinesJob::start(
+                    TaskListLinesJob::take(live.store, calendar, follow.items, context.inputs(),
+                                           page.rows->entries(), page.basis),
+                    [follows, at](TaskListLinesJob::Made lines) { (*follows)[at].lines = std::move(lines); },
+                    making.hook());
+            }
+            // The workspace moves on while the lines are followed.
+            ASSERT_TRUE(commit(2 * step + 1));
+            making.release();
+            ASSERT_TRUE(waitUntil([&] {
+                return std::ranges::all_of(chosen,
+                                           [&](size_t at) { return (*follows)[at].lines.has_value(); });
+            }));
+            for (size_t at = 0; at < followed.size(); ++at) {
+                SCOPED_TRACE(testing::Message() << "page " << describe(followed[at].page));
+                Follow& follow = (*follows)[at];
+                if (!follow.lines) {
+                    // Followed here, or built afresh where it cannot be.
+                    TaskListLinesJob::Made here;
+                    if (follow.here) {
+                        here.inPlace = follow.here->inPlace;
+                        here.changes = std::move(follow.here->changes);
+                        here.next = std::move(follow.here->next);
+                    } else {
+                        here.next = TaskListRows::nextOf(followed[at].rows->entries(), follow.expected);
+                    }
+                    here.counts = follow.freshCounts;
+                    here.items = follow.items;
+                    follow.here.reset();
+                    follow.lines = std::move(here);
+                }
+                TaskListLinesJob::Made& lines = *follow.lines;
+                EXPECT_EQ(lines.counts, follow.freshCounts);
+                EXPECT_TRUE(lines.items == follow.items);
+                if (follow.here) {
+                    ++followedAway;
+                    EXPECT_EQ(lines.inPlace, follow.here->inPlace);
+                    EXPECT_EQ(lines.counts, follow.counts);
+                    const auto sameLine = [](const TaskListLines::Line& a, const TaskListLines::Line& b) {
+                        return a ? b && *a == *b : !b;
+                    };
+                    ASSERT_EQ(lines.next.size(), follow.here->next.size());
+                    for (size_t n = 0; n < lines.next.size(); ++n) {
+                        const TaskListRows::Next& away = lines.next[n];
+                        const TaskListRows::Next& here = follow.here->next[n];
+                        EXPECT_EQ(away.current, here.current) << "line " << n;
+                        EXPECT_EQ(away.count, here.count) << "line " << n;
+                        EXPECT_EQ(away.differs, here.differs) << "line " << n;
+                        EXPECT_TRUE(sameLine(away.fresh, here.fresh)) << "line " << n;
+                    }
+                    ASSERT_EQ(lines.changes.size(), follow.here->changes.size());
+                    for (size_t n = 0; n < lines.changes.size(); ++n) {
+                        const TaskListRows::Change& away = lines.changes[n];
+                        const TaskListRows::Change& here = follow.here->changes[n];
+                        EXPECT_EQ(away.at, here.at) << "change " << n;
+                        EXPECT_EQ(away.markOnly, here.markOnly) << "change " << n;
+                        EXPECT_EQ(away.selected, here.selected) << "change " << n;
+                        EXPECT_EQ(away.differs, here.differs) << "change " << n;
+                        EXPECT_TRUE(sameLine(away.fresh, here.fresh)) << "change " << n;
+                    }
+                }
+                TaskListRows& rows = *followed[at].rows;
+                ToldLines told(rows);
+                if (lines.inPlace) {
+                    ++inPlace;
+                    rows.replace(std::move(lines.changes));
+                } else {
+                    rows.patch(std::move(lines.next));
+                }
+                told.stop();
+                ASSERT_EQ(rows.entries().size(), follow.expected.size());
+                for (size_t line = 0; line < follow.expected.size(); ++line)
+                    EXPECT_TRUE(rows.entries()[line] == follow.expected[line])
+                        << "line " << follow.expected[line].id.toStdString();
+                for (const QString& id : told.arrived)
+                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
+                EXPECT_EQ(told.resets, 0);
+                followed[at].basis = std::move(follow.next);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    // Most changes were followed, some with every line in its place.
+    EXPECT_GT(followedAway, 0);
+    EXPECT_GT(inPlace, 0);
+    EXPECT_GT(making.reached(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // A commit that changes more rows than a short page would follow, but a small share of a long page's rows
 // (completed tasks swept to the Logbook), is followed: the page's model and its lines patched from the ones
 // before equal a fresh build.

@@ -1,7 +1,8 @@
 // A page's task list followed through random runs of real commits, window changes (selection, open task,
 // folds) and calendar agendas, refreshed once or again with nothing new: after each
 // refresh its lines equal those of a list opened afresh on the same page in the same state. The same
-// with every list made afresh made on a worker, now and then held there while the page changes.
+// with every list made afresh made on a worker, now and then held there while the page changes, and with
+// every change followed on a worker too.
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/RandomMutations.h"
@@ -53,12 +54,14 @@ public:
         loop.exec();
     }
 
-    // With `making`, every list made afresh is made on a worker, where `making` may hold it.
-    std::unique_ptr<TaskListViewModel> open(const ViewPage& page, WorkerHold* making = nullptr) {
+    // With `making`, every list made afresh is made on a worker, where `making` may hold it, and every
+    // change of `followedFrom` tasks or more followed there.
+    std::unique_ptr<TaskListViewModel> open(const ViewPage& page, WorkerHold* making = nullptr,
+                                            qsizetype followedFrom = TaskListReader::followedOnWorkerFrom) {
         navigation.selections.insert(AppView::lists, *page.pin);
         auto list = std::make_unique<TaskListViewModel>(page, actions);
         if (making)
-            list->reader().setMadeOnWorkerFrom(1, making->hook());
+            list->reader().setMadeOnWorkerFrom(1, making->hook(), followedFrom);
         turn();
         if (making) {
             EXPECT_TRUE(waitUntil([&] { return !list->reader().isMaking(); }));
@@ -66,7 +69,7 @@ public:
         return list;
     }
 
-    void followRandomRuns(WorkerHold* making);
+    void followRandomRuns(WorkerHold* making, qsizetype followedFrom = TaskListReader::followedOnWorkerFrom);
 };
 
 TEST_F(TaskListRefreshPropertyTest, ARefreshedListEqualsAListOpenedAfreshAfterEveryChange) {
@@ -83,7 +86,17 @@ TEST_F(TaskListRefreshPropertyTest, AListWhoseLinesAreMadeOnAWorkerEqualsAListOp
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void TaskListRefreshPropertyTest::followRandomRuns(WorkerHold* making) {
+// Every commit followed on a worker, from the lines the list held, and a list made afresh there now and then
+// held while the page changes: the list ends each step as a list opened afresh.
+TEST_F(TaskListRefreshPropertyTest, AListThatFollowsEveryChangeOnAWorkerEqualsAListOpenedAfresh) {
+    WorkerHold making;
+    followRandomRuns(&making, 1);
+    EXPECT_GT(making.reached(), 40);
+    making.release();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TaskListRefreshPropertyTest::followRandomRuns(WorkerHold* making, qsizetype followedFrom) {
     AgendaRow swim;
     swim.event.eventIdentifier = QStringLiteral("swim");
     swim.event.id = QStringLiteral("swim@2024-06-01T07:00:00Z");
@@ -107,7 +120,7 @@ void TaskListRefreshPropertyTest::followRandomRuns(WorkerHold* making) {
             };
             std::map<DayDate, std::vector<AgendaRow>> agenda;
             std::optional<DayRange> days;
-            auto list = open(page, making);
+            auto list = open(page, making, followedFrom);
             TaskRowLayout layout = TaskRowLayout::singleLine;
             int created = 0;
             for (int step = 0; step < 40; ++step) {
