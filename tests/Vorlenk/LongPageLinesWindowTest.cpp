@@ -195,7 +195,9 @@ TEST_F(LongPageLinesWindowTest, ACommitArrivingWhileALongPagesLinesAreMadeEndsWi
 TEST_F(LongPageLinesWindowTest, AnUndoFollowedOnAWorkerShowsTheRowsItBroughtBackSelected) {
     list()->reader().setMadeOnWorkerFrom(100, making.hook(), 100);
     stores->actions().undoSelection()->setSettledLaterFrom(100);
-    for (const auto& [first, end] : {std::pair{100, 400}, std::pair{50, 550}}) {
+    for (const std::pair<int, int>& rows : {std::pair{100, 400}, std::pair{50, 550}}) {
+        const int first = rows.first;
+        const int end = rows.second;
         SCOPED_TRACE(testing::Message() << "rows " << first << " to " << end);
         QSet<ID<TaskItem>> trashed;
         for (int n = first; n < end; ++n)
