@@ -209,6 +209,8 @@ TEST_F(AccountStoreLifecycleTest, TheLeaderIsAskedForOnlyWhenAnAccountWorkspaceA
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
+        const bool changes =
+            account.workspace().mode != step.mode || account.workspace().accountEmail != step.email;
         database->updateWorkspace([&](WorkspaceRecord& record) {
             record.mode = step.mode;
             record.accountEmail = step.email;
@@ -216,6 +218,10 @@ TEST_F(AccountStoreLifecycleTest, TheLeaderIsAskedForOnlyWhenAnAccountWorkspaceA
         account.reloadWorkspace();
         ASSERT_TRUE(postedEventsRun());
         EXPECT_EVENTUALLY_EQ(refreshes, step.refreshes);
+        // A person switches workspaces seconds apart: the next step comes once the store's observation has
+        // seen this one, so that no state it read before stands for the next step's.
+        if (changes)
+            ASSERT_TRUE(waitUntil([&] { return !account.awaitedTransition(); }));
     }
 }
 
