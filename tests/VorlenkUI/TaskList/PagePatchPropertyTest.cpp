@@ -170,6 +170,67 @@ protected:
         WorkspaceStore reference;
     };
 
+    // The workspace the worker cases move on, one seed's worth: its random choices, and a commit of the
+    // next random change (new tasks named "<prefix>-<seed>-<n>"), which the store must have taken.
+    struct MovingWorkspace {
+        MovingWorkspace(LiveWorkspace& live, unsigned seed, const char* prefix,
+                        std::vector<RandomMutations::Kind> kinds)
+            : random(seed), live(live),
+              edits(
+                  random, live.handler, &live.undo, std::move(kinds),
+                  {.anyTask = [this] { return anyTask(); },
+                   .anyProject = [this] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); },
+                   .newTask =
+                       [this, seed, prefix] {
+                           TaskItem t = ranked(
+                               QStringLiteral("%1-%2-%3").arg(QLatin1String(prefix)).arg(seed).arg(++created),
+                               pick(60));
+                           t.isAnytime = true;
+                           return t;
+                       },
+                   .tags = {ID<Tag>("tag-0")}}) {}
+        MovingWorkspace(const MovingWorkspace&) = delete;
+        MovingWorkspace& operator=(const MovingWorkspace&) = delete;
+
+        int pick(int count) { return int(random() % unsigned(count)); }
+        ID<TaskItem> anyTask() {
+            const WorkspaceSnapshot& now = live.store.snapshot();
+            return now.tasks.empty() ? ID<TaskItem>("task-0")
+                                     : now.tasks[size_t(pick(int(now.tasks.size())))].id;
+        }
+        // One task, or one time in three every task as well.
+        QSet<ID<TaskItem>> selection() {
+            QSet<ID<TaskItem>> selected{anyTask()};
+            if (pick(3) == 0)
+                for (const TaskItem& task : live.store.snapshot().tasks)
+                    selected.insert(task.id);
+            return selected;
+        }
+        // Three of `count` pages, each once.
+        std::vector<size_t> threeOf(size_t count) {
+            std::vector<size_t> chosen;
+            while (chosen.size() < 3)
+                if (const size_t at = size_t(pick(int(count))); std::ranges::count(chosen, at) == 0)
+                    chosen.push_back(at);
+            return chosen;
+        }
+        // Whether the store took the change, refused or not.
+        bool commit(int step) {
+            try {
+                edits.apply(edits.next(), step);
+            } catch (const std::exception&) {
+                // A refused change leaves the workspace as it was.
+            }
+            live.reference.sweepTrashAndLoad();
+            return waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); });
+        }
+
+        std::mt19937 random;
+        LiveWorkspace& live;
+        int created = 0;
+        RandomMutations edits;
+    };
+
     // Two areas, five projects (two in areas, one in Someday), a tag, and tasks in every list, many with
     // subtasks (some in lists of their own), headers in a project, logged and trashed ones.
     void seed() {
@@ -529,31 +590,21 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
     ASSERT_TRUE(live.started());
     WorkerHold making;
     int made = 0;
+    using Kind = RandomMutations::Kind;
     for (const unsigned seed : {1u, 2u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::mt19937 random(seed);
-        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-        const auto anyTask = [&]() -> ID<TaskItem> {
-            const WorkspaceSnapshot& now = live.store.snapshot();
-            return now.tasks.empty() ? ID<TaskItem>("task-0")
-                                     : now.tasks[size_t(pick(int(now.tasks.size())))].id;
-        };
+        MovingWorkspace moving(live, seed, "made",
+                               {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash,
+                                Kind::setStatus, Kind::reorder, Kind::assignToProject, Kind::undo});
         std::vector<FollowedPage> followed;
         for (const std::optional<SidebarItem>& page : pages())
             followed.push_back(FollowedPage{page});
-        int created = 0;
         for (int step = 0; step < 25; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
-            QSet<ID<TaskItem>> selected{anyTask()};
-            if (pick(3) == 0)
-                for (const TaskItem& task : live.store.snapshot().tasks)
-                    selected.insert(task.id);
+            const QSet<ID<TaskItem>> selected = moving.selection();
             // A few pages' lines as they stand now, made on workers held until the next commit is in: the
             // store reads the commit on a worker of the same pool.
-            std::vector<size_t> chosen;
-            while (chosen.size() < 3)
-                if (const size_t at = size_t(pick(int(followed.size()))); std::ranges::count(chosen, at) == 0)
-                    chosen.push_back(at);
+            const std::vector<size_t> chosen = moving.threeOf(followed.size());
             struct Made {
                 std::vector<TaskListEntry> expected;
                 std::vector<qsizetype> counts;
@@ -569,7 +620,7 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
                     std::make_shared<const ListModel>(ListModel::make(page.page, {}, live.store));
                 TaskListEntries::Context context{live.store, calendar, page.page};
                 context.selected = selected;
-                context.openTask = pick(4) == 0 ? std::optional(anyTask()) : std::nullopt;
+                context.openTask = moving.pick(4) == 0 ? std::optional(moving.anyTask()) : std::nullopt;
                 Made& make = (*makes)[at];
                 make.items = AgendaSectionItem::plain(model);
                 make.expected = TaskListEntries::build(make.items, context, &make.counts);
@@ -579,27 +630,7 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
                     [makes, at](TaskListLinesJob::Made lines) { (*makes)[at].lines = std::move(lines); },
                     making.hook());
             }
-            using Kind = RandomMutations::Kind;
-            RandomMutations edits(
-                random, live.handler, &live.undo,
-                {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash, Kind::setStatus,
-                 Kind::reorder, Kind::assignToProject, Kind::undo},
-                {.anyTask = anyTask,
-                 .anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); },
-                 .newTask =
-                     [&] {
-                         TaskItem t = ranked(QStringLiteral("made-%1-%2").arg(seed).arg(++created), pick(60));
-                         t.isAnytime = true;
-                         return t;
-                     },
-                 .tags = {ID<Tag>("tag-0")}});
-            try {
-                edits.apply(edits.next(), step);
-            } catch (const std::exception&) {
-                // A refused change leaves the workspace as it was.
-            }
-            live.reference.sweepTrashAndLoad();
-            ASSERT_TRUE(waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); }));
+            ASSERT_TRUE(moving.commit(step));
             making.release();
             ASSERT_TRUE(waitUntil([&] {
                 return std::ranges::all_of(*makes, [](const Made& make) { return make.lines.has_value(); });
@@ -656,39 +687,13 @@ TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhile
     WorkerHold making;
     int followedAway = 0;
     int inPlace = 0;
+    using Kind = RandomMutations::Kind;
     for (const unsigned seed : {1u, 2u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::mt19937 random(seed);
-        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-        const auto anyTask = [&]() -> ID<TaskItem> {
-            const WorkspaceSnapshot& now = live.store.snapshot();
-            return now.tasks.empty() ? ID<TaskItem>("task-0")
-                                     : now.tasks[size_t(pick(int(now.tasks.size())))].id;
-        };
-        int created = 0;
-        using Kind = RandomMutations::Kind;
-        RandomMutations edits(
-            random, live.handler, &live.undo,
-            {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash, Kind::setStatus,
-             Kind::reorder, Kind::assignToProject, Kind::undo, Kind::undo},
-            {.anyTask = anyTask,
-             .anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); },
-             .newTask =
-                 [&] {
-                     TaskItem t = ranked(QStringLiteral("away-%1-%2").arg(seed).arg(++created), pick(60));
-                     t.isAnytime = true;
-                     return t;
-                 },
-             .tags = {ID<Tag>("tag-0")}});
-        const auto commit = [&](int step) {
-            try {
-                edits.apply(edits.next(), step);
-            } catch (const std::exception&) {
-                // A refused change leaves the workspace as it was.
-            }
-            live.reference.sweepTrashAndLoad();
-            return waitUntil([&] { return live.store.snapshot() == live.reference.snapshot(); });
-        };
+        MovingWorkspace moving(live, seed, "away",
+                               {Kind::create, Kind::complete, Kind::rename, Kind::setTags, Kind::trash,
+                                Kind::setStatus, Kind::reorder, Kind::assignToProject, Kind::undo,
+                                Kind::undo});
         std::vector<FollowedPage> followed;
         for (const std::optional<SidebarItem>& page : pages()) {
             FollowedPage& shown = followed.emplace_back(FollowedPage{page});
@@ -698,13 +703,10 @@ TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhile
         }
         for (int step = 0; step < 25; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
-            ASSERT_TRUE(commit(2 * step));
-            QSet<ID<TaskItem>> selected{anyTask()};
-            if (pick(3) == 0)
-                for (const TaskItem& task : live.store.snapshot().tasks)
-                    selected.insert(task.id);
+            ASSERT_TRUE(moving.commit(2 * step));
+            const QSet<ID<TaskItem>> selected = moving.selection();
             const std::optional<ID<TaskItem>> openTask =
-                pick(4) == 0 ? std::optional(anyTask()) : std::nullopt;
+                moving.pick(4) == 0 ? std::optional(moving.anyTask()) : std::nullopt;
             struct Follow {
                 std::optional<TaskListPatch::Followed> here;
                 std::vector<qsizetype> counts;
@@ -718,10 +720,7 @@ TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhile
             const auto follows = std::make_shared<std::vector<Follow>>(followed.size());
             // A few pages followed on workers held until the next commit is in (the store reads the commit
             // on a worker of the same pool); the others take the lines followed here.
-            std::vector<size_t> chosen;
-            while (chosen.size() < 3)
-                if (const size_t at = size_t(pick(int(followed.size()))); std::ranges::count(chosen, at) == 0)
-                    chosen.push_back(at);
+            const std::vector<size_t> chosen = moving.threeOf(followed.size());
             making.hold();
             for (size_t at = 0; at < followed.size(); ++at) {
                 FollowedPage& page = followed[at];
@@ -745,7 +744,7 @@ TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhile
                     making.hook());
             }
             // The workspace moves on while the lines are followed.
-            ASSERT_TRUE(commit(2 * step + 1));
+            ASSERT_TRUE(moving.commit(2 * step + 1));
             making.release();
             ASSERT_TRUE(waitUntil([&] {
                 return std::ranges::all_of(chosen,
