@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <queue>
 
 namespace vorlenk {
@@ -102,6 +103,43 @@ void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
         removeFromGroup(indexes.tasksByTag, tag, task);
 }
 
+bool isDated(const TaskItem& task) {
+    return task.startDate || task.dueDate;
+}
+
+// The dated rows of the previous list without those that left, merged in rank order with those that
+// arrived.
+std::vector<const TaskItem*> followDated(const std::vector<const TaskItem*>& previous,
+                                         const std::vector<const TaskItem*>& left,
+                                         const std::vector<const TaskItem*>& arrived) {
+    QSet<const TaskItem*> gone;
+    for (const TaskItem* task : left) {
+        if (isDated(*task))
+            gone.insert(task);
+    }
+    std::vector<const TaskItem*> added;
+    for (const TaskItem* task : arrived) {
+        if (isDated(*task))
+            added.push_back(task);
+    }
+    if (gone.isEmpty() && added.empty())
+        return previous;
+    const auto byRank = [](const TaskItem* a, const TaskItem* b) {
+        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    };
+    std::stable_sort(added.begin(), added.end(), byRank);
+    std::vector<const TaskItem*> kept;
+    kept.reserve(previous.size());
+    for (const TaskItem* task : previous) {
+        if (!gone.contains(task))
+            kept.push_back(task);
+    }
+    std::vector<const TaskItem*> result;
+    result.reserve(kept.size() + added.size());
+    std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(result), byRank);
+    return result;
+}
+
 } // namespace
 
 namespace {
@@ -126,6 +164,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     Groups<ID<Project>, TaskItem> topLevel;
     Groups<ID<Area>, TaskItem> looseByArea;
     Groups<ID<Tag>, TaskItem> byTag;
+    std::vector<const TaskItem*> dated;
     byId.reserve(qsizetype(s.tasks.size()));
     // Three parts of the work on each live task, each filling tables of its own.
     const auto putById = [&](const TaskItem& task) { putFirst(byId, task.id, &task); };
@@ -134,6 +173,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
             series[*task.rare->templateId].push_back(&task);
         if (task.parentId)
             children[*task.parentId].push_back(&task);
+        if (isDated(task))
+            dated.push_back(&task);
     };
     const auto putInContainers = [&](const TaskItem& task) {
         if (!task.parentId) {
@@ -155,6 +196,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     const auto shareUnderTasks = [&] {
         childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
         openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
+        datedTasks = std::move(dated);
     };
     // Only parents without a live task of their id can be hidden ones.
     const auto findMissingParents = [&] {
@@ -217,6 +259,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
         removeLive(*this, task);
     for (const TaskItem* task : arrived)
         addLive(*this, task);
+    datedTasks = followDated(previous.datedTasks, left, arrived);
     // A hidden parent can change only under the id of a row read again, or of a parent that gained its
     // first live child or lost its last one; the rows of the other entries are shared and unchanged.
     QSet<ID<TaskItem>> changed = reread;
@@ -265,6 +308,12 @@ void WorkspaceIndexes::indexRest() {
     const WorkspaceSnapshot& s = *snapshot;
 
     projectsById = byId(s.projects);
+    for (const Project& project : s.projects) {
+        if (project.areaId)
+            projectsByArea[*project.areaId].push_back(&project);
+        else
+            projectsWithoutArea.push_back(&project);
+    }
     areasById = byId(s.areas);
     tagsById = byId(s.tags);
     collectionsById = byId(s.collections);

@@ -34,7 +34,14 @@ struct WorkspaceIndexes {
     SharedGroups<ID<Area>, TaskItem> looseTasksByArea;
     // Live tasks under each tag they carry, once per tag, in snapshot order.
     SharedGroups<ID<Tag>, TaskItem> tasksByTag;
+    // Live tasks with a start or a due day, in snapshot order: the only ones a day can be found for, a
+    // few in a hundred in most workspaces.
+    std::vector<const TaskItem*> datedTasks;
     Lookup<ID<Project>, Project> projectsById;
+    // Projects in snapshot order, under their area or among those without one: a sidebar asks for each
+    // area's projects on every commit.
+    Groups<ID<Area>, Project> projectsByArea;
+    std::vector<const Project*> projectsWithoutArea;
     Lookup<ID<Area>, Area> areasById;
     Lookup<ID<Tag>, Tag> tagsById;
     Lookup<ID<TaskCollection>, TaskCollection> collectionsById;

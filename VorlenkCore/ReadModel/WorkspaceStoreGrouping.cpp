@@ -92,14 +92,13 @@ std::vector<DateGroup> WorkspaceStore::upcomingGroups() const {
         if (project.isSomedayMaybe)
             somedayProjects.insert(project.id);
     }
-    std::vector<TaskItem> tasks;
-    const SnapshotTasks upcoming = tasksIn(GtdList::upcoming);
-    for (const TaskItem* task : upcoming.items()) {
-        if (!task->projectId || !somedayProjects.contains(*task->projectId))
-            tasks.push_back(*task);
+    const TaskRows upcoming = tasksIn(GtdList::upcoming).toRows();
+    TaskRows tasks;
+    for (const TaskRows::Row& row : upcoming.rows()) {
+        if (!row->projectId || !somedayProjects.contains(*row->projectId))
+            tasks.push_back(row);
     }
-    return DateGrouping::groups(std::move(tasks), openProjects(), today_, calendar_,
-                                ForecastPlacement::startOrDue);
+    return DateGrouping::groups(tasks, openProjects(), today_, calendar_, ForecastPlacement::startOrDue);
 }
 
 QString WorkspaceStore::upcomingLabel(const DateBucket& bucket) const {

@@ -15,9 +15,23 @@ std::vector<Area> WorkspaceStore::areas() const {
 
 std::vector<Project> WorkspaceStore::projects(const std::optional<ID<Area>>& areaId) const {
     std::vector<Project> result;
-    for (const Project& project : snapshot_->projects) {
-        if (project.areaId == areaId && project.isActive())
-            result.push_back(project);
+    if (indexes_->snapshot != snapshot_) {
+        for (const Project& project : snapshot_->projects) {
+            if (project.areaId == areaId && project.isActive())
+                result.push_back(project);
+        }
+        return result;
+    }
+    const std::vector<const Project*>* group = &indexes_->projectsWithoutArea;
+    if (areaId) {
+        const auto found = indexes_->projectsByArea.constFind(*areaId);
+        if (found == indexes_->projectsByArea.constEnd())
+            return result;
+        group = &*found;
+    }
+    for (const Project* project : *group) {
+        if (project->isActive())
+            result.push_back(*project);
     }
     return result;
 }

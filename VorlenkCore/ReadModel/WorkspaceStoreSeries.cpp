@@ -9,8 +9,17 @@ namespace vorlenk {
 
 ForecastModel::Input WorkspaceStore::forecastInput(ForecastPlacement placement,
                                                    const ListFilters& filters) const {
+    // Only a dated task can be placed on a day: the forecast walks those alone, not every live task.
+    TaskRows dated;
+    if (indexes_->snapshot == snapshot_) {
+        dated.reserve(indexes_->datedTasks.size());
+        for (const TaskItem* task : indexes_->datedTasks)
+            dated.push_back(TaskRows::Row(indexes_, task));
+    } else {
+        dated = snapshot_->tasks;
+    }
     return {
-        snapshot_->tasks, snapshot_->projects, filters, ProjectAreas(snapshot_->projects), placement, today_,
+        std::move(dated), snapshot_->projects, filters, ProjectAreas(snapshot_->projects), placement, today_,
         calendar_};
 }
 

@@ -22,16 +22,16 @@ ListModel::Section ForecastSections::listSection(const ForecastSection& section)
     if (const auto* overdue = std::get_if<ForecastSection::Overdue>(&section.value)) {
         ListModel::Section result{QStringLiteral("overdue"), ListModel::SectionKind::overdue(),
                                   ContainerKey::uncategorized()};
-        for (const TaskItem& task : overdue->tasks)
-            result.rows.push_back(ListRow::task(task));
+        for (const TaskRows::Row& row : overdue->tasks.rows())
+            result.rows.push_back(ListRow::task(SharedTask(row)));
         result.showsRowContext = true;
         return result;
     }
     const DateGroup& group = std::get<ForecastSection::Dated>(section.value).group;
     ListModel::Section result{group.bucket.id(), ListModel::SectionKind::dateGroup(group.bucket),
                               ContainerKey::uncategorized()};
-    for (const TaskItem& task : group.tasks)
-        result.rows.push_back(ListRow::task(task));
+    for (const TaskRows::Row& row : group.tasks.rows())
+        result.rows.push_back(ListRow::task(SharedTask(row)));
     for (const Project& project : group.projects)
         result.rows.push_back(ListRow::project(project));
     result.showsRowContext = true;

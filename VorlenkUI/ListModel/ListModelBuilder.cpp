@@ -301,8 +301,8 @@ ListModel::Section ListModelBuilder::dateSection(qint64 index, DateGroup group) 
                     ContainerKey::dateGroup(index)};
     section.rows.reserve(group.tasks.size() + group.projects.size());
     // Header tasks too are placed by date here, so they stay task rows.
-    for (TaskItem& task : group.tasks)
-        section.rows.push_back(ListRow::task(std::move(task)));
+    for (const TaskRows::Row& row : group.tasks.rows())
+        section.rows.push_back(ListRow::task(SharedTask(row)));
     for (Project& project : group.projects)
         section.rows.push_back(ListRow::project(std::move(project)));
     return section;

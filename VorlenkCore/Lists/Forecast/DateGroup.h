@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/DateBucket.h"
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <vector>
 
@@ -11,7 +11,9 @@ namespace vorlenk {
 // One dated section with its tasks and projects.
 struct DateGroup {
     DateBucket bucket;
-    std::vector<TaskItem> tasks{};
+    // The rows of the tasks read, shared with it: a page that follows the forecast knows an unchanged row
+    // by its address.
+    TaskRows tasks{};
     std::vector<Project> projects{};
 
     bool operator==(const DateGroup&) const = default;

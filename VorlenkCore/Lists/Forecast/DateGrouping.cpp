@@ -71,7 +71,7 @@ std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const
             DateBucket::later()};
 }
 
-std::vector<DateGroup> DateGrouping::groups(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
+std::vector<DateGroup> DateGrouping::groups(const TaskRows& tasks, const std::vector<Project>& projects,
                                             const DayDate& today, const Calendar& calendar,
                                             ForecastPlacement placement) {
     const BucketEnds ends(today, calendar);
@@ -92,9 +92,8 @@ std::vector<DateGroup> DateGrouping::groups(std::vector<TaskItem> tasks, const s
         sortByDay(found.value());
         DateGroup group{each};
         group.tasks.reserve(found->size());
-        // Each task is filed once, so it can be moved into its group.
         for (const Dated<TaskItem>& dated : found.value()) {
-            group.tasks.push_back(std::move(tasks[dated.index]));
+            group.tasks.push_back(tasks.row(dated.index));
         }
         result.push_back(std::move(group));
     }

@@ -19,8 +19,8 @@ namespace vorlenk {
 struct DateGrouping {
     // Tasks by their placement day from today on; projects by their start day from tomorrow on, whatever
     // the placement. Groups holding tasks come in bucket order; groups only projects reached follow, in
-    // the order of their first project. The groups take the tasks over.
-    static std::vector<DateGroup> groups(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
+    // the order of their first project. The groups share the tasks' rows.
+    static std::vector<DateGroup> groups(const TaskRows& tasks, const std::vector<Project>& projects,
                                          const DayDate& today, const Calendar& calendar,
                                          ForecastPlacement placement);
     // Days before today fall in their own day bucket.

@@ -22,11 +22,23 @@ struct DatedTask {
 } // namespace
 
 std::optional<DayDate> ForecastModel::candidateDay(const Input& input, const TaskItem& task) {
-    if (!isShownTask(input, task)) {
+    // Most tasks have no day: that answer costs a look at two fields, the filters far more.
+    std::optional<DayDate> day = placementDate(input.placement, task);
+    if (!day || !isShownTask(input, task)) {
         return std::nullopt;
     }
-    return placementDate(input.placement, task);
+    return day;
 }
+
+namespace {
+
+// A candidate placed within the range; the range is tested before the filters, which cost more.
+bool isCandidateWithin(const ForecastModel::Input& input, const TaskItem& task, const DayRange& range) {
+    const std::optional<DayDate> day = placementDate(input.placement, task);
+    return day && range.contains(*day) && isShownTask(input, task);
+}
+
+} // namespace
 
 bool ForecastModel::qualifies(const Input& input, const Project& project, const DayRange& range) {
     return !project.isCompleted && !project.isLogged && !project.isTrashed && !project.isSomedayMaybe &&
@@ -34,7 +46,7 @@ bool ForecastModel::qualifies(const Input& input, const Project& project, const 
            range.contains(*project.startDate);
 }
 
-std::vector<TaskItem> ForecastModel::pastTasks(const Input& input) {
+TaskRows ForecastModel::pastTasks(const Input& input) {
     std::vector<DatedTask> overdue;
     for (size_t i = 0; i < input.tasks.size(); ++i) {
         const TaskItem& task = input.tasks[i];
@@ -45,10 +57,10 @@ std::vector<TaskItem> ForecastModel::pastTasks(const Input& input) {
     std::sort(overdue.begin(), overdue.end(), [](const DatedTask& a, const DatedTask& b) {
         return a.due != b.due ? a.due < b.due : a.index < b.index;
     });
-    std::vector<TaskItem> tasks;
+    TaskRows tasks;
     tasks.reserve(overdue.size());
     for (const DatedTask& dated : overdue) {
-        tasks.push_back(*dated.task);
+        tasks.push_back(input.tasks.row(dated.index));
     }
     return tasks;
 }
@@ -64,10 +76,10 @@ DayDate ForecastModel::futureStart(const Input& input) {
 }
 
 std::vector<ForecastSection> ForecastModel::datedSections(const Input& input, const DayRange& range) {
-    std::vector<TaskItem> tasks;
-    for (const TaskItem& task : input.tasks) {
-        if (const std::optional<DayDate> day = candidateDay(input, task); day && range.contains(*day)) {
-            tasks.push_back(task);
+    TaskRows tasks;
+    for (size_t i = 0; i < input.tasks.size(); ++i) {
+        if (isCandidateWithin(input, input.tasks[i], range)) {
+            tasks.push_back(input.tasks.row(i));
         }
     }
     std::vector<Project> projects;
@@ -93,7 +105,7 @@ std::vector<ForecastSection> ForecastModel::sections(const Input& input, Forecas
         }
         return {};
     case ForecastMode::past:
-        if (std::vector<TaskItem> overdue = pastTasks(input); !overdue.empty()) {
+        if (TaskRows overdue = pastTasks(input); !overdue.empty()) {
             return {ForecastSection::overdue(std::move(overdue))};
         }
         return {};
@@ -106,16 +118,16 @@ std::vector<ForecastSection> ForecastModel::sections(const Input& input, Forecas
 qint64 ForecastModel::futureCount(const Input& input) {
     const DayDate start = futureStart(input);
     return std::count_if(input.tasks.cbegin(), input.tasks.cend(), [&](const TaskItem& task) {
-        const std::optional<DayDate> day = candidateDay(input, task);
-        return day && *day >= start;
+        const std::optional<DayDate> day = placementDate(input.placement, task);
+        return day && *day >= start && isShownTask(input, task);
     });
 }
 
 QHash<DayDate, qint64> ForecastModel::occupancy(const Input& input, const DayRange& range) {
     QHash<DayDate, qint64> counts;
     for (const TaskItem& task : input.tasks) {
-        if (const std::optional<DayDate> day = candidateDay(input, task); day && range.contains(*day)) {
-            ++counts[*day];
+        if (isCandidateWithin(input, task, range)) {
+            ++counts[*placementDate(input.placement, task)];
         }
     }
     for (const Project& project : input.projects) {

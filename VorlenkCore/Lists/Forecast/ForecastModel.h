@@ -40,7 +40,7 @@ struct ForecastModel {
     static std::vector<ForecastSection> datedSections(const Input& input, const DayRange& range);
 
     // Candidates due strictly before today, earliest due first, equal days in input order.
-    static std::vector<TaskItem> pastTasks(const Input& input);
+    static TaskRows pastTasks(const Input& input);
     // As many as pastTasks gives, counted without copying them.
     static qint64 pastCount(const Input& input);
     // The first day of the month after next.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Forecast/DateGroup.h"
-#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <variant>
 #include <vector>
@@ -12,7 +12,7 @@ namespace vorlenk {
 // future modes.
 struct ForecastSection {
     struct Overdue {
-        std::vector<TaskItem> tasks;
+        TaskRows tasks;
         bool operator==(const Overdue&) const = default;
     };
     struct Dated {
@@ -22,7 +22,7 @@ struct ForecastSection {
 
     std::variant<Overdue, Dated> value;
 
-    static ForecastSection overdue(std::vector<TaskItem> tasks) { return {Overdue{std::move(tasks)}}; }
+    static ForecastSection overdue(TaskRows tasks) { return {Overdue{std::move(tasks)}}; }
     static ForecastSection dated(DateGroup group) { return {Dated{std::move(group)}}; }
 
     bool operator==(const ForecastSection&) const = default;

@@ -69,6 +69,13 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
     EXPECT_TRUE(values(a.topLevelTasksByProject) == values(b.topLevelTasksByProject));
     EXPECT_TRUE(values(a.looseTasksByArea) == values(b.looseTasksByArea));
     EXPECT_TRUE(values(a.tasksByTag) == values(b.tasksByTag));
+    const auto rows = [](const std::vector<const TaskItem*>& pointers) {
+        std::vector<TaskItem> result;
+        for (const TaskItem* row : pointers)
+            result.push_back(*row);
+        return result;
+    };
+    EXPECT_TRUE(rows(a.datedTasks) == rows(b.datedTasks));
     EXPECT_TRUE(values(a.projectsById) == values(b.projectsById));
     EXPECT_TRUE(values(a.areasById) == values(b.areasById));
     EXPECT_TRUE(values(a.tagsById) == values(b.tagsById));
@@ -123,6 +130,7 @@ void expectRowsOfOwnSnapshot(const WorkspaceIndexes& indexes) {
     indexes.topLevelTasksByProject.forEach(groupRows);
     indexes.looseTasksByArea.forEach(groupRows);
     indexes.tasksByTag.forEach(groupRows);
+    groupRows(nullptr, indexes.datedTasks);
     for (const TaskItem* row : indexes.hiddenParentsById)
         EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
 }

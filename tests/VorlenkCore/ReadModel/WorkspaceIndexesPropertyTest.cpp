@@ -138,10 +138,13 @@ void expectSameIndexes(const WorkspaceIndexes& built, const WorkspaceIndexes& ex
     EXPECT_EQ(tableEntries(built.topLevelTasksByProject), tableEntries(expected.topLevelTasksByProject));
     EXPECT_EQ(tableEntries(built.looseTasksByArea), tableEntries(expected.looseTasksByArea));
     EXPECT_EQ(tableEntries(built.tasksByTag), tableEntries(expected.tasksByTag));
+    EXPECT_EQ(built.datedTasks, expected.datedTasks);
     EXPECT_EQ(tableEntries(built.openSeries), tableEntries(expected.openSeries));
     EXPECT_EQ(tableEntries(built.hiddenParentsById), tableEntries(expected.hiddenParentsById));
     EXPECT_EQ(tableEntries(built.templatesById), tableEntries(expected.templatesById));
     EXPECT_EQ(tableEntries(built.projectsById), tableEntries(expected.projectsById));
+    EXPECT_EQ(tableEntries(built.projectsByArea), tableEntries(expected.projectsByArea));
+    EXPECT_EQ(built.projectsWithoutArea, expected.projectsWithoutArea);
     EXPECT_EQ(built.projectableSeries.size(), expected.projectableSeries.size());
     for (const TaskItem& task : built.snapshot->tasks) {
         EXPECT_EQ(built.parent(task), expected.parent(task)) << task.id.rawValue.toStdString();
@@ -248,6 +251,63 @@ TEST(WorkspaceIndexesPropertyTest, CarriedOverIndexesShareTheHiddenParentsACommi
 
     EXPECT_TRUE(carried.hiddenParentsById.isSharedWith(previous.hiddenParentsById));
     expectSameIndexes(carried, WorkspaceIndexes(after));
+}
+
+// Indexes carried over a commit that takes live rows out, gives others new days and adds new ones equal a
+// fresh build of the commit's snapshot. A repeated id is left alone: the store never reads one.
+TEST(WorkspaceIndexesPropertyTest, IndexesCarriedOverACommitEqualAFreshBuild) {
+    std::mt19937 random(63);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    const auto someDay = [&]() -> std::optional<DayDate> {
+        return pick(3) == 0 ? std::nullopt : std::optional(indexedDay(pick(60) - 20));
+    };
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const auto before = randomIndexedSnapshot(random, 80 + round * 60);
+        const WorkspaceIndexes previous(before);
+        QHash<ID<TaskItem>, int> uses;
+        for (const TaskItem& task : before->tasks)
+            ++uses[task.id];
+        std::vector<TaskRows::Row> rows;
+        std::vector<const TaskItem*> left;
+        std::vector<const TaskItem*> arrived;
+        QSet<ID<TaskItem>> reread;
+        for (const TaskRows::Row& row : before->tasks.rows()) {
+            const int step = uses.value(row->id) > 1 ? 9 : pick(6);
+            if (step <= 1) {
+                left.push_back(row.get());
+                reread.insert(row->id);
+            }
+            if (step == 1) {
+                TaskItem changed = *row;
+                changed.dueDate = someDay();
+                changed.startDate = someDay();
+                rows.push_back(std::make_shared<const TaskItem>(std::move(changed)));
+                arrived.push_back(rows.back().get());
+            } else if (step > 1) {
+                rows.push_back(row);
+            }
+        }
+        for (int n = 0; n < 12; ++n) {
+            TaskItem task = WorkspaceFixture::task(qPrintable(QStringLiteral("new-%1").arg(n)));
+            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(pick(4000), 6, 36, QLatin1Char('0')));
+            task.isAnytime = true;
+            task.dueDate = someDay();
+            task.startDate = someDay();
+            rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
+            arrived.push_back(rows.back().get());
+            reread.insert(rows.back()->id);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const TaskRows::Row& a, const TaskRows::Row& b) {
+            return WorkspaceSnapshot::rankPrecedes(*a, *b);
+        });
+        WorkspaceSnapshot next = *before;
+        next.tasks = TaskRows(std::move(rows));
+        const auto after = std::make_shared<const WorkspaceSnapshot>(std::move(next));
+        const WorkspaceIndexes carried(after, previous, left, arrived, reread);
+        expectSameIndexes(carried, WorkspaceIndexes(after));
+        EXPECT_FALSE(carried.datedTasks.empty());
+    }
 }
 
 } // namespace

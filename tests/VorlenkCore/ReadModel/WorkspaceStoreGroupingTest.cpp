@@ -198,7 +198,13 @@ TEST_F(WorkspaceStoreGroupingTest, ForecastFiguresComeFromTheCurrentSnapshotAndD
     const DayRange june{DayDate{2024, 5, 27}, DayDate{2024, 6, 30}};
 
     const ForecastModel::Input input = store.forecastInput(ForecastPlacement::due, flagged);
-    EXPECT_EQ(input.tasks, store.snapshot().tasks);
+    // Only a task with a day can be placed: the input holds the live ones, in snapshot order.
+    std::vector<TaskItem> dated;
+    for (const TaskItem& task : store.snapshot().tasks)
+        if (task.startDate || task.dueDate)
+            dated.push_back(task);
+    EXPECT_EQ(input.tasks.toVector(), dated);
+    EXPECT_LT(dated.size(), store.snapshot().tasks.size());
     EXPECT_EQ(input.projects, store.snapshot().projects);
     EXPECT_EQ(input.filters, flagged);
     EXPECT_EQ(input.projectAreas.areaId(ID<Project>("p-home")), ID<Area>("home"));
