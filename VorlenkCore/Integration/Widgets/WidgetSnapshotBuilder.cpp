@@ -5,7 +5,6 @@
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 #include "VorlenkCore/Lists/NextUpRecommender.h"
 
-#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -26,7 +25,19 @@ struct Pass {
     DayDate today;
     Calendar calendar;
     qint64 dueSoonDays;
-    QSet<ID<TaskItem>> dueOnly{};
+    // The first and last day of the Upcoming window, worked out once rather than for every task.
+    DayDate upcomingFrom = today.addingDays(1);
+    DayDate upcomingTo = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
+    // Today's tasks that are there only for being due, in rank order.
+    std::vector<const TaskItem*> dueOnly{};
+
+    static bool byRank(const TaskItem* a, const TaskItem* b) {
+        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    }
+    // Whether a row sorted by rank holds the task (its row, or a copy of it).
+    static bool holds(const std::vector<const TaskItem*>& sorted, const TaskItem& task) {
+        return std::binary_search(sorted.begin(), sorted.end(), &task, byRank);
+    }
 
     bool contains(const TaskItem& task, GtdList list) const {
         const TaskItem* parent = task.parentId ? indexes.parent(task) : nullptr;
@@ -38,8 +49,7 @@ struct Pass {
 
     // Whether an open task starts within the Upcoming window.
     bool startsInUpcomingWindow(const TaskItem& task) const {
-        return task.startDate && today.addingDays(1) <= *task.startDate &&
-               *task.startDate <= today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
+        return task.startDate && upcomingFrom <= *task.startDate && *task.startDate <= upcomingTo;
     }
 
     // The listed tasks (open, in Upcoming, starting within its window) by start day, then rank.
@@ -120,7 +130,7 @@ struct Pass {
         widget.dueDate = task.dueDate;
         widget.startDate = task.startDate;
         widget.isFlagged = task.isFlagged;
-        widget.isDueOnly = dueOnly.contains(task.id);
+        widget.isDueOnly = holds(dueOnly, task);
         widget.ring =
             RingAppearance::of(task, SubtaskRules::aggregateCompletion(task, children), today, dueSoonDays);
         widget.commandFacts = WatchCommandFacts::of(task, childRows);
@@ -144,15 +154,12 @@ struct Pass {
                                                 const std::vector<const TaskItem*>& inbox,
                                                 const std::vector<const TaskItem*>& anytimeFlagged,
                                                 const std::vector<ID<TaskItem>>& todayOrder) const {
-        QSet<ID<TaskItem>> inToday;
-        for (const TaskItem* task : todaySorted)
-            inToday.insert(task->id);
         std::vector<NextUpRecommender::Candidate> candidates;
         candidates.reserve(todaySorted.size());
         for (const TaskItem* task : todaySorted)
             candidates.push_back({task, true});
         const auto consider = [&](const TaskItem& task) {
-            if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
+            if (task.isFlagged && !holds(todaySorted, task) && (!task.startDate || *task.startDate <= today))
                 candidates.push_back({&task, false});
         };
         for (const TaskItem* task : inbox)
@@ -253,23 +260,18 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     // lists are copied.
     std::vector<const TaskItem*> todaySorted = listed.today;
     std::vector<const TaskItem*> inbox = listed.inbox;
-    const auto byRank = [](const TaskItem* a, const TaskItem* b) {
-        return WorkspaceSnapshot::rankPrecedes(*a, *b);
-    };
-    std::sort(todaySorted.begin(), todaySorted.end(), byRank);
-    std::sort(inbox.begin(), inbox.end(), byRank);
+    std::sort(todaySorted.begin(), todaySorted.end(), Pass::byRank);
+    std::sort(inbox.begin(), inbox.end(), Pass::byRank);
 
     std::vector<const TaskItem*> display;
-    std::vector<const TaskItem*> dueOnlyTasks;
     for (const TaskItem* task : todaySorted) {
         if (ListMembership::isTodayDueOnly(*task, pass.today, pass.dueSoonDays)) {
-            pass.dueOnly.insert(task->id);
-            dueOnlyTasks.push_back(task);
+            pass.dueOnly.push_back(task);
         } else {
             display.push_back(task);
         }
     }
-    display.insert(display.end(), dueOnlyTasks.begin(), dueOnlyTasks.end());
+    display.insert(display.end(), pass.dueOnly.begin(), pass.dueOnly.end());
     std::vector<ID<TaskItem>> todayOrder;
     todayOrder.reserve(display.size());
     for (const TaskItem* task : display)
