@@ -14,6 +14,10 @@ bool walk(const TaskRows& before, const TaskRows& after, std::size_t limit, Snap
           bool live) {
     const std::vector<TaskRows::Row>& old = before.rows();
     const std::vector<TaskRows::Row>& now = after.rows();
+    // A list no commit touched is still shared by both snapshots: tens of thousands of logged rows are
+    // not walked to find that nothing changed.
+    if (&old == &now)
+        return true;
     std::vector<const TaskItem*>* left = &changes.left;
     std::vector<const TaskItem*>* arrived = &changes.arrived;
     const auto differs = [&](const TaskItem* row, std::vector<const TaskItem*>* into) {
