@@ -988,6 +988,11 @@ void BM_CompleteWhileShown(benchmark::State& state) {
         cannotMeasure(state, "the view was not shown");
         return;
     }
+    // What the process spends while the window rests with nothing to do, as the rest after each change
+    // does: that part of each figure is not the change's.
+    const double idleFrom = processCpuMs();
+    app.rest();
+    state.counters["idleMs"] = processCpuMs() - idleFrom;
     std::vector<double> cpu;
     std::vector<double> held;
     LoopHold hold;
