@@ -145,6 +145,37 @@ TEST_F(ForecastViewsTest, ThePageShowsTheForecastsDaysAndItsEmptyState) {
     EXPECT_FALSE(page.emptyShown());
 }
 
+// A commit keeps the line of every row it left alone, the very line: the page's rows are the snapshot's own,
+// known by their address, not copies to be read and made again.
+TEST_F(ForecastViewsTest, ACommitKeepsTheLinesOfTheRowsItLeftAlone) {
+    ForecastPage page(forecast, *calendarStore, actions);
+    page.setShown(true);
+    TaskListRows& rows = page.list().rows();
+    const auto linesNow = [&] {
+        QHash<QString, const TaskListEntry*> lines;
+        for (size_t at = 0; at < rows.entries().size(); ++at)
+            lines.insert(rows.entries()[at].id, rows.entries().line(at).get());
+        return lines;
+    };
+    const QHash<QString, const TaskListEntry*> before = linesNow();
+    ASSERT_TRUE(before.contains(QStringLiteral("fri")) && before.contains(QStringLiteral("sat")));
+    published([&] {
+        TaskItem renamed = *store.task(ID<TaskItem>("sat"));
+        renamed.title = QStringLiteral("Pick up the bike");
+        put(renamed);
+        put(task("undated"));
+    });
+    const QHash<QString, const TaskListEntry*> after = linesNow();
+    EXPECT_EQ(after.keys().size(), before.keys().size());
+    for (auto line = before.cbegin(); line != before.cend(); ++line) {
+        if (line.key() == QLatin1String("sat"))
+            EXPECT_NE(after.value(line.key()), line.value());
+        else
+            EXPECT_EQ(after.value(line.key()), line.value()) << line.key().toStdString();
+    }
+    EXPECT_EQ(after.value(QStringLiteral("sat"))->draft, QStringLiteral("Pick up the bike"));
+}
+
 TEST_F(ForecastViewsTest, OnlySingleDayHeadersTakeDroppedTasks) {
     ForecastPage page(forecast, *calendarStore, actions);
     page.setShown(true);
