@@ -35,20 +35,22 @@ QString ReviewBarModel::emptyHint() const {
 }
 
 void ReviewBarModel::refresh() {
-    const std::optional<Project> project = review_.selectedProject();
+    // One reading of the queue answers every question below.
+    const std::vector<ReviewSection> queue = review_.sections();
+    const std::optional<Project> project = review_.selectedProject(queue);
     const bool shown = project.has_value();
     QString text;
     QColor tint = Qt::transparent;
     if (project) {
         text = ReviewTexts::lastReviewed(review_.store().daysSinceReview(*project));
-        if (const std::optional<ReviewGroup> group = review_.groupOf(project->id)) {
+        if (const std::optional<ReviewGroup> group = ReviewStore::groupOf(project->id, queue)) {
             tint = ReviewTexts::tint(*group);
             tint.setAlphaF(0.14f);
         }
     }
-    const bool previous = review_.canStep(-1);
-    const bool next = review_.canStep(1);
-    const bool contentEmpty = !shown && !review_.isEmpty();
+    const bool previous = review_.canStep(-1, queue);
+    const bool next = review_.canStep(1, queue);
+    const bool contentEmpty = !shown && !ReviewStore::isEmpty(queue);
     if (shown == shown_ && contentEmpty == contentEmptyShown_ && text == lastReviewedText_ && tint == tint_ &&
         previous == canSelectPrevious_ && next == canSelectNext_)
         return;

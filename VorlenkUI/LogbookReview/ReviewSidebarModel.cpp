@@ -89,7 +89,8 @@ void ReviewSidebarModel::refresh() {
         return;
     refreshing_ = true;
     stale_ = false;
-    const std::vector<ReviewRowItem> items = review_.rows();
+    const std::vector<ReviewSection> queue = review_.sections();
+    const std::vector<ReviewRowItem> items = ReviewStore::rows(queue);
     QStringList ids;
     for (const ReviewRowItem& item : items)
         if (const std::optional<ID<Project>> id = item.projectId())
@@ -154,7 +155,7 @@ void ReviewSidebarModel::refresh() {
         lines.push_back({item.id(), values});
     }
     rows_.apply(std::move(lines));
-    const bool upToDate = review_.hasOnlyUpcoming();
+    const bool upToDate = ReviewStore::hasOnlyUpcoming(queue);
     const bool empty = ids.isEmpty();
     const bool upcoming = review_.showsUpcoming();
     refreshing_ = false;

@@ -36,9 +36,9 @@ std::vector<ReviewSection> ReviewStore::sections() const {
     return store_->reviewQueue(folds_.showsUpcomingReviews(), folds_.focusAreaId());
 }
 
-std::vector<ReviewRowItem> ReviewStore::rows() const {
+std::vector<ReviewRowItem> ReviewStore::rows(const std::vector<ReviewSection>& queue) {
     std::vector<ReviewRowItem> result;
-    for (const ReviewSection& section : sections()) {
+    for (const ReviewSection& section : queue) {
         result.push_back(ReviewRowItem::header(section.group, section.count()));
         for (const Project& project : section.projects)
             result.push_back(ReviewRowItem::project(project, section.group));
@@ -57,25 +57,31 @@ std::optional<qsizetype> ReviewStore::indexOf(const std::vector<Project>& projec
     return std::nullopt;
 }
 
-std::optional<Project> ReviewStore::selectedProject() const {
+std::optional<Project> ReviewStore::selectedProject(const std::vector<ReviewSection>& sections) const {
     const std::optional<ID<Project>> id = selectedProjectId();
     if (!id)
         return std::nullopt;
-    const std::vector<Project> queue = projects();
+    const std::vector<Project> queue = ReviewQueue::flatten(sections);
     if (const std::optional<qsizetype> index = indexOf(queue, *id))
         return queue[size_t(*index)];
     return std::nullopt;
 }
 
-std::optional<ReviewGroup> ReviewStore::groupOf(const ID<Project>& id) const {
-    for (const ReviewRowItem& row : rows())
+bool ReviewStore::isEmpty(const std::vector<ReviewSection>& queue) {
+    return ReviewQueue::flatten(queue).empty();
+}
+
+std::optional<ReviewGroup> ReviewStore::groupOf(const ID<Project>& id,
+                                                const std::vector<ReviewSection>& queue) {
+    for (const ReviewRowItem& row : rows(queue))
         if (const ReviewRowItem::ProjectLine* line = row.projectValue(); line && line->project.id == id)
             return line->group;
     return std::nullopt;
 }
 
-std::optional<Project> ReviewStore::neighbour(qsizetype offset) const {
-    const std::vector<Project> queue = projects();
+std::optional<Project> ReviewStore::neighbour(qsizetype offset,
+                                              const std::vector<ReviewSection>& sections) const {
+    const std::vector<Project> queue = ReviewQueue::flatten(sections);
     if (queue.empty())
         return std::nullopt;
     const std::optional<ID<Project>> selected = selectedProjectId();
@@ -130,7 +136,10 @@ bool ReviewStore::isAllUpToDate() const {
 }
 
 bool ReviewStore::hasOnlyUpcoming() const {
-    const std::vector<ReviewSection> queue = sections();
+    return hasOnlyUpcoming(sections());
+}
+
+bool ReviewStore::hasOnlyUpcoming(const std::vector<ReviewSection>& queue) {
     return ReviewQueue::isAllUpToDate(queue) && !ReviewQueue::flatten(queue).empty();
 }
 

@@ -37,10 +37,12 @@ public:
     NavigationSelection& navigationSelection() const { return navigationSelection_; }
     EditorNavigation& editorNavigation() const { return editor_; }
 
-    // The queue under the upcoming switch and the focused area.
+    // The queue under the upcoming switch and the focused area. It reads every project: a model that asks
+    // several questions of one state reads it once and asks them of it, through the overloads taking it.
     std::vector<ReviewSection> sections() const;
     // Per section its header, then its projects.
-    std::vector<ReviewRowItem> rows() const;
+    std::vector<ReviewRowItem> rows() const { return rows(sections()); }
+    static std::vector<ReviewRowItem> rows(const std::vector<ReviewSection>& queue);
     // The queue's projects in page order.
     std::vector<Project> projects() const;
     // The Review page's selection when it is a project.
@@ -48,15 +50,21 @@ public:
         return navigationSelection_.selectedReviewProjectId();
     }
     // The selected project while it is in the queue.
-    std::optional<Project> selectedProject() const;
+    std::optional<Project> selectedProject() const { return selectedProject(sections()); }
+    std::optional<Project> selectedProject(const std::vector<ReviewSection>& queue) const;
     void select(const std::optional<ID<Project>>& id) { navigationSelection_.selectReviewProject(id); }
-    std::optional<ReviewGroup> groupOf(const ID<Project>& id) const;
+    std::optional<ReviewGroup> groupOf(const ID<Project>& id) const { return groupOf(id, sections()); }
+    static std::optional<ReviewGroup> groupOf(const ID<Project>& id, const std::vector<ReviewSection>& queue);
 
     // The project `offset` places from the selected one, none past either end; with nothing selected in
     // the queue, the last one for an offset of zero or less and the first for a positive one.
-    std::optional<Project> neighbour(qsizetype offset) const;
+    std::optional<Project> neighbour(qsizetype offset) const { return neighbour(offset, sections()); }
+    std::optional<Project> neighbour(qsizetype offset, const std::vector<ReviewSection>& queue) const;
     void step(qsizetype offset);
     bool canStep(qsizetype offset) const { return neighbour(offset).has_value(); }
+    bool canStep(qsizetype offset, const std::vector<ReviewSection>& queue) const {
+        return neighbour(offset, queue).has_value();
+    }
     void selectPrevious() { step(-1); }
     void selectNext() { step(1); }
     bool canSelectPrevious() const { return canStep(-1); }
@@ -79,7 +87,9 @@ public:
     }
     bool isAllUpToDate() const;
     bool hasOnlyUpcoming() const;
+    static bool hasOnlyUpcoming(const std::vector<ReviewSection>& queue);
     bool isEmpty() const { return projects().empty(); }
+    static bool isEmpty(const std::vector<ReviewSection>& queue);
 
 signals:
     void changed();
