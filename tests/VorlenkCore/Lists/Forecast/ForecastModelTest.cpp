@@ -68,7 +68,8 @@ TEST(ForecastModelTest, PastTasksByDueDateThenInputOrder) {
     }
     for (const ForecastPlacement placement : allForecastPlacements) {
         const auto in = input(tasks, {}, today, placement);
-        EXPECT_EQ(ids(ForecastModel::pastTasks(in).toVector()), texts({"a", "b1", "b2", "startsLater", "inbox"}));
+        EXPECT_EQ(ids(ForecastModel::pastTasks(in).toVector()),
+                  texts({"a", "b1", "b2", "startsLater", "inbox"}));
         EXPECT_EQ(ForecastModel::pastCount(in), 5);
     }
     EXPECT_TRUE(ForecastModel::pastTasks(input({due("fresh", today)})).empty());
