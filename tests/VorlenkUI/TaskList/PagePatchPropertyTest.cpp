@@ -78,6 +78,30 @@ struct ToldLines {
     QList<QMetaObject::Connection> connections;
 };
 
+// What every way of giving a list its next lines must leave, checked once `told` watched the list take
+// them: the lines of a fresh build, in order; never a reset; no line taken out and put back; each line that
+// stays told changed exactly when it reads otherwise, and a line that reads the same the very line the list
+// held.
+void expectTookTheLines(const TaskListRows& rows, const ToldLines& told,
+                        const std::vector<TaskListEntry>& expected) {
+    ASSERT_EQ(rows.entries().size(), expected.size());
+    for (size_t line = 0; line < expected.size(); ++line) {
+        EXPECT_TRUE(rows.entries()[line] == expected[line]) << "line " << expected[line].id.toStdString();
+        const auto held = told.before.constFind(expected[line].id);
+        if (held != told.before.cend() && **held == expected[line])
+            EXPECT_EQ(rows.entries().line(line), *held) << expected[line].id.toStdString();
+    }
+    EXPECT_EQ(told.resets, 0);
+    for (const QString& id : told.arrived)
+        EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
+    for (const TaskListEntry& line : rows.entries()) {
+        const auto held = told.before.constFind(line.id);
+        if (held == told.before.cend() || told.arrived.contains(line.id))
+            continue;
+        EXPECT_EQ(told.changed.contains(line.id), !(**held == line)) << line.id.toStdString();
+    }
+}
+
 // One page as a window follows it: its model and the state and indexes it was built for, and its lines.
 struct FollowedPage {
     std::optional<SidebarItem> page;
@@ -545,23 +569,7 @@ TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
                 told.stop();
                 page.basis = TaskListPatch::Basis::of(std::move(items), std::move(counts), context);
 
-                ASSERT_EQ(rows.entries().size(), expected.size());
-                for (size_t at = 0; at < expected.size(); ++at) {
-                    EXPECT_EQ(rows.entries()[at].id, expected[at].id) << "line " << at;
-                    EXPECT_TRUE(rows.entries()[at] == expected[at])
-                        << "line " << expected[at].id.toStdString();
-                }
-                EXPECT_EQ(told.resets, 0);
-                // A line that stays is never taken out and put back, and is told changed only when it did.
-                for (const QString& id : told.arrived)
-                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
-                for (const QString& id : told.changed) {
-                    const int at = rows.indexOf(id);
-                    ASSERT_GE(at, 0) << id.toStdString();
-                    EXPECT_FALSE(told.before.contains(id) &&
-                                 *told.before.value(id) == rows.entries()[size_t(at)])
-                        << id.toStdString() << " told changed without a change";
-                }
+                expectTookTheLines(rows, told, expected);
                 if (HasFailure()) {
                     ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what
                                   << " on " << describe(page.page);
@@ -644,26 +652,7 @@ TEST_F(PagePatchPropertyTest, LinesMadeOnAWorkerEqualAFreshBuildWhileTheWorkspac
                 ToldLines told(rows);
                 rows.patch(std::move(make.lines->next));
                 told.stop();
-                ASSERT_EQ(rows.entries().size(), make.expected.size());
-                for (size_t line = 0; line < make.expected.size(); ++line) {
-                    EXPECT_TRUE(rows.entries()[line] == make.expected[line])
-                        << "line " << make.expected[line].id.toStdString();
-                    // A line that reads the same is the very line the list held.
-                    const auto held = told.before.constFind(make.expected[line].id);
-                    if (held != told.before.cend() && **held == make.expected[line]) {
-                        EXPECT_EQ(rows.entries().line(line), *held) << make.expected[line].id.toStdString();
-                    }
-                }
-                for (const QString& id : told.arrived)
-                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
-                // A kept line is told changed exactly when it reads otherwise than the line the list held.
-                for (const TaskListEntry& line : rows.entries()) {
-                    const auto held = told.before.constFind(line.id);
-                    if (held == told.before.cend() || told.arrived.contains(line.id))
-                        continue;
-                    EXPECT_EQ(told.changed.contains(line.id), !(**held == line)) << line.id.toStdString();
-                }
-                EXPECT_EQ(told.resets, 0);
+                expectTookTheLines(rows, told, make.expected);
                 ++made;
                 if (HasFailure())
                     return;
@@ -807,13 +796,7 @@ TEST_F(PagePatchPropertyTest, LinesFollowedOnAWorkerAreTheLinesFollowedHereWhile
                     rows.patch(std::move(lines.next));
                 }
                 told.stop();
-                ASSERT_EQ(rows.entries().size(), follow.expected.size());
-                for (size_t line = 0; line < follow.expected.size(); ++line)
-                    EXPECT_TRUE(rows.entries()[line] == follow.expected[line])
-                        << "line " << follow.expected[line].id.toStdString();
-                for (const QString& id : told.arrived)
-                    EXPECT_FALSE(told.gone.contains(id)) << id.toStdString() << " lost its identity";
-                EXPECT_EQ(told.resets, 0);
+                expectTookTheLines(rows, told, follow.expected);
                 followed[at].basis = std::move(follow.next);
                 if (HasFailure())
                     return;
