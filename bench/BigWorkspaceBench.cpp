@@ -48,6 +48,7 @@
 #include "VorlenkUI/Shell/Window/MainWindowModel.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,6 +61,7 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
@@ -147,33 +149,67 @@ FrameTimes framesAfter(QQuickWindow* window, const std::function<void()>& input,
     return times;
 }
 
-// The longest time the event loop went without turning while it was watched: how long the window could
-// answer nothing (no key, no click, no frame).
+// The longest stretch the event loop spent on its events without going back to wait for more, from
+// start() to stop(): how long the window could answer nothing (no key, no click, no frame). It is read
+// off the deliveries themselves: a timer that woke the loop to look would add its own wakes, hundreds a
+// change, to the CPU the cases measure.
 class LoopHold {
 public:
     LoopHold() {
-        tick_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, sinceTurn_.nsecsElapsed());
-            sinceTurn_.restart();
-        });
+        blocking_ = QObject::connect(QAbstractEventDispatcher::instance(),
+                                     &QAbstractEventDispatcher::aboutToBlock, [this] { endStretch(); });
     }
+    ~LoopHold() {
+        QObject::disconnect(blocking_);
+        if (watched == this)
+            watched = nullptr;
+    }
+    LoopHold(const LoopHold&) = delete;
+    LoopHold& operator=(const LoopHold&) = delete;
+
+    // The caller's own work from here on counts too, until the loop first waits.
     void start() {
         longest_ = 0;
-        sinceTurn_.start();
-        tick_.start(1);
+        stretch_.start();
+        watched = this;
     }
-    // In milliseconds, from start() to now.
+    // In milliseconds.
     double stop() {
-        longest_ = std::max(longest_, sinceTurn_.nsecsElapsed());
-        tick_.stop();
+        endStretch();
+        if (watched == this)
+            watched = nullptr;
         return double(longest_) / 1e6;
+    }
+    // An event is being handed out on the main thread: the loop is at work from here until it next waits.
+    static void delivering() {
+        if (watched && !watched->stretch_.isValid())
+            watched->stretch_.start();
     }
 
 private:
-    QTimer tick_;
-    QElapsedTimer sinceTurn_;
+    void endStretch() {
+        if (!stretch_.isValid())
+            return;
+        longest_ = std::max(longest_, stretch_.nsecsElapsed());
+        stretch_.invalidate();
+    }
+
+    static inline LoopHold* watched = nullptr;
+    QMetaObject::Connection blocking_;
+    QElapsedTimer stretch_;
     qint64 longest_ = 0;
+};
+
+// The application, telling the watched hold where the loop's work on each turn begins.
+class WatchedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (QThread::currentThread() == thread())
+            LoopHold::delivering();
+        return QApplication::notify(receiver, event);
+    }
 };
 
 // The visible item of that name in the tree under `item`.
@@ -1117,7 +1153,7 @@ int main(int argc, char** argv) {
     HeapTuning::apply();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    QApplication application(argc, argv);
+    WatchedApplication application(argc, argv);
     // A text field's blinking cursor would draw a frame every half second, and no window would rest.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     QStandardPaths::setTestModeEnabled(true);
