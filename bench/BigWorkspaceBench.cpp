@@ -23,6 +23,7 @@
 // other sizes to run at, separated by commas (`VORLENK_BENCH_TASKS=20000,200000`).
 // A case that cannot measure (no frame, a refused change) fails the program.
 #include "BenchWorkspace.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Undo/UndoManager.h"
@@ -30,6 +31,7 @@
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
 #include "VorlenkCore/Mutations/CompleteTaskOutcome.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
@@ -64,6 +66,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -997,10 +1000,31 @@ double processCpuMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// A task of the Anytime page completed while another view is shown (the second argument: an AppView),
-// through the actions the command line and the bus call: the CPU time of the process from the change until
-// the window rests (the time), and the longest the window was held ("heldMs").
-void BM_CompleteWhileShown(benchmark::State& state) {
+// How a completion comes to the program.
+enum class CompletionWay {
+    // Through the actions, as the command line and the bus call them.
+    actions,
+    // As the widget process sends it: a request in the shared folder's queue, and the folder's signal.
+    widget,
+};
+
+// Asks for the task's completion the given way; false when it could not be asked.
+bool askToComplete(RunningApp& app, CompletionWay way, const ID<TaskItem>& id) {
+    if (way == CompletionWay::actions)
+        return app.actions().completeTask(id, QStringLiteral("Complete")) == CompleteTaskOutcome::completed;
+    const AppServices& services = app.environment->services();
+    const std::optional<WidgetActionQueue> queue = WidgetActionQueue::inContainer(services.groupContainer());
+    if (!queue || !app.environment->widgetActions())
+        return false;
+    queue->enqueue({QUuid::createUuid(), id, services.clock()->now()});
+    return CrossProcessSignal::post(*services.groupContainer(),
+                                    WidgetActionQueue::signalName(services.groupIdentifier()));
+}
+
+// A task of the Anytime page completed while a view is shown (the second argument: an AppView): the CPU
+// time of the process from the request until the window rests (the time), and the longest the window was
+// held ("heldMs").
+void completeWhileShown(benchmark::State& state, CompletionWay way) {
     const auto view = AppView(state.range(1));
     state.SetLabel(toRaw(view).toStdString());
     RunningApp* const shown = onAnytime(state);
@@ -1038,12 +1062,12 @@ void BM_CompleteWhileShown(benchmark::State& state) {
         const qint64 version = app.store().snapshotVersion();
         const double before = processCpuMs();
         hold.start();
-        const CompleteTaskOutcome outcome = app.actions().completeTask(id, QStringLiteral("Complete"));
+        const bool asked = askToComplete(app, way, id);
         runLoop(30000, [&] { return app.store().snapshotVersion() != version; });
         app.rest();
         held.push_back(hold.stop());
         const double used = processCpuMs() - before;
-        if (outcome != CompleteTaskOutcome::completed || app.store().snapshotVersion() == version) {
+        if (!asked || !app.store().task(id) || !app.store().task(id)->isCompleted) {
             cannotMeasure(state, "the task was not completed");
             return;
         }
@@ -1064,6 +1088,16 @@ void BM_CompleteWhileShown(benchmark::State& state) {
     state.counters["p50_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
     state.counters["heldMs"] = held.empty() ? 0 : held.back();
     state.counters["tasks"] = app.tasks;
+}
+
+// Completed through the actions, as the command line and the bus complete it.
+void BM_CompleteWhileShown(benchmark::State& state) {
+    completeWhileShown(state, CompletionWay::actions);
+}
+
+// Checked off in a widget.
+void BM_CompleteFromWidget(benchmark::State& state) {
+    completeWhileShown(state, CompletionWay::widget);
 }
 
 // Quick find open over the Anytime page, and one letter typed into its empty field that every task's
@@ -1130,10 +1164,11 @@ void registerCases() {
         manual("BM_StartToSettledWindow", BM_StartToSettledWindow, {0, 1}, 5);
         manual("BM_SweepToLogbook", BM_SweepToLogbook, {}, 5);
         manual("BM_OpenPage", BM_OpenPage, {0, 1, 2}, 5);
-        manual("BM_CompleteWhileShown", BM_CompleteWhileShown,
-               {int(AppView::logbook), int(AppView::forecast), int(AppView::review), int(AppView::trash),
-                int(AppView::tags), int(AppView::collections)},
-               5);
+        const std::vector<int64_t> everyView = {
+            int(AppView::lists), int(AppView::logbook), int(AppView::forecast),   int(AppView::review),
+            int(AppView::trash), int(AppView::tags),    int(AppView::collections)};
+        manual("BM_CompleteWhileShown", BM_CompleteWhileShown, everyView, 5);
+        manual("BM_CompleteFromWidget", BM_CompleteFromWidget, everyView, 5);
         manual("BM_TrashSelectedRows", BM_TrashSelectedRows, {}, 5);
         manual("BM_TrashRangeOfRows", BM_TrashRangeOfRows, {0, 1}, 3);
         manual("BM_TrashAllRows", BM_TrashAllRows, {0, 1}, 3);
