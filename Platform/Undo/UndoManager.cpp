@@ -118,7 +118,7 @@ bool UndoManager::beginUndoGroupingInto(quint64 serial) {
     return true;
 }
 
-void UndoManager::noteChanged(const QStringList& ids) {
+void UndoManager::noteChanged(const QList<IdText>& ids) {
     if (state_ != State::Normal)
         runChanged_ += ids;
 }
@@ -223,7 +223,7 @@ void UndoManager::run(Stack& from, State state) {
     const std::exception_ptr failed = std::exchange(runError_, nullptr);
     if (runHolds_ > 0) {
         held_ = Held{std::move(step), std::move(opposite), state, runHolds_, failed};
-        const QStringList noted = std::exchange(runChanged_, {});
+        const QList<IdText> noted = std::exchange(runChanged_, {});
         emit changed();
         emit stepRun(noted);
         return;
@@ -233,7 +233,7 @@ void UndoManager::run(Stack& from, State state) {
         emit changed();
         std::rethrow_exception(failed);
     }
-    const QStringList ran = std::exchange(runChanged_, {});
+    const QList<IdText> ran = std::exchange(runChanged_, {});
     emit changed();
     emit stepRun(ran);
 }

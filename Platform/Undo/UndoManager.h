@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Util/IdText.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <cstddef>
 #include <deque>
 #include <exception>
@@ -65,7 +67,8 @@ public:
 
     // An action of the step being undone or redone says what it changed (the records' ids): told with
     // stepRun once the whole step has run, so the window can put its selection there. Ignored otherwise.
-    void noteChanged(const QStringList& ids);
+    // Held as ids, not texts: a step may bring back a whole workspace, and each text would be made for it.
+    void noteChanged(const QList<IdText>& ids);
 
     // An action of the step being undone or redone whose work ends later (a write off the main thread)
     // holds the step open: the step is in neither history until every hold is let go, and what is
@@ -89,7 +92,7 @@ public:
 signals:
     void changed();
     // A step was undone or redone; `changed` holds what its actions said they changed, in their order.
-    void stepRun(const QStringList& changed);
+    void stepRun(const QList<IdText>& changed);
     // An action of a held step failed after undo() or redo() had returned (see holdStep).
     void stepFailed(std::exception_ptr error);
 
@@ -126,7 +129,7 @@ private:
     State state_ = State::Normal;
     Group* runningTarget_ = nullptr;
     quint64 lastSerial_ = 0;
-    QStringList runChanged_;
+    QList<IdText> runChanged_;
     int runHolds_ = 0;
     std::exception_ptr runError_;
     std::optional<Held> held_;

@@ -471,9 +471,10 @@ void MutationHandler::runUndo(const Mutations& step, const std::optional<QString
                 // What it brings back is known before it is written: the window reads its page for them
                 // now, while it still shows the page as it was.
                 if (const auto* restore = mutation.as<Mutation::Restore>()) {
-                    QStringList ids;
+                    QList<IdText> ids;
+                    ids.reserve(qsizetype(restore->tasks.size()));
                     for (const TaskSnapshot& snapshot : restore->tasks)
-                        ids.append(snapshot.id.rawValue.toString());
+                        ids.append(snapshot.id.rawValue);
                     undo->noteChanged(ids);
                 }
             } catch (const std::exception& error) {
@@ -488,9 +489,9 @@ void MutationHandler::runUndo(const Mutations& step, const std::optional<QString
         const ChangeSet changes = apply(mutation, actionName);
         // The window puts its selection on what the undo or redo brought back or changed.
         if (UndoManager* undo = undoManager_.data()) {
-            QStringList ids;
+            QList<IdText> ids;
             for (const ID<TaskItem>& id : changes.affectedIds())
-                ids.append(id.rawValue.toString());
+                ids.append(id.rawValue);
             undo->noteChanged(ids);
         }
     } catch (const std::exception& error) {

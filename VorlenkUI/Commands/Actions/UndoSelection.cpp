@@ -33,13 +33,14 @@ UndoSelection::UndoSelection(CommandContext& context, UndoManager& manager, QObj
     connect(&context_.store(), &WorkspaceStore::snapshotVersionChanged, this, &UndoSelection::snapshotShown);
 }
 
-void UndoSelection::stepRun(const QStringList& changed) {
+void UndoSelection::stepRun(const QList<IdText>& changed) {
     ++steps_;
     pending_ = false;
     if (changed.isEmpty() || !showsTaskList(context_.navigationSelection().shownView()))
         return;
     changed_.clear();
-    for (const QString& id : changed)
+    changed_.reserve(changed.size());
+    for (const IdText& id : changed)
         changed_.insert(ID<TaskItem>(id));
     // Read now, while the store still shows the page as it was before the step: a row the step takes off
     // the page hands the selection to its neighbour there.

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QSet>
-#include <QStringList>
 #include <optional>
 
 namespace vorlenk {
@@ -30,7 +29,7 @@ public:
     void setSettledLaterFrom(qsizetype tasks) { settledLaterFrom_ = tasks; }
 
 private:
-    void stepRun(const QStringList& changed);
+    void stepRun(const QList<IdText>& changed);
     void snapshotShown();
     void settle();
 

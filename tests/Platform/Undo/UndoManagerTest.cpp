@@ -106,9 +106,9 @@ TEST(UndoManagerTest, AChangeJoinsTheNewestStepOnlyWhileItIsTheNewest) {
 // nothing of it outside an undo or redo.
 TEST(UndoManagerTest, AStepRunTellsWhatItsActionsChanged) {
     UndoManager undo;
-    std::vector<QStringList> told;
+    std::vector<QList<IdText>> told;
     QObject::connect(&undo, &UndoManager::stepRun,
-                     [&](const QStringList& changed) { told.push_back(changed); });
+                     [&](const QList<IdText>& changed) { told.push_back(changed); });
     undo.noteChanged({"ignored"});
     std::function<void()> change = [&] {
         undo.noteChanged({"a"});
@@ -120,10 +120,10 @@ TEST(UndoManagerTest, AStepRunTellsWhatItsActionsChanged) {
     undo.endUndoGrouping();
     undo.undo();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], (QStringList{"b", "c", "a"}));
+    EXPECT_EQ(told[0], (QList<IdText>{"b", "c", "a"}));
     undo.redo();
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[1], (QStringList{"a"}));
+    EXPECT_EQ(told[1], (QList<IdText>{"a"}));
 }
 
 TEST(UndoManagerTest, FailedUndoReachesTheCallerAndStaysWhenNothingWasRecorded) {
@@ -266,8 +266,8 @@ TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
     undo.setActionName("One");
     undo.registerUndo([&] { hold = undo.holdStep(); });
     undo.setActionName("Ten");
-    QStringList told;
-    QObject::connect(&undo, &UndoManager::stepRun, [&](const QStringList& ids) { told = ids; });
+    QList<IdText> told;
+    QObject::connect(&undo, &UndoManager::stepRun, [&](const QList<IdText>& ids) { told = ids; });
     undo.setBeforeRun([&] {
         ++settles;
         if (hold == 0 || !undo.holdsRunningStep())
@@ -284,7 +284,7 @@ TEST(UndoManagerTest, AHeldStepIsFiledWhenItsWorkEnds) {
     EXPECT_TRUE(undo.canRedo());
     EXPECT_EQ(undo.redoActionName(), "Ten");
     EXPECT_EQ(undo.undoActionName(), "One");
-    EXPECT_EQ(told, QStringList{});
+    EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(undo.holdStep(), 0u) << "nothing runs now";
 
     // The next undo first lets the held work end: "Ten" is then redoable, and "One" is undone.
