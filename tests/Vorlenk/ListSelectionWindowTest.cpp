@@ -287,7 +287,8 @@ TEST_F(ListSelectionWindowTest, SelectAllTakesThePagesOwnRowsAndTheTrashTakesExa
 }
 
 // Select All on Someday with the parent folded, then Backspace: the parent goes with its subtask in
-// Anytime and its logged one, the toast counts all four that went, and Undo brings all back.
+// Anytime and its logged one, the toast counts all four that went, and Undo brings all back, selecting
+// the two of them the page shows.
 TEST_F(ListSelectionWindowTest, ABulkTrashOnSomedayCountsTheSubtasksAFoldedParentTakesAlong) {
     stores->navigation().setTasksCollapsed({cello}, true);
     stores->navigation().showList(GtdList::someday);
@@ -302,8 +303,12 @@ TEST_F(ListSelectionWindowTest, ABulkTrashOnSomedayCountsTheSubtasksAFoldedParen
     const QSet<ID<TaskItem>> went{cello, strings, teacher, sark};
     EXPECT_TRUE(waitUntil([&] { return inTrash() == went; }));
     EXPECT_EQ(toast().toStdString(), "Moved 4 tasks to Trash");
+    // Undone once the page shows them gone, as a person would see it first.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !list()->rows().showsTask(cello) && !list()->rows().showsTask(sark); }));
     ASSERT_NO_FATAL_FAILURE(undoByKey());
     EXPECT_TRUE(waitUntil([&] { return inTrash().isEmpty(); }));
+    EXPECT_TRUE(selected({cello, sark}));
 }
 
 // After a Ctrl+click, Shift and the arrows extend from the row clicked last: the rows chosen before stay

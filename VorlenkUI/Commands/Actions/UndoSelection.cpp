@@ -5,11 +5,14 @@
 #include "VorlenkUI/Commands/Actions/CommandContext.h"
 #include "VorlenkUI/Commands/Actions/PageListModels.h"
 #include "VorlenkUI/Commands/Actions/ShownTaskRows.h"
+#include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/EditorChanges.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 namespace vorlenk {
 
@@ -74,22 +77,32 @@ void UndoSelection::settle() {
     WindowNavigation& navigation = context_.navigation();
     if (navigation.expandedTaskId() || navigation.isSelecting() || !showsTaskList(navigation.shownView()))
         return;
-    // The page's rows are read once, without a list of them: an undo may bring back a long page.
-    QSet<ID<TaskItem>> shown;
-    shown.reserve(changed_.size());
+    // The page's rows are read once, without a list of them: an undo may bring back a long page. A page
+    // shows a task in one row at most (its rows are known by their tasks' ids), so when as many rows as
+    // the step changed tasks are among them, the selection is that set itself: an undo of a whole page
+    // would otherwise build a second set of every task it brought back.
+    const std::shared_ptr<const ListModel> model = context_.pages().sharedListModel();
+    std::vector<const ID<TaskItem>*> shownChanged;
     bool heirShown = false;
-    visitShownTaskRows(*context_.pages().sharedListModel(), [&](const ID<TaskItem>& id) {
+    visitShownTaskRows(*model, [&](const ID<TaskItem>& id) {
         if (changed_.contains(id))
-            shown.insert(id);
+            shownChanged.push_back(&id);
         else if (heir_ && !heirShown && id == *heir_)
             heirShown = true;
     });
-    if (!shown.isEmpty())
+    if (qsizetype(shownChanged.size()) == changed_.size()) {
+        navigation.setSelectedTaskIds(changed_);
+    } else if (!shownChanged.empty()) {
+        QSet<ID<TaskItem>> shown;
+        shown.reserve(qsizetype(shownChanged.size()));
+        for (const ID<TaskItem>* id : shownChanged)
+            shown.insert(*id);
         navigation.setSelectedTaskIds(shown);
-    else if (heirShown)
+    } else if (heirShown) {
         navigation.setSelectedTaskIds({*heir_});
-    else
+    } else {
         return;
+    }
     if (navigation.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
         emit navigation.editorChanges().keyboardToContentWanted();
     emit navigation.editorChanges().selectionInSightWanted();
