@@ -304,8 +304,8 @@ TEST_F(ListSelectionWindowTest, ABulkTrashOnSomedayCountsTheSubtasksAFoldedParen
     EXPECT_TRUE(waitUntil([&] { return inTrash() == went; }));
     EXPECT_EQ(toast().toStdString(), "Moved 4 tasks to Trash");
     // Undone once the page shows them gone, as a person would see it first.
-    ASSERT_TRUE(waitUntil(
-        [&] { return !list()->rows().showsTask(cello) && !list()->rows().showsTask(sark); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !list()->rows().showsTask(cello) && !list()->rows().showsTask(sark); }));
     ASSERT_NO_FATAL_FAILURE(undoByKey());
     EXPECT_TRUE(waitUntil([&] { return inTrash().isEmpty(); }));
     EXPECT_TRUE(selected({cello, sark}));
